@@ -1,0 +1,46 @@
+# The two entry points of the README:
+#   make example   set up, build, and run quillc on the bundled example
+#   make test      set up, build, and run every test through CTest
+# Everything else here serves those two.
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
+JOBS       ?= $(shell nproc)
+CMAKE_GEN  := -G Ninja
+
+.PHONY: example test setup build build-asan build-tsan bench fuzz clean
+
+example: build
+	./$(BUILD)/quillc version
+
+test: build build-asan build-tsan
+	ctest --test-dir $(ASAN_BUILD) -L unit --output-on-failure -j $(JOBS)
+	ctest --test-dir $(TSAN_BUILD) -L tsan --output-on-failure -j $(JOBS) --no-tests=ignore
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+setup:
+	scripts/setup
+
+# Release build of everything: the tool, the libraries, all tests.
+build: setup
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+build-asan: setup
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
+	  -DQUILLON_SANITIZE="address;undefined" -DQUILLON_UNIT_TESTS_ONLY=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# Only the tests labelled "tsan", under ThreadSanitizer.
+build-tsan: setup
+	cmake -S . -B $(TSAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
+	  -DQUILLON_SANITIZE=thread -DQUILLON_UNIT_TESTS_ONLY=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target tsan_tests
+
+bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)

@@ -1,0 +1,42 @@
+#include "cmd/quillc/app.h"
+
+#include "cmd/quillc/generate_cmd.h"
+#include "cmd/quillc/grammar.h"
+#include "cmd/quillc/list_cmd.h"
+#include "cmd/quillc/version_cmd.h"
+#include "cmdline/parser.h"
+
+namespace quillc {
+
+std::unique_ptr<Command> MakeCommand(const std::string& name) {
+  if (name == "generate") return std::make_unique<generateCmd>();
+  if (name == "list") return std::make_unique<listCmd>();
+  if (name == "version") return std::make_unique<versionCmd>();
+  return nullptr;
+}
+
+int RunApp(const std::vector<std::string>& args, const cmdline::PathEnvironment& paths,
+           Console& console) {
+  const cmdline::Grammar grammar = QuillcGrammar(console.program);
+  const cmdline::ParseOutcome parsed = cmdline::Parse(grammar, args, paths);
+  switch (parsed.kind) {
+    case cmdline::ParseOutcome::Kind::kHelp:
+      console.out << parsed.help;
+      return 0;
+    case cmdline::ParseOutcome::Kind::kUsageError:
+      console.out << parsed.help << "\n";
+      console.out.flush();
+      console.err << cmdline::FormatErrorLine(console.program, parsed.error);
+      return 1;
+    case cmdline::ParseOutcome::Kind::kRun:
+      break;
+  }
+
+  const context ctx{parsed.value("path"), parsed.flag("verbose")};
+  const CommandResult result = MakeCommand(parsed.command)->Run(ctx, console);
+  console.out.flush();
+  if (result.error()) console.err << cmdline::FormatErrorLine(console.program, result.error()->message());
+  return result.exit_status();
+}
+
+}  // namespace quillc

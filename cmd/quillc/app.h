@@ -1,0 +1,23 @@
+#ifndef QUILLON_CMD_QUILLC_APP_H_
+#define QUILLON_CMD_QUILLC_APP_H_
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cmd/quillc/command.h"
+#include "cmdline/path.h"
+
+namespace quillc {
+
+// The command object for a command word of the grammar.
+std::unique_ptr<Command> MakeCommand(const std::string& name);
+
+// Runs the tool: parses `args` (after the program name), runs the chosen
+// command and reports its outcome. Returns the process exit status.
+int RunApp(const std::vector<std::string>& args, const cmdline::PathEnvironment& paths,
+           Console& console);
+
+}  // namespace quillc
+
+#endif  // QUILLON_CMD_QUILLC_APP_H_

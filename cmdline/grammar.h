@@ -1,0 +1,47 @@
+#ifndef QUILLON_CMDLINE_GRAMMAR_H_
+#define QUILLON_CMDLINE_GRAMMAR_H_
+
+#include <string>
+#include <vector>
+
+// The declarative description of a command line: an application with
+// commands that take no arguments of their own, and long flags that may
+// stand before or after the command word.
+namespace cmdline {
+
+struct CommandSpec {
+  std::string name;  // the word on the command line
+  std::string help;
+};
+
+enum class FlagKind {
+  kBool,    // present or absent; "--name=true|false" also accepted
+  kString,  // "--name value" or "--name=value"
+  kPath,    // as kString, and the value is made absolute (see path.h)
+};
+
+struct FlagSpec {
+  std::string name;  // without the leading "--"
+  std::string help;
+  FlagKind kind = FlagKind::kBool;
+  // Used when the flag is absent; shown in the help for non-boolean flags.
+  std::string default_value;
+};
+
+struct Grammar {
+  std::string program;      // name shown in help and messages
+  std::string description;  // what the application does
+  std::vector<CommandSpec> commands;
+  std::vector<FlagSpec> flags;  // "--help" is added by the parser itself
+
+  const CommandSpec* FindCommand(const std::string& name) const;
+  const FlagSpec* FindFlag(const std::string& name) const;
+};
+
+// The flag that every grammar has without declaring it.
+inline constexpr char kHelpFlag[] = "help";
+inline constexpr char kHelpFlagText[] = "Show context-sensitive help.";
+
+}  // namespace cmdline
+
+#endif  // QUILLON_CMDLINE_GRAMMAR_H_
