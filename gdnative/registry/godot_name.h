@@ -1,0 +1,23 @@
+#ifndef QUILLON_GDNATIVE_REGISTRY_GODOT_NAME_H_
+#define QUILLON_GDNATIVE_REGISTRY_GODOT_NAME_H_
+
+#include <string>
+#include <string_view>
+
+namespace gdnative::registry {
+
+// The name under which the engine knows a method whose Go name is
+// `go_name`. A name that begins with the character V followed by an
+// upper-case second byte stands for an engine virtual: the V becomes "_" and
+// the rest is lower-cased as one word (VPhysicsProcess gives
+// _physicsprocess). Every other name, among them "", "V" and "Vanish", comes
+// back unchanged.
+//
+// The second byte counts as upper case when it is A to Z or, read as a
+// Latin-1 character, an upper-case letter (0xC0 to 0xD6, 0xD8 to 0xDE);
+// lower-casing applies the Unicode mapping of ToLowerUnicode.
+std::string GodotNameFor(std::string_view go_name);
+
+}  // namespace gdnative::registry
+
+#endif  // QUILLON_GDNATIVE_REGISTRY_GODOT_NAME_H_
