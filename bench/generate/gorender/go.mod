@@ -1,0 +1,3 @@
+module quillon.local/bench/gorender
+
+go 1.19

@@ -1,0 +1,304 @@
+// Command gorender executes the registration code template with Go's own
+// text/template against a registry model read from JSON, the way quillc
+// executes it with its own engine. It serves as the reference for the
+// template's output and as the comparison in the generate benchmark.
+//
+//	gorender -template T -model M.json [-out F] [-repeat N]
+package main
+
+import (
+	"bytes"
+	"encoding/json"
+	"flag"
+	"fmt"
+	"os"
+	"strings"
+	"text/template"
+	"time"
+)
+
+type registryMethodParam struct {
+	ParamName string `json:"name"`
+	ParamKind string `json:"kind"`
+}
+
+func (p *registryMethodParam) Name() string { return p.ParamName }
+func (p *registryMethodParam) Kind() string { return p.ParamKind }
+
+var conversions = map[string]string{
+	"bool": "AsBool()", "uint": "AsUint()", "int": "AsInt()", "float64": "AsReal()",
+	"string": "AsString()", "vector2": "AsVector2()", "vector3": "AsVector3()", "rect2": "AsRect2()",
+	"transform2d": "AsTransform2D()", "plane": "AsPlane()", "quat": "AsQuat()", "aabb": "AsAabb()",
+	"basis": "AsBasis()", "transform": "AsTransform()", "color": "AsColor()", "nodepath": "AsNodePath()",
+	"rid": "AsRid()", "object": "AsObject()", "dictionary": "AsDictionary()", "arraytype": "AsArray()",
+	"arraytype_byte": "AsPoolByteArray()", "arraytype_int": "AsPoolIntArray()",
+	"arraytype_float": "AsPoolRealArray()", "arraytype_string": "AsPoolStringArray()",
+	"arraytype_vector2": "AsPoolVector2Array()", "arraytype_vector3": "AsPoolVector3Array()",
+	"arraytype_color": "AsPoolColorArray()",
+}
+
+var aliases = map[string]string{
+	"byte": "int", "int8": "int", "int16": "int", "int32": "int", "int64": "int",
+	"gdnative.Int64T": "int", "gdnative.SignedChar": "int",
+	"uint8": "uint", "uint16": "uint", "uint32": "uint", "uint64": "uint", "gdnative.Uint": "uint",
+	"gdnative.Uint8T": "uint", "gdnative.Uint32T": "uint", "gdnative.Uint64T": "uint",
+	"float32": "float64", "gdnative.Float": "float64", "gdnative.Double": "float64",
+	"gdnative.Char": "string", "gdnative.String": "string", "gdnative.WcharT": "string",
+}
+
+func parseArrayType(text string) string {
+	var collected strings.Builder
+	inside, depth := false, 0
+	for _, c := range text {
+		switch {
+		case !inside && c == '[':
+			inside, depth = true, 1
+		case !inside:
+		case c == ']' && depth == 1:
+			inside, depth = false, 0
+		default:
+			if c == ']' {
+				depth--
+			} else if c == '[' {
+				depth++
+			}
+			collected.WriteRune(c)
+		}
+	}
+	return "arraytype_" + strings.ReplaceAll(collected.String(), "gdnative.", "")
+}
+
+func (p *registryMethodParam) ConvertFunction() string {
+	k := p.ParamKind
+	if v, ok := conversions[k]; ok {
+		return v
+	}
+	if a, ok := aliases[k]; ok {
+		return conversions[a]
+	}
+	c := ""
+	if strings.HasPrefix(k, "gdnative.") {
+		c = k
+	}
+	if strings.HasPrefix(k, "godot.") || strings.HasPrefix(k, "*godot.") {
+		c = "AsObject()"
+	}
+	if strings.Contains(k, "ArrayType") {
+		c = conversions[parseArrayType(k)]
+	}
+	if strings.Contains(k, "MapType") {
+		c = "AsDictionary()"
+	}
+	if c == "" {
+		c = "AsObject()"
+	}
+	return c
+}
+
+type registryMethod struct {
+	MethodName   string                 `json:"name"`
+	MethodAlias  string                 `json:"alias"`
+	Params       []*registryMethodParam `json:"params"`
+	ReturnValues []string               `json:"returns"`
+}
+
+func (m *registryMethod) GetName() string                   { return m.MethodName }
+func (m *registryMethod) Alias() string                     { return m.MethodAlias }
+func (m *registryMethod) Arguments() []*registryMethodParam { return m.Params }
+func (m *registryMethod) HasReturns() bool                  { return len(m.ReturnValues) > 0 }
+func (m *registryMethod) GetReturnValues() string           { return strings.Join(m.ReturnValues, ", ") }
+func (m *registryMethod) GetParams() string {
+	parts := make([]string, len(m.Params))
+	for i, p := range m.Params {
+		parts[i] = p.ParamName + " " + p.ParamKind
+	}
+	return strings.Join(parts, ", ")
+}
+func (m *registryMethod) FunctionCallWithParams() string {
+	names := make([]string, len(m.Params))
+	for i, p := range m.Params {
+		names[i] = p.ParamName
+	}
+	return fmt.Sprintf("%s(%s)", m.MethodName, strings.Join(names, ", "))
+}
+
+func (m *registryMethod) GodotName() string {
+	n := m.MethodName
+	if len(n) > 1 && n[0] == 'V' && isUpperLatin1(n[1]) {
+		return strings.ToLower("_" + n[1:])
+	}
+	return n
+}
+
+func isUpperLatin1(b byte) bool {
+	return (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xD6) || (b >= 0xD8 && b <= 0xDE)
+}
+
+var wrappers = map[string][2]string{
+	"bool": {"Bool", "Bool"}, "uint": {"Uint", "Uint64T"}, "int": {"Int", "Int64T"},
+	"float64": {"Real", "Double"}, "string": {"String", "String"},
+}
+
+func (m *registryMethod) NewVariantType() string {
+	n := len(m.ReturnValues)
+	if n == 1 {
+		if w, ok := wrappers[m.ReturnValues[0]]; ok {
+			return fmt.Sprintf("NewVariant%s(gdnative.%s(value))", w[0], w[1])
+		}
+		return "value"
+	}
+	if n == 2 || n == 3 {
+		for _, k := range m.ReturnValues {
+			if k != "float32" && k != "float64" && k != "gdnative.Real" && k != "gdnative.Double" {
+				return "value"
+			}
+		}
+		return fmt.Sprintf("NewVariant%s(gdnative.%s(value))", fmt.Sprintf("Vector%d", n), fmt.Sprintf("NewVector%d", n))
+	}
+	return "value"
+}
+
+type registryProperty struct {
+	PropName     string `json:"name"`
+	PropAlias    string `json:"alias"`
+	PropKind     string `json:"kind"`
+	GdnativeKind string `json:"gdnativeKind"`
+	PropHint     string `json:"hint"`
+	PropHintStr  string `json:"hintString"`
+	PropUsage    string `json:"usage"`
+	PropRset     string `json:"rset"`
+	setFunc      string
+	getFunc      string
+}
+
+func (p *registryProperty) Name() string       { return p.PropName }
+func (p *registryProperty) Alias() string      { return p.PropAlias }
+func (p *registryProperty) Kind() string       { return p.GdnativeKind }
+func (p *registryProperty) Hint() string       { return p.PropHint }
+func (p *registryProperty) HintString() string { return p.PropHintStr }
+func (p *registryProperty) Usage() string      { return p.PropUsage }
+func (p *registryProperty) RsetType() string   { return p.PropRset }
+func (p *registryProperty) SetConvert() string {
+	if p.GdnativeKind == "gdnative.Int" {
+		return "gdnative.Int(property.AsInt())"
+	}
+	return fmt.Sprintf("property.As%s()", strings.ReplaceAll(p.GdnativeKind, "gdnative.", ""))
+}
+func (p *registryProperty) GetConvert() string {
+	if p.GdnativeKind == "gdnative.Int" {
+		return fmt.Sprintf("gdnative.NewVariant%s(gdnative.Int64T(class.class.%s))", "Int", p.PropName)
+	}
+	return fmt.Sprintf("gdnative.NewVariant%s(class.class.%s)", strings.TrimPrefix(p.GdnativeKind, "gdnative."), p.PropName)
+}
+func (p *registryProperty) SetFunc(first, second string) string {
+	if p.setFunc == "" {
+		p.setFunc = fmt.Sprintf("gdnative.NewGodotPropertySetter(\"%s\", %s, %sInstances)", first, p.PropKind, second)
+	}
+	return p.setFunc
+}
+func (p *registryProperty) GetFunc(first, second string) string {
+	if p.getFunc == "" {
+		p.getFunc = fmt.Sprintf("gdnative.NewGodotPropertyGetter(\"%s\", %s, %sInstances)", first, p.PropKind, second)
+	}
+	return p.getFunc
+}
+
+type registrySignal struct {
+	SigName     string `json:"name"`
+	SigArgs     string `json:"args"`
+	SigDefaults string `json:"defaults"`
+}
+
+func (s *registrySignal) Name() string     { return s.SigName }
+func (s *registrySignal) Args() string     { return s.SigArgs }
+func (s *registrySignal) Defaults() string { return s.SigDefaults }
+
+type registryClass struct {
+	Base       string              `json:"base"`
+	ClassAlias string              `json:"alias"`
+	Ctor       string              `json:"constructor"`
+	Dtor       string              `json:"destructor"`
+	MethodList []*registryMethod   `json:"methods"`
+	PropList   []*registryProperty `json:"properties"`
+	SignalList []*registrySignal   `json:"signals"`
+}
+
+func (c *registryClass) GetBase() string                 { return c.Base }
+func (c *registryClass) Alias() string                   { return c.ClassAlias }
+func (c *registryClass) HasConstructor() bool            { return c.Ctor != "" }
+func (c *registryClass) Constructor() string             { return c.Ctor }
+func (c *registryClass) HasDestructor() bool             { return c.Dtor != "" }
+func (c *registryClass) Destructor() string              { return c.Dtor }
+func (c *registryClass) Methods() []*registryMethod      { return c.MethodList }
+func (c *registryClass) Properties() []*registryProperty { return c.PropList }
+func (c *registryClass) Signals() []*registrySignal      { return c.SignalList }
+
+// RegistryData is what the template receives.
+type RegistryData struct {
+	Package string
+	Classes map[string]*registryClass
+}
+
+// GDNativeInit renders the call that hands the classes' init functions to
+// the binding, in ascending order of class name.
+func (d RegistryData) GDNativeInit() string {
+	names := make([]string, 0, len(d.Classes))
+	for name := range d.Classes {
+		names = append(names, "nativeScriptInit"+name)
+	}
+	sortStrings(names)
+	return fmt.Sprintf("gdnative.SetNativeScriptInit(%s)", strings.Join(names, ", "))
+}
+
+func sortStrings(s []string) {
+	for i := 1; i < len(s); i++ {
+		for j := i; j > 0 && s[j] < s[j-1]; j-- {
+			s[j], s[j-1] = s[j-1], s[j]
+		}
+	}
+}
+
+
+func main() {
+	templatePath := flag.String("template", "", "template file")
+	modelPath := flag.String("model", "", "registry model as JSON")
+	outPath := flag.String("out", "", "output file (default: standard output)")
+	repeat := flag.Int("repeat", 1, "execute this many times and report the time per execution")
+	flag.Parse()
+
+	modelText, err := os.ReadFile(*modelPath)
+	if err != nil {
+		fail(err)
+	}
+	var data RegistryData
+	if err := json.Unmarshal(modelText, &data); err != nil {
+		fail(err)
+	}
+	start := time.Now()
+	var out bytes.Buffer
+	for i := 0; i < *repeat; i++ {
+		out.Reset()
+		tmpl, err := template.ParseFiles(*templatePath)
+		if err != nil {
+			fail(err)
+		}
+		if err := tmpl.Execute(&out, data); err != nil {
+			fail(err)
+		}
+	}
+	if *repeat > 1 {
+		fmt.Fprintf(os.Stderr, "%.3f ms per execution\n", float64(time.Since(start).Microseconds())/1000/float64(*repeat))
+	}
+	if *outPath == "" {
+		os.Stdout.Write(out.Bytes())
+		return
+	}
+	if err := os.WriteFile(*outPath, out.Bytes(), 0o666); err != nil {
+		fail(err)
+	}
+}
+
+func fail(err error) {
+	fmt.Fprintln(os.Stderr, "gorender:", err)
+	os.Exit(1)
+}

@@ -1,0 +1,3 @@
+module quillon.local/binding
+
+go 1.19

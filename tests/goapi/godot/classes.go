@@ -1,0 +1,33 @@
+// Package godot declares the engine classes that registrable structs embed
+// as their base.
+package godot
+
+// Object is the root of the engine's class hierarchy.
+type Object struct{ owner uintptr }
+
+// Reference is a reference-counted Object.
+type Reference struct{ Object }
+
+// Node is an element of the scene tree.
+type Node struct{ Object }
+
+// CanvasItem is a Node drawn in 2D.
+type CanvasItem struct{ Node }
+
+// Node2D is a 2D node with a transform.
+type Node2D struct{ CanvasItem }
+
+// Spatial is a 3D node with a transform.
+type Spatial struct{ Node }
+
+// CollisionObject2D is a 2D node that takes part in collisions.
+type CollisionObject2D struct{ Node2D }
+
+// PhysicsBody2D is a 2D body moved by physics.
+type PhysicsBody2D struct{ CollisionObject2D }
+
+// KinematicBody2D is a 2D body moved by code.
+type KinematicBody2D struct{ PhysicsBody2D }
+
+// Control is a user-interface node.
+type Control struct{ CanvasItem }
