@@ -1,0 +1,31 @@
+#include "base/run_program.h"
+
+#include <gtest/gtest.h>
+
+namespace base {
+namespace {
+
+std::string Outcome(const std::string& program, const std::vector<std::string>& args) {
+  Status status = RunProgram(program, args);
+  return status.ok() ? "ok" : status.error().message();
+}
+
+TEST(RunProgramTest, ReportsHowTheProgramEnded) {
+  EXPECT_EQ(Outcome("true", {}), "ok");
+  EXPECT_EQ(Outcome("sh", {"-c", "exit 3"}), "exit status 3");
+  EXPECT_EQ(Outcome("sh", {"-c", "kill -9 $$"}), "signal: killed");
+  EXPECT_EQ(Outcome("no-such-program-here", {}),
+            "exec: \"no-such-program-here\": executable file not found in $PATH");
+}
+
+TEST(RunProgramTest, PassesArgumentsWithoutAShell) {
+  EXPECT_EQ(Outcome("sh", {"-c", "test \"$1\" = 'a b;$HOME'", "sh", "a b;$HOME"}), "ok");
+}
+
+TEST(RunProgramTest, OutputGoesToTheNullDevice) {
+  // Writing succeeds (the output is not closed) and nothing reaches the test.
+  EXPECT_EQ(Outcome("sh", {"-c", "echo out && echo err >&2"}), "ok");
+}
+
+}  // namespace
+}  // namespace base
