@@ -52,6 +52,11 @@ TEST(EngineProbeTest, EveryCheckPassesInsideTheRealEngine) {
   EXPECT_GT(passed, 0) << r.out;
   EXPECT_EQ(r.exit_status, 0) << r.err;
 
+  // The classes registered through the NativeScript forwarders, driven from
+  // the script: method, property, tool class and signal.
+  EXPECT_NE(r.out.find("quillon nativescript: add=5 value=42 tool=42 signal=poked(amount:2)\n"), std::string::npos)
+      << r.out << r.err;
+
   // The console output functions, with their 32-bit line numbers.
   EXPECT_NE(r.err.find("quillon probe warning"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("probe_warning.cpp:4321"), std::string::npos) << r.err;

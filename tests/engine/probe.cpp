@@ -7,24 +7,29 @@
 //
 //   quillon probe: N passed, M failed
 //
-// preceded by one "quillon probe FAIL: ..." line per failed check. A wrong
+// preceded by one "quillon probe FAIL: ..." line per failed check. Its
+// godot_nativescript_init then registers two classes through the NativeScript
+// forwarders, which main.gd instantiates and calls. A wrong
 // parameter or result type shows up as a wrong value (or a crash), which is
 // the point: results returned by value in registers or in memory, strings
 // passed by value, 32-bit integers, floats, doubles and booleans all travel
 // here.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "gdnative/engine/alloc_helpers.h"
 #include "gdnative/engine/extensions.h"
 #include "gdnative/engine/forwarders.h"
 
 namespace {
 
 const godot_gdnative_core_api_struct* api = nullptr;
+const godot_gdnative_ext_nativescript_api_struct* nativescript = nullptr;
 int passed = 0;
 int failed = 0;
 
@@ -1086,6 +1091,7 @@ void Extensions() {
   std::string found;
   const godot_gdnative_ext_arvr_api_struct* arvr = nullptr;
   const godot_gdnative_ext_android_api_struct* android = nullptr;
+  nativescript = nullptr;
   for (unsigned int i = 0; i < api->num_extensions; i++) {
     const godot_gdnative_api_struct* ext = cgo_get_ext(api->extensions, static_cast<int32_t>(i));
     found += ' ';
@@ -1094,6 +1100,9 @@ void Extensions() {
     found += std::to_string(ext->version.major);
     found += '.';
     found += std::to_string(ext->version.minor);
+    if (ext->type == GDNATIVE_EXT_NATIVESCRIPT) {
+      nativescript = reinterpret_cast<const godot_gdnative_ext_nativescript_api_struct*>(ext);
+    }
     if (ext->type == GDNATIVE_EXT_ARVR) arvr = reinterpret_cast<const godot_gdnative_ext_arvr_api_struct*>(ext);
     if (ext->type == GDNATIVE_EXT_ANDROID) {
       android = reinterpret_cast<const godot_gdnative_ext_android_api_struct*>(ext);
@@ -1115,10 +1124,82 @@ void Extensions() {
   }
 }
 
+// The NativeScript classes that main.gd drives. QuillonProbe keeps one
+// integer property; its method add(a, b) returns a + b when the engine hands
+// the method the same user data that the create callback made (and that
+// godot_nativescript_get_userdata reports), else -1.
+struct Instance {
+  int64_t value = 0;
+};
+
+void* CreateInstance(godot_object*, void* method_data) {
+  return std::strcmp(static_cast<const char*>(method_data), "create") == 0 ? new Instance : nullptr;
+}
+
+void DestroyInstance(godot_object*, void*, void* user_data) { delete static_cast<Instance*>(user_data); }
+
+godot_variant Add(godot_object* object, void* method_data, void* user_data, int num_args, godot_variant** args) {
+  int64_t sum = -1;
+  if (num_args == 2 && std::strcmp(static_cast<const char*>(method_data), "add") == 0 &&
+      go_godot_nativescript_get_userdata(nativescript, object) == user_data) {
+    sum = go_godot_variant_as_int(api, args[0]) + go_godot_variant_as_int(api, args[1]);
+  }
+  return IntVariant(sum);
+}
+
+void SetValue(godot_object*, void*, void* user_data, godot_variant* value) {
+  static_cast<Instance*>(user_data)->value = go_godot_variant_as_int(api, value);
+}
+
+godot_variant GetValue(godot_object*, void*, void* user_data) {
+  return IntVariant(static_cast<Instance*>(user_data)->value);
+}
+
+void RegisterClasses(void* handle) {
+  godot_instance_create_func create = {CreateInstance, const_cast<char*>("create"), nullptr};
+  godot_instance_destroy_func destroy = {DestroyInstance, nullptr, nullptr};
+  godot_method_attributes attributes = {GODOT_METHOD_RPC_MODE_DISABLED};
+  godot_instance_method add = {Add, const_cast<char*>("add"), nullptr};
+  for (const char* name : {"QuillonProbe", "QuillonProbeTool"}) {
+    if (std::strcmp(name, "QuillonProbe") == 0) {
+      go_godot_nativescript_register_class(nativescript, handle, name, "Reference", create, destroy);
+    } else {
+      go_godot_nativescript_register_tool_class(nativescript, handle, name, "Reference", create, destroy);
+    }
+    go_godot_nativescript_register_method(nativescript, handle, name, "add", attributes, add);
+  }
+
+  godot_property_attributes property{};
+  property.rset_type = GODOT_METHOD_RPC_MODE_DISABLED;
+  property.type = GODOT_VARIANT_TYPE_INT;
+  property.hint = 0;
+  go_godot_string_new(api, &property.hint_string);
+  property.usage = 7;
+  property.default_value = IntVariant(0);
+  godot_property_set_func set = {SetValue, nullptr, nullptr};
+  godot_property_get_func get = {GetValue, nullptr, nullptr};
+  go_godot_nativescript_register_property(nativescript, handle, "QuillonProbe", "value", &property, set, get);
+  go_godot_string_destroy(api, &property.hint_string);
+
+  godot_signal_argument* argument = go_godot_new_signal_argument();
+  argument->name = Str("amount");
+  argument->type = GODOT_VARIANT_TYPE_INT;
+  argument->hint = 0;
+  go_godot_string_new(api, &argument->hint_string);
+  argument->usage = 7;
+  go_godot_variant_new_nil(api, &argument->default_value);
+  godot_signal signal = {Str("poked"), 1, argument, 0, nullptr};
+  go_godot_nativescript_register_signal(nativescript, handle, "QuillonProbe", &signal);
+  go_godot_string_destroy(api, &signal.name);
+  go_godot_string_destroy(api, &argument->name);
+  go_godot_string_destroy(api, &argument->hint_string);
+  std::free(argument);
+}
+
 }  // namespace
 
-// The probe's own entry point; it links only the call layer (quillon_engine),
-// not libquillon's entry points, which define this symbol too.
+// The probe's own entry points; it links only the call layer (quillon_engine),
+// not libquillon's entry points, which define these symbols too.
 extern "C" __attribute__((visibility("default"))) void godot_gdnative_init(godot_gdnative_init_options* options) {
   api = options->api_struct;
   Print("quillon probe: core API " + std::to_string(api->version.major) + "." + std::to_string(api->version.minor));
@@ -1143,6 +1224,10 @@ extern "C" __attribute__((visibility("default"))) void godot_gdnative_init(godot
   ObjectsAndMethods();
   Extensions();
   Print("quillon probe: " + std::to_string(passed) + " passed, " + std::to_string(failed) + " failed");
+}
+
+extern "C" __attribute__((visibility("default"))) void godot_nativescript_init(void* handle) {
+  if (nativescript != nullptr) RegisterClasses(handle);
 }
 
 extern "C" __attribute__((visibility("default"))) void godot_gdnative_terminate(godot_gdnative_terminate_options*) {}

@@ -1,10 +1,16 @@
-# Loads the probe library, whose godot_gdnative_init runs the checks and
-# prints the summary, then quits.
+# Loading the probe's NativeScript class loads the probe library: the engine
+# calls its godot_gdnative_init, which runs the checks and prints their
+# summary, then its godot_nativescript_init, which registers the classes used
+# here. One line reports what the classes did.
 extends SceneTree
 
 func _init():
-	var lib = GDNative.new()
-	lib.library = load("res://probe.gdnlib")
-	lib.initialize()
-	lib.terminate()
+	var probe = load("res://probe.gdns").new()
+	var tool_probe = load("res://probe_tool.gdns").new()
+	probe.value = 42
+	var signal_text = "none"
+	for s in probe.get_signal_list():
+		if s.name == "poked":
+			signal_text = "poked(%s:%d)" % [s.args[0].name, s.args[0].type]
+	print("quillon nativescript: add=%d value=%d tool=%d signal=%s" % [probe.add(2, 3), probe.value, tool_probe.add(40, 2), signal_text])
 	quit()
