@@ -53,8 +53,9 @@ TEST(EngineProbeTest, EveryCheckPassesInsideTheRealEngine) {
   EXPECT_EQ(r.exit_status, 0) << r.err;
 
   // The classes registered through the NativeScript forwarders, driven from
-  // the script: method, property, tool class and signal.
-  EXPECT_NE(r.out.find("quillon nativescript: add=5 value=42 tool=42 signal=poked(amount:2)\n"), std::string::npos)
+  // the script: methods, property, tool class and signal, and a method that
+  // sorts an array with the engine calling back into the instance.
+  EXPECT_NE(r.out.find("quillon nativescript: add=5 value=42 tool=42 signal=poked(amount:2) sorted=1\n"), std::string::npos)
       << r.out << r.err;
 
   // The console output functions, with their 32-bit line numbers.

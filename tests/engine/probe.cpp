@@ -1,9 +1,10 @@
 // A GDNative library that checks the call layer against the real engine.
 //
-// Its godot_gdnative_init calls, through the forwarders only, functions from
-// every family of the core table (the first, godot_color_new_rgba, and the
-// last, godot_print, among them) and a few extension functions, checks each
-// result, and prints one summary line that engine_probe_test reads:
+// Its godot_gdnative_init calls, through the forwarders only, all but two of
+// the 744 functions of the core table (godot_color_new_rgba, the first, and
+// godot_print, the last, among them) and the android and ARVR functions that
+// work without a device, checks each result, and prints one summary line that
+// engine_probe_test reads:
 //
 //   quillon probe: N passed, M failed
 //
@@ -730,6 +731,244 @@ void Variants() {
   go_godot_variant_destroy(api, &what);
 }
 
+// The rest of the math families: the functions the checks above leave out.
+void MoreVectors() {
+  godot_vector2 x = V2(1, 0), y = V2(0, 1), zero = V2(0, 0), v = V2(3, 4);
+  CheckNear(go_godot_vector2_angle_to(api, &x, &y), M_PI / 2, "vector2_angle_to");
+  CheckNear(go_godot_vector2_angle_to_point(api, &y, &zero), M_PI / 2, "vector2_angle_to_point");
+  CheckNear(go_godot_vector2_aspect(api, &v), 0.75, "vector2_aspect");
+  CheckNear(go_godot_vector2_distance_squared_to(api, &v, &zero), 25, "vector2_distance_squared_to");
+  godot_vector2 down = V2(1, -1);
+  CheckV2(go_godot_vector2_slide(api, &down, &y), 1, 0, "vector2_slide");
+  godot_vector2 bounced = go_godot_vector2_bounce(api, &down, &y), reflected = go_godot_vector2_reflect(api, &down, &y);
+  CheckV2(go_godot_vector2_operator_add(api, &bounced, &reflected), 0, 0, "vector2_bounce, vector2_reflect");
+  godot_vector2 two_four = V2(2, 4), three_two = V2(3, 2), two_three = V2(2, 3);
+  CheckV2(go_godot_vector2_linear_interpolate(api, &zero, &two_four, 0.5f), 1, 2, "vector2_linear_interpolate");
+  CheckV2(go_godot_vector2_cubic_interpolate(api, &zero, &two_four, &zero, &two_four, 1), 2, 4,
+          "vector2_cubic_interpolate");
+  CheckV2(go_godot_vector2_operator_divide_scalar(api, &v, 2), 1.5f, 2, "vector2_operator_divide_scalar");
+  CheckV2(go_godot_vector2_operator_divide_vector(api, &v, &three_two), 1, 2, "vector2_operator_divide_vector");
+  CheckV2(go_godot_vector2_operator_multiply_vector(api, &v, &two_three), 6, 12, "vector2_operator_multiply_vector");
+  CheckV2(go_godot_vector2_operator_subtract(api, &v, &x), 2, 4, "vector2_operator_subtract");
+  Check(go_godot_vector2_operator_less(api, &x, &two_four), "vector2_operator_less");
+  godot_vector2 rough = V2(1.26f, 2.74f), half = V2(0.5f, 0.5f);
+  CheckV2(go_godot_vector2_snapped(api, &rough, &half), 1.5f, 2.5f, "vector2_snapped");
+  CheckV2(go_godot_vector2_tangent(api, &v), 4, -3, "vector2_tangent");
+  go_godot_vector2_set_x(api, &v, 9);
+  CheckV2(v, 9, 4, "vector2_set_x");
+
+  godot_vector3 a = V3(-1.5f, 2.5f, 3), b = V3(2, 4, 8), e = V3(0, 1, 0), z3 = V3(0, 0, 0);
+  CheckV3(go_godot_vector3_abs(api, &a), 1.5f, 2.5f, 3, "vector3_abs");
+  CheckV3(go_godot_vector3_ceil(api, &a), -1, 3, 3, "vector3_ceil");
+  CheckV3(go_godot_vector3_floor(api, &a), -2, 2, 3, "vector3_floor");
+  CheckV3(go_godot_vector3_inverse(api, &b), 0.5f, 0.25f, 0.125f, "vector3_inverse");
+  Check(go_godot_vector3_is_normalized(api, &e), "vector3_is_normalized");
+  CheckNear(go_godot_vector3_length_squared(api, &b), 84, "vector3_length_squared");
+  godot_vector3 c = V3(3, 0, 4);
+  CheckV3(go_godot_vector3_normalized(api, &c), 0.6f, 0, 0.8f, "vector3_normalized");
+  CheckV3(go_godot_vector3_operator_divide_scalar(api, &b, 2), 1, 2, 4, "vector3_operator_divide_scalar");
+  CheckV3(go_godot_vector3_operator_divide_vector(api, &b, &b), 1, 1, 1, "vector3_operator_divide_vector");
+  CheckV3(go_godot_vector3_operator_multiply_vector(api, &b, &b), 4, 16, 64, "vector3_operator_multiply_vector");
+  CheckV3(go_godot_vector3_operator_subtract(api, &b, &e), 2, 3, 8, "vector3_operator_subtract");
+  Check(go_godot_vector3_operator_less(api, &a, &b), "vector3_operator_less");
+  godot_vector3 r0 = V3(1, 2, 3), r1 = V3(4, 5, 6);
+  godot_basis outer = go_godot_vector3_outer(api, &r0, &r1);
+  CheckV3(go_godot_basis_get_row(api, &outer, 1), 8, 10, 12, "vector3_outer");
+  godot_vector3 slanted = V3(1, -1, 0);
+  CheckV3(go_godot_vector3_slide(api, &slanted, &e), 1, 0, 0, "vector3_slide");
+  godot_vector3 bounced3 = go_godot_vector3_bounce(api, &slanted, &e);
+  godot_vector3 reflected3 = go_godot_vector3_reflect(api, &slanted, &e);
+  CheckV3(go_godot_vector3_operator_add(api, &bounced3, &reflected3), 0, 0, 0, "vector3_bounce, vector3_reflect");
+  godot_vector3 rough3 = V3(1.26f, 2.74f, -0.2f), half3 = V3(0.5f, 0.5f, 0.5f);
+  CheckV3(go_godot_vector3_snapped(api, &rough3, &half3), 1.5f, 2.5f, 0, "vector3_snapped");
+  godot_vector3 x3 = V3(1, 0, 0);
+  CheckNear(go_godot_vector3_angle_to(api, &x3, &e), M_PI / 2, "vector3_angle_to");
+  CheckNear(go_godot_vector3_distance_squared_to(api, &b, &z3), 84, "vector3_distance_squared_to");
+  CheckV3(go_godot_vector3_cubic_interpolate(api, &z3, &b, &z3, &b, 1), 2, 4, 8, "vector3_cubic_interpolate");
+}
+
+void MoreQuatsAndBases() {
+  godot_quat q, half;
+  go_godot_quat_new(api, &q, 0, 0, 0, 1);
+  go_godot_quat_new(api, &half, 0.5f, 0.5f, 0.5f, 0.5f);
+  CheckDigits(go_godot_quat_as_string(api, &q), "0001", "quat_as_string");
+  godot_quat cubic = go_godot_quat_cubic_slerp(api, &q, &q, &q, &q, 0.5f);
+  CheckNear(go_godot_quat_get_w(api, &cubic), 1, "quat_cubic_slerp");
+  godot_quat slerped = go_godot_quat_slerpni(api, &q, &q, 0.5f);
+  CheckNear(go_godot_quat_get_w(api, &slerped), 1, "quat_slerpni");
+  godot_quat inverse = go_godot_quat_inverse(api, &half);
+  CheckNear(go_godot_quat_get_y(api, &inverse), -0.5, "quat_inverse, quat_get_y");
+  Check(go_godot_quat_is_normalized(api, &half), "quat_is_normalized");
+  CheckNear(go_godot_quat_length_squared(api, &half), 1, "quat_length_squared");
+  godot_quat sum = go_godot_quat_operator_add(api, &half, &half);
+  CheckNear(go_godot_quat_get_x(api, &sum), 1, "quat_operator_add");
+  godot_quat difference = go_godot_quat_operator_subtract(api, &sum, &half);
+  Check(go_godot_quat_operator_equal(api, &difference, &half), "quat_operator_subtract");
+  godot_quat quotient = go_godot_quat_operator_divide(api, &sum, 4);
+  CheckNear(go_godot_quat_get_z(api, &quotient), 0.25, "quat_operator_divide");
+  godot_quat negated = go_godot_quat_operator_neg(api, &half);
+  CheckNear(go_godot_quat_get_w(api, &negated), -0.5, "quat_operator_neg");
+  go_godot_quat_set_y(api, &q, 2);
+  go_godot_quat_set_z(api, &q, 3);
+  go_godot_quat_set_w(api, &q, 4);
+  CheckNear(go_godot_quat_get_y(api, &q) + go_godot_quat_get_z(api, &q) * 10 + go_godot_quat_get_w(api, &q) * 100,
+            432, "quat_set_y, quat_set_z, quat_set_w");
+
+  godot_basis identity;
+  go_godot_basis_new(api, &identity);
+  godot_vector3 zero = V3(0, 0, 0), scale = V3(2, 3, 4), v = V3(1, 2, 3), y = V3(0, 1, 0);
+  CheckV3(go_godot_basis_get_euler(api, &identity), 0, 0, 0, "basis_get_euler");
+  CheckInt(go_godot_basis_get_orthogonal_index(api, &identity), 0, "basis_get_orthogonal_index");
+  godot_basis from_euler, from_quat;
+  go_godot_basis_new_with_euler(api, &from_euler, &zero);
+  Check(go_godot_basis_operator_equal(api, &from_euler, &identity), "basis_new_with_euler");
+  godot_quat unit;
+  go_godot_quat_new(api, &unit, 0, 0, 0, 1);
+  go_godot_basis_new_with_euler_quat(api, &from_quat, &unit);
+  Check(go_godot_basis_operator_equal(api, &from_quat, &identity), "basis_new_with_euler_quat");
+  godot_basis doubled = go_godot_basis_operator_multiply_scalar(api, &identity, 2);
+  CheckNear(go_godot_basis_determinant(api, &doubled), 8, "basis_operator_multiply_scalar");
+  godot_basis scaled = go_godot_basis_scaled(api, &identity, &scale);
+  godot_basis product = go_godot_basis_operator_multiply_vector(api, &doubled, &scaled);
+  CheckNear(go_godot_basis_determinant(api, &product), 192, "basis_operator_multiply_vector");
+  godot_basis basis_difference = go_godot_basis_operator_subtract(api, &doubled, &identity);
+  Check(go_godot_basis_operator_equal(api, &basis_difference, &identity), "basis_operator_subtract");
+  godot_basis ortho = go_godot_basis_orthonormalized(api, &scaled);
+  CheckNear(go_godot_basis_determinant(api, &ortho), 1, "basis_orthonormalized");
+  godot_basis turned = go_godot_basis_rotated(api, &identity, &y, static_cast<float>(M_PI / 2));
+  CheckNear(go_godot_basis_determinant(api, &turned), 1, "basis_rotated");
+  CheckV3(go_godot_basis_get_axis(api, &scaled, 1), 0, 3, 0, "basis_get_axis");
+  go_godot_basis_set_axis(api, &scaled, 0, &v);
+  CheckV3(go_godot_basis_get_axis(api, &scaled, 0), 1, 2, 3, "basis_set_axis");
+  CheckNear(go_godot_basis_tdotx(api, &identity, &v), 1, "basis_tdotx");
+  CheckNear(go_godot_basis_tdoty(api, &identity, &v), 2, "basis_tdoty");
+  CheckNear(go_godot_basis_tdotz(api, &identity, &v), 3, "basis_tdotz");
+  godot_basis diagonal = go_godot_vector3_to_diagonal_matrix(api, &scale);
+  CheckV3(go_godot_basis_xform_inv(api, &diagonal, &scale), 4, 9, 16, "basis_xform_inv");
+}
+
+void MoreShapes() {
+  godot_color c;
+  go_godot_color_new_rgba(api, &c, 0.25f, 0.5f, 0.75f, 1);
+  godot_color contrasted = go_godot_color_contrasted(api, &c);
+  CheckNear(go_godot_color_get_r(api, &contrasted), 0.75, "color_contrasted");
+  go_godot_color_set_r(api, &c, 0.1f);
+  go_godot_color_set_g(api, &c, 0.2f);
+  go_godot_color_set_a(api, &c, 0.4f);
+  CheckNear(go_godot_color_get_r(api, &c) + go_godot_color_get_g(api, &c) + go_godot_color_get_a(api, &c), 0.7,
+            "color_set_r, color_set_g, color_set_a");
+
+  godot_plane p, x_plane, z_plane;
+  go_godot_plane_new_with_reals(api, &p, 0, 1, 0, 2);
+  go_godot_plane_new_with_reals(api, &x_plane, 1, 0, 0, 1);
+  go_godot_plane_new_with_reals(api, &z_plane, 0, 0, 1, 3);
+  CheckV3(go_godot_plane_get_any_point(api, &p), 0, 2, 0, "plane_get_any_point");
+  godot_vector3 corner;
+  Check(go_godot_plane_intersect_3(api, &p, &corner, &x_plane, &z_plane), "plane_intersect_3");
+  CheckV3(corner, 1, 2, 3, "plane_intersect_3 point");
+  godot_vector3 from = V3(1, 5, 0), to = V3(1, -5, 0), hit;
+  Check(go_godot_plane_intersects_segment(api, &p, &hit, &from, &to), "plane_intersects_segment");
+  CheckV3(hit, 1, 2, 0, "plane_intersects_segment point");
+  godot_vector3 o = V3(0, 0, 0), ex = V3(1, 0, 0), ey = V3(0, 1, 0);
+  godot_plane through;
+  go_godot_plane_new_with_vectors(api, &through, &o, &ex, &ey);
+  godot_vector3 normal = go_godot_plane_get_normal(api, &through);
+  CheckNear(std::fabs(go_godot_vector3_get_axis(api, &normal, GODOT_VECTOR3_AXIS_Z)), 1, "plane_new_with_vectors");
+  godot_plane unnormalized;
+  go_godot_plane_new_with_reals(api, &unnormalized, 0, 2, 0, 4);
+  godot_plane normalized = go_godot_plane_normalized(api, &unnormalized);
+  CheckNear(go_godot_plane_get_d(api, &normalized), 2, "plane_normalized");
+  go_godot_plane_set_d(api, &p, -1);
+  go_godot_plane_set_normal(api, &p, &ex);
+  CheckNear(go_godot_plane_distance_to(api, &p, &ex), 2, "plane_set_d, plane_set_normal");
+
+  godot_rect2 a, b, flat;
+  go_godot_rect2_new(api, &a, 0, 0, 2, 2);
+  go_godot_rect2_new(api, &b, 1, 1, 2, 2);
+  go_godot_rect2_new(api, &flat, 0, 0, 0, 1);
+  godot_rect2 clipped = go_godot_rect2_clip(api, &a, &b);
+  CheckNear(go_godot_rect2_get_area(api, &clipped), 1, "rect2_clip");
+  Check(go_godot_rect2_has_no_area(api, &flat) && !go_godot_rect2_has_no_area(api, &a), "rect2_has_no_area");
+  godot_vector2 pos = V2(7, 8);
+  go_godot_rect2_set_position(api, &a, &pos);
+  CheckV2(go_godot_rect2_get_position(api, &a), 7, 8, "rect2_set_position");
+
+  godot_vector3 size = V3(1, 2, 3), one = V3(1, 1, 1);
+  godot_aabb box, other;
+  go_godot_aabb_new(api, &box, &o, &size);
+  go_godot_aabb_new(api, &other, &size, &one);
+  CheckDigits(go_godot_aabb_as_string(api, &box), "000123", "aabb_as_string");
+  CheckV3(go_godot_aabb_get_longest_axis(api, &box), 0, 0, 1, "aabb_get_longest_axis");
+  CheckV3(go_godot_aabb_get_shortest_axis(api, &box), 1, 0, 0, "aabb_get_shortest_axis");
+  CheckNear(go_godot_aabb_get_shortest_axis_size(api, &box), 1, "aabb_get_shortest_axis_size");
+  // This engine's support point lies on the side the direction points away
+  // from.
+  godot_vector3 back = V3(-1, -1, -1);
+  CheckV3(go_godot_aabb_get_support(api, &box, &back), 1, 2, 3, "aabb_get_support");
+  Check(!go_godot_aabb_has_no_surface(api, &box), "aabb_has_no_surface");
+  Check(go_godot_aabb_intersects(api, &box, &box) && !go_godot_aabb_intersects(api, &box, &other), "aabb_intersects");
+  godot_plane level;
+  go_godot_plane_new_with_reals(api, &level, 0, 1, 0, 1);
+  Check(go_godot_aabb_intersects_plane(api, &box, &level), "aabb_intersects_plane");
+  godot_aabb merged = go_godot_aabb_merge(api, &box, &other);
+  CheckV3(go_godot_aabb_get_size(api, &merged), 2, 3, 4, "aabb_merge");
+  go_godot_aabb_set_size(api, &box, &one);
+  CheckNear(go_godot_aabb_get_area(api, &box), 1, "aabb_set_size");
+
+  godot_class_constructor make_resource = go_godot_get_class_constructor(api, "Resource");
+  godot_object* resource = make_resource();
+  godot_rid rid;
+  go_godot_rid_new_with_resource(api, &rid, resource);
+  CheckInt(go_godot_rid_get_id(api, &rid), 0, "rid_new_with_resource");
+  go_godot_object_destroy(api, resource);
+}
+
+void MoreTransforms() {
+  godot_vector2 pos = V2(5, 6), one = V2(1, 1);
+  godot_transform2d t;
+  go_godot_transform2d_new(api, &t, 0, &pos);
+  godot_transform2d inverse = go_godot_transform2d_affine_inverse(api, &t);
+  CheckV2(go_godot_transform2d_get_origin(api, &inverse), -5, -6, "transform2d_affine_inverse");
+  godot_vector2 moved = go_godot_transform2d_xform_vector2(api, &t, &one);
+  CheckV2(go_godot_transform2d_xform_inv_vector2(api, &t, &moved), 1, 1, "transform2d_xform_inv_vector2");
+  CheckV2(go_godot_transform2d_basis_xform_inv_vector2(api, &t, &one), 1, 1, "transform2d_basis_xform_inv_vector2");
+  godot_vector2 scale = V2(2, 2);
+  godot_transform2d scaled = go_godot_transform2d_scaled(api, &t, &scale);
+  godot_transform2d ortho = go_godot_transform2d_orthonormalized(api, &scaled);
+  CheckV2(go_godot_transform2d_get_scale(api, &ortho), 1, 1, "transform2d_orthonormalized");
+  godot_rect2 r;
+  go_godot_rect2_new(api, &r, 5, 6, 1, 1);
+  godot_rect2 back = go_godot_transform2d_xform_inv_rect2(api, &t, &r);
+  CheckV2(go_godot_rect2_get_position(api, &back), 0, 0, "transform2d_xform_inv_rect2");
+
+  godot_transform identity, moved3;
+  go_godot_transform_new_identity(api, &identity);
+  godot_vector3 offset = V3(1, 2, 3), target = V3(0, 0, -5), up = V3(0, 1, 0), ones = V3(1, 1, 1);
+  moved3 = go_godot_transform_translated(api, &identity, &offset);
+  godot_transform inverse3 = go_godot_transform_affine_inverse(api, &moved3);
+  CheckV3(go_godot_transform_get_origin(api, &inverse3), -1, -2, -3, "transform_affine_inverse");
+  godot_transform looking = go_godot_transform_looking_at(api, &identity, &target, &up);
+  godot_vector3 ahead = V3(0, 0, -1);
+  CheckV3(go_godot_transform_xform_vector3(api, &looking, &ahead), 0, 0, -1, "transform_looking_at");
+  godot_transform scaled3 = go_godot_transform_scaled(api, &moved3, &ones);
+  godot_transform ortho3 = go_godot_transform_orthonormalized(api, &scaled3);
+  Check(go_godot_transform_operator_equal(api, &ortho3, &moved3), "transform_orthonormalized");
+  godot_basis diagonal = go_godot_vector3_to_diagonal_matrix(api, &offset);
+  go_godot_transform_set_basis(api, &identity, &diagonal);
+  godot_basis basis = go_godot_transform_get_basis(api, &identity);
+  CheckNear(go_godot_basis_determinant(api, &basis), 6, "transform_set_basis");
+  godot_aabb box;
+  go_godot_aabb_new(api, &box, &offset, &ones);
+  godot_aabb box_back = go_godot_transform_xform_inv_aabb(api, &moved3, &box);
+  CheckV3(go_godot_aabb_get_position(api, &box_back), 0, 0, 0, "transform_xform_inv_aabb");
+  godot_plane plane;
+  go_godot_plane_new_with_reals(api, &plane, 0, 1, 0, 2);
+  godot_plane plane_back = go_godot_transform_xform_inv_plane(api, &moved3, &plane);
+  // This engine version returns the plane untransformed (its inverse
+  // transform of a plane drops the transformed points), so d stays 2.
+  CheckNear(go_godot_plane_get_d(api, &plane_back), 2, "transform_xform_inv_plane");
+}
+
 // Strings, with the receiver made from text and every result checked.
 struct S {
   explicit S(const char* utf8) : s(Str(utf8)) {}
@@ -1117,10 +1356,20 @@ void Extensions() {
     godot_transform identity;
     go_godot_transform_new_identity(api, &identity);
     Check(go_godot_transform_operator_equal(api, &frame, &identity), "arvr_get_reference_frame");
+    godot_int controller = go_godot_arvr_add_controller(arvr, const_cast<char*>("quillon probe"), 1, true, true);
+    Check(controller > 0, "arvr_add_controller");
+    go_godot_arvr_set_controller_transform(arvr, controller, &identity, true, true);
+    go_godot_arvr_set_controller_button(arvr, controller, 1, true);
+    go_godot_arvr_set_controller_axis(arvr, controller, 0, 0.5f, true);
+    CheckNear(go_godot_arvr_get_controller_rumble(arvr, controller), 0, "arvr_get_controller_rumble");
+    go_godot_arvr_remove_controller(arvr, controller);
   }
   Check(android != nullptr, "cgo_get_ext finds the android table");
   if (android != nullptr) {
     Check(go_godot_android_get_env(android) == nullptr, "android_get_env off android");
+    Check(go_godot_android_get_activity(android) == nullptr, "android_get_activity off android");
+    Check(go_godot_android_get_surface(android) == nullptr, "android_get_surface off android");
+    Check(!go_godot_android_is_activity_resumed(android), "android_is_activity_resumed off android");
   }
 }
 
@@ -1145,6 +1394,34 @@ godot_variant Add(godot_object* object, void* method_data, void* user_data, int 
     sum = go_godot_variant_as_int(api, args[0]) + go_godot_variant_as_int(api, args[1]);
   }
   return IntVariant(sum);
+}
+
+// less(a, b): the comparison that sort_check hands to the engine.
+godot_variant Less(godot_object*, void*, void*, int num_args, godot_variant** args) {
+  godot_variant result;
+  go_godot_variant_new_bool(api, &result,
+                            num_args == 2 && go_godot_variant_as_int(api, args[0]) < go_godot_variant_as_int(api, args[1]));
+  return result;
+}
+
+// sort_check(): sorts [3, 1, 2] and searches it with the engine calling back
+// this instance's less; returns 1 when both come out right.
+godot_variant SortCheck(godot_object* object, void*, void*, int, godot_variant**) {
+  godot_array a;
+  go_godot_array_new(api, &a);
+  for (int64_t i : {3, 1, 2}) {
+    godot_variant v = IntVariant(i);
+    go_godot_array_push_back(api, &a, &v);
+  }
+  godot_string less = Str("less");
+  go_godot_array_sort_custom(api, &a, object, &less);
+  godot_variant first = go_godot_array_get(api, &a, 0), last = go_godot_array_get(api, &a, 2);
+  godot_variant two = IntVariant(2);
+  const bool sorted = go_godot_variant_as_int(api, &first) == 1 && go_godot_variant_as_int(api, &last) == 3;
+  const bool found = go_godot_array_bsearch_custom(api, &a, &two, object, &less, true) == 1;
+  go_godot_string_destroy(api, &less);
+  go_godot_array_destroy(api, &a);
+  return IntVariant(sorted && found ? 1 : 0);
 }
 
 void SetValue(godot_object*, void*, void* user_data, godot_variant* value) {
@@ -1173,6 +1450,11 @@ void RegisterClasses(void* handle) {
   property.rset_type = GODOT_METHOD_RPC_MODE_DISABLED;
   property.type = GODOT_VARIANT_TYPE_INT;
   property.hint = 0;
+  godot_instance_method less = {Less, nullptr, nullptr};
+  godot_instance_method sort_check = {SortCheck, nullptr, nullptr};
+  go_godot_nativescript_register_method(nativescript, handle, "QuillonProbe", "less", attributes, less);
+  go_godot_nativescript_register_method(nativescript, handle, "QuillonProbe", "sort_check", attributes, sort_check);
+
   go_godot_string_new(api, &property.hint_string);
   property.usage = 7;
   property.default_value = IntVariant(0);
@@ -1218,6 +1500,10 @@ extern "C" __attribute__((visibility("default"))) void godot_gdnative_init(godot
   Rids();
   Transforms();
   Transform2ds();
+  MoreVectors();
+  MoreQuatsAndBases();
+  MoreShapes();
+  MoreTransforms();
   Variants();
   Strings();
   StringNames();

@@ -117,13 +117,22 @@ class FakeEngine {
 
 template <class Table>
 Table& FakeEngine::table() {
-  if constexpr (std::is_same_v<Table, godot_gdnative_core_api_struct>) return core_;
-  if constexpr (std::is_same_v<Table, godot_gdnative_ext_nativescript_api_struct>) return nativescript_;
-  if constexpr (std::is_same_v<Table, godot_gdnative_ext_android_api_struct>) return android_;
-  if constexpr (std::is_same_v<Table, godot_gdnative_ext_arvr_api_struct>) return arvr_;
-  if constexpr (std::is_same_v<Table, godot_gdnative_ext_net_api_struct>) return net_;
-  if constexpr (std::is_same_v<Table, godot_gdnative_ext_pluginscript_api_struct>) return pluginscript_;
-  if constexpr (std::is_same_v<Table, godot_gdnative_ext_videodecoder_api_struct>) return videodecoder_;
+  if constexpr (std::is_same_v<Table, godot_gdnative_core_api_struct>) {
+    return core_;
+  } else if constexpr (std::is_same_v<Table, godot_gdnative_ext_nativescript_api_struct>) {
+    return nativescript_;
+  } else if constexpr (std::is_same_v<Table, godot_gdnative_ext_android_api_struct>) {
+    return android_;
+  } else if constexpr (std::is_same_v<Table, godot_gdnative_ext_arvr_api_struct>) {
+    return arvr_;
+  } else if constexpr (std::is_same_v<Table, godot_gdnative_ext_net_api_struct>) {
+    return net_;
+  } else if constexpr (std::is_same_v<Table, godot_gdnative_ext_pluginscript_api_struct>) {
+    return pluginscript_;
+  } else {
+    static_assert(std::is_same_v<Table, godot_gdnative_ext_videodecoder_api_struct>, "not an engine API table");
+    return videodecoder_;
+  }
 }
 
 }  // namespace quillon::testing

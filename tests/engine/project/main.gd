@@ -12,5 +12,5 @@ func _init():
 	for s in probe.get_signal_list():
 		if s.name == "poked":
 			signal_text = "poked(%s:%d)" % [s.args[0].name, s.args[0].type]
-	print("quillon nativescript: add=%d value=%d tool=%d signal=%s" % [probe.add(2, 3), probe.value, tool_probe.add(40, 2), signal_text])
+	print("quillon nativescript: add=%d value=%d tool=%d signal=%s sorted=%d" % [probe.add(2, 3), probe.value, tool_probe.add(40, 2), signal_text, probe.sort_check()])
 	quit()
