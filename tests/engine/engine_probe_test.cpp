@@ -1,0 +1,68 @@
+// Runs the probe library inside the real engine (godot3-server) and reads the
+// summary it prints. The project is copied into the build directory, next to
+// a .gdnlib that names the built probe, and the engine gets a HOME there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "tests/support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ProcessOptions;
+using testsupport::ProcessResult;
+using testsupport::RunProcess;
+
+// Lays out a fresh project and runs main.gd in it; fails the test when the
+// engine cannot be run.
+ProcessResult RunProbe() {
+  const fs::path work = QUILLON_PROBE_WORK_DIR;
+  fs::remove_all(work);
+  fs::create_directories(work / "home");
+  fs::copy(QUILLON_PROBE_PROJECT, work / "project", fs::copy_options::recursive);
+  std::string gdnlib =
+      "[general]\n\nsingleton=false\nload_once=true\nsymbol_prefix=\"godot_\"\nreloadable=false\n\n"
+      "[entry]\n\nServer.64=\"" + std::string(QUILLON_PROBE_LIBRARY) + "\"\n\n"
+      "[dependencies]\n\nServer.64=[]\n";
+  std::ofstream(work / "project" / "probe.gdnlib") << gdnlib;
+  ProcessOptions options;
+  options.env["HOME"] = (work / "home").string();
+  options.env["XDG_DATA_HOME"] = (work / "home" / "data").string();
+  options.env["XDG_CONFIG_HOME"] = (work / "home" / "config").string();
+  options.env["XDG_CACHE_HOME"] = (work / "home" / "cache").string();
+  return RunProcess({"/usr/bin/timeout", "120", QUILLON_GODOT_SERVER, "--path", (work / "project").string(), "-s",
+                     "main.gd"},
+                    options);
+}
+
+TEST(EngineProbeTest, EveryCheckPassesInsideTheRealEngine) {
+  ASSERT_NE(std::string(QUILLON_GODOT_SERVER), "") << "godot3-server is not installed (run scripts/setup)";
+  ProcessResult r = RunProbe();
+  std::smatch m;
+  const std::regex summary(R"(quillon probe: (\d+) passed, (\d+) failed)");
+  ASSERT_TRUE(std::regex_search(r.out, m, summary)) << "no summary; exit " << r.exit_status << "\nstdout:\n"
+                                                     << r.out << "\nstderr:\n" << r.err;
+  const int passed = std::stoi(m[1]);
+  const int failed = std::stoi(m[2]);
+  EXPECT_EQ(failed, 0) << r.out;
+  EXPECT_GT(passed, 0) << r.out;
+  EXPECT_EQ(r.exit_status, 0) << r.err;
+
+  // The classes registered through the NativeScript forwarders, driven from
+  // the script: methods, property, tool class and signal, and a method that
+  // sorts an array with the engine calling back into the instance.
+  EXPECT_NE(r.out.find("quillon nativescript: add=5 value=42 tool=42 signal=poked(amount:2) sorted=1\n"), std::string::npos)
+      << r.out << r.err;
+
+  // The console output functions, with their 32-bit line numbers.
+  EXPECT_NE(r.err.find("quillon probe warning"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("probe_warning.cpp:4321"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("quillon probe error"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("probe_error.cpp:8765"), std::string::npos) << r.err;
+}
+
+}  // namespace

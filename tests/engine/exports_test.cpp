@@ -1,0 +1,74 @@
+// What libquillon exports: the shared library's dynamic symbols are the C
+// call layer (the 772 forwarders, the allocation and array helpers and
+// cgo_get_ext) and nothing of the internals. The runtime bridge adds its
+// entry points and callbacks; kBridgeNames and kBridgePattern accept those.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "gdnative/engine/godot_api.h"
+#include "tests/support/process.h"
+
+namespace {
+
+using testsupport::ProcessResult;
+using testsupport::RunProcess;
+
+std::set<std::string> CallLayerNames() {
+  std::set<std::string> names = {"go_godot_new_signal_argument", "go_godot_new_variant",
+                                 "go_void_build_array",          "go_void_add_element",
+                                 "go_godot_variant_build_array", "go_godot_variant_add_element",
+                                 "cgo_get_ext"};
+#define QUILLON_API_FN(ret, name, ...) names.insert("go_godot_" #name);
+#define QUILLON_API_FN0(ret, name) names.insert("go_godot_" #name);
+#include "gdnative/engine/api/tables.def"
+#undef QUILLON_API_FN
+#undef QUILLON_API_FN0
+  return names;
+}
+
+// The runtime bridge's own exports: the entry points the engine looks up,
+// the gateways and the exported callbacks.
+const std::set<std::string> kBridgeNames = {"godot_gdnative_init", "godot_gdnative_terminate",
+                                            "godot_nativescript_init"};
+const std::regex kBridgePattern("cgo_gateway_[a-z_]+|go_[a-z_]+_func");
+
+// The defined dynamic symbols of a shared library, or of every member of an
+// archive with the global ones only, as nm lists them.
+std::set<std::string> DefinedSymbols(const std::vector<std::string>& nm_args) {
+  std::vector<std::string> argv = {"/usr/bin/nm"};
+  argv.insert(argv.end(), nm_args.begin(), nm_args.end());
+  ProcessResult r = RunProcess(argv);
+  EXPECT_EQ(r.exit_status, 0) << r.err;
+  std::set<std::string> names;
+  std::istringstream lines(r.out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    // "<address> <type> <name>"
+    std::istringstream fields(line);
+    std::string address, type, name;
+    if (fields >> address >> type >> name) names.insert(name);
+  }
+  return names;
+}
+
+TEST(ExportsTest, SharedLibraryExportsExactlyTheCallLayer) {
+  const std::set<std::string> expected = CallLayerNames();
+  ASSERT_EQ(expected.size(), 772u + 7u);
+  const std::set<std::string> exported = DefinedSymbols({"-D", "--defined-only", QUILLON_SHARED_LIBRARY});
+  for (const std::string& name : expected) EXPECT_TRUE(exported.count(name)) << "not exported: " << name;
+  for (const std::string& name : exported) {
+    if (expected.count(name) || kBridgeNames.count(name) || std::regex_match(name, kBridgePattern)) continue;
+    ADD_FAILURE() << "exported but not part of the C call layer: " << name;
+  }
+}
+
+TEST(ExportsTest, StaticLibraryHoldsTheCallLayer) {
+  const std::set<std::string> defined = DefinedSymbols({"--defined-only", "--extern-only", QUILLON_STATIC_LIBRARY});
+  for (const std::string& name : CallLayerNames()) EXPECT_TRUE(defined.count(name)) << "missing: " << name;
+}
+
+}  // namespace
