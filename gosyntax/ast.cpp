@@ -1,6 +1,7 @@
 #include "gosyntax/ast.h"
 
 #include <array>
+#include <vector>
 
 namespace gosyntax {
 
@@ -18,6 +19,38 @@ std::string_view KindName(Kind kind) {
       "CommentGroup", "Field",        "FieldList",  "File",
   };
   return kNames[static_cast<size_t>(kind)];
+}
+
+bool IsTypeElem(const Expr* root) {
+  std::vector<const Expr*> stack{root};
+  while (!stack.empty()) {
+    const Expr* x = stack.back();
+    stack.pop_back();
+    switch (x->kind) {
+      case Kind::ArrayType:
+      case Kind::StructType:
+      case Kind::FuncType:
+      case Kind::InterfaceType:
+      case Kind::MapType:
+      case Kind::ChanType:
+        return true;
+      case Kind::BinaryExpr: {
+        auto* b = static_cast<const BinaryExpr*>(x);
+        stack.push_back(b->Y);
+        stack.push_back(b->X);
+        break;
+      }
+      case Kind::UnaryExpr:
+        if (static_cast<const UnaryExpr*>(x)->Op == Token::TILDE) return true;
+        break;
+      case Kind::ParenExpr:
+        stack.push_back(static_cast<const ParenExpr*>(x)->X);
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
 }
 
 size_t FieldList::NumFields() const {

@@ -574,6 +574,11 @@ struct Package {
   std::map<std::string, File*> Files;  // by path
 };
 
+// Whether x is certainly a type element and cannot be a value expression
+// (go/parser's isTypeElem): an array, struct, func, interface, map or chan
+// type, a ~term, or a | or parenthesis around one.
+bool IsTypeElem(const Expr* x);
+
 // The position of a node's first and just past its last character, as
 // go/ast's Pos() and End().
 Pos PosOf(const Node* node);

@@ -10,7 +10,7 @@
 #include "gosyntax/deep_stack.h"
 #include "gosyntax/scanner.h"
 #include "gosyntax/unicode.h"
-#include "gosyntax/unquote.h"
+#include "gosyntax/quote.h"
 
 namespace gosyntax {
 namespace {
@@ -412,39 +412,6 @@ Expr* Parser::PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack) {
 Expr* Unparen(Expr* x) {
   while (auto* p = As<ParenExpr>(x)) x = p->X;
   return x;
-}
-
-// Whether x is certainly a type element, not possibly a value expression.
-bool IsTypeElem(const Expr* root) {
-  std::vector<const Expr*> stack{root};
-  while (!stack.empty()) {
-    const Expr* x = stack.back();
-    stack.pop_back();
-    switch (x->kind) {
-      case Kind::ArrayType:
-      case Kind::StructType:
-      case Kind::FuncType:
-      case Kind::InterfaceType:
-      case Kind::MapType:
-      case Kind::ChanType:
-        return true;
-      case Kind::BinaryExpr: {
-        auto* b = static_cast<const BinaryExpr*>(x);
-        stack.push_back(b->Y);
-        stack.push_back(b->X);
-        break;
-      }
-      case Kind::UnaryExpr:
-        if (static_cast<const UnaryExpr*>(x)->Op == Token::TILDE) return true;
-        break;
-      case Kind::ParenExpr:
-        stack.push_back(static_cast<const ParenExpr*>(x)->X);
-        break;
-      default:
-        break;
-    }
-  }
-  return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "gosyntax/errno_text.h"
 #include "gosyntax/position.h"
 
 #include <fcntl.h>
@@ -12,13 +13,6 @@ namespace gosyntax {
 namespace {
 
 // Go's syscall error texts are strerror's texts with a lower-case start.
-std::string Reason(int err) {
-  std::string text = std::strerror(err);
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && !(text.size() > 1 && text[1] >= 'A' && text[1] <= 'Z')) {
-    text[0] = static_cast<char>(text[0] - 'A' + 'a');
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -87,16 +81,16 @@ base::Result<SourceFile*> FileSet::AddFile(std::string_view name, std::string_vi
 
 base::Result<SourceFile*> FileSet::ReadFile(const std::string& path) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return base::Error("open " + path + ": " + Reason(errno));
+  if (fd < 0) return base::Error("open " + path + ": " + ErrnoText(errno));
   struct stat st;
   if (fstat(fd, &st) != 0) {
     int err = errno;
     close(fd);
-    return base::Error("read " + path + ": " + Reason(err));
+    return base::Error("read " + path + ": " + ErrnoText(err));
   }
   if (S_ISDIR(st.st_mode)) {
     close(fd);
-    return base::Error("read " + path + ": " + Reason(EISDIR));
+    return base::Error("read " + path + ": " + ErrnoText(EISDIR));
   }
   // Read into a growing buffer when the size is unknown (pipes, /proc).
   size_t capacity = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
@@ -116,7 +110,7 @@ base::Result<SourceFile*> FileSet::ReadFile(const std::string& path) {
       if (errno == EINTR) continue;
       int err = errno;
       close(fd);
-      return base::Error("read " + path + ": " + Reason(err));
+      return base::Error("read " + path + ": " + ErrnoText(err));
     }
     if (n == 0) break;
     if (size >= capacity) {
@@ -130,7 +124,7 @@ base::Result<SourceFile*> FileSet::ReadFile(const std::string& path) {
           if (errno == EINTR) continue;
           int err = errno;
           close(fd);
-          return base::Error("read " + path + ": " + Reason(err));
+          return base::Error("read " + path + ": " + ErrnoText(err));
         }
         fallback.append(more, static_cast<size_t>(m));
       }

@@ -608,6 +608,8 @@ void Scanner::Scan(TokenInfo* t) {
       break;
     case '\n':
       // Only reached when a semicolon is due.
+      if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
+      comment_after_token_ = nullptr;
       NewLine(p_);
       ++p_;
       insert_semi_ = false;
@@ -703,12 +705,14 @@ void Scanner::Scan(TokenInfo* t) {
         const Byte* newline;
         t->lit = ScanComment(start, &newline);
         tok = Token::COMMENT;
+        if (insert_semi_ && comment_after_token_ == nullptr) comment_after_token_ = start;
         if (insert_semi_ && newline != nullptr) {
           // The semicolon due after the previous token sits at the first
           // newline of this comment and follows it.
           pending_semi_ = true;
           pending_offset_ = Offset(newline);
           pending_line_ = t->line;  // the first newline ends the comment's first line
+          comment_after_token_ = nullptr;
           insert = false;
         } else {
           insert = insert_semi_;
@@ -792,6 +796,8 @@ void Scanner::Scan(TokenInfo* t) {
           Error(line_start_ + kMaxLineLength, "line too long");
         }
         if (insert_semi_) {
+          if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
+          comment_after_token_ = nullptr;
           insert_semi_ = false;
           t->tok = Token::SEMICOLON;
           t->lit = "\n";
@@ -815,6 +821,7 @@ void Scanner::Scan(TokenInfo* t) {
   }
   insert_semi_ = insert;
   t->tok = tok;
+  if (tok != Token::COMMENT) comment_after_token_ = nullptr;
   CheckNext();
 }
 

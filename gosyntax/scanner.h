@@ -50,8 +50,10 @@ constexpr uint32_t kMaxLineLength = uint32_t(1) << 24;
 // of the keywords break, continue, fallthrough and return, or one of ) ] }
 // ++ --, a newline or the end of the file becomes a SEMICOLON with literal
 // "\n". A comment after such a token comes out first; the semicolon then
-// sits at the newline ending a // comment, or at the first newline inside
-// a /* */ comment. A byte order mark at the very start is skipped. Errors
+// sits at the first newline inside a /* */ comment, or else, as in Go
+// 1.19, at the first comment between the token and the newline (at the
+// newline itself when there is none). A byte order mark at the very start
+// is skipped. Errors
 // do not stop the scan (the token is still delivered), they are recorded.
 //
 // Line directives are validated like go/scanner validates them, but they
@@ -101,6 +103,8 @@ class Scanner {
   bool insert_semi_ = false;
   // A semicolon due at the first newline inside the last comment.
   bool pending_semi_ = false;
+  // The first comment after a token that wants a semicolon, if any.
+  const Byte* comment_after_token_ = nullptr;
   uint32_t pending_offset_ = 0;
   uint32_t pending_line_ = 0;
   Region* region_;

@@ -83,9 +83,9 @@ TEST(ScannerTest, SemicolonInsertion) {
 }
 
 TEST(ScannerTest, SemicolonPositions) {
-  // The semicolon after a // comment sits at the newline; after a /* */
-  // comment with newlines, at the comment's first newline.
-  std::string src = "a // c\nb /* x\ny\n */ c";
+  // A semicolon due before a comment sits at the comment, or at the first
+  // newline of a /* */ comment that has one; otherwise at the newline.
+  std::string src = "a // c\nb /* x\ny\n */ c /* d */\ne\n";
   Region region;
   Scanner scanner(src, &region);
   std::string positions;
@@ -93,7 +93,7 @@ TEST(ScannerTest, SemicolonPositions) {
   for (scanner.Scan(&t); t.tok != Token::EOF_; scanner.Scan(&t)) {
     if (t.tok == Token::SEMICOLON) positions += std::to_string(t.offset) + "@" + std::to_string(t.line) + " ";
   }
-  EXPECT_EQ(positions, "6@1 13@2 21@4 ");
+  EXPECT_EQ(positions, "2@1 13@2 22@4 31@5 ");
 }
 
 TEST(ScannerTest, Errors) {
@@ -121,7 +121,7 @@ TEST(ScannerTest, Errors) {
       {"a # b", "2: illegal character U+0023 '#'"},
       {"a \x01", "2: illegal character U+0001"},
       {std::string("a\0b", 3), "1: illegal character NUL"},
-      {"\"a\xffb\"", "2: illegal UTF-8 encoding"},
+      {"\"a\xff" "b\"", "2: illegal UTF-8 encoding"},
       {"x \xEF\xBB\xBF", "2: illegal byte order mark"},
       {"//line foo:x\n", "11: invalid line number: x"},
       {"//line foo:10:0\n", "14: invalid column number: 0"},

@@ -1,4 +1,4 @@
-#include "gosyntax/unquote.h"
+#include "gosyntax/quote.h"
 
 #include "gosyntax/unicode.h"
 
@@ -86,6 +86,52 @@ bool UnquoteChar(std::string_view* s, char quote, std::string* out) {
 }
 
 }  // namespace
+
+std::string Quote(std::string_view s) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  size_t i = 0;
+  while (i < s.size()) {
+    unicode::Decoded d = unicode::DecodeRune(s.data() + i, s.size() - i);
+    char32_t r = d.rune;
+    if (r == unicode::kRuneError && d.width == 1) {
+      unsigned char b = static_cast<unsigned char>(s[i]);
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    } else if (r == '"' || r == '\\') {
+      out += '\\';
+      out += static_cast<char>(r);
+    } else if (unicode::IsPrint(r)) {
+      out.append(s.data() + i, static_cast<size_t>(d.width));
+    } else {
+      switch (r) {
+        case '\a': out += "\\a"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\v': out += "\\v"; break;
+        default:
+          if (r < ' ' || r == 0x7f) {
+            out += "\\x";
+            out += kHex[r >> 4];
+            out += kHex[r & 15];
+          } else if (r < 0x10000) {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(r >> shift) & 15];
+          } else {
+            out += "\\U";
+            for (int shift = 28; shift >= 0; shift -= 4) out += kHex[(r >> shift) & 15];
+          }
+      }
+    }
+    i += static_cast<size_t>(d.width);
+  }
+  out += '"';
+  return out;
+}
 
 std::optional<std::string> Unquote(std::string_view in) {
   if (in.size() < 2) return std::nullopt;
