@@ -1,0 +1,42 @@
+#ifndef QUILLON_GOSYNTAX_DEEP_STACK_H_
+#define QUILLON_GOSYNTAX_DEEP_STACK_H_
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace gosyntax {
+
+// Recursion over deeply nested input without overflowing the stack: the
+// recursive functions of the parser, printer and dump count their depth,
+// and every kHopInterval levels they continue on a fresh thread with a
+// large stack while the caller waits. Input nesting is limited elsewhere
+// (the parser refuses more than Go allows), so the number of waiting
+// threads stays bounded.
+constexpr int kHopInterval = 256;
+
+// Runs `fn` to completion on a new thread with a large stack and waits for
+// it; an exception that `fn` throws is rethrown in the caller.
+void RunOnFreshStack(const std::function<void()>& fn);
+
+// Counts one level of recursion in `depth` around `body()`, moving to a
+// fresh stack when the depth reaches a multiple of kHopInterval.
+template <typename F>
+auto Nested(int& depth, F&& body) -> decltype(body()) {
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{++depth};
+  if (depth % kHopInterval != 0) return body();
+  if constexpr (std::is_void_v<decltype(body())>) {
+    RunOnFreshStack([&] { body(); });
+  } else {
+    decltype(body()) result{};
+    RunOnFreshStack([&] { result = body(); });
+    return result;
+  }
+}
+
+}  // namespace gosyntax
+
+#endif  // QUILLON_GOSYNTAX_DEEP_STACK_H_

@@ -1,0 +1,39 @@
+#ifndef QUILLON_GOSYNTAX_PARSE_DIR_H_
+#define QUILLON_GOSYNTAX_PARSE_DIR_H_
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "base/error.h"
+#include "gosyntax/ast.h"
+#include "gosyntax/position.h"
+
+namespace gosyntax {
+
+// A directory entry as the filter of ParseDir sees it. Like Go's
+// os.ReadDir, a symbolic link is not a directory, whatever it points to.
+struct DirEntry {
+  std::string name;
+  bool is_dir = false;
+};
+using DirFilter = std::function<bool(const DirEntry&)>;
+
+// Package name to package, in name order.
+using PackageTable = std::map<std::string, Package>;
+
+// Parses the Go files of a directory, as go/parser's ParseDir does with
+// comments kept: reads the entries in name order, skips directories and
+// names not ending in ".go", asks `filter` (when set) about the rest,
+// parses each remaining file completely into `fset`, and groups the files
+// by the package name of their package clause. Each package's file table
+// maps the directory joined with the file name to the parsed file.
+//
+// The first file that cannot be read or parsed makes the whole operation
+// fail with that file's error; an unreadable directory fails with
+// "open DIR: REASON".
+base::Result<PackageTable> ParseDir(FileSet& fset, const std::string& dir, const DirFilter& filter);
+
+}  // namespace gosyntax
+
+#endif  // QUILLON_GOSYNTAX_PARSE_DIR_H_

@@ -1,0 +1,2329 @@
+#include "gosyntax/parser.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <optional>
+#include <vector>
+
+#include "gosyntax/deep_stack.h"
+#include "gosyntax/scanner.h"
+#include "gosyntax/unicode.h"
+#include "gosyntax/quote.h"
+
+namespace gosyntax {
+namespace {
+
+// go/parser's limit on its nesting count.
+constexpr int kMaxNestLev = 100000;
+
+// A syntax error found by the parser; it ends the parse. `deferred` is an
+// error that Go records after the first one but at an earlier position
+// (checks that go/parser makes after parsing the construct they concern).
+struct ParseError {
+  uint32_t offset;
+  std::string message;
+  std::optional<std::pair<uint32_t, std::string>> deferred;
+};
+
+// Ends the parse without a parser error: the scanner's errors decide.
+struct StopParse {};
+
+enum class SimpleMode { kBasic, kLabelOk, kRangeOk };
+
+struct ParamField {
+  Ident* name;
+  Expr* type;
+};
+
+class Parser {
+ public:
+  Parser(FileSet& fset, SourceFile* file)
+      : file_(file), region_(fset.region()), scanner_(file->source(), &fset.region()) {
+    scratch_.reserve(256);
+  }
+
+  File* ParseFileNode();
+  Expr* ParseSingleExpr();
+
+  // The error the parse ends with, given what was thrown (if anything).
+  std::optional<base::Error> Outcome(const ParseError* error) const;
+
+ private:
+  // ---- tokens and comments ----
+  void Next0() {
+    TokenInfo t;
+    scanner_.Scan(&t);
+    tok_ = t.tok;
+    pos_ = file_->PosAt(t.offset);
+    line_ = t.line;
+    lit_ = t.lit;
+  }
+  void Next();
+  CommentGroup* ConsumeCommentGroup(uint32_t n, uint32_t* endline);
+
+  // ---- errors ----
+  [[noreturn]] void Error(Pos pos, std::string message) { throw ParseError{file_->OffsetOf(pos), std::move(message), {}}; }
+  [[noreturn]] void ErrorExpected(Pos pos, std::string_view what);
+  Pos Expect(Token tok);
+  Pos ExpectClosing(Token tok, std::string_view context);
+  CommentGroup* ExpectSemi();
+  bool AtComma(std::string_view context, Token follow);
+  void IncNestLev() {
+    if (++nest_lev_ > kMaxNestLev) Error(pos_, "exceeded max nesting depth");
+  }
+  uint32_t LineAt(uint32_t offset) const;
+  // Runs `body` and raises `deferred` as Go would record it after whatever
+  // error `body` runs into.
+  template <typename F>
+  void WithDeferredError(std::optional<std::pair<Pos, std::string>> deferred, F&& body);
+
+  // ---- nodes ----
+  template <typename T>
+  T* New() {
+    T* node = new (region_.Allocate(sizeof(T), alignof(T))) T();
+    node->kind = T::kKind;
+    return node;
+  }
+  void SetText(uint16_t* size, Ref<char>* data, std::string_view text);
+  Ident* NewIdent(Pos pos, std::string_view name) {
+    auto* id = New<Ident>();
+    id->NamePos = pos;
+    SetText(&id->name_size_, &id->name_, name);
+    return id;
+  }
+  BasicLit* NewBasicLit(Pos pos, Token kind, std::string_view value) {
+    auto* lit = New<BasicLit>();
+    lit->ValuePos = pos;
+    lit->Kind = kind;
+    SetText(&lit->value_size_, &lit->value_, value);
+    return lit;
+  }
+  size_t Mark() const { return scratch_.size(); }
+  void Push(Node* node) { scratch_.push_back(node); }
+  template <typename T>
+  void Finish(List<T>* list, size_t mark);
+  Expr* PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack);
+
+  // ---- grammar ----
+  Ident* ParseIdent();
+  void ParseIdentList(List<Ident>* list);
+  void ParseList(bool in_rhs, List<Expr>* list);
+  void ParseListOnScratch(bool in_rhs);
+
+  Expr* ParseType();
+  Expr* ParseQualifiedIdent(Ident* ident);
+  Expr* ParseTypeName(Ident* ident);
+  ArrayType* ParseArrayType(Pos lbrack, Expr* len);
+  std::pair<Ident*, Expr*> ParseArrayFieldOrTypeInstance(Ident* x);
+  Field* ParseFieldDecl();
+  StructType* ParseStructType();
+  StarExpr* ParsePointerType();
+  Ellipsis* ParseDotsType();
+  ParamField ParseParamDecl(Ident* name, bool type_sets_ok);
+  void ParseParameterList(Ident* name0, Expr* typ0, Token closing, FieldList* out);
+  void ParseParameters(bool accept_tparams, FieldList** tparams, FieldList** params);
+  FieldList* ParseResult();
+  FuncType* ParseFuncType();
+  Field* ParseMethodSpec();
+  Expr* EmbeddedElem(Expr* x);
+  Expr* EmbeddedTerm();
+  InterfaceType* ParseInterfaceType();
+  MapType* ParseMapType();
+  ChanType* ParseChanType();
+  Expr* ParseTypeInstance(Expr* typ);
+  Expr* TryIdentOrType();
+  Expr* TryIdentOrTypeBody();
+
+  void ParseStmtList(List<Stmt>* list);
+  BlockStmt* ParseBlockStmt();
+
+  Expr* ParseFuncTypeOrLit();
+  Expr* ParseOperand();
+  Expr* ParseSelector(Expr* x);
+  Expr* ParseTypeAssertion(Expr* x);
+  Expr* ParseIndexOrSliceOrInstance(Expr* x);
+  CallExpr* ParseCallOrConversion(Expr* fun);
+  Expr* ParseValue();
+  Expr* ParseElement();
+  Expr* ParseLiteralValue(Expr* type);
+  Expr* CheckExpr(Expr* x);
+  Expr* CheckExprOrType(Expr* x);
+  Expr* ParsePrimaryExpr(Expr* x);
+  Expr* ParseUnaryExpr();
+  Expr* ParseUnaryExprBody();
+  Expr* ParseBinaryExpr(Expr* x, int prec1, bool check);
+  Expr* ParseExpr() { return ParseBinaryExpr(nullptr, kLowestPrec + 1, true); }
+  Expr* ParseRhs();
+  Expr* ParseRhsOrType();
+
+  std::pair<Stmt*, bool> ParseSimpleStmt(SimpleMode mode);
+  void CheckAssignStmt(const AssignStmt* as);
+  CallExpr* ParseCallExpr(std::string_view call_type);
+  Stmt* ParseGoStmt();
+  Stmt* ParseDeferStmt();
+  Stmt* ParseReturnStmt();
+  Stmt* ParseBranchStmt(Token tok);
+  std::optional<std::pair<Pos, std::string>> MakeExprError(Stmt* s, std::string_view want);
+  Expr* MakeExpr(Stmt* s) { return s == nullptr ? nullptr : CheckExpr(static_cast<ExprStmt*>(s)->X); }
+  void ParseIfHeader(Stmt** init, Expr** cond);
+  Stmt* ParseIfStmt();
+  Stmt* ParseIfStmtBody();
+  CaseClause* ParseCaseClause(bool type_switch);
+  bool IsTypeSwitchGuard(Stmt* s);
+  Stmt* ParseSwitchStmt();
+  CommClause* ParseCommClause();
+  Stmt* ParseSelectStmt();
+  Stmt* ParseForStmt();
+  Stmt* ParseStmt();
+  Stmt* ParseStmtBody();
+
+  Spec* ParseImportSpec(CommentGroup* doc);
+  Spec* ParseValueSpec(CommentGroup* doc, Token keyword, int iota);
+  void ParseGenericType(TypeSpec* spec, Pos open, Ident* name0, Expr* typ0);
+  Spec* ParseTypeSpec(CommentGroup* doc);
+  GenDecl* ParseGenDecl(Token keyword);
+  FuncDecl* ParseFuncDecl();
+  Decl* ParseDecl();
+
+  // ---- state ----
+  SourceFile* file_;
+  Region& region_;
+  Scanner scanner_;
+
+  // The current token.
+  Token tok_ = Token::ILLEGAL;
+  Pos pos_ = kNoPos;
+  uint32_t line_ = 0;  // 0 before the first token
+  std::string_view lit_;
+
+  // Comment groups of the file so far, and those the last Next() found.
+  std::vector<CommentGroup*> comments_;
+  CommentGroup* lead_comment_ = nullptr;
+  CommentGroup* line_comment_ = nullptr;
+
+  int expr_lev_ = 0;      // < 0: in a control clause; >= 0: in an expression
+  bool in_rhs_ = false;   // parsing a right-hand side
+  int nest_lev_ = 0;      // go/parser's nesting count
+  int depth_ = 0;         // recursion depth, for Nested()
+
+  std::vector<Node*> scratch_;  // elements of the lists being built
+  std::vector<ParamField> params_;
+  std::vector<ImportSpec*> imports_;
+};
+
+// ---------------------------------------------------------------------------
+// Tokens, comments and errors
+
+void Parser::Next() {
+  lead_comment_ = nullptr;
+  line_comment_ = nullptr;
+  uint32_t prev_line = line_;
+  Next0();
+  if (tok_ != Token::COMMENT) return;
+
+  CommentGroup* comment = nullptr;
+  uint32_t endline;
+  if (line_ == prev_line) {
+    // On the line of the previous token: not a lead comment, maybe a line
+    // comment.
+    comment = ConsumeCommentGroup(0, &endline);
+    if (line_ != endline || tok_ == Token::SEMICOLON || tok_ == Token::EOF_) line_comment_ = comment;
+  }
+  int64_t last_end = -1;
+  while (tok_ == Token::COMMENT) {
+    comment = ConsumeCommentGroup(1, &endline);
+    last_end = endline;
+  }
+  if (last_end + 1 == line_) lead_comment_ = comment;
+}
+
+CommentGroup* Parser::ConsumeCommentGroup(uint32_t n, uint32_t* endline) {
+  size_t mark = Mark();
+  *endline = line_;
+  while (tok_ == Token::COMMENT && line_ <= *endline + n) {
+    auto* c = New<Comment>();
+    c->Slash = pos_;
+    c->text_.set(lit_);
+    uint32_t end = line_;
+    if (lit_.size() > 1 && lit_[1] == '*') end += static_cast<uint32_t>(std::count(lit_.begin(), lit_.end(), '\n'));
+    *endline = end;
+    Push(c);
+    Next0();
+  }
+  auto* group = New<CommentGroup>();
+  Finish(&group->List, mark);
+  comments_.push_back(group);
+  return group;
+}
+
+void Parser::ErrorExpected(Pos pos, std::string_view what) {
+  std::string message = "expected ";
+  message += what;
+  if (pos == pos_) {
+    if (tok_ == Token::SEMICOLON && lit_ == "\n") {
+      message += ", found newline";
+    } else if (IsLiteral(tok_)) {
+      message += ", found ";
+      message += lit_;
+    } else {
+      message += ", found '";
+      message += TokenString(tok_);
+      message += "'";
+    }
+  }
+  Error(pos, std::move(message));
+}
+
+Pos Parser::Expect(Token tok) {
+  Pos pos = pos_;
+  if (tok_ != tok) ErrorExpected(pos, "'" + std::string(TokenString(tok)) + "'");
+  Next();
+  return pos;
+}
+
+Pos Parser::ExpectClosing(Token tok, std::string_view context) {
+  if (tok_ != tok && tok_ == Token::SEMICOLON && lit_ == "\n") {
+    Error(pos_, "missing ',' before newline in " + std::string(context));
+  }
+  return Expect(tok);
+}
+
+CommentGroup* Parser::ExpectSemi() {
+  // A semicolon may be left out before a closing ) or }.
+  if (tok_ == Token::RPAREN || tok_ == Token::RBRACE) return nullptr;
+  if (tok_ != Token::SEMICOLON) ErrorExpected(pos_, "';'");
+  CommentGroup* comment;
+  if (lit_ == ";") {
+    // An explicit semicolon takes the comment that follows it.
+    Next();
+    comment = line_comment_;
+  } else {
+    // An inserted one takes the comment before the newline.
+    comment = line_comment_;
+    Next();
+  }
+  return comment;
+}
+
+bool Parser::AtComma(std::string_view context, Token follow) {
+  if (tok_ == Token::COMMA) return true;
+  if (tok_ != follow) {
+    std::string message = "missing ','";
+    if (tok_ == Token::SEMICOLON && lit_ == "\n") message += " before newline";
+    Error(pos_, message + " in " + std::string(context));
+  }
+  return false;
+}
+
+uint32_t Parser::LineAt(uint32_t offset) const { return file_->LineOf(file_->PosAt(offset)); }
+
+template <typename F>
+void Parser::WithDeferredError(std::optional<std::pair<Pos, std::string>> deferred, F&& body) {
+  if (!deferred) {
+    body();
+    return;
+  }
+  uint32_t offset = file_->OffsetOf(deferred->first);
+  try {
+    body();
+  } catch (ParseError& e) {
+    // Go records the later error first and drops the deferred one only
+    // when it is on the same line.
+    if (!e.deferred && LineAt(offset) != LineAt(e.offset)) e.deferred.emplace(offset, std::move(deferred->second));
+    throw;
+  }
+  Error(deferred->first, std::move(deferred->second));
+}
+
+std::optional<base::Error> Parser::Outcome(const ParseError* error) const {
+  const ErrorRecord& scanned = scanner_.errors();
+  bool have = false;
+  uint32_t best_offset = 0;
+  std::string best_message;
+  auto consider = [&](uint32_t offset, const std::string& message) {
+    if (!have || offset < best_offset || (offset == best_offset && message < best_message)) {
+      best_offset = offset;
+      best_message = message;
+      have = true;
+    }
+  };
+  if (scanned.any()) consider(scanned.first_offset(), scanned.first_message());
+  if (error != nullptr) {
+    // go/parser drops an error on the line of the error recorded last.
+    bool dropped = scanned.any() && LineAt(scanned.last_offset()) == LineAt(error->offset);
+    if (!dropped) consider(error->offset, error->message);
+    if (error->deferred) consider(error->deferred->first, error->deferred->second);
+  }
+  if (!have) return std::nullopt;
+  return base::Error(file_->PositionOf(file_->PosAt(best_offset)).String() + ": " + best_message);
+}
+
+// ---------------------------------------------------------------------------
+// Nodes
+
+void Parser::SetText(uint16_t* size, Ref<char>* data, std::string_view text) {
+  if (text.size() < kLongTextSize) {
+    *size = static_cast<uint16_t>(text.size());
+    *data = const_cast<char*>(text.data());
+    return;
+  }
+  auto* long_text = new (region_.Allocate(sizeof(LongText), alignof(LongText))) LongText();
+  long_text->size = static_cast<uint32_t>(text.size());
+  long_text->data = const_cast<char*>(text.data());
+  *size = kLongTextSize;
+  *data = reinterpret_cast<char*>(long_text);
+}
+
+template <typename T>
+void Parser::Finish(List<T>* list, size_t mark) {
+  size_t n = scratch_.size() - mark;
+  if (n == 0) return;
+  auto* block = static_cast<typename List<T>::Block*>(region_.Allocate(List<T>::BlockSize(n), 4));
+  block->count = static_cast<uint32_t>(n);
+  Ref<T>* items = block->items();
+  for (size_t i = 0; i < n; ++i) {
+    new (&items[i]) Ref<T>();
+    items[i] = static_cast<T*>(scratch_[mark + i]);
+  }
+  list->set_block(block);
+  scratch_.resize(mark);
+}
+
+Expr* Parser::PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack) {
+  if (scratch_.size() - mark == 1) {
+    auto* index = New<IndexExpr>();
+    index->X = x;
+    index->Lbrack = lbrack;
+    index->Index = static_cast<Expr*>(scratch_[mark]);
+    index->Rbrack = rbrack;
+    scratch_.resize(mark);
+    return index;
+  }
+  auto* index = New<IndexListExpr>();
+  index->X = x;
+  index->Lbrack = lbrack;
+  Finish(&index->Indices, mark);
+  index->Rbrack = rbrack;
+  return index;
+}
+
+Expr* Unparen(Expr* x) {
+  while (auto* p = As<ParenExpr>(x)) x = p->X;
+  return x;
+}
+
+// ---------------------------------------------------------------------------
+// Identifiers and lists
+
+Ident* Parser::ParseIdent() {
+  Pos pos = pos_;
+  if (tok_ != Token::IDENT) Expect(Token::IDENT);
+  Ident* id = NewIdent(pos, lit_);
+  Next();
+  return id;
+}
+
+void Parser::ParseIdentList(List<Ident>* list) {
+  size_t mark = Mark();
+  Push(ParseIdent());
+  while (tok_ == Token::COMMA) {
+    Next();
+    Push(ParseIdent());
+  }
+  Finish(list, mark);
+}
+
+void Parser::ParseList(bool in_rhs, List<Expr>* list) {
+  size_t mark = Mark();
+  ParseListOnScratch(in_rhs);
+  Finish(list, mark);
+}
+
+void Parser::ParseListOnScratch(bool in_rhs) {
+  bool old = in_rhs_;
+  in_rhs_ = in_rhs;
+  Push(CheckExpr(ParseExpr()));
+  while (tok_ == Token::COMMA) {
+    Next();
+    Push(CheckExpr(ParseExpr()));
+  }
+  in_rhs_ = old;
+}
+
+// ---------------------------------------------------------------------------
+// Types
+
+Expr* Parser::ParseType() {
+  Expr* typ = TryIdentOrType();
+  if (typ == nullptr) ErrorExpected(pos_, "type");
+  return typ;
+}
+
+Expr* Parser::ParseQualifiedIdent(Ident* ident) {
+  Expr* typ = ParseTypeName(ident);
+  if (tok_ == Token::LBRACK) typ = ParseTypeInstance(typ);
+  return typ;
+}
+
+Expr* Parser::ParseTypeName(Ident* ident) {
+  if (ident == nullptr) ident = ParseIdent();
+  if (tok_ != Token::PERIOD) return ident;
+  // ident is a package name
+  Next();
+  auto* sel = New<SelectorExpr>();
+  sel->X = ident;
+  sel->Sel = ParseIdent();
+  return sel;
+}
+
+ArrayType* Parser::ParseArrayType(Pos lbrack, Expr* len) {
+  if (len == nullptr) {
+    ++expr_lev_;
+    // An ellipsis is always accepted here, for better errors later.
+    if (tok_ == Token::ELLIPSIS) {
+      auto* dots = New<Ellipsis>();
+      dots->EllipsisPos = pos_;
+      len = dots;
+      Next();
+    } else if (tok_ != Token::RBRACK) {
+      len = ParseRhs();
+    }
+    --expr_lev_;
+  }
+  if (tok_ == Token::COMMA) Error(pos_, "unexpected comma; expecting ]");
+  Expect(Token::RBRACK);
+  Expr* elt = ParseType();
+  auto* array = New<ArrayType>();
+  array->Lbrack = lbrack;
+  array->Len = len;
+  array->Elt = elt;
+  return array;
+}
+
+std::pair<Ident*, Expr*> Parser::ParseArrayFieldOrTypeInstance(Ident* x) {
+  Pos lbrack = Expect(Token::LBRACK);
+  size_t mark = Mark();
+  if (tok_ != Token::RBRACK) {
+    ++expr_lev_;
+    Push(ParseRhsOrType());
+    while (tok_ == Token::COMMA) {
+      Next();
+      Push(ParseRhsOrType());
+    }
+    --expr_lev_;
+  }
+  Pos rbrack = Expect(Token::RBRACK);
+  size_t n = scratch_.size() - mark;
+  if (n == 0) {
+    // x []E
+    Expr* elt = ParseType();
+    auto* array = New<ArrayType>();
+    array->Lbrack = lbrack;
+    array->Elt = elt;
+    return {x, array};
+  }
+  if (n == 1) {
+    // x [P]E or x[P]
+    if (Expr* elt = TryIdentOrType()) {
+      auto* array = New<ArrayType>();
+      array->Lbrack = lbrack;
+      array->Len = static_cast<Expr*>(scratch_[mark]);
+      array->Elt = elt;
+      scratch_.resize(mark);
+      return {x, array};
+    }
+  }
+  // x[P], x[P1, P2], ...
+  return {nullptr, PackIndexExpr(x, lbrack, mark, rbrack)};
+}
+
+Field* Parser::ParseFieldDecl() {
+  CommentGroup* doc = lead_comment_;
+  auto* field = New<Field>();
+  size_t mark = Mark();
+  Expr* typ;
+  if (tok_ == Token::IDENT) {
+    Ident* name = ParseIdent();
+    if (tok_ == Token::PERIOD || tok_ == Token::STRING || tok_ == Token::SEMICOLON || tok_ == Token::RBRACE) {
+      // embedded type
+      typ = name;
+      if (tok_ == Token::PERIOD) typ = ParseQualifiedIdent(name);
+    } else {
+      // name1, name2, ... T
+      Push(name);
+      while (tok_ == Token::COMMA) {
+        Next();
+        Push(ParseIdent());
+      }
+      // An embedded instantiated type T[P1, P2] or a field T of array type.
+      if (scratch_.size() - mark == 1 && tok_ == Token::LBRACK) {
+        scratch_.resize(mark);
+        auto [field_name, field_type] = ParseArrayFieldOrTypeInstance(name);
+        if (field_name != nullptr) Push(field_name);
+        typ = field_type;
+      } else {
+        typ = ParseType();
+      }
+    }
+  } else {
+    // embedded, possibly generic type, or a type in parentheses
+    typ = ParseType();
+  }
+  Finish(&field->Names, mark);
+
+  BasicLit* tag = nullptr;
+  if (tok_ == Token::STRING) {
+    tag = NewBasicLit(pos_, tok_, lit_);
+    Next();
+  }
+  CommentGroup* comment = ExpectSemi();
+  field->Doc = doc;
+  field->Type = typ;
+  field->Tag = tag;
+  field->Comment = comment;
+  return field;
+}
+
+StructType* Parser::ParseStructType() {
+  Pos pos = Expect(Token::STRUCT);
+  Pos lbrace = Expect(Token::LBRACE);
+  auto* fields = New<FieldList>();
+  size_t mark = Mark();
+  // A field cannot start with '(' but go/parser accepts it.
+  while (tok_ == Token::IDENT || tok_ == Token::MUL || tok_ == Token::LPAREN) Push(ParseFieldDecl());
+  Pos rbrace = Expect(Token::RBRACE);
+  Finish(&fields->List, mark);
+  fields->Opening = lbrace;
+  fields->Closing = rbrace;
+  auto* st = New<StructType>();
+  st->Struct = pos;
+  st->Fields = fields;
+  return st;
+}
+
+StarExpr* Parser::ParsePointerType() {
+  Pos star = Expect(Token::MUL);
+  Expr* base = ParseType();
+  auto* s = New<StarExpr>();
+  s->Star = star;
+  s->X = base;
+  return s;
+}
+
+Ellipsis* Parser::ParseDotsType() {
+  Pos pos = Expect(Token::ELLIPSIS);
+  Expr* elt = ParseType();
+  auto* e = New<Ellipsis>();
+  e->EllipsisPos = pos;
+  e->Elt = elt;
+  return e;
+}
+
+ParamField Parser::ParseParamDecl(Ident* name, bool type_sets_ok) {
+  ParamField f{nullptr, nullptr};
+  Token tok = tok_;
+  if (name != nullptr) {
+    tok = Token::IDENT;  // as if the name were the current token
+  } else if (type_sets_ok && tok_ == Token::TILDE) {
+    return {nullptr, EmbeddedElem(nullptr)};
+  }
+
+  switch (tok) {
+    case Token::IDENT:
+      f.name = name != nullptr ? name : ParseIdent();
+      switch (tok_) {
+        case Token::IDENT:
+        case Token::MUL:
+        case Token::ARROW:
+        case Token::FUNC:
+        case Token::CHAN:
+        case Token::MAP:
+        case Token::STRUCT:
+        case Token::INTERFACE:
+        case Token::LPAREN:
+          // name type
+          f.type = ParseType();
+          break;
+        case Token::LBRACK: {
+          // name "[" type1, ..., typeN "]" or name "[" n "]" type
+          auto [n, t] = ParseArrayFieldOrTypeInstance(f.name);
+          f.name = n;
+          f.type = t;
+          break;
+        }
+        case Token::ELLIPSIS:
+          // name "..." type
+          f.type = ParseDotsType();
+          return f;  // no "|" after ...type
+        case Token::PERIOD:
+          // name "." ...
+          f.type = ParseQualifiedIdent(f.name);
+          f.name = nullptr;
+          break;
+        case Token::TILDE:
+          if (type_sets_ok) {
+            f.type = EmbeddedElem(nullptr);
+            return f;
+          }
+          break;
+        case Token::OR:
+          if (type_sets_ok) {
+            // name "|" typeset
+            f.type = EmbeddedElem(f.name);
+            f.name = nullptr;
+            return f;
+          }
+          break;
+        default:
+          break;
+      }
+      break;
+    case Token::MUL:
+    case Token::ARROW:
+    case Token::FUNC:
+    case Token::LBRACK:
+    case Token::CHAN:
+    case Token::MAP:
+    case Token::STRUCT:
+    case Token::INTERFACE:
+    case Token::LPAREN:
+      f.type = ParseType();
+      break;
+    case Token::ELLIPSIS:
+      f.type = ParseDotsType();
+      return f;
+    default:
+      ErrorExpected(pos_, "')'");
+  }
+
+  // [name] type "|"
+  if (type_sets_ok && tok_ == Token::OR && f.type != nullptr) f.type = EmbeddedElem(f.type);
+  return f;
+}
+
+void Parser::ParseParameterList(Ident* name0, Expr* typ0, Token closing, FieldList* out) {
+  const bool tparams = closing == Token::RBRACK;
+  const bool type_sets_ok = tparams;
+  Pos pos = name0 != nullptr ? PosOf(name0) : pos_;
+
+  const size_t first = params_.size();
+  size_t named = 0;  // parameters with both a name and a type
+  while (name0 != nullptr || (tok_ != closing && tok_ != Token::EOF_)) {
+    ParamField par;
+    if (typ0 != nullptr) {
+      if (type_sets_ok) typ0 = EmbeddedElem(typ0);
+      par = {name0, typ0};
+    } else {
+      par = ParseParamDecl(name0, type_sets_ok);
+    }
+    name0 = nullptr;
+    typ0 = nullptr;
+    if (par.name != nullptr || par.type != nullptr) {
+      params_.push_back(par);
+      if (par.name != nullptr && par.type != nullptr) ++named;
+    }
+    if (!AtComma("parameter list", closing)) break;
+    Next();
+  }
+  const size_t count = params_.size() - first;
+  if (count == 0) return;
+  ParamField* list = params_.data() + first;
+
+  if (named == 0) {
+    // All unnamed: the names found are type names.
+    for (size_t i = 0; i < count; ++i) {
+      if (list[i].name != nullptr) {
+        list[i].type = list[i].name;
+        list[i].name = nullptr;
+      }
+    }
+    if (tparams) Error(pos, "all type parameters must be named");
+  } else if (named != count) {
+    // Some named: all must be named; a type applies to the names before it.
+    Expr* typ = nullptr;
+    for (size_t i = count; i-- > 0;) {
+      ParamField& par = list[i];
+      if (par.type != nullptr) {
+        typ = par.type;
+        if (par.name == nullptr) {
+          if (tparams) Error(PosOf(par.type), "all type parameters must be named");
+          Error(pos, "mixed named and unnamed parameters");
+        }
+      } else if (typ != nullptr) {
+        par.type = typ;
+      } else {
+        // A name without any type after it.
+        if (tparams) Error(PosOf(par.name), "all type parameters must be named");
+        Error(pos, "mixed named and unnamed parameters");
+      }
+    }
+  }
+
+  size_t mark = Mark();
+  if (named == 0) {
+    for (size_t i = 0; i < count; ++i) {
+      auto* field = New<Field>();
+      field->Type = list[i].type;
+      Push(field);
+    }
+  } else {
+    // Consecutive parameters sharing one type form one field.
+    size_t i = 0;
+    while (i < count) {
+      auto* field = New<Field>();
+      Expr* typ = list[i].type;
+      size_t names = Mark();
+      while (i < count && list[i].type == typ) Push(list[i++].name);
+      Finish(&field->Names, names);
+      field->Type = typ;
+      Push(field);
+    }
+  }
+  params_.resize(first);
+  Finish(&out->List, mark);
+}
+
+void Parser::ParseParameters(bool accept_tparams, FieldList** tparams, FieldList** params) {
+  *tparams = nullptr;
+  if (accept_tparams && tok_ == Token::LBRACK) {
+    auto* list = New<FieldList>();
+    list->Opening = pos_;
+    Next();
+    ParseParameterList(nullptr, nullptr, Token::RBRACK, list);
+    list->Closing = Expect(Token::RBRACK);
+    if (list->NumFields() == 0) Error(list->Closing, "empty type parameter list");
+    *tparams = list;
+  }
+  auto* list = New<FieldList>();
+  list->Opening = Expect(Token::LPAREN);
+  if (tok_ != Token::RPAREN) ParseParameterList(nullptr, nullptr, Token::RPAREN, list);
+  list->Closing = Expect(Token::RPAREN);
+  *params = list;
+}
+
+FieldList* Parser::ParseResult() {
+  if (tok_ == Token::LPAREN) {
+    FieldList *unused, *results;
+    ParseParameters(false, &unused, &results);
+    return results;
+  }
+  Expr* typ = TryIdentOrType();
+  if (typ == nullptr) return nullptr;
+  auto* field = New<Field>();
+  field->Type = typ;
+  auto* list = New<FieldList>();
+  size_t mark = Mark();
+  Push(field);
+  Finish(&list->List, mark);
+  return list;
+}
+
+FuncType* Parser::ParseFuncType() {
+  Pos pos = Expect(Token::FUNC);
+  FieldList *tparams, *params;
+  ParseParameters(true, &tparams, &params);
+  if (tparams != nullptr) Error(PosOf(tparams), "function type must have no type parameters");
+  FieldList* results = ParseResult();
+  auto* ft = New<FuncType>();
+  ft->Func = pos;
+  ft->Params = params;
+  ft->Results = results;
+  return ft;
+}
+
+Field* Parser::ParseMethodSpec() {
+  CommentGroup* doc = lead_comment_;
+  auto* field = New<Field>();
+  Expr* typ;
+  Expr* x = ParseTypeName(nullptr);
+  if (auto* ident = As<Ident>(x)) {
+    if (tok_ == Token::LBRACK) {
+      // generic method or embedded instantiated type
+      Pos lbrack = pos_;
+      Next();
+      ++expr_lev_;
+      Expr* x2 = ParseExpr();
+      --expr_lev_;
+      if (auto* name0 = As<Ident>(x2); name0 != nullptr && tok_ != Token::COMMA && tok_ != Token::RBRACK) {
+        // generic method m[T any]: parsed for the error message
+        auto* ignored = New<FieldList>();
+        ParseParameterList(name0, nullptr, Token::RBRACK, ignored);
+        Expect(Token::RBRACK);
+        Error(lbrack, "interface method must have no type parameters");
+      }
+      // embedded instantiated type
+      size_t mark = Mark();
+      Push(x2);
+      if (AtComma("type argument list", Token::RBRACK)) {
+        ++expr_lev_;
+        Next();
+        while (tok_ != Token::RBRACK && tok_ != Token::EOF_) {
+          Push(ParseType());
+          if (!AtComma("type argument list", Token::RBRACK)) break;
+          Next();
+        }
+        --expr_lev_;
+      }
+      Pos rbrack = ExpectClosing(Token::RBRACK, "type argument list");
+      typ = PackIndexExpr(ident, lbrack, mark, rbrack);
+    } else if (tok_ == Token::LPAREN) {
+      // ordinary method
+      FieldList *unused, *params;
+      ParseParameters(false, &unused, &params);
+      FieldList* results = ParseResult();
+      auto* ft = New<FuncType>();
+      ft->Params = params;
+      ft->Results = results;
+      size_t mark = Mark();
+      Push(ident);
+      Finish(&field->Names, mark);
+      typ = ft;
+    } else {
+      // embedded type
+      typ = x;
+    }
+  } else {
+    // embedded, possibly instantiated type
+    typ = x;
+    if (tok_ == Token::LBRACK) typ = ParseTypeInstance(typ);
+  }
+  field->Doc = doc;
+  field->Type = typ;
+  return field;
+}
+
+Expr* Parser::EmbeddedElem(Expr* x) {
+  if (x == nullptr) x = EmbeddedTerm();
+  while (tok_ == Token::OR) {
+    auto* t = New<BinaryExpr>();
+    t->OpPos = pos_;
+    t->Op = Token::OR;
+    Next();
+    t->X = x;
+    t->Y = EmbeddedTerm();
+    x = t;
+  }
+  return x;
+}
+
+Expr* Parser::EmbeddedTerm() {
+  if (tok_ == Token::TILDE) {
+    auto* t = New<UnaryExpr>();
+    t->OpPos = pos_;
+    t->Op = Token::TILDE;
+    Next();
+    t->X = ParseType();
+    return t;
+  }
+  Expr* t = TryIdentOrType();
+  if (t == nullptr) ErrorExpected(pos_, "~ term or type");
+  return t;
+}
+
+InterfaceType* Parser::ParseInterfaceType() {
+  Pos pos = Expect(Token::INTERFACE);
+  Pos lbrace = Expect(Token::LBRACE);
+  size_t mark = Mark();
+  for (;;) {
+    if (tok_ == Token::IDENT) {
+      Field* f = ParseMethodSpec();
+      if (f->Names.empty()) f->Type = EmbeddedElem(f->Type);
+      f->Comment = ExpectSemi();
+      Push(f);
+    } else if (tok_ == Token::TILDE) {
+      Expr* typ = EmbeddedElem(nullptr);
+      auto* f = New<Field>();
+      f->Type = typ;
+      f->Comment = ExpectSemi();
+      Push(f);
+    } else if (Expr* t = TryIdentOrType()) {
+      Expr* typ = EmbeddedElem(t);
+      auto* f = New<Field>();
+      f->Type = typ;
+      f->Comment = ExpectSemi();
+      Push(f);
+    } else {
+      break;
+    }
+  }
+  Pos rbrace = Expect(Token::RBRACE);
+  auto* methods = New<FieldList>();
+  Finish(&methods->List, mark);
+  methods->Opening = lbrace;
+  methods->Closing = rbrace;
+  auto* it = New<InterfaceType>();
+  it->Interface = pos;
+  it->Methods = methods;
+  return it;
+}
+
+MapType* Parser::ParseMapType() {
+  Pos pos = Expect(Token::MAP);
+  Expect(Token::LBRACK);
+  Expr* key = ParseType();
+  Expect(Token::RBRACK);
+  Expr* value = ParseType();
+  auto* m = New<MapType>();
+  m->Map = pos;
+  m->Key = key;
+  m->Value = value;
+  return m;
+}
+
+ChanType* Parser::ParseChanType() {
+  Pos pos = pos_;
+  uint8_t dir = SEND | RECV;
+  Pos arrow = kNoPos;
+  if (tok_ == Token::CHAN) {
+    Next();
+    if (tok_ == Token::ARROW) {
+      arrow = pos_;
+      Next();
+      dir = SEND;
+    }
+  } else {
+    arrow = Expect(Token::ARROW);
+    Expect(Token::CHAN);
+    dir = RECV;
+  }
+  Expr* value = ParseType();
+  auto* c = New<ChanType>();
+  c->Begin = pos;
+  c->Arrow = arrow;
+  c->Dir = dir;
+  c->Value = value;
+  return c;
+}
+
+Expr* Parser::ParseTypeInstance(Expr* typ) {
+  Pos opening = Expect(Token::LBRACK);
+  ++expr_lev_;
+  size_t mark = Mark();
+  while (tok_ != Token::RBRACK && tok_ != Token::EOF_) {
+    Push(ParseType());
+    if (!AtComma("type argument list", Token::RBRACK)) break;
+    Next();
+  }
+  --expr_lev_;
+  Pos closing = ExpectClosing(Token::RBRACK, "type argument list");
+  if (scratch_.size() == mark) ErrorExpected(closing, "type argument list");
+  return PackIndexExpr(typ, opening, mark, closing);
+}
+
+Expr* Parser::TryIdentOrType() {
+  IncNestLev();
+  Expr* typ = Nested(depth_, [this] { return TryIdentOrTypeBody(); });
+  --nest_lev_;
+  return typ;
+}
+
+Expr* Parser::TryIdentOrTypeBody() {
+  switch (tok_) {
+    case Token::IDENT: {
+      Expr* typ = ParseTypeName(nullptr);
+      if (tok_ == Token::LBRACK) typ = ParseTypeInstance(typ);
+      return typ;
+    }
+    case Token::LBRACK: {
+      Pos lbrack = Expect(Token::LBRACK);
+      return ParseArrayType(lbrack, nullptr);
+    }
+    case Token::STRUCT:
+      return ParseStructType();
+    case Token::MUL:
+      return ParsePointerType();
+    case Token::FUNC:
+      return ParseFuncType();
+    case Token::INTERFACE:
+      return ParseInterfaceType();
+    case Token::MAP:
+      return ParseMapType();
+    case Token::CHAN:
+    case Token::ARROW:
+      return ParseChanType();
+    case Token::LPAREN: {
+      Pos lparen = pos_;
+      Next();
+      Expr* typ = ParseType();
+      Pos rparen = Expect(Token::RPAREN);
+      auto* p = New<ParenExpr>();
+      p->Lparen = lparen;
+      p->X = typ;
+      p->Rparen = rparen;
+      return p;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Blocks
+
+void Parser::ParseStmtList(List<Stmt>* list) {
+  size_t mark = Mark();
+  while (tok_ != Token::CASE && tok_ != Token::DEFAULT && tok_ != Token::RBRACE && tok_ != Token::EOF_) {
+    Push(ParseStmt());
+  }
+  Finish(list, mark);
+}
+
+BlockStmt* Parser::ParseBlockStmt() {
+  auto* block = New<BlockStmt>();
+  block->Lbrace = Expect(Token::LBRACE);
+  ParseStmtList(&block->List);
+  block->Rbrace = Expect(Token::RBRACE);
+  return block;
+}
+
+// ---------------------------------------------------------------------------
+// Expressions
+
+Expr* Parser::ParseFuncTypeOrLit() {
+  FuncType* typ = ParseFuncType();
+  if (tok_ != Token::LBRACE) return typ;
+  ++expr_lev_;
+  BlockStmt* body = ParseBlockStmt();
+  --expr_lev_;
+  auto* lit = New<FuncLit>();
+  lit->Type = typ;
+  lit->Body = body;
+  return lit;
+}
+
+Expr* Parser::ParseOperand() {
+  switch (tok_) {
+    case Token::IDENT:
+      return ParseIdent();
+    case Token::INT:
+    case Token::FLOAT:
+    case Token::IMAG:
+    case Token::CHAR:
+    case Token::STRING: {
+      BasicLit* lit = NewBasicLit(pos_, tok_, lit_);
+      Next();
+      return lit;
+    }
+    case Token::LPAREN: {
+      Pos lparen = pos_;
+      Next();
+      ++expr_lev_;
+      Expr* x = ParseRhsOrType();  // types may be parenthesized: (some type)
+      --expr_lev_;
+      Pos rparen = Expect(Token::RPAREN);
+      auto* p = New<ParenExpr>();
+      p->Lparen = lparen;
+      p->X = x;
+      p->Rparen = rparen;
+      return p;
+    }
+    case Token::FUNC:
+      return ParseFuncTypeOrLit();
+    default:
+      break;
+  }
+  // A type for a composite literal or a conversion.
+  if (Expr* typ = TryIdentOrType()) return typ;
+  ErrorExpected(pos_, "operand");
+}
+
+Expr* Parser::ParseSelector(Expr* x) {
+  Ident* sel = ParseIdent();
+  auto* s = New<SelectorExpr>();
+  s->X = x;
+  s->Sel = sel;
+  return s;
+}
+
+Expr* Parser::ParseTypeAssertion(Expr* x) {
+  Pos lparen = Expect(Token::LPAREN);
+  Expr* typ = nullptr;
+  if (tok_ == Token::TYPE) {
+    Next();  // type switch: typ == null
+  } else {
+    typ = ParseType();
+  }
+  Pos rparen = Expect(Token::RPAREN);
+  auto* t = New<TypeAssertExpr>();
+  t->X = x;
+  t->Type = typ;
+  t->Lparen = lparen;
+  t->Rparen = rparen;
+  return t;
+}
+
+Expr* Parser::ParseIndexOrSliceOrInstance(Expr* x) {
+  Pos lbrack = Expect(Token::LBRACK);
+  if (tok_ == Token::RBRACK) ErrorExpected(pos_, "operand");
+  ++expr_lev_;
+  Expr* index[3] = {nullptr, nullptr, nullptr};
+  Pos colons[2] = {kNoPos, kNoPos};
+  size_t mark = Mark();
+  bool is_list = false;
+  if (tok_ != Token::COLON) {
+    // An index or a type instantiation: even a type is not in type context.
+    index[0] = ParseRhsOrType();
+  }
+  int ncolons = 0;
+  if (tok_ == Token::COLON) {
+    // slice expression
+    while (tok_ == Token::COLON && ncolons < 2) {
+      colons[ncolons++] = pos_;
+      Next();
+      if (tok_ != Token::COLON && tok_ != Token::RBRACK && tok_ != Token::EOF_) index[ncolons] = ParseRhs();
+    }
+  } else if (tok_ == Token::COMMA) {
+    // instance expression
+    is_list = true;
+    Push(index[0]);
+    while (tok_ == Token::COMMA) {
+      Next();
+      if (tok_ != Token::RBRACK && tok_ != Token::EOF_) Push(ParseType());
+    }
+  }
+  --expr_lev_;
+  Pos rbrack = Expect(Token::RBRACK);
+
+  if (ncolons > 0) {
+    bool slice3 = false;
+    if (ncolons == 2) {
+      slice3 = true;
+      // Checked here rather than by the type checker so that gofmt does
+      // not pass such programs.
+      if (index[1] == nullptr) Error(colons[0], "2nd index required in 3-index slice");
+      if (index[2] == nullptr) Error(colons[1], "3rd index required in 3-index slice");
+    }
+    auto* s = New<SliceExpr>();
+    s->X = x;
+    s->Lbrack = lbrack;
+    s->Low = index[0];
+    s->High = index[1];
+    s->Max = index[2];
+    s->Slice3 = slice3;
+    s->Rbrack = rbrack;
+    return s;
+  }
+  if (!is_list) {
+    auto* ie = New<IndexExpr>();
+    ie->X = x;
+    ie->Lbrack = lbrack;
+    ie->Index = index[0];
+    ie->Rbrack = rbrack;
+    return ie;
+  }
+  return PackIndexExpr(x, lbrack, mark, rbrack);
+}
+
+CallExpr* Parser::ParseCallOrConversion(Expr* fun) {
+  Pos lparen = Expect(Token::LPAREN);
+  ++expr_lev_;
+  size_t mark = Mark();
+  Pos ellipsis = kNoPos;
+  while (tok_ != Token::RPAREN && tok_ != Token::EOF_ && ellipsis == kNoPos) {
+    Push(ParseRhsOrType());  // builtins may expect a type: make(some type, ...)
+    if (tok_ == Token::ELLIPSIS) {
+      ellipsis = pos_;
+      Next();
+    }
+    if (!AtComma("argument list", Token::RPAREN)) break;
+    Next();
+  }
+  --expr_lev_;
+  Pos rparen = ExpectClosing(Token::RPAREN, "argument list");
+  auto* call = New<CallExpr>();
+  call->Fun = fun;
+  call->Lparen = lparen;
+  Finish(&call->Args, mark);
+  call->Ellipsis = ellipsis;
+  call->Rparen = rparen;
+  return call;
+}
+
+Expr* Parser::ParseValue() {
+  if (tok_ == Token::LBRACE) return ParseLiteralValue(nullptr);
+  return CheckExpr(ParseExpr());
+}
+
+Expr* Parser::ParseElement() {
+  Expr* x = ParseValue();
+  if (tok_ != Token::COLON) return x;
+  auto* kv = New<KeyValueExpr>();
+  kv->Key = x;
+  kv->Colon = pos_;
+  Next();
+  kv->Value = ParseValue();
+  return kv;
+}
+
+Expr* Parser::ParseLiteralValue(Expr* type) {
+  // go/parser does not count this nesting; the depth limit stands in.
+  return Nested(depth_, [&]() -> Expr* {
+    if (depth_ > kMaxNestLev) Error(pos_, "exceeded max nesting depth");
+    auto* lit = New<CompositeLit>();
+    lit->Type = type;
+    lit->Lbrace = Expect(Token::LBRACE);
+    ++expr_lev_;
+    size_t mark = Mark();
+    while (tok_ != Token::RBRACE && tok_ != Token::EOF_) {
+      Push(ParseElement());
+      if (!AtComma("composite literal", Token::RBRACE)) break;
+      Next();
+    }
+    Finish(&lit->Elts, mark);
+    --expr_lev_;
+    lit->Rbrace = ExpectClosing(Token::RBRACE, "composite literal");
+    return lit;
+  });
+}
+
+Expr* Parser::CheckExpr(Expr* x) {
+  switch (Unparen(x)->kind) {
+    case Kind::Ident:
+    case Kind::BasicLit:
+    case Kind::FuncLit:
+    case Kind::CompositeLit:
+    case Kind::SelectorExpr:
+    case Kind::IndexExpr:
+    case Kind::IndexListExpr:
+    case Kind::SliceExpr:
+    case Kind::TypeAssertExpr:  // X.(type) is sorted out by the type checker
+    case Kind::CallExpr:
+    case Kind::StarExpr:
+    case Kind::UnaryExpr:
+    case Kind::BinaryExpr:
+      return x;
+    default:
+      // not a proper expression
+      ErrorExpected(PosOf(x), "expression");
+  }
+}
+
+Expr* Parser::CheckExprOrType(Expr* x) {
+  if (auto* array = As<ArrayType>(Unparen(x))) {
+    if (auto* len = As<Ellipsis>(array->Len)) Error(len->EllipsisPos, "expected array length, found '...'");
+  }
+  return x;
+}
+
+Expr* Parser::ParsePrimaryExpr(Expr* x) {
+  if (x == nullptr) x = ParseOperand();
+  // Every suffix counts as a level of nesting.
+  struct Restore {
+    int& level;
+    int n = 0;
+    ~Restore() { level -= n; }
+  } restore{nest_lev_};
+  for (;;) {
+    ++restore.n;
+    IncNestLev();
+    switch (tok_) {
+      case Token::PERIOD:
+        Next();
+        if (tok_ == Token::IDENT) {
+          x = ParseSelector(CheckExprOrType(x));
+        } else if (tok_ == Token::LPAREN) {
+          x = ParseTypeAssertion(CheckExpr(x));
+        } else {
+          ErrorExpected(pos_, "selector or type assertion");
+        }
+        break;
+      case Token::LBRACK:
+        x = ParseIndexOrSliceOrInstance(CheckExpr(x));
+        break;
+      case Token::LPAREN:
+        x = ParseCallOrConversion(CheckExprOrType(x));
+        break;
+      case Token::LBRACE: {
+        // Does '{' open a composite literal or a block?
+        Expr* t = Unparen(x);
+        switch (t->kind) {
+          case Kind::Ident:
+          case Kind::SelectorExpr:
+          case Kind::IndexExpr:
+          case Kind::IndexListExpr:
+            if (expr_lev_ < 0) return x;
+            break;  // possibly a composite literal type
+          case Kind::ArrayType:
+          case Kind::StructType:
+          case Kind::MapType:
+            break;  // a composite literal type
+          default:
+            return x;
+        }
+        if (t != x) Error(PosOf(t), "cannot parenthesize type in composite literal");
+        x = ParseLiteralValue(x);
+        break;
+      }
+      default:
+        return x;
+    }
+  }
+}
+
+Expr* Parser::ParseUnaryExpr() {
+  IncNestLev();
+  Expr* x = Nested(depth_, [this] { return ParseUnaryExprBody(); });
+  --nest_lev_;
+  return x;
+}
+
+Expr* Parser::ParseUnaryExprBody() {
+  switch (tok_) {
+    case Token::ADD:
+    case Token::SUB:
+    case Token::NOT:
+    case Token::XOR:
+    case Token::AND:
+    case Token::TILDE: {
+      Pos pos = pos_;
+      Token op = tok_;
+      Next();
+      Expr* x = ParseUnaryExpr();
+      auto* u = New<UnaryExpr>();
+      u->OpPos = pos;
+      u->Op = op;
+      u->X = CheckExpr(x);
+      return u;
+    }
+    case Token::ARROW: {
+      // A channel type or a receive expression.
+      Pos arrow = pos_;
+      Next();
+      Expr* x = ParseUnaryExpr();
+      if (auto* typ = As<ChanType>(x)) {
+        // <-chan T: re-associate the arrow with the channel type(s):
+        // <-(chan T) => (<-chan T), <-(chan<- T) => (<-chan (<-T)).
+        uint8_t dir = SEND;
+        while (typ != nullptr && dir == SEND) {
+          if (typ->Dir == RECV) ErrorExpected(typ->Arrow, "'chan'");  // (<-type) is (<-(<-chan T))
+          Pos old_arrow = typ->Arrow;
+          typ->Begin = arrow;
+          typ->Arrow = arrow;
+          arrow = old_arrow;
+          dir = typ->Dir;
+          typ->Dir = RECV;
+          typ = As<ChanType>(typ->Value);
+        }
+        if (dir == SEND) ErrorExpected(arrow, "channel type");
+        return x;
+      }
+      auto* u = New<UnaryExpr>();
+      u->OpPos = arrow;
+      u->Op = Token::ARROW;
+      u->X = CheckExpr(x);
+      return u;
+    }
+    case Token::MUL: {
+      // A pointer type or a dereference.
+      Pos pos = pos_;
+      Next();
+      Expr* x = ParseUnaryExpr();
+      auto* s = New<StarExpr>();
+      s->Star = pos;
+      s->X = CheckExprOrType(x);
+      return s;
+    }
+    default:
+      return ParsePrimaryExpr(nullptr);
+  }
+}
+
+Expr* Parser::ParseBinaryExpr(Expr* x, int prec1, bool check) {
+  if (x == nullptr) x = ParseUnaryExpr();
+  struct Restore {
+    int& level;
+    int n = 0;
+    ~Restore() { level -= n; }
+  } restore{nest_lev_};
+  for (;;) {
+    ++restore.n;
+    IncNestLev();
+    Token op = tok_;
+    if (in_rhs_ && op == Token::ASSIGN) op = Token::EQL;
+    int oprec = Precedence(op);
+    if (oprec < prec1) return x;
+    Pos pos = Expect(op);
+    Expr* y = ParseBinaryExpr(nullptr, oprec + 1, check);
+    if (check) {
+      x = CheckExpr(x);
+      y = CheckExpr(y);
+    }
+    auto* b = New<BinaryExpr>();
+    b->X = x;
+    b->OpPos = pos;
+    b->Op = op;
+    b->Y = y;
+    x = b;
+  }
+}
+
+Expr* Parser::ParseRhs() {
+  bool old = in_rhs_;
+  in_rhs_ = true;
+  Expr* x = CheckExpr(ParseExpr());
+  in_rhs_ = old;
+  return x;
+}
+
+Expr* Parser::ParseRhsOrType() {
+  bool old = in_rhs_;
+  in_rhs_ = true;
+  Expr* x = CheckExprOrType(ParseExpr());
+  in_rhs_ = old;
+  return x;
+}
+
+// ---------------------------------------------------------------------------
+// Statements
+
+std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
+  // The expressions stay on the scratch stack until it is clear what they are.
+  size_t mark = Mark();
+  ParseListOnScratch(false);
+  const size_t count = scratch_.size() - mark;
+  Expr* x0 = static_cast<Expr*>(scratch_[mark]);
+
+  switch (tok_) {
+    case Token::DEFINE:
+    case Token::ASSIGN:
+    case Token::ADD_ASSIGN:
+    case Token::SUB_ASSIGN:
+    case Token::MUL_ASSIGN:
+    case Token::QUO_ASSIGN:
+    case Token::REM_ASSIGN:
+    case Token::AND_ASSIGN:
+    case Token::OR_ASSIGN:
+    case Token::XOR_ASSIGN:
+    case Token::SHL_ASSIGN:
+    case Token::SHR_ASSIGN:
+    case Token::AND_NOT_ASSIGN: {
+      // An assignment, possibly of a range clause.
+      auto* as = New<AssignStmt>();
+      Finish(&as->Lhs, mark);
+      as->TokPos = pos_;
+      as->Tok = tok_;
+      Next();
+      bool is_range = false;
+      if (mode == SimpleMode::kRangeOk && tok_ == Token::RANGE &&
+          (as->Tok == Token::DEFINE || as->Tok == Token::ASSIGN)) {
+        auto* range = New<UnaryExpr>();
+        range->OpPos = pos_;
+        range->Op = Token::RANGE;
+        Next();
+        range->X = ParseRhs();
+        size_t rhs = Mark();
+        Push(range);
+        Finish(&as->Rhs, rhs);
+        is_range = true;
+      } else {
+        ParseList(true, &as->Rhs);
+      }
+      if (as->Tok == Token::DEFINE) CheckAssignStmt(as);
+      return {as, is_range};
+    }
+    default:
+      break;
+  }
+
+  scratch_.resize(mark);
+  if (count > 1) ErrorExpected(PosOf(x0), "1 expression");
+
+  switch (tok_) {
+    case Token::COLON: {
+      // labeled statement
+      Pos colon = pos_;
+      Next();
+      if (auto* label = As<Ident>(x0); mode == SimpleMode::kLabelOk && label != nullptr) {
+        auto* ls = New<LabeledStmt>();
+        ls->Label = label;
+        ls->Colon = colon;
+        ls->Stmt = ParseStmt();
+        return {ls, false};
+      }
+      // The colon's position, since the label expression may be what is wrong.
+      Error(colon, "illegal label declaration");
+    }
+    case Token::ARROW: {
+      // send statement
+      auto* send = New<SendStmt>();
+      send->Chan = x0;
+      send->Arrow = pos_;
+      Next();
+      send->Value = ParseRhs();
+      return {send, false};
+    }
+    case Token::INC:
+    case Token::DEC: {
+      auto* s = New<IncDecStmt>();
+      s->X = x0;
+      s->TokPos = pos_;
+      s->Tok = tok_;
+      Next();
+      return {s, false};
+    }
+    default: {
+      auto* s = New<ExprStmt>();
+      s->X = x0;
+      return {s, false};
+    }
+  }
+}
+
+void Parser::CheckAssignStmt(const AssignStmt* as) {
+  for (Expr* x : as->Lhs) {
+    if (x->kind != Kind::Ident) ErrorExpected(PosOf(x), "identifier on left side of :=");
+  }
+}
+
+CallExpr* Parser::ParseCallExpr(std::string_view call_type) {
+  Expr* x = ParseRhsOrType();  // could be a conversion: (some type)(x)
+  if (auto* call = As<CallExpr>(x)) return call;
+  Pos end = std::min(EndOf(x), file_->PosAt(file_->size()));
+  Error(end, "function must be invoked in " + std::string(call_type) + " statement");
+}
+
+Stmt* Parser::ParseGoStmt() {
+  auto* s = New<GoStmt>();
+  s->Go = Expect(Token::GO);
+  s->Call = ParseCallExpr("go");
+  ExpectSemi();
+  return s;
+}
+
+Stmt* Parser::ParseDeferStmt() {
+  auto* s = New<DeferStmt>();
+  s->Defer = Expect(Token::DEFER);
+  s->Call = ParseCallExpr("defer");
+  ExpectSemi();
+  return s;
+}
+
+Stmt* Parser::ParseReturnStmt() {
+  auto* s = New<ReturnStmt>();
+  s->Return = pos_;
+  Expect(Token::RETURN);
+  if (tok_ != Token::SEMICOLON && tok_ != Token::RBRACE) ParseList(true, &s->Results);
+  ExpectSemi();
+  return s;
+}
+
+Stmt* Parser::ParseBranchStmt(Token tok) {
+  auto* s = New<BranchStmt>();
+  s->Tok = tok;
+  s->TokPos = Expect(tok);
+  if (tok != Token::FALLTHROUGH && tok_ == Token::IDENT) s->Label = ParseIdent();
+  ExpectSemi();
+  return s;
+}
+
+std::optional<std::pair<Pos, std::string>> Parser::MakeExprError(Stmt* s, std::string_view want) {
+  if (s == nullptr || s->kind == Kind::ExprStmt) return std::nullopt;
+  std::string found = s->kind == Kind::AssignStmt ? "assignment" : "simple statement";
+  return std::make_pair(PosOf(s), "expected " + std::string(want) + ", found " + found +
+                                      " (missing parentheses around composite literal?)");
+}
+
+void Parser::ParseIfHeader(Stmt** init, Expr** cond) {
+  *init = nullptr;
+  *cond = nullptr;
+  if (tok_ == Token::LBRACE) Error(pos_, "missing condition in if statement");
+
+  int prev_lev = expr_lev_;
+  expr_lev_ = -1;
+  if (tok_ != Token::SEMICOLON) {
+    // A variable declaration is accepted, with a complaint.
+    if (tok_ == Token::VAR) {
+      Next();
+      Error(pos_, "var declaration not allowed in 'IF' initializer");
+    }
+    *init = ParseSimpleStmt(SimpleMode::kBasic).first;
+  }
+
+  Stmt* cond_stmt = nullptr;
+  Pos semi_pos = kNoPos;
+  bool semi_newline = false;
+  if (tok_ != Token::LBRACE) {
+    if (tok_ == Token::SEMICOLON) {
+      semi_pos = pos_;
+      semi_newline = lit_ == "\n";
+      Next();
+    } else {
+      Expect(Token::SEMICOLON);
+    }
+    if (tok_ != Token::LBRACE) cond_stmt = ParseSimpleStmt(SimpleMode::kBasic).first;
+  } else {
+    cond_stmt = *init;
+    *init = nullptr;
+  }
+
+  if (cond_stmt != nullptr) {
+    if (auto error = MakeExprError(cond_stmt, "boolean expression")) Error(error->first, std::move(error->second));
+    *cond = MakeExpr(cond_stmt);
+  } else if (semi_pos != kNoPos) {
+    if (semi_newline) Error(semi_pos, "unexpected newline, expecting { after if clause");
+    Error(semi_pos, "missing condition in if statement");
+  }
+  expr_lev_ = prev_lev;
+}
+
+Stmt* Parser::ParseIfStmt() {
+  IncNestLev();
+  Stmt* s = Nested(depth_, [this] { return ParseIfStmtBody(); });
+  --nest_lev_;
+  return s;
+}
+
+Stmt* Parser::ParseIfStmtBody() {
+  auto* s = New<IfStmt>();
+  s->If = Expect(Token::IF);
+  Stmt* init;
+  Expr* cond;
+  ParseIfHeader(&init, &cond);
+  s->Init = init;
+  s->Cond = cond;
+  s->Body = ParseBlockStmt();
+  if (tok_ == Token::ELSE) {
+    Next();
+    if (tok_ == Token::IF) {
+      s->Else = ParseIfStmt();
+    } else if (tok_ == Token::LBRACE) {
+      s->Else = ParseBlockStmt();
+      ExpectSemi();
+    } else {
+      ErrorExpected(pos_, "if statement or block");
+    }
+  } else {
+    ExpectSemi();
+  }
+  return s;
+}
+
+CaseClause* Parser::ParseCaseClause(bool type_switch) {
+  auto* c = New<CaseClause>();
+  c->Case = pos_;
+  if (tok_ == Token::CASE) {
+    Next();
+    if (type_switch) {
+      size_t mark = Mark();
+      Push(ParseType());
+      while (tok_ == Token::COMMA) {
+        Next();
+        Push(ParseType());
+      }
+      Finish(&c->List, mark);
+    } else {
+      ParseList(true, &c->List);
+    }
+  } else {
+    Expect(Token::DEFAULT);
+  }
+  c->Colon = Expect(Token::COLON);
+  ParseStmtList(&c->Body);
+  return c;
+}
+
+bool IsTypeSwitchAssert(const Expr* x) {
+  auto* a = As<TypeAssertExpr>(x);
+  return a != nullptr && a->Type == nullptr;
+}
+
+bool Parser::IsTypeSwitchGuard(Stmt* s) {
+  if (s == nullptr) return false;
+  if (auto* e = As<ExprStmt>(s)) return IsTypeSwitchAssert(e->X);  // x.(type)
+  if (auto* as = As<AssignStmt>(s)) {
+    // v := x.(type)
+    if (as->Lhs.size() == 1 && as->Rhs.size() == 1 && IsTypeSwitchAssert(as->Rhs[0])) {
+      if (as->Tok == Token::ASSIGN) Error(as->TokPos, "expected ':=', found '='");
+      if (as->Tok == Token::DEFINE) return true;
+    }
+  }
+  return false;
+}
+
+Stmt* Parser::ParseSwitchStmt() {
+  Pos pos = Expect(Token::SWITCH);
+  Stmt* s1 = nullptr;
+  Stmt* s2 = nullptr;
+  if (tok_ != Token::LBRACE) {
+    int prev_lev = expr_lev_;
+    expr_lev_ = -1;
+    if (tok_ != Token::SEMICOLON) s2 = ParseSimpleStmt(SimpleMode::kBasic).first;
+    if (tok_ == Token::SEMICOLON) {
+      Next();
+      s1 = s2;
+      s2 = nullptr;
+      if (tok_ != Token::LBRACE) s2 = ParseSimpleStmt(SimpleMode::kBasic).first;
+    }
+    expr_lev_ = prev_lev;
+  }
+
+  bool type_switch = IsTypeSwitchGuard(s2);
+  auto* body = New<BlockStmt>();
+  WithDeferredError(type_switch ? std::nullopt : MakeExprError(s2, "switch expression"), [&] {
+    body->Lbrace = Expect(Token::LBRACE);
+    size_t mark = Mark();
+    while (tok_ == Token::CASE || tok_ == Token::DEFAULT) Push(ParseCaseClause(type_switch));
+    Finish(&body->List, mark);
+    body->Rbrace = Expect(Token::RBRACE);
+    ExpectSemi();
+  });
+
+  if (type_switch) {
+    auto* ts = New<TypeSwitchStmt>();
+    ts->Switch = pos;
+    ts->Init = s1;
+    ts->Assign = s2;
+    ts->Body = body;
+    return ts;
+  }
+  auto* sw = New<SwitchStmt>();
+  sw->Switch = pos;
+  sw->Init = s1;
+  sw->Tag = MakeExpr(s2);
+  sw->Body = body;
+  return sw;
+}
+
+CommClause* Parser::ParseCommClause() {
+  auto* c = New<CommClause>();
+  c->Case = pos_;
+  if (tok_ == Token::CASE) {
+    Next();
+    auto* as = New<AssignStmt>();
+    ParseList(false, &as->Lhs);
+    const List<Expr>& lhs = as->Lhs;
+    if (tok_ == Token::ARROW) {
+      // SendStmt
+      if (lhs.size() > 1) ErrorExpected(PosOf(lhs[0]), "1 expression");
+      auto* send = New<SendStmt>();
+      send->Chan = lhs[0];
+      send->Arrow = pos_;
+      Next();
+      send->Value = ParseRhs();
+      c->Comm = send;
+    } else if (tok_ == Token::ASSIGN || tok_ == Token::DEFINE) {
+      // RecvStmt with assignment
+      if (lhs.size() > 2) ErrorExpected(PosOf(lhs[0]), "1 or 2 expressions");
+      as->Tok = tok_;
+      as->TokPos = pos_;
+      Next();
+      Expr* rhs = ParseRhs();
+      size_t mark = Mark();
+      Push(rhs);
+      Finish(&as->Rhs, mark);
+      if (as->Tok == Token::DEFINE) CheckAssignStmt(as);
+      c->Comm = as;
+    } else {
+      // a single receive operation
+      if (lhs.size() > 1) ErrorExpected(PosOf(lhs[0]), "1 expression");
+      auto* e = New<ExprStmt>();
+      e->X = lhs[0];
+      c->Comm = e;
+    }
+  } else {
+    Expect(Token::DEFAULT);
+  }
+  c->Colon = Expect(Token::COLON);
+  ParseStmtList(&c->Body);
+  return c;
+}
+
+Stmt* Parser::ParseSelectStmt() {
+  auto* s = New<SelectStmt>();
+  s->Select = Expect(Token::SELECT);
+  auto* body = New<BlockStmt>();
+  body->Lbrace = Expect(Token::LBRACE);
+  size_t mark = Mark();
+  while (tok_ == Token::CASE || tok_ == Token::DEFAULT) Push(ParseCommClause());
+  Finish(&body->List, mark);
+  body->Rbrace = Expect(Token::RBRACE);
+  ExpectSemi();
+  s->Body = body;
+  return s;
+}
+
+Stmt* Parser::ParseForStmt() {
+  Pos pos = Expect(Token::FOR);
+  Stmt* s1 = nullptr;
+  Stmt* s2 = nullptr;
+  Stmt* s3 = nullptr;
+  bool is_range = false;
+  if (tok_ != Token::LBRACE) {
+    int prev_lev = expr_lev_;
+    expr_lev_ = -1;
+    if (tok_ != Token::SEMICOLON) {
+      if (tok_ == Token::RANGE) {
+        // "for range x" (no left-hand side)
+        auto* as = New<AssignStmt>();
+        auto* range = New<UnaryExpr>();
+        range->OpPos = pos_;
+        range->Op = Token::RANGE;
+        Next();
+        range->X = ParseRhs();
+        size_t mark = Mark();
+        Push(range);
+        Finish(&as->Rhs, mark);
+        s2 = as;
+        is_range = true;
+      } else {
+        std::tie(s2, is_range) = ParseSimpleStmt(SimpleMode::kRangeOk);
+      }
+    }
+    if (!is_range && tok_ == Token::SEMICOLON) {
+      Next();
+      s1 = s2;
+      s2 = nullptr;
+      if (tok_ != Token::SEMICOLON) s2 = ParseSimpleStmt(SimpleMode::kBasic).first;
+      ExpectSemi();
+      if (tok_ != Token::LBRACE) s3 = ParseSimpleStmt(SimpleMode::kBasic).first;
+    }
+    expr_lev_ = prev_lev;
+  }
+
+  std::optional<std::pair<Pos, std::string>> deferred;
+  if (is_range) {
+    auto* as = static_cast<AssignStmt*>(s2);
+    if (as->Lhs.size() > 2) deferred.emplace(PosOf(as->Lhs.back()), "expected at most 2 expressions");
+  } else {
+    deferred = MakeExprError(s2, "boolean or range expression");
+  }
+  BlockStmt* body = nullptr;
+  WithDeferredError(std::move(deferred), [&] {
+    body = ParseBlockStmt();
+    ExpectSemi();
+  });
+
+  if (is_range) {
+    auto* as = static_cast<AssignStmt*>(s2);
+    auto* rs = New<RangeStmt>();
+    rs->For = pos;
+    if (as->Lhs.size() >= 1) rs->Key = as->Lhs[0];
+    if (as->Lhs.size() == 2) rs->Value = as->Lhs[1];
+    rs->TokPos = as->TokPos;
+    rs->Tok = as->Lhs.empty() ? Token::ILLEGAL : as->Tok;
+    rs->X = static_cast<UnaryExpr*>(as->Rhs[0])->X.get();
+    rs->Body = body;
+    return rs;
+  }
+  auto* fs = New<ForStmt>();
+  fs->For = pos;
+  fs->Init = s1;
+  fs->Cond = MakeExpr(s2);
+  fs->Post = s3;
+  fs->Body = body;
+  return fs;
+}
+
+Stmt* Parser::ParseStmt() {
+  IncNestLev();
+  Stmt* s = Nested(depth_, [this] { return ParseStmtBody(); });
+  --nest_lev_;
+  return s;
+}
+
+Stmt* Parser::ParseStmtBody() {
+  switch (tok_) {
+    case Token::CONST:
+    case Token::TYPE:
+    case Token::VAR: {
+      auto* s = New<DeclStmt>();
+      s->Decl = ParseGenDecl(tok_);
+      return s;
+    }
+    case Token::IDENT:
+    case Token::INT:
+    case Token::FLOAT:
+    case Token::IMAG:
+    case Token::CHAR:
+    case Token::STRING:
+    case Token::FUNC:
+    case Token::LPAREN:
+    case Token::LBRACK:
+    case Token::STRUCT:
+    case Token::MAP:
+    case Token::CHAN:
+    case Token::INTERFACE:
+    case Token::ADD:
+    case Token::SUB:
+    case Token::MUL:
+    case Token::AND:
+    case Token::XOR:
+    case Token::ARROW:
+    case Token::NOT: {
+      Stmt* s = ParseSimpleStmt(SimpleMode::kLabelOk).first;
+      // A labeled statement has consumed its statement's semicolon.
+      if (s->kind != Kind::LabeledStmt) ExpectSemi();
+      return s;
+    }
+    case Token::GO:
+      return ParseGoStmt();
+    case Token::DEFER:
+      return ParseDeferStmt();
+    case Token::RETURN:
+      return ParseReturnStmt();
+    case Token::BREAK:
+    case Token::CONTINUE:
+    case Token::GOTO:
+    case Token::FALLTHROUGH:
+      return ParseBranchStmt(tok_);
+    case Token::LBRACE: {
+      Stmt* s = ParseBlockStmt();
+      ExpectSemi();
+      return s;
+    }
+    case Token::IF:
+      return ParseIfStmt();
+    case Token::SWITCH:
+      return ParseSwitchStmt();
+    case Token::SELECT:
+      return ParseSelectStmt();
+    case Token::FOR:
+      return ParseForStmt();
+    case Token::SEMICOLON: {
+      auto* s = New<EmptyStmt>();
+      s->Semicolon = pos_;
+      s->Implicit = lit_ == "\n";
+      Next();
+      return s;
+    }
+    case Token::RBRACE: {
+      // a semicolon may be omitted before a closing "}"
+      auto* s = New<EmptyStmt>();
+      s->Semicolon = pos_;
+      s->Implicit = true;
+      return s;
+    }
+    default:
+      ErrorExpected(pos_, "statement");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Declarations
+
+bool IsValidImport(std::string_view lit) {
+  static constexpr std::string_view kIllegal = "!\"#$%&'()*,:;<=>?[\\]^{|}`";
+  std::string s = Unquote(lit).value_or("");
+  size_t i = 0;
+  while (i < s.size()) {
+    unicode::Decoded d = unicode::DecodeRune(s.data() + i, s.size() - i);
+    char32_t r = d.rune;
+    if (!unicode::IsGraphic(r) || unicode::IsSpace(r) || r == unicode::kRuneError ||
+        (r < 0x80 && kIllegal.find(static_cast<char>(r)) != std::string_view::npos)) {
+      return false;
+    }
+    i += d.width;
+  }
+  return !s.empty();
+}
+
+Spec* Parser::ParseImportSpec(CommentGroup* doc) {
+  auto* spec = New<ImportSpec>();
+  if (tok_ == Token::PERIOD) {
+    spec->Name = NewIdent(pos_, file_->source().substr(file_->OffsetOf(pos_), 1));
+    Next();
+  } else if (tok_ == Token::IDENT) {
+    spec->Name = ParseIdent();
+  }
+  Pos pos = pos_;
+  if (tok_ != Token::STRING) Expect(Token::STRING);
+  std::string_view path = lit_;
+  if (!IsValidImport(path)) Error(pos, "invalid import path: " + std::string(path));
+  Next();
+  spec->Comment = ExpectSemi();
+  spec->Doc = doc;
+  spec->Path = NewBasicLit(pos, Token::STRING, path);
+  imports_.push_back(spec);
+  return spec;
+}
+
+Spec* Parser::ParseValueSpec(CommentGroup* doc, Token keyword, int iota) {
+  auto* spec = New<ValueSpec>();
+  Pos pos = pos_;
+  ParseIdentList(&spec->Names);
+  spec->Type = TryIdentOrType();
+  // An initialization is always accepted here, for more tolerant parsing.
+  if (tok_ == Token::ASSIGN) {
+    Next();
+    ParseList(true, &spec->Values);
+  }
+  std::optional<std::pair<Pos, std::string>> deferred;
+  if (keyword == Token::VAR && !spec->Type && spec->Values.empty()) {
+    deferred.emplace(pos, "missing variable type or initialization");
+  } else if (keyword == Token::CONST && spec->Values.empty() && (iota == 0 || spec->Type)) {
+    deferred.emplace(pos, "missing constant value");
+  }
+  WithDeferredError(std::move(deferred), [&] { spec->Comment = ExpectSemi(); });
+  spec->Doc = doc;
+  return spec;
+}
+
+void Parser::ParseGenericType(TypeSpec* spec, Pos open, Ident* name0, Expr* typ0) {
+  auto* list = New<FieldList>();
+  list->Opening = open;
+  ParseParameterList(name0, typ0, Token::RBRACK, list);
+  list->Closing = Expect(Token::RBRACK);
+  spec->TypeParams = list;
+  // The type checker decides whether aliases may have type parameters.
+  if (tok_ == Token::ASSIGN) {
+    spec->Assign = pos_;
+    Next();
+  }
+  spec->Type = ParseType();
+}
+
+// Splits x into a name and a type if x can be read as "name type": P*E,
+// P(E) and P*E|F when the rest is certainly a type (or `force` is set).
+// Returns {null, x} otherwise, and {name, null} for a name alone.
+std::pair<Ident*, Expr*> ExtractNameSplit(Expr* x, bool force, const std::function<Expr*(BinaryExpr*, Expr*)>& copy_or,
+                                          const std::function<Expr*(Pos, Expr*)>& make_star) {
+  // Walk down the left spine of "|" operations, then split the bottom.
+  std::vector<std::pair<BinaryExpr*, bool>> spine;  // node, force at that node
+  Expr* bottom = x;
+  bool bottom_force = force;
+  while (auto* b = As<BinaryExpr>(bottom)) {
+    if (b->Op != Token::OR) break;
+    spine.emplace_back(b, bottom_force);
+    bottom_force = bottom_force || IsTypeElem(b->Y);
+    bottom = b->X;
+  }
+  Ident* name = nullptr;
+  Expr* rest = nullptr;
+  if (auto* id = As<Ident>(bottom)) {
+    name = id;
+  } else if (auto* b = As<BinaryExpr>(bottom); b != nullptr && b->Op == Token::MUL) {
+    if (auto* n = As<Ident>(b->X); n != nullptr && (bottom_force || IsTypeElem(b->Y))) {
+      name = n;
+      rest = make_star(b->OpPos, b->Y);
+    }
+  } else if (auto* call = As<CallExpr>(bottom)) {
+    if (auto* n = As<Ident>(call->Fun); n != nullptr && call->Args.size() == 1 && call->Ellipsis == kNoPos &&
+                                        (bottom_force || IsTypeElem(call->Args[0]))) {
+      name = n;
+      rest = call->Args[0];
+    }
+  }
+  if (spine.empty()) {
+    if (name != nullptr) return {name, rest};
+    return {nullptr, x};
+  }
+  // Each "|" level needs both a name and a type from below.
+  if (name == nullptr || rest == nullptr) return {nullptr, x};
+  for (size_t i = spine.size(); i-- > 0;) rest = copy_or(spine[i].first, rest);
+  return {name, rest};
+}
+
+Spec* Parser::ParseTypeSpec(CommentGroup* doc) {
+  auto* spec = New<TypeSpec>();
+  spec->Doc = doc;
+  spec->Name = ParseIdent();
+  if (tok_ == Token::LBRACK) {
+    // An array or slice type, or a type parameter list.
+    Pos lbrack = pos_;
+    Next();
+    if (tok_ == Token::IDENT) {
+      // Parse an expression x and see whether it splits into a parameter
+      // name and its constraint. A name followed by '[' starts an array or
+      // slice constraint, since an index expression is never a constant
+      // array length.
+      Expr* x = ParseIdent();
+      if (tok_ != Token::LBRACK) {
+        ++expr_lev_;
+        Expr* lhs = ParsePrimaryExpr(x);
+        x = ParseBinaryExpr(lhs, kLowestPrec + 1, false);
+        --expr_lev_;
+      }
+      auto [pname, ptype] = ExtractNameSplit(
+          x, tok_ == Token::COMMA,
+          [this](BinaryExpr* b, Expr* lhs) -> Expr* {
+            auto* op = New<BinaryExpr>();
+            op->Op = b->Op;
+            op->X = lhs;
+            op->OpPos = b->OpPos;
+            op->Y = b->Y.get();
+            return op;
+          },
+          [this](Pos star, Expr* y) -> Expr* {
+            auto* s = New<StarExpr>();
+            s->Star = star;
+            s->X = y;
+            return s;
+          });
+      if (pname != nullptr && (ptype != nullptr || tok_ != Token::RBRACK)) {
+        // Name "[" pname ...
+        ParseGenericType(spec, lbrack, pname, ptype);
+      } else {
+        // Name "[" pname "]" ... or Name "[" x ...
+        spec->Type = ParseArrayType(lbrack, x);
+      }
+    } else {
+      spec->Type = ParseArrayType(lbrack, nullptr);
+    }
+  } else {
+    if (tok_ == Token::ASSIGN) {
+      // type alias
+      spec->Assign = pos_;
+      Next();
+    }
+    spec->Type = ParseType();
+  }
+  spec->Comment = ExpectSemi();
+  return spec;
+}
+
+GenDecl* Parser::ParseGenDecl(Token keyword) {
+  auto* decl = New<GenDecl>();
+  decl->Doc = lead_comment_;
+  decl->Tok = keyword;
+  decl->TokPos = Expect(keyword);
+  auto spec = [&](CommentGroup* doc, int iota) -> Spec* {
+    switch (keyword) {
+      case Token::IMPORT:
+        return ParseImportSpec(doc);
+      case Token::TYPE:
+        return ParseTypeSpec(doc);
+      default:
+        return ParseValueSpec(doc, keyword, iota);
+    }
+  };
+  size_t mark = Mark();
+  if (tok_ == Token::LPAREN) {
+    decl->Lparen = pos_;
+    Next();
+    for (int iota = 0; tok_ != Token::RPAREN && tok_ != Token::EOF_; ++iota) Push(spec(lead_comment_, iota));
+    decl->Rparen = Expect(Token::RPAREN);
+    ExpectSemi();
+  } else {
+    Push(spec(nullptr, 0));
+  }
+  Finish(&decl->Specs, mark);
+  return decl;
+}
+
+FuncDecl* Parser::ParseFuncDecl() {
+  auto* decl = New<FuncDecl>();
+  decl->Doc = lead_comment_;
+  Pos pos = Expect(Token::FUNC);
+  if (tok_ == Token::LPAREN) {
+    FieldList *unused, *recv;
+    ParseParameters(false, &unused, &recv);
+    decl->Recv = recv;
+  }
+  decl->Name = ParseIdent();
+  FieldList *tparams, *params;
+  ParseParameters(true, &tparams, &params);
+  if (decl->Recv && tparams != nullptr) Error(tparams->Opening, "method must have no type parameters");
+  FieldList* results = ParseResult();
+  auto* type = New<FuncType>();
+  type->Func = pos;
+  type->TypeParams = tparams;
+  type->Params = params;
+  type->Results = results;
+  decl->Type = type;
+
+  if (tok_ == Token::LBRACE) {
+    decl->Body = ParseBlockStmt();
+    ExpectSemi();
+  } else if (tok_ == Token::SEMICOLON) {
+    Next();
+    if (tok_ == Token::LBRACE) Error(pos_, "unexpected semicolon or newline before {");
+  } else {
+    ExpectSemi();
+  }
+  return decl;
+}
+
+Decl* Parser::ParseDecl() {
+  switch (tok_) {
+    case Token::CONST:
+    case Token::VAR:
+    case Token::TYPE:
+      return ParseGenDecl(tok_);
+    case Token::FUNC:
+      return ParseFuncDecl();
+    default:
+      ErrorExpected(pos_, "declaration");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Files
+
+File* Parser::ParseFileNode() {
+  Next();
+  // Errors in the first token: likely not a Go source file at all.
+  if (scanner_.errors().any()) throw StopParse{};
+
+  auto* file = New<File>();
+  file->source = file_;
+  file->Doc = lead_comment_;
+  file->Package = Expect(Token::PACKAGE);
+  file->Name = ParseIdent();
+  ExpectSemi();
+  if (scanner_.errors().any()) throw StopParse{};
+
+  size_t mark = Mark();
+  while (tok_ == Token::IMPORT) Push(ParseGenDecl(Token::IMPORT));
+  while (tok_ != Token::EOF_) Push(ParseDecl());
+  Finish(&file->Decls, mark);
+
+  mark = Mark();
+  for (ImportSpec* spec : imports_) Push(spec);
+  Finish(&file->Imports, mark);
+  mark = Mark();
+  for (CommentGroup* group : comments_) Push(group);
+  Finish(&file->Comments, mark);
+  return file;
+}
+
+Expr* Parser::ParseSingleExpr() {
+  Next();
+  Expr* x = ParseRhsOrType();
+  // A newline or the end of the input may follow.
+  if (tok_ == Token::SEMICOLON && lit_ == "\n") Next();
+  Expect(Token::EOF_);
+  return x;
+}
+
+template <typename T, typename F>
+base::Result<T*> Run(FileSet& fset, SourceFile* file, F&& parse) {
+  try {
+    Parser parser(fset, file);
+    T* result = nullptr;
+    try {
+      result = parse(parser);
+    } catch (const ParseError& e) {
+      return *parser.Outcome(&e);
+    } catch (const StopParse&) {
+      return *parser.Outcome(nullptr);
+    }
+    if (auto error = parser.Outcome(nullptr)) return *error;
+    return result;
+  } catch (const RegionExhausted& e) {
+    return base::Error(file->name() + ": " + e.what());
+  }
+}
+
+}  // namespace
+
+base::Result<File*> ParseFile(FileSet& fset, std::string_view filename, std::string_view source) {
+  base::Result<SourceFile*> file = fset.AddFile(filename, source);
+  if (!file.ok()) return file.error();
+  return Run<File>(fset, *file, [](Parser& p) { return p.ParseFileNode(); });
+}
+
+base::Result<File*> ReadAndParseFile(FileSet& fset, const std::string& path) {
+  base::Result<SourceFile*> file = fset.ReadFile(path);
+  if (!file.ok()) return file.error();
+  return Run<File>(fset, *file, [](Parser& p) { return p.ParseFileNode(); });
+}
+
+base::Result<Expr*> ParseExpr(FileSet& fset, std::string_view source) {
+  base::Result<SourceFile*> file = fset.AddFile("", source);
+  if (!file.ok()) return file.error();
+  return Run<Expr>(fset, *file, [](Parser& p) { return p.ParseSingleExpr(); });
+}
+
+}  // namespace gosyntax

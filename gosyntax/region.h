@@ -1,0 +1,67 @@
+#ifndef QUILLON_GOSYNTAX_REGION_H_
+#define QUILLON_GOSYNTAX_REGION_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <type_traits>
+#include <stdexcept>
+
+namespace gosyntax {
+
+// Thrown by Region::Allocate when the region's address range is used up.
+struct RegionExhausted : std::runtime_error {
+  RegionExhausted() : std::runtime_error("syntax trees exceed the 2 GiB region of the file set") {}
+};
+
+// A bump allocator over one contiguous, reserved range of addresses. The
+// syntax trees of a file set, their texts and the sources they point into
+// all live in one region, which is what lets a node refer to another with
+// a 32-bit offset relative to itself (see ref.h). Pages are committed as
+// the region grows, so only what is used costs memory. Nothing is freed
+// before the region is destroyed.
+//
+// Not thread-safe.
+class Region {
+ public:
+  // Any two addresses in the region differ by less than 2^31 bytes.
+  static constexpr size_t kCapacity = (size_t(1) << 31) - 4096;
+
+  Region();
+  ~Region();
+  Region(const Region&) = delete;
+  Region& operator=(const Region&) = delete;
+
+  // Uninitialised memory; `align` must be a power of two. Throws
+  // RegionExhausted when the range is used up.
+  void* Allocate(size_t size, size_t align) {
+    uintptr_t p = (reinterpret_cast<uintptr_t>(next_) + align - 1) & ~(uintptr_t(align) - 1);
+    char* start = reinterpret_cast<char*>(p);
+    if (start + size > committed_) Commit(start + size);
+    next_ = start + size;
+    return start;
+  }
+
+  // Zero-initialised storage for a T, which must be trivially destructible.
+  template <typename T>
+  T* NewZeroed() {
+    static_assert(std::is_trivially_destructible_v<T>);
+    void* memory = Allocate(sizeof(T), alignof(T));
+    __builtin_memset(memory, 0, sizeof(T));
+    return static_cast<T*>(memory);
+  }
+
+  // Bytes handed out so far.
+  size_t bytes_used() const { return static_cast<size_t>(next_ - base_); }
+
+ private:
+  void Commit(char* end);
+
+  char* base_ = nullptr;
+  char* next_ = nullptr;
+  char* committed_ = nullptr;
+};
+
+}  // namespace gosyntax
+
+#endif  // QUILLON_GOSYNTAX_REGION_H_

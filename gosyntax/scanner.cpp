@@ -1,0 +1,828 @@
+#include "gosyntax/scanner.h"
+
+#include <cstring>
+
+#include "gosyntax/unicode.h"
+
+namespace gosyntax {
+namespace {
+
+using Byte = unsigned char;
+
+constexpr char32_t kBom = 0xFEFF;
+
+// Bytes that continue an ASCII identifier.
+struct IdentTable {
+  bool ident[256] = {};
+  constexpr IdentTable() {
+    for (int c = 'a'; c <= 'z'; ++c) ident[c] = true;
+    for (int c = 'A'; c <= 'Z'; ++c) ident[c] = true;
+    for (int c = '0'; c <= '9'; ++c) ident[c] = true;
+    ident['_'] = true;
+  }
+};
+constexpr IdentTable kIdent;
+
+// Bytes at which the fast loops over strings, raw strings and comments must
+// stop and look closer.
+struct StopTable {
+  bool string[256] = {};
+  bool raw[256] = {};
+  bool line_comment[256] = {};
+  bool block_comment[256] = {};
+  bool check[256] = {};  // what go/scanner's next() complains about
+  constexpr StopTable() {
+    for (int c = 0x80; c < 256; ++c) string[c] = raw[c] = line_comment[c] = block_comment[c] = check[c] = true;
+    string[0] = raw[0] = line_comment[0] = block_comment[0] = check[0] = true;
+    string['"'] = string['\\'] = string['\n'] = true;
+    raw['`'] = raw['\n'] = raw['\r'] = true;
+    line_comment['\n'] = line_comment['\r'] = true;
+    block_comment['*'] = block_comment['\n'] = block_comment['\r'] = true;
+  }
+};
+constexpr StopTable kStop;
+
+inline bool IsDecimal(Byte c) { return c >= '0' && c <= '9'; }
+inline Byte Lower(Byte c) { return c | 0x20; }
+inline bool IsHex(Byte c) { return IsDecimal(c) || (Lower(c) >= 'a' && Lower(c) <= 'f'); }
+
+int DigitVal(Byte c) {
+  if (IsDecimal(c)) return c - '0';
+  if (Lower(c) >= 'a' && Lower(c) <= 'f') return Lower(c) - 'a' + 10;
+  return 16;
+}
+
+const char* LitName(char prefix) {
+  switch (prefix) {
+    case 'x':
+      return "hexadecimal literal";
+    case 'o':
+    case '0':
+      return "octal literal";
+    case 'b':
+      return "binary literal";
+  }
+  return "decimal literal";
+}
+
+// The index of the first misplaced '_' in a number literal, or -1.
+int InvalidSeparator(std::string_view x) {
+  char x1 = ' ';  // prefix letter; only 'x' matters
+  char d = '.';   // class of the previous character: '_', '0' (a digit) or '.' (other)
+  size_t i = 0;
+  if (x.size() >= 2 && x[0] == '0') {
+    x1 = static_cast<char>(Lower(static_cast<Byte>(x[1])));
+    if (x1 == 'x' || x1 == 'o' || x1 == 'b') {
+      d = '0';
+      i = 2;
+    }
+  }
+  for (; i < x.size(); ++i) {
+    char p = d;
+    d = x[i];
+    if (d == '_') {
+      if (p != '0') return static_cast<int>(i);
+    } else if (IsDecimal(static_cast<Byte>(d)) || (x1 == 'x' && IsHex(static_cast<Byte>(d)))) {
+      d = '0';
+    } else {
+      if (p == '_') return static_cast<int>(i) - 1;
+      d = '.';
+    }
+  }
+  if (d == '_') return static_cast<int>(x.size()) - 1;
+  return -1;
+}
+
+// strconv.ParseUint(s, 10, 64) for the line directive check.
+bool ParseDecimal(std::string_view s, uint64_t* value) {
+  if (s.empty()) return false;
+  uint64_t v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    uint64_t digit = static_cast<uint64_t>(c - '0');
+    if (v > (UINT64_MAX - digit) / 10) return false;
+    v = v * 10 + digit;
+  }
+  *value = v;
+  return true;
+}
+
+// The ":digits" suffix of a line directive: index after the last ':'
+// (0 when there is none), the number, and whether it parsed.
+struct Trailing {
+  size_t index;
+  int64_t number;
+  bool ok;
+};
+Trailing TrailingDigits(std::string_view text) {
+  size_t colon = text.rfind(':');
+  if (colon == std::string_view::npos) return {0, 0, false};
+  uint64_t n = 0;
+  bool ok = ParseDecimal(text.substr(colon + 1), &n);
+  // Go converts the unsigned value to int, which wraps for huge values.
+  return {colon + 1, static_cast<int64_t>(n), ok};
+}
+
+}  // namespace
+
+void ErrorRecord::Add(uint32_t offset, std::string message) {
+  if (!any_ || offset < first_offset_ || (offset == first_offset_ && message < first_message_)) {
+    first_offset_ = offset;
+    first_message_ = std::move(message);
+  }
+  any_ = true;
+  last_offset_ = offset;
+}
+
+Scanner::Scanner(std::string_view source, Region* region)
+    : begin_(reinterpret_cast<const Byte*>(source.data())),
+      end_(begin_ + source.size()),
+      p_(begin_),
+      line_start_(begin_),
+      region_(region) {
+  if (source.size() >= 3 && begin_[0] == 0xEF && begin_[1] == 0xBB && begin_[2] == 0xBF) p_ += 3;
+}
+
+void Scanner::NewLine(const Byte* newline) {
+  if (static_cast<size_t>(newline - line_start_) > kMaxLineLength) Error(line_start_ + kMaxLineLength, "line too long");
+  line_start_ = newline + 1;
+  ++line_;
+}
+
+char32_t Scanner::ReadChar(const Byte* at, int* width) {
+  Byte c = *at;
+  if (c < 0x80) {
+    *width = 1;
+    if (c == 0 && !AtEnd(at)) Error(at, "illegal character NUL");
+    return c;
+  }
+  unicode::Decoded d = unicode::DecodeRune(reinterpret_cast<const char*>(at), static_cast<size_t>(end_ - at));
+  *width = d.width;
+  if (d.rune == unicode::kRuneError && d.width == 1) {
+    Error(at, "illegal UTF-8 encoding");
+  } else if (d.rune == kBom && at != begin_) {
+    Error(at, "illegal byte order mark");
+  }
+  return d.rune;
+}
+
+void Scanner::CheckNext() {
+  if (kStop.check[*p_] && !AtEnd(p_)) {
+    int width;
+    ReadChar(p_, &width);
+  }
+}
+
+std::string_view Scanner::ScanIdentifier(const Byte* start) {
+  const Byte* p = start;
+  while (kIdent.ident[*p]) ++p;
+  while (*p >= 0x80) {
+    unicode::Decoded d = unicode::DecodeRune(reinterpret_cast<const char*>(p), static_cast<size_t>(end_ - p));
+    if (!(unicode::IsLetter(d.rune) || unicode::IsDigit(d.rune))) break;
+    p += d.width;
+    while (kIdent.ident[*p]) ++p;
+  }
+  p_ = p;
+  return Lit(start);
+}
+
+Token Scanner::ScanNumber() {
+  const Byte* start = p_;
+  Token tok = Token::ILLEGAL;
+  int base = 10;
+  char prefix = 0;  // 0 (decimal), '0' (0-octal), 'x', 'o' or 'b'
+  int digsep = 0;   // bit 0: digit present, bit 1: '_' present
+  const Byte* invalid = nullptr;
+
+  auto digits = [this](int digit_base, const Byte** invalid_digit) {
+    int found = 0;
+    if (digit_base <= 10) {
+      const Byte max = static_cast<Byte>('0' + digit_base);
+      for (;; ++p_) {
+        Byte c = *p_;
+        if (IsDecimal(c)) {
+          if (c >= max && invalid_digit != nullptr && *invalid_digit == nullptr) *invalid_digit = p_;
+          found |= 1;
+        } else if (c == '_') {
+          found |= 2;
+        } else {
+          break;
+        }
+      }
+    } else {
+      for (;; ++p_) {
+        Byte c = *p_;
+        if (IsHex(c)) {
+          found |= 1;
+        } else if (c == '_') {
+          found |= 2;
+        } else {
+          break;
+        }
+      }
+    }
+    return found;
+  };
+
+  if (*p_ != '.') {
+    tok = Token::INT;
+    if (*p_ == '0') {
+      ++p_;
+      switch (Lower(*p_)) {
+        case 'x':
+          ++p_;
+          base = 16;
+          prefix = 'x';
+          break;
+        case 'o':
+          ++p_;
+          base = 8;
+          prefix = 'o';
+          break;
+        case 'b':
+          ++p_;
+          base = 2;
+          prefix = 'b';
+          break;
+        default:
+          base = 8;
+          prefix = '0';
+          digsep = 1;  // the leading 0
+      }
+    }
+    digsep |= digits(base, &invalid);
+  }
+
+  if (*p_ == '.') {
+    tok = Token::FLOAT;
+    if (prefix == 'o' || prefix == 'b') Error(p_, std::string("invalid radix point in ") + LitName(prefix));
+    ++p_;
+    digsep |= digits(base, &invalid);
+  }
+
+  if ((digsep & 1) == 0) Error(p_, std::string(LitName(prefix)) + " has no digits");
+
+  Byte e = Lower(*p_);
+  if (e == 'e' || e == 'p') {
+    if (e == 'e' && prefix != 0 && prefix != '0') {
+      Error(p_, std::string("'") + static_cast<char>(*p_) + "' exponent requires decimal mantissa");
+    } else if (e == 'p' && prefix != 'x') {
+      Error(p_, std::string("'") + static_cast<char>(*p_) + "' exponent requires hexadecimal mantissa");
+    }
+    ++p_;
+    tok = Token::FLOAT;
+    if (*p_ == '+' || *p_ == '-') ++p_;
+    int ds = digits(10, nullptr);
+    digsep |= ds;
+    if ((ds & 1) == 0) Error(p_, "exponent has no digits");
+  } else if (prefix == 'x' && tok == Token::FLOAT) {
+    Error(p_, "hexadecimal mantissa requires a 'p' exponent");
+  }
+
+  if (*p_ == 'i') {
+    tok = Token::IMAG;
+    ++p_;
+  }
+
+  if (tok == Token::INT && invalid != nullptr) {
+    Error(invalid, std::string("invalid digit '") + static_cast<char>(*invalid) + "' in " + LitName(prefix));
+  }
+  if (digsep & 2) {
+    int i = InvalidSeparator(Lit(start));
+    if (i >= 0) Error(start + i, "'_' must separate successive digits");
+  }
+  return tok;
+}
+
+bool Scanner::ScanEscape(char quote) {
+  const Byte* offs = p_;
+  int width;
+  if (kStop.check[*p_]) ReadChar(p_, &width);
+
+  int n;
+  uint32_t base, max;
+  Byte c = *p_;
+  switch (c) {
+    case 'a':
+    case 'b':
+    case 'f':
+    case 'n':
+    case 'r':
+    case 't':
+    case 'v':
+    case '\\':
+      ++p_;
+      return true;
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+      n = 3, base = 8, max = 255;
+      break;
+    case 'x':
+      ++p_;
+      n = 2, base = 16, max = 255;
+      break;
+    case 'u':
+      ++p_;
+      n = 4, base = 16, max = unicode::kMaxRune;
+      break;
+    case 'U':
+      ++p_;
+      n = 8, base = 16, max = unicode::kMaxRune;
+      break;
+    default:
+      if (c == static_cast<Byte>(quote)) {
+        ++p_;
+        return true;
+      }
+      Error(offs, AtEnd(p_) ? "escape sequence not terminated" : "unknown escape sequence");
+      return false;
+  }
+
+  uint32_t x = 0;
+  for (; n > 0; --n) {
+    uint32_t d = static_cast<uint32_t>(DigitVal(*p_));
+    if (d >= base) {
+      if (AtEnd(p_)) {
+        Error(p_, "escape sequence not terminated");
+      } else {
+        char32_t r = ReadChar(p_, &width);
+        Error(p_, "illegal character " + unicode::FormatCodePoint(r) + " in escape sequence");
+      }
+      return false;
+    }
+    x = x * base + d;
+    ++p_;
+  }
+  if (x > max || (x >= 0xD800 && x < 0xE000)) {
+    Error(offs, "escape sequence is invalid Unicode code point");
+    return false;
+  }
+  return true;
+}
+
+void Scanner::ScanRune(const Byte* start) {
+  bool valid = true;
+  int n = 0;
+  int width;
+  for (;;) {
+    Byte c = *p_;
+    if (c == '\n' || (c == 0 && AtEnd(p_))) {
+      if (valid) {
+        Error(start, "rune literal not terminated");
+        valid = false;
+      }
+      break;
+    }
+    if (c == '\'') {
+      ++p_;
+      break;
+    }
+    ++n;
+    if (c == '\\') {
+      ++p_;
+      if (!ScanEscape('\'')) valid = false;
+      continue;
+    }
+    if (kStop.check[c]) {
+      ReadChar(p_, &width);
+      p_ += width;
+    } else {
+      ++p_;
+    }
+  }
+  if (valid && n != 1) Error(start, "illegal rune literal");
+}
+
+void Scanner::ScanString(const Byte* start) {
+  int width;
+  for (;;) {
+    while (!kStop.string[*p_]) ++p_;
+    Byte c = *p_;
+    if (c == '"') {
+      ++p_;
+      return;
+    }
+    if (c == '\n' || (c == 0 && AtEnd(p_))) {
+      Error(start, "string literal not terminated");
+      return;
+    }
+    if (c == '\\') {
+      ++p_;
+      ScanEscape('"');
+      continue;
+    }
+    ReadChar(p_, &width);
+    p_ += width;
+  }
+}
+
+std::string_view Scanner::StripCR(std::string_view b, bool comment) {
+  char* out = static_cast<char*>(region_->Allocate(b.size(), 1));
+  size_t i = 0;
+  for (size_t j = 0; j < b.size(); ++j) {
+    char ch = b[j];
+    // In a /*-style comment, keep a \r in *\r/ so the comment does not end
+    // early, unless the \r directly follows the opening /*.
+    if (ch != '\r' || (comment && i > 2 && out[i - 1] == '*' && j + 1 < b.size() && b[j + 1] == '/')) out[i++] = ch;
+  }
+  return {out, i};
+}
+
+std::string_view Scanner::ScanRawString(const Byte* start) {
+  bool has_cr = false;
+  int width;
+  for (;;) {
+    while (!kStop.raw[*p_]) ++p_;
+    Byte c = *p_;
+    if (c == '`') {
+      ++p_;
+      break;
+    }
+    if (c == 0 && AtEnd(p_)) {
+      Error(start, "raw string literal not terminated");
+      break;
+    }
+    if (c == '\n') {
+      NewLine(p_);
+      ++p_;
+    } else if (c == '\r') {
+      has_cr = true;
+      ++p_;
+    } else {
+      ReadChar(p_, &width);
+      p_ += width;
+    }
+  }
+  std::string_view lit = Lit(start);
+  return has_cr ? StripCR(lit, false) : lit;
+}
+
+std::string_view Scanner::ScanComment(const Byte* start, const Byte** first_newline) {
+  int width;
+  int num_cr = 0;
+  bool valid = true;
+  *first_newline = nullptr;
+  if (start[1] == '/') {
+    p_ = start + 2;
+    for (;;) {
+      while (!kStop.line_comment[*p_]) ++p_;
+      Byte c = *p_;
+      if (c == '\n' || (c == 0 && AtEnd(p_))) break;
+      if (c == '\r') {
+        ++num_cr;
+        ++p_;
+      } else {
+        ReadChar(p_, &width);
+        p_ += width;
+      }
+    }
+  } else {
+    p_ = start + 2;
+    for (;;) {
+      while (!kStop.block_comment[*p_]) ++p_;
+      Byte c = *p_;
+      if (c == '*') {
+        if (p_[1] == '/') {
+          p_ += 2;
+          break;
+        }
+        ++p_;
+      } else if (c == '\n') {
+        if (*first_newline == nullptr) *first_newline = p_;
+        NewLine(p_);
+        ++p_;
+      } else if (c == '\r') {
+        ++num_cr;
+        ++p_;
+      } else if (c == 0 && AtEnd(p_)) {
+        Error(start, "comment not terminated");
+        valid = false;
+        break;
+      } else {
+        ReadChar(p_, &width);
+        p_ += width;
+      }
+    }
+  }
+
+  std::string_view lit = Lit(start);
+  // A //-comment on a line ending in "\r\n" loses the final '\r' before the
+  // line directive check, as in the compiler.
+  if (num_cr > 0 && lit.size() >= 2 && lit[1] == '/' && lit.back() == '\r') {
+    lit.remove_suffix(1);
+    --num_cr;
+  }
+  if (valid && (lit[1] == '*' || start == line_start_) && lit.substr(2).substr(0, 5) == "line ") {
+    CheckLineDirective(start, lit);
+  }
+  if (num_cr > 0) lit = StripCR(lit, lit[1] == '*');
+  return lit;
+}
+
+void Scanner::CheckLineDirective(const Byte* start, std::string_view text) {
+  if (text[1] == '*') text.remove_suffix(2);
+  text.remove_prefix(7);
+  const Byte* offs = start + 7;
+
+  Trailing t = TrailingDigits(text);
+  if (t.index == 0) return;  // not a line directive
+  size_t i = t.index;
+  if (!t.ok) {
+    Error(offs + i, "invalid line number: " + std::string(text.substr(i)));
+    return;
+  }
+  constexpr int64_t kMaxLineCol = (int64_t(1) << 30) - 1;
+  int64_t line, col;
+  Trailing t2 = TrailingDigits(text.substr(0, i - 1));
+  if (t2.ok) {
+    // //line filename:line:col
+    size_t i2 = i;
+    i = t2.index;
+    line = t2.number;
+    col = t.number;
+    if (col == 0 || col > kMaxLineCol) {
+      Error(offs + i2, "invalid column number: " + std::string(text.substr(i2)));
+      return;
+    }
+    text = text.substr(0, i2 - 1);
+  } else {
+    line = t.number;
+  }
+  if (line == 0 || line > kMaxLineCol) Error(offs + i, "invalid line number: " + std::string(text.substr(i)));
+}
+
+void Scanner::Scan(TokenInfo* t) {
+  if (pending_semi_) {
+    pending_semi_ = false;
+    t->tok = Token::SEMICOLON;
+    t->offset = pending_offset_;
+    t->line = pending_line_;
+    t->lit = "\n";
+    return;
+  }
+
+  for (;;) {
+    Byte c = *p_;
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++p_;
+    } else if (c == '\n' && !insert_semi_) {
+      NewLine(p_);
+      ++p_;
+    } else {
+      break;
+    }
+  }
+
+  const Byte* start = p_;
+  t->offset = Offset(start);
+  t->line = line_;
+  t->lit = {};
+  bool insert = false;
+  Token tok;
+  Byte c = *p_;
+  switch (c) {
+    case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h': case 'i':
+    case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p': case 'q': case 'r':
+    case 's': case 't': case 'u': case 'v': case 'w': case 'x': case 'y': case 'z':
+    case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H': case 'I':
+    case 'J': case 'K': case 'L': case 'M': case 'N': case 'O': case 'P': case 'Q': case 'R':
+    case 'S': case 'T': case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z': case '_': {
+    identifier:
+      t->lit = ScanIdentifier(start);
+      tok = t->lit.size() > 1 ? LookupKeyword(t->lit) : Token::IDENT;
+      insert = tok == Token::IDENT || tok == Token::BREAK || tok == Token::CONTINUE || tok == Token::FALLTHROUGH ||
+               tok == Token::RETURN;
+      break;
+    }
+    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+    number:
+      tok = ScanNumber();
+      t->lit = Lit(start);
+      insert = true;
+      break;
+    case '\n':
+      // Only reached when a semicolon is due.
+      if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
+      comment_after_token_ = nullptr;
+      NewLine(p_);
+      ++p_;
+      insert_semi_ = false;
+      t->tok = Token::SEMICOLON;
+      t->lit = "\n";
+      return;
+    case '"':
+      ++p_;
+      ScanString(start);
+      tok = Token::STRING;
+      t->lit = Lit(start);
+      insert = true;
+      break;
+    case '\'':
+      ++p_;
+      ScanRune(start);
+      tok = Token::CHAR;
+      t->lit = Lit(start);
+      insert = true;
+      break;
+    case '`':
+      ++p_;
+      t->lit = ScanRawString(start);
+      tok = Token::STRING;
+      insert = true;
+      break;
+    case ':':
+      ++p_;
+      tok = Token::COLON;
+      if (*p_ == '=') ++p_, tok = Token::DEFINE;
+      break;
+    case '.':
+      if (IsDecimal(p_[1])) goto number;
+      ++p_;
+      tok = Token::PERIOD;
+      if (p_[0] == '.' && p_[1] == '.') p_ += 2, tok = Token::ELLIPSIS;
+      break;
+    case ',':
+      ++p_;
+      tok = Token::COMMA;
+      break;
+    case ';':
+      ++p_;
+      tok = Token::SEMICOLON;
+      t->lit = ";";
+      break;
+    case '(':
+      ++p_;
+      tok = Token::LPAREN;
+      break;
+    case ')':
+      ++p_;
+      tok = Token::RPAREN;
+      insert = true;
+      break;
+    case '[':
+      ++p_;
+      tok = Token::LBRACK;
+      break;
+    case ']':
+      ++p_;
+      tok = Token::RBRACK;
+      insert = true;
+      break;
+    case '{':
+      ++p_;
+      tok = Token::LBRACE;
+      break;
+    case '}':
+      ++p_;
+      tok = Token::RBRACE;
+      insert = true;
+      break;
+    case '+':
+      ++p_;
+      tok = Token::ADD;
+      if (*p_ == '=') ++p_, tok = Token::ADD_ASSIGN;
+      else if (*p_ == '+') ++p_, tok = Token::INC, insert = true;
+      break;
+    case '-':
+      ++p_;
+      tok = Token::SUB;
+      if (*p_ == '=') ++p_, tok = Token::SUB_ASSIGN;
+      else if (*p_ == '-') ++p_, tok = Token::DEC, insert = true;
+      break;
+    case '*':
+      ++p_;
+      tok = Token::MUL;
+      if (*p_ == '=') ++p_, tok = Token::MUL_ASSIGN;
+      break;
+    case '/':
+      if (p_[1] == '/' || p_[1] == '*') {
+        const Byte* newline;
+        t->lit = ScanComment(start, &newline);
+        tok = Token::COMMENT;
+        if (insert_semi_ && comment_after_token_ == nullptr) comment_after_token_ = start;
+        if (insert_semi_ && newline != nullptr) {
+          // The semicolon due after the previous token sits at the first
+          // newline of this comment and follows it.
+          pending_semi_ = true;
+          pending_offset_ = Offset(newline);
+          pending_line_ = t->line;  // the first newline ends the comment's first line
+          comment_after_token_ = nullptr;
+          insert = false;
+        } else {
+          insert = insert_semi_;
+        }
+        break;
+      }
+      ++p_;
+      tok = Token::QUO;
+      if (*p_ == '=') ++p_, tok = Token::QUO_ASSIGN;
+      break;
+    case '%':
+      ++p_;
+      tok = Token::REM;
+      if (*p_ == '=') ++p_, tok = Token::REM_ASSIGN;
+      break;
+    case '^':
+      ++p_;
+      tok = Token::XOR;
+      if (*p_ == '=') ++p_, tok = Token::XOR_ASSIGN;
+      break;
+    case '<':
+      ++p_;
+      if (*p_ == '-') {
+        ++p_, tok = Token::ARROW;
+      } else if (*p_ == '=') {
+        ++p_, tok = Token::LEQ;
+      } else if (*p_ == '<') {
+        ++p_, tok = Token::SHL;
+        if (*p_ == '=') ++p_, tok = Token::SHL_ASSIGN;
+      } else {
+        tok = Token::LSS;
+      }
+      break;
+    case '>':
+      ++p_;
+      if (*p_ == '=') {
+        ++p_, tok = Token::GEQ;
+      } else if (*p_ == '>') {
+        ++p_, tok = Token::SHR;
+        if (*p_ == '=') ++p_, tok = Token::SHR_ASSIGN;
+      } else {
+        tok = Token::GTR;
+      }
+      break;
+    case '=':
+      ++p_;
+      tok = Token::ASSIGN;
+      if (*p_ == '=') ++p_, tok = Token::EQL;
+      break;
+    case '!':
+      ++p_;
+      tok = Token::NOT;
+      if (*p_ == '=') ++p_, tok = Token::NEQ;
+      break;
+    case '&':
+      ++p_;
+      if (*p_ == '^') {
+        ++p_, tok = Token::AND_NOT;
+        if (*p_ == '=') ++p_, tok = Token::AND_NOT_ASSIGN;
+      } else if (*p_ == '=') {
+        ++p_, tok = Token::AND_ASSIGN;
+      } else if (*p_ == '&') {
+        ++p_, tok = Token::LAND;
+      } else {
+        tok = Token::AND;
+      }
+      break;
+    case '|':
+      ++p_;
+      tok = Token::OR;
+      if (*p_ == '=') ++p_, tok = Token::OR_ASSIGN;
+      else if (*p_ == '|') ++p_, tok = Token::LOR;
+      break;
+    case '~':
+      ++p_;
+      tok = Token::TILDE;
+      break;
+    case 0:
+      if (AtEnd(p_)) {
+        if (static_cast<size_t>(p_ - line_start_) > kMaxLineLength) {
+          Error(line_start_ + kMaxLineLength, "line too long");
+        }
+        if (insert_semi_) {
+          if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
+          comment_after_token_ = nullptr;
+          insert_semi_ = false;
+          t->tok = Token::SEMICOLON;
+          t->lit = "\n";
+          return;
+        }
+        t->tok = Token::EOF_;
+        return;
+      }
+      [[fallthrough]];
+    default: {
+      int width;
+      char32_t r = ReadChar(p_, &width);
+      if (c >= 0x80 && unicode::IsLetter(r)) goto identifier;
+      if (r != kBom) Error(start, "illegal character " + unicode::FormatCodePoint(r));
+      p_ += width;
+      tok = Token::ILLEGAL;
+      t->lit = Lit(start);
+      insert = insert_semi_;
+      break;
+    }
+  }
+  insert_semi_ = insert;
+  t->tok = tok;
+  if (tok != Token::COMMENT) comment_after_token_ = nullptr;
+  CheckNext();
+}
+
+}  // namespace gosyntax

@@ -1,0 +1,116 @@
+#ifndef QUILLON_GOSYNTAX_SCANNER_H_
+#define QUILLON_GOSYNTAX_SCANNER_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "gosyntax/region.h"
+#include "gosyntax/token.h"
+
+namespace gosyntax {
+
+// One token: its kind, where it starts (byte offset in the file and
+// 1-based line) and its literal text. The literal is the source text for
+// identifiers, keywords, basic literals and comments (raw strings and
+// comments with carriage returns removed, as go/scanner does), ";" or "\n"
+// for a semicolon (the latter when it was inserted at a newline or at the
+// end of the file), and empty for operators.
+struct TokenInfo {
+  Token tok = Token::ILLEGAL;
+  uint32_t offset = 0;
+  uint32_t line = 0;
+  std::string_view lit;
+};
+
+// The syntax errors a scan has found, reduced to what decides the error a
+// parse reports: the first one in source order (ties broken by message, as
+// Go sorts its error lists), and where the most recent one was.
+class ErrorRecord {
+ public:
+  void Add(uint32_t offset, std::string message);
+  bool any() const { return any_; }
+  uint32_t first_offset() const { return first_offset_; }
+  const std::string& first_message() const { return first_message_; }
+  uint32_t last_offset() const { return last_offset_; }
+
+ private:
+  bool any_ = false;
+  uint32_t first_offset_ = 0;
+  std::string first_message_;
+  uint32_t last_offset_ = 0;
+};
+
+// Lines longer than this are refused, so columns stay well inside 32 bits
+// whatever the input.
+constexpr uint32_t kMaxLineLength = uint32_t(1) << 24;
+
+// Tokenizes Go source the way go/scanner does in ScanComments mode, with
+// automatic semicolon insertion: after an identifier, a basic literal, one
+// of the keywords break, continue, fallthrough and return, or one of ) ] }
+// ++ --, a newline or the end of the file becomes a SEMICOLON with literal
+// "\n". A comment after such a token comes out first; the semicolon then
+// sits at the first newline inside a /* */ comment, or else, as in Go
+// 1.19, at the first comment between the token and the newline (at the
+// newline itself when there is none). A byte order mark at the very start
+// is skipped. Errors
+// do not stop the scan (the token is still delivered), they are recorded.
+//
+// Line directives are validated like go/scanner validates them, but they
+// change no position.
+class Scanner {
+ public:
+  // `source` must be followed by a NUL byte (source.data()[source.size()]
+  // == 0) and outlive the scanner. Literals that must be rewritten (carriage
+  // returns removed) are stored in `region`.
+  Scanner(std::string_view source, Region* region);
+
+  void Scan(TokenInfo* token);
+
+  const ErrorRecord& errors() const { return errors_; }
+
+ private:
+  using Byte = unsigned char;
+
+  void Error(const Byte* at, std::string message) { errors_.Add(Offset(at), std::move(message)); }
+  uint32_t Offset(const Byte* at) const { return static_cast<uint32_t>(at - begin_); }
+  bool AtEnd(const Byte* at) const { return at >= end_; }
+  void NewLine(const Byte* newline);
+  // What go/scanner's next() reports for the character at `at`: a NUL, an
+  // invalid encoding or a misplaced byte order mark. Returns the width of
+  // the character and its value.
+  char32_t ReadChar(const Byte* at, int* width);
+  void CheckNext();
+
+  std::string_view ScanIdentifier(const Byte* start);
+  Token ScanNumber();
+  bool ScanEscape(char quote);
+  void ScanRune(const Byte* start);
+  void ScanString(const Byte* start);
+  std::string_view ScanRawString(const Byte* start);
+  std::string_view ScanComment(const Byte* start, const Byte** first_newline);
+  void CheckLineDirective(const Byte* start, std::string_view text);
+  std::string_view StripCR(std::string_view text, bool comment);
+  std::string_view Lit(const Byte* from) const {
+    return {reinterpret_cast<const char*>(from), static_cast<size_t>(p_ - from)};
+  }
+
+  const Byte* begin_;
+  const Byte* end_;
+  const Byte* p_;           // next byte to scan
+  const Byte* line_start_;  // first byte of the current line
+  uint32_t line_ = 1;
+  bool insert_semi_ = false;
+  // A semicolon due at the first newline inside the last comment.
+  bool pending_semi_ = false;
+  // The first comment after a token that wants a semicolon, if any.
+  const Byte* comment_after_token_ = nullptr;
+  uint32_t pending_offset_ = 0;
+  uint32_t pending_line_ = 0;
+  Region* region_;
+  ErrorRecord errors_;
+};
+
+}  // namespace gosyntax
+
+#endif  // QUILLON_GOSYNTAX_SCANNER_H_

@@ -1,0 +1,141 @@
+#include "gosyntax/scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace gosyntax {
+namespace {
+
+// The token stream of `src` as "TOKEN:lit" items; semicolons show their
+// literal as ; or \n, literals and comments their text.
+std::string Tokens(const std::string& src) {
+  Region region;
+  Scanner scanner(src, &region);
+  std::string out;
+  for (;;) {
+    TokenInfo t;
+    scanner.Scan(&t);
+    if (t.tok == Token::EOF_) break;
+    if (!out.empty()) out += ' ';
+    if (t.tok == Token::SEMICOLON) {
+      out += t.lit == "\n" ? "$" : ";";
+    } else if (IsLiteral(t.tok) || t.tok == Token::COMMENT || t.tok == Token::ILLEGAL) {
+      out += std::string(TokenString(t.tok)) + ":" + std::string(t.lit);
+    } else {
+      out += std::string(TokenString(t.tok));
+    }
+  }
+  return out;
+}
+
+// The first error of scanning `src` completely, as "offset: message".
+std::string FirstError(const std::string& src) {
+  Region region;
+  Scanner scanner(src, &region);
+  TokenInfo t;
+  do scanner.Scan(&t);
+  while (t.tok != Token::EOF_);
+  if (!scanner.errors().any()) return "";
+  return std::to_string(scanner.errors().first_offset()) + ": " + scanner.errors().first_message();
+}
+
+TEST(ScannerTest, Literals) {
+  struct Case {
+    std::string src, want;
+  } cases[] = {
+      {"0 123 0x1F 0o17 017 0b101 1_000", "INT:0 INT:123 INT:0x1F INT:0o17 INT:017 INT:0b101 INT:1_000 $"},
+      {"1. .5 1e10 1.5E-3 0x1p-2 0X.8P+1", "FLOAT:1. FLOAT:.5 FLOAT:1e10 FLOAT:1.5E-3 FLOAT:0x1p-2 FLOAT:0X.8P+1 $"},
+      {"1i 0.5i 0x10i 09i", "IMAG:1i IMAG:0.5i IMAG:0x10i IMAG:09i $"},
+      {"'a' '\\n' '\\x41' '\\u00e9' '\\U0001F600' '\\''", "CHAR:'a' CHAR:'\\n' CHAR:'\\x41' CHAR:'\\u00e9' CHAR:'\\U0001F600' CHAR:'\\'' $"},
+      {"\"a\\tb\" `raw\\n`", "STRING:\"a\\tb\" STRING:`raw\\n` $"},
+      {"`a\r\nb`", "STRING:`a\nb` $"},  // carriage returns leave raw strings
+      {"x.y...z", "IDENT:x . IDENT:y ... IDENT:z $"},
+      {"a&^=b<<=c>>=d&&e||f<-g", "IDENT:a &^= IDENT:b <<= IDENT:c >>= IDENT:d && IDENT:e || IDENT:f <- IDENT:g $"},
+      {"~int|string", "~ IDENT:int | IDENT:string $"},
+      {"héllo 世界 _x9", "IDENT:héllo IDENT:世界 IDENT:_x9 $"},
+      {"\xEF\xBB\xBFpackage p", "package IDENT:p $"},  // a leading byte order mark is skipped
+  };
+  for (const Case& c : cases) EXPECT_EQ(Tokens(c.src), c.want) << c.src;
+}
+
+TEST(ScannerTest, SemicolonInsertion) {
+  struct Case {
+    std::string src, want;
+  } cases[] = {
+      {"foo\n", "IDENT:foo $"},
+      {"foo", "IDENT:foo $"},  // at the end of the file too
+      {"1\n'x'\n\"s\"\n`r`\n", "INT:1 $ CHAR:'x' $ STRING:\"s\" $ STRING:`r` $"},
+      {"break\ncontinue\nfallthrough\nreturn\n", "break $ continue $ fallthrough $ return $"},
+      {")\n]\n}\n++\n--\n", ") $ ] $ } $ ++ $ -- $"},
+      {"+\n(\n,\nfunc\nif\n", "+ ( , func if"},  // no semicolon after these
+      {"x;y", "IDENT:x ; IDENT:y $"},
+      // A comment comes before the inserted semicolon.
+      {"foo // c\nbar", "IDENT:foo COMMENT:// c $ IDENT:bar $"},
+      {"foo // c", "IDENT:foo COMMENT:// c $"},
+      {"foo /* c */\n", "IDENT:foo COMMENT:/* c */ $"},
+      {"foo /* a */ /* b */ x", "IDENT:foo COMMENT:/* a */ COMMENT:/* b */ IDENT:x $"},
+      {"foo /* a\nb */ bar", "IDENT:foo COMMENT:/* a\nb */ $ IDENT:bar $"},
+      {"foo\n// c\nbar", "IDENT:foo $ COMMENT:// c IDENT:bar $"},
+      {"// c\r\nx", "COMMENT:// c IDENT:x $"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Tokens(c.src), c.want) << c.src;
+}
+
+TEST(ScannerTest, SemicolonPositions) {
+  // A semicolon due before a comment sits at the comment, or at the first
+  // newline of a /* */ comment that has one; otherwise at the newline.
+  std::string src = "a // c\nb /* x\ny\n */ c /* d */\ne\n";
+  Region region;
+  Scanner scanner(src, &region);
+  std::string positions;
+  TokenInfo t;
+  for (scanner.Scan(&t); t.tok != Token::EOF_; scanner.Scan(&t)) {
+    if (t.tok == Token::SEMICOLON) positions += std::to_string(t.offset) + "@" + std::to_string(t.line) + " ";
+  }
+  EXPECT_EQ(positions, "2@1 13@2 22@4 31@5 ");
+}
+
+TEST(ScannerTest, Errors) {
+  struct Case {
+    std::string src, want;
+  } cases[] = {
+      {"x := 'ab'", "5: illegal rune literal"},
+      {"''", "0: illegal rune literal"},
+      {"'a", "0: rune literal not terminated"},
+      {"\"abc\n\"", "0: string literal not terminated"},
+      {"`abc", "0: raw string literal not terminated"},
+      {"/* abc", "0: comment not terminated"},
+      {"\"\\q\"", "2: unknown escape sequence"},
+      {"\"\\x4g\"", "4: illegal character U+0067 'g' in escape sequence"},
+      {"'\\uD800'", "2: escape sequence is invalid Unicode code point"},
+      {"\"\\400\"", "2: escape sequence is invalid Unicode code point"},
+      {"0x", "2: hexadecimal literal has no digits"},
+      {"0b12", "3: invalid digit '2' in binary literal"},
+      {"078", "2: invalid digit '8' in octal literal"},
+      {"0x1.5", "5: hexadecimal mantissa requires a 'p' exponent"},
+      {"1e", "2: exponent has no digits"},
+      {"0b1.0", "3: invalid radix point in binary literal"},
+      {"0x1e5p1_", "7: '_' must separate successive digits"},
+      {"1__0", "2: '_' must separate successive digits"},
+      {"a # b", "2: illegal character U+0023 '#'"},
+      {"a \x01", "2: illegal character U+0001"},
+      {std::string("a\0b", 3), "1: illegal character NUL"},
+      {"\"a\xff" "b\"", "2: illegal UTF-8 encoding"},
+      {"x \xEF\xBB\xBF", "2: illegal byte order mark"},
+      {"//line foo:x\n", "11: invalid line number: x"},
+      {"//line foo:10:0\n", "14: invalid column number: 0"},
+      {"x //line foo:x\n", ""},  // not at the start of a line: an ordinary comment
+      {"/*line foo:0*/", "11: invalid line number: 0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FirstError(c.src), c.want) << c.src;
+}
+
+TEST(ScannerTest, LongLine) {
+  std::string src = "x" + std::string(kMaxLineLength + 10, ' ') + "y\n";
+  EXPECT_EQ(FirstError(src), std::to_string(kMaxLineLength) + ": line too long");
+  EXPECT_EQ(FirstError("x" + std::string(100000, ' ') + "y\n"), "");
+}
+
+}  // namespace
+}  // namespace gosyntax

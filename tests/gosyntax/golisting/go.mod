@@ -1,0 +1,3 @@
+module golisting
+
+go 1.19
