@@ -97,28 +97,28 @@ type Person struct {
 	pByName  map[string]*Person
 }
 
-func (p *Person) Name() string                       { return p.pName }
-func (p *Person) Age() int                           { return p.pAge }
-func (p *Person) Score() float64                     { return p.pScore }
-func (p *Person) IsAdult() bool                      { return p.pAge >= 18 }
+func (p *Person) Name() string                        { return p.pName }
+func (p *Person) Age() int                            { return p.pAge }
+func (p *Person) Score() float64                      { return p.pScore }
+func (p *Person) IsAdult() bool                       { return p.pAge >= 18 }
 func (p *Person) Greet(greeting, punct string) string { return greeting + ", " + p.pName + punct }
-func (p *Person) Friends() []*Person                 { return p.pFriends }
-func (p *Person) Things() []any                      { return p.pThings }
-func (p *Person) ByName() map[string]*Person         { return p.pByName }
-func (p *Person) Fail() (string, error)              { return "", errors.New("Fail failed for " + p.pName) }
+func (p *Person) Friends() []*Person                  { return p.pFriends }
+func (p *Person) Things() []any                       { return p.pThings }
+func (p *Person) ByName() map[string]*Person          { return p.pByName }
+func (p *Person) Fail() (string, error)               { return "", errors.New("Fail failed for " + p.pName) }
 func (p *Person) FailWith(msg string) (string, error) {
 	if msg == "" {
 		return "fine", nil
 	}
 	return "", errors.New(msg)
 }
-func (p *Person) Add(a, b int) int          { return a + b }
-func (p *Person) Scale(f float64) float64   { return f * 2 }
-func (p *Person) Flag(b bool) string        { return fmt.Sprint("flag:", b) }
-func (p *Person) Echo(v any) any            { return v }
-func (p *Person) Describe(v any) string     { return fmt.Sprintf("%T:%v", v, v) }
-func (p *Person) Self() *Person             { return p }
-func (p *Person) Nothing() any              { return nil }
+func (p *Person) Add(a, b int) int        { return a + b }
+func (p *Person) Scale(f float64) float64 { return f * 2 }
+func (p *Person) Flag(b bool) string      { return fmt.Sprint("flag:", b) }
+func (p *Person) Echo(v any) any          { return v }
+func (p *Person) Describe(v any) string   { return fmt.Sprintf("%T:%v", v, v) }
+func (p *Person) Self() *Person           { return p }
+func (p *Person) Nothing() any            { return nil }
 func (p *Person) Members() []Named {
 	out := make([]Named, len(p.pFriends))
 	for i, f := range p.pFriends {
