@@ -1,6 +1,7 @@
 #include "gotemplate/exec.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <exception>
 #include <vector>
@@ -161,7 +162,9 @@ class State {
 
   Flow Walk(const Value& dot, const Node* node) {
     Flow flow = Flow::kNormal;
-    guard_.Run([&] { flow = WalkHere(dot, node); });
+    ++nesting_;
+    guard_.Run(nesting_, [&] { flow = WalkHere(dot, node); });
+    --nesting_;
     return flow;
   }
 
@@ -302,7 +305,9 @@ class State {
   Value EvalPipeline(const Value& dot, const PipeNode* pipe) {
     if (pipe == nullptr) return Value();
     Value value;
-    guard_.Run([&] { value = EvalPipelineHere(dot, pipe); });
+    ++nesting_;
+    guard_.Run(nesting_, [&] { value = EvalPipelineHere(dot, pipe); });
+    --nesting_;
     return value;
   }
 
@@ -403,12 +408,11 @@ class State {
       if (args != nullptr) NotAFunction(*args, final);
       return value;
     }
-    const std::vector<std::string_view> fields(variable->ident.begin() + 1, variable->ident.end());
-    return EvalFieldChain(dot, value, variable, fields, args, final);
+    return EvalFieldChain(dot, value, variable, std::span(variable->ident).subspan(1), args, final);
   }
 
   // .X.Y.Z, where only the last name receives the arguments.
-  Value EvalFieldChain(const Value& dot, Value receiver, const Node* node, const std::vector<std::string_view>& ident,
+  Value EvalFieldChain(const Value& dot, Value receiver, const Node* node, std::span<const std::string_view> ident,
                        const std::vector<Node*>* args, const Value* final) {
     const size_t n = ident.size();
     for (size_t i = 0; i + 1 < n; ++i) receiver = EvalField(dot, ident[i], node, nullptr, nullptr, receiver);
@@ -476,7 +480,16 @@ class State {
       return v;
     }
 
-    std::vector<Value> argv(static_cast<size_t>(num_in));
+    // Most calls take a few arguments; those need no allocation.
+    std::array<Value, 4> few;
+    std::vector<Value> many;
+    std::span<Value> argv;
+    if (num_in <= static_cast<int>(few.size())) {
+      argv = std::span<Value>(few.data(), static_cast<size_t>(num_in));
+    } else {
+      many.resize(static_cast<size_t>(num_in));
+      argv = many;
+    }
     int i = 0;
     for (; i < num_fixed && i < num_args; ++i) argv[i] = EvalArg(dot, fun.Param(i), arg_nodes[i]);
     if (fun.Variadic()) {
@@ -653,6 +666,7 @@ class State {
   size_t base_ = 0;             // where the current template's variables start
   int depth_ = 0;               // nesting of {{template}} calls
   uint64_t steps_ = 0;
+  int nesting_ = 0;             // recursion of walks and pipelines, for the stack guard
   StackGuard guard_;
 };
 

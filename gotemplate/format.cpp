@@ -540,7 +540,7 @@ class Printer {
   }
 
   void PrintValue(const Value& value, char32_t verb, int depth) {
-    guard_.Run([&] { PrintValueHere(value, verb, depth); });
+    guard_.Run(depth, [&] { PrintValueHere(value, verb, depth); });
   }
 
   void PrintValueHere(const Value& value, char32_t verb, int depth) {

@@ -41,7 +41,9 @@ class Printer {
   explicit Printer(std::string* out) : out_(out) {}
 
   void Print(const Node* node) {
-    guard_.Run([&] { PrintNode(node); });
+    ++depth_;
+    guard_.Run(depth_, [&] { PrintNode(node); });
+    --depth_;
   }
 
  private:
@@ -173,6 +175,7 @@ class Printer {
 
   std::string* out_;
   StackGuard guard_;
+  int depth_ = 0;
 };
 
 class Dumper {
@@ -184,7 +187,9 @@ class Dumper {
       *out_ += "nil";
       return;
     }
-    guard_.Run([&] { DumpNode(node); });
+    ++depth_;
+    guard_.Run(depth_, [&] { DumpNode(node); });
+    --depth_;
   }
 
  private:
@@ -344,6 +349,7 @@ class Dumper {
 
   std::string* out_;
   StackGuard guard_;
+  int depth_ = 0;
 };
 
 }  // namespace

@@ -433,7 +433,7 @@ class TreeParser {
     if (ctx_->control_depth >= ctx_->options->max_control_depth) Errorf("max nesting depth exceeded");
     ++ctx_->control_depth;
     Node* node = nullptr;
-    ctx_->guard.Run([&] { node = ControlBody(type); });
+    ctx_->guard.Run(ctx_->control_depth + ctx_->paren_depth, [&] { node = ControlBody(type); });
     --ctx_->control_depth;
     return node;
   }
@@ -609,7 +609,8 @@ class TreeParser {
         if (ctx_->paren_depth >= ctx_->options->max_paren_depth) Errorf("max expression depth exceeded");
         ++ctx_->paren_depth;
         PipeNode* pipe = nullptr;
-        ctx_->guard.Run([&] { pipe = Pipeline("parenthesized pipeline", ItemType::kRightParen); });
+        ctx_->guard.Run(ctx_->control_depth + ctx_->paren_depth,
+                        [&] { pipe = Pipeline("parenthesized pipeline", ItemType::kRightParen); });
         --ctx_->paren_depth;
         return pipe;
       }

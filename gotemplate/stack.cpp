@@ -3,9 +3,8 @@
 #include <pthread.h>
 
 namespace gotemplate {
-namespace {
 
-uintptr_t CurrentStackLimit() {
+uintptr_t StackGuard::CurrentLimit() {
   pthread_attr_t attr;
   void* low = nullptr;
   size_t size = 0;
@@ -21,6 +20,8 @@ uintptr_t CurrentStackLimit() {
   return reinterpret_cast<uintptr_t>(low) + StackGuard::kReserve;
 }
 
+namespace {
+
 struct Job {
   const std::function<void()>* fn;
   uintptr_t* limit;
@@ -29,7 +30,7 @@ struct Job {
 
 void* RunJob(void* arg) {
   Job* job = static_cast<Job*>(arg);
-  *job->limit = CurrentStackLimit();
+  *job->limit = StackGuard::CurrentLimit();
   try {
     (*job->fn)();
   } catch (...) {
@@ -39,8 +40,6 @@ void* RunJob(void* arg) {
 }
 
 }  // namespace
-
-StackGuard::StackGuard() : limit_(CurrentStackLimit()) {}
 
 void StackGuard::RunOnFreshStack(const std::function<void()>& fn) {
   const uintptr_t saved = limit_;

@@ -20,22 +20,30 @@ struct StackExhausted {};
 
 class StackGuard {
  public:
-  // Measures the stack of the calling thread.
-  StackGuard();
+  // Measures the stack of the calling thread when first needed.
+  StackGuard() = default;
   StackGuard(const StackGuard&) = delete;
   StackGuard& operator=(const StackGuard&) = delete;
 
   // Calls `fn` directly, or on a fresh stack when this one is low. Throws
-  // StackExhausted when no thread can be started for it.
+  // StackExhausted when no thread can be started for it. `depth` is the
+  // caller's recursion depth: shallow calls skip the check, so that code
+  // which rarely nests never measures the stack.
   template <typename F>
-  void Run(F&& fn) {
-    if (!Low()) {
+  void Run(int depth, F&& fn) {
+    if (depth < kUncheckedDepth || !Low()) {
       fn();
       return;
     }
     RunOnFreshStack(std::function<void()>(std::ref(fn)));
   }
 
+  // The lowest frame address the calling thread may reach, with kReserve
+  // to spare.
+  static uintptr_t CurrentLimit();
+
+  // Recursion depths below this run without a check.
+  static constexpr int kUncheckedDepth = 64;
   // Bytes of stack a fresh thread gets.
   static constexpr size_t kFreshStackSize = size_t{256} << 20;
   // Headroom kept below each recursion point: enough for the deepest run
@@ -43,13 +51,14 @@ class StackGuard {
   static constexpr size_t kReserve = size_t{512} << 10;
 
  private:
-  bool Low() const {
+  bool Low() {
+    if (limit_ == 0) limit_ = CurrentLimit();  // asking the thread library is slow; once is enough
     const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
     return here < limit_;
   }
   void RunOnFreshStack(const std::function<void()>& fn);
 
-  uintptr_t limit_;  // lowest frame address allowed on the current stack
+  uintptr_t limit_ = 0;  // lowest frame address allowed on the current stack; 0 until measured
 };
 
 }  // namespace gotemplate
