@@ -45,5 +45,15 @@ TEST(FormatTest, TypedNilPointers) {
   EXPECT_EQ(F("%v", {Value::List({Value::TypedNil("*main.T")})}), "[<nil>]");
 }
 
+TEST(FormatTest, DeeplyNestedDataPrints) {
+  // Deeper than one thread's stack would take; printing moves to fresh stacks.
+  const int depth = 200000;
+  Value v = Value::List({});
+  for (int i = 0; i < depth; ++i) v = Value::List({v});
+  std::string out;
+  Print(&out, v);
+  EXPECT_EQ(out, std::string(depth + 1, '[') + std::string(depth + 1, ']'));
+}
+
 }  // namespace
 }  // namespace gotemplate::format

@@ -486,10 +486,16 @@ class TreeParser {
     const Item token = NextNonSpace();
     const std::string name = TemplateName(token, kContext);
     PipeNode* pipe = Pipeline(kContext, ItemType::kRightDelim);
+    // Blocks nest like control structures and count towards their limit.
+    if (ctx_->control_depth >= ctx_->options->max_control_depth) Errorf("max nesting depth exceeded");
+    ++ctx_->control_depth;
     TreeParser block(ctx_, name);
-    auto [list, end] = block.ItemList();
-    block.tree_->root = list;
-    if (end->type != NodeType::kEnd) Errorf("unexpected " + NodeString(end) + " in " + kContext);
+    ctx_->guard.Run(ctx_->control_depth + ctx_->paren_depth, [&] {
+      auto [list, end] = block.ItemList();
+      block.tree_->root = list;
+      if (end->type != NodeType::kEnd) Errorf("unexpected " + NodeString(end) + " in " + kContext);
+    });
+    --ctx_->control_depth;
     block.Add();
     return NewTemplate(token, name, pipe);
   }

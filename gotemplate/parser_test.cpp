@@ -276,9 +276,11 @@ TEST(ParserTest, NestingIsCapped) {
   options.max_control_depth = 50;
   std::string parens = "{{" + std::string(60, '(') + "1" + std::string(60, ')') + "}}";
   EXPECT_EQ(ParseToString(parens, options), "ERR template: t:1: max expression depth exceeded");
-  std::string ifs;
+  std::string ifs, blocks;
   for (int i = 0; i < 60; ++i) ifs += "{{if 1}}";
+  for (int i = 0; i < 60; ++i) blocks += "{{block \"b" + std::to_string(i) + "\" .}}";
   EXPECT_EQ(ParseToString(ifs, options), "ERR template: t:1: max nesting depth exceeded");
+  EXPECT_EQ(ParseToString(blocks, options), "ERR template: t:1: max nesting depth exceeded");
 }
 
 TEST(ParserTest, DeepNestingWithinTheCapsNeedsNoLargeStack) {
@@ -291,6 +293,10 @@ TEST(ParserTest, DeepNestingWithinTheCapsNeedsNoLargeStack) {
   std::string parens = "{{" + std::string(depth, '(') + "1" + std::string(depth, ')') + "}}";
   EXPECT_EQ(ParseToString(text).substr(0, 12), "[t]{{if 1}}(");
   EXPECT_EQ(ParseToString(parens).substr(0, 8), "[t]{{(((");
+  std::string blocks;
+  for (int i = 0; i < depth; ++i) blocks += "{{block \"b" + std::to_string(i) + "\" .}}";
+  for (int i = 0; i < depth; ++i) blocks += "{{end}}";
+  EXPECT_EQ(ParseToString(blocks).substr(0, 13), "[b0]{{templat");
 }
 
 }  // namespace
