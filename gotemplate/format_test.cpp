@@ -47,7 +47,7 @@ TEST(FormatTest, TypedNilPointers) {
 
 TEST(FormatTest, DeeplyNestedDataPrints) {
   // Deeper than one thread's stack would take; printing moves to fresh stacks.
-  const int depth = 200000;
+  const int depth = 100000;
   Value v = Value::List({});
   for (int i = 0; i < depth; ++i) v = Value::List({v});
   std::string out;

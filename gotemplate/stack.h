@@ -44,8 +44,9 @@ class StackGuard {
 
   // Recursion depths below this run without a check.
   static constexpr int kUncheckedDepth = 64;
-  // Bytes of stack a fresh thread gets.
-  static constexpr size_t kFreshStackSize = size_t{256} << 20;
+  // Bytes of stack a fresh thread gets. AddressSanitizer cannot unwind an
+  // exception through more than 64 MiB of used stack, so keep below that.
+  static constexpr size_t kFreshStackSize = size_t{32} << 20;
   // Headroom kept below each recursion point: enough for the deepest run
   // of frames between two checks, including calls into user code.
   static constexpr size_t kReserve = size_t{512} << 10;

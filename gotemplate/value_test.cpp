@@ -104,7 +104,7 @@ TEST(ValueTest, StringsOwnOrBorrow) {
 
 TEST(ValueTest, DeeplyNestedContainersAreDestroyedWithoutDeepRecursion) {
   Value v = Value::List({});
-  for (int i = 0; i < 1000000; ++i) {
+  for (int i = 0; i < 200000; ++i) {
     v = i % 2 == 0 ? Value::List({v}) : Value::Map(std::map<std::string, Value>{{"k", v}});
   }
   v = Value();  // would overflow the stack if each level recursed

@@ -7,6 +7,7 @@
 
 #include "gotemplate/bind.h"
 #include "gotemplate/format.h"
+#include "gotemplate/stack.h"
 #include "gotemplate/strconv.h"
 #include "gotemplate/utf8.h"
 #include "tests/gotemplate/cases.h"
@@ -163,6 +164,12 @@ class JsonReader {
 
   base::Result<Value> ReadValue(int depth) {
     if (depth > kMaxDepth) return base::Error("JSON nested too deeply");
+    base::Result<Value> result = Value();
+    guard_.Run(depth, [&] { result = ReadValueHere(depth); });
+    return result;
+  }
+
+  base::Result<Value> ReadValueHere(int depth) {
     SkipSpace();
     if (pos_ >= text_.size()) return base::Error("unexpected end of JSON");
     const char c = text_[pos_];
@@ -324,6 +331,7 @@ class JsonReader {
   const std::string& text_;
   Data* data_;
   size_t pos_ = 0;
+  gotemplate::StackGuard guard_;  // deep data is part of the corpus
 };
 
 }  // namespace
