@@ -18,7 +18,7 @@ struct ExecOutput {
   Writer* writer = nullptr;
 };
 
-// Executes `tree` (named `name`), which belongs to `trees`, with `data`.
+// Executes `tree`, one of `trees`, with `data` as dot and $.
 base::Status ExecuteTree(const TreeMap& trees, const Tree& tree, const Value& data, ExecOutput out,
                          const ExecOptions& options);
 

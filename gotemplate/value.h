@@ -185,6 +185,8 @@ using CallResult = base::Result<Value>;
 
 // An operation of an object. The engine checks the number and kinds of the
 // arguments against `params` before it calls, so `call` may assume them.
+// Arguments may refer to the template's text or to the data and live only
+// for the call; an operation that keeps one must copy it.
 struct Method {
   std::string name;
   std::vector<ParamKind> params;
