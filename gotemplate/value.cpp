@@ -149,18 +149,21 @@ Value Value::Map(const std::map<std::string, Value>& entries, ElementType elemen
 }
 
 Value Value::Borrowed(const Object* object) {
+  if (object == nullptr) return Nil();
   Value v(Kind::kObject);
   v.scalar_.object = object;
   return v;
 }
 
 Value Value::Owned(std::shared_ptr<const Object> object) {
+  if (object == nullptr) return Nil();
   Value v = Borrowed(object.get());
   v.owner_ = std::move(object);
   return v;
 }
 
 Value Value::Func(std::shared_ptr<const Function> function) {
+  if (function == nullptr) return Nil();
   Value v(Kind::kFunc);
   v.scalar_.pointer = function.get();
   v.owner_ = std::move(function);

@@ -83,7 +83,8 @@ class Value {
   // Keys are unique; a repeated key keeps its last value.
   static Value Map(std::vector<std::pair<std::string, Value>> entries, ElementType element = {});
   static Value Map(const std::map<std::string, Value>& entries, ElementType element = {});
-  // An object the Value does not own; it must outlive every copy.
+  // An object the Value does not own; it must outlive every copy. A null
+  // object (or function) gives Nil().
   static Value Borrowed(const Object* object);
   static Value Owned(std::shared_ptr<const Object> object);
   static Value Func(std::shared_ptr<const Function> function);

@@ -43,6 +43,7 @@ TEST(ValueTest, InterfacesWrapAndUnwrap) {
   EXPECT_EQ(Value::TypedNil("*main.T").Concrete().kind(), Kind::kNil) << "a nil pointer is concrete";
   EXPECT_EQ(Value().InInterface(&kShape).kind(), Kind::kInvalid);
   EXPECT_EQ(Value::Nil().InInterface(&kShape).StaticTypeName(), "main.Shape");
+  EXPECT_EQ(Value::Borrowed(nullptr).kind(), Kind::kNil);
 }
 
 TEST(ValueTest, ListsHoldElementsAsTheirElementTypeSays) {
