@@ -1,0 +1,24 @@
+# gotemplate_go_program(TARGET name OUTPUT path SOURCE_DIR dir [ALL])
+# Builds the Go program in `dir` (its own module, standard library only)
+# into `path` with the installed toolchain, offline, with the Go caches in
+# the build directory. The differential test and the benchmark compare
+# gotemplate with Go's text/template through such programs.
+find_program(GO_EXECUTABLE go REQUIRED)
+
+function(gotemplate_go_program)
+  cmake_parse_arguments(G "ALL" "TARGET;OUTPUT;SOURCE_DIR" "" ${ARGN})
+  file(GLOB _go_sources ${G_SOURCE_DIR}/*.go ${G_SOURCE_DIR}/go.mod)
+  add_custom_command(OUTPUT ${G_OUTPUT}
+    COMMAND ${CMAKE_COMMAND} -E env
+            GOCACHE=${CMAKE_BINARY_DIR}/go/cache GOPATH=${CMAKE_BINARY_DIR}/go/path
+            GOFLAGS=-mod=mod GOPROXY=off GO111MODULE=on GOTOOLCHAIN=local
+            ${GO_EXECUTABLE} build -o ${G_OUTPUT} .
+    WORKING_DIRECTORY ${G_SOURCE_DIR}
+    DEPENDS ${_go_sources}
+    COMMENT "Building the Go program ${G_TARGET}")
+  if(G_ALL)
+    add_custom_target(${G_TARGET} ALL DEPENDS ${G_OUTPUT})
+  else()
+    add_custom_target(${G_TARGET} DEPENDS ${G_OUTPUT})
+  endif()
+endfunction()

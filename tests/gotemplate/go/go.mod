@@ -1,0 +1,3 @@
+module gotemplatediff
+
+go 1.19
