@@ -27,6 +27,8 @@
 namespace gdnative::nativescript {
 namespace {
 
+using log::standardLogger;
+
 constexpr int32_t kMaxArguments = 50;
 
 godot_variant NilVariant() {
@@ -41,7 +43,8 @@ godot_variant NilVariant() {
 
 // Reports a callback's problem as an error on the engine console, with the
 // callback's position. Never throws: it runs inside catch handlers too.
-void Report(std::string_view message, std::source_location where = std::source_location::current()) noexcept {
+[[gnu::cold, gnu::noinline]] void Report(std::string_view message,
+                                        std::source_location where = std::source_location::current()) noexcept {
   try {
     if (gdNative.IsInitialized()) {
       log::defaultLogger.Error(log::Located(message, where));
@@ -52,18 +55,18 @@ void Report(std::string_view message, std::source_location where = std::source_l
   }
 }
 
-void ReportMissing(std::string_view what, const char* method_data,
-                   std::source_location where = std::source_location::current()) noexcept {
+[[gnu::cold, gnu::noinline]] void ReportMissing(std::string_view what, const char* method_data,
+                                               std::source_location where = std::source_location::current()) noexcept {
   try {
     Report("No " + std::string(what) + " registered for \"" + util::unsafeToGoString(method_data) + "\".", where);
   } catch (...) {
   }
 }
 
-void ReportException(std::string_view what, std::string_view method_data,
-                     std::source_location where = std::source_location::current()) noexcept {
+[[gnu::cold, gnu::noinline]] void ReportException(std::string_view what, const char* method_data,
+                                                 std::source_location where = std::source_location::current()) noexcept {
   try {
-    std::string message = std::string(what) + " \"" + std::string(method_data) + "\" failed";
+    std::string message = std::string(what) + " \"" + util::unsafeToGoString(method_data) + "\" failed";
     try {
       throw;
     } catch (const std::exception& e) {
@@ -77,18 +80,25 @@ void ReportException(std::string_view what, std::string_view method_data,
   }
 }
 
+[[gnu::cold, gnu::noinline]] godot_variant ReportNoValue(std::string_view what, std::string_view method_data,
+                                                         std::source_location where) {
+  Report(std::string(what) + " \"" + std::string(method_data) + "\" returned a variant without a value.", where);
+  return NilVariant();
+}
+
 // The result of a method or property getter: the 24 bytes at the returned
 // Variant's base, or nil when there are none.
-godot_variant CopyOut(Variant result, std::string_view what, std::string_view method_data,
-                      std::source_location where = std::source_location::current()) {
-  if (result.getBase() == nullptr) {
-    Report(std::string(what) + " \"" + std::string(method_data) + "\" returned a variant without a value.", where);
-    return NilVariant();
+inline godot_variant CopyOut(Variant result, std::string_view what, std::string_view method_data,
+                             std::source_location where = std::source_location::current()) {
+  if (result.getBase() == nullptr) [[unlikely]] {
+    return ReportNoValue(what, method_data, where);
   }
   godot_variant out;
   std::memcpy(&out, result.getBase(), sizeof out);
   return out;
 }
+
+[[gnu::cold, gnu::noinline]] void TraceMethod() { standardLogger.Println("  Getting size of argument pointer"); }
 
 // A C-allocated copy of text up to its first zero byte; null only when the
 // allocator fails.
@@ -103,16 +113,13 @@ char* CopyText(std::string_view text) {
 
 }  // namespace
 }  // namespace gdnative::nativescript
-
 using gdnative::DebugEnabled;
-using gdnative::log::standardLogger;
 using gdnative::util::unsafeView;
 using namespace gdnative::nativescript;
 
 extern "C" {
 
 char* go_create_func(godot_object* object, const char* method_data) {
-  std::string_view text;
   try {
     if (DebugEnabled()) standardLogger.Println("Create function called for:", unsafeView(method_data));
     const auto* entry = createFuncs.Find(method_data);
@@ -120,58 +127,53 @@ char* go_create_func(godot_object* object, const char* method_data) {
       ReportMissing("create function", method_data);
       return CopyText("");
     }
-    text = entry->text;
     return CopyText(entry->func(Object{object}, entry->text));
   } catch (...) {
-    ReportException("Create function", text);
+    ReportException("Create function", method_data);
     return CopyText("");
   }
 }
 
 void go_destroy_func(godot_object* object, const char* method_data, const char* user_data) {
-  std::string_view text;
   try {
     if (DebugEnabled()) standardLogger.Println("Destroy function called for:", unsafeView(method_data));
     const auto* entry = destroyFuncs.Find(method_data);
     if (entry == nullptr || !entry->func) return ReportMissing("destroy function", method_data);
-    text = entry->text;
     entry->func(Object{object}, entry->text, unsafeView(user_data));
   } catch (...) {
-    ReportException("Destroy function", text);
+    ReportException("Destroy function", method_data);
   }
 }
 
 void go_free_func(const char* method_data) {
-  std::string_view text;
   try {
     if (DebugEnabled()) standardLogger.Println("Free function called for:", unsafeView(method_data));
     const auto* entry = freeFuncs.Find(method_data);
     if (entry == nullptr || !entry->func) return ReportMissing("free function", method_data);
-    text = entry->text;
     entry->func(entry->text);
   } catch (...) {
-    ReportException("Free function", text);
+    ReportException("Free function", method_data);
   }
 }
 
+// The engine's method-call path: no allocation, no lock, every problem
+// handled out of line.
 godot_variant go_method_func(godot_object* object, const char* method_data, const char* user_data, int32_t count,
                              godot_variant** args) {
-  std::string_view text;
   try {
-    if (DebugEnabled()) standardLogger.Println("  Getting size of argument pointer");
-    if (count > kMaxArguments) {
+    if (DebugEnabled()) [[unlikely]] TraceMethod();
+    if (count > kMaxArguments) [[unlikely]] {
       Report("Too many arguments. Invalid method.");
       return NilVariant();
     }
     const auto* entry = methodFuncs.Find(method_data);
-    if (entry == nullptr || !entry->func) {
+    if (entry == nullptr || !entry->func) [[unlikely]] {
       ReportMissing("method", method_data);
       return NilVariant();
     }
-    text = entry->text;
     const int32_t size = count > 0 ? count : 0;
-    if (size > 0 && args == nullptr) {
-      Report("Method \"" + std::string(text) + "\" was called without its arguments.");
+    if (size > 0 && args == nullptr) [[unlikely]] {
+      Report("Method \"" + std::string(entry->text) + "\" was called without its arguments.");
       return NilVariant();
     }
     // On the stack, not copied: each Variant points at the engine's own.
@@ -181,36 +183,34 @@ godot_variant go_method_func(godot_object* object, const char* method_data, cons
                                        std::span<const Variant>(list.data(), static_cast<size_t>(size)));
     return CopyOut(result, "Method", entry->text);
   } catch (...) {
-    ReportException("Method", text);
+    ReportException("Method", method_data);
     return NilVariant();
   }
 }
 
 void go_set_property_func(godot_object* object, const char* method_data, const char* user_data,
                           godot_variant* value) {
-  std::string_view text;
   try {
     const auto* entry = setPropertyFuncs.Find(method_data);
-    if (entry == nullptr || !entry->func) return ReportMissing("property setter", method_data);
-    text = entry->text;
+    if (entry == nullptr || !entry->func) [[unlikely]] {
+      return ReportMissing("property setter", method_data);
+    }
     entry->func(Object{object}, entry->text, unsafeView(user_data), Variant{value});
   } catch (...) {
-    ReportException("Property setter", text);
+    ReportException("Property setter", method_data);
   }
 }
 
 godot_variant go_get_property_func(godot_object* object, const char* method_data, const char* user_data) {
-  std::string_view text;
   try {
     const auto* entry = getPropertyFuncs.Find(method_data);
-    if (entry == nullptr || !entry->func) {
+    if (entry == nullptr || !entry->func) [[unlikely]] {
       ReportMissing("property getter", method_data);
       return NilVariant();
     }
-    text = entry->text;
     return CopyOut(entry->func(Object{object}, entry->text, unsafeView(user_data)), "Property getter", entry->text);
   } catch (...) {
-    ReportException("Property getter", text);
+    ReportException("Property getter", method_data);
     return NilVariant();
   }
 }

@@ -76,20 +76,8 @@ uint32_t KeyTable::FindHashed(std::string_view text, uint64_t hash) const {
 
 uint32_t KeyTable::Find(std::string_view text) const { return FindHashed(text, Hash(text)); }
 
-uint32_t KeyTable::Find(const char* bytes) const {
-  if (bytes == nullptr) return Find(std::string_view());
-  // One of our own copies? Addresses are compared as integers: the pointer
-  // may belong to any object at all.
-  const auto address = reinterpret_cast<uintptr_t>(bytes);
-  for (const Chunk& chunk : chunks_) {
-    const auto begin = reinterpret_cast<uintptr_t>(chunk.bytes.get());
-    if (address < begin + kIndexSize || address >= begin + chunk.used) continue;
-    uint32_t index;
-    std::memcpy(&index, bytes - kIndexSize, kIndexSize);
-    if (index < keys_.size() && keys_[index].text == bytes) return index;
-    break;  // inside a stored key, not at its start: look it up as a text
-  }
-  return Find(std::string_view(bytes));
+uint32_t KeyTable::FindText(const char* bytes) const {
+  return Find(bytes == nullptr ? std::string_view() : std::string_view(bytes));
 }
 
 }  // namespace gdnative::nativescript

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,12 @@ class KeyTable {
   std::string_view Text(uint32_t index) const { return {keys_[index].text, keys_[index].size}; }
 
   // The index of the key equal to the zero-terminated text at `bytes`, or
-  // kNotFound. Null is the empty text.
-  uint32_t Find(const char* bytes) const;
+  // kNotFound. Null is the empty text. Inline, as the instance callbacks'
+  // path goes through it on every call.
+  uint32_t Find(const char* bytes) const {
+    const uint32_t own = FindOwnCopy(bytes);
+    return own != kNotFound ? own : FindText(bytes);
+  }
   // The index of the key equal to `text`, or kNotFound.
   uint32_t Find(std::string_view text) const;
 
@@ -62,6 +67,23 @@ class KeyTable {
     uint64_t hash;
   };
 
+  // The index of the key whose stored copy is at `bytes`, or kNotFound.
+  // Addresses are compared as integers: the pointer may belong to any object
+  // at all, and only bytes inside a chunk's used part are read.
+  uint32_t FindOwnCopy(const char* bytes) const {
+    const auto address = reinterpret_cast<uintptr_t>(bytes);
+    for (const Chunk& chunk : chunks_) {
+      const auto begin = reinterpret_cast<uintptr_t>(chunk.bytes.get());
+      if (address < begin + sizeof(uint32_t) || address >= begin + chunk.used) continue;
+      // Read through the chunk's own pointer: the bytes before `bytes` are
+      // inside the chunk.
+      uint32_t index;
+      std::memcpy(&index, chunk.bytes.get() + (address - begin) - sizeof(uint32_t), sizeof index);
+      return index < keys_.size() && keys_[index].text == bytes ? index : kNotFound;
+    }
+    return kNotFound;
+  }
+  uint32_t FindText(const char* bytes) const;
   const char* Store(std::string_view text, uint32_t index);
   void Rehash(size_t slot_count);
   uint32_t FindHashed(std::string_view text, uint64_t hash) const;

@@ -14,7 +14,9 @@ std::string unsafeToGoString(const char* text);
 // valid as long as they are. data()[size()] is the terminating zero, so the
 // view can be handed back to C as a zero-terminated text. A null pointer
 // gives an empty view of a static zero byte.
-std::string_view unsafeView(const char* text);
+inline std::string_view unsafeView(const char* text) {
+  return text == nullptr ? std::string_view("", 0) : std::string_view(text);
+}
 
 }  // namespace gdnative::util
 
