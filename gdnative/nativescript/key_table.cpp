@@ -47,7 +47,7 @@ const char* KeyTable::Store(std::string_view text, uint32_t index) {
   // the four bytes before any address inside a chunk's used part.
   std::memset(at, 0, record);
   std::memcpy(at, &index, kIndexSize);
-  std::memcpy(at + kIndexSize, text.data(), text.size());
+  if (!text.empty()) std::memcpy(at + kIndexSize, text.data(), text.size());
   chunk.used += record;
   return at + kIndexSize;
 }
@@ -67,7 +67,8 @@ uint32_t KeyTable::FindHashed(std::string_view text, uint64_t hash) const {
   const size_t mask = slots_.size() - 1;
   for (size_t slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
     const Key& key = keys_[slots_[slot] - 1];
-    if (key.hash == hash && key.size == text.size() && std::memcmp(key.text, text.data(), text.size()) == 0) {
+    if (key.hash == hash && key.size == text.size() &&
+        (text.empty() || std::memcmp(key.text, text.data(), text.size()) == 0)) {
       return slots_[slot] - 1;
     }
   }
@@ -77,7 +78,7 @@ uint32_t KeyTable::FindHashed(std::string_view text, uint64_t hash) const {
 uint32_t KeyTable::Find(std::string_view text) const { return FindHashed(text, Hash(text)); }
 
 uint32_t KeyTable::FindText(const char* bytes) const {
-  return Find(bytes == nullptr ? std::string_view() : std::string_view(bytes));
+  return Find(bytes == nullptr ? std::string_view("", 0) : std::string_view(bytes));
 }
 
 }  // namespace gdnative::nativescript

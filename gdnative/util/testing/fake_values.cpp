@@ -15,19 +15,30 @@ std::atomic<int> string_count{0};
 
 // --- engine strings: a pointer to a UTF-8 std::string -----------------------
 
-std::string*& Ptr(godot_string& s) { return *reinterpret_cast<std::string**>(s._opaque); }
-std::string* Ptr(const godot_string& s) { return *reinterpret_cast<std::string* const*>(s._opaque); }
+// Records embed engine values at any offset (they are byte arrays), so the
+// pointers inside are read and written bytewise.
+template <class Value>
+std::string* Ptr(const Value& v) {
+  std::string* p;
+  std::memcpy(&p, v._opaque, sizeof p);
+  return p;
+}
+
+template <class Value>
+void SetPtr(Value& v, std::string* p) {
+  std::memcpy(v._opaque, &p, sizeof p);
+}
 
 godot_string MakeString(std::string utf8) {
   godot_string s;
-  Ptr(s) = new std::string(std::move(utf8));
+  SetPtr(s, new std::string(std::move(utf8)));
   string_count++;
   return s;
 }
 
 void DestroyString(godot_string& s) {
   delete Ptr(s);
-  Ptr(s) = nullptr;
+  SetPtr(s, nullptr);
   string_count--;
 }
 
@@ -54,10 +65,7 @@ std::string Utf8(const wchar_t* units, int size) {
   return out;
 }
 
-// --- char strings: a pointer to a std::string --------------------------------
-
-std::string*& Ptr(godot_char_string& s) { return *reinterpret_cast<std::string**>(s._opaque); }
-std::string* Ptr(const godot_char_string& s) { return *reinterpret_cast<std::string* const*>(s._opaque); }
+// --- char strings: a pointer to a std::string as well -----------------------
 
 // --- variants: type in bytes 0..3, value in bytes 8..23 ----------------------
 
@@ -133,7 +141,7 @@ void InstallCore(godot_gdnative_core_api_struct& core) {
   core.godot_string_destroy = [](godot_string* s) { DestroyString(*s); };
   core.godot_string_utf8 = [](const godot_string* s) {
     godot_char_string cs;
-    Ptr(cs) = new std::string(*Ptr(*s));
+    SetPtr(cs, new std::string(*Ptr(*s)));
     return cs;
   };
   core.godot_char_string_length = [](const godot_char_string* cs) { return static_cast<godot_int>(Ptr(*cs)->size()); };
