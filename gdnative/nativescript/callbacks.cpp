@@ -113,6 +113,7 @@ char* CopyText(std::string_view text) {
 
 }  // namespace
 }  // namespace gdnative::nativescript
+
 using gdnative::DebugEnabled;
 using gdnative::util::unsafeView;
 using namespace gdnative::nativescript;
