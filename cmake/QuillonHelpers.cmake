@@ -30,8 +30,17 @@ function(quillon_unit_test)
   endif()
   gtest_discover_tests(${T_NAME}
     TEST_PREFIX "${T_NAME}."
-    PROPERTIES LABELS "unit;${T_LABELS}"
+    PROPERTIES LABELS unit
     DISCOVERY_TIMEOUT 60)
+  # A list does not survive gtest_discover_tests' PROPERTIES (it arrives as
+  # "LABELS unit tsan", which sets the one label "unit"), so the labels are
+  # set again by a file that CTest reads after the discovered tests.
+  if(T_LABELS)
+    set(labels_file "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_labels.cmake")
+    file(WRITE "${labels_file}"
+      "set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES LABELS \"unit;${T_LABELS}\")\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_file}")
+  endif()
 endfunction()
 
 # Called once, after every module: the aggregate targets.

@@ -1,7 +1,7 @@
 // What libquillon exports: the shared library's dynamic symbols are the C
 // call layer (the 772 forwarders, the allocation and array helpers and
-// cgo_get_ext) and nothing of the internals. The runtime bridge adds its
-// entry points and callbacks; kBridgeNames and kBridgePattern accept those.
+// cgo_get_ext), the runtime bridge's entry points, callbacks and C
+// interface, and nothing of the internals.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -31,10 +31,23 @@ std::set<std::string> CallLayerNames() {
 }
 
 // The runtime bridge's own exports: the entry points the engine looks up,
-// the gateways and the exported callbacks.
+// the gateways and the exported callbacks, and the library's C interface
+// (registration, init list, debug switch, logging).
 const std::set<std::string> kBridgeNames = {"godot_gdnative_init", "godot_gdnative_terminate",
                                             "godot_nativescript_init"};
-const std::regex kBridgePattern("cgo_gateway_[a-z_]+|go_[a-z_]+_func");
+const std::regex kBridgePattern("cgo_gateway_[a-z_]+|go_[a-z_]+_func|quillon_[a-z_]+");
+
+// Every one of these must be exported.
+const std::set<std::string> kBridgeRequired = {
+    "godot_gdnative_init",          "godot_gdnative_terminate",      "godot_nativescript_init",
+    "cgo_gateway_create_func",      "cgo_gateway_destroy_func",      "cgo_gateway_free_func",
+    "cgo_gateway_method_func",      "cgo_gateway_property_set_func", "cgo_gateway_property_get_func",
+    "go_create_func",               "go_destroy_func",               "go_free_func",
+    "go_method_func",               "go_set_property_func",          "go_get_property_func",
+    "quillon_register_class",       "quillon_register_tool_class",   "quillon_register_method",
+    "quillon_register_property",    "quillon_register_signal",       "quillon_set_nativescript_init",
+    "quillon_set_debug",            "quillon_core_api",              "quillon_log_println",
+    "quillon_log_warning",          "quillon_log_error"};
 
 // The defined dynamic symbols of a shared library, or of every member of an
 // archive with the global ones only, as nm lists them.
@@ -60,6 +73,7 @@ TEST(ExportsTest, SharedLibraryExportsExactlyTheCallLayer) {
   ASSERT_EQ(expected.size(), 772u + 7u);
   const std::set<std::string> exported = DefinedSymbols({"-D", "--defined-only", QUILLON_SHARED_LIBRARY});
   for (const std::string& name : expected) EXPECT_TRUE(exported.count(name)) << "not exported: " << name;
+  for (const std::string& name : kBridgeRequired) EXPECT_TRUE(exported.count(name)) << "not exported: " << name;
   for (const std::string& name : exported) {
     if (expected.count(name) || kBridgeNames.count(name) || std::regex_match(name, kBridgePattern)) continue;
     ADD_FAILURE() << "exported but not part of the C call layer: " << name;

@@ -1,0 +1,243 @@
+// The callbacks and their gateways live in one file, compiled without
+// semantic interposition, so that each gateway's call of its exported
+// callback is a direct call the compiler may inline: no trip through the
+// procedure linkage table on the engine's method-call path.
+//
+// Nothing here waits for the library's start-up: the registries, holders and
+// debug switch are constant-initialised (see entry_points.cpp).
+#include "gdnative/nativescript/callbacks.h"
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include "gdnative/engine/forwarders.h"
+#include "gdnative/gdnative/debug.h"
+#include "gdnative/gdnative/holders.h"
+#include "gdnative/log/line_logger.h"
+#include "gdnative/log/logger.h"
+#include "gdnative/nativescript/registries.h"
+#include "gdnative/util/std_streams.h"
+#include "gdnative/util/text.h"
+
+namespace gdnative::nativescript {
+namespace {
+
+using log::standardLogger;
+
+constexpr int32_t kMaxArguments = 50;
+
+godot_variant NilVariant() {
+  godot_variant nil;
+  if (const godot_gdnative_core_api_struct* api = gdNative.api) {
+    go_godot_variant_new_nil(api, &nil);
+  } else {
+    std::memset(&nil, 0, sizeof nil);  // the engine's nil is all zero bytes
+  }
+  return nil;
+}
+
+// Reports a callback's problem as an error on the engine console, with the
+// callback's position. Never throws: it runs inside catch handlers too.
+[[gnu::cold, gnu::noinline]] void Report(std::string_view message,
+                                        std::source_location where = std::source_location::current()) noexcept {
+  try {
+    if (gdNative.IsInitialized()) {
+      log::defaultLogger.Error(log::Located(message, where));
+    } else {
+      util::WriteToStandardError("quillon: " + std::string(message) + "\n");
+    }
+  } catch (...) {
+  }
+}
+
+[[gnu::cold, gnu::noinline]] void ReportMissing(std::string_view what, const char* method_data,
+                                               std::source_location where = std::source_location::current()) noexcept {
+  try {
+    Report("No " + std::string(what) + " registered for \"" + util::unsafeToGoString(method_data) + "\".", where);
+  } catch (...) {
+  }
+}
+
+[[gnu::cold, gnu::noinline]] void ReportException(std::string_view what, const char* method_data,
+                                                 std::source_location where = std::source_location::current()) noexcept {
+  try {
+    std::string message = std::string(what) + " \"" + util::unsafeToGoString(method_data) + "\" failed";
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      message += ": ";
+      message += e.what();
+    } catch (...) {
+      message += '.';
+    }
+    Report(message, where);
+  } catch (...) {
+  }
+}
+
+[[gnu::cold, gnu::noinline]] godot_variant ReportNoValue(std::string_view what, std::string_view method_data,
+                                                         std::source_location where) {
+  Report(std::string(what) + " \"" + std::string(method_data) + "\" returned a variant without a value.", where);
+  return NilVariant();
+}
+
+// The result of a method or property getter: the 24 bytes at the returned
+// Variant's base, or nil when there are none.
+inline godot_variant CopyOut(Variant result, std::string_view what, std::string_view method_data,
+                             std::source_location where = std::source_location::current()) {
+  if (result.getBase() == nullptr) [[unlikely]] {
+    return ReportNoValue(what, method_data, where);
+  }
+  godot_variant out;
+  std::memcpy(&out, result.getBase(), sizeof out);
+  return out;
+}
+
+[[gnu::cold, gnu::noinline]] void TraceMethod() { standardLogger.Println("  Getting size of argument pointer"); }
+
+// A C-allocated copy of text up to its first zero byte; null only when the
+// allocator fails.
+char* CopyText(std::string_view text) {
+  const size_t size = strnlen(text.data(), text.size());
+  auto* copy = static_cast<char*>(std::malloc(size + 1));
+  if (copy == nullptr) return nullptr;
+  std::memcpy(copy, text.data(), size);
+  copy[size] = '\0';
+  return copy;
+}
+
+}  // namespace
+}  // namespace gdnative::nativescript
+
+using gdnative::DebugEnabled;
+using gdnative::util::unsafeView;
+using namespace gdnative::nativescript;
+
+extern "C" {
+
+char* go_create_func(godot_object* object, const char* method_data) {
+  try {
+    if (DebugEnabled()) standardLogger.Println("Create function called for:", unsafeView(method_data));
+    const auto* entry = createFuncs.Find(method_data);
+    if (entry == nullptr || !entry->func) {
+      ReportMissing("create function", method_data);
+      return CopyText("");
+    }
+    return CopyText(entry->func(Object{object}, entry->text));
+  } catch (...) {
+    ReportException("Create function", method_data);
+    return CopyText("");
+  }
+}
+
+void go_destroy_func(godot_object* object, const char* method_data, const char* user_data) {
+  try {
+    if (DebugEnabled()) standardLogger.Println("Destroy function called for:", unsafeView(method_data));
+    const auto* entry = destroyFuncs.Find(method_data);
+    if (entry == nullptr || !entry->func) return ReportMissing("destroy function", method_data);
+    entry->func(Object{object}, entry->text, unsafeView(user_data));
+  } catch (...) {
+    ReportException("Destroy function", method_data);
+  }
+}
+
+void go_free_func(const char* method_data) {
+  try {
+    if (DebugEnabled()) standardLogger.Println("Free function called for:", unsafeView(method_data));
+    const auto* entry = freeFuncs.Find(method_data);
+    if (entry == nullptr || !entry->func) return ReportMissing("free function", method_data);
+    entry->func(entry->text);
+  } catch (...) {
+    ReportException("Free function", method_data);
+  }
+}
+
+// The engine's method-call path: no allocation, no lock, every problem
+// handled out of line.
+godot_variant go_method_func(godot_object* object, const char* method_data, const char* user_data, int32_t count,
+                             godot_variant** args) {
+  try {
+    if (DebugEnabled()) [[unlikely]] TraceMethod();
+    if (count > kMaxArguments) [[unlikely]] {
+      Report("Too many arguments. Invalid method.");
+      return NilVariant();
+    }
+    const auto* entry = methodFuncs.Find(method_data);
+    if (entry == nullptr || !entry->func) [[unlikely]] {
+      ReportMissing("method", method_data);
+      return NilVariant();
+    }
+    const int32_t size = count > 0 ? count : 0;
+    if (size > 0 && args == nullptr) [[unlikely]] {
+      Report("Method \"" + std::string(entry->text) + "\" was called without its arguments.");
+      return NilVariant();
+    }
+    // On the stack, not copied: each Variant points at the engine's own.
+    std::array<Variant, kMaxArguments> list;
+    for (int32_t i = 0; i < size; i++) list[i] = Variant{args[i]};
+    const Variant result = entry->func(Object{object}, entry->text, unsafeView(user_data), count,
+                                       std::span<const Variant>(list.data(), static_cast<size_t>(size)));
+    return CopyOut(result, "Method", entry->text);
+  } catch (...) {
+    ReportException("Method", method_data);
+    return NilVariant();
+  }
+}
+
+void go_set_property_func(godot_object* object, const char* method_data, const char* user_data,
+                          godot_variant* value) {
+  try {
+    const auto* entry = setPropertyFuncs.Find(method_data);
+    if (entry == nullptr || !entry->func) [[unlikely]] {
+      return ReportMissing("property setter", method_data);
+    }
+    entry->func(Object{object}, entry->text, unsafeView(user_data), Variant{value});
+  } catch (...) {
+    ReportException("Property setter", method_data);
+  }
+}
+
+godot_variant go_get_property_func(godot_object* object, const char* method_data, const char* user_data) {
+  try {
+    const auto* entry = getPropertyFuncs.Find(method_data);
+    if (entry == nullptr || !entry->func) [[unlikely]] {
+      ReportMissing("property getter", method_data);
+      return NilVariant();
+    }
+    return CopyOut(entry->func(Object{object}, entry->text, unsafeView(user_data)), "Property getter", entry->text);
+  } catch (...) {
+    ReportException("Property getter", method_data);
+    return NilVariant();
+  }
+}
+
+void* cgo_gateway_create_func(godot_object* object, void* method_data) {
+  return go_create_func(object, static_cast<const char*>(method_data));
+}
+
+void cgo_gateway_destroy_func(godot_object* object, void* method_data, void* user_data) {
+  go_destroy_func(object, static_cast<const char*>(method_data), static_cast<const char*>(user_data));
+}
+
+void cgo_gateway_free_func(void* method_data) { go_free_func(static_cast<const char*>(method_data)); }
+
+godot_variant cgo_gateway_method_func(godot_object* object, void* method_data, void* user_data, int num_args,
+                                      godot_variant** args) {
+  return go_method_func(object, static_cast<const char*>(method_data), static_cast<const char*>(user_data),
+                        num_args, args);
+}
+
+void cgo_gateway_property_set_func(godot_object* object, void* method_data, void* user_data, godot_variant* value) {
+  go_set_property_func(object, static_cast<const char*>(method_data), static_cast<const char*>(user_data), value);
+}
+
+godot_variant cgo_gateway_property_get_func(godot_object* object, void* method_data, void* user_data) {
+  return go_get_property_func(object, static_cast<const char*>(method_data), static_cast<const char*>(user_data));
+}
+
+}  // extern "C"

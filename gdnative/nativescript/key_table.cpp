@@ -1,0 +1,84 @@
+#include "gdnative/nativescript/key_table.h"
+
+#include <cstring>
+
+namespace gdnative::nativescript {
+namespace {
+
+constexpr size_t kIndexSize = sizeof(uint32_t);
+constexpr size_t kFirstChunk = 4096;
+
+uint64_t Hash(std::string_view text) {
+  uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+size_t RoundUp4(size_t n) { return (n + 3) & ~size_t{3}; }
+
+}  // namespace
+
+uint32_t KeyTable::Insert(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  const uint64_t hash = Hash(text);
+  if (uint32_t found = FindHashed(text, hash); found != kNotFound) return found;
+  const auto index = static_cast<uint32_t>(keys_.size());
+  keys_.push_back({Store(text, index), static_cast<uint32_t>(text.size()), hash});
+  if (slots_.size() < 2 * keys_.size()) {
+    Rehash(slots_.empty() ? 16 : 2 * slots_.size());
+  } else {
+    size_t mask = slots_.size() - 1, slot = hash & mask;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = index + 1;
+  }
+  return index;
+}
+
+const char* KeyTable::Store(std::string_view text, uint32_t index) {
+  const size_t record = RoundUp4(kIndexSize + text.size() + 1);
+  if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < record) {
+    size_t capacity = chunks_.empty() ? kFirstChunk : 2 * chunks_.back().capacity;
+    if (capacity < record) capacity = record;
+    chunks_.push_back({std::make_unique_for_overwrite<char[]>(capacity), capacity, 0});
+  }
+  Chunk& chunk = chunks_.back();
+  char* at = chunk.bytes.get() + chunk.used;
+  // Every byte of the record is written, padding included: Find may read
+  // the four bytes before any address inside a chunk's used part.
+  std::memset(at, 0, record);
+  std::memcpy(at, &index, kIndexSize);
+  if (!text.empty()) std::memcpy(at + kIndexSize, text.data(), text.size());
+  chunk.used += record;
+  return at + kIndexSize;
+}
+
+void KeyTable::Rehash(size_t slot_count) {
+  slots_.assign(slot_count, 0);
+  const size_t mask = slot_count - 1;
+  for (uint32_t i = 0; i < keys_.size(); i++) {
+    size_t slot = keys_[i].hash & mask;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = i + 1;
+  }
+}
+
+uint32_t KeyTable::FindHashed(std::string_view text, uint64_t hash) const {
+  if (slots_.empty()) return kNotFound;
+  const size_t mask = slots_.size() - 1;
+  for (size_t slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+    const Key& key = keys_[slots_[slot] - 1];
+    if (key.hash == hash && key.size == text.size() &&
+        (text.empty() || std::memcmp(key.text, text.data(), text.size()) == 0)) {
+      return slots_[slot] - 1;
+    }
+  }
+  return kNotFound;
+}
+
+uint32_t KeyTable::Find(std::string_view text) const { return FindHashed(text, Hash(text)); }
+
+uint32_t KeyTable::FindText(const char* bytes) const {
+  return Find(bytes == nullptr ? std::string_view("", 0) : std::string_view(bytes));
+}
+
+}  // namespace gdnative::nativescript

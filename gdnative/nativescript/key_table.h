@@ -1,0 +1,100 @@
+// The keys of one callback registry: method-data texts, each stored once in
+// memory the table owns, at an address that never changes.
+//
+// The stored copy of a key is what registration puts into the engine's
+// callback record as method_data, so the engine hands the table its own
+// bytes back. Find recognises them by address (a range check and one
+// comparison, no reading of the text); any other pointer is looked up by the
+// text it points to, read in place. Either way the result is the key whose
+// bytes equal the given text, compared exactly: "Player" and "Player " are
+// two keys. Nothing is allocated by a lookup.
+//
+// Threads: Insert only during registration, on one thread, before any
+// lookup; afterwards the table is only read, from any number of threads at
+// once, without a lock. The engine's order of calls (registration inside
+// godot_nativescript_init, instance callbacks after it) provides this.
+#ifndef QUILLON_GDNATIVE_NATIVESCRIPT_KEY_TABLE_H_
+#define QUILLON_GDNATIVE_NATIVESCRIPT_KEY_TABLE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace gdnative::nativescript {
+
+class KeyTable {
+ public:
+  static constexpr uint32_t kNotFound = UINT32_MAX;
+
+  constexpr KeyTable() = default;
+  KeyTable(const KeyTable&) = delete;
+  KeyTable& operator=(const KeyTable&) = delete;
+
+  // The index of the key `text` (its bytes up to the first zero byte, as an
+  // engine record can carry no more), added if it is new. Indices count up
+  // from 0 in order of first insertion.
+  uint32_t Insert(std::string_view text);
+
+  // The stored copy of key `index`; data()[size()] is its terminating zero.
+  std::string_view Text(uint32_t index) const { return {keys_[index].text, keys_[index].size}; }
+
+  // The index of the key equal to the zero-terminated text at `bytes`, or
+  // kNotFound. Null is the empty text. Inline, as the instance callbacks'
+  // path goes through it on every call.
+  uint32_t Find(const char* bytes) const {
+    const uint32_t own = FindOwnCopy(bytes);
+    return own != kNotFound ? own : FindText(bytes);
+  }
+  // The index of the key equal to `text`, or kNotFound.
+  uint32_t Find(std::string_view text) const;
+
+  size_t size() const { return keys_.size(); }
+
+ private:
+  // Stored keys are laid out in chunks as records of the key's index (4
+  // bytes), its bytes, a zero byte and zero padding to a multiple of 4.
+  struct Chunk {
+    std::unique_ptr<char[]> bytes;
+    size_t capacity;
+    size_t used;
+  };
+  struct Key {
+    const char* text;
+    uint32_t size;
+    uint64_t hash;
+  };
+
+  // The index of the key whose stored copy is at `bytes`, or kNotFound.
+  // Addresses are compared as integers: the pointer may belong to any object
+  // at all, and only bytes inside a chunk's used part are read.
+  uint32_t FindOwnCopy(const char* bytes) const {
+    const auto address = reinterpret_cast<uintptr_t>(bytes);
+    for (const Chunk& chunk : chunks_) {
+      const auto begin = reinterpret_cast<uintptr_t>(chunk.bytes.get());
+      if (address < begin + sizeof(uint32_t) || address >= begin + chunk.used) continue;
+      // Read through the chunk's own pointer: the bytes before `bytes` are
+      // inside the chunk.
+      uint32_t index;
+      std::memcpy(&index, chunk.bytes.get() + (address - begin) - sizeof(uint32_t), sizeof index);
+      return index < keys_.size() && keys_[index].text == bytes ? index : kNotFound;
+    }
+    return kNotFound;
+  }
+  uint32_t FindText(const char* bytes) const;
+  const char* Store(std::string_view text, uint32_t index);
+  void Rehash(size_t slot_count);
+  uint32_t FindHashed(std::string_view text, uint64_t hash) const;
+
+  std::vector<Chunk> chunks_;
+  std::vector<Key> keys_;
+  // Open addressing with linear probing: key index + 1, 0 for a free slot. The
+  // slot count is a power of two, at least twice the number of keys.
+  std::vector<uint32_t> slots_;
+};
+
+}  // namespace gdnative::nativescript
+
+#endif  // QUILLON_GDNATIVE_NATIVESCRIPT_KEY_TABLE_H_

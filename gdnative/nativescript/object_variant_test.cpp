@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "gdnative/gdnative/entry_points.h"
+#include "gdnative/nativescript/object.h"
+#include "gdnative/nativescript/testing/bridge_fixture.h"
+#include "gdnative/nativescript/variant.h"
+
+namespace gdnative::nativescript {
+namespace {
+
+using quillon::testing::BridgeTest;
+using quillon::testing::FakeValues;
+
+using ObjectVariantTest = BridgeTest;
+
+TEST_F(ObjectVariantTest, ObjectIdNamesTheObjectByItsAddress) {
+  EXPECT_EQ((Object{reinterpret_cast<godot_object*>(0x7f00ab)}).ID(), "0x7f00ab");
+  EXPECT_EQ((Object{nullptr}).ID(), "<nil>");
+}
+
+TEST_F(ObjectVariantTest, DestroyReleasesTheEngineValueOnlyWhenThereIsOne) {
+  godot_variant text = FakeValues::String("held");
+  const int before = values_.live_strings();
+  Variant{&text}.Destroy();
+  EXPECT_EQ(values_.live_strings(), before - 1);
+  EXPECT_EQ(FakeValues::Describe(text), "nil");
+  Variant{nullptr}.Destroy();  // nothing to destroy
+  godot_variant other = FakeValues::String("kept");
+  godot_gdnative_terminate(nullptr);  // no core table: nothing may be called
+  Variant{&other}.Destroy();
+  EXPECT_EQ(FakeValues::Describe(other), "string:kept");
+  FakeValues::Destroy(other);
+}
+
+}  // namespace
+}  // namespace gdnative::nativescript

@@ -1,0 +1,12 @@
+#include "gdnative/nativescript/registries.h"
+
+namespace gdnative::nativescript {
+
+constinit Registry<CreateFunc> createFuncs;
+constinit Registry<DestroyFunc> destroyFuncs;
+constinit Registry<FreeFunc> freeFuncs;
+constinit Registry<MethodFunc> methodFuncs;
+constinit Registry<SetPropertyFunc> setPropertyFuncs;
+constinit Registry<GetPropertyFunc> getPropertyFuncs;
+
+}  // namespace gdnative::nativescript

@@ -1,0 +1,22 @@
+// The six callback registries, one per kind of registered function. They are
+// constant-initialised (empty before any code of the process runs), filled by
+// registration (registration.h) and read by the instance callbacks
+// (callbacks.h); see registry.h for the threading contract.
+#ifndef QUILLON_GDNATIVE_NATIVESCRIPT_REGISTRIES_H_
+#define QUILLON_GDNATIVE_NATIVESCRIPT_REGISTRIES_H_
+
+#include "gdnative/nativescript/functions.h"
+#include "gdnative/nativescript/registry.h"
+
+namespace gdnative::nativescript {
+
+extern constinit Registry<CreateFunc> createFuncs;
+extern constinit Registry<DestroyFunc> destroyFuncs;
+extern constinit Registry<FreeFunc> freeFuncs;
+extern constinit Registry<MethodFunc> methodFuncs;
+extern constinit Registry<SetPropertyFunc> setPropertyFuncs;
+extern constinit Registry<GetPropertyFunc> getPropertyFuncs;
+
+}  // namespace gdnative::nativescript
+
+#endif  // QUILLON_GDNATIVE_NATIVESCRIPT_REGISTRIES_H_

@@ -1,0 +1,60 @@
+// A callback registry: a map from method-data text to one registered
+// function, keyed by the exact bytes of the text.
+//
+// Threads: filled only during registration (inside godot_nativescript_init,
+// on the engine's loading thread) and only read afterwards, by the instance
+// callbacks on any engine thread, without a lock. Set must not run while any
+// callback may be looking up (see KeyTable).
+#ifndef QUILLON_GDNATIVE_NATIVESCRIPT_REGISTRY_H_
+#define QUILLON_GDNATIVE_NATIVESCRIPT_REGISTRY_H_
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "gdnative/nativescript/key_table.h"
+
+namespace gdnative::nativescript {
+
+template <class Func>
+class Registry {
+ public:
+  struct Entry {
+    std::string_view text;  // the registry's own zero-terminated copy of the key
+    Func func;
+  };
+
+  constexpr Registry() = default;
+
+  // Keeps `func` under `text` (its bytes up to the first zero byte),
+  // replacing an earlier function under the same text. Returns the
+  // registry's copy of the text, which stays at this address for the life of
+  // the process: the method_data to put into the engine's record.
+  const char* Set(std::string_view text, Func func) {
+    const uint32_t index = keys_.Insert(text);
+    if (index == entries_.size()) {
+      entries_.push_back({keys_.Text(index), std::move(func)});
+    } else {
+      entries_[index].func = std::move(func);
+    }
+    return entries_[index].text.data();
+  }
+
+  // The entry for the zero-terminated text at `method_data` (null is the
+  // empty text), or null. Allocates nothing; the engine's bytes are read in
+  // place, and not at all when they are the registry's own copy.
+  const Entry* Find(const char* method_data) const { return At(keys_.Find(method_data)); }
+  const Entry* Find(std::string_view text) const { return At(keys_.Find(text)); }
+
+  size_t size() const { return entries_.size(); }
+
+ private:
+  const Entry* At(uint32_t index) const { return index == KeyTable::kNotFound ? nullptr : &entries_[index]; }
+
+  KeyTable keys_;
+  std::vector<Entry> entries_;  // by key index
+};
+
+}  // namespace gdnative::nativescript
+
+#endif  // QUILLON_GDNATIVE_NATIVESCRIPT_REGISTRY_H_
