@@ -1,7 +1,7 @@
 #ifndef QUILLON_CMD_QUILLC_CLASS_REPORT_H_
 #define QUILLON_CMD_QUILLC_CLASS_REPORT_H_
 
-#include <string>
+#include <ostream>
 #include <string_view>
 
 #include "gdnative/registry/registrable.h"
@@ -17,7 +17,7 @@ namespace quillc {
 //   \tSignals:\n\t\tsignal NAME...     only with signals, all on one line
 //   \n                                 always: ends the signals' line, or
 //                                      leaves an empty line
-std::string FormatClassEntry(std::string_view name, const gdnative::registry::Registrable& registrable);
+void WriteClassEntry(std::ostream& out, std::string_view name, const gdnative::registry::Registrable& registrable);
 
 }  // namespace quillc
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "base/arena.h"
 #include "gdnative/registry/registry_class.h"
 #include "gdnative/registry/registry_constructor.h"
@@ -14,9 +16,15 @@ namespace {
 
 using namespace gdnative::registry;
 
+std::string Entry(std::string_view name, const Registrable& registrable) {
+  std::ostringstream out;
+  WriteClassEntry(out, name, registrable);
+  return out.str();
+}
+
 TEST(ClassReportTest, BareClassKeepsConstructorAndDestructorLines) {
   registryClass bare("", "");
-  EXPECT_EQ(FormatClassEntry("Player", bare),
+  EXPECT_EQ(Entry("Player", bare),
             "Found Structure: Player\n"
             "\tConstructor:\n\t\t\n"
             "\tDestructor:\n\t\t\n"
@@ -38,7 +46,7 @@ TEST(ClassReportTest, FullClass) {
                                                     arena.New<registryMethodReturnValue>("error")}));
   player.AddSignal(arena.New<registrySignal>("\"hit\"", "", ""));
   player.AddSignal(arena.New<registrySignal>("\"died\"", "", ""));
-  EXPECT_EQ(FormatClassEntry("Player", player),
+  EXPECT_EQ(Entry("Player", player),
             "Found Structure: Player(godot.Node2D)\n"
             "\tProperties:\n\t\tSpeed\n\t\tLives\n"
             "\tConstructor:\n\t\tfunc NewPlayer() *Player\n"

@@ -9,6 +9,11 @@
 // annotation text, never at its raw text.
 namespace gdnative::ast {
 
+// Whether a comment (its raw text) can be an annotation at all: every
+// annotation begins with "godot::", so a comment without a colon is prose.
+// A cheap test to run before AnnotationText.
+inline bool MayBeAnnotation(std::string_view raw_comment) { return raw_comment.find(':') != std::string_view::npos; }
+
 // The comment's raw text (markers included) with every '/' removed, wherever
 // it stands, then trimmed as TrimSpace trims. A general comment keeps its
 // leading '*', so it never reads as an annotation.

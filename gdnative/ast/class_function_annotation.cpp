@@ -10,8 +10,7 @@ namespace gdnative::ast {
 using namespace gosyntax;
 
 ClassFunctionAnnotation ReadClassFunctionAnnotation(std::string_view raw_comment, std::string_view keyword) {
-  // Cheap refusal first: almost no comment is an annotation.
-  if (raw_comment.find(':') == std::string_view::npos) return {};
+  if (!MayBeAnnotation(raw_comment)) return {};
   std::string text = AnnotationText(raw_comment);
   if (!HasLowerCasePrefix(text, keyword)) return {};
   // The argument starts at the keyword's length in the original text too:

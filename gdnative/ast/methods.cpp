@@ -29,8 +29,11 @@ std::vector<const registryMethodParam*> lookupParams(const FieldList* params, ba
   for (const Field* field : params->List) {
     std::string kind = parseDefault(field->Type, "");
     if (kind.empty()) continue;
-    for (const Ident* name : field->Names)
-      records.push_back(arena.New<registryMethodParam>(std::string(name->Name()), kind));
+    for (size_t i = 0; i < field->Names.size(); ++i) {
+      const bool last = i + 1 == field->Names.size();
+      records.push_back(
+          arena.New<registryMethodParam>(std::string(field->Names[i]->Name()), last ? std::move(kind) : kind));
+    }
   }
   return records;
 }

@@ -85,10 +85,9 @@ FatalOr<std::vector<registryProperty*>> PropertiesOfStruct(const StructType& typ
   return properties;
 }
 
-const StructType* ClassStruct(const TypeSpec& spec, std::string_view class_name) {
+const StructType* StructWithFields(const TypeSpec& spec) {
   auto* type = As<StructType>(spec.Type.get());
-  if (type == nullptr || spec.Name->Name() != class_name) return nullptr;
-  if (!type->Fields || type->Fields->List.empty()) return nullptr;
+  if (type == nullptr || !type->Fields || type->Fields->List.empty()) return nullptr;
   return type;
 }
 
@@ -100,7 +99,8 @@ FatalOr<std::vector<registryProperty*>> lookupProperties(std::string_view class_
     if (general == nullptr) continue;
     for (const Spec* spec : general->Specs) {
       auto* type_spec = As<TypeSpec>(spec);
-      const StructType* type = type_spec != nullptr ? ClassStruct(*type_spec, class_name) : nullptr;
+      if (type_spec == nullptr || type_spec->Name->Name() != class_name) continue;
+      const StructType* type = StructWithFields(*type_spec);
       if (type == nullptr) continue;
       FatalOr<std::vector<registryProperty*>> found = PropertiesOfStruct(*type, arena);
       if (!found.ok()) return found.fatal();

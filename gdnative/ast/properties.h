@@ -23,10 +23,9 @@ namespace gdnative::ast {
 FatalOr<std::vector<registry::registryProperty*>> PropertiesOfStruct(const gosyntax::StructType& type,
                                                                      base::Arena& arena);
 
-// Whether a type spec declares the struct whose properties the scan of
-// `class_name` reads: a struct type named exactly so, with at least one
-// field.
-const gosyntax::StructType* ClassStruct(const gosyntax::TypeSpec& spec, std::string_view class_name);
+// The struct a type spec declares when it is a struct type with at least
+// one field, else null: the specs whose properties a scan reads.
+const gosyntax::StructType* StructWithFields(const gosyntax::TypeSpec& spec);
 
 // The properties of every struct of the file's top-level general
 // declarations named `class_name`, in source order.

@@ -31,7 +31,10 @@ MaybeFatal MustSetTag(const Table& table, std::string_view prefix, std::string_v
                       registryProperty& property, std::string_view value,
                       void (registryProperty::*store)(std::string)) {
   std::string title = TitleCase(value);
-  if (table.Contains(std::string(prefix) + title)) {
+  std::string key;
+  key.reserve(prefix.size() + title.size());
+  key.append(prefix).append(title);
+  if (table.Contains(key)) {
     (property.*store)(std::move(title));
     return std::nullopt;
   }

@@ -48,17 +48,29 @@ struct SignalReading {
 // far as known at that point.
 SignalReading ReadSignalLiteral(const gosyntax::CompositeLit* literal, base::Arena& arena);
 
-// The class that the literals in the body of `function` belong to, or ""
-// when they belong to every class: the receiver's type when it names a
-// class, else the class named by the first constructor or destructor
-// annotation of its doc comment that names one.
+// The names that the literals in the body of a function may belong to:
+// its receiver's type (T or *T), then the names of its constructor and
+// destructor annotations in comment order.
+struct SignalOwnerCandidates {
+  std::string receiver;                // or ""
+  std::vector<std::string> annotated;  // readable annotations, each naming one
+};
+SignalOwnerCandidates OwnerCandidatesOf(const gosyntax::FuncDecl& function);
+
+// The first candidate that is a class (the receiver first), or "" when the
+// literals belong to every class.
+std::string ResolveSignalOwner(const SignalOwnerCandidates& candidates, const IsClassName& is_class);
+
+// ResolveSignalOwner of the function's candidates.
 std::string SignalOwner(const gosyntax::FuncDecl& function, const IsClassName& is_class);
 
 // Calls `visit` for every signal literal of the file, in the order of a
 // depth-first walk (source order, literals nested in literals included),
-// with the class it belongs to ("" for every class).
-void ForEachSignalLiteral(const gosyntax::File& file, const IsClassName& is_class,
-                          const std::function<void(const gosyntax::CompositeLit*, std::string_view owner)>& visit);
+// with the function declaration whose body holds it, or null for a literal
+// outside any function body.
+void ForEachSignalLiteral(
+    const gosyntax::File& file,
+    const std::function<void(const gosyntax::CompositeLit*, const gosyntax::FuncDecl* body_of)>& visit);
 
 // The records of the file's signal literals that belong to `class_name`,
 // in walk order, printing each one's warnings on `out` as it is read.

@@ -57,6 +57,21 @@ TEST(SignalsTest, LiteralsAndTheirTexts) {
   for (const Case& c : cases) EXPECT_EQ(Signals(c.declarations), c.result) << c.declarations;
 }
 
+TEST(SignalsTest, EveryDeclarationThatCanHoldALiteralIsWalked) {
+  // Only declarations whose text holds the word Signal are walked; the word
+  // may stand apart from its qualifier, and elsewhere only in comments.
+  EXPECT_EQ(Signals("var a = gdnative . Signal{Name: \"a\"}\n"
+                    "// Signal, in a comment only\n"
+                    "func f() {}\n"
+                    "var b = gdnative./* sig */Signal{Name: \"b\"}\n"
+                    "func g() {}\n"
+                    "func h() { _ = gdnative.\n\tSignal{Name: \"c\"} }\n"),
+            "signal name=\"a\" args= defaults=\n"
+            "signal name=\"b\" args= defaults=\n"
+            "signal name=\"c\" args= defaults=\n");
+  EXPECT_EQ(Signals("func f() {}\n// not a gdnative.Signal{}\n"), "");
+}
+
 TEST(SignalsTest, ArgumentsThatAreNoLiteralWarn) {
   struct Case {
     std::string literal, result;

@@ -8,17 +8,14 @@
 #include "base/arena.h"
 #include "gdnative/ast/fatal.h"
 #include "gdnative/ast/output.h"
+#include "gdnative/ast/package_index.h"
 #include "gdnative/registry/registrable.h"
 #include "gosyntax/ast.h"
 
 // The annotated type scan: the way from a parsed package to its class
-// table.
+// table (ClassTable, package_index.h). A caller that parses files one by
+// one can feed a PackageIndex as each is parsed instead.
 namespace gdnative::ast {
-
-// Class name to class, in byte order of the name: the order in which the
-// classes are filled, listed and handed to the template. Every entry is a
-// registry::registryClass made in the scan's arena.
-using ClassTable = std::map<std::string, registry::Registrable*, std::less<>>;
 
 // The first pass: one class per struct type spec whose general
 // declaration's doc comment holds a line whose annotation text, lower-cased,

@@ -15,13 +15,41 @@ struct Step {
   bool literal;
 };
 
+// A stack that holds the few steps of an ordinary type in place and moves
+// to the heap only for deeply nested ones.
+class StepStack {
+ public:
+  bool empty() const { return size_ == 0; }
+  void push_back(const Step& step) {
+    if (heap_.empty() && size_ < kInline) {
+      inline_[size_++] = step;
+      return;
+    }
+    // Once on the heap, every step stays there.
+    if (heap_.empty()) heap_.assign(inline_, inline_ + size_);
+    heap_.resize(size_);
+    heap_.push_back(step);
+    ++size_;
+  }
+  Step pop() {
+    --size_;
+    return heap_.empty() ? inline_[size_] : heap_[size_];
+  }
+
+ private:
+  static constexpr size_t kInline = 16;
+  Step inline_[kInline];
+  std::vector<Step> heap_;
+  size_t size_ = 0;
+};
+
 // The steps are pushed in reverse, so that they pop in reading order: for
 // map[K]V that is "MapType[", K, "]", V.
 void Evaluate(const Expr* root, std::string_view fallback, std::string* out) {
-  std::vector<Step> stack{{root, fallback, false}};
+  StepStack stack;
+  stack.push_back({root, fallback, false});
   while (!stack.empty()) {
-    const Step step = stack.back();
-    stack.pop_back();
+    const Step step = stack.pop();
     if (step.literal) {
       out->append(step.text);
       continue;
@@ -73,6 +101,16 @@ void Evaluate(const Expr* root, std::string_view fallback, std::string* out) {
 }  // namespace
 
 std::string parseDefault(const Expr* expression, std::string_view fallback) {
+  // Most types are a name or a qualified name: no walk needed.
+  if (auto* ident = As<Ident>(expression)) return std::string(ident->Name());
+  if (auto* sel = As<SelectorExpr>(expression)) {
+    if (auto* qualifier = As<Ident>(sel->X.get())) {
+      std::string text(qualifier->Name());
+      text += '.';
+      text += sel->Sel->Name();
+      return text;
+    }
+  }
   std::string text;
   Evaluate(expression, fallback, &text);
   return text;

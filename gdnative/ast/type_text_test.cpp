@@ -93,6 +93,10 @@ TEST_F(TypeTextTest, DeepNestingNeedsNoRecursion) {
   expected += "int";
   for (int i = 0; i < kDepth / 2; ++i) expected += "]";
   EXPECT_EQ(parseDefault(Type(source), ""), expected);
+
+  // Deep on both sides of a map: the walk goes deep, comes back up and
+  // goes deep again.
+  EXPECT_EQ(parseDefault(Type("map[" + source + "]" + source), ""), "MapType[" + expected + "]" + expected);
 }
 
 }  // namespace
