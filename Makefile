@@ -13,7 +13,7 @@ CMAKE_GEN  := -G Ninja
 .PHONY: example test setup build build-asan build-tsan bench fuzz clean
 
 example: build
-	./$(BUILD)/quillc version
+	./$(BUILD)/quillc list --path examples/player
 
 test: build build-asan build-tsan
 	ctest --test-dir $(ASAN_BUILD) -L unit --output-on-failure -j $(JOBS)

@@ -46,7 +46,8 @@ bool EndsWith(const std::string& s, std::string_view suffix) {
 
 }  // namespace
 
-base::Result<PackageTable> ParseDir(FileSet& fset, const std::string& dir, const DirFilter& filter) {
+base::Result<PackageTable> ParseDir(FileSet& fset, const std::string& dir, const DirFilter& filter,
+                                    const FileObserver& on_file) {
   base::Result<std::vector<DirEntry>> entries = ReadDir(dir);
   if (!entries.ok()) return entries.error();
   PackageTable packages;
@@ -60,6 +61,7 @@ base::Result<PackageTable> ParseDir(FileSet& fset, const std::string& dir, const
     Package& package = packages[name];
     package.Name = name;
     package.Files[path] = *file;
+    if (on_file) on_file(path, **file);
   }
   return packages;
 }

@@ -22,6 +22,10 @@ using DirFilter = std::function<bool(const DirEntry&)>;
 // Package name to package, in name order.
 using PackageTable = std::map<std::string, Package>;
 
+// Told of each file as soon as it is parsed, with its path, so that a
+// caller can read the tree while it is still in the cache.
+using FileObserver = std::function<void(const std::string& path, const File& file)>;
+
 // Parses the Go files of a directory, as go/parser's ParseDir does with
 // comments kept: reads the entries in name order, skips directories and
 // names not ending in ".go", asks `filter` (when set) about the rest,
@@ -31,8 +35,10 @@ using PackageTable = std::map<std::string, Package>;
 //
 // The first file that cannot be read or parsed makes the whole operation
 // fail with that file's error; an unreadable directory fails with
-// "open DIR: REASON".
-base::Result<PackageTable> ParseDir(FileSet& fset, const std::string& dir, const DirFilter& filter);
+// "open DIR: REASON". `on_file`, when set, is called for each file parsed,
+// in order, before the next one is read.
+base::Result<PackageTable> ParseDir(FileSet& fset, const std::string& dir, const DirFilter& filter,
+                                    const FileObserver& on_file = nullptr);
 
 }  // namespace gosyntax
 

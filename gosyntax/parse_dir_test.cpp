@@ -73,6 +73,30 @@ TEST_F(ParseDirTest, FirstBrokenFileFailsTheWhole) {
   EXPECT_EQ(pkgs.error().message(), dir_ + "/b.go:2:6: expected 'IDENT', found '{'");
 }
 
+TEST_F(ParseDirTest, ObserverSeesEachParsedFileInOrder) {
+  Write("b.go", "package p\n");
+  Write("a.go", "package p\n");
+  Write("c_test.go", "package p_test\n");
+  Write("d.go", "package p\nfunc {\n");
+  Write("e.go", "package p\n");
+  FileSet fset;
+  std::vector<std::string> seen;
+  base::Result<PackageTable> pkgs = ParseDir(fset, dir_, nullptr, [&](const std::string& path, const File& file) {
+    seen.push_back(path.substr(dir_.size() + 1) + ":" + std::string(file.Name->Name()));
+  });
+  // The broken file stops the parse: files before it were seen, none after.
+  ASSERT_FALSE(pkgs.ok());
+  EXPECT_EQ(seen, (std::vector<std::string>{"a.go:p", "b.go:p", "c_test.go:p_test"}));
+
+  fs::remove(fs::path(dir_) / "d.go");
+  std::vector<const File*> trees;
+  pkgs = ParseDir(fset, dir_, nullptr, [&](const std::string&, const File& file) { trees.push_back(&file); });
+  ASSERT_TRUE(pkgs.ok());
+  ASSERT_EQ(trees.size(), 4u);
+  EXPECT_EQ(trees[0], pkgs->at("p").Files.at(dir_ + "/a.go"));  // the trees the table holds
+  EXPECT_EQ(trees[3], pkgs->at("p").Files.at(dir_ + "/e.go"));
+}
+
 TEST_F(ParseDirTest, UnreadableDirectoryGivesTheSystemsReason) {
   FileSet fset;
   base::Result<PackageTable> pkgs = ParseDir(fset, dir_ + "/missing", nullptr);

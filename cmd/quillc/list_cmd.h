@@ -5,7 +5,13 @@
 
 namespace quillc {
 
-// Prints every registrable class of every package in the directory.
+// Prints every registrable class of every package in the directory:
+// packages by name, each with its "Analyzing package: NAME" line, its
+// classes by name (WriteClassEntry), and with --verbose the package's
+// syntax tree. A directory that cannot be parsed fails with "could not
+// parse Go files at PATH: CAUSE" before anything is printed; a fault that a
+// scan finds stops the run with the fault's message and status, after what
+// was printed before it.
 class listCmd : public Command {
  public:
   CommandResult Run(const context& ctx, Console& console) override;

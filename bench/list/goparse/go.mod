@@ -1,0 +1,3 @@
+module quillon.local/bench/list/goparse
+
+go 1.19

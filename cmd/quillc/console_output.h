@@ -1,0 +1,33 @@
+#ifndef QUILLON_CMD_QUILLC_CONSOLE_OUTPUT_H_
+#define QUILLON_CMD_QUILLC_CONSOLE_OUTPUT_H_
+
+#include "cmd/quillc/command.h"
+#include "gdnative/ast/fatal.h"
+#include "gdnative/ast/output.h"
+
+namespace quillc {
+
+// The scans' output on the console's two streams. Before it writes to one
+// stream it flushes the other if that one was written last, so that what
+// lands on a shared terminal or pipe keeps the order in which it was
+// written.
+class ConsoleOutput final : public gdnative::ast::Output {
+ public:
+  explicit ConsoleOutput(Console& console) : console_(console) {}
+
+  void Write(gdnative::ast::Stream stream, std::string_view text) override;
+
+  // Writes a fault's message to its stream, flushes both streams, and
+  // returns the stop with the fault's exit status.
+  CommandResult Stop(const gdnative::ast::Fatal& fatal);
+
+ private:
+  std::ostream& StreamFor(gdnative::ast::Stream stream) const;
+
+  Console& console_;
+  gdnative::ast::Stream last_ = gdnative::ast::Stream::kStdout;
+};
+
+}  // namespace quillc
+
+#endif  // QUILLON_CMD_QUILLC_CONSOLE_OUTPUT_H_

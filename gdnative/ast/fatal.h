@@ -1,0 +1,52 @@
+#ifndef QUILLON_GDNATIVE_AST_FATAL_H_
+#define QUILLON_GDNATIVE_AST_FATAL_H_
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "gdnative/ast/output.h"
+
+namespace gdnative::ast {
+
+// A fault in the user's annotations that makes generation impossible. The
+// scan that finds it stops at once and hands this value up unchanged; the
+// command writes `message` to `stream` exactly as it stands (no line break
+// is added) and the process ends with `exit_status`. Whatever the scans
+// printed before stays printed.
+struct Fatal {
+  std::string message;
+  Stream stream = Stream::kStdout;
+  int exit_status = 1;
+
+  bool operator==(const Fatal&) const = default;
+};
+
+// No fault, or the fault that stopped the scan.
+using MaybeFatal = std::optional<Fatal>;
+
+// Either a scan's result or the fault that stopped it.
+template <typename T>
+class FatalOr {
+ public:
+  FatalOr(T value) : state_(std::move(value)) {}
+  FatalOr(Fatal fatal) : state_(std::move(fatal)) {}
+
+  bool ok() const { return state_.index() == 0; }
+  T& value() { return std::get<0>(state_); }
+  const T& value() const { return std::get<0>(state_); }
+  T& operator*() { return value(); }
+  const T& operator*() const { return value(); }
+  T* operator->() { return &value(); }
+  const T* operator->() const { return &value(); }
+  // Valid only when !ok().
+  const Fatal& fatal() const { return std::get<1>(state_); }
+
+ private:
+  std::variant<T, Fatal> state_;
+};
+
+}  // namespace gdnative::ast
+
+#endif  // QUILLON_GDNATIVE_AST_FATAL_H_
