@@ -21,7 +21,7 @@
 //   class Person : public gotemplate::BoundObject<Person> {
 //    public:
 //     static constexpr std::string_view kTypeName = "*main.Person";
-//     static const gotemplate::MethodTable& Methods() {
+//     static const gotemplate::MethodTable& TemplateMethods() {
 //       static const gotemplate::MethodTable table = {
 //           gotemplate::Bind("Name", &Person::Name),
 //           gotemplate::Bind("Greet", &Person::Greet),  // two string arguments
@@ -259,6 +259,17 @@ Method Bind(std::string name, R (T::*fn)(A...) const) {
   return method;
 }
 
+// An operation that returns nothing, such as a mutator, under `name` with
+// `arity` parameters: a template may name it but not call it, as Go's
+// text/template refuses a method without results.
+inline Method BindNoResults(std::string name, size_t arity) {
+  Method method;
+  method.name = std::move(name);
+  method.params.assign(arity, ParamKind::kAny);
+  method.no_results = true;
+  return method;
+}
+
 namespace bind_internal {
 
 template <typename F, typename R, typename... A>
@@ -286,14 +297,14 @@ Value MakeFunction(F f) {
 
 // A base for object types with a static method table: T provides
 // `static constexpr std::string_view kTypeName` and
-// `static const MethodTable& Methods()`. `Base` may be an abstract Object
-// that declares `static constexpr InterfaceType kInterface`, so that lists
-// of `const Base*` hold their elements in that interface.
+// `static const MethodTable& TemplateMethods()`. `Base` may be an abstract
+// Object that declares `static constexpr InterfaceType kInterface`, so that
+// lists of `const Base*` hold their elements in that interface.
 template <typename T, typename Base = Object>
 class BoundObject : public Base {
  public:
   std::string_view type_name() const override { return T::kTypeName; }
-  const Method* FindMethod(std::string_view name) const override { return T::Methods().Find(name); }
+  const Method* FindMethod(std::string_view name) const override { return T::TemplateMethods().Find(name); }
 };
 
 }  // namespace gotemplate

@@ -13,7 +13,7 @@ class Shape : public Object {
 class Square : public BoundObject<Square, Shape> {
  public:
   static constexpr std::string_view kTypeName = "*geo.Square";
-  static const MethodTable& Methods() {
+  static const MethodTable& TemplateMethods() {
     static const MethodTable table = {
         Bind("Side", &Square::Side),     Bind("Scaled", &Square::Scaled), Bind("Label", &Square::Label),
         Bind("Check", &Square::Check),   Bind("Self", &Square::Self),     Bind("Null", &Square::Null),

@@ -467,6 +467,9 @@ class State {
       Errorf("wrong number of args for " + std::string(name) + ": want " + std::to_string(fun.NumIn()) + " got " +
              std::to_string(num_in));
     }
+    if (fun.method != nullptr && fun.method->no_results) {
+      Errorf("can't call method/function " + strconv::Quote(name) + " with 0 results");
+    }
 
     // "and" and "or" stop at the first argument that decides.
     if (fun.builtin != nullptr && (name == "and" || name == "or")) {

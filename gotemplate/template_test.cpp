@@ -21,12 +21,13 @@ namespace {
 class Item : public BoundObject<Item> {
  public:
   static constexpr std::string_view kTypeName = "*shop.Item";
-  static const MethodTable& Methods() {
+  static const MethodTable& TemplateMethods() {
     static const MethodTable table = {
         Bind("Name", &Item::Name),
         Bind("Price", &Item::Price),
         Bind("Missing", &Item::Missing),
         Bind("Throws", &Item::Throws),
+        BindNoResults("Restock", 1),
     };
     return table;
   }
@@ -148,6 +149,16 @@ TEST(TemplateTest, OperationFailuresAndNilResults) {
   EXPECT_EQ(Exec("{{.Missing}} {{if .Missing}}t{{else}}f{{end}} {{eq .Missing nil}}", data), "<nil> f true");
   EXPECT_EQ(Exec("{{.Missing.Name}}", data),
             "|ERR template: t:1:10: executing \"t\" at <.Missing.Name>: nil pointer evaluating *shop.Item.Name");
+}
+
+TEST(TemplateTest, OperationsWithoutResultsCannotBeCalled) {
+  const Item item("pen", 3);
+  const Value data = Value::Borrowed(&item);
+  // The arity is checked first, as in Go.
+  EXPECT_EQ(Exec("{{.Restock .}}", data),
+            "|ERR template: t:1:2: executing \"t\" at <.Restock>: can't call method/function \"Restock\" with 0 results");
+  EXPECT_EQ(Exec("{{.Restock}}", data),
+            "|ERR template: t:1:2: executing \"t\" at <.Restock>: wrong number of args for Restock: want 1 got 0");
 }
 
 TEST(TemplateTest, ParallelExecutionsShareTheTemplate) {

@@ -194,6 +194,9 @@ struct Method {
   // The Go method is String() string; printing the object uses it.
   bool is_stringer = false;
   std::function<CallResult(const Object& self, std::span<const Value> args)> call;
+  // The Go method returns nothing, like a mutator: a template can name it,
+  // but calling it is an error, as in Go. `call` is never used.
+  bool no_results = false;
 };
 
 // An object with operations, as a template reaches a Go pointer to a struct

@@ -28,7 +28,7 @@ using gotemplate::MethodTable;
 class Owner : public BoundObject<Owner> {
  public:
   static constexpr std::string_view kTypeName = "*main.Owner";
-  static const MethodTable& Methods() {
+  static const MethodTable& TemplateMethods() {
     static const MethodTable table = {Bind("Name", &Owner::Name)};
     return table;
   }
@@ -42,7 +42,7 @@ class Owner : public BoundObject<Owner> {
 class Record : public BoundObject<Record> {
  public:
   static constexpr std::string_view kTypeName = "*main.Record";
-  static const MethodTable& Methods() {
+  static const MethodTable& TemplateMethods() {
     static const MethodTable table = {
         Bind("ID", &Record::ID),         Bind("Name", &Record::Name),   Bind("Price", &Record::Price),
         Bind("Active", &Record::Active), Bind("Tags", &Record::Tags),   Bind("Owner", &Record::GetOwner),
@@ -72,7 +72,7 @@ class Record : public BoundObject<Record> {
 class Data : public BoundObject<Data> {
  public:
   static constexpr std::string_view kTypeName = "*main.Data";
-  static const MethodTable& Methods() {
+  static const MethodTable& TemplateMethods() {
     static const MethodTable table = {
         Bind("Title", &Data::Title), Bind("Items", &Data::Items),
         Bind("Count", &Data::Count), Bind("Owners", &Data::Owners),

@@ -14,7 +14,7 @@ using gotemplate::Value;
 class Node : public gotemplate::BoundObject<Node> {
  public:
   static constexpr std::string_view kTypeName = "*fuzz.Node";
-  static const gotemplate::MethodTable& Methods() {
+  static const gotemplate::MethodTable& TemplateMethods() {
     static const gotemplate::MethodTable table = {
         gotemplate::Bind("Name", &Node::Name),       gotemplate::Bind("Join", &Node::Join),
         gotemplate::Bind("Add", &Node::Add),         gotemplate::Bind("Half", &Node::Half),

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "gotemplate/value.h"
+
 // The registry model: what one Go package offers to the engine. The type
 // scan makes one registryClass per annotated struct; the member scans make
 // the member records and hand them to the class; the list command prints the
@@ -20,6 +22,10 @@
 // exact names it calls; snake_case accessors exist for C++ callers only.
 // Text and list results refer to the stored value: read-only, valid while
 // the record lives.
+//
+// Every record a template can reach is a gotemplate::Object whose method
+// table (template_methods.cpp) binds exactly those MixedCase operations, so
+// a template reaches operations and never fields.
 namespace gdnative::registry {
 
 class registryConstructor;
@@ -32,8 +38,11 @@ class registrySignal;
 // implementation; the operations keep the order in which the vocabulary
 // lists them. A null pointer passed to a mutator, or held in a list passed
 // to one, is an absent entry: it is skipped, never stored.
-class Registrable {
+class Registrable : public gotemplate::Object {
  public:
+  // The interface the class table holds classes in, named as Go names it.
+  static constexpr gotemplate::InterfaceType kInterface{"registry.Registrable", false};
+
   virtual ~Registrable();
 
   virtual void AddMethod(const registryMethod* method) = 0;

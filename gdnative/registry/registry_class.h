@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gdnative/registry/registrable.h"
+#include "gotemplate/bind.h"
 
 namespace gdnative::registry {
 
@@ -13,8 +14,11 @@ namespace gdnative::registry {
 // base and alias; the member scans fill the rest through the mutators, one
 // file at a time. Lists keep insertion order; records are referred to, not
 // copied, and must outlive the class (they share its arena).
-class registryClass final : public Registrable {
+class registryClass final : public gotemplate::BoundObject<registryClass, Registrable> {
  public:
+  static constexpr std::string_view kTypeName = "*registry.registryClass";
+  static const gotemplate::MethodTable& TemplateMethods();
+
   // A class with no constructor, no destructor and empty lists.
   registryClass(std::string base, std::string alias);
 

@@ -36,12 +36,12 @@ std::string registryProperty::GetConvert() const {
   return "gdnative.NewVariant" + std::string(type) + "(class.class." + name + ")";
 }
 
-const std::string& registryProperty::SetFunc(const std::string& first, const std::string& second) {
+const std::string& registryProperty::SetFunc(const std::string& first, const std::string& second) const {
   if (set_func_.empty()) set_func_ = PropertyAccessor("NewGodotPropertySetter", first, fields_.kind, second);
   return set_func_;
 }
 
-const std::string& registryProperty::GetFunc(const std::string& first, const std::string& second) {
+const std::string& registryProperty::GetFunc(const std::string& first, const std::string& second) const {
   if (get_func_.empty()) get_func_ = PropertyAccessor("NewGodotPropertyGetter", first, fields_.kind, second);
   return get_func_;
 }

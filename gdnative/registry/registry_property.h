@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "gotemplate/bind.h"
+
 namespace gdnative::registry {
 
 // An exported struct field of a class, and the Go fragments that set and get
@@ -14,8 +16,11 @@ namespace gdnative::registry {
 // Mind the crossing of names: the field `kind` holds the variant-type
 // constant (gdnative.VariantTypeReal), while the operation Kind() returns
 // `gdnative_kind`, the field's Go type text (gdnative.Real).
-class registryProperty {
+class registryProperty final : public gotemplate::BoundObject<registryProperty> {
  public:
+  static constexpr std::string_view kTypeName = "*registry.registryProperty";
+  static const gotemplate::MethodTable& TemplateMethods();
+
   struct Fields {
     std::string name{};             // the struct field's name
     std::string alias{};            // from the export annotation, or ""
@@ -53,10 +58,11 @@ class registryProperty {
   // the variant-type constant and `second`:
   //   gdnative.NewGodotPropertySetter("first", kind, secondInstances)
   // The first call fixes the text for the record's life; later calls return
-  // it whatever their arguments.
-  const std::string& SetFunc(const std::string& first, const std::string& second);
+  // it whatever their arguments. The cache is the only state a template can
+  // change, hence const with a mutable cache.
+  const std::string& SetFunc(const std::string& first, const std::string& second) const;
   // As SetFunc, with gdnative.NewGodotPropertyGetter and a cache of its own.
-  const std::string& GetFunc(const std::string& first, const std::string& second);
+  const std::string& GetFunc(const std::string& first, const std::string& second) const;
 
   // The variant-type constant, for C++ callers (the template reaches it only
   // through SetFunc and GetFunc).
@@ -70,8 +76,8 @@ class registryProperty {
 
  private:
   Fields fields_;
-  std::string set_func_;  // empty until SetFunc first runs
-  std::string get_func_;  // empty until GetFunc first runs
+  mutable std::string set_func_;  // empty until SetFunc first runs
+  mutable std::string get_func_;  // empty until GetFunc first runs
 };
 
 }  // namespace gdnative::registry

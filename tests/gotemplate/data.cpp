@@ -26,7 +26,7 @@ class Named : public gotemplate::Object {
 class Person : public gotemplate::BoundObject<Person, Named> {
  public:
   static constexpr std::string_view kTypeName = "*main.Person";
-  static const gotemplate::MethodTable& Methods() {
+  static const gotemplate::MethodTable& TemplateMethods() {
     static const gotemplate::MethodTable table = {
         gotemplate::Bind("Name", &Person::Name),
         gotemplate::Bind("Age", &Person::Age),
@@ -94,7 +94,7 @@ class Person : public gotemplate::BoundObject<Person, Named> {
 class Counter : public gotemplate::BoundObject<Counter> {
  public:
   static constexpr std::string_view kTypeName = "*main.Counter";
-  static const gotemplate::MethodTable& Methods() {
+  static const gotemplate::MethodTable& TemplateMethods() {
     static const gotemplate::MethodTable table = {
         gotemplate::Bind("Next", &Counter::Next),   gotemplate::Bind("Count", &Counter::Count),
         gotemplate::Bind("Yes", &Counter::Yes),     gotemplate::Bind("No", &Counter::No),
