@@ -9,11 +9,17 @@ TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
+# The Go toolchain offline, with its caches in the build directory.
+GO_OFFLINE := GOCACHE=$(CURDIR)/$(BUILD)/go/cache GOPATH=$(CURDIR)/$(BUILD)/go/path GOFLAGS=-mod=mod \
+              GOPROXY=off GO111MODULE=on GOTOOLCHAIN=local
 
 .PHONY: example test setup build build-asan build-tsan bench fuzz clean
 
 example: build
 	./$(BUILD)/quillc list --path examples/player
+	./$(BUILD)/quillc generate --path examples/player
+	cat examples/player/game_registrable.gen.go
+	cd examples/player && $(GO_OFFLINE) go vet ./... && echo "examples/player: go vet clean"
 
 test: build build-asan build-tsan
 	ctest --test-dir $(ASAN_BUILD) -L unit --output-on-failure -j $(JOBS)

@@ -1,9 +1,65 @@
 #include "cmd/quillc/generate_cmd.h"
 
-namespace quillc {
+#include "base/arena.h"
+#include "base/atomic_file.h"
+#include "base/filepath.h"
+#include "base/run_program.h"
+#include "cmd/quillc/console_output.h"
+#include "cmd/quillc/parsed_directory.h"
+#include "cmd/quillc/registry_data.h"
+#include "cmd/quillc/template_location.h"
+#include "gotemplate/template.h"
 
-CommandResult generateCmd::Run(const context& ctx, Console&) {
-  return CommandResult::Fail(base::Error("the generate command is not built yet (asked for " + ctx.Path + ")"));
+namespace quillc {
+// This file's path as the compiler saw it when the tool was built; the
+// build passes absolute source paths, so the template is found next to the
+// sources whatever the working directory.
+generateCmd::generateCmd() : source_file_(__FILE__) {}
+
+CommandResult generateCmd::Run(const context& ctx, Console& console) {
+  gosyntax::FileSet fset;
+  base::Arena arena;
+  base::Result<ParsedDirectory> parsed = ParseDirectory(fset, arena, ctx.Path);
+  if (!parsed.ok()) return CommandResult::Fail(parsed.error());
+
+  base::Result<std::string> template_path = TemplateLocation(source_file_);
+  if (!template_path.ok()) {
+    return CommandResult::Fail(base::Error::Wrap("could not get GDNative template: ", template_path.error()));
+  }
+
+  // One package per run: the first by name.
+  if (parsed->packages.empty()) return CommandResult::Ok();
+  const std::string& package = parsed->packages.begin()->first;
+
+  ConsoleOutput output(console);
+  gdnative::ast::FatalOr<gdnative::ast::ClassTable> classes = parsed->indexes.at(package)->Scan(output);
+  if (!classes.ok()) return output.Stop(classes.fatal());
+  if (classes->empty()) {
+    console.out << "not found any registrable sources on " << ctx.Path;
+    return CommandResult::Ok();
+  }
+
+  const RegistryData data(package, *classes);
+  auto code_template = gotemplate::Template::ParseFile(*template_path);
+  if (!code_template.ok()) return CommandResult::Fail(code_template.error());
+
+  // The whole text is made before anything is written, and the file is
+  // replaced in one step: a failed run leaves an earlier file as it was.
+  std::string code;
+  base::Status executed = (*code_template)->Execute(&code, gotemplate::Value::Borrowed(&data));
+  if (!executed.ok()) return CommandResult::Fail(executed.error());
+  const std::string output_path = base::filepath::Join({ctx.Path, package + "_registrable.gen.go"});
+  base::Status written = base::WriteFileAtomically(output_path, code, 0666);
+  if (!written.ok()) {
+    return CommandResult::Fail(
+        base::Error::Wrap("can not open output file " + output_path + " for writing: ", written.error()));
+  }
+
+  console.out << "gofmt -w " << output_path << "\n";
+  console.out.flush();
+  base::Status formatted = base::RunProgram("gofmt", {"-w", output_path});
+  if (!formatted.ok()) return CommandResult::Fail(formatted.error());
+  return CommandResult::Ok();
 }
 
 }  // namespace quillc

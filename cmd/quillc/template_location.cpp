@@ -1,0 +1,12 @@
+#include "cmd/quillc/template_location.h"
+
+#include "base/filepath.h"
+
+namespace quillc {
+
+base::Result<std::string> TemplateLocation(std::string_view source_file) {
+  if (!base::filepath::IsAbs(source_file)) return base::Error("could not get current file execution path");
+  return base::filepath::Join({source_file, "..", "..", "generate", "templates", kTemplateFileName});
+}
+
+}  // namespace quillc
