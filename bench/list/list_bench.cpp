@@ -10,10 +10,6 @@
 //     scaling runs, twice as many declarations per line.
 // Packages are written once per shape under the build directory.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -25,9 +21,8 @@
 #include <vector>
 
 #include "bench/list/synthetic_package.h"
+#include "bench/support/run_quietly.h"
 #include "cmd/quillc/list_cmd.h"
-
-extern char** environ;
 
 namespace {
 
@@ -54,30 +49,12 @@ size_t LinesIn(const std::string& dir) {
   return lines;
 }
 
-// Runs argv with its output sent to /dev/null; the exit status, or -1.
-int RunQuietly(const std::vector<std::string>& argv) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  pid_t pid;
-  int status = -1;
-  if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) status = -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return status == -1 ? -1 : WEXITSTATUS(status);
-}
-
 void TimeProcess(benchmark::State& state, const std::vector<std::string>& argv, const std::string& dir) {
-  if (RunQuietly(argv) != 0) {
+  if (benchsupport::RunQuietly(argv) != 0) {
     state.SkipWithError("the program failed");
     return;
   }
-  for (auto _ : state) RunQuietly(argv);
+  for (auto _ : state) benchsupport::RunQuietly(argv);
   state.counters["lines"] = static_cast<double>(LinesIn(dir));
 }
 

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/arena.h"
+#include "cmd/quillc/console_output.h"
+#include "cmd/quillc/parsed_directory.h"
+#include "tests/generate/model_json.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -180,6 +184,14 @@ TEST(GenerateTest, ScanFaultStopsBeforeAnythingIsWritten) {
   EXPECT_EQ(ReadFile(OutputOf(dir.path())), earlier);
 }
 
+void CopyGoFiles(const fs::path& from, const TempDir& to) {
+  for (const auto& entry : fs::directory_iterator(from)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".go") {
+      fs::copy(entry.path(), fs::path(to.path()) / entry.path().filename());
+    }
+  }
+}
+
 // A directory holding a Go file whose name starts with a dot: quillc reads
 // it (".gen.go" is too short to count as generated) but the Go tools ignore
 // it, so the package that quillc sees is not the one go vet sees.
@@ -193,11 +205,11 @@ bool HasHiddenGoFile(const fs::path& dir) {
 
 // Every list fixture that has classes and lists cleanly, and the example
 // package: generated code that gofmt leaves alone and go vet accepts.
-std::vector<fs::path> PackagesWithClasses() {
+std::vector<fs::path> PackagesWithClasses(bool only_go_buildable = true) {
   std::vector<fs::path> dirs = {kSource / "examples" / "player"};
   for (const auto& entry : fs::directory_iterator(kSource / "tests" / "list" / "fixtures")) {
     const fs::path input = entry.path() / "input";
-    if (!fs::is_directory(input) || HasHiddenGoFile(input)) continue;
+    if (!fs::is_directory(input) || (only_go_buildable && HasHiddenGoFile(input))) continue;
     if (ReadFile((entry.path() / "status").string()).value_or("") != "0\n") continue;
     if (ReadFile((entry.path() / "stdout").string()).value_or("").find("Found Structure") == std::string::npos) continue;
     dirs.push_back(input);
@@ -212,11 +224,7 @@ TEST(GenerateTest, GeneratedCodeIsGofmtAndVetClean) {
   for (const fs::path& package : packages) {
     SCOPED_TRACE(package.string());
     TempDir dir;
-    for (const auto& entry : fs::directory_iterator(package)) {
-      if (entry.is_regular_file() && entry.path().extension() == ".go") {
-        fs::copy(entry.path(), fs::path(dir.path()) / entry.path().filename());
-      }
-    }
+    CopyGoFiles(package, dir);
     AddModule(dir);
     ProcessResult r = Generate(dir.path());
     ASSERT_EQ(r.exit_status, 0) << r.out << r.err;
@@ -224,6 +232,44 @@ TEST(GenerateTest, GeneratedCodeIsGofmtAndVetClean) {
     ASSERT_NE(space, std::string::npos) << r.out;
     const std::string file = r.out.substr(space + 9, r.out.size() - space - 10);
     ExpectGofmtAndVetClean(dir.path(), file);
+  }
+}
+
+// The template's output as quillc's engine writes it, byte for byte the
+// output of Go's own text/template on the model that quillc's scan finds.
+TEST(GenerateTest, TemplateOutputMatchesGosTextTemplate) {
+  const std::string template_path = (kSource / "cmd" / "generate" / "templates" / "gdnative_wrapper.go.tmpl").string();
+  TempDir bin;  // a gofmt that leaves the template's output as it is
+  bin.WriteFile("gofmt", "#!/bin/sh\nexit 0\n");
+  fs::permissions(fs::path(bin.path()) / "gofmt", fs::perms::owner_all);
+  ProcessOptions raw;
+  raw.env["PATH"] = bin.path();
+
+  for (const fs::path& package : PackagesWithClasses(/*only_go_buildable=*/false)) {
+    SCOPED_TRACE(package.string());
+    TempDir dir;
+    CopyGoFiles(package, dir);
+
+    gosyntax::FileSet fset;
+    base::Arena arena;
+    auto parsed = quillc::ParseDirectory(fset, arena, dir.path());
+    ASSERT_TRUE(parsed.ok()) << parsed.error().message();
+    std::ostringstream out, err;
+    quillc::Console console{out, err, "test"};
+    quillc::ConsoleOutput output(console);
+    auto classes = parsed->indexes.begin()->second->Scan(output);
+    ASSERT_TRUE(classes.ok());
+    TempDir work;
+    work.WriteFile("model.json", generatetest::ModelJson(parsed->packages.begin()->first, *classes));
+
+    const std::string reference = work.path() + "/reference.go";
+    ProcessResult go = RunProcess({GORENDER_PATH, "-template", template_path, "-model", work.path() + "/model.json",
+                                   "-out", reference});
+    ASSERT_EQ(go.exit_status, 0) << go.err;
+    ProcessResult r = Generate(dir.path(), raw);
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    const std::string generated = OutputOf(dir.path(), parsed->packages.begin()->first);
+    EXPECT_EQ(ReadFile(generated), ReadFile(reference));
   }
 }
 

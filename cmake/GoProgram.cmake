@@ -1,11 +1,11 @@
-# gotemplate_go_program(TARGET name OUTPUT path SOURCE_DIR dir [ALL])
+# quillon_go_program(TARGET name OUTPUT path SOURCE_DIR dir [ALL])
 # Builds the Go program in `dir` (its own module, standard library only)
 # into `path` with the installed toolchain, offline, with the Go caches in
-# the build directory. The differential test and the benchmark compare
-# gotemplate with Go's text/template through such programs.
+# the build directory. Differential tests and benchmarks compare our
+# modules with Go's own through such programs.
 find_program(GO_EXECUTABLE go REQUIRED)
 
-function(gotemplate_go_program)
+function(quillon_go_program)
   cmake_parse_arguments(G "ALL" "TARGET;OUTPUT;SOURCE_DIR" "" ${ARGN})
   file(GLOB _go_sources ${G_SOURCE_DIR}/*.go ${G_SOURCE_DIR}/go.mod)
   add_custom_command(OUTPUT ${G_OUTPUT}
