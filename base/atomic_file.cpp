@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
+#include "base/errno_text.h"
 #include "base/filepath.h"
 
 namespace base {
@@ -21,7 +21,7 @@ mode_t CurrentUmask() {
 }
 
 Error SystemError(const std::string& op, const std::string& path, int err) {
-  return Error(op + " " + path + ": " + std::strerror(err));
+  return Error(op + " " + path + ": " + ErrnoText(err));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <optional>
 
+#include "base/errno_text.h"
+
 extern char** environ;
 
 namespace base {
@@ -70,11 +72,11 @@ Status RunProgram(const std::string& program, const std::vector<std::string>& ar
   pid_t pid;
   const int spawn_error = posix_spawn(&pid, executable->c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawn_error != 0) return Error("fork/exec " + *executable + ": " + std::strerror(spawn_error));
+  if (spawn_error != 0) return Error("fork/exec " + *executable + ": " + ErrnoText(spawn_error));
 
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return Error(std::string("wait: ") + std::strerror(errno));
+    if (errno != EINTR) return Error(std::string("wait: ") + ErrnoText(errno));
   }
   if (WIFEXITED(status)) {
     if (WEXITSTATUS(status) == 0) return Status::Ok();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/filepath.h"
+#include "base/errno_text.h"
 #include "gotemplate/builtins.h"
 #include "gotemplate/exec.h"
 #include "gotemplate/strconv.h"
@@ -14,20 +15,10 @@
 namespace gotemplate {
 namespace {
 
-// Go's spelling of an errno: the C library's message in lower case, as
-// Go's syscall tables have it ("no such file or directory").
-std::string ErrnoText(int err) {
-  std::string text = std::strerror(err);
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && !(text.size() > 1 && text[1] >= 'A' && text[1] <= 'Z')) {
-    text[0] = static_cast<char>(text[0] - 'A' + 'a');
-  }
-  return text;
-}
-
 // os.ReadFile, with Go's *PathError texts.
 base::Result<std::string> ReadWholeFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return base::Error("open " + path + ": " + ErrnoText(errno));
+  if (fd < 0) return base::Error("open " + path + ": " + base::ErrnoText(errno));
   std::string content;
   char buf[64 * 1024];
   for (;;) {
@@ -36,7 +27,7 @@ base::Result<std::string> ReadWholeFile(const std::string& path) {
       if (errno == EINTR) continue;
       const int err = errno;
       ::close(fd);
-      return base::Error("read " + path + ": " + ErrnoText(err));
+      return base::Error("read " + path + ": " + base::ErrnoText(err));
     }
     if (n == 0) break;
     content.append(buf, static_cast<size_t>(n));
