@@ -23,8 +23,7 @@ std::string Position::String() const {
     s += std::to_string(line);
     if (column != 0) s += ':' + std::to_string(column);
   }
-  if (s.empty()) s = "-";
-  return s;
+  return s.empty() ? std::string(1, '-') : s;
 }
 
 const std::vector<uint32_t>& SourceFile::lines() const {
@@ -135,6 +134,12 @@ base::Result<SourceFile*> FileSet::ReadFile(const std::string& path) {
   }
   close(fd);
   return Add(path, *memory, size);
+}
+
+void FileSet::Reset() {
+  files_.clear();
+  region_.Reset();
+  next_base_ = 1;
 }
 
 const SourceFile* FileSet::File(Pos pos) const {

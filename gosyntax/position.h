@@ -81,6 +81,10 @@ class FileSet {
   // "open PATH: REASON" or "read PATH: REASON" as Go's os package does.
   base::Result<SourceFile*> ReadFile(const std::string& path);
 
+  // Drops every file, tree and text of the set, keeping its memory for the
+  // next parses; everything handed out before becomes invalid.
+  void Reset();
+
   // The file containing `pos`, or null.
   const SourceFile* File(Pos pos) const;
   // The spelled-out position; invalid for kNoPos or an unknown position.

@@ -19,6 +19,8 @@ Region::Region() {
   void* p = mmap(nullptr, kCapacity, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (p == MAP_FAILED) throw std::runtime_error(std::string("cannot reserve syntax tree region: ") + std::strerror(errno));
   base_ = next_ = committed_ = static_cast<char*>(p);
+  // Large pages make growing the region far cheaper in page faults.
+  madvise(base_, kCapacity, MADV_HUGEPAGE);
 }
 
 Region::~Region() { munmap(base_, kCapacity); }

@@ -51,6 +51,9 @@ class Region {
     return static_cast<T*>(memory);
   }
 
+  // Forgets everything allocated, keeping the committed pages for reuse.
+  void Reset() { next_ = base_; }
+
   // Bytes handed out so far.
   size_t bytes_used() const { return static_cast<size_t>(next_ - base_); }
 

@@ -18,7 +18,7 @@ struct IdentTable {
     for (int c = 'a'; c <= 'z'; ++c) ident[c] = true;
     for (int c = 'A'; c <= 'Z'; ++c) ident[c] = true;
     for (int c = '0'; c <= '9'; ++c) ident[c] = true;
-    ident['_'] = true;
+    ident[static_cast<unsigned char>('_')] = true;
   }
 };
 constexpr IdentTable kIdent;
@@ -34,10 +34,10 @@ struct StopTable {
   constexpr StopTable() {
     for (int c = 0x80; c < 256; ++c) string[c] = raw[c] = line_comment[c] = block_comment[c] = check[c] = true;
     string[0] = raw[0] = line_comment[0] = block_comment[0] = check[0] = true;
-    string['"'] = string['\\'] = string['\n'] = true;
-    raw['`'] = raw['\n'] = raw['\r'] = true;
-    line_comment['\n'] = line_comment['\r'] = true;
-    block_comment['*'] = block_comment['\n'] = block_comment['\r'] = true;
+    for (unsigned char c : {'"', '\\', '\n'}) string[c] = true;
+    for (unsigned char c : {'`', '\n', '\r'}) raw[c] = true;
+    for (unsigned char c : {'\n', '\r'}) line_comment[c] = true;
+    for (unsigned char c : {'*', '\n', '\r'}) block_comment[c] = true;
   }
 };
 constexpr StopTable kStop;
@@ -567,16 +567,15 @@ void Scanner::Scan(TokenInfo* t) {
     return;
   }
 
-  for (;;) {
-    Byte c = *p_;
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++p_;
-    } else if (c == '\n' && !insert_semi_) {
-      NewLine(p_);
-      ++p_;
-    } else {
-      break;
+  for (const Byte* p = p_;; ++p) {
+    Byte c = *p;
+    if (c == ' ' || c == '\t' || c == '\r') continue;
+    if (c == '\n' && !insert_semi_) {
+      NewLine(p);
+      continue;
     }
+    p_ = p;
+    break;
   }
 
   const Byte* start = p_;
