@@ -60,14 +60,24 @@ class Parser {
   CommentGroup* ConsumeCommentGroup(uint32_t n, uint32_t* endline);
 
   // ---- errors ----
-  [[noreturn]] void Error(Pos pos, std::string message) { throw ParseError{file_->OffsetOf(pos), std::move(message), {}}; }
-  [[noreturn]] void ErrorExpected(Pos pos, std::string_view what);
+  [[noreturn, gnu::cold, gnu::noinline]] void Error(Pos pos, std::string message) {
+    throw ParseError{file_->OffsetOf(pos), std::move(message), {}};
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] void ErrorExpected(Pos pos, std::string_view what);
   Pos Expect(Token tok);
   Pos ExpectClosing(Token tok, std::string_view context);
   CommentGroup* ExpectSemi();
   bool AtComma(std::string_view context, Token follow);
   void IncNestLev() {
-    if (++nest_lev_ > kMaxNestLev) Error(pos_, "exceeded max nesting depth");
+    if (++nest_lev_ > kMaxNestLev) [[unlikely]] Error(pos_, "exceeded max nesting depth");
+  }
+  // `body()` as one level of go/parser's nesting count and of recursion.
+  template <typename F>
+  auto Counted(F&& body) -> decltype(body()) {
+    IncNestLev();
+    auto result = Nested(depth_, body);
+    --nest_lev_;
+    return result;
   }
   uint32_t LineAt(uint32_t offset) const;
   // Runs `body` and raises `deferred` as Go would record it after whatever
@@ -82,18 +92,32 @@ class Parser {
     node->kind = T::kKind;
     return node;
   }
-  void SetText(uint16_t* size, Ref<char>* data, std::string_view text);
+  // A node of type T whose text (see LongText) is `text` at `pos`.
+  template <typename T>
+  T* NewWithText(Pos pos, std::string_view text, uint16_t T::*size) {
+    bool in_source = text.size() < kLongTextSize && text.data() == file_->source().data() + (pos - base_);
+    void* memory = region_.Allocate(sizeof(T) + (in_source ? 0 : sizeof(LongText)), alignof(T));
+    T* node = new (memory) T();
+    node->kind = T::kKind;
+    if (in_source) {
+      node->*size = static_cast<uint16_t>(text.size());
+    } else {
+      node->*size = kLongTextSize;
+      auto* long_text = new (static_cast<char*>(memory) + sizeof(T)) LongText();
+      long_text->size = static_cast<uint32_t>(text.size());
+      long_text->data = const_cast<char*>(text.data());
+    }
+    return node;
+  }
   Ident* NewIdent(Pos pos, std::string_view name) {
-    auto* id = New<Ident>();
+    auto* id = NewWithText<Ident>(pos, name, &Ident::name_size_);
     id->NamePos = pos;
-    SetText(&id->name_size_, &id->name_, name);
     return id;
   }
   BasicLit* NewBasicLit(Pos pos, Token kind, std::string_view value) {
-    auto* lit = New<BasicLit>();
+    auto* lit = NewWithText<BasicLit>(pos, value, &BasicLit::value_size_);
     lit->ValuePos = pos;
     lit->Kind = kind;
-    SetText(&lit->value_size_, &lit->value_, value);
     return lit;
   }
   size_t Mark() const { return scratch_.size(); }
@@ -358,19 +382,6 @@ std::optional<base::Error> Parser::Outcome(const ParseError* error) const {
 
 // ---------------------------------------------------------------------------
 // Nodes
-
-void Parser::SetText(uint16_t* size, Ref<char>* data, std::string_view text) {
-  if (text.size() < kLongTextSize) {
-    *size = static_cast<uint16_t>(text.size());
-    *data = const_cast<char*>(text.data());
-    return;
-  }
-  auto* long_text = new (region_.Allocate(sizeof(LongText), alignof(LongText))) LongText();
-  long_text->size = static_cast<uint32_t>(text.size());
-  long_text->data = const_cast<char*>(text.data());
-  *size = kLongTextSize;
-  *data = reinterpret_cast<char*>(long_text);
-}
 
 template <typename T>
 void Parser::Finish(List<T>* list, size_t mark) {
@@ -1009,10 +1020,7 @@ Expr* Parser::ParseTypeInstance(Expr* typ) {
 }
 
 Expr* Parser::TryIdentOrType() {
-  IncNestLev();
-  Expr* typ = Nested(depth_, [this] { return TryIdentOrTypeBody(); });
-  --nest_lev_;
-  return typ;
+  return Counted([this] { return TryIdentOrTypeBody(); });
 }
 
 Expr* Parser::TryIdentOrTypeBody() {
@@ -1359,10 +1367,7 @@ Expr* Parser::ParsePrimaryExpr(Expr* x) {
 }
 
 Expr* Parser::ParseUnaryExpr() {
-  IncNestLev();
-  Expr* x = Nested(depth_, [this] { return ParseUnaryExprBody(); });
-  --nest_lev_;
-  return x;
+  return Counted([this] { return ParseUnaryExprBody(); });
 }
 
 Expr* Parser::ParseUnaryExprBody() {
@@ -1665,10 +1670,7 @@ void Parser::ParseIfHeader(Stmt** init, Expr** cond) {
 }
 
 Stmt* Parser::ParseIfStmt() {
-  IncNestLev();
-  Stmt* s = Nested(depth_, [this] { return ParseIfStmtBody(); });
-  --nest_lev_;
-  return s;
+  return Counted([this] { return ParseIfStmtBody(); });
 }
 
 Stmt* Parser::ParseIfStmtBody() {
@@ -1913,10 +1915,7 @@ Stmt* Parser::ParseForStmt() {
 }
 
 Stmt* Parser::ParseStmt() {
-  IncNestLev();
-  Stmt* s = Nested(depth_, [this] { return ParseStmtBody(); });
-  --nest_lev_;
-  return s;
+  return Counted([this] { return ParseStmtBody(); });
 }
 
 Stmt* Parser::ParseStmtBody() {

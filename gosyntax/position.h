@@ -13,7 +13,9 @@
 namespace gosyntax {
 
 // A compact source position, as in go/token: the file's base plus the byte
-// offset in the file. 0 is no position.
+// offset in the file. 0 is no position. A file's base is one more than
+// where its source lies in the file set's region, so a position also tells
+// where its character is kept (see Ident::Name).
 using Pos = uint32_t;
 constexpr Pos kNoPos = 0;
 
@@ -99,7 +101,6 @@ class FileSet {
 
   Region region_;
   std::vector<std::unique_ptr<SourceFile>> files_;
-  Pos next_base_ = 1;
 };
 
 }  // namespace gosyntax

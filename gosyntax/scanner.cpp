@@ -123,6 +123,37 @@ Trailing TrailingDigits(std::string_view text) {
   return {colon + 1, static_cast<int64_t>(n), ok};
 }
 
+// Keywords by a perfect hash of their first two letters and length.
+struct KeywordTable {
+  struct Entry {
+    const char* text = nullptr;
+    uint8_t size = 0;
+    Token tok = Token::IDENT;
+  };
+  Entry entries[64];
+  static constexpr unsigned Hash(unsigned char c0, unsigned char c1, size_t n) {
+    return ((c0 << 2) ^ (c1 << 4) ^ static_cast<unsigned>(n)) & 63;
+  }
+  KeywordTable() {
+    for (int t = static_cast<int>(Token::BREAK); t <= static_cast<int>(Token::VAR); ++t) {
+      std::string_view kw = TokenString(static_cast<Token>(t));
+      Entry& e = entries[Hash(static_cast<unsigned char>(kw[0]), static_cast<unsigned char>(kw[1]), kw.size())];
+      e.text = kw.data();
+      e.size = static_cast<uint8_t>(kw.size());
+      e.tok = static_cast<Token>(t);
+    }
+  }
+};
+
+const KeywordTable kKeywords;
+
+// The keyword spelled by an identifier of two or more letters, or IDENT.
+inline Token Keyword(std::string_view s) {
+  const KeywordTable::Entry& e =
+      kKeywords.entries[KeywordTable::Hash(static_cast<unsigned char>(s[0]), static_cast<unsigned char>(s[1]), s.size())];
+  return e.size == s.size() && std::memcmp(e.text, s.data(), s.size()) == 0 ? e.tok : Token::IDENT;
+}
+
 }  // namespace
 
 void ErrorRecord::Add(uint32_t offset, std::string message) {
@@ -594,7 +625,7 @@ void Scanner::Scan(TokenInfo* t) {
     case 'S': case 'T': case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z': case '_': {
     identifier:
       t->lit = ScanIdentifier(start);
-      tok = t->lit.size() > 1 ? LookupKeyword(t->lit) : Token::IDENT;
+      tok = t->lit.size() > 1 ? Keyword(t->lit) : Token::IDENT;
       insert = tok == Token::IDENT || tok == Token::BREAK || tok == Token::CONTINUE || tok == Token::FALLTHROUGH ||
                tok == Token::RETURN;
       break;

@@ -5,9 +5,6 @@
 //
 //   make bench && build/bench/gosyntax/gosyntax_bench
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -139,42 +136,37 @@ double GoParserMBps() {
   return mbps;
 }
 
-// Peak resident memory of a child that reads and parses the whole tree into
-// one file set and keeps it, in bytes.
-long PeakBytesOfWholeParse() {
-  int fds[2];
-  if (pipe(fds) != 0) return 0;
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    std::vector<std::string> paths;
-    for (const Source& s : GoSources()) paths.push_back(s.path);
-    // Drop the benchmark's own copies first: the child reads from disk.
-    const_cast<std::vector<Source>&>(GoSources()).clear();
-    const_cast<std::vector<Source>&>(GoSources()).shrink_to_fit();
-    auto* fset = new gosyntax::FileSet;
-    for (const std::string& p : paths) (void)gosyntax::ReadAndParseFile(*fset, p);
-    long peak_kb = 0;
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-      if (line.rfind("VmHWM:", 0) == 0) peak_kb = std::atol(line.c_str() + 6);
-    }
-    long baseline_kb = 0;
-    (void)!write(fds[1], &peak_kb, sizeof peak_kb);
-    (void)baseline_kb;
-    _exit(0);
-  }
-  close(fds[1]);
+// In a fresh process (this program, run with --whole-tree-peak LIST): reads
+// and parses every file of LIST into one file set, keeps it, and prints the
+// peak resident memory in bytes.
+int WholeTreePeak(const char* list) {
+  std::ifstream in(list);
+  auto* fset = new gosyntax::FileSet;  // kept to the end
+  for (std::string path; std::getline(in, path);) (void)gosyntax::ReadAndParseFile(*fset, path);
   long peak_kb = 0;
-  (void)!read(fds[0], &peak_kb, sizeof peak_kb);
-  close(fds[0]);
-  waitpid(pid, nullptr, 0);
-  return peak_kb * 1024;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) peak_kb = std::atol(line.c_str() + 6);
+  }
+  std::printf("%ld\n", peak_kb * 1024);
+  return 0;
+}
+
+// The peak resident memory of parsing the whole tree at once, in bytes.
+long PeakBytesOfWholeParse() {
+  std::string list = std::string(GOSYNTAX_BENCH_BUILD_DIR) + "/whole_tree_files.txt";
+  {
+    std::ofstream out(list);
+    for (const Source& s : GoSources()) out << s.path << "\n";
+  }
+  std::string self = fs::read_symlink("/proc/self/exe").string();
+  return std::atol(Run(self + " --whole-tree-peak " + list).c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--whole-tree-peak") return WholeTreePeak(argv[2]);
   if (GoSources().empty()) {
     std::fprintf(stderr, "the Go toolchain (go on PATH) is needed for its src tree\n");
     return 1;
@@ -182,7 +174,6 @@ int main(int argc, char** argv) {
   const double mb = TotalBytes() / 1e6;
   std::printf("corpus: %zu files, %.1f MB (GOROOT/src)\n", GoSources().size(), mb);
 
-  // Peak memory first, before this process has grown.
   long peak = PeakBytesOfWholeParse();
   std::printf("memory: peak RSS %.1f MB parsing the whole tree at once = %.2fx the source bytes\n", peak / 1e6,
               peak / (mb * 1e6));
