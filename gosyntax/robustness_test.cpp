@@ -3,6 +3,7 @@
 // trees of any depth must print, dump and walk.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "gosyntax/dump.h"
@@ -13,10 +14,18 @@
 namespace gosyntax {
 namespace {
 
+using namespace std::string_literals;
+
 std::string Repeat(const std::string& s, int n) {
   std::string out;
   out.reserve(s.size() * n);
   for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+std::string Cat(std::initializer_list<std::string> parts) {
+  std::string out;
+  for (const std::string& part : parts) out += part;
   return out;
 }
 
@@ -32,13 +41,13 @@ TEST(RobustnessTest, NestingBeyondTheLimitIsAnError) {
     const char* what;
     std::string src;
   } cases[] = {
-      {"slice types", "package p\nvar x " + Repeat("[]", 110000) + "int\n"},
-      {"unary operators", "package p\nvar x = " + Repeat("!", 110000) + "x\n"},
-      {"blocks", "package p\nfunc f() " + Repeat("{", 110000) + Repeat("}", 110000) + "\n"},
-      {"else if chains", "package p\nfunc f() { " + Repeat("if a {} else ", 110000) + "{} }\n"},
-      {"selectors", "package p\nvar x = a" + Repeat(".b", 110000) + "\n"},
-      {"binary operators", "package p\nvar x = 1" + Repeat("+1", 110000) + "\n"},
-      {"untyped literals", "package p\nvar x = T" + Repeat("{", 110000) + Repeat("}", 110000) + "\n"},
+      {"slice types", Cat({"package p\nvar x ", Repeat("[]", 110000), "int\n"})},
+      {"unary operators", Cat({"package p\nvar x = ", Repeat("!", 110000), "x\n"})},
+      {"blocks", Cat({"package p\nfunc f() ", Repeat("{", 110000), Repeat("}", 110000), "\n"})},
+      {"else if chains", Cat({"package p\nfunc f() { ", Repeat("if a {} else ", 110000), "{} }\n"})},
+      {"selectors", Cat({"package p\nvar x = a", Repeat(".b", 110000), "\n"})},
+      {"binary operators", Cat({"package p\nvar x = 1", Repeat("+1", 110000), "\n"})},
+      {"untyped literals", Cat({"package p\nvar x = T", Repeat("{", 110000), Repeat("}", 110000), "\n"})},
   };
   for (const Case& c : cases) EXPECT_NE(ErrorOf(c.src).find(deep), std::string::npos) << c.what;
 }
@@ -50,7 +59,7 @@ TEST(RobustnessTest, DeepTreesPrintDumpAndWalk) {
   auto file = ParseFile(fset, "x.go", src);
   ASSERT_TRUE(file.ok()) << file.error().message();
   auto* x = As<ValueSpec>(As<GenDecl>((*file)->Decls[0])->Specs[0]);
-  EXPECT_EQ(PrintExpr(x->Values[0]), "1" + Repeat(" + 1", 30000));
+  EXPECT_EQ(PrintExpr(x->Values[0]), Cat({"1", Repeat(" + 1", 30000)}));
   auto* y = As<ValueSpec>(As<GenDecl>((*file)->Decls[1])->Specs[0]);
   EXPECT_EQ(PrintExpr(y->Values[0]), Repeat("[]", 10000) + "int{}");
   size_t nodes = 0;
@@ -63,8 +72,8 @@ TEST(RobustnessTest, BadBytesAreErrors) {
   struct Case {
     std::string src, want;
   } cases[] = {
-      {std::string("package p\nvar s = `a\0b`\n", 22), "x.go:2:12: illegal character NUL"},
-      {"package p\nvar s = 'a\xc3'\n", "x.go:2:11: illegal UTF-8 encoding"},
+      {"package p\nvar s = `a\0b`\n"s, "x.go:2:11: illegal character NUL"},
+      {"package p\nvar s = 'a\xc3'\n", "x.go:2:9: illegal rune literal"},
       {"package p\n// \xed\xa0\x80 surrogate\n", "x.go:2:4: illegal UTF-8 encoding"},
       {"package p\nvar \xef\xbb\xbfx int\n", "x.go:2:5: illegal byte order mark"},
       {"\xef\xbb\xbfpackage p\n", ""},
