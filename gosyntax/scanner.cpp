@@ -151,7 +151,11 @@ const KeywordTable kKeywords;
 inline Token Keyword(std::string_view s) {
   const KeywordTable::Entry& e =
       kKeywords.entries[KeywordTable::Hash(static_cast<unsigned char>(s[0]), static_cast<unsigned char>(s[1]), s.size())];
-  return e.size == s.size() && std::memcmp(e.text, s.data(), s.size()) == 0 ? e.tok : Token::IDENT;
+  if (e.size != s.size()) return Token::IDENT;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (e.text[i] != s[i]) return Token::IDENT;
+  }
+  return e.tok;
 }
 
 }  // namespace
@@ -198,7 +202,7 @@ char32_t Scanner::ReadChar(const Byte* at, int* width) {
 }
 
 void Scanner::CheckNext() {
-  if (kStop.check[*p_] && !AtEnd(p_)) {
+  if (kStop.check[*p_] && !AtEnd(p_)) [[unlikely]] {
     int width;
     ReadChar(p_, &width);
   }
@@ -588,64 +592,19 @@ void Scanner::CheckLineDirective(const Byte* start, std::string_view text) {
   if (line == 0 || line > kMaxLineCol) Error(offs + i, "invalid line number: " + std::string(text.substr(i)));
 }
 
-void Scanner::Scan(TokenInfo* t) {
-  if (pending_semi_) {
-    pending_semi_ = false;
-    t->tok = Token::SEMICOLON;
-    t->offset = pending_offset_;
-    t->line = pending_line_;
-    t->lit = "\n";
-    return;
-  }
-
-  for (const Byte* p = p_;; ++p) {
-    Byte c = *p;
-    if (c == ' ' || c == '\t' || c == '\r') continue;
-    if (c == '\n' && !insert_semi_) {
-      NewLine(p);
-      continue;
-    }
-    p_ = p;
-    break;
-  }
-
-  const Byte* start = p_;
-  t->offset = Offset(start);
-  t->line = line_;
-  t->lit = {};
+// The tokens that are rarer or longer: numbers, strings, runes, comments,
+// '/', the end of the input and illegal characters.
+void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
   bool insert = false;
   Token tok;
   Byte c = *p_;
   switch (c) {
-    case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h': case 'i':
-    case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p': case 'q': case 'r':
-    case 's': case 't': case 'u': case 'v': case 'w': case 'x': case 'y': case 'z':
-    case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H': case 'I':
-    case 'J': case 'K': case 'L': case 'M': case 'N': case 'O': case 'P': case 'Q': case 'R':
-    case 'S': case 'T': case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z': case '_': {
-    identifier:
-      t->lit = ScanIdentifier(start);
-      tok = t->lit.size() > 1 ? Keyword(t->lit) : Token::IDENT;
-      insert = tok == Token::IDENT || tok == Token::BREAK || tok == Token::CONTINUE || tok == Token::FALLTHROUGH ||
-               tok == Token::RETURN;
-      break;
-    }
     case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
-    number:
+    case '.':
       tok = ScanNumber();
       t->lit = Lit(start);
       insert = true;
       break;
-    case '\n':
-      // Only reached when a semicolon is due.
-      if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
-      comment_after_token_ = nullptr;
-      NewLine(p_);
-      ++p_;
-      insert_semi_ = false;
-      t->tok = Token::SEMICOLON;
-      t->lit = "\n";
-      return;
     case '"':
       ++p_;
       ScanString(start);
@@ -666,13 +625,133 @@ void Scanner::Scan(TokenInfo* t) {
       tok = Token::STRING;
       insert = true;
       break;
+    case '/':
+      if (p_[1] == '/' || p_[1] == '*') {
+        const Byte* newline;
+        t->lit = ScanComment(start, &newline);
+        tok = Token::COMMENT;
+        if (insert_semi_ && comment_after_token_ == nullptr) comment_after_token_ = start;
+        if (insert_semi_ && newline != nullptr) {
+          // The semicolon due after the previous token sits at the first
+          // newline of this comment and follows it.
+          pending_semi_ = true;
+          pending_offset_ = Offset(newline);
+          pending_line_ = t->line;  // the first newline ends the comment's first line
+          comment_after_token_ = nullptr;
+          insert = false;
+        } else {
+          insert = insert_semi_;
+        }
+        break;
+      }
+      ++p_;
+      tok = Token::QUO;
+      if (*p_ == '=') ++p_, tok = Token::QUO_ASSIGN;
+      break;
+    case 0:
+      if (AtEnd(p_)) {
+        if (static_cast<size_t>(p_ - line_start_) > kMaxLineLength) {
+          Error(line_start_ + kMaxLineLength, "line too long");
+        }
+        if (insert_semi_) {
+          if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
+          comment_after_token_ = nullptr;
+          insert_semi_ = false;
+          t->tok = Token::SEMICOLON;
+          t->lit = "\n";
+          return;
+        }
+        t->tok = Token::EOF_;
+        return;
+      }
+      [[fallthrough]];
+    default: {
+      int width;
+      char32_t r = ReadChar(p_, &width);
+      if (c >= 0x80 && unicode::IsLetter(r)) {
+        t->lit = ScanIdentifier(start);
+        tok = Token::IDENT;  // keywords are ASCII
+        insert = true;
+        break;
+      }
+      if (r != kBom) Error(start, "illegal character " + unicode::FormatCodePoint(r));
+      p_ += width;
+      tok = Token::ILLEGAL;
+      t->lit = Lit(start);
+      insert = insert_semi_;
+      break;
+    }
+  }
+  insert_semi_ = insert;
+  t->tok = tok;
+  if (tok != Token::COMMENT) comment_after_token_ = nullptr;
+  CheckNext();
+}
+
+void Scanner::Scan(TokenInfo* t) {
+  if (pending_semi_) {
+    pending_semi_ = false;
+    t->tok = Token::SEMICOLON;
+    t->offset = pending_offset_;
+    t->line = pending_line_;
+    t->lit = "\n";
+    return;
+  }
+
+  for (const Byte* p = p_;; ++p) {
+    Byte c = *p;
+    if (c == ' ' || c == '\t' || c == '\r') continue;
+    if (c == '\n' && !insert_semi_) {
+      NewLine(p);
+      // Indentation: skip runs of tabs eight at a time.
+      uint64_t word;
+      while (end_ - p > 9 && (std::memcpy(&word, p + 1, 8), word == 0x0909090909090909ull)) p += 8;
+      continue;
+    }
+    p_ = p;
+    break;
+  }
+
+  const Byte* start = p_;
+  t->offset = Offset(start);
+  t->line = line_;
+  t->lit = {};
+  bool insert = false;
+  Token tok;
+  Byte c = *p_;
+  switch (c) {
+    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+    case '"': case '\'': case '`': case '/': case 0:
+      return ScanOther(t, start);
+    case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h': case 'i':
+    case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p': case 'q': case 'r':
+    case 's': case 't': case 'u': case 'v': case 'w': case 'x': case 'y': case 'z':
+    case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H': case 'I':
+    case 'J': case 'K': case 'L': case 'M': case 'N': case 'O': case 'P': case 'Q': case 'R':
+    case 'S': case 'T': case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z': case '_': {
+      t->lit = ScanIdentifier(start);
+      tok = t->lit.size() > 1 ? Keyword(t->lit) : Token::IDENT;
+      insert = tok == Token::IDENT || tok == Token::BREAK || tok == Token::CONTINUE || tok == Token::FALLTHROUGH ||
+               tok == Token::RETURN;
+      break;
+    }
+    case '\n':
+      // Only reached when a semicolon is due.
+      if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
+      comment_after_token_ = nullptr;
+      NewLine(p_);
+      ++p_;
+      insert_semi_ = false;
+      t->tok = Token::SEMICOLON;
+      t->lit = "\n";
+      return;
     case ':':
       ++p_;
       tok = Token::COLON;
       if (*p_ == '=') ++p_, tok = Token::DEFINE;
       break;
     case '.':
-      if (IsDecimal(p_[1])) goto number;
+      if (IsDecimal(p_[1])) return ScanOther(t, start);
       ++p_;
       tok = Token::PERIOD;
       if (p_[0] == '.' && p_[1] == '.') p_ += 2, tok = Token::ELLIPSIS;
@@ -729,29 +808,6 @@ void Scanner::Scan(TokenInfo* t) {
       ++p_;
       tok = Token::MUL;
       if (*p_ == '=') ++p_, tok = Token::MUL_ASSIGN;
-      break;
-    case '/':
-      if (p_[1] == '/' || p_[1] == '*') {
-        const Byte* newline;
-        t->lit = ScanComment(start, &newline);
-        tok = Token::COMMENT;
-        if (insert_semi_ && comment_after_token_ == nullptr) comment_after_token_ = start;
-        if (insert_semi_ && newline != nullptr) {
-          // The semicolon due after the previous token sits at the first
-          // newline of this comment and follows it.
-          pending_semi_ = true;
-          pending_offset_ = Offset(newline);
-          pending_line_ = t->line;  // the first newline ends the comment's first line
-          comment_after_token_ = nullptr;
-          insert = false;
-        } else {
-          insert = insert_semi_;
-        }
-        break;
-      }
-      ++p_;
-      tok = Token::QUO;
-      if (*p_ == '=') ++p_, tok = Token::QUO_ASSIGN;
       break;
     case '%':
       ++p_;
@@ -820,34 +876,8 @@ void Scanner::Scan(TokenInfo* t) {
       ++p_;
       tok = Token::TILDE;
       break;
-    case 0:
-      if (AtEnd(p_)) {
-        if (static_cast<size_t>(p_ - line_start_) > kMaxLineLength) {
-          Error(line_start_ + kMaxLineLength, "line too long");
-        }
-        if (insert_semi_) {
-          if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
-          comment_after_token_ = nullptr;
-          insert_semi_ = false;
-          t->tok = Token::SEMICOLON;
-          t->lit = "\n";
-          return;
-        }
-        t->tok = Token::EOF_;
-        return;
-      }
-      [[fallthrough]];
-    default: {
-      int width;
-      char32_t r = ReadChar(p_, &width);
-      if (c >= 0x80 && unicode::IsLetter(r)) goto identifier;
-      if (r != kBom) Error(start, "illegal character " + unicode::FormatCodePoint(r));
-      p_ += width;
-      tok = Token::ILLEGAL;
-      t->lit = Lit(start);
-      insert = insert_semi_;
-      break;
-    }
+    default:
+      return ScanOther(t, start);
   }
   insert_semi_ = insert;
   t->tok = tok;

@@ -82,6 +82,7 @@ class Scanner {
   char32_t ReadChar(const Byte* at, int* width);
   void CheckNext();
 
+  [[gnu::noinline]] void ScanOther(TokenInfo* t, const Byte* start);
   std::string_view ScanIdentifier(const Byte* start);
   Token ScanNumber();
   bool ScanEscape(char quote);
