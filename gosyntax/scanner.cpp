@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "gosyntax/unicode.h"
 
 namespace gosyntax {
@@ -41,6 +45,49 @@ struct StopTable {
   }
 };
 constexpr StopTable kStop;
+
+// White space between tokens.
+struct SpaceTable {
+  bool space[256] = {};
+  constexpr SpaceTable() {
+    for (unsigned char c : {' ', '\t', '\r', '\n'}) space[c] = true;
+  }
+};
+constexpr SpaceTable kSpace;
+
+// Whether any of the 8 bytes of `w` is zero, as in the usual bit trick.
+inline bool HasZeroByte(uint64_t w) { return ((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) != 0; }
+
+// Whether the bytes [p, end) are all plain: no NUL, no carriage return, no
+// byte from 0x80 up.
+inline bool AllPlain(const unsigned char* p, const unsigned char* end) {
+  for (; end - p >= 8; p += 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    if ((w & 0x8080808080808080ull) || HasZeroByte(w) || HasZeroByte(w ^ 0x0d0d0d0d0d0d0d0dull)) return false;
+  }
+  for (; p < end; ++p) {
+    if (*p == 0 || *p == '\r' || *p >= 0x80) return false;
+  }
+  return true;
+}
+
+#if defined(__SSE2__)
+// The number of bytes at p, out of 16, before the first one that is not an
+// ASCII letter, digit or underscore.
+inline int IdentRun16(const Byte* p) {
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));
+  // Signed compares: bytes from 0x80 up are negative and match nothing.
+  __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
+                                 _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+  __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+  __m128i underscore = _mm_cmpeq_epi8(v, _mm_set1_epi8('_'));
+  __m128i ok = _mm_or_si128(_mm_or_si128(letter, digit), underscore);
+  unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(ok)) & 0xFFFF;
+  return other != 0 ? __builtin_ctz(other) : 16;
+}
+#endif
 
 inline bool IsDecimal(Byte c) { return c >= '0' && c <= '9'; }
 inline Byte Lower(Byte c) { return c | 0x20; }
@@ -210,6 +257,14 @@ void Scanner::CheckNext() {
 
 std::string_view Scanner::ScanIdentifier(const Byte* start) {
   const Byte* p = start;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time while they are inside the source.
+  while (end_ - p >= 16) {
+    int run = IdentRun16(p);
+    p += run;
+    if (run < 16) break;
+  }
+#endif
   while (kIdent.ident[*p]) ++p;
   while (*p >= 0x80) {
     unicode::Decoded d = unicode::DecodeRune(reinterpret_cast<const char*>(p), static_cast<size_t>(end_ - p));
@@ -505,6 +560,10 @@ std::string_view Scanner::ScanComment(const Byte* start, const Byte** first_newl
   *first_newline = nullptr;
   if (start[1] == '/') {
     p_ = start + 2;
+    // Usually the rest of the line is plain text: find its end at once.
+    const Byte* newline = static_cast<const Byte*>(std::memchr(p_, '\n', static_cast<size_t>(end_ - p_)));
+    const Byte* line_end = newline != nullptr ? newline : end_;
+    if (AllPlain(p_, line_end)) p_ = line_end;
     for (;;) {
       while (!kStop.line_comment[*p_]) ++p_;
       Byte c = *p_;
@@ -698,18 +757,21 @@ void Scanner::Scan(TokenInfo* t) {
     return;
   }
 
-  for (const Byte* p = p_;; ++p) {
-    Byte c = *p;
-    if (c == ' ' || c == '\t' || c == '\r') continue;
-    if (c == '\n' && !insert_semi_) {
-      NewLine(p);
-      // Indentation: skip runs of tabs eight at a time.
-      uint64_t word;
-      while (end_ - p > 9 && (std::memcpy(&word, p + 1, 8), word == 0x0909090909090909ull)) p += 8;
-      continue;
+  {
+    const Byte* p = p_;
+    // Most tokens follow a single blank, or a newline and tabs.
+    if (*p == ' ') ++p;
+    while (kSpace.space[*p]) {
+      if (*p == '\n') {
+        if (insert_semi_) break;
+        NewLine(p);
+        // Indentation: tabs eight at a time.
+        uint64_t word;
+        while (end_ - p > 9 && (std::memcpy(&word, p + 1, 8), word == 0x0909090909090909ull)) p += 8;
+      }
+      ++p;
     }
     p_ = p;
-    break;
   }
 
   const Byte* start = p_;

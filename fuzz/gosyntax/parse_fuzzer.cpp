@@ -30,6 +30,26 @@ void CheckReprint(const gosyntax::Expr* x) {
   }
 }
 
+// A declared type is printed for its declaration: an array length there is
+// parsed without the checks of an expression ([N|[2]T]E), so it is parsed
+// back in a type declaration.
+void CheckTypeReprint(const gosyntax::Expr* type) {
+  std::string once = gosyntax::PrintExpr(type);
+  gosyntax::FileSet fset;
+  base::Result<gosyntax::File*> again = gosyntax::ParseFile(fset, "again.go", "package p\ntype T " + once + "\n");
+  const gosyntax::GenDecl* decl = again.ok() ? gosyntax::As<gosyntax::GenDecl>((*again)->Decls.front()) : nullptr;
+  const gosyntax::TypeSpec* spec = decl ? gosyntax::As<gosyntax::TypeSpec>(decl->Specs.front()) : nullptr;
+  if (spec == nullptr || spec->TypeParams) {
+    std::fprintf(stderr, "printed type does not parse back as a type: %s\n", once.c_str());
+    std::abort();
+  }
+  std::string twice = gosyntax::PrintExpr(spec->Type);
+  if (twice != once) {
+    std::fprintf(stderr, "printed type changes when printed again:\n%s\n%s\n", once.c_str(), twice.c_str());
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -40,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gosyntax::Inspect(*file, [](const gosyntax::Node* n) {
     // A literal with an implied type is no expression on its own.
     if (auto* lit = gosyntax::As<gosyntax::CompositeLit>(n); lit != nullptr && lit->Type) CheckReprint(lit);
-    if (auto* spec = gosyntax::As<gosyntax::TypeSpec>(n)) CheckReprint(spec->Type);
+    if (auto* spec = gosyntax::As<gosyntax::TypeSpec>(n); spec != nullptr && !spec->TypeParams) {
+      CheckTypeReprint(spec->Type);
+    }
     if (auto* field = gosyntax::As<gosyntax::Field>(n); field != nullptr && field->Tag) {
       std::string_view tag = field->Tag->Value();
       gosyntax::LookupStructTag(tag.substr(1, tag.size() - 2), "hint");
