@@ -53,7 +53,7 @@ class Dumper {
     // deeply nested tree does not make the dump grow with the square of
     // its depth.
     for (int i = 0; i < std::min(indent_, kMaxIndent); ++i) out_ += ".  ";
-    if (indent_ > kMaxIndent) out_ += "(" + std::to_string(indent_) + ")  ";
+    if (indent_ > kMaxIndent) out_.append("(").append(std::to_string(indent_)).append(")  ");
     out_ += pending_;
     pending_.clear();
     out_ += text;

@@ -40,7 +40,8 @@ struct ParamField {
 class Parser {
  public:
   Parser(FileSet& fset, SourceFile* file)
-      : file_(file), region_(fset.region()), scanner_(file->source(), &fset.region()), base_(file->base()) {
+      : file_(file), region_(fset.region()), scanner_(file->source(), &fset.region()), base_(file->base()),
+        source_(file->source().data()) {
     scratch_.reserve(256);
   }
 
@@ -56,7 +57,16 @@ class Parser {
     scanner_.Scan(&cur_);
     pos_ = base_ + cur_.offset;
   }
-  void Next();
+  // Advances to the next token that is not a comment, collecting comment
+  // groups and noting the lead and line comments on the way.
+  void Next() {
+    lead_comment_ = nullptr;
+    line_comment_ = nullptr;
+    uint32_t prev_line = cur_.line;
+    Next0();
+    if (cur_.tok == Token::COMMENT) [[unlikely]] CollectComments(prev_line);
+  }
+  [[gnu::noinline]] void CollectComments(uint32_t prev_line);
   CommentGroup* ConsumeCommentGroup(uint32_t n, uint32_t* endline);
 
   // ---- errors ----
@@ -95,7 +105,7 @@ class Parser {
   // A node of type T whose text (see LongText) is `text` at `pos`.
   template <typename T>
   T* NewWithText(Pos pos, std::string_view text, uint16_t T::*size) {
-    bool in_source = text.size() < kLongTextSize && text.data() == file_->source().data() + (pos - base_);
+    bool in_source = text.size() < kLongTextSize && text.data() == source_ + (pos - base_);
     void* memory = region_.Allocate(sizeof(T) + (in_source ? 0 : sizeof(LongText)), alignof(T));
     T* node = new (memory) T();
     node->kind = T::kKind;
@@ -216,6 +226,7 @@ class Parser {
   // is in the file set's positions.
   TokenInfo cur_;
   Pos base_;
+  const char* source_;  // the file's source, at position base_
   Pos pos_ = kNoPos;
 
   // Comment groups of the file so far, and those the last Next() found.
@@ -236,13 +247,7 @@ class Parser {
 // ---------------------------------------------------------------------------
 // Tokens, comments and errors
 
-void Parser::Next() {
-  lead_comment_ = nullptr;
-  line_comment_ = nullptr;
-  uint32_t prev_line = cur_.line;
-  Next0();
-  if (cur_.tok != Token::COMMENT) return;
-
+void Parser::CollectComments(uint32_t prev_line) {
   CommentGroup* comment = nullptr;
   uint32_t endline;
   if (cur_.line == prev_line) {
