@@ -48,6 +48,9 @@ class Parser {
   File* ParseFileNode();
   Expr* ParseSingleExpr();
 
+  // See Scanner::CheckLookahead; called when the parse stops at an error.
+  void CheckLookahead() { scanner_.CheckLookahead(); }
+
   // The error the parse ends with, given what was thrown (if anything).
   std::optional<base::Error> Outcome(const ParseError* error) const;
 
@@ -2254,6 +2257,7 @@ Decl* Parser::ParseDecl() {
 File* Parser::ParseFileNode() {
   Next();
   // Errors in the first token: likely not a Go source file at all.
+  scanner_.CheckLookahead();
   if (scanner_.errors().any()) throw StopParse{};
 
   auto* file = New<File>();
@@ -2262,6 +2266,7 @@ File* Parser::ParseFileNode() {
   file->Package = Expect(Token::PACKAGE);
   file->Name = ParseIdent();
   ExpectSemi();
+  scanner_.CheckLookahead();
   if (scanner_.errors().any()) throw StopParse{};
 
   size_t mark = Mark();
@@ -2295,6 +2300,7 @@ base::Result<T*> Run(FileSet& fset, SourceFile* file, F&& parse) {
     try {
       result = parse(parser);
     } catch (const ParseError& e) {
+      parser.CheckLookahead();
       return *parser.Outcome(&e);
     } catch (const StopParse&) {
       return *parser.Outcome(nullptr);

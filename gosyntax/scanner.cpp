@@ -248,7 +248,7 @@ char32_t Scanner::ReadChar(const Byte* at, int* width) {
   return d.rune;
 }
 
-void Scanner::CheckNext() {
+void Scanner::CheckLookahead() {
   if (kStop.check[*p_] && !AtEnd(p_)) [[unlikely]] {
     int width;
     ReadChar(p_, &width);
@@ -744,7 +744,6 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
   insert_semi_ = insert;
   t->tok = tok;
   if (tok != Token::COMMENT) comment_after_token_ = nullptr;
-  CheckNext();
 }
 
 void Scanner::Scan(TokenInfo* t) {
@@ -944,7 +943,6 @@ void Scanner::Scan(TokenInfo* t) {
   insert_semi_ = insert;
   t->tok = tok;
   if (tok != Token::COMMENT) comment_after_token_ = nullptr;
-  CheckNext();
 }
 
 }  // namespace gosyntax

@@ -115,15 +115,19 @@ double BestSeconds(int runs, bool fresh) {
   return best;
 }
 
-// Go's go/parser on the same files, single threaded: its MB/s, or 0.
-double GoParserMBps() {
+struct GoSpeed {
+  double first = 0, best = 0;  // MB/s of its first run and of its best
+};
+
+// Go's go/parser on the same files, single threaded.
+GoSpeed GoParserMBps() {
   std::string program = std::string(GOSYNTAX_BENCH_BUILD_DIR) + "/goparse";
   std::string build = "cd " + std::string(QUILLON_SOURCE_DIR) + "/bench/gosyntax/goparse && " + kGoEnv +
                       "go build -o " + program + " . 2>&1";
   std::string built = Run(build);
   if (!fs::exists(program)) {
     std::fprintf(stderr, "cannot build goparse: %s\n", built.c_str());
-    return 0;
+    return {};
   }
   std::string list = std::string(GOSYNTAX_BENCH_BUILD_DIR) + "/goparse_files.txt";
   {
@@ -131,9 +135,9 @@ double GoParserMBps() {
     for (const Source& s : GoSources()) out << s.path << "\n";
   }
   std::string result = Run(program + " -runs 5 < " + list);
-  double mbps = 0;
-  std::sscanf(result.c_str(), "goparse %*d %*d %*f %lf", &mbps);
-  return mbps;
+  GoSpeed speed;
+  std::sscanf(result.c_str(), "goparse %*d %*d %lf %lf", &speed.first, &speed.best);
+  return speed;
 }
 
 // In a fresh process (this program, run with --whole-tree-peak LIST): reads
@@ -184,9 +188,12 @@ int main(int argc, char** argv) {
 
   double ours = mb / BestSeconds(5, false);
   double ours_fresh = mb / BestSeconds(5, true);
-  double go = GoParserMBps();
-  std::printf("throughput: gosyntax %.1f MB/s (fresh file set each run: %.1f MB/s), go/parser %.1f MB/s\n", ours,
-              ours_fresh, go);
-  if (go > 0) std::printf("ratio: %.1fx (fresh file set: %.1fx)\n", ours / go, ours_fresh / go);
+  GoSpeed go = GoParserMBps();
+  std::printf("throughput: gosyntax %.1f MB/s best of 5 (fresh file set each run: %.1f MB/s)\n", ours, ours_fresh);
+  std::printf("            go/parser %.1f MB/s best of 5 (first run: %.1f MB/s)\n", go.best, go.first);
+  if (go.best > 0) {
+    std::printf("ratio: %.1fx against go/parser's best run, %.1fx against its first run\n", ours / go.best,
+                ours / go.first);
+  }
   return 0;
 }

@@ -1,8 +1,9 @@
 // Command goparse measures how fast Go's own go/parser parses the Go files
 // named on standard input (one path a line), with comments, single
 // threaded, for comparison with gosyntax. It reads every file first, then
-// parses them all into one file set, -runs times, and prints the best run
-// as "goparse FILES BYTES SECONDS MB/s".
+// parses them all into one file set, -runs times, and prints the first and
+// the best run as "goparse FILES BYTES FIRST_MB/s BEST_MB/s" (later runs
+// find the heap grown and collect less).
 package main
 
 import (
@@ -35,7 +36,7 @@ func main() {
 		total += len(src)
 	}
 
-	best := time.Duration(0)
+	best, first := time.Duration(0), time.Duration(0)
 	for r := 0; r < *runs; r++ {
 		runtime.GC()
 		start := time.Now()
@@ -43,9 +44,14 @@ func main() {
 		for i, src := range sources {
 			parser.ParseFile(fset, names[i], src, parser.ParseComments)
 		}
-		if d := time.Since(start); best == 0 || d < best {
+		d := time.Since(start)
+		if r == 0 {
+			first = d
+		}
+		if best == 0 || d < best {
 			best = d
 		}
 	}
-	fmt.Printf("goparse %d %d %.6f %.2f\n", len(sources), total, best.Seconds(), float64(total)/best.Seconds()/1e6)
+	mbps := func(d time.Duration) float64 { return float64(total) / d.Seconds() / 1e6 }
+	fmt.Printf("goparse %d %d %.2f %.2f\n", len(sources), total, mbps(first), mbps(best))
 }
