@@ -116,13 +116,23 @@ const T* As(const Node* node) {
   return node != nullptr && node->kind == T::kKind ? static_cast<const T*>(node) : nullptr;
 }
 
-// A text of up to 65534 bytes keeps its length in the node; a longer one
-// points at one of these instead.
+// Identifiers and basic literals do not point at their text: it is the
+// source text at their position, found through the region (position.h).
+// Its length is kept in the node up to 65534 bytes; a longer text, or one
+// that is not the source's (a raw string without its carriage returns), is
+// described by a LongText placed right after the node.
 struct LongText {
   uint32_t size;
   Ref<char> data;
 };
 constexpr uint16_t kLongTextSize = 0xFFFF;
+
+// The text of an identifier or basic literal node (see LongText).
+inline std::string_view NodeText(const void* node, size_t node_size, uint16_t size, Pos pos) {
+  if (size != kLongTextSize) return {Region::BaseOf(node) + pos - 1, size};
+  const auto* long_text = reinterpret_cast<const LongText*>(static_cast<const char*>(node) + node_size);
+  return {long_text->data.get(), long_text->size};
+}
 
 // ---------------------------------------------------------------------------
 // Comments
@@ -170,14 +180,9 @@ struct FieldList : Node {
 
 struct Ident : Expr {
   static constexpr Kind kKind = Kind::Ident;
-  uint16_t name_size_;  // kLongTextSize: name_ points at a LongText
+  uint16_t name_size_;
   Pos NamePos;
-  Ref<char> name_;
-  std::string_view Name() const {
-    if (name_size_ != kLongTextSize) return {name_.get(), name_size_};
-    const auto* long_text = reinterpret_cast<const LongText*>(name_.get());
-    return {long_text->data.get(), long_text->size};
-  }
+  std::string_view Name() const { return NodeText(this, sizeof(Ident), name_size_, NamePos); }
 };
 
 // "..." as an array length or before a variadic parameter's type.
@@ -192,13 +197,8 @@ struct BasicLit : Expr {
   Token Kind;  // INT, FLOAT, IMAG, CHAR or STRING
   uint16_t value_size_;
   Pos ValuePos;
-  Ref<char> value_;
   // The literal as written: 42, 0x7f, 'a', "foo", `raw` (quotes included).
-  std::string_view Value() const {
-    if (value_size_ != kLongTextSize) return {value_.get(), value_size_};
-    const auto* long_text = reinterpret_cast<const LongText*>(value_.get());
-    return {long_text->data.get(), long_text->size};
-  }
+  std::string_view Value() const { return NodeText(this, sizeof(BasicLit), value_size_, ValuePos); }
 };
 
 struct FuncLit : Expr {
@@ -578,6 +578,9 @@ struct Package {
 // (go/parser's isTypeElem): an array, struct, func, interface, map or chan
 // type, a ~term, or a | or parenthesis around one.
 bool IsTypeElem(const Expr* x);
+
+// The commonest nodes stay small; the memory a parse takes depends on it.
+static_assert(sizeof(Ident) == 8 && sizeof(BasicLit) == 8 && sizeof(SelectorExpr) == 12 && sizeof(CallExpr) == 24);
 
 // The position of a node's first and just past its last character, as
 // go/ast's Pos() and End().

@@ -10,7 +10,7 @@ namespace {
 
 // Enough for kHopInterval levels of any recursive function here, even in
 // sanitizer builds; only the pages actually touched cost memory.
-constexpr size_t kStackSize = size_t(16) << 20;
+constexpr size_t kStackSize = size_t(1) << 30;
 
 struct Job {
   const std::function<void()>* fn;

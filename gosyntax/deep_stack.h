@@ -8,12 +8,14 @@
 namespace gosyntax {
 
 // Recursion over deeply nested input without overflowing the stack: the
-// recursive functions of the parser, printer and dump count their depth,
-// and every kHopInterval levels they continue on a fresh thread with a
-// large stack while the caller waits. Input nesting is limited elsewhere
-// (the parser refuses more than Go allows), so the number of waiting
-// threads stays bounded.
-constexpr int kHopInterval = 256;
+// recursive functions of the parser, printer and dump count their depth;
+// at kFirstHop levels, and every kHopInterval levels after that, they go
+// on on a fresh thread with a large stack while the caller waits. The
+// first hop comes early, so that callers on small stacks are safe; input
+// nesting is limited elsewhere (the parser refuses more than Go allows),
+// so only a few threads ever wait.
+constexpr int kFirstHop = 256;
+constexpr int kHopInterval = 32768;
 
 // Runs `fn` to completion on a new thread with a large stack and waits for
 // it; an exception that `fn` throws is rethrown in the caller.
@@ -27,7 +29,7 @@ auto Nested(int& depth, F&& body) -> decltype(body()) {
     int& depth;
     ~Leave() { --depth; }
   } leave{++depth};
-  if (depth % kHopInterval != 0) return body();
+  if (depth < kFirstHop || (depth - kFirstHop) % kHopInterval != 0) [[likely]] return body();
   if constexpr (std::is_void_v<decltype(body())>) {
     RunOnFreshStack([&] { body(); });
   } else {

@@ -1,5 +1,6 @@
 #include "gosyntax/dump.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <unordered_map>
@@ -9,6 +10,8 @@
 
 namespace gosyntax {
 namespace {
+
+constexpr int kMaxIndent = 100;
 
 class Dumper {
  public:
@@ -46,7 +49,11 @@ class Dumper {
     char number[16];
     std::snprintf(number, sizeof number, "%6d  ", line_++);
     out_ += number;
-    for (int i = 0; i < indent_; ++i) out_ += ".  ";
+    // Past some depth the indentation is given as a number, so that a
+    // deeply nested tree does not make the dump grow with the square of
+    // its depth.
+    for (int i = 0; i < std::min(indent_, kMaxIndent); ++i) out_ += ".  ";
+    if (indent_ > kMaxIndent) out_.append("(").append(std::to_string(indent_)).append(")  ");
     out_ += pending_;
     pending_.clear();
     out_ += text;

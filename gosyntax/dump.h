@@ -14,7 +14,7 @@ namespace gosyntax {
 // Absent fields (null children, empty lists, kNoPos positions) are left
 // out. A node met a second time (a doc comment group is also in its
 // file's Comments) is shown as a reference to the line where it was
-// printed.
+// printed. Beyond 100 levels the indentation is given as "(DEPTH)".
 std::string DumpNode(const FileSet& fset, const Node* node);
 
 // The same for a package: its name and its files by path.

@@ -40,12 +40,16 @@ struct ParamField {
 class Parser {
  public:
   Parser(FileSet& fset, SourceFile* file)
-      : file_(file), region_(fset.region()), scanner_(file->source(), &fset.region()) {
+      : file_(file), region_(fset.region()), scanner_(file->source(), &fset.region()), base_(file->base()),
+        source_(file->source().data()) {
     scratch_.reserve(256);
   }
 
   File* ParseFileNode();
   Expr* ParseSingleExpr();
+
+  // See Scanner::CheckLookahead; called when the parse stops at an error.
+  void CheckLookahead() { scanner_.CheckLookahead(); }
 
   // The error the parse ends with, given what was thrown (if anything).
   std::optional<base::Error> Outcome(const ParseError* error) const;
@@ -53,25 +57,40 @@ class Parser {
  private:
   // ---- tokens and comments ----
   void Next0() {
-    TokenInfo t;
-    scanner_.Scan(&t);
-    tok_ = t.tok;
-    pos_ = file_->PosAt(t.offset);
-    line_ = t.line;
-    lit_ = t.lit;
+    scanner_.Scan(&cur_);
+    pos_ = base_ + cur_.offset;
   }
-  void Next();
+  // Advances to the next token that is not a comment, collecting comment
+  // groups and noting the lead and line comments on the way.
+  void Next() {
+    lead_comment_ = nullptr;
+    line_comment_ = nullptr;
+    uint32_t prev_line = cur_.line;
+    Next0();
+    if (cur_.tok == Token::COMMENT) [[unlikely]] CollectComments(prev_line);
+  }
+  [[gnu::noinline]] void CollectComments(uint32_t prev_line);
   CommentGroup* ConsumeCommentGroup(uint32_t n, uint32_t* endline);
 
   // ---- errors ----
-  [[noreturn]] void Error(Pos pos, std::string message) { throw ParseError{file_->OffsetOf(pos), std::move(message), {}}; }
-  [[noreturn]] void ErrorExpected(Pos pos, std::string_view what);
+  [[noreturn, gnu::cold, gnu::noinline]] void Error(Pos pos, std::string message) {
+    throw ParseError{file_->OffsetOf(pos), std::move(message), {}};
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] void ErrorExpected(Pos pos, std::string_view what);
   Pos Expect(Token tok);
   Pos ExpectClosing(Token tok, std::string_view context);
   CommentGroup* ExpectSemi();
   bool AtComma(std::string_view context, Token follow);
   void IncNestLev() {
-    if (++nest_lev_ > kMaxNestLev) Error(pos_, "exceeded max nesting depth");
+    if (++nest_lev_ > kMaxNestLev) [[unlikely]] Error(pos_, "exceeded max nesting depth");
+  }
+  // `body()` as one level of go/parser's nesting count and of recursion.
+  template <typename F>
+  auto Counted(F&& body) -> decltype(body()) {
+    IncNestLev();
+    auto result = Nested(depth_, body);
+    --nest_lev_;
+    return result;
   }
   uint32_t LineAt(uint32_t offset) const;
   // Runs `body` and raises `deferred` as Go would record it after whatever
@@ -86,18 +105,32 @@ class Parser {
     node->kind = T::kKind;
     return node;
   }
-  void SetText(uint16_t* size, Ref<char>* data, std::string_view text);
+  // A node of type T whose text (see LongText) is `text` at `pos`.
+  template <typename T>
+  T* NewWithText(Pos pos, std::string_view text, uint16_t T::*size) {
+    bool in_source = text.size() < kLongTextSize && text.data() == source_ + (pos - base_);
+    void* memory = region_.Allocate(sizeof(T) + (in_source ? 0 : sizeof(LongText)), alignof(T));
+    T* node = new (memory) T();
+    node->kind = T::kKind;
+    if (in_source) {
+      node->*size = static_cast<uint16_t>(text.size());
+    } else {
+      node->*size = kLongTextSize;
+      auto* long_text = new (static_cast<char*>(memory) + sizeof(T)) LongText();
+      long_text->size = static_cast<uint32_t>(text.size());
+      long_text->data = const_cast<char*>(text.data());
+    }
+    return node;
+  }
   Ident* NewIdent(Pos pos, std::string_view name) {
-    auto* id = New<Ident>();
+    auto* id = NewWithText<Ident>(pos, name, &Ident::name_size_);
     id->NamePos = pos;
-    SetText(&id->name_size_, &id->name_, name);
     return id;
   }
   BasicLit* NewBasicLit(Pos pos, Token kind, std::string_view value) {
-    auto* lit = New<BasicLit>();
+    auto* lit = NewWithText<BasicLit>(pos, value, &BasicLit::value_size_);
     lit->ValuePos = pos;
     lit->Kind = kind;
-    SetText(&lit->value_size_, &lit->value_, value);
     return lit;
   }
   size_t Mark() const { return scratch_.size(); }
@@ -192,11 +225,12 @@ class Parser {
   Region& region_;
   Scanner scanner_;
 
-  // The current token.
-  Token tok_ = Token::ILLEGAL;
+  // The current token (its line is 0 before the first one), and where it
+  // is in the file set's positions.
+  TokenInfo cur_;
+  Pos base_;
+  const char* source_;  // the file's source, at position base_
   Pos pos_ = kNoPos;
-  uint32_t line_ = 0;  // 0 before the first token
-  std::string_view lit_;
 
   // Comment groups of the file so far, and those the last Next() found.
   std::vector<CommentGroup*> comments_;
@@ -216,38 +250,32 @@ class Parser {
 // ---------------------------------------------------------------------------
 // Tokens, comments and errors
 
-void Parser::Next() {
-  lead_comment_ = nullptr;
-  line_comment_ = nullptr;
-  uint32_t prev_line = line_;
-  Next0();
-  if (tok_ != Token::COMMENT) return;
-
+void Parser::CollectComments(uint32_t prev_line) {
   CommentGroup* comment = nullptr;
   uint32_t endline;
-  if (line_ == prev_line) {
+  if (cur_.line == prev_line) {
     // On the line of the previous token: not a lead comment, maybe a line
     // comment.
     comment = ConsumeCommentGroup(0, &endline);
-    if (line_ != endline || tok_ == Token::SEMICOLON || tok_ == Token::EOF_) line_comment_ = comment;
+    if (cur_.line != endline || cur_.tok == Token::SEMICOLON || cur_.tok == Token::EOF_) line_comment_ = comment;
   }
   int64_t last_end = -1;
-  while (tok_ == Token::COMMENT) {
+  while (cur_.tok == Token::COMMENT) {
     comment = ConsumeCommentGroup(1, &endline);
     last_end = endline;
   }
-  if (last_end + 1 == line_) lead_comment_ = comment;
+  if (last_end + 1 == cur_.line) lead_comment_ = comment;
 }
 
 CommentGroup* Parser::ConsumeCommentGroup(uint32_t n, uint32_t* endline) {
   size_t mark = Mark();
-  *endline = line_;
-  while (tok_ == Token::COMMENT && line_ <= *endline + n) {
+  *endline = cur_.line;
+  while (cur_.tok == Token::COMMENT && cur_.line <= *endline + n) {
     auto* c = New<Comment>();
     c->Slash = pos_;
-    c->text_.set(lit_);
-    uint32_t end = line_;
-    if (lit_.size() > 1 && lit_[1] == '*') end += static_cast<uint32_t>(std::count(lit_.begin(), lit_.end(), '\n'));
+    c->text_.set(cur_.lit);
+    uint32_t end = cur_.line;
+    if (cur_.lit.size() > 1 && cur_.lit[1] == '*') end += static_cast<uint32_t>(std::count(cur_.lit.begin(), cur_.lit.end(), '\n'));
     *endline = end;
     Push(c);
     Next0();
@@ -262,14 +290,14 @@ void Parser::ErrorExpected(Pos pos, std::string_view what) {
   std::string message = "expected ";
   message += what;
   if (pos == pos_) {
-    if (tok_ == Token::SEMICOLON && lit_ == "\n") {
+    if (cur_.tok == Token::SEMICOLON && cur_.lit == "\n") {
       message += ", found newline";
-    } else if (IsLiteral(tok_)) {
+    } else if (IsLiteral(cur_.tok)) {
       message += ", found ";
-      message += lit_;
+      message += cur_.lit;
     } else {
       message += ", found '";
-      message += TokenString(tok_);
+      message += TokenString(cur_.tok);
       message += "'";
     }
   }
@@ -278,13 +306,13 @@ void Parser::ErrorExpected(Pos pos, std::string_view what) {
 
 Pos Parser::Expect(Token tok) {
   Pos pos = pos_;
-  if (tok_ != tok) ErrorExpected(pos, "'" + std::string(TokenString(tok)) + "'");
+  if (cur_.tok != tok) ErrorExpected(pos, "'" + std::string(TokenString(tok)) + "'");
   Next();
   return pos;
 }
 
 Pos Parser::ExpectClosing(Token tok, std::string_view context) {
-  if (tok_ != tok && tok_ == Token::SEMICOLON && lit_ == "\n") {
+  if (cur_.tok != tok && cur_.tok == Token::SEMICOLON && cur_.lit == "\n") {
     Error(pos_, "missing ',' before newline in " + std::string(context));
   }
   return Expect(tok);
@@ -292,10 +320,10 @@ Pos Parser::ExpectClosing(Token tok, std::string_view context) {
 
 CommentGroup* Parser::ExpectSemi() {
   // A semicolon may be left out before a closing ) or }.
-  if (tok_ == Token::RPAREN || tok_ == Token::RBRACE) return nullptr;
-  if (tok_ != Token::SEMICOLON) ErrorExpected(pos_, "';'");
+  if (cur_.tok == Token::RPAREN || cur_.tok == Token::RBRACE) return nullptr;
+  if (cur_.tok != Token::SEMICOLON) ErrorExpected(pos_, "';'");
   CommentGroup* comment;
-  if (lit_ == ";") {
+  if (cur_.lit == ";") {
     // An explicit semicolon takes the comment that follows it.
     Next();
     comment = line_comment_;
@@ -308,10 +336,10 @@ CommentGroup* Parser::ExpectSemi() {
 }
 
 bool Parser::AtComma(std::string_view context, Token follow) {
-  if (tok_ == Token::COMMA) return true;
-  if (tok_ != follow) {
+  if (cur_.tok == Token::COMMA) return true;
+  if (cur_.tok != follow) {
     std::string message = "missing ','";
-    if (tok_ == Token::SEMICOLON && lit_ == "\n") message += " before newline";
+    if (cur_.tok == Token::SEMICOLON && cur_.lit == "\n") message += " before newline";
     Error(pos_, message + " in " + std::string(context));
   }
   return false;
@@ -363,19 +391,6 @@ std::optional<base::Error> Parser::Outcome(const ParseError* error) const {
 // ---------------------------------------------------------------------------
 // Nodes
 
-void Parser::SetText(uint16_t* size, Ref<char>* data, std::string_view text) {
-  if (text.size() < kLongTextSize) {
-    *size = static_cast<uint16_t>(text.size());
-    *data = const_cast<char*>(text.data());
-    return;
-  }
-  auto* long_text = new (region_.Allocate(sizeof(LongText), alignof(LongText))) LongText();
-  long_text->size = static_cast<uint32_t>(text.size());
-  long_text->data = const_cast<char*>(text.data());
-  *size = kLongTextSize;
-  *data = reinterpret_cast<char*>(long_text);
-}
-
 template <typename T>
 void Parser::Finish(List<T>* list, size_t mark) {
   size_t n = scratch_.size() - mark;
@@ -419,8 +434,8 @@ Expr* Unparen(Expr* x) {
 
 Ident* Parser::ParseIdent() {
   Pos pos = pos_;
-  if (tok_ != Token::IDENT) Expect(Token::IDENT);
-  Ident* id = NewIdent(pos, lit_);
+  if (cur_.tok != Token::IDENT) Expect(Token::IDENT);
+  Ident* id = NewIdent(pos, cur_.lit);
   Next();
   return id;
 }
@@ -428,7 +443,7 @@ Ident* Parser::ParseIdent() {
 void Parser::ParseIdentList(List<Ident>* list) {
   size_t mark = Mark();
   Push(ParseIdent());
-  while (tok_ == Token::COMMA) {
+  while (cur_.tok == Token::COMMA) {
     Next();
     Push(ParseIdent());
   }
@@ -445,7 +460,7 @@ void Parser::ParseListOnScratch(bool in_rhs) {
   bool old = in_rhs_;
   in_rhs_ = in_rhs;
   Push(CheckExpr(ParseExpr()));
-  while (tok_ == Token::COMMA) {
+  while (cur_.tok == Token::COMMA) {
     Next();
     Push(CheckExpr(ParseExpr()));
   }
@@ -463,13 +478,13 @@ Expr* Parser::ParseType() {
 
 Expr* Parser::ParseQualifiedIdent(Ident* ident) {
   Expr* typ = ParseTypeName(ident);
-  if (tok_ == Token::LBRACK) typ = ParseTypeInstance(typ);
+  if (cur_.tok == Token::LBRACK) typ = ParseTypeInstance(typ);
   return typ;
 }
 
 Expr* Parser::ParseTypeName(Ident* ident) {
   if (ident == nullptr) ident = ParseIdent();
-  if (tok_ != Token::PERIOD) return ident;
+  if (cur_.tok != Token::PERIOD) return ident;
   // ident is a package name
   Next();
   auto* sel = New<SelectorExpr>();
@@ -482,17 +497,17 @@ ArrayType* Parser::ParseArrayType(Pos lbrack, Expr* len) {
   if (len == nullptr) {
     ++expr_lev_;
     // An ellipsis is always accepted here, for better errors later.
-    if (tok_ == Token::ELLIPSIS) {
+    if (cur_.tok == Token::ELLIPSIS) {
       auto* dots = New<Ellipsis>();
       dots->EllipsisPos = pos_;
       len = dots;
       Next();
-    } else if (tok_ != Token::RBRACK) {
+    } else if (cur_.tok != Token::RBRACK) {
       len = ParseRhs();
     }
     --expr_lev_;
   }
-  if (tok_ == Token::COMMA) Error(pos_, "unexpected comma; expecting ]");
+  if (cur_.tok == Token::COMMA) Error(pos_, "unexpected comma; expecting ]");
   Expect(Token::RBRACK);
   Expr* elt = ParseType();
   auto* array = New<ArrayType>();
@@ -505,10 +520,10 @@ ArrayType* Parser::ParseArrayType(Pos lbrack, Expr* len) {
 std::pair<Ident*, Expr*> Parser::ParseArrayFieldOrTypeInstance(Ident* x) {
   Pos lbrack = Expect(Token::LBRACK);
   size_t mark = Mark();
-  if (tok_ != Token::RBRACK) {
+  if (cur_.tok != Token::RBRACK) {
     ++expr_lev_;
     Push(ParseRhsOrType());
-    while (tok_ == Token::COMMA) {
+    while (cur_.tok == Token::COMMA) {
       Next();
       Push(ParseRhsOrType());
     }
@@ -544,21 +559,21 @@ Field* Parser::ParseFieldDecl() {
   auto* field = New<Field>();
   size_t mark = Mark();
   Expr* typ;
-  if (tok_ == Token::IDENT) {
+  if (cur_.tok == Token::IDENT) {
     Ident* name = ParseIdent();
-    if (tok_ == Token::PERIOD || tok_ == Token::STRING || tok_ == Token::SEMICOLON || tok_ == Token::RBRACE) {
+    if (cur_.tok == Token::PERIOD || cur_.tok == Token::STRING || cur_.tok == Token::SEMICOLON || cur_.tok == Token::RBRACE) {
       // embedded type
       typ = name;
-      if (tok_ == Token::PERIOD) typ = ParseQualifiedIdent(name);
+      if (cur_.tok == Token::PERIOD) typ = ParseQualifiedIdent(name);
     } else {
       // name1, name2, ... T
       Push(name);
-      while (tok_ == Token::COMMA) {
+      while (cur_.tok == Token::COMMA) {
         Next();
         Push(ParseIdent());
       }
       // An embedded instantiated type T[P1, P2] or a field T of array type.
-      if (scratch_.size() - mark == 1 && tok_ == Token::LBRACK) {
+      if (scratch_.size() - mark == 1 && cur_.tok == Token::LBRACK) {
         scratch_.resize(mark);
         auto [field_name, field_type] = ParseArrayFieldOrTypeInstance(name);
         if (field_name != nullptr) Push(field_name);
@@ -574,8 +589,8 @@ Field* Parser::ParseFieldDecl() {
   Finish(&field->Names, mark);
 
   BasicLit* tag = nullptr;
-  if (tok_ == Token::STRING) {
-    tag = NewBasicLit(pos_, tok_, lit_);
+  if (cur_.tok == Token::STRING) {
+    tag = NewBasicLit(pos_, cur_.tok, cur_.lit);
     Next();
   }
   CommentGroup* comment = ExpectSemi();
@@ -592,7 +607,7 @@ StructType* Parser::ParseStructType() {
   auto* fields = New<FieldList>();
   size_t mark = Mark();
   // A field cannot start with '(' but go/parser accepts it.
-  while (tok_ == Token::IDENT || tok_ == Token::MUL || tok_ == Token::LPAREN) Push(ParseFieldDecl());
+  while (cur_.tok == Token::IDENT || cur_.tok == Token::MUL || cur_.tok == Token::LPAREN) Push(ParseFieldDecl());
   Pos rbrace = Expect(Token::RBRACE);
   Finish(&fields->List, mark);
   fields->Opening = lbrace;
@@ -623,17 +638,17 @@ Ellipsis* Parser::ParseDotsType() {
 
 ParamField Parser::ParseParamDecl(Ident* name, bool type_sets_ok) {
   ParamField f{nullptr, nullptr};
-  Token tok = tok_;
+  Token tok = cur_.tok;
   if (name != nullptr) {
     tok = Token::IDENT;  // as if the name were the current token
-  } else if (type_sets_ok && tok_ == Token::TILDE) {
+  } else if (type_sets_ok && cur_.tok == Token::TILDE) {
     return {nullptr, EmbeddedElem(nullptr)};
   }
 
   switch (tok) {
     case Token::IDENT:
       f.name = name != nullptr ? name : ParseIdent();
-      switch (tok_) {
+      switch (cur_.tok) {
         case Token::IDENT:
         case Token::MUL:
         case Token::ARROW:
@@ -699,7 +714,7 @@ ParamField Parser::ParseParamDecl(Ident* name, bool type_sets_ok) {
   }
 
   // [name] type "|"
-  if (type_sets_ok && tok_ == Token::OR && f.type != nullptr) f.type = EmbeddedElem(f.type);
+  if (type_sets_ok && cur_.tok == Token::OR && f.type != nullptr) f.type = EmbeddedElem(f.type);
   return f;
 }
 
@@ -710,7 +725,7 @@ void Parser::ParseParameterList(Ident* name0, Expr* typ0, Token closing, FieldLi
 
   const size_t first = params_.size();
   size_t named = 0;  // parameters with both a name and a type
-  while (name0 != nullptr || (tok_ != closing && tok_ != Token::EOF_)) {
+  while (name0 != nullptr || (cur_.tok != closing && cur_.tok != Token::EOF_)) {
     ParamField par;
     if (typ0 != nullptr) {
       if (type_sets_ok) typ0 = EmbeddedElem(typ0);
@@ -787,7 +802,7 @@ void Parser::ParseParameterList(Ident* name0, Expr* typ0, Token closing, FieldLi
 
 void Parser::ParseParameters(bool accept_tparams, FieldList** tparams, FieldList** params) {
   *tparams = nullptr;
-  if (accept_tparams && tok_ == Token::LBRACK) {
+  if (accept_tparams && cur_.tok == Token::LBRACK) {
     auto* list = New<FieldList>();
     list->Opening = pos_;
     Next();
@@ -798,13 +813,13 @@ void Parser::ParseParameters(bool accept_tparams, FieldList** tparams, FieldList
   }
   auto* list = New<FieldList>();
   list->Opening = Expect(Token::LPAREN);
-  if (tok_ != Token::RPAREN) ParseParameterList(nullptr, nullptr, Token::RPAREN, list);
+  if (cur_.tok != Token::RPAREN) ParseParameterList(nullptr, nullptr, Token::RPAREN, list);
   list->Closing = Expect(Token::RPAREN);
   *params = list;
 }
 
 FieldList* Parser::ParseResult() {
-  if (tok_ == Token::LPAREN) {
+  if (cur_.tok == Token::LPAREN) {
     FieldList *unused, *results;
     ParseParameters(false, &unused, &results);
     return results;
@@ -839,14 +854,14 @@ Field* Parser::ParseMethodSpec() {
   Expr* typ;
   Expr* x = ParseTypeName(nullptr);
   if (auto* ident = As<Ident>(x)) {
-    if (tok_ == Token::LBRACK) {
+    if (cur_.tok == Token::LBRACK) {
       // generic method or embedded instantiated type
       Pos lbrack = pos_;
       Next();
       ++expr_lev_;
       Expr* x2 = ParseExpr();
       --expr_lev_;
-      if (auto* name0 = As<Ident>(x2); name0 != nullptr && tok_ != Token::COMMA && tok_ != Token::RBRACK) {
+      if (auto* name0 = As<Ident>(x2); name0 != nullptr && cur_.tok != Token::COMMA && cur_.tok != Token::RBRACK) {
         // generic method m[T any]: parsed for the error message
         auto* ignored = New<FieldList>();
         ParseParameterList(name0, nullptr, Token::RBRACK, ignored);
@@ -859,7 +874,7 @@ Field* Parser::ParseMethodSpec() {
       if (AtComma("type argument list", Token::RBRACK)) {
         ++expr_lev_;
         Next();
-        while (tok_ != Token::RBRACK && tok_ != Token::EOF_) {
+        while (cur_.tok != Token::RBRACK && cur_.tok != Token::EOF_) {
           Push(ParseType());
           if (!AtComma("type argument list", Token::RBRACK)) break;
           Next();
@@ -868,7 +883,7 @@ Field* Parser::ParseMethodSpec() {
       }
       Pos rbrack = ExpectClosing(Token::RBRACK, "type argument list");
       typ = PackIndexExpr(ident, lbrack, mark, rbrack);
-    } else if (tok_ == Token::LPAREN) {
+    } else if (cur_.tok == Token::LPAREN) {
       // ordinary method
       FieldList *unused, *params;
       ParseParameters(false, &unused, &params);
@@ -887,7 +902,7 @@ Field* Parser::ParseMethodSpec() {
   } else {
     // embedded, possibly instantiated type
     typ = x;
-    if (tok_ == Token::LBRACK) typ = ParseTypeInstance(typ);
+    if (cur_.tok == Token::LBRACK) typ = ParseTypeInstance(typ);
   }
   field->Doc = doc;
   field->Type = typ;
@@ -896,7 +911,7 @@ Field* Parser::ParseMethodSpec() {
 
 Expr* Parser::EmbeddedElem(Expr* x) {
   if (x == nullptr) x = EmbeddedTerm();
-  while (tok_ == Token::OR) {
+  while (cur_.tok == Token::OR) {
     auto* t = New<BinaryExpr>();
     t->OpPos = pos_;
     t->Op = Token::OR;
@@ -909,7 +924,7 @@ Expr* Parser::EmbeddedElem(Expr* x) {
 }
 
 Expr* Parser::EmbeddedTerm() {
-  if (tok_ == Token::TILDE) {
+  if (cur_.tok == Token::TILDE) {
     auto* t = New<UnaryExpr>();
     t->OpPos = pos_;
     t->Op = Token::TILDE;
@@ -927,12 +942,12 @@ InterfaceType* Parser::ParseInterfaceType() {
   Pos lbrace = Expect(Token::LBRACE);
   size_t mark = Mark();
   for (;;) {
-    if (tok_ == Token::IDENT) {
+    if (cur_.tok == Token::IDENT) {
       Field* f = ParseMethodSpec();
       if (f->Names.empty()) f->Type = EmbeddedElem(f->Type);
       f->Comment = ExpectSemi();
       Push(f);
-    } else if (tok_ == Token::TILDE) {
+    } else if (cur_.tok == Token::TILDE) {
       Expr* typ = EmbeddedElem(nullptr);
       auto* f = New<Field>();
       f->Type = typ;
@@ -976,9 +991,9 @@ ChanType* Parser::ParseChanType() {
   Pos pos = pos_;
   uint8_t dir = SEND | RECV;
   Pos arrow = kNoPos;
-  if (tok_ == Token::CHAN) {
+  if (cur_.tok == Token::CHAN) {
     Next();
-    if (tok_ == Token::ARROW) {
+    if (cur_.tok == Token::ARROW) {
       arrow = pos_;
       Next();
       dir = SEND;
@@ -1001,7 +1016,7 @@ Expr* Parser::ParseTypeInstance(Expr* typ) {
   Pos opening = Expect(Token::LBRACK);
   ++expr_lev_;
   size_t mark = Mark();
-  while (tok_ != Token::RBRACK && tok_ != Token::EOF_) {
+  while (cur_.tok != Token::RBRACK && cur_.tok != Token::EOF_) {
     Push(ParseType());
     if (!AtComma("type argument list", Token::RBRACK)) break;
     Next();
@@ -1013,17 +1028,14 @@ Expr* Parser::ParseTypeInstance(Expr* typ) {
 }
 
 Expr* Parser::TryIdentOrType() {
-  IncNestLev();
-  Expr* typ = Nested(depth_, [this] { return TryIdentOrTypeBody(); });
-  --nest_lev_;
-  return typ;
+  return Counted([this] { return TryIdentOrTypeBody(); });
 }
 
 Expr* Parser::TryIdentOrTypeBody() {
-  switch (tok_) {
+  switch (cur_.tok) {
     case Token::IDENT: {
       Expr* typ = ParseTypeName(nullptr);
-      if (tok_ == Token::LBRACK) typ = ParseTypeInstance(typ);
+      if (cur_.tok == Token::LBRACK) typ = ParseTypeInstance(typ);
       return typ;
     }
     case Token::LBRACK: {
@@ -1064,7 +1076,7 @@ Expr* Parser::TryIdentOrTypeBody() {
 
 void Parser::ParseStmtList(List<Stmt>* list) {
   size_t mark = Mark();
-  while (tok_ != Token::CASE && tok_ != Token::DEFAULT && tok_ != Token::RBRACE && tok_ != Token::EOF_) {
+  while (cur_.tok != Token::CASE && cur_.tok != Token::DEFAULT && cur_.tok != Token::RBRACE && cur_.tok != Token::EOF_) {
     Push(ParseStmt());
   }
   Finish(list, mark);
@@ -1083,7 +1095,7 @@ BlockStmt* Parser::ParseBlockStmt() {
 
 Expr* Parser::ParseFuncTypeOrLit() {
   FuncType* typ = ParseFuncType();
-  if (tok_ != Token::LBRACE) return typ;
+  if (cur_.tok != Token::LBRACE) return typ;
   ++expr_lev_;
   BlockStmt* body = ParseBlockStmt();
   --expr_lev_;
@@ -1094,7 +1106,7 @@ Expr* Parser::ParseFuncTypeOrLit() {
 }
 
 Expr* Parser::ParseOperand() {
-  switch (tok_) {
+  switch (cur_.tok) {
     case Token::IDENT:
       return ParseIdent();
     case Token::INT:
@@ -1102,7 +1114,7 @@ Expr* Parser::ParseOperand() {
     case Token::IMAG:
     case Token::CHAR:
     case Token::STRING: {
-      BasicLit* lit = NewBasicLit(pos_, tok_, lit_);
+      BasicLit* lit = NewBasicLit(pos_, cur_.tok, cur_.lit);
       Next();
       return lit;
     }
@@ -1140,7 +1152,7 @@ Expr* Parser::ParseSelector(Expr* x) {
 Expr* Parser::ParseTypeAssertion(Expr* x) {
   Pos lparen = Expect(Token::LPAREN);
   Expr* typ = nullptr;
-  if (tok_ == Token::TYPE) {
+  if (cur_.tok == Token::TYPE) {
     Next();  // type switch: typ == null
   } else {
     typ = ParseType();
@@ -1156,31 +1168,31 @@ Expr* Parser::ParseTypeAssertion(Expr* x) {
 
 Expr* Parser::ParseIndexOrSliceOrInstance(Expr* x) {
   Pos lbrack = Expect(Token::LBRACK);
-  if (tok_ == Token::RBRACK) ErrorExpected(pos_, "operand");
+  if (cur_.tok == Token::RBRACK) ErrorExpected(pos_, "operand");
   ++expr_lev_;
   Expr* index[3] = {nullptr, nullptr, nullptr};
   Pos colons[2] = {kNoPos, kNoPos};
   size_t mark = Mark();
   bool is_list = false;
-  if (tok_ != Token::COLON) {
+  if (cur_.tok != Token::COLON) {
     // An index or a type instantiation: even a type is not in type context.
     index[0] = ParseRhsOrType();
   }
   int ncolons = 0;
-  if (tok_ == Token::COLON) {
+  if (cur_.tok == Token::COLON) {
     // slice expression
-    while (tok_ == Token::COLON && ncolons < 2) {
+    while (cur_.tok == Token::COLON && ncolons < 2) {
       colons[ncolons++] = pos_;
       Next();
-      if (tok_ != Token::COLON && tok_ != Token::RBRACK && tok_ != Token::EOF_) index[ncolons] = ParseRhs();
+      if (cur_.tok != Token::COLON && cur_.tok != Token::RBRACK && cur_.tok != Token::EOF_) index[ncolons] = ParseRhs();
     }
-  } else if (tok_ == Token::COMMA) {
+  } else if (cur_.tok == Token::COMMA) {
     // instance expression
     is_list = true;
     Push(index[0]);
-    while (tok_ == Token::COMMA) {
+    while (cur_.tok == Token::COMMA) {
       Next();
-      if (tok_ != Token::RBRACK && tok_ != Token::EOF_) Push(ParseType());
+      if (cur_.tok != Token::RBRACK && cur_.tok != Token::EOF_) Push(ParseType());
     }
   }
   --expr_lev_;
@@ -1221,9 +1233,9 @@ CallExpr* Parser::ParseCallOrConversion(Expr* fun) {
   ++expr_lev_;
   size_t mark = Mark();
   Pos ellipsis = kNoPos;
-  while (tok_ != Token::RPAREN && tok_ != Token::EOF_ && ellipsis == kNoPos) {
+  while (cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_ && ellipsis == kNoPos) {
     Push(ParseRhsOrType());  // builtins may expect a type: make(some type, ...)
-    if (tok_ == Token::ELLIPSIS) {
+    if (cur_.tok == Token::ELLIPSIS) {
       ellipsis = pos_;
       Next();
     }
@@ -1242,13 +1254,13 @@ CallExpr* Parser::ParseCallOrConversion(Expr* fun) {
 }
 
 Expr* Parser::ParseValue() {
-  if (tok_ == Token::LBRACE) return ParseLiteralValue(nullptr);
+  if (cur_.tok == Token::LBRACE) return ParseLiteralValue(nullptr);
   return CheckExpr(ParseExpr());
 }
 
 Expr* Parser::ParseElement() {
   Expr* x = ParseValue();
-  if (tok_ != Token::COLON) return x;
+  if (cur_.tok != Token::COLON) return x;
   auto* kv = New<KeyValueExpr>();
   kv->Key = x;
   kv->Colon = pos_;
@@ -1266,7 +1278,7 @@ Expr* Parser::ParseLiteralValue(Expr* type) {
     lit->Lbrace = Expect(Token::LBRACE);
     ++expr_lev_;
     size_t mark = Mark();
-    while (tok_ != Token::RBRACE && tok_ != Token::EOF_) {
+    while (cur_.tok != Token::RBRACE && cur_.tok != Token::EOF_) {
       Push(ParseElement());
       if (!AtComma("composite literal", Token::RBRACE)) break;
       Next();
@@ -1318,12 +1330,12 @@ Expr* Parser::ParsePrimaryExpr(Expr* x) {
   for (;;) {
     ++restore.n;
     IncNestLev();
-    switch (tok_) {
+    switch (cur_.tok) {
       case Token::PERIOD:
         Next();
-        if (tok_ == Token::IDENT) {
+        if (cur_.tok == Token::IDENT) {
           x = ParseSelector(CheckExprOrType(x));
-        } else if (tok_ == Token::LPAREN) {
+        } else if (cur_.tok == Token::LPAREN) {
           x = ParseTypeAssertion(CheckExpr(x));
         } else {
           ErrorExpected(pos_, "selector or type assertion");
@@ -1363,14 +1375,11 @@ Expr* Parser::ParsePrimaryExpr(Expr* x) {
 }
 
 Expr* Parser::ParseUnaryExpr() {
-  IncNestLev();
-  Expr* x = Nested(depth_, [this] { return ParseUnaryExprBody(); });
-  --nest_lev_;
-  return x;
+  return Counted([this] { return ParseUnaryExprBody(); });
 }
 
 Expr* Parser::ParseUnaryExprBody() {
-  switch (tok_) {
+  switch (cur_.tok) {
     case Token::ADD:
     case Token::SUB:
     case Token::NOT:
@@ -1378,7 +1387,7 @@ Expr* Parser::ParseUnaryExprBody() {
     case Token::AND:
     case Token::TILDE: {
       Pos pos = pos_;
-      Token op = tok_;
+      Token op = cur_.tok;
       Next();
       Expr* x = ParseUnaryExpr();
       auto* u = New<UnaryExpr>();
@@ -1440,7 +1449,7 @@ Expr* Parser::ParseBinaryExpr(Expr* x, int prec1, bool check) {
   for (;;) {
     ++restore.n;
     IncNestLev();
-    Token op = tok_;
+    Token op = cur_.tok;
     if (in_rhs_ && op == Token::ASSIGN) op = Token::EQL;
     int oprec = Precedence(op);
     if (oprec < prec1) return x;
@@ -1485,7 +1494,7 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
   const size_t count = scratch_.size() - mark;
   Expr* x0 = static_cast<Expr*>(scratch_[mark]);
 
-  switch (tok_) {
+  switch (cur_.tok) {
     case Token::DEFINE:
     case Token::ASSIGN:
     case Token::ADD_ASSIGN:
@@ -1503,10 +1512,10 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
       auto* as = New<AssignStmt>();
       Finish(&as->Lhs, mark);
       as->TokPos = pos_;
-      as->Tok = tok_;
+      as->Tok = cur_.tok;
       Next();
       bool is_range = false;
-      if (mode == SimpleMode::kRangeOk && tok_ == Token::RANGE &&
+      if (mode == SimpleMode::kRangeOk && cur_.tok == Token::RANGE &&
           (as->Tok == Token::DEFINE || as->Tok == Token::ASSIGN)) {
         auto* range = New<UnaryExpr>();
         range->OpPos = pos_;
@@ -1530,7 +1539,7 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
   scratch_.resize(mark);
   if (count > 1) ErrorExpected(PosOf(x0), "1 expression");
 
-  switch (tok_) {
+  switch (cur_.tok) {
     case Token::COLON: {
       // labeled statement
       Pos colon = pos_;
@@ -1559,7 +1568,7 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
       auto* s = New<IncDecStmt>();
       s->X = x0;
       s->TokPos = pos_;
-      s->Tok = tok_;
+      s->Tok = cur_.tok;
       Next();
       return {s, false};
     }
@@ -1604,7 +1613,7 @@ Stmt* Parser::ParseReturnStmt() {
   auto* s = New<ReturnStmt>();
   s->Return = pos_;
   Expect(Token::RETURN);
-  if (tok_ != Token::SEMICOLON && tok_ != Token::RBRACE) ParseList(true, &s->Results);
+  if (cur_.tok != Token::SEMICOLON && cur_.tok != Token::RBRACE) ParseList(true, &s->Results);
   ExpectSemi();
   return s;
 }
@@ -1613,7 +1622,7 @@ Stmt* Parser::ParseBranchStmt(Token tok) {
   auto* s = New<BranchStmt>();
   s->Tok = tok;
   s->TokPos = Expect(tok);
-  if (tok != Token::FALLTHROUGH && tok_ == Token::IDENT) s->Label = ParseIdent();
+  if (tok != Token::FALLTHROUGH && cur_.tok == Token::IDENT) s->Label = ParseIdent();
   ExpectSemi();
   return s;
 }
@@ -1628,13 +1637,13 @@ std::optional<std::pair<Pos, std::string>> Parser::MakeExprError(Stmt* s, std::s
 void Parser::ParseIfHeader(Stmt** init, Expr** cond) {
   *init = nullptr;
   *cond = nullptr;
-  if (tok_ == Token::LBRACE) Error(pos_, "missing condition in if statement");
+  if (cur_.tok == Token::LBRACE) Error(pos_, "missing condition in if statement");
 
   int prev_lev = expr_lev_;
   expr_lev_ = -1;
-  if (tok_ != Token::SEMICOLON) {
+  if (cur_.tok != Token::SEMICOLON) {
     // A variable declaration is accepted, with a complaint.
-    if (tok_ == Token::VAR) {
+    if (cur_.tok == Token::VAR) {
       Next();
       Error(pos_, "var declaration not allowed in 'IF' initializer");
     }
@@ -1644,15 +1653,15 @@ void Parser::ParseIfHeader(Stmt** init, Expr** cond) {
   Stmt* cond_stmt = nullptr;
   Pos semi_pos = kNoPos;
   bool semi_newline = false;
-  if (tok_ != Token::LBRACE) {
-    if (tok_ == Token::SEMICOLON) {
+  if (cur_.tok != Token::LBRACE) {
+    if (cur_.tok == Token::SEMICOLON) {
       semi_pos = pos_;
-      semi_newline = lit_ == "\n";
+      semi_newline = cur_.lit == "\n";
       Next();
     } else {
       Expect(Token::SEMICOLON);
     }
-    if (tok_ != Token::LBRACE) cond_stmt = ParseSimpleStmt(SimpleMode::kBasic).first;
+    if (cur_.tok != Token::LBRACE) cond_stmt = ParseSimpleStmt(SimpleMode::kBasic).first;
   } else {
     cond_stmt = *init;
     *init = nullptr;
@@ -1669,10 +1678,7 @@ void Parser::ParseIfHeader(Stmt** init, Expr** cond) {
 }
 
 Stmt* Parser::ParseIfStmt() {
-  IncNestLev();
-  Stmt* s = Nested(depth_, [this] { return ParseIfStmtBody(); });
-  --nest_lev_;
-  return s;
+  return Counted([this] { return ParseIfStmtBody(); });
 }
 
 Stmt* Parser::ParseIfStmtBody() {
@@ -1684,11 +1690,11 @@ Stmt* Parser::ParseIfStmtBody() {
   s->Init = init;
   s->Cond = cond;
   s->Body = ParseBlockStmt();
-  if (tok_ == Token::ELSE) {
+  if (cur_.tok == Token::ELSE) {
     Next();
-    if (tok_ == Token::IF) {
+    if (cur_.tok == Token::IF) {
       s->Else = ParseIfStmt();
-    } else if (tok_ == Token::LBRACE) {
+    } else if (cur_.tok == Token::LBRACE) {
       s->Else = ParseBlockStmt();
       ExpectSemi();
     } else {
@@ -1703,12 +1709,12 @@ Stmt* Parser::ParseIfStmtBody() {
 CaseClause* Parser::ParseCaseClause(bool type_switch) {
   auto* c = New<CaseClause>();
   c->Case = pos_;
-  if (tok_ == Token::CASE) {
+  if (cur_.tok == Token::CASE) {
     Next();
     if (type_switch) {
       size_t mark = Mark();
       Push(ParseType());
-      while (tok_ == Token::COMMA) {
+      while (cur_.tok == Token::COMMA) {
         Next();
         Push(ParseType());
       }
@@ -1746,15 +1752,15 @@ Stmt* Parser::ParseSwitchStmt() {
   Pos pos = Expect(Token::SWITCH);
   Stmt* s1 = nullptr;
   Stmt* s2 = nullptr;
-  if (tok_ != Token::LBRACE) {
+  if (cur_.tok != Token::LBRACE) {
     int prev_lev = expr_lev_;
     expr_lev_ = -1;
-    if (tok_ != Token::SEMICOLON) s2 = ParseSimpleStmt(SimpleMode::kBasic).first;
-    if (tok_ == Token::SEMICOLON) {
+    if (cur_.tok != Token::SEMICOLON) s2 = ParseSimpleStmt(SimpleMode::kBasic).first;
+    if (cur_.tok == Token::SEMICOLON) {
       Next();
       s1 = s2;
       s2 = nullptr;
-      if (tok_ != Token::LBRACE) s2 = ParseSimpleStmt(SimpleMode::kBasic).first;
+      if (cur_.tok != Token::LBRACE) s2 = ParseSimpleStmt(SimpleMode::kBasic).first;
     }
     expr_lev_ = prev_lev;
   }
@@ -1764,7 +1770,7 @@ Stmt* Parser::ParseSwitchStmt() {
   WithDeferredError(type_switch ? std::nullopt : MakeExprError(s2, "switch expression"), [&] {
     body->Lbrace = Expect(Token::LBRACE);
     size_t mark = Mark();
-    while (tok_ == Token::CASE || tok_ == Token::DEFAULT) Push(ParseCaseClause(type_switch));
+    while (cur_.tok == Token::CASE || cur_.tok == Token::DEFAULT) Push(ParseCaseClause(type_switch));
     Finish(&body->List, mark);
     body->Rbrace = Expect(Token::RBRACE);
     ExpectSemi();
@@ -1789,12 +1795,12 @@ Stmt* Parser::ParseSwitchStmt() {
 CommClause* Parser::ParseCommClause() {
   auto* c = New<CommClause>();
   c->Case = pos_;
-  if (tok_ == Token::CASE) {
+  if (cur_.tok == Token::CASE) {
     Next();
     auto* as = New<AssignStmt>();
     ParseList(false, &as->Lhs);
     const List<Expr>& lhs = as->Lhs;
-    if (tok_ == Token::ARROW) {
+    if (cur_.tok == Token::ARROW) {
       // SendStmt
       if (lhs.size() > 1) ErrorExpected(PosOf(lhs[0]), "1 expression");
       auto* send = New<SendStmt>();
@@ -1803,10 +1809,10 @@ CommClause* Parser::ParseCommClause() {
       Next();
       send->Value = ParseRhs();
       c->Comm = send;
-    } else if (tok_ == Token::ASSIGN || tok_ == Token::DEFINE) {
+    } else if (cur_.tok == Token::ASSIGN || cur_.tok == Token::DEFINE) {
       // RecvStmt with assignment
       if (lhs.size() > 2) ErrorExpected(PosOf(lhs[0]), "1 or 2 expressions");
-      as->Tok = tok_;
+      as->Tok = cur_.tok;
       as->TokPos = pos_;
       Next();
       Expr* rhs = ParseRhs();
@@ -1836,7 +1842,7 @@ Stmt* Parser::ParseSelectStmt() {
   auto* body = New<BlockStmt>();
   body->Lbrace = Expect(Token::LBRACE);
   size_t mark = Mark();
-  while (tok_ == Token::CASE || tok_ == Token::DEFAULT) Push(ParseCommClause());
+  while (cur_.tok == Token::CASE || cur_.tok == Token::DEFAULT) Push(ParseCommClause());
   Finish(&body->List, mark);
   body->Rbrace = Expect(Token::RBRACE);
   ExpectSemi();
@@ -1850,11 +1856,11 @@ Stmt* Parser::ParseForStmt() {
   Stmt* s2 = nullptr;
   Stmt* s3 = nullptr;
   bool is_range = false;
-  if (tok_ != Token::LBRACE) {
+  if (cur_.tok != Token::LBRACE) {
     int prev_lev = expr_lev_;
     expr_lev_ = -1;
-    if (tok_ != Token::SEMICOLON) {
-      if (tok_ == Token::RANGE) {
+    if (cur_.tok != Token::SEMICOLON) {
+      if (cur_.tok == Token::RANGE) {
         // "for range x" (no left-hand side)
         auto* as = New<AssignStmt>();
         auto* range = New<UnaryExpr>();
@@ -1871,13 +1877,13 @@ Stmt* Parser::ParseForStmt() {
         std::tie(s2, is_range) = ParseSimpleStmt(SimpleMode::kRangeOk);
       }
     }
-    if (!is_range && tok_ == Token::SEMICOLON) {
+    if (!is_range && cur_.tok == Token::SEMICOLON) {
       Next();
       s1 = s2;
       s2 = nullptr;
-      if (tok_ != Token::SEMICOLON) s2 = ParseSimpleStmt(SimpleMode::kBasic).first;
+      if (cur_.tok != Token::SEMICOLON) s2 = ParseSimpleStmt(SimpleMode::kBasic).first;
       ExpectSemi();
-      if (tok_ != Token::LBRACE) s3 = ParseSimpleStmt(SimpleMode::kBasic).first;
+      if (cur_.tok != Token::LBRACE) s3 = ParseSimpleStmt(SimpleMode::kBasic).first;
     }
     expr_lev_ = prev_lev;
   }
@@ -1917,19 +1923,16 @@ Stmt* Parser::ParseForStmt() {
 }
 
 Stmt* Parser::ParseStmt() {
-  IncNestLev();
-  Stmt* s = Nested(depth_, [this] { return ParseStmtBody(); });
-  --nest_lev_;
-  return s;
+  return Counted([this] { return ParseStmtBody(); });
 }
 
 Stmt* Parser::ParseStmtBody() {
-  switch (tok_) {
+  switch (cur_.tok) {
     case Token::CONST:
     case Token::TYPE:
     case Token::VAR: {
       auto* s = New<DeclStmt>();
-      s->Decl = ParseGenDecl(tok_);
+      s->Decl = ParseGenDecl(cur_.tok);
       return s;
     }
     case Token::IDENT:
@@ -1967,7 +1970,7 @@ Stmt* Parser::ParseStmtBody() {
     case Token::CONTINUE:
     case Token::GOTO:
     case Token::FALLTHROUGH:
-      return ParseBranchStmt(tok_);
+      return ParseBranchStmt(cur_.tok);
     case Token::LBRACE: {
       Stmt* s = ParseBlockStmt();
       ExpectSemi();
@@ -1984,7 +1987,7 @@ Stmt* Parser::ParseStmtBody() {
     case Token::SEMICOLON: {
       auto* s = New<EmptyStmt>();
       s->Semicolon = pos_;
-      s->Implicit = lit_ == "\n";
+      s->Implicit = cur_.lit == "\n";
       Next();
       return s;
     }
@@ -2021,15 +2024,15 @@ bool IsValidImport(std::string_view lit) {
 
 Spec* Parser::ParseImportSpec(CommentGroup* doc) {
   auto* spec = New<ImportSpec>();
-  if (tok_ == Token::PERIOD) {
+  if (cur_.tok == Token::PERIOD) {
     spec->Name = NewIdent(pos_, file_->source().substr(file_->OffsetOf(pos_), 1));
     Next();
-  } else if (tok_ == Token::IDENT) {
+  } else if (cur_.tok == Token::IDENT) {
     spec->Name = ParseIdent();
   }
   Pos pos = pos_;
-  if (tok_ != Token::STRING) Expect(Token::STRING);
-  std::string_view path = lit_;
+  if (cur_.tok != Token::STRING) Expect(Token::STRING);
+  std::string_view path = cur_.lit;
   if (!IsValidImport(path)) Error(pos, "invalid import path: " + std::string(path));
   Next();
   spec->Comment = ExpectSemi();
@@ -2045,7 +2048,7 @@ Spec* Parser::ParseValueSpec(CommentGroup* doc, Token keyword, int iota) {
   ParseIdentList(&spec->Names);
   spec->Type = TryIdentOrType();
   // An initialization is always accepted here, for more tolerant parsing.
-  if (tok_ == Token::ASSIGN) {
+  if (cur_.tok == Token::ASSIGN) {
     Next();
     ParseList(true, &spec->Values);
   }
@@ -2067,7 +2070,7 @@ void Parser::ParseGenericType(TypeSpec* spec, Pos open, Ident* name0, Expr* typ0
   list->Closing = Expect(Token::RBRACK);
   spec->TypeParams = list;
   // The type checker decides whether aliases may have type parameters.
-  if (tok_ == Token::ASSIGN) {
+  if (cur_.tok == Token::ASSIGN) {
     spec->Assign = pos_;
     Next();
   }
@@ -2119,24 +2122,24 @@ Spec* Parser::ParseTypeSpec(CommentGroup* doc) {
   auto* spec = New<TypeSpec>();
   spec->Doc = doc;
   spec->Name = ParseIdent();
-  if (tok_ == Token::LBRACK) {
+  if (cur_.tok == Token::LBRACK) {
     // An array or slice type, or a type parameter list.
     Pos lbrack = pos_;
     Next();
-    if (tok_ == Token::IDENT) {
+    if (cur_.tok == Token::IDENT) {
       // Parse an expression x and see whether it splits into a parameter
       // name and its constraint. A name followed by '[' starts an array or
       // slice constraint, since an index expression is never a constant
       // array length.
       Expr* x = ParseIdent();
-      if (tok_ != Token::LBRACK) {
+      if (cur_.tok != Token::LBRACK) {
         ++expr_lev_;
         Expr* lhs = ParsePrimaryExpr(x);
         x = ParseBinaryExpr(lhs, kLowestPrec + 1, false);
         --expr_lev_;
       }
       auto [pname, ptype] = ExtractNameSplit(
-          x, tok_ == Token::COMMA,
+          x, cur_.tok == Token::COMMA,
           [this](BinaryExpr* b, Expr* lhs) -> Expr* {
             auto* op = New<BinaryExpr>();
             op->Op = b->Op;
@@ -2151,7 +2154,7 @@ Spec* Parser::ParseTypeSpec(CommentGroup* doc) {
             s->X = y;
             return s;
           });
-      if (pname != nullptr && (ptype != nullptr || tok_ != Token::RBRACK)) {
+      if (pname != nullptr && (ptype != nullptr || cur_.tok != Token::RBRACK)) {
         // Name "[" pname ...
         ParseGenericType(spec, lbrack, pname, ptype);
       } else {
@@ -2162,7 +2165,7 @@ Spec* Parser::ParseTypeSpec(CommentGroup* doc) {
       spec->Type = ParseArrayType(lbrack, nullptr);
     }
   } else {
-    if (tok_ == Token::ASSIGN) {
+    if (cur_.tok == Token::ASSIGN) {
       // type alias
       spec->Assign = pos_;
       Next();
@@ -2189,10 +2192,10 @@ GenDecl* Parser::ParseGenDecl(Token keyword) {
     }
   };
   size_t mark = Mark();
-  if (tok_ == Token::LPAREN) {
+  if (cur_.tok == Token::LPAREN) {
     decl->Lparen = pos_;
     Next();
-    for (int iota = 0; tok_ != Token::RPAREN && tok_ != Token::EOF_; ++iota) Push(spec(lead_comment_, iota));
+    for (int iota = 0; cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_; ++iota) Push(spec(lead_comment_, iota));
     decl->Rparen = Expect(Token::RPAREN);
     ExpectSemi();
   } else {
@@ -2206,7 +2209,7 @@ FuncDecl* Parser::ParseFuncDecl() {
   auto* decl = New<FuncDecl>();
   decl->Doc = lead_comment_;
   Pos pos = Expect(Token::FUNC);
-  if (tok_ == Token::LPAREN) {
+  if (cur_.tok == Token::LPAREN) {
     FieldList *unused, *recv;
     ParseParameters(false, &unused, &recv);
     decl->Recv = recv;
@@ -2223,12 +2226,12 @@ FuncDecl* Parser::ParseFuncDecl() {
   type->Results = results;
   decl->Type = type;
 
-  if (tok_ == Token::LBRACE) {
+  if (cur_.tok == Token::LBRACE) {
     decl->Body = ParseBlockStmt();
     ExpectSemi();
-  } else if (tok_ == Token::SEMICOLON) {
+  } else if (cur_.tok == Token::SEMICOLON) {
     Next();
-    if (tok_ == Token::LBRACE) Error(pos_, "unexpected semicolon or newline before {");
+    if (cur_.tok == Token::LBRACE) Error(pos_, "unexpected semicolon or newline before {");
   } else {
     ExpectSemi();
   }
@@ -2236,11 +2239,11 @@ FuncDecl* Parser::ParseFuncDecl() {
 }
 
 Decl* Parser::ParseDecl() {
-  switch (tok_) {
+  switch (cur_.tok) {
     case Token::CONST:
     case Token::VAR:
     case Token::TYPE:
-      return ParseGenDecl(tok_);
+      return ParseGenDecl(cur_.tok);
     case Token::FUNC:
       return ParseFuncDecl();
     default:
@@ -2254,6 +2257,7 @@ Decl* Parser::ParseDecl() {
 File* Parser::ParseFileNode() {
   Next();
   // Errors in the first token: likely not a Go source file at all.
+  scanner_.CheckLookahead();
   if (scanner_.errors().any()) throw StopParse{};
 
   auto* file = New<File>();
@@ -2262,11 +2266,12 @@ File* Parser::ParseFileNode() {
   file->Package = Expect(Token::PACKAGE);
   file->Name = ParseIdent();
   ExpectSemi();
+  scanner_.CheckLookahead();
   if (scanner_.errors().any()) throw StopParse{};
 
   size_t mark = Mark();
-  while (tok_ == Token::IMPORT) Push(ParseGenDecl(Token::IMPORT));
-  while (tok_ != Token::EOF_) Push(ParseDecl());
+  while (cur_.tok == Token::IMPORT) Push(ParseGenDecl(Token::IMPORT));
+  while (cur_.tok != Token::EOF_) Push(ParseDecl());
   Finish(&file->Decls, mark);
 
   mark = Mark();
@@ -2282,7 +2287,7 @@ Expr* Parser::ParseSingleExpr() {
   Next();
   Expr* x = ParseRhsOrType();
   // A newline or the end of the input may follow.
-  if (tok_ == Token::SEMICOLON && lit_ == "\n") Next();
+  if (cur_.tok == Token::SEMICOLON && cur_.lit == "\n") Next();
   Expect(Token::EOF_);
   return x;
 }
@@ -2295,6 +2300,7 @@ base::Result<T*> Run(FileSet& fset, SourceFile* file, F&& parse) {
     try {
       result = parse(parser);
     } catch (const ParseError& e) {
+      parser.CheckLookahead();
       return *parser.Outcome(&e);
     } catch (const StopParse&) {
       return *parser.Outcome(nullptr);

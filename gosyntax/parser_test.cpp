@@ -216,9 +216,9 @@ TEST(WalkTest, InspectVisitsPreOrderInSourceOrder) {
   ASSERT_TRUE(file.ok());
   std::string order;
   Inspect(*file, [&](const Node* n) {
-    order += std::string(KindName(n->kind));
-    if (auto* id = As<Ident>(n)) order += "(" + std::string(id->Name()) + ")";
-    order += " ";
+    order.append(KindName(n->kind));
+    if (auto* id = As<Ident>(n)) order.append("(").append(id->Name()).append(")");
+    order.push_back(' ');
     return true;
   });
   EXPECT_EQ(order,

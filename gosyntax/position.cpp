@@ -23,8 +23,7 @@ std::string Position::String() const {
     s += std::to_string(line);
     if (column != 0) s += ':' + std::to_string(column);
   }
-  if (s.empty()) s = "-";
-  return s;
+  return s.empty() ? std::string(1, '-') : s;
 }
 
 const std::vector<uint32_t>& SourceFile::lines() const {
@@ -54,10 +53,7 @@ Position SourceFile::PositionOf(Pos pos) const {
 }
 
 base::Result<char*> FileSet::Reserve(size_t size) {
-  // Positions are 32-bit; every file also takes its EOF position.
-  if (size >= Region::kCapacity || uint64_t(next_base_) + size + 1 > UINT32_MAX) {
-    return base::Error("file set too large: the positions of its files exceed 4 GiB");
-  }
+  if (size >= Region::kCapacity) return base::Error("file too large: " + std::to_string(size) + " bytes");
   try {
     return static_cast<char*>(region_.Allocate(size + 1, 1));
   } catch (const RegionExhausted& e) {
@@ -67,8 +63,8 @@ base::Result<char*> FileSet::Reserve(size_t size) {
 
 SourceFile* FileSet::Add(std::string name, char* source, size_t size) {
   source[size] = '\0';
-  files_.push_back(std::make_unique<SourceFile>(std::move(name), next_base_, std::string_view(source, size)));
-  next_base_ += static_cast<Pos>(size) + 1;
+  Pos base = Region::OffsetOf(source) + 1;
+  files_.push_back(std::make_unique<SourceFile>(std::move(name), base, std::string_view(source, size)));
   return files_.back().get();
 }
 
@@ -135,6 +131,11 @@ base::Result<SourceFile*> FileSet::ReadFile(const std::string& path) {
   }
   close(fd);
   return Add(path, *memory, size);
+}
+
+void FileSet::Reset() {
+  files_.clear();
+  region_.Reset();
 }
 
 const SourceFile* FileSet::File(Pos pos) const {

@@ -13,7 +13,9 @@
 namespace gosyntax {
 
 // A compact source position, as in go/token: the file's base plus the byte
-// offset in the file. 0 is no position.
+// offset in the file. 0 is no position. A file's base is one more than
+// where its source lies in the file set's region, so a position also tells
+// where its character is kept (see Ident::Name).
 using Pos = uint32_t;
 constexpr Pos kNoPos = 0;
 
@@ -81,6 +83,10 @@ class FileSet {
   // "open PATH: REASON" or "read PATH: REASON" as Go's os package does.
   base::Result<SourceFile*> ReadFile(const std::string& path);
 
+  // Drops every file, tree and text of the set, keeping its memory for the
+  // next parses; everything handed out before becomes invalid.
+  void Reset();
+
   // The file containing `pos`, or null.
   const SourceFile* File(Pos pos) const;
   // The spelled-out position; invalid for kNoPos or an unknown position.
@@ -95,7 +101,6 @@ class FileSet {
 
   Region region_;
   std::vector<std::unique_ptr<SourceFile>> files_;
-  Pos next_base_ = 1;
 };
 
 }  // namespace gosyntax

@@ -1,6 +1,8 @@
 #include "gosyntax/printer.h"
 
+#include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "gosyntax/deep_stack.h"
@@ -63,43 +65,73 @@ struct BinaryShape {
   int max_problem = 0;
 };
 
-// What go/printer's walkBinary finds: the precedence levels used and the
-// worst operator clash with a unary operand, below e but not below
-// operands that will be parenthesized.
-void WalkBinary(const BinaryExpr* root, BinaryShape* shape) {
-  std::vector<const BinaryExpr*> stack{root};
-  while (!stack.empty()) {
-    const BinaryExpr* e = stack.back();
-    stack.pop_back();
-    switch (Precedence(e->Op)) {
-      case 4:
-        shape->has4 = true;
-        break;
-      case 5:
-        shape->has5 = true;
-        break;
-    }
-    if (auto* l = As<BinaryExpr>(e->X)) {
-      if (Precedence(l->Op) >= Precedence(e->Op)) stack.push_back(l);
-    }
-    if (auto* r = As<BinaryExpr>(e->Y)) {
-      if (Precedence(r->Op) > Precedence(e->Op)) stack.push_back(r);
-    } else if (e->Y->kind == Kind::StarExpr) {
-      if (e->Op == Token::QUO) shape->max_problem = 5;  // "/*"
-    } else if (auto* u = As<UnaryExpr>(e->Y)) {
-      std::string pair = std::string(TokenString(e->Op)) + std::string(TokenString(u->Op));
-      if (pair == "/*" || pair == "&&" || pair == "&^") {
-        shape->max_problem = 5;
-      } else if ((pair == "++" || pair == "--") && shape->max_problem < 4) {
-        shape->max_problem = 4;
-      }
+// What go/printer's walkBinary finds below a binary expression: the
+// precedence levels used and the worst clash of an operator with a unary
+// operand, not looking into operands that will be parenthesized.
+BinaryShape ShapeOf(const BinaryExpr* e, const BinaryShape* left, const BinaryShape* right) {
+  BinaryShape shape;
+  int prec = Precedence(e->Op);
+  shape.has4 = prec == 4;
+  shape.has5 = prec == 5;
+  for (const BinaryShape* sub : {left, right}) {
+    if (sub == nullptr) continue;
+    shape.has4 = shape.has4 || sub->has4;
+    shape.has5 = shape.has5 || sub->has5;
+    shape.max_problem = std::max(shape.max_problem, sub->max_problem);
+  }
+  if (e->Y->kind == Kind::StarExpr) {
+    if (e->Op == Token::QUO) shape.max_problem = 5;  // "/*"
+  } else if (auto* u = As<UnaryExpr>(e->Y)) {
+    std::string pair = std::string(TokenString(e->Op)) + std::string(TokenString(u->Op));
+    if (pair == "/*" || pair == "&&" || pair == "&^") {
+      shape.max_problem = 5;
+    } else if ((pair == "++" || pair == "--") && shape.max_problem < 4) {
+      shape.max_problem = 4;
     }
   }
+  return shape;
 }
 
-int Cutoff(const BinaryExpr* e, int depth) {
-  BinaryShape shape;
-  WalkBinary(e, &shape);
+// The operands of e that walkBinary looks into.
+const BinaryExpr* WalkedLeft(const BinaryExpr* e) {
+  auto* l = As<BinaryExpr>(e->X);
+  return l != nullptr && Precedence(l->Op) >= Precedence(e->Op) ? l : nullptr;
+}
+const BinaryExpr* WalkedRight(const BinaryExpr* e) {
+  auto* r = As<BinaryExpr>(e->Y);
+  return r != nullptr && Precedence(r->Op) > Precedence(e->Op) ? r : nullptr;
+}
+
+// Shapes are remembered per node: printing a chain of n operators asks for
+// the shape at every level, which would otherwise cost n^2.
+class ShapeCache {
+ public:
+  const BinaryShape& Get(const BinaryExpr* root) {
+    if (auto it = shapes_.find(root); it != shapes_.end()) return it->second;
+    // Post-order over the walked operands, with an explicit stack.
+    std::vector<std::pair<const BinaryExpr*, bool>> stack{{root, false}};
+    while (!stack.empty()) {
+      auto [e, expanded] = stack.back();
+      stack.pop_back();
+      if (shapes_.count(e)) continue;
+      const BinaryExpr* l = WalkedLeft(e);
+      const BinaryExpr* r = WalkedRight(e);
+      if (!expanded) {
+        stack.push_back({e, true});
+        if (l != nullptr) stack.push_back({l, false});
+        if (r != nullptr) stack.push_back({r, false});
+        continue;
+      }
+      shapes_.emplace(e, ShapeOf(e, l ? &shapes_.at(l) : nullptr, r ? &shapes_.at(r) : nullptr));
+    }
+    return shapes_.at(root);
+  }
+
+ private:
+  std::unordered_map<const BinaryExpr*, BinaryShape> shapes_;
+};
+
+int Cutoff(const BinaryShape& shape, int depth) {
   if (shape.max_problem > 0) return shape.max_problem + 1;
   if (shape.has4 && shape.has5) return depth == 1 ? 5 : 4;
   return depth == 1 ? 6 : 4;
@@ -213,7 +245,7 @@ class Printer {
       }
       case Kind::BinaryExpr: {
         auto* x = static_cast<const BinaryExpr*>(expr);
-        BinaryExprOut(x, prec1, Cutoff(x, depth), depth);
+        BinaryExprOut(x, prec1, Cutoff(shapes_.Get(x), depth), depth);
         break;
       }
       case Kind::KeyValueExpr: {
@@ -871,6 +903,7 @@ class Printer {
   }
 
   std::string out_;
+  ShapeCache shapes_;
   int blanks_ = 0;
   Token last_ = Token::ILLEGAL;
   int depth_ = 0;

@@ -104,5 +104,16 @@ TEST(PrinterTest, PrintedBodiesParseBack) {
   }
 }
 
+// Inputs the fuzzer found (fuzz/gosyntax), kept as cases.
+TEST(PrinterTest, FuzzFindings) {
+  // An array length in a type declaration is parsed without expression
+  // checks, so it may hold a type; it prints as written.
+  FileSet fset;
+  auto file = ParseFile(fset, "x.go", "package t3goto\ntype\tb[k]s\ntype\tb[N8gosyntax1R|opPa|[op]Pa|oeEk]s\n");
+  ASSERT_TRUE(file.ok()) << file.error().message();
+  auto* spec = As<TypeSpec>(As<GenDecl>((*file)->Decls[1])->Specs[0]);
+  EXPECT_EQ(PrintExpr(spec->Type), "[N8gosyntax1R | opPa | [op]Pa | oeEk]s");
+}
+
 }  // namespace
 }  // namespace gosyntax

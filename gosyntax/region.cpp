@@ -16,12 +16,16 @@ constexpr size_t kCommitStep = size_t(4) << 20;
 
 Region::Region() {
   // Reserve address space only; Commit makes parts of it usable.
-  void* p = mmap(nullptr, kCapacity, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  void* p = mmap(nullptr, 2 * kCapacity, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (p == MAP_FAILED) throw std::runtime_error(std::string("cannot reserve syntax tree region: ") + std::strerror(errno));
-  base_ = next_ = committed_ = static_cast<char*>(p);
+  reservation_ = p;
+  uintptr_t aligned = (reinterpret_cast<uintptr_t>(p) + kCapacity - 1) & ~(uintptr_t(kCapacity) - 1);
+  base_ = next_ = committed_ = reinterpret_cast<char*>(aligned);
+  // Large pages make growing the region far cheaper in page faults.
+  madvise(base_, kCapacity, MADV_HUGEPAGE);
 }
 
-Region::~Region() { munmap(base_, kCapacity); }
+Region::~Region() { munmap(reservation_, 2 * kCapacity); }
 
 void Region::Commit(char* end) {
   if (end > base_ + kCapacity || end < base_) throw RegionExhausted();

@@ -24,8 +24,19 @@ struct RegionExhausted : std::runtime_error {
 // Not thread-safe.
 class Region {
  public:
-  // Any two addresses in the region differ by less than 2^31 bytes.
-  static constexpr size_t kCapacity = (size_t(1) << 31) - 4096;
+  // The region spans 2^31 bytes starting at a multiple of 2^31, so any two
+  // addresses in it differ by less than 2^31 and the region's start is an
+  // address inside it with the low 31 bits cleared.
+  static constexpr size_t kCapacity = size_t(1) << 31;
+
+  // The start of the region that holds `p`.
+  static const char* BaseOf(const void* p) {
+    return reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(p) & ~(uintptr_t(kCapacity) - 1));
+  }
+  // Where `p` lies in its region.
+  static uint32_t OffsetOf(const void* p) {
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p) & (uintptr_t(kCapacity) - 1));
+  }
 
   Region();
   ~Region();
@@ -51,12 +62,16 @@ class Region {
     return static_cast<T*>(memory);
   }
 
+  // Forgets everything allocated, keeping the committed pages for reuse.
+  void Reset() { next_ = base_; }
+
   // Bytes handed out so far.
   size_t bytes_used() const { return static_cast<size_t>(next_ - base_); }
 
  private:
   void Commit(char* end);
 
+  void* reservation_ = nullptr;  // twice the capacity, to find an aligned start
   char* base_ = nullptr;
   char* next_ = nullptr;
   char* committed_ = nullptr;

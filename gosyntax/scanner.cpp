@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "gosyntax/unicode.h"
 
 namespace gosyntax {
@@ -18,7 +22,7 @@ struct IdentTable {
     for (int c = 'a'; c <= 'z'; ++c) ident[c] = true;
     for (int c = 'A'; c <= 'Z'; ++c) ident[c] = true;
     for (int c = '0'; c <= '9'; ++c) ident[c] = true;
-    ident['_'] = true;
+    ident[static_cast<unsigned char>('_')] = true;
   }
 };
 constexpr IdentTable kIdent;
@@ -34,13 +38,56 @@ struct StopTable {
   constexpr StopTable() {
     for (int c = 0x80; c < 256; ++c) string[c] = raw[c] = line_comment[c] = block_comment[c] = check[c] = true;
     string[0] = raw[0] = line_comment[0] = block_comment[0] = check[0] = true;
-    string['"'] = string['\\'] = string['\n'] = true;
-    raw['`'] = raw['\n'] = raw['\r'] = true;
-    line_comment['\n'] = line_comment['\r'] = true;
-    block_comment['*'] = block_comment['\n'] = block_comment['\r'] = true;
+    for (unsigned char c : {'"', '\\', '\n'}) string[c] = true;
+    for (unsigned char c : {'`', '\n', '\r'}) raw[c] = true;
+    for (unsigned char c : {'\n', '\r'}) line_comment[c] = true;
+    for (unsigned char c : {'*', '\n', '\r'}) block_comment[c] = true;
   }
 };
 constexpr StopTable kStop;
+
+// White space between tokens.
+struct SpaceTable {
+  bool space[256] = {};
+  constexpr SpaceTable() {
+    for (unsigned char c : {' ', '\t', '\r', '\n'}) space[c] = true;
+  }
+};
+constexpr SpaceTable kSpace;
+
+// Whether any of the 8 bytes of `w` is zero, as in the usual bit trick.
+inline bool HasZeroByte(uint64_t w) { return ((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) != 0; }
+
+// Whether the bytes [p, end) are all plain: no NUL, no carriage return, no
+// byte from 0x80 up.
+inline bool AllPlain(const unsigned char* p, const unsigned char* end) {
+  for (; end - p >= 8; p += 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    if ((w & 0x8080808080808080ull) || HasZeroByte(w) || HasZeroByte(w ^ 0x0d0d0d0d0d0d0d0dull)) return false;
+  }
+  for (; p < end; ++p) {
+    if (*p == 0 || *p == '\r' || *p >= 0x80) return false;
+  }
+  return true;
+}
+
+#if defined(__SSE2__)
+// The number of bytes at p, out of 16, before the first one that is not an
+// ASCII letter, digit or underscore.
+inline int IdentRun16(const Byte* p) {
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));
+  // Signed compares: bytes from 0x80 up are negative and match nothing.
+  __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
+                                 _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+  __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+  __m128i underscore = _mm_cmpeq_epi8(v, _mm_set1_epi8('_'));
+  __m128i ok = _mm_or_si128(_mm_or_si128(letter, digit), underscore);
+  unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(ok)) & 0xFFFF;
+  return other != 0 ? __builtin_ctz(other) : 16;
+}
+#endif
 
 inline bool IsDecimal(Byte c) { return c >= '0' && c <= '9'; }
 inline Byte Lower(Byte c) { return c | 0x20; }
@@ -123,6 +170,41 @@ Trailing TrailingDigits(std::string_view text) {
   return {colon + 1, static_cast<int64_t>(n), ok};
 }
 
+// Keywords by a perfect hash of their first two letters and length.
+struct KeywordTable {
+  struct Entry {
+    const char* text = nullptr;
+    uint8_t size = 0;
+    Token tok = Token::IDENT;
+  };
+  Entry entries[64];
+  static constexpr unsigned Hash(unsigned char c0, unsigned char c1, size_t n) {
+    return ((c0 << 2) ^ (c1 << 4) ^ static_cast<unsigned>(n)) & 63;
+  }
+  KeywordTable() {
+    for (int t = static_cast<int>(Token::BREAK); t <= static_cast<int>(Token::VAR); ++t) {
+      std::string_view kw = TokenString(static_cast<Token>(t));
+      Entry& e = entries[Hash(static_cast<unsigned char>(kw[0]), static_cast<unsigned char>(kw[1]), kw.size())];
+      e.text = kw.data();
+      e.size = static_cast<uint8_t>(kw.size());
+      e.tok = static_cast<Token>(t);
+    }
+  }
+};
+
+const KeywordTable kKeywords;
+
+// The keyword spelled by an identifier of two or more letters, or IDENT.
+inline Token Keyword(std::string_view s) {
+  const KeywordTable::Entry& e =
+      kKeywords.entries[KeywordTable::Hash(static_cast<unsigned char>(s[0]), static_cast<unsigned char>(s[1]), s.size())];
+  if (e.size != s.size()) return Token::IDENT;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (e.text[i] != s[i]) return Token::IDENT;
+  }
+  return e.tok;
+}
+
 }  // namespace
 
 void ErrorRecord::Add(uint32_t offset, std::string message) {
@@ -166,8 +248,8 @@ char32_t Scanner::ReadChar(const Byte* at, int* width) {
   return d.rune;
 }
 
-void Scanner::CheckNext() {
-  if (kStop.check[*p_] && !AtEnd(p_)) {
+void Scanner::CheckLookahead() {
+  if (kStop.check[*p_] && !AtEnd(p_)) [[unlikely]] {
     int width;
     ReadChar(p_, &width);
   }
@@ -175,6 +257,14 @@ void Scanner::CheckNext() {
 
 std::string_view Scanner::ScanIdentifier(const Byte* start) {
   const Byte* p = start;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time while they are inside the source.
+  while (end_ - p >= 16) {
+    int run = IdentRun16(p);
+    p += run;
+    if (run < 16) break;
+  }
+#endif
   while (kIdent.ident[*p]) ++p;
   while (*p >= 0x80) {
     unicode::Decoded d = unicode::DecodeRune(reinterpret_cast<const char*>(p), static_cast<size_t>(end_ - p));
@@ -470,6 +560,10 @@ std::string_view Scanner::ScanComment(const Byte* start, const Byte** first_newl
   *first_newline = nullptr;
   if (start[1] == '/') {
     p_ = start + 2;
+    // Usually the rest of the line is plain text: find its end at once.
+    const Byte* newline = static_cast<const Byte*>(std::memchr(p_, '\n', static_cast<size_t>(end_ - p_)));
+    const Byte* line_end = newline != nullptr ? newline : end_;
+    if (AllPlain(p_, line_end)) p_ = line_end;
     for (;;) {
       while (!kStop.line_comment[*p_]) ++p_;
       Byte c = *p_;
@@ -557,65 +651,19 @@ void Scanner::CheckLineDirective(const Byte* start, std::string_view text) {
   if (line == 0 || line > kMaxLineCol) Error(offs + i, "invalid line number: " + std::string(text.substr(i)));
 }
 
-void Scanner::Scan(TokenInfo* t) {
-  if (pending_semi_) {
-    pending_semi_ = false;
-    t->tok = Token::SEMICOLON;
-    t->offset = pending_offset_;
-    t->line = pending_line_;
-    t->lit = "\n";
-    return;
-  }
-
-  for (;;) {
-    Byte c = *p_;
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++p_;
-    } else if (c == '\n' && !insert_semi_) {
-      NewLine(p_);
-      ++p_;
-    } else {
-      break;
-    }
-  }
-
-  const Byte* start = p_;
-  t->offset = Offset(start);
-  t->line = line_;
-  t->lit = {};
+// The tokens that are rarer or longer: numbers, strings, runes, comments,
+// '/', the end of the input and illegal characters.
+void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
   bool insert = false;
   Token tok;
   Byte c = *p_;
   switch (c) {
-    case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h': case 'i':
-    case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p': case 'q': case 'r':
-    case 's': case 't': case 'u': case 'v': case 'w': case 'x': case 'y': case 'z':
-    case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H': case 'I':
-    case 'J': case 'K': case 'L': case 'M': case 'N': case 'O': case 'P': case 'Q': case 'R':
-    case 'S': case 'T': case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z': case '_': {
-    identifier:
-      t->lit = ScanIdentifier(start);
-      tok = t->lit.size() > 1 ? LookupKeyword(t->lit) : Token::IDENT;
-      insert = tok == Token::IDENT || tok == Token::BREAK || tok == Token::CONTINUE || tok == Token::FALLTHROUGH ||
-               tok == Token::RETURN;
-      break;
-    }
     case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
-    number:
+    case '.':
       tok = ScanNumber();
       t->lit = Lit(start);
       insert = true;
       break;
-    case '\n':
-      // Only reached when a semicolon is due.
-      if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
-      comment_after_token_ = nullptr;
-      NewLine(p_);
-      ++p_;
-      insert_semi_ = false;
-      t->tok = Token::SEMICOLON;
-      t->lit = "\n";
-      return;
     case '"':
       ++p_;
       ScanString(start);
@@ -636,13 +684,135 @@ void Scanner::Scan(TokenInfo* t) {
       tok = Token::STRING;
       insert = true;
       break;
+    case '/':
+      if (p_[1] == '/' || p_[1] == '*') {
+        const Byte* newline;
+        t->lit = ScanComment(start, &newline);
+        tok = Token::COMMENT;
+        if (insert_semi_ && comment_after_token_ == nullptr) comment_after_token_ = start;
+        if (insert_semi_ && newline != nullptr) {
+          // The semicolon due after the previous token sits at the first
+          // newline of this comment and follows it.
+          pending_semi_ = true;
+          pending_offset_ = Offset(newline);
+          pending_line_ = t->line;  // the first newline ends the comment's first line
+          comment_after_token_ = nullptr;
+          insert = false;
+        } else {
+          insert = insert_semi_;
+        }
+        break;
+      }
+      ++p_;
+      tok = Token::QUO;
+      if (*p_ == '=') ++p_, tok = Token::QUO_ASSIGN;
+      break;
+    case 0:
+      if (AtEnd(p_)) {
+        if (static_cast<size_t>(p_ - line_start_) > kMaxLineLength) {
+          Error(line_start_ + kMaxLineLength, "line too long");
+        }
+        if (insert_semi_) {
+          if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
+          comment_after_token_ = nullptr;
+          insert_semi_ = false;
+          t->tok = Token::SEMICOLON;
+          t->lit = "\n";
+          return;
+        }
+        t->tok = Token::EOF_;
+        return;
+      }
+      [[fallthrough]];
+    default: {
+      int width;
+      char32_t r = ReadChar(p_, &width);
+      if (c >= 0x80 && unicode::IsLetter(r)) {
+        t->lit = ScanIdentifier(start);
+        tok = Token::IDENT;  // keywords are ASCII
+        insert = true;
+        break;
+      }
+      if (r != kBom) Error(start, "illegal character " + unicode::FormatCodePoint(r));
+      p_ += width;
+      tok = Token::ILLEGAL;
+      t->lit = Lit(start);
+      insert = insert_semi_;
+      break;
+    }
+  }
+  insert_semi_ = insert;
+  t->tok = tok;
+  if (tok != Token::COMMENT) comment_after_token_ = nullptr;
+}
+
+void Scanner::Scan(TokenInfo* t) {
+  if (pending_semi_) {
+    pending_semi_ = false;
+    t->tok = Token::SEMICOLON;
+    t->offset = pending_offset_;
+    t->line = pending_line_;
+    t->lit = "\n";
+    return;
+  }
+
+  {
+    const Byte* p = p_;
+    // Most tokens follow a single blank, or a newline and tabs.
+    if (*p == ' ') ++p;
+    while (kSpace.space[*p]) {
+      if (*p == '\n') {
+        if (insert_semi_) break;
+        NewLine(p);
+        // Indentation: tabs eight at a time.
+        uint64_t word;
+        while (end_ - p > 9 && (std::memcpy(&word, p + 1, 8), word == 0x0909090909090909ull)) p += 8;
+      }
+      ++p;
+    }
+    p_ = p;
+  }
+
+  const Byte* start = p_;
+  t->offset = Offset(start);
+  t->line = line_;
+  t->lit = {};
+  bool insert = false;
+  Token tok;
+  Byte c = *p_;
+  switch (c) {
+    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+    case '"': case '\'': case '`': case '/': case 0:
+      return ScanOther(t, start);
+    case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h': case 'i':
+    case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p': case 'q': case 'r':
+    case 's': case 't': case 'u': case 'v': case 'w': case 'x': case 'y': case 'z':
+    case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H': case 'I':
+    case 'J': case 'K': case 'L': case 'M': case 'N': case 'O': case 'P': case 'Q': case 'R':
+    case 'S': case 'T': case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z': case '_': {
+      t->lit = ScanIdentifier(start);
+      tok = t->lit.size() > 1 ? Keyword(t->lit) : Token::IDENT;
+      insert = tok == Token::IDENT || tok == Token::BREAK || tok == Token::CONTINUE || tok == Token::FALLTHROUGH ||
+               tok == Token::RETURN;
+      break;
+    }
+    case '\n':
+      // Only reached when a semicolon is due.
+      if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
+      comment_after_token_ = nullptr;
+      NewLine(p_);
+      ++p_;
+      insert_semi_ = false;
+      t->tok = Token::SEMICOLON;
+      t->lit = "\n";
+      return;
     case ':':
       ++p_;
       tok = Token::COLON;
       if (*p_ == '=') ++p_, tok = Token::DEFINE;
       break;
     case '.':
-      if (IsDecimal(p_[1])) goto number;
+      if (IsDecimal(p_[1])) return ScanOther(t, start);
       ++p_;
       tok = Token::PERIOD;
       if (p_[0] == '.' && p_[1] == '.') p_ += 2, tok = Token::ELLIPSIS;
@@ -699,29 +869,6 @@ void Scanner::Scan(TokenInfo* t) {
       ++p_;
       tok = Token::MUL;
       if (*p_ == '=') ++p_, tok = Token::MUL_ASSIGN;
-      break;
-    case '/':
-      if (p_[1] == '/' || p_[1] == '*') {
-        const Byte* newline;
-        t->lit = ScanComment(start, &newline);
-        tok = Token::COMMENT;
-        if (insert_semi_ && comment_after_token_ == nullptr) comment_after_token_ = start;
-        if (insert_semi_ && newline != nullptr) {
-          // The semicolon due after the previous token sits at the first
-          // newline of this comment and follows it.
-          pending_semi_ = true;
-          pending_offset_ = Offset(newline);
-          pending_line_ = t->line;  // the first newline ends the comment's first line
-          comment_after_token_ = nullptr;
-          insert = false;
-        } else {
-          insert = insert_semi_;
-        }
-        break;
-      }
-      ++p_;
-      tok = Token::QUO;
-      if (*p_ == '=') ++p_, tok = Token::QUO_ASSIGN;
       break;
     case '%':
       ++p_;
@@ -790,39 +937,12 @@ void Scanner::Scan(TokenInfo* t) {
       ++p_;
       tok = Token::TILDE;
       break;
-    case 0:
-      if (AtEnd(p_)) {
-        if (static_cast<size_t>(p_ - line_start_) > kMaxLineLength) {
-          Error(line_start_ + kMaxLineLength, "line too long");
-        }
-        if (insert_semi_) {
-          if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
-          comment_after_token_ = nullptr;
-          insert_semi_ = false;
-          t->tok = Token::SEMICOLON;
-          t->lit = "\n";
-          return;
-        }
-        t->tok = Token::EOF_;
-        return;
-      }
-      [[fallthrough]];
-    default: {
-      int width;
-      char32_t r = ReadChar(p_, &width);
-      if (c >= 0x80 && unicode::IsLetter(r)) goto identifier;
-      if (r != kBom) Error(start, "illegal character " + unicode::FormatCodePoint(r));
-      p_ += width;
-      tok = Token::ILLEGAL;
-      t->lit = Lit(start);
-      insert = insert_semi_;
-      break;
-    }
+    default:
+      return ScanOther(t, start);
   }
   insert_semi_ = insert;
   t->tok = tok;
   if (tok != Token::COMMENT) comment_after_token_ = nullptr;
-  CheckNext();
 }
 
 }  // namespace gosyntax

@@ -69,6 +69,12 @@ class Scanner {
 
   const ErrorRecord& errors() const { return errors_; }
 
+  // Records what go/scanner would report about the character after the
+  // last token, which it reads ahead as soon as that token is done. The
+  // next Scan reports it too, so only a caller that stops scanning needs
+  // this, and only then: the common path does not pay for the check.
+  void CheckLookahead();
+
  private:
   using Byte = unsigned char;
 
@@ -80,8 +86,8 @@ class Scanner {
   // invalid encoding or a misplaced byte order mark. Returns the width of
   // the character and its value.
   char32_t ReadChar(const Byte* at, int* width);
-  void CheckNext();
 
+  [[gnu::noinline]] void ScanOther(TokenInfo* t, const Byte* start);
   std::string_view ScanIdentifier(const Byte* start);
   Token ScanNumber();
   bool ScanEscape(char quote);

@@ -36,6 +36,7 @@ std::string FirstError(const std::string& src) {
   TokenInfo t;
   do scanner.Scan(&t);
   while (t.tok != Token::EOF_);
+  scanner.CheckLookahead();
   if (!scanner.errors().any()) return "";
   return std::to_string(scanner.errors().first_offset()) + ": " + scanner.errors().first_message();
 }

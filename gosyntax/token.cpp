@@ -22,37 +22,6 @@ constexpr std::array<std::string_view, static_cast<size_t>(Token::TILDE) + 1> kN
 
 std::string_view TokenString(Token tok) { return kNames[static_cast<size_t>(tok)]; }
 
-int Precedence(Token tok) {
-  switch (tok) {
-    case Token::LOR:
-      return 1;
-    case Token::LAND:
-      return 2;
-    case Token::EQL:
-    case Token::NEQ:
-    case Token::LSS:
-    case Token::LEQ:
-    case Token::GTR:
-    case Token::GEQ:
-      return 3;
-    case Token::ADD:
-    case Token::SUB:
-    case Token::OR:
-    case Token::XOR:
-      return 4;
-    case Token::MUL:
-    case Token::QUO:
-    case Token::REM:
-    case Token::SHL:
-    case Token::SHR:
-    case Token::AND:
-    case Token::AND_NOT:
-      return 5;
-    default:
-      return kLowestPrec;
-  }
-}
-
 Token LookupKeyword(std::string_view s) {
   // Keywords are 2 to 11 bytes long; dispatch on the first byte keeps this
   // off the hot path's hash tables.

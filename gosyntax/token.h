@@ -118,7 +118,36 @@ enum class Token : uint8_t {
 std::string_view TokenString(Token tok);
 
 // Binary operator precedence, 1 (||) to 5 (* / ...); 0 for non-operators.
-int Precedence(Token tok);
+inline int Precedence(Token tok) {
+  switch (tok) {
+    case Token::LOR:
+      return 1;
+    case Token::LAND:
+      return 2;
+    case Token::EQL:
+    case Token::NEQ:
+    case Token::LSS:
+    case Token::LEQ:
+    case Token::GTR:
+    case Token::GEQ:
+      return 3;
+    case Token::ADD:
+    case Token::SUB:
+    case Token::OR:
+    case Token::XOR:
+      return 4;
+    case Token::MUL:
+    case Token::QUO:
+    case Token::REM:
+    case Token::SHL:
+    case Token::SHR:
+    case Token::AND:
+    case Token::AND_NOT:
+      return 5;
+    default:
+      return 0;
+  }
+}
 constexpr int kLowestPrec = 0;
 constexpr int kUnaryPrec = 6;
 constexpr int kHighestPrec = 7;
