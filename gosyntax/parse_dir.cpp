@@ -1,4 +1,3 @@
-#include "gosyntax/errno_text.h"
 #include "gosyntax/parse_dir.h"
 
 #include <dirent.h>
@@ -9,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/errno_text.h"
 #include "base/filepath.h"
 #include "gosyntax/parser.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 base::Result<std::vector<DirEntry>> ReadDir(const std::string& dir) {
   DIR* d = opendir(dir.c_str());
-  if (d == nullptr) return base::Error("open " + dir + ": " + ErrnoText(errno));
+  if (d == nullptr) return base::Error("open " + dir + ": " + base::ErrnoText(errno));
   std::vector<DirEntry> entries;
   errno = 0;
   while (dirent* e = readdir(d)) {
@@ -35,7 +35,7 @@ base::Result<std::vector<DirEntry>> ReadDir(const std::string& dir) {
   }
   int err = errno;
   closedir(d);
-  if (err != 0) return base::Error("readdirent " + dir + ": " + ErrnoText(err));
+  if (err != 0) return base::Error("readdirent " + dir + ": " + base::ErrnoText(err));
   std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
   return entries;
 }

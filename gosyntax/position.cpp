@@ -1,4 +1,3 @@
-#include "gosyntax/errno_text.h"
 #include "gosyntax/position.h"
 
 #include <fcntl.h>
@@ -9,10 +8,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/errno_text.h"
+
 namespace gosyntax {
 namespace {
 
-// Go's syscall error texts are strerror's texts with a lower-case start.
 
 }  // namespace
 
@@ -77,16 +77,16 @@ base::Result<SourceFile*> FileSet::AddFile(std::string_view name, std::string_vi
 
 base::Result<SourceFile*> FileSet::ReadFile(const std::string& path) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return base::Error("open " + path + ": " + ErrnoText(errno));
+  if (fd < 0) return base::Error("open " + path + ": " + base::ErrnoText(errno));
   struct stat st;
   if (fstat(fd, &st) != 0) {
     int err = errno;
     close(fd);
-    return base::Error("read " + path + ": " + ErrnoText(err));
+    return base::Error("read " + path + ": " + base::ErrnoText(err));
   }
   if (S_ISDIR(st.st_mode)) {
     close(fd);
-    return base::Error("read " + path + ": " + ErrnoText(EISDIR));
+    return base::Error("read " + path + ": " + base::ErrnoText(EISDIR));
   }
   // Read into a growing buffer when the size is unknown (pipes, /proc).
   size_t capacity = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
@@ -106,7 +106,7 @@ base::Result<SourceFile*> FileSet::ReadFile(const std::string& path) {
       if (errno == EINTR) continue;
       int err = errno;
       close(fd);
-      return base::Error("read " + path + ": " + ErrnoText(err));
+      return base::Error("read " + path + ": " + base::ErrnoText(err));
     }
     if (n == 0) break;
     if (size >= capacity) {
@@ -120,7 +120,7 @@ base::Result<SourceFile*> FileSet::ReadFile(const std::string& path) {
           if (errno == EINTR) continue;
           int err = errno;
           close(fd);
-          return base::Error("read " + path + ": " + ErrnoText(err));
+          return base::Error("read " + path + ": " + base::ErrnoText(err));
         }
         fallback.append(more, static_cast<size_t>(m));
       }

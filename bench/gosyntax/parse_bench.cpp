@@ -121,14 +121,7 @@ struct GoSpeed {
 
 // Go's go/parser on the same files, single threaded.
 GoSpeed GoParserMBps() {
-  std::string program = std::string(GOSYNTAX_BENCH_BUILD_DIR) + "/goparse";
-  std::string build = "cd " + std::string(QUILLON_SOURCE_DIR) + "/bench/gosyntax/goparse && " + kGoEnv +
-                      "go build -o " + program + " . 2>&1";
-  std::string built = Run(build);
-  if (!fs::exists(program)) {
-    std::fprintf(stderr, "cannot build goparse: %s\n", built.c_str());
-    return {};
-  }
+  const std::string program = GOPARSE_PATH;  // built with the benchmark
   std::string list = std::string(GOSYNTAX_BENCH_BUILD_DIR) + "/goparse_files.txt";
   {
     std::ofstream out(list);

@@ -172,12 +172,7 @@ std::map<std::string, std::vector<std::string>> Blocks(const std::string& listin
 TEST(GoCorpusTest, ListingMatchesGoParser) {
   const Corpus& corpus = GoCorpus();
   ASSERT_FALSE(corpus.root.empty()) << "the Go toolchain (go on PATH) is needed";
-  std::string go = FindOnPath("go");
-  const std::string program = std::string(GOSYNTAX_TEST_BUILD_DIR) + "/golisting";
-  ProcessOptions build = GoEnvironment();
-  build.working_dir = std::string(QUILLON_SOURCE_DIR) + "/tests/gosyntax/golisting";
-  ProcessResult built = RunProcess({go, "build", "-o", program, "."}, build);
-  ASSERT_EQ(built.exit_status, 0) << built.err;
+  const std::string program = GOLISTING_PATH;  // built with the tests
 
   std::string names;
   for (const std::string& f : corpus.files) names += f + "\n";
