@@ -11,10 +11,6 @@
 #include "base/errno_text.h"
 
 namespace gosyntax {
-namespace {
-
-
-}  // namespace
 
 std::string Position::String() const {
   std::string s(filename);
