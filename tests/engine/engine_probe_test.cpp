@@ -3,40 +3,18 @@
 // a .gdnlib that names the built probe, and the engine gets a HOME there.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 
-#include "tests/support/process.h"
+#include "tests/support/godot_project.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using testsupport::ProcessOptions;
 using testsupport::ProcessResult;
-using testsupport::RunProcess;
 
-// Lays out a fresh project and runs main.gd in it; fails the test when the
-// engine cannot be run.
 ProcessResult RunProbe() {
-  const fs::path work = QUILLON_PROBE_WORK_DIR;
-  fs::remove_all(work);
-  fs::create_directories(work / "home");
-  fs::copy(QUILLON_PROBE_PROJECT, work / "project", fs::copy_options::recursive);
-  std::string gdnlib =
-      "[general]\n\nsingleton=false\nload_once=true\nsymbol_prefix=\"godot_\"\nreloadable=false\n\n"
-      "[entry]\n\nServer.64=\"" + std::string(QUILLON_PROBE_LIBRARY) + "\"\n\n"
-      "[dependencies]\n\nServer.64=[]\n";
-  std::ofstream(work / "project" / "probe.gdnlib") << gdnlib;
-  ProcessOptions options;
-  options.env["HOME"] = (work / "home").string();
-  options.env["XDG_DATA_HOME"] = (work / "home" / "data").string();
-  options.env["XDG_CONFIG_HOME"] = (work / "home" / "config").string();
-  options.env["XDG_CACHE_HOME"] = (work / "home" / "cache").string();
-  return RunProcess({"/usr/bin/timeout", "120", QUILLON_GODOT_SERVER, "--path", (work / "project").string(), "-s",
-                     "main.gd"},
-                    options);
+  return testsupport::RunGodotProject(QUILLON_GODOT_SERVER, QUILLON_PROBE_WORK_DIR, QUILLON_PROBE_PROJECT,
+                                      {{"probe.gdnlib", QUILLON_PROBE_LIBRARY}}, "main.gd");
 }
 
 TEST(EngineProbeTest, EveryCheckPassesInsideTheRealEngine) {

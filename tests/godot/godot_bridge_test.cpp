@@ -9,25 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 
+#include "tests/support/godot_project.h"
 #include "tests/support/process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::ProcessOptions;
 using testsupport::ProcessResult;
 using testsupport::ReadFile;
-using testsupport::RunProcess;
-
-std::string GdnLib(const std::string& library) {
-  return "[general]\n\nsingleton=false\nload_once=true\nsymbol_prefix=\"godot_\"\nreloadable=false\n\n"
-         "[entry]\n\nServer.64=\"" + library + "\"\n\n[dependencies]\n\nServer.64=[]\n";
-}
 
 // One engine run per test process, in a directory of the test's own: CTest
 // runs the tests of this file as separate processes, possibly at once.
@@ -35,19 +28,10 @@ const ProcessResult& RunEngine() {
   static const ProcessResult result = [] {
     const fs::path work =
         fs::path(QUILLON_GODOT_WORK_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(work);
-    fs::create_directories(work / "home");
-    fs::copy(QUILLON_GODOT_PROJECT, work / "project", fs::copy_options::recursive);
-    std::ofstream(work / "project" / "player.gdnlib") << GdnLib(QUILLON_PLAYER_LIBRARY);
-    std::ofstream(work / "project" / "no_init.gdnlib") << GdnLib(QUILLON_NO_INIT_LIBRARY);
-    ProcessOptions options;
-    options.env["HOME"] = (work / "home").string();
-    options.env["XDG_DATA_HOME"] = (work / "home" / "data").string();
-    options.env["XDG_CONFIG_HOME"] = (work / "home" / "config").string();
-    options.env["XDG_CACHE_HOME"] = (work / "home" / "cache").string();
-    return RunProcess({"/usr/bin/timeout", "120", QUILLON_GODOT_SERVER, "--path", (work / "project").string(), "-s",
-                       "test.gd"},
-                      options);
+    return testsupport::RunGodotProject(QUILLON_GODOT_SERVER, work.string(), QUILLON_GODOT_PROJECT,
+                                        {{"player.gdnlib", QUILLON_PLAYER_LIBRARY},
+                                         {"no_init.gdnlib", QUILLON_NO_INIT_LIBRARY}},
+                                        "test.gd");
   }();
   return result;
 }
