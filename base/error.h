@@ -32,12 +32,13 @@ class Error {
   std::shared_ptr<const Error> cause_;
 };
 
-// Either a value or the error that prevented it.
-template <typename T>
+// Either a value or the error that prevented it. `E` is the error's type:
+// Error by default, or any other value type a caller reports failures with.
+template <typename T, typename E = Error>
 class Result {
  public:
   Result(T value) : state_(std::move(value)) {}
-  Result(Error error) : state_(std::move(error)) {}
+  Result(E error) : state_(std::move(error)) {}
 
   bool ok() const { return state_.index() == 0; }
   explicit operator bool() const { return ok(); }
@@ -49,10 +50,11 @@ class Result {
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
 
-  const Error& error() const { return std::get<1>(state_); }
+  // Valid only when !ok().
+  const E& error() const { return std::get<1>(state_); }
 
  private:
-  std::variant<T, Error> state_;
+  std::variant<T, E> state_;
 };
 
 // Success, or the error that happened instead.

@@ -33,7 +33,7 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
 
   ConsoleOutput output(console);
   gdnative::ast::FatalOr<gdnative::ast::ClassTable> classes = parsed->indexes.at(package)->Scan(output);
-  if (!classes.ok()) return output.Stop(classes.fatal());
+  if (!classes.ok()) return output.Stop(classes.error());
   if (classes->empty()) {
     console.out << "not found any registrable sources on " << ctx.Path;
     return CommandResult::Ok();

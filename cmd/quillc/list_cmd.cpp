@@ -17,7 +17,7 @@ CommandResult listCmd::Run(const context& ctx, Console& console) {
   for (const auto& [name, package] : parsed->packages) {
     console.out << "Analyzing package: " << name << "\n";
     gdnative::ast::FatalOr<gdnative::ast::ClassTable> classes = parsed->indexes.at(name)->Scan(output);
-    if (!classes.ok()) return output.Stop(classes.fatal());
+    if (!classes.ok()) return output.Stop(classes.error());
     for (const auto& [class_name, registrable] : *classes) WriteClassEntry(console.out, class_name, *registrable);
     if (ctx.Verbose) console.out << gosyntax::DumpPackage(fset, package);
   }

@@ -18,7 +18,7 @@ std::string PlayerConstructor(const std::string& declarations) {
   testing::RecordingOutput out;
   FatalOr<const registry::registryConstructor*> found = lookupInstanceCreateFunc("Player", *file, arena, out);
   std::string result = out.Transcript();
-  if (!found.ok()) return result + testing::Describe(found.fatal());
+  if (!found.ok()) return result + testing::Describe(found.error());
   return result + (*found ? registry::Dump(**found) : "none");
 }
 

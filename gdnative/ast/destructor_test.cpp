@@ -14,7 +14,7 @@ std::string PlayerDestructor(const std::string& declarations) {
   if (file == nullptr) return "syntax error";
   base::Arena arena;
   FatalOr<const registry::registryDestructor*> found = lookupInstanceDestroyFunc("Player", *file, arena);
-  if (!found.ok()) return testing::Describe(found.fatal());
+  if (!found.ok()) return testing::Describe(found.error());
   return *found ? registry::Dump(**found) : "none";
 }
 

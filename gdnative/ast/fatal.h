@@ -3,9 +3,8 @@
 
 #include <optional>
 #include <string>
-#include <utility>
-#include <variant>
 
+#include "base/error.h"
 #include "gdnative/ast/output.h"
 
 namespace gdnative::ast {
@@ -28,24 +27,7 @@ using MaybeFatal = std::optional<Fatal>;
 
 // Either a scan's result or the fault that stopped it.
 template <typename T>
-class FatalOr {
- public:
-  FatalOr(T value) : state_(std::move(value)) {}
-  FatalOr(Fatal fatal) : state_(std::move(fatal)) {}
-
-  bool ok() const { return state_.index() == 0; }
-  T& value() { return std::get<0>(state_); }
-  const T& value() const { return std::get<0>(state_); }
-  T& operator*() { return value(); }
-  const T& operator*() const { return value(); }
-  T* operator->() { return &value(); }
-  const T* operator->() const { return &value(); }
-  // Valid only when !ok().
-  const Fatal& fatal() const { return std::get<1>(state_); }
-
- private:
-  std::variant<T, Fatal> state_;
-};
+using FatalOr = base::Result<T, Fatal>;
 
 }  // namespace gdnative::ast
 

@@ -16,7 +16,7 @@ std::string PlayerMethods(const std::string& declarations) {
   if (file == nullptr) return "syntax error";
   base::Arena arena;
   FatalOr<std::vector<const registry::registryMethod*>> methods = lookupMethods("Player", *file, arena);
-  if (!methods.ok()) return testing::Describe(methods.fatal());
+  if (!methods.ok()) return testing::Describe(methods.error());
   std::string text;
   for (const registry::registryMethod* method : *methods) text += registry::Dump(*method) + "\n";
   return text;

@@ -233,7 +233,7 @@ MaybeFatal PackageIndex::Visit(const File& file, const ClassInFile& entry, const
   std::vector<registryProperty*>& properties = scratch.properties;
   properties.clear();
   for (const Struct* type : entry.structs) {
-    if (!type->properties.ok()) return type->properties.fatal();
+    if (!type->properties.ok()) return type->properties.error();
     properties.insert(properties.end(), type->properties->begin(), type->properties->end());
   }
   target.AddProperties(properties);

@@ -103,7 +103,7 @@ FatalOr<std::vector<registryProperty*>> lookupProperties(std::string_view class_
       const StructType* type = StructWithFields(*type_spec);
       if (type == nullptr) continue;
       FatalOr<std::vector<registryProperty*>> found = PropertiesOfStruct(*type, arena);
-      if (!found.ok()) return found.fatal();
+      if (!found.ok()) return found.error();
       properties.insert(properties.end(), found->begin(), found->end());
     }
   }

@@ -16,7 +16,7 @@ std::string PlayerProperties(const std::string& declarations) {
   if (file == nullptr) return "syntax error";
   base::Arena arena;
   FatalOr<std::vector<registry::registryProperty*>> found = lookupProperties("Player", *file, arena);
-  if (!found.ok()) return testing::Describe(found.fatal());
+  if (!found.ok()) return testing::Describe(found.error());
   std::string text;
   for (const registry::registryProperty* property : *found) text += registry::Dump(*property) + "\n";
   return text;

@@ -53,17 +53,17 @@ FatalOr<ClassTable> NaiveLookupRegistrableTypeDeclarations(const gosyntax::Packa
   for (const auto& [name, target] : table) {
     for (const auto& [path, file] : package.Files) {
       auto constructor = lookupInstanceCreateFunc(name, *file, arena, out);
-      if (!constructor.ok()) return constructor.fatal();
+      if (!constructor.ok()) return constructor.error();
       target->SetConstructor(*constructor);
       auto destructor = lookupInstanceDestroyFunc(name, *file, arena);
-      if (!destructor.ok()) return destructor.fatal();
+      if (!destructor.ok()) return destructor.error();
       target->SetDestructor(*destructor);
       auto methods = lookupMethods(name, *file, arena);
-      if (!methods.ok()) return methods.fatal();
+      if (!methods.ok()) return methods.error();
       target->AddMethods(*methods);
       target->AddSignals(lookupSignals(name, *file, is_class, arena, out));
       auto properties = lookupProperties(name, *file, arena);
-      if (!properties.ok()) return properties.fatal();
+      if (!properties.ok()) return properties.error();
       target->AddProperties(*properties);
     }
   }

@@ -70,17 +70,10 @@ std::vector<bool> DeclarationsToWalk(const File& file) {
 // with children in source order, as go/ast's Inspect would.
 void InspectSignals(const Node* root, const FuncDecl* body_of,
                     const std::function<void(const CompositeLit*, const FuncDecl*)>& visit) {
-  if (root == nullptr) return;
-  std::vector<const Node*> stack{root};
-  std::vector<const Node*> children;
-  while (!stack.empty()) {
-    const Node* node = stack.back();
-    stack.pop_back();
+  gosyntax::Inspect(root, [&](const Node* node) {
     if (auto* literal = As<CompositeLit>(node); literal != nullptr && IsSignalLiteral(literal)) visit(literal, body_of);
-    children.clear();
-    AppendChildren(node, &children);
-    stack.insert(stack.end(), children.rbegin(), children.rend());
-  }
+    return true;
+  });
 }
 
 }  // namespace

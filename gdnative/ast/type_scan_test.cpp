@@ -78,7 +78,7 @@ ScanResult Scan(const std::map<std::string, std::string>& files, bool naive = fa
   if (table.ok()) {
     result.classes = testing::DumpTable(*table);
   } else {
-    result.fatal = testing::Describe(table.fatal());
+    result.fatal = testing::Describe(table.error());
   }
   return result;
 }
