@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include "base/fresh_stack.h"
+
 namespace gotemplate {
 
 uintptr_t StackGuard::CurrentLimit() {
@@ -20,40 +22,16 @@ uintptr_t StackGuard::CurrentLimit() {
   return reinterpret_cast<uintptr_t>(low) + StackGuard::kReserve;
 }
 
-namespace {
-
-struct Job {
-  const std::function<void()>* fn;
-  uintptr_t* limit;
-  std::exception_ptr error;
-};
-
-void* RunJob(void* arg) {
-  Job* job = static_cast<Job*>(arg);
-  *job->limit = StackGuard::CurrentLimit();
-  try {
-    (*job->fn)();
-  } catch (...) {
-    job->error = std::current_exception();
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void StackGuard::RunOnFreshStack(const std::function<void()>& fn) {
   const uintptr_t saved = limit_;
-  Job job{&fn, &limit_, nullptr};
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, kFreshStackSize);
-  pthread_t thread;
-  const int rc = pthread_create(&thread, &attr, RunJob, &job);
-  pthread_attr_destroy(&attr);
-  if (rc != 0) throw StackExhausted{};  // going on here would overflow the stack
-  pthread_join(thread, nullptr);
+  const bool ran = base::RunOnFreshStack(
+      [&] {
+        limit_ = CurrentLimit();
+        fn();
+      },
+      kFreshStackSize);
   limit_ = saved;
-  if (job.error) std::rethrow_exception(job.error);
+  if (!ran) throw StackExhausted{};  // going on here would overflow the stack
 }
 
 }  // namespace gotemplate
