@@ -231,6 +231,11 @@ class Parser {
   Pos base_;
   const char* source_;  // the file's source, at position base_
   Pos pos_ = kNoPos;
+  // Recursion depth, for Nested(). Not next to nest_lev_: as neighbours the
+  // two were updated with one 8-byte load and store, and that load, right
+  // after the separate 4-byte stores of a nested call, stalled on every
+  // expression.
+  int depth_ = 0;
 
   // Comment groups of the file so far, and those the last Next() found.
   std::vector<CommentGroup*> comments_;
@@ -240,7 +245,6 @@ class Parser {
   int expr_lev_ = 0;      // < 0: in a control clause; >= 0: in an expression
   bool in_rhs_ = false;   // parsing a right-hand side
   int nest_lev_ = 0;      // go/parser's nesting count
-  int depth_ = 0;         // recursion depth, for Nested()
 
   std::vector<Node*> scratch_;  // elements of the lists being built
   std::vector<ParamField> params_;

@@ -73,10 +73,12 @@ inline bool AllPlain(const unsigned char* p, const unsigned char* end) {
 }
 
 #if defined(__SSE2__)
+inline __m128i Load16(const Byte* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
 // The number of bytes at p, out of 16, before the first one that is not an
 // ASCII letter, digit or underscore.
 inline int IdentRun16(const Byte* p) {
-  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  __m128i v = Load16(p);
   __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));
   // Signed compares: bytes from 0x80 up are negative and match nothing.
   __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
@@ -84,10 +86,30 @@ inline int IdentRun16(const Byte* p) {
   __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
   __m128i underscore = _mm_cmpeq_epi8(v, _mm_set1_epi8('_'));
   __m128i ok = _mm_or_si128(_mm_or_si128(letter, digit), underscore);
-  unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(ok)) & 0xFFFF;
-  return other != 0 ? __builtin_ctz(other) : 16;
+  return __builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(ok)));  // bits 16 and up are set
+}
+
+// Bit i set when byte i of the 16 at p is a newline, and when it is any
+// blank (' ', '\t', '\r' or '\n').
+struct Blanks16 {
+  unsigned newline, blank;
+};
+inline Blanks16 BlankMask16(const Byte* p) {
+  __m128i v = Load16(p);
+  __m128i nl = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
+  __m128i other = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))),
+                               _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+  return {static_cast<unsigned>(_mm_movemask_epi8(nl)), static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(nl, other)))};
 }
 #endif
+
+// The number of bits set in a 16-bit mask (no POPCNT in the base x86-64 set).
+inline unsigned Popcount16(unsigned x) {
+  x = x - ((x >> 1) & 0x5555);
+  x = (x & 0x3333) + ((x >> 2) & 0x3333);
+  x = (x + (x >> 4)) & 0x0F0F;
+  return (x + (x >> 8)) & 0x1F;
+}
 
 inline bool IsDecimal(Byte c) { return c >= '0' && c <= '9'; }
 inline Byte Lower(Byte c) { return c | 0x20; }
@@ -170,39 +192,65 @@ Trailing TrailingDigits(std::string_view text) {
   return {colon + 1, static_cast<int64_t>(n), ok};
 }
 
-// Keywords by a perfect hash of their first two letters and length.
+// Keywords by a perfect hash of their first two letters and length, with
+// their texts padded to 16 bytes so that one vector compare checks a word.
 struct KeywordTable {
-  struct Entry {
-    const char* text = nullptr;
-    uint8_t size = 0;
-    Token tok = Token::IDENT;
-  };
-  Entry entries[64];
+  alignas(16) char text[64][16] = {};
+  uint8_t size[64] = {};
+  Token tok[64] = {};
   static constexpr unsigned Hash(unsigned char c0, unsigned char c1, size_t n) {
     return ((c0 << 2) ^ (c1 << 4) ^ static_cast<unsigned>(n)) & 63;
   }
-  KeywordTable() {
-    for (int t = static_cast<int>(Token::BREAK); t <= static_cast<int>(Token::VAR); ++t) {
-      std::string_view kw = TokenString(static_cast<Token>(t));
-      Entry& e = entries[Hash(static_cast<unsigned char>(kw[0]), static_cast<unsigned char>(kw[1]), kw.size())];
-      e.text = kw.data();
-      e.size = static_cast<uint8_t>(kw.size());
-      e.tok = static_cast<Token>(t);
+  constexpr KeywordTable() {
+    // In the order of Token::BREAK to Token::VAR.
+    const char* const words[] = {"break",  "case",   "chan",  "const",     "continue", "default", "defer",
+                                 "else",   "fallthrough", "for", "func",   "go",       "goto",    "if",
+                                 "import", "interface", "map", "package", "range",    "return",  "select",
+                                 "struct", "switch", "type",  "var"};
+    int t = static_cast<int>(Token::BREAK);
+    for (const char* w : words) {
+      size_t n = 0;
+      while (w[n] != 0) ++n;
+      unsigned h = Hash(static_cast<unsigned char>(w[0]), static_cast<unsigned char>(w[1]), n);
+      if (size[h] != 0) throw "keyword hash collision";  // fails the constant evaluation
+      for (size_t i = 0; i < n; ++i) text[h][i] = w[i];
+      size[h] = static_cast<uint8_t>(n);
+      tok[h] = static_cast<Token>(t++);
     }
   }
 };
 
-const KeywordTable kKeywords;
+constexpr KeywordTable kKeywords;
 
-// The keyword spelled by an identifier of two or more letters, or IDENT.
-inline Token Keyword(std::string_view s) {
-  const KeywordTable::Entry& e =
-      kKeywords.entries[KeywordTable::Hash(static_cast<unsigned char>(s[0]), static_cast<unsigned char>(s[1]), s.size())];
-  if (e.size != s.size()) return Token::IDENT;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (e.text[i] != s[i]) return Token::IDENT;
+// Whether the token ends a line for semicolon insertion: a semicolon is
+// inserted at the newline after it.
+struct InsertTable {
+  bool insert[256] = {};
+  constexpr InsertTable() {
+    for (Token t : {Token::IDENT, Token::INT, Token::FLOAT, Token::IMAG, Token::CHAR, Token::STRING, Token::BREAK,
+                    Token::CONTINUE, Token::FALLTHROUGH, Token::RETURN, Token::RPAREN, Token::RBRACK, Token::RBRACE,
+                    Token::INC, Token::DEC}) {
+      insert[static_cast<int>(t)] = true;
+    }
   }
-  return e.tok;
+};
+constexpr InsertTable kInsert;
+
+// The keyword spelled by the identifier [s, s + n), or IDENT. Reads s[1]
+// even for one letter (the source ends in a NUL); `room` tells whether 16
+// bytes from s lie inside the source.
+inline Token Keyword(const Byte* s, size_t n, bool room) {
+  unsigned h = KeywordTable::Hash(s[0], s[1], n);
+  if (kKeywords.size[h] != n) return Token::IDENT;
+#if defined(__SSE2__)
+  if (room) {
+    __m128i word = _mm_load_si128(reinterpret_cast<const __m128i*>(kKeywords.text[h]));
+    unsigned eq = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Load16(s), word)));
+    unsigned want = (1u << n) - 1;
+    return (eq & want) == want ? kKeywords.tok[h] : Token::IDENT;
+  }
+#endif
+  return std::memcmp(s, kKeywords.text[h], n) == 0 ? kKeywords.tok[h] : Token::IDENT;
 }
 
 }  // namespace
@@ -255,8 +303,7 @@ void Scanner::CheckLookahead() {
   }
 }
 
-std::string_view Scanner::ScanIdentifier(const Byte* start) {
-  const Byte* p = start;
+const Byte* Scanner::IdentifierEnd(const Byte* p) const {
 #if defined(__SSE2__)
   // Sixteen bytes at a time while they are inside the source.
   while (end_ - p >= 16) {
@@ -272,8 +319,7 @@ std::string_view Scanner::ScanIdentifier(const Byte* start) {
     p += d.width;
     while (kIdent.ident[*p]) ++p;
   }
-  p_ = p;
-  return Lit(start);
+  return p;
 }
 
 Token Scanner::ScanNumber() {
@@ -728,7 +774,8 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
       int width;
       char32_t r = ReadChar(p_, &width);
       if (c >= 0x80 && unicode::IsLetter(r)) {
-        t->lit = ScanIdentifier(start);
+        p_ = IdentifierEnd(start);
+        t->lit = Lit(start);
         tok = Token::IDENT;  // keywords are ASCII
         insert = true;
         break;
@@ -746,8 +793,50 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
   if (tok != Token::COMMENT) comment_after_token_ = nullptr;
 }
 
+void Scanner::CountNewlines(const Byte* p, unsigned newlines) {
+  // Only the first of them can end a line that started before p.
+  NewLine(p + __builtin_ctz(newlines));
+  newlines &= newlines - 1;
+  if (newlines != 0) {
+    line_ += Popcount16(newlines);
+    line_start_ = p + (31 - __builtin_clz(newlines)) + 1;
+  }
+}
+
+inline const Byte* Scanner::SkipBlanks(const Byte* p) {
+  // Most tokens follow no blank or a single space; the branches for those
+  // predict well, and a long run (indentation) is taken 16 bytes at a time.
+  if (*p == ' ') ++p;
+  if (!kSpace.space[*p]) return p;
+#if defined(__SSE2__)
+  while (end_ - p >= 16) {
+    Blanks16 b = BlankMask16(p);
+    unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
+    unsigned newlines = b.newline & ((1u << n) - 1);
+    if (newlines != 0) {
+      if (insert_semi_) return p + __builtin_ctz(newlines);
+      CountNewlines(p, newlines);
+    }
+    p += n;
+    if (n < 16) return p;
+  }
+#endif
+  return SkipBlanksSlowly(p);
+}
+
+const Byte* Scanner::SkipBlanksSlowly(const Byte* p) {
+  while (kSpace.space[*p]) {
+    if (*p == '\n') {
+      if (insert_semi_) break;
+      NewLine(p);
+    }
+    ++p;
+  }
+  return p;
+}
+
 void Scanner::Scan(TokenInfo* t) {
-  if (pending_semi_) {
+  if (pending_semi_) [[unlikely]] {
     pending_semi_ = false;
     t->tok = Token::SEMICOLON;
     t->offset = pending_offset_;
@@ -756,30 +845,14 @@ void Scanner::Scan(TokenInfo* t) {
     return;
   }
 
-  {
-    const Byte* p = p_;
-    // Most tokens follow a single blank, or a newline and tabs.
-    if (*p == ' ') ++p;
-    while (kSpace.space[*p]) {
-      if (*p == '\n') {
-        if (insert_semi_) break;
-        NewLine(p);
-        // Indentation: tabs eight at a time.
-        uint64_t word;
-        while (end_ - p > 9 && (std::memcpy(&word, p + 1, 8), word == 0x0909090909090909ull)) p += 8;
-      }
-      ++p;
-    }
-    p_ = p;
-  }
-
-  const Byte* start = p_;
+  const Byte* start = SkipBlanks(p_);
+  p_ = start;
   t->offset = Offset(start);
   t->line = line_;
   t->lit = {};
   bool insert = false;
   Token tok;
-  Byte c = *p_;
+  Byte c = *start;
   switch (c) {
     case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
     case '"': case '\'': case '`': case '/': case 0:
@@ -790,10 +863,26 @@ void Scanner::Scan(TokenInfo* t) {
     case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H': case 'I':
     case 'J': case 'K': case 'L': case 'M': case 'N': case 'O': case 'P': case 'Q': case 'R':
     case 'S': case 'T': case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z': case '_': {
-      t->lit = ScanIdentifier(start);
-      tok = t->lit.size() > 1 ? Keyword(t->lit) : Token::IDENT;
-      insert = tok == Token::IDENT || tok == Token::BREAK || tok == Token::CONTINUE || tok == Token::FALLTHROUGH ||
-               tok == Token::RETURN;
+      // Identifiers are mostly short and ASCII: one look at the 16 bytes
+      // after the first letter usually finds the end.
+      const Byte* p = start + 1;
+      const bool room = end_ - start > 16;
+#if defined(__SSE2__)
+      if (room) {
+        int run = IdentRun16(p);
+        p += run;
+        if (run == 16 || *p >= 0x80) [[unlikely]] p = IdentifierEnd(p);
+      } else {
+        p = IdentifierEnd(p);
+      }
+#else
+      p = IdentifierEnd(p);
+#endif
+      p_ = p;
+      size_t n = static_cast<size_t>(p - start);
+      t->lit = {reinterpret_cast<const char*>(start), n};
+      tok = Keyword(start, n, room);
+      insert = kInsert.insert[static_cast<int>(tok)];
       break;
     }
     case '\n':

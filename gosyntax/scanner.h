@@ -88,7 +88,13 @@ class Scanner {
   char32_t ReadChar(const Byte* at, int* width);
 
   [[gnu::noinline]] void ScanOther(TokenInfo* t, const Byte* start);
-  std::string_view ScanIdentifier(const Byte* start);
+  // The end of the identifier characters from `p` on.
+  [[gnu::noinline]] const Byte* IdentifierEnd(const Byte* p) const;
+  // The first byte from `p` on that is not white space, counting the lines
+  // passed; stops at a newline when a semicolon is due there.
+  const Byte* SkipBlanks(const Byte* p);
+  [[gnu::noinline]] const Byte* SkipBlanksSlowly(const Byte* p);
+  void CountNewlines(const Byte* p, unsigned newlines);
   Token ScanNumber();
   bool ScanEscape(char quote);
   void ScanRune(const Byte* start);
