@@ -46,6 +46,16 @@ struct StopTable {
 };
 constexpr StopTable kStop;
 
+// What may continue a number after its leading decimal digits: a radix
+// point, an exponent, an imaginary suffix, a separator or a base prefix.
+struct NumberTable {
+  bool after[256] = {};
+  constexpr NumberTable() {
+    for (unsigned char c : {'.', 'e', 'E', 'p', 'P', 'i', '_', 'x', 'X', 'o', 'O', 'b', 'B'}) after[c] = true;
+  }
+};
+constexpr NumberTable kNumberGoesOn;
+
 // White space between tokens.
 struct SpaceTable {
   bool space[256] = {};
@@ -75,15 +85,19 @@ inline bool AllPlain(const unsigned char* p, const unsigned char* end) {
 #if defined(__SSE2__)
 inline __m128i Load16(const Byte* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
+// Bytes of `v` in [lo, lo + n), unsigned: shifted by 128, the range starts
+// at the smallest signed byte, so one signed compare tests it.
+inline __m128i InRange(__m128i v, int lo, int n) {
+  __m128i shifted = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>(lo + 128)));
+  return _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(n - 128)));
+}
+
 // The number of bytes at p, out of 16, before the first one that is not an
 // ASCII letter, digit or underscore.
 inline int IdentRun16(const Byte* p) {
   __m128i v = Load16(p);
-  __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));
-  // Signed compares: bytes from 0x80 up are negative and match nothing.
-  __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
-                                 _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
-  __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+  __m128i letter = InRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 26);
+  __m128i digit = InRange(v, '0', 10);
   __m128i underscore = _mm_cmpeq_epi8(v, _mm_set1_epi8('_'));
   __m128i ok = _mm_or_si128(_mm_or_si128(letter, digit), underscore);
   return __builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(ok)));  // bits 16 and up are set
@@ -803,12 +817,9 @@ void Scanner::CountNewlines(const Byte* p, unsigned newlines) {
   }
 }
 
-inline const Byte* Scanner::SkipBlanks(const Byte* p) {
-  // Most tokens follow no blank or a single space; the branches for those
-  // predict well, and a long run (indentation) is taken 16 bytes at a time.
-  if (*p == ' ') ++p;
-  if (!kSpace.space[*p]) return p;
+const Byte* Scanner::SkipBlanks(const Byte* p) {
 #if defined(__SSE2__)
+  // Indentation and blank lines, sixteen bytes at a time.
   while (end_ - p >= 16) {
     Blanks16 b = BlankMask16(p);
     unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
@@ -821,10 +832,6 @@ inline const Byte* Scanner::SkipBlanks(const Byte* p) {
     if (n < 16) return p;
   }
 #endif
-  return SkipBlanksSlowly(p);
-}
-
-const Byte* Scanner::SkipBlanksSlowly(const Byte* p) {
   while (kSpace.space[*p]) {
     if (*p == '\n') {
       if (insert_semi_) break;
@@ -835,27 +842,99 @@ const Byte* Scanner::SkipBlanksSlowly(const Byte* p) {
   return p;
 }
 
-void Scanner::Scan(TokenInfo* t) {
-  if (pending_semi_) [[unlikely]] {
-    pending_semi_ = false;
-    t->tok = Token::SEMICOLON;
-    t->offset = pending_offset_;
-    t->line = pending_line_;
-    t->lit = "\n";
-    return;
-  }
+void Scanner::ScanPendingSemicolon(TokenInfo* t) {
+  pending_semi_ = false;
+  t->tok = Token::SEMICOLON;
+  t->offset = pending_offset_;
+  t->line = pending_line_;
+  t->lit = "\n";
+}
 
-  const Byte* start = SkipBlanks(p_);
-  p_ = start;
+void Scanner::ScanAfterBlanks(TokenInfo* t) { ScanAt(t, SkipBlanks(p_)); }
+
+void Scanner::ScanLongIdentifier(TokenInfo* t, const Byte* start) {
+  p_ = IdentifierEnd(start + 1);
+  t->lit = Lit(start);
+  t->tok = Keyword(start, t->lit.size(), end_ - start >= 16);
+  insert_semi_ = kInsert.insert[static_cast<int>(t->tok)];
+  comment_after_token_ = nullptr;
+}
+
+void Scanner::ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline) {
+  if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
+  NewLine(newline);
+  p_ = newline + 1;
+  insert_semi_ = false;
+  comment_after_token_ = nullptr;
+  t->tok = Token::SEMICOLON;
+  t->lit = "\n";
+}
+
+// The common tokens, without a call that returns here: whatever is rare or
+// long goes on in a function of its own through a tail call, so that this
+// one needs no registers saved and keeps its cursor in a register.
+void Scanner::Scan(TokenInfo* t) {
+  if (pending_semi_) [[unlikely]] return ScanPendingSemicolon(t);
+
+  // Most tokens follow no blank or a single space; indentation and line
+  // ends are looked at sixteen bytes at a time.
+  const Byte* p = p_;
+  p += *p == ' ';
+  if (kSpace.space[*p]) [[unlikely]] {
+#if defined(__SSE2__)
+    if (end_ - p < 16) return ScanAfterBlanks(t);
+    Blanks16 b = BlankMask16(p);
+    unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
+    unsigned newlines = b.newline & ((1u << n) - 1);
+    if (newlines != 0 && insert_semi_) {
+      n = __builtin_ctz(newlines);  // the semicolon is due there
+    } else {
+      if (n == 16) return ScanAfterBlanks(t);
+      // Only the first newline can end a long line.
+      if (newlines != 0) {
+        if (static_cast<size_t>(p + __builtin_ctz(newlines) - line_start_) > kMaxLineLength) {
+          return ScanAfterBlanks(t);
+        }
+        line_ += Popcount16(newlines);
+        line_start_ = p + (32 - __builtin_clz(newlines));
+      }
+    }
+    p += n;
+#else
+    return ScanAfterBlanks(t);
+#endif
+  }
+  ScanAt(t, p);
+}
+
+// The token at `start`, which is at no blank but a newline where a
+// semicolon is due.
+[[gnu::always_inline]] inline void Scanner::ScanAt(TokenInfo* t, const Byte* start) {
+  const Byte* p = start;
   t->offset = Offset(start);
   t->line = line_;
-  t->lit = {};
+  std::string_view lit;
   bool insert = false;
   Token tok;
-  Byte c = *start;
-  switch (c) {
-    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+  switch (*p) {
+    case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+      // Plain decimal integers are most numbers: the digits, and a look at
+      // what follows them.
+      ++p;
+      while (IsDecimal(*p)) ++p;
+      if (kNumberGoesOn.after[*p]) [[unlikely]] {
+        p_ = start;
+        t->lit = {};
+        return ScanOther(t, start);
+      }
+      lit = {reinterpret_cast<const char*>(start), static_cast<size_t>(p - start)};
+      tok = Token::INT;
+      insert = true;
+      break;
+    case '0':
     case '"': case '\'': case '`': case '/': case 0:
+      p_ = start;
+      t->lit = {};
       return ScanOther(t, start);
     case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h': case 'i':
     case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p': case 'q': case 'r':
@@ -865,173 +944,175 @@ void Scanner::Scan(TokenInfo* t) {
     case 'S': case 'T': case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z': case '_': {
       // Identifiers are mostly short and ASCII: one look at the 16 bytes
       // after the first letter usually finds the end.
-      const Byte* p = start + 1;
-      const bool room = end_ - start > 16;
 #if defined(__SSE2__)
-      if (room) {
-        int run = IdentRun16(p);
-        p += run;
-        if (run == 16 || *p >= 0x80) [[unlikely]] p = IdentifierEnd(p);
-      } else {
-        p = IdentifierEnd(p);
-      }
-#else
-      p = IdentifierEnd(p);
-#endif
-      p_ = p;
+      if (end_ - start <= 16) [[unlikely]] return ScanLongIdentifier(t, start);
+      int run = IdentRun16(start + 1);
+      p = start + 1 + run;
+      if (run == 16 || *p >= 0x80) [[unlikely]] return ScanLongIdentifier(t, start);
       size_t n = static_cast<size_t>(p - start);
-      t->lit = {reinterpret_cast<const char*>(start), n};
-      tok = Keyword(start, n, room);
+      lit = {reinterpret_cast<const char*>(start), n};
+      tok = Keyword(start, n, true);
       insert = kInsert.insert[static_cast<int>(tok)];
       break;
+#else
+      return ScanLongIdentifier(t, start);
+#endif
     }
     case '\n':
       // Only reached when a semicolon is due.
-      if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
-      comment_after_token_ = nullptr;
-      NewLine(p_);
-      ++p_;
-      insert_semi_ = false;
-      t->tok = Token::SEMICOLON;
-      t->lit = "\n";
-      return;
+      if (comment_after_token_ != nullptr || static_cast<size_t>(p - line_start_) > kMaxLineLength) [[unlikely]] {
+        return ScanSemicolonAtNewline(t, p);
+      }
+      ++line_;
+      line_start_ = ++p;
+      tok = Token::SEMICOLON;
+      lit = "\n";
+      break;
     case ':':
-      ++p_;
+      ++p;
       tok = Token::COLON;
-      if (*p_ == '=') ++p_, tok = Token::DEFINE;
+      if (*p == '=') ++p, tok = Token::DEFINE;
       break;
     case '.':
-      if (IsDecimal(p_[1])) return ScanOther(t, start);
-      ++p_;
+      if (IsDecimal(p[1])) {
+        p_ = start;
+        t->lit = {};
+        return ScanOther(t, start);
+      }
+      ++p;
       tok = Token::PERIOD;
-      if (p_[0] == '.' && p_[1] == '.') p_ += 2, tok = Token::ELLIPSIS;
+      if (p[0] == '.' && p[1] == '.') p += 2, tok = Token::ELLIPSIS;
       break;
     case ',':
-      ++p_;
+      ++p;
       tok = Token::COMMA;
       break;
     case ';':
-      ++p_;
+      ++p;
       tok = Token::SEMICOLON;
-      t->lit = ";";
+      lit = ";";
       break;
     case '(':
-      ++p_;
+      ++p;
       tok = Token::LPAREN;
       break;
     case ')':
-      ++p_;
+      ++p;
       tok = Token::RPAREN;
       insert = true;
       break;
     case '[':
-      ++p_;
+      ++p;
       tok = Token::LBRACK;
       break;
     case ']':
-      ++p_;
+      ++p;
       tok = Token::RBRACK;
       insert = true;
       break;
     case '{':
-      ++p_;
+      ++p;
       tok = Token::LBRACE;
       break;
     case '}':
-      ++p_;
+      ++p;
       tok = Token::RBRACE;
       insert = true;
       break;
     case '+':
-      ++p_;
+      ++p;
       tok = Token::ADD;
-      if (*p_ == '=') ++p_, tok = Token::ADD_ASSIGN;
-      else if (*p_ == '+') ++p_, tok = Token::INC, insert = true;
+      if (*p == '=') ++p, tok = Token::ADD_ASSIGN;
+      else if (*p == '+') ++p, tok = Token::INC, insert = true;
       break;
     case '-':
-      ++p_;
+      ++p;
       tok = Token::SUB;
-      if (*p_ == '=') ++p_, tok = Token::SUB_ASSIGN;
-      else if (*p_ == '-') ++p_, tok = Token::DEC, insert = true;
+      if (*p == '=') ++p, tok = Token::SUB_ASSIGN;
+      else if (*p == '-') ++p, tok = Token::DEC, insert = true;
       break;
     case '*':
-      ++p_;
+      ++p;
       tok = Token::MUL;
-      if (*p_ == '=') ++p_, tok = Token::MUL_ASSIGN;
+      if (*p == '=') ++p, tok = Token::MUL_ASSIGN;
       break;
     case '%':
-      ++p_;
+      ++p;
       tok = Token::REM;
-      if (*p_ == '=') ++p_, tok = Token::REM_ASSIGN;
+      if (*p == '=') ++p, tok = Token::REM_ASSIGN;
       break;
     case '^':
-      ++p_;
+      ++p;
       tok = Token::XOR;
-      if (*p_ == '=') ++p_, tok = Token::XOR_ASSIGN;
+      if (*p == '=') ++p, tok = Token::XOR_ASSIGN;
       break;
     case '<':
-      ++p_;
-      if (*p_ == '-') {
-        ++p_, tok = Token::ARROW;
-      } else if (*p_ == '=') {
-        ++p_, tok = Token::LEQ;
-      } else if (*p_ == '<') {
-        ++p_, tok = Token::SHL;
-        if (*p_ == '=') ++p_, tok = Token::SHL_ASSIGN;
+      ++p;
+      if (*p == '-') {
+        ++p, tok = Token::ARROW;
+      } else if (*p == '=') {
+        ++p, tok = Token::LEQ;
+      } else if (*p == '<') {
+        ++p, tok = Token::SHL;
+        if (*p == '=') ++p, tok = Token::SHL_ASSIGN;
       } else {
         tok = Token::LSS;
       }
       break;
     case '>':
-      ++p_;
-      if (*p_ == '=') {
-        ++p_, tok = Token::GEQ;
-      } else if (*p_ == '>') {
-        ++p_, tok = Token::SHR;
-        if (*p_ == '=') ++p_, tok = Token::SHR_ASSIGN;
+      ++p;
+      if (*p == '=') {
+        ++p, tok = Token::GEQ;
+      } else if (*p == '>') {
+        ++p, tok = Token::SHR;
+        if (*p == '=') ++p, tok = Token::SHR_ASSIGN;
       } else {
         tok = Token::GTR;
       }
       break;
     case '=':
-      ++p_;
+      ++p;
       tok = Token::ASSIGN;
-      if (*p_ == '=') ++p_, tok = Token::EQL;
+      if (*p == '=') ++p, tok = Token::EQL;
       break;
     case '!':
-      ++p_;
+      ++p;
       tok = Token::NOT;
-      if (*p_ == '=') ++p_, tok = Token::NEQ;
+      if (*p == '=') ++p, tok = Token::NEQ;
       break;
     case '&':
-      ++p_;
-      if (*p_ == '^') {
-        ++p_, tok = Token::AND_NOT;
-        if (*p_ == '=') ++p_, tok = Token::AND_NOT_ASSIGN;
-      } else if (*p_ == '=') {
-        ++p_, tok = Token::AND_ASSIGN;
-      } else if (*p_ == '&') {
-        ++p_, tok = Token::LAND;
+      ++p;
+      if (*p == '^') {
+        ++p, tok = Token::AND_NOT;
+        if (*p == '=') ++p, tok = Token::AND_NOT_ASSIGN;
+      } else if (*p == '=') {
+        ++p, tok = Token::AND_ASSIGN;
+      } else if (*p == '&') {
+        ++p, tok = Token::LAND;
       } else {
         tok = Token::AND;
       }
       break;
     case '|':
-      ++p_;
+      ++p;
       tok = Token::OR;
-      if (*p_ == '=') ++p_, tok = Token::OR_ASSIGN;
-      else if (*p_ == '|') ++p_, tok = Token::LOR;
+      if (*p == '=') ++p, tok = Token::OR_ASSIGN;
+      else if (*p == '|') ++p, tok = Token::LOR;
       break;
     case '~':
-      ++p_;
+      ++p;
       tok = Token::TILDE;
       break;
     default:
+      p_ = start;
+      t->lit = {};
       return ScanOther(t, start);
   }
+  p_ = p;
   insert_semi_ = insert;
+  comment_after_token_ = nullptr;
   t->tok = tok;
-  if (tok != Token::COMMENT) comment_after_token_ = nullptr;
+  t->lit = lit;
 }
 
 }  // namespace gosyntax
