@@ -1,6 +1,7 @@
 #include "gosyntax/parser.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <new>
@@ -37,13 +38,48 @@ struct ParamField {
   Expr* type;
 };
 
+// The elements of the lists being built, as a stack of node pointers with
+// the little of std::vector's interface that the parser uses: a push and a
+// shrinking resize of a few instructions each, as every list element costs
+// one of each.
+class NodeStack {
+ public:
+  NodeStack() : base_(static_cast<Node**>(std::malloc(kInitial * sizeof(Node*)))), top_(base_), end_(base_ + kInitial) {
+    if (base_ == nullptr) throw std::bad_alloc();
+  }
+  ~NodeStack() { std::free(base_); }
+  NodeStack(const NodeStack&) = delete;
+  NodeStack& operator=(const NodeStack&) = delete;
+
+  size_t size() const { return static_cast<size_t>(top_ - base_); }
+  Node* operator[](size_t i) const { return base_[i]; }
+  void push_back(Node* node) {
+    if (top_ == end_) [[unlikely]] Grow();
+    *top_++ = node;
+  }
+  void resize(size_t n) { top_ = base_ + n; }  // never grows
+
+ private:
+  static constexpr size_t kInitial = 256;
+  [[gnu::noinline]] void Grow() {
+    size_t n = size();
+    auto* bigger = static_cast<Node**>(std::realloc(base_, 2 * n * sizeof(Node*)));
+    if (bigger == nullptr) throw std::bad_alloc();
+    base_ = bigger;
+    top_ = base_ + n;
+    end_ = base_ + 2 * n;
+  }
+
+  Node** base_;
+  Node** top_;
+  Node** end_;
+};
+
 class Parser {
  public:
   Parser(FileSet& fset, SourceFile* file)
       : file_(file), region_(fset.region()), scanner_(file->source(), &fset.region()), base_(file->base()),
-        source_(file->source().data()) {
-    scratch_.reserve(256);
-  }
+        source_(file->source().data()) {}
 
   File* ParseFileNode();
   Expr* ParseSingleExpr();
@@ -181,11 +217,17 @@ class Parser {
   Expr* ParseValue();
   Expr* ParseElement();
   Expr* ParseLiteralValue(Expr* type);
-  Expr* CheckExpr(Expr* x);
-  Expr* CheckExprOrType(Expr* x);
+  // An identifier, the commonest case, passes both checks at once.
+  Expr* CheckExpr(Expr* x) { return x->kind == Kind::Ident ? x : CheckProperExpr(x); }
+  Expr* CheckExprOrType(Expr* x) {
+    return x->kind != Kind::ParenExpr && x->kind != Kind::ArrayType ? x : CheckArrayLength(x);
+  }
+  Expr* CheckProperExpr(Expr* x);
+  Expr* CheckArrayLength(Expr* x);
   Expr* ParsePrimaryExpr(Expr* x);
   Expr* ParseUnaryExpr();
   Expr* ParseUnaryExprBody();
+  Expr* ParseOperandFast();
   Expr* ParseBinaryExpr(Expr* x, int prec1, bool check);
   Expr* ParseExpr() { return ParseBinaryExpr(nullptr, kLowestPrec + 1, true); }
   Expr* ParseRhs();
@@ -246,7 +288,7 @@ class Parser {
   bool in_rhs_ = false;   // parsing a right-hand side
   int nest_lev_ = 0;      // go/parser's nesting count
 
-  std::vector<Node*> scratch_;  // elements of the lists being built
+  NodeStack scratch_;  // elements of the lists being built
   std::vector<ParamField> params_;
   std::vector<ImportSpec*> imports_;
 };
@@ -1294,7 +1336,7 @@ Expr* Parser::ParseLiteralValue(Expr* type) {
   });
 }
 
-Expr* Parser::CheckExpr(Expr* x) {
+Expr* Parser::CheckProperExpr(Expr* x) {
   switch (Unparen(x)->kind) {
     case Kind::Ident:
     case Kind::BasicLit:
@@ -1316,7 +1358,7 @@ Expr* Parser::CheckExpr(Expr* x) {
   }
 }
 
-Expr* Parser::CheckExprOrType(Expr* x) {
+Expr* Parser::CheckArrayLength(Expr* x) {
   if (auto* array = As<ArrayType>(Unparen(x))) {
     if (auto* len = As<Ellipsis>(array->Len)) Error(len->EllipsisPos, "expected array length, found '...'");
   }
@@ -1382,6 +1424,30 @@ Expr* Parser::ParseUnaryExpr() {
   return Counted([this] { return ParseUnaryExprBody(); });
 }
 
+Expr* Parser::ParseOperandFast() {
+  // Far from the nesting limit, an identifier or literal that no suffix
+  // follows is all that ParseUnaryExpr would make of it, without its calls
+  // and nesting count.
+  Expr* x;
+  if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev - 2) {
+    x = ParseIdent();
+  } else if (IsLiteral(cur_.tok) && nest_lev_ < kMaxNestLev - 2) {
+    x = NewBasicLit(pos_, cur_.tok, cur_.lit);
+    Next();
+  } else {
+    return ParseUnaryExpr();
+  }
+  switch (cur_.tok) {
+    case Token::PERIOD:
+    case Token::LBRACK:
+    case Token::LPAREN:
+    case Token::LBRACE:
+      return Counted([this, x] { return ParsePrimaryExpr(x); });
+    default:
+      return x;
+  }
+}
+
 Expr* Parser::ParseUnaryExprBody() {
   switch (cur_.tok) {
     case Token::ADD:
@@ -1444,7 +1510,7 @@ Expr* Parser::ParseUnaryExprBody() {
 }
 
 Expr* Parser::ParseBinaryExpr(Expr* x, int prec1, bool check) {
-  if (x == nullptr) x = ParseUnaryExpr();
+  if (x == nullptr) x = ParseOperandFast();
   struct Restore {
     int& level;
     int n = 0;
