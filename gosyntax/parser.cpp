@@ -177,6 +177,8 @@ class Parser {
 
   // ---- grammar ----
   Ident* ParseIdent();
+  // The same, inlined where identifiers are commonest.
+  [[gnu::always_inline]] Ident* ParseIdentInline();
   void ParseIdentList(List<Ident>* list);
   void ParseList(bool in_rhs, List<Expr>* list);
   void ParseListOnScratch(bool in_rhs);
@@ -227,7 +229,7 @@ class Parser {
   Expr* ParsePrimaryExpr(Expr* x);
   Expr* ParseUnaryExpr();
   Expr* ParseUnaryExprBody();
-  Expr* ParseOperandFast();
+  [[gnu::always_inline]] Expr* ParseOperandFast();
   Expr* ParseBinaryExpr(Expr* x, int prec1, bool check);
   Expr* ParseExpr() { return ParseBinaryExpr(nullptr, kLowestPrec + 1, true); }
   Expr* ParseRhs();
@@ -478,7 +480,9 @@ Expr* Unparen(Expr* x) {
 // ---------------------------------------------------------------------------
 // Identifiers and lists
 
-Ident* Parser::ParseIdent() {
+Ident* Parser::ParseIdent() { return ParseIdentInline(); }
+
+inline Ident* Parser::ParseIdentInline() {
   Pos pos = pos_;
   if (cur_.tok != Token::IDENT) Expect(Token::IDENT);
   Ident* id = NewIdent(pos, cur_.lit);
@@ -1188,7 +1192,7 @@ Expr* Parser::ParseOperand() {
 }
 
 Expr* Parser::ParseSelector(Expr* x) {
-  Ident* sel = ParseIdent();
+  Ident* sel = ParseIdentInline();
   auto* s = New<SelectorExpr>();
   s->X = x;
   s->Sel = sel;
@@ -1424,13 +1428,13 @@ Expr* Parser::ParseUnaryExpr() {
   return Counted([this] { return ParseUnaryExprBody(); });
 }
 
-Expr* Parser::ParseOperandFast() {
+inline Expr* Parser::ParseOperandFast() {
   // Far from the nesting limit, an identifier or literal that no suffix
   // follows is all that ParseUnaryExpr would make of it, without its calls
   // and nesting count.
   Expr* x;
   if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev - 2) {
-    x = ParseIdent();
+    x = ParseIdentInline();
   } else if (IsLiteral(cur_.tok) && nest_lev_ < kMaxNestLev - 2) {
     x = NewBasicLit(pos_, cur_.tok, cur_.lit);
     Next();

@@ -46,12 +46,15 @@ struct StopTable {
 };
 constexpr StopTable kStop;
 
-// What may continue a number after its leading decimal digits: a radix
-// point, an exponent, an imaginary suffix, a separator or a base prefix.
+// What may continue a number after its leading decimal digits (a radix
+// point, an exponent, an imaginary suffix, a separator or a base prefix),
+// and after the digits of a hexadecimal one.
 struct NumberTable {
-  bool after[256] = {};
+  bool after_decimal[256] = {};
+  bool after_hex[256] = {};
   constexpr NumberTable() {
-    for (unsigned char c : {'.', 'e', 'E', 'p', 'P', 'i', '_', 'x', 'X', 'o', 'O', 'b', 'B'}) after[c] = true;
+    for (unsigned char c : {'.', 'e', 'E', 'p', 'P', 'i', '_', 'x', 'X', 'o', 'O', 'b', 'B'}) after_decimal[c] = true;
+    for (unsigned char c : {'.', 'p', 'P', 'i', '_'}) after_hex[c] = true;
   }
 };
 constexpr NumberTable kNumberGoesOn;
@@ -64,23 +67,6 @@ struct SpaceTable {
   }
 };
 constexpr SpaceTable kSpace;
-
-// Whether any of the 8 bytes of `w` is zero, as in the usual bit trick.
-inline bool HasZeroByte(uint64_t w) { return ((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) != 0; }
-
-// Whether the bytes [p, end) are all plain: no NUL, no carriage return, no
-// byte from 0x80 up.
-inline bool AllPlain(const unsigned char* p, const unsigned char* end) {
-  for (; end - p >= 8; p += 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    if ((w & 0x8080808080808080ull) || HasZeroByte(w) || HasZeroByte(w ^ 0x0d0d0d0d0d0d0d0dull)) return false;
-  }
-  for (; p < end; ++p) {
-    if (*p == 0 || *p == '\r' || *p >= 0x80) return false;
-  }
-  return true;
-}
 
 #if defined(__SSE2__)
 inline __m128i Load16(const Byte* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
@@ -116,6 +102,25 @@ inline Blanks16 BlankMask16(const Byte* p) {
   return {static_cast<unsigned>(_mm_movemask_epi8(nl)), static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(nl, other)))};
 }
 #endif
+
+// The first byte from `p` on that is `a`, `b` or `c`, a NUL or one from 0x80
+// up, looking at sixteen bytes at a time while they are inside the source;
+// near its end, `p` as far as it got. The byte loops over literal and
+// comment bodies go on from there with the same stop bytes.
+template <char a, char b, char c>
+inline const Byte* SkipPlain(const Byte* p, const Byte* end) {
+#if defined(__SSE2__)
+  while (end - p >= 16) {
+    __m128i v = Load16(p);
+    __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(a)), _mm_cmpeq_epi8(v, _mm_set1_epi8(b))),
+                                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(c)), _mm_cmpeq_epi8(v, _mm_setzero_si128())));
+    unsigned m = static_cast<unsigned>(_mm_movemask_epi8(stop) | _mm_movemask_epi8(v));  // the top bit: 0x80 up
+    if (m != 0) return p + __builtin_ctz(m);
+    p += 16;
+  }
+#endif
+  return p;
+}
 
 // The number of bits set in a 16-bit mask (no POPCNT in the base x86-64 set).
 inline unsigned Popcount16(unsigned x) {
@@ -552,6 +557,7 @@ void Scanner::ScanRune(const Byte* start) {
 void Scanner::ScanString(const Byte* start) {
   int width;
   for (;;) {
+    p_ = SkipPlain<'"', '\\', '\n'>(p_, end_);
     while (!kStop.string[*p_]) ++p_;
     Byte c = *p_;
     if (c == '"') {
@@ -588,6 +594,7 @@ std::string_view Scanner::ScanRawString(const Byte* start) {
   bool has_cr = false;
   int width;
   for (;;) {
+    p_ = SkipPlain<'`', '\n', '\r'>(p_, end_);
     while (!kStop.raw[*p_]) ++p_;
     Byte c = *p_;
     if (c == '`') {
@@ -620,11 +627,8 @@ std::string_view Scanner::ScanComment(const Byte* start, const Byte** first_newl
   *first_newline = nullptr;
   if (start[1] == '/') {
     p_ = start + 2;
-    // Usually the rest of the line is plain text: find its end at once.
-    const Byte* newline = static_cast<const Byte*>(std::memchr(p_, '\n', static_cast<size_t>(end_ - p_)));
-    const Byte* line_end = newline != nullptr ? newline : end_;
-    if (AllPlain(p_, line_end)) p_ = line_end;
     for (;;) {
+      p_ = SkipPlain<'\n', '\r', '\n'>(p_, end_);
       while (!kStop.line_comment[*p_]) ++p_;
       Byte c = *p_;
       if (c == '\n' || (c == 0 && AtEnd(p_))) break;
@@ -639,6 +643,7 @@ std::string_view Scanner::ScanComment(const Byte* start, const Byte** first_newl
   } else {
     p_ = start + 2;
     for (;;) {
+      p_ = SkipPlain<'*', '\n', '\r'>(p_, end_);
       while (!kStop.block_comment[*p_]) ++p_;
       Byte c = *p_;
       if (c == '*') {
@@ -860,6 +865,12 @@ void Scanner::ScanLongIdentifier(TokenInfo* t, const Byte* start) {
   comment_after_token_ = nullptr;
 }
 
+void Scanner::ScanOtherAt(TokenInfo* t, const Byte* start) {
+  p_ = start;
+  t->lit = {};
+  ScanOther(t, start);
+}
+
 void Scanner::ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline) {
   if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
   NewLine(newline);
@@ -922,16 +933,25 @@ void Scanner::Scan(TokenInfo* t) {
       // what follows them.
       ++p;
       while (IsDecimal(*p)) ++p;
-      if (kNumberGoesOn.after[*p]) [[unlikely]] {
-        p_ = start;
-        t->lit = {};
-        return ScanOther(t, start);
-      }
+      if (kNumberGoesOn.after_decimal[*p]) [[unlikely]] return ScanOtherAt(t, start);
       lit = {reinterpret_cast<const char*>(start), static_cast<size_t>(p - start)};
       tok = Token::INT;
       insert = true;
       break;
     case '0':
+      // A lone 0, or hexadecimal digits (tables are full of them).
+      ++p;
+      if (Lower(*p) == 'x' && IsHex(p[1])) {
+        p += 2;
+        while (IsHex(*p)) ++p;
+        if (kNumberGoesOn.after_hex[*p]) [[unlikely]] return ScanOtherAt(t, start);
+      } else if (IsDecimal(*p) || kNumberGoesOn.after_decimal[*p]) {
+        return ScanOtherAt(t, start);
+      }
+      lit = {reinterpret_cast<const char*>(start), static_cast<size_t>(p - start)};
+      tok = Token::INT;
+      insert = true;
+      break;
     case '"': case '\'': case '`': case '/': case 0:
       p_ = start;
       t->lit = {};

@@ -94,6 +94,7 @@ class Scanner {
   [[gnu::noinline]] void ScanLongIdentifier(TokenInfo* t, const Byte* start);
   [[gnu::noinline]] void ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline);
   [[gnu::noinline]] void ScanOther(TokenInfo* t, const Byte* start);
+  [[gnu::noinline]] void ScanOtherAt(TokenInfo* t, const Byte* start);
   // The end of the identifier characters from `p` on.
   [[gnu::noinline]] const Byte* IdentifierEnd(const Byte* p) const;
   // The first byte from `p` on that is not white space, counting the lines
