@@ -113,10 +113,29 @@ class Parser {
     throw ParseError{file_->OffsetOf(pos), std::move(message), {}};
   }
   [[noreturn, gnu::cold, gnu::noinline]] void ErrorExpected(Pos pos, std::string_view what);
-  Pos Expect(Token tok);
-  Pos ExpectClosing(Token tok, std::string_view context);
+  // The checks below are inline for the expected token and call out of
+  // line for anything else.
+  Pos Expect(Token tok) {
+    Pos pos = pos_;
+    if (cur_.tok != tok) [[unlikely]] ErrorExpectedToken(tok);
+    Next();
+    return pos;
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] void ErrorExpectedToken(Token tok) {
+    ErrorExpected(pos_, "'" + std::string(TokenString(tok)) + "'");
+  }
+  Pos ExpectClosing(Token tok, std::string_view context) {
+    if (cur_.tok != tok) [[unlikely]] return ExpectClosingSlowly(tok, context);
+    return Expect(tok);
+  }
+  Pos ExpectClosingSlowly(Token tok, std::string_view context);
   CommentGroup* ExpectSemi();
-  bool AtComma(std::string_view context, Token follow);
+  bool AtComma(std::string_view context, Token follow) {
+    if (cur_.tok == Token::COMMA) return true;
+    if (cur_.tok != follow) [[unlikely]] AtCommaError(context);
+    return false;
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] void AtCommaError(std::string_view context);
   void IncNestLev() {
     if (++nest_lev_ > kMaxNestLev) [[unlikely]] Error(pos_, "exceeded max nesting depth");
   }
@@ -352,15 +371,8 @@ void Parser::ErrorExpected(Pos pos, std::string_view what) {
   Error(pos, std::move(message));
 }
 
-Pos Parser::Expect(Token tok) {
-  Pos pos = pos_;
-  if (cur_.tok != tok) ErrorExpected(pos, "'" + std::string(TokenString(tok)) + "'");
-  Next();
-  return pos;
-}
-
-Pos Parser::ExpectClosing(Token tok, std::string_view context) {
-  if (cur_.tok != tok && cur_.tok == Token::SEMICOLON && cur_.lit == "\n") {
+Pos Parser::ExpectClosingSlowly(Token tok, std::string_view context) {
+  if (cur_.tok == Token::SEMICOLON && cur_.lit == "\n") {
     Error(pos_, "missing ',' before newline in " + std::string(context));
   }
   return Expect(tok);
@@ -383,14 +395,10 @@ CommentGroup* Parser::ExpectSemi() {
   return comment;
 }
 
-bool Parser::AtComma(std::string_view context, Token follow) {
-  if (cur_.tok == Token::COMMA) return true;
-  if (cur_.tok != follow) {
-    std::string message = "missing ','";
-    if (cur_.tok == Token::SEMICOLON && cur_.lit == "\n") message += " before newline";
-    Error(pos_, message + " in " + std::string(context));
-  }
-  return false;
+void Parser::AtCommaError(std::string_view context) {
+  std::string message = "missing ','";
+  if (cur_.tok == Token::SEMICOLON && cur_.lit == "\n") message += " before newline";
+  Error(pos_, message + " in " + std::string(context));
 }
 
 uint32_t Parser::LineAt(uint32_t offset) const { return file_->LineOf(file_->PosAt(offset)); }
@@ -1372,14 +1380,11 @@ Expr* Parser::CheckArrayLength(Expr* x) {
 Expr* Parser::ParsePrimaryExpr(Expr* x) {
   if (x == nullptr) x = ParseOperand();
   // Every suffix counts as a level of nesting.
-  struct Restore {
-    int& level;
-    int n = 0;
-    ~Restore() { level -= n; }
-  } restore{nest_lev_};
+  const int base = nest_lev_;
+  int level = base;
   for (;;) {
-    ++restore.n;
-    IncNestLev();
+    if (++level > kMaxNestLev) [[unlikely]] Error(pos_, "exceeded max nesting depth");
+    nest_lev_ = level;
     switch (cur_.tok) {
       case Token::PERIOD:
         Next();
@@ -1405,13 +1410,17 @@ Expr* Parser::ParsePrimaryExpr(Expr* x) {
           case Kind::SelectorExpr:
           case Kind::IndexExpr:
           case Kind::IndexListExpr:
-            if (expr_lev_ < 0) return x;
+            if (expr_lev_ < 0) {
+              nest_lev_ = base;
+              return x;
+            }
             break;  // possibly a composite literal type
           case Kind::ArrayType:
           case Kind::StructType:
           case Kind::MapType:
             break;  // a composite literal type
           default:
+            nest_lev_ = base;
             return x;
         }
         if (t != x) Error(PosOf(t), "cannot parenthesize type in composite literal");
@@ -1419,6 +1428,7 @@ Expr* Parser::ParsePrimaryExpr(Expr* x) {
         break;
       }
       default:
+        nest_lev_ = base;
         return x;
     }
   }
@@ -1515,18 +1525,20 @@ Expr* Parser::ParseUnaryExprBody() {
 
 Expr* Parser::ParseBinaryExpr(Expr* x, int prec1, bool check) {
   if (x == nullptr) x = ParseOperandFast();
-  struct Restore {
-    int& level;
-    int n = 0;
-    ~Restore() { level -= n; }
-  } restore{nest_lev_};
+  // Every round counts a level of nesting; the count goes to nest_lev_
+  // only for the operand parsed in the round.
+  const int base = nest_lev_;
+  int level = base;
   for (;;) {
-    ++restore.n;
-    IncNestLev();
+    if (++level > kMaxNestLev) [[unlikely]] Error(pos_, "exceeded max nesting depth");
     Token op = cur_.tok;
     if (in_rhs_ && op == Token::ASSIGN) op = Token::EQL;
     int oprec = Precedence(op);
-    if (oprec < prec1) return x;
+    if (oprec < prec1) {
+      nest_lev_ = base;
+      return x;
+    }
+    nest_lev_ = level;
     Pos pos = Expect(op);
     Expr* y = ParseBinaryExpr(nullptr, oprec + 1, check);
     if (check) {
