@@ -1,6 +1,7 @@
 #include "gosyntax/parser.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <new>
@@ -37,13 +38,48 @@ struct ParamField {
   Expr* type;
 };
 
+// The elements of the lists being built, as a stack of node pointers with
+// the little of std::vector's interface that the parser uses: a push and a
+// shrinking resize of a few instructions each, as every list element costs
+// one of each.
+class NodeStack {
+ public:
+  NodeStack() : base_(static_cast<Node**>(std::malloc(kInitial * sizeof(Node*)))), top_(base_), end_(base_ + kInitial) {
+    if (base_ == nullptr) throw std::bad_alloc();
+  }
+  ~NodeStack() { std::free(base_); }
+  NodeStack(const NodeStack&) = delete;
+  NodeStack& operator=(const NodeStack&) = delete;
+
+  size_t size() const { return static_cast<size_t>(top_ - base_); }
+  Node* operator[](size_t i) const { return base_[i]; }
+  void push_back(Node* node) {
+    if (top_ == end_) [[unlikely]] Grow();
+    *top_++ = node;
+  }
+  void resize(size_t n) { top_ = base_ + n; }  // never grows
+
+ private:
+  static constexpr size_t kInitial = 256;
+  [[gnu::noinline]] void Grow() {
+    size_t n = size();
+    auto* bigger = static_cast<Node**>(std::realloc(base_, 2 * n * sizeof(Node*)));
+    if (bigger == nullptr) throw std::bad_alloc();
+    base_ = bigger;
+    top_ = base_ + n;
+    end_ = base_ + 2 * n;
+  }
+
+  Node** base_;
+  Node** top_;
+  Node** end_;
+};
+
 class Parser {
  public:
   Parser(FileSet& fset, SourceFile* file)
       : file_(file), region_(fset.region()), scanner_(file->source(), &fset.region()), base_(file->base()),
-        source_(file->source().data()) {
-    scratch_.reserve(256);
-  }
+        source_(file->source().data()) {}
 
   File* ParseFileNode();
   Expr* ParseSingleExpr();
@@ -77,10 +113,29 @@ class Parser {
     throw ParseError{file_->OffsetOf(pos), std::move(message), {}};
   }
   [[noreturn, gnu::cold, gnu::noinline]] void ErrorExpected(Pos pos, std::string_view what);
-  Pos Expect(Token tok);
-  Pos ExpectClosing(Token tok, std::string_view context);
+  // The checks below are inline for the expected token and call out of
+  // line for anything else.
+  Pos Expect(Token tok) {
+    Pos pos = pos_;
+    if (cur_.tok != tok) [[unlikely]] ErrorExpectedToken(tok);
+    Next();
+    return pos;
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] void ErrorExpectedToken(Token tok) {
+    ErrorExpected(pos_, "'" + std::string(TokenString(tok)) + "'");
+  }
+  Pos ExpectClosing(Token tok, std::string_view context) {
+    if (cur_.tok != tok) [[unlikely]] return ExpectClosingSlowly(tok, context);
+    return Expect(tok);
+  }
+  Pos ExpectClosingSlowly(Token tok, std::string_view context);
   CommentGroup* ExpectSemi();
-  bool AtComma(std::string_view context, Token follow);
+  bool AtComma(std::string_view context, Token follow) {
+    if (cur_.tok == Token::COMMA) return true;
+    if (cur_.tok != follow) [[unlikely]] AtCommaError(context);
+    return false;
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] void AtCommaError(std::string_view context);
   void IncNestLev() {
     if (++nest_lev_ > kMaxNestLev) [[unlikely]] Error(pos_, "exceeded max nesting depth");
   }
@@ -141,6 +196,8 @@ class Parser {
 
   // ---- grammar ----
   Ident* ParseIdent();
+  // The same, inlined where identifiers are commonest.
+  [[gnu::always_inline]] Ident* ParseIdentInline();
   void ParseIdentList(List<Ident>* list);
   void ParseList(bool in_rhs, List<Expr>* list);
   void ParseListOnScratch(bool in_rhs);
@@ -181,11 +238,17 @@ class Parser {
   Expr* ParseValue();
   Expr* ParseElement();
   Expr* ParseLiteralValue(Expr* type);
-  Expr* CheckExpr(Expr* x);
-  Expr* CheckExprOrType(Expr* x);
+  // An identifier, the commonest case, passes both checks at once.
+  Expr* CheckExpr(Expr* x) { return x->kind == Kind::Ident ? x : CheckProperExpr(x); }
+  Expr* CheckExprOrType(Expr* x) {
+    return x->kind != Kind::ParenExpr && x->kind != Kind::ArrayType ? x : CheckArrayLength(x);
+  }
+  Expr* CheckProperExpr(Expr* x);
+  Expr* CheckArrayLength(Expr* x);
   Expr* ParsePrimaryExpr(Expr* x);
   Expr* ParseUnaryExpr();
   Expr* ParseUnaryExprBody();
+  [[gnu::always_inline]] Expr* ParseOperandFast();
   Expr* ParseBinaryExpr(Expr* x, int prec1, bool check);
   Expr* ParseExpr() { return ParseBinaryExpr(nullptr, kLowestPrec + 1, true); }
   Expr* ParseRhs();
@@ -231,6 +294,11 @@ class Parser {
   Pos base_;
   const char* source_;  // the file's source, at position base_
   Pos pos_ = kNoPos;
+  // Recursion depth, for Nested(). Not next to nest_lev_: as neighbours the
+  // two were updated with one 8-byte load and store, and that load, right
+  // after the separate 4-byte stores of a nested call, stalled on every
+  // expression.
+  int depth_ = 0;
 
   // Comment groups of the file so far, and those the last Next() found.
   std::vector<CommentGroup*> comments_;
@@ -240,9 +308,8 @@ class Parser {
   int expr_lev_ = 0;      // < 0: in a control clause; >= 0: in an expression
   bool in_rhs_ = false;   // parsing a right-hand side
   int nest_lev_ = 0;      // go/parser's nesting count
-  int depth_ = 0;         // recursion depth, for Nested()
 
-  std::vector<Node*> scratch_;  // elements of the lists being built
+  NodeStack scratch_;  // elements of the lists being built
   std::vector<ParamField> params_;
   std::vector<ImportSpec*> imports_;
 };
@@ -304,15 +371,8 @@ void Parser::ErrorExpected(Pos pos, std::string_view what) {
   Error(pos, std::move(message));
 }
 
-Pos Parser::Expect(Token tok) {
-  Pos pos = pos_;
-  if (cur_.tok != tok) ErrorExpected(pos, "'" + std::string(TokenString(tok)) + "'");
-  Next();
-  return pos;
-}
-
-Pos Parser::ExpectClosing(Token tok, std::string_view context) {
-  if (cur_.tok != tok && cur_.tok == Token::SEMICOLON && cur_.lit == "\n") {
+Pos Parser::ExpectClosingSlowly(Token tok, std::string_view context) {
+  if (cur_.tok == Token::SEMICOLON && cur_.lit == "\n") {
     Error(pos_, "missing ',' before newline in " + std::string(context));
   }
   return Expect(tok);
@@ -335,14 +395,10 @@ CommentGroup* Parser::ExpectSemi() {
   return comment;
 }
 
-bool Parser::AtComma(std::string_view context, Token follow) {
-  if (cur_.tok == Token::COMMA) return true;
-  if (cur_.tok != follow) {
-    std::string message = "missing ','";
-    if (cur_.tok == Token::SEMICOLON && cur_.lit == "\n") message += " before newline";
-    Error(pos_, message + " in " + std::string(context));
-  }
-  return false;
+void Parser::AtCommaError(std::string_view context) {
+  std::string message = "missing ','";
+  if (cur_.tok == Token::SEMICOLON && cur_.lit == "\n") message += " before newline";
+  Error(pos_, message + " in " + std::string(context));
 }
 
 uint32_t Parser::LineAt(uint32_t offset) const { return file_->LineOf(file_->PosAt(offset)); }
@@ -432,7 +488,9 @@ Expr* Unparen(Expr* x) {
 // ---------------------------------------------------------------------------
 // Identifiers and lists
 
-Ident* Parser::ParseIdent() {
+Ident* Parser::ParseIdent() { return ParseIdentInline(); }
+
+inline Ident* Parser::ParseIdentInline() {
   Pos pos = pos_;
   if (cur_.tok != Token::IDENT) Expect(Token::IDENT);
   Ident* id = NewIdent(pos, cur_.lit);
@@ -1142,7 +1200,7 @@ Expr* Parser::ParseOperand() {
 }
 
 Expr* Parser::ParseSelector(Expr* x) {
-  Ident* sel = ParseIdent();
+  Ident* sel = ParseIdentInline();
   auto* s = New<SelectorExpr>();
   s->X = x;
   s->Sel = sel;
@@ -1290,7 +1348,7 @@ Expr* Parser::ParseLiteralValue(Expr* type) {
   });
 }
 
-Expr* Parser::CheckExpr(Expr* x) {
+Expr* Parser::CheckProperExpr(Expr* x) {
   switch (Unparen(x)->kind) {
     case Kind::Ident:
     case Kind::BasicLit:
@@ -1312,7 +1370,7 @@ Expr* Parser::CheckExpr(Expr* x) {
   }
 }
 
-Expr* Parser::CheckExprOrType(Expr* x) {
+Expr* Parser::CheckArrayLength(Expr* x) {
   if (auto* array = As<ArrayType>(Unparen(x))) {
     if (auto* len = As<Ellipsis>(array->Len)) Error(len->EllipsisPos, "expected array length, found '...'");
   }
@@ -1322,14 +1380,11 @@ Expr* Parser::CheckExprOrType(Expr* x) {
 Expr* Parser::ParsePrimaryExpr(Expr* x) {
   if (x == nullptr) x = ParseOperand();
   // Every suffix counts as a level of nesting.
-  struct Restore {
-    int& level;
-    int n = 0;
-    ~Restore() { level -= n; }
-  } restore{nest_lev_};
+  const int base = nest_lev_;
+  int level = base;
   for (;;) {
-    ++restore.n;
-    IncNestLev();
+    if (++level > kMaxNestLev) [[unlikely]] Error(pos_, "exceeded max nesting depth");
+    nest_lev_ = level;
     switch (cur_.tok) {
       case Token::PERIOD:
         Next();
@@ -1355,13 +1410,17 @@ Expr* Parser::ParsePrimaryExpr(Expr* x) {
           case Kind::SelectorExpr:
           case Kind::IndexExpr:
           case Kind::IndexListExpr:
-            if (expr_lev_ < 0) return x;
+            if (expr_lev_ < 0) {
+              nest_lev_ = base;
+              return x;
+            }
             break;  // possibly a composite literal type
           case Kind::ArrayType:
           case Kind::StructType:
           case Kind::MapType:
             break;  // a composite literal type
           default:
+            nest_lev_ = base;
             return x;
         }
         if (t != x) Error(PosOf(t), "cannot parenthesize type in composite literal");
@@ -1369,6 +1428,7 @@ Expr* Parser::ParsePrimaryExpr(Expr* x) {
         break;
       }
       default:
+        nest_lev_ = base;
         return x;
     }
   }
@@ -1376,6 +1436,30 @@ Expr* Parser::ParsePrimaryExpr(Expr* x) {
 
 Expr* Parser::ParseUnaryExpr() {
   return Counted([this] { return ParseUnaryExprBody(); });
+}
+
+inline Expr* Parser::ParseOperandFast() {
+  // Far from the nesting limit, an identifier or literal that no suffix
+  // follows is all that ParseUnaryExpr would make of it, without its calls
+  // and nesting count.
+  Expr* x;
+  if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev - 2) {
+    x = ParseIdentInline();
+  } else if (IsLiteral(cur_.tok) && nest_lev_ < kMaxNestLev - 2) {
+    x = NewBasicLit(pos_, cur_.tok, cur_.lit);
+    Next();
+  } else {
+    return ParseUnaryExpr();
+  }
+  switch (cur_.tok) {
+    case Token::PERIOD:
+    case Token::LBRACK:
+    case Token::LPAREN:
+    case Token::LBRACE:
+      return Counted([this, x] { return ParsePrimaryExpr(x); });
+    default:
+      return x;
+  }
 }
 
 Expr* Parser::ParseUnaryExprBody() {
@@ -1440,19 +1524,21 @@ Expr* Parser::ParseUnaryExprBody() {
 }
 
 Expr* Parser::ParseBinaryExpr(Expr* x, int prec1, bool check) {
-  if (x == nullptr) x = ParseUnaryExpr();
-  struct Restore {
-    int& level;
-    int n = 0;
-    ~Restore() { level -= n; }
-  } restore{nest_lev_};
+  if (x == nullptr) x = ParseOperandFast();
+  // Every round counts a level of nesting; the count goes to nest_lev_
+  // only for the operand parsed in the round.
+  const int base = nest_lev_;
+  int level = base;
   for (;;) {
-    ++restore.n;
-    IncNestLev();
+    if (++level > kMaxNestLev) [[unlikely]] Error(pos_, "exceeded max nesting depth");
     Token op = cur_.tok;
     if (in_rhs_ && op == Token::ASSIGN) op = Token::EQL;
     int oprec = Precedence(op);
-    if (oprec < prec1) return x;
+    if (oprec < prec1) {
+      nest_lev_ = base;
+      return x;
+    }
+    nest_lev_ = level;
     Pos pos = Expect(op);
     Expr* y = ParseBinaryExpr(nullptr, oprec + 1, check);
     if (check) {

@@ -52,6 +52,29 @@ TEST(RobustnessTest, NestingBeyondTheLimitIsAnError) {
   for (const Case& c : cases) EXPECT_NE(ErrorOf(c.src).find(deep), std::string::npos) << c.what;
 }
 
+// At the edge of Go's nesting limit the error, and where it stands, depend
+// on exactly which constructs count a level; the messages are go/parser's.
+TEST(RobustnessTest, NestingErrorsStandWhereGoPutsThem) {
+  auto var = [](const std::string& expr) { return "package p\nvar v = " + expr + "\n"; };
+  const std::string deep = ": exceeded max nesting depth";
+  struct Case {
+    std::string src, want;
+  } cases[] = {
+      {var(Repeat("f(", 49999) + "x" + Repeat(")", 49999)), ""},
+      {var(Repeat("f(", 50000) + "x" + Repeat(")", 50000)), "x.go:2:100009" + deep},
+      {var(Repeat("f(a.b, ", 49998) + "c" + Repeat(")", 49998)), ""},
+      {var(Repeat("f(a.b, ", 49999) + "c" + Repeat(")", 49999)), "x.go:2:350000" + deep},
+      {var(Repeat("f(\"s\", ", 50000) + "\"t\"" + Repeat(")", 50000)), "x.go:2:350004" + deep},
+      {var(Repeat("a[", 50000) + "0" + Repeat("]", 50000)), "x.go:2:100009" + deep},
+      {var(Repeat("func() { f(", 25000) + Repeat(")}", 25000)), "x.go:2:275010" + deep},
+      {var(Repeat("func() { f(", 25001) + Repeat(")}", 25001)), "x.go:2:275009" + deep},
+      {var("a" + Repeat(" + b", 99998)), ""},
+      {var("a" + Repeat(" + b", 99999)), "x.go:2:400006" + deep},
+      {var("f" + Repeat("(x)", 99998)), "x.go:2:300003" + deep},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.src), c.want) << c.src.substr(0, 40);
+}
+
 TEST(RobustnessTest, DeepTreesPrintDumpAndWalk) {
   FileSet fset;
   std::string src = "package p\nvar x = 1";

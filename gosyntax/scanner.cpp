@@ -46,6 +46,19 @@ struct StopTable {
 };
 constexpr StopTable kStop;
 
+// What may continue a number after its leading decimal digits (a radix
+// point, an exponent, an imaginary suffix, a separator or a base prefix),
+// and after the digits of a hexadecimal one.
+struct NumberTable {
+  bool after_decimal[256] = {};
+  bool after_hex[256] = {};
+  constexpr NumberTable() {
+    for (unsigned char c : {'.', 'e', 'E', 'p', 'P', 'i', '_', 'x', 'X', 'o', 'O', 'b', 'B'}) after_decimal[c] = true;
+    for (unsigned char c : {'.', 'p', 'P', 'i', '_'}) after_hex[c] = true;
+  }
+};
+constexpr NumberTable kNumberGoesOn;
+
 // White space between tokens.
 struct SpaceTable {
   bool space[256] = {};
@@ -55,39 +68,67 @@ struct SpaceTable {
 };
 constexpr SpaceTable kSpace;
 
-// Whether any of the 8 bytes of `w` is zero, as in the usual bit trick.
-inline bool HasZeroByte(uint64_t w) { return ((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) != 0; }
+#if defined(__SSE2__)
+inline __m128i Load16(const Byte* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
-// Whether the bytes [p, end) are all plain: no NUL, no carriage return, no
-// byte from 0x80 up.
-inline bool AllPlain(const unsigned char* p, const unsigned char* end) {
-  for (; end - p >= 8; p += 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    if ((w & 0x8080808080808080ull) || HasZeroByte(w) || HasZeroByte(w ^ 0x0d0d0d0d0d0d0d0dull)) return false;
-  }
-  for (; p < end; ++p) {
-    if (*p == 0 || *p == '\r' || *p >= 0x80) return false;
-  }
-  return true;
+// Bytes of `v` in [lo, lo + n), unsigned: shifted by 128, the range starts
+// at the smallest signed byte, so one signed compare tests it.
+inline __m128i InRange(__m128i v, int lo, int n) {
+  __m128i shifted = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>(lo + 128)));
+  return _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(n - 128)));
 }
 
-#if defined(__SSE2__)
 // The number of bytes at p, out of 16, before the first one that is not an
 // ASCII letter, digit or underscore.
 inline int IdentRun16(const Byte* p) {
-  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));
-  // Signed compares: bytes from 0x80 up are negative and match nothing.
-  __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
-                                 _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
-  __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+  __m128i v = Load16(p);
+  __m128i letter = InRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 26);
+  __m128i digit = InRange(v, '0', 10);
   __m128i underscore = _mm_cmpeq_epi8(v, _mm_set1_epi8('_'));
   __m128i ok = _mm_or_si128(_mm_or_si128(letter, digit), underscore);
-  unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(ok)) & 0xFFFF;
-  return other != 0 ? __builtin_ctz(other) : 16;
+  return __builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(ok)));  // bits 16 and up are set
+}
+
+// Bit i set when byte i of the 16 at p is a newline, and when it is any
+// blank (' ', '\t', '\r' or '\n').
+struct Blanks16 {
+  unsigned newline, blank;
+};
+inline Blanks16 BlankMask16(const Byte* p) {
+  __m128i v = Load16(p);
+  __m128i nl = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
+  __m128i other = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))),
+                               _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+  return {static_cast<unsigned>(_mm_movemask_epi8(nl)), static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(nl, other)))};
 }
 #endif
+
+// The first byte from `p` on that is `a`, `b` or `c`, a NUL or one from 0x80
+// up, looking at sixteen bytes at a time while they are inside the source;
+// near its end, `p` as far as it got. The byte loops over literal and
+// comment bodies go on from there with the same stop bytes.
+template <char a, char b, char c>
+inline const Byte* SkipPlain(const Byte* p, const Byte* end) {
+#if defined(__SSE2__)
+  while (end - p >= 16) {
+    __m128i v = Load16(p);
+    __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(a)), _mm_cmpeq_epi8(v, _mm_set1_epi8(b))),
+                                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(c)), _mm_cmpeq_epi8(v, _mm_setzero_si128())));
+    unsigned m = static_cast<unsigned>(_mm_movemask_epi8(stop) | _mm_movemask_epi8(v));  // the top bit: 0x80 up
+    if (m != 0) return p + __builtin_ctz(m);
+    p += 16;
+  }
+#endif
+  return p;
+}
+
+// The number of bits set in a 16-bit mask (no POPCNT in the base x86-64 set).
+inline unsigned Popcount16(unsigned x) {
+  x = x - ((x >> 1) & 0x5555);
+  x = (x & 0x3333) + ((x >> 2) & 0x3333);
+  x = (x + (x >> 4)) & 0x0F0F;
+  return (x + (x >> 8)) & 0x1F;
+}
 
 inline bool IsDecimal(Byte c) { return c >= '0' && c <= '9'; }
 inline Byte Lower(Byte c) { return c | 0x20; }
@@ -170,39 +211,65 @@ Trailing TrailingDigits(std::string_view text) {
   return {colon + 1, static_cast<int64_t>(n), ok};
 }
 
-// Keywords by a perfect hash of their first two letters and length.
+// Keywords by a perfect hash of their first two letters and length, with
+// their texts padded to 16 bytes so that one vector compare checks a word.
 struct KeywordTable {
-  struct Entry {
-    const char* text = nullptr;
-    uint8_t size = 0;
-    Token tok = Token::IDENT;
-  };
-  Entry entries[64];
+  alignas(16) char text[64][16] = {};
+  uint8_t size[64] = {};
+  Token tok[64] = {};
   static constexpr unsigned Hash(unsigned char c0, unsigned char c1, size_t n) {
     return ((c0 << 2) ^ (c1 << 4) ^ static_cast<unsigned>(n)) & 63;
   }
-  KeywordTable() {
-    for (int t = static_cast<int>(Token::BREAK); t <= static_cast<int>(Token::VAR); ++t) {
-      std::string_view kw = TokenString(static_cast<Token>(t));
-      Entry& e = entries[Hash(static_cast<unsigned char>(kw[0]), static_cast<unsigned char>(kw[1]), kw.size())];
-      e.text = kw.data();
-      e.size = static_cast<uint8_t>(kw.size());
-      e.tok = static_cast<Token>(t);
+  constexpr KeywordTable() {
+    // In the order of Token::BREAK to Token::VAR.
+    const char* const words[] = {"break",  "case",   "chan",  "const",     "continue", "default", "defer",
+                                 "else",   "fallthrough", "for", "func",   "go",       "goto",    "if",
+                                 "import", "interface", "map", "package", "range",    "return",  "select",
+                                 "struct", "switch", "type",  "var"};
+    int t = static_cast<int>(Token::BREAK);
+    for (const char* w : words) {
+      size_t n = 0;
+      while (w[n] != 0) ++n;
+      unsigned h = Hash(static_cast<unsigned char>(w[0]), static_cast<unsigned char>(w[1]), n);
+      if (size[h] != 0) throw "keyword hash collision";  // fails the constant evaluation
+      for (size_t i = 0; i < n; ++i) text[h][i] = w[i];
+      size[h] = static_cast<uint8_t>(n);
+      tok[h] = static_cast<Token>(t++);
     }
   }
 };
 
-const KeywordTable kKeywords;
+constexpr KeywordTable kKeywords;
 
-// The keyword spelled by an identifier of two or more letters, or IDENT.
-inline Token Keyword(std::string_view s) {
-  const KeywordTable::Entry& e =
-      kKeywords.entries[KeywordTable::Hash(static_cast<unsigned char>(s[0]), static_cast<unsigned char>(s[1]), s.size())];
-  if (e.size != s.size()) return Token::IDENT;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (e.text[i] != s[i]) return Token::IDENT;
+// Whether the token ends a line for semicolon insertion: a semicolon is
+// inserted at the newline after it.
+struct InsertTable {
+  bool insert[256] = {};
+  constexpr InsertTable() {
+    for (Token t : {Token::IDENT, Token::INT, Token::FLOAT, Token::IMAG, Token::CHAR, Token::STRING, Token::BREAK,
+                    Token::CONTINUE, Token::FALLTHROUGH, Token::RETURN, Token::RPAREN, Token::RBRACK, Token::RBRACE,
+                    Token::INC, Token::DEC}) {
+      insert[static_cast<int>(t)] = true;
+    }
   }
-  return e.tok;
+};
+constexpr InsertTable kInsert;
+
+// The keyword spelled by the identifier [s, s + n), or IDENT. Reads s[1]
+// even for one letter (the source ends in a NUL); `room` tells whether 16
+// bytes from s lie inside the source.
+inline Token Keyword(const Byte* s, size_t n, bool room) {
+  unsigned h = KeywordTable::Hash(s[0], s[1], n);
+  if (kKeywords.size[h] != n) return Token::IDENT;
+#if defined(__SSE2__)
+  if (room) {
+    __m128i word = _mm_load_si128(reinterpret_cast<const __m128i*>(kKeywords.text[h]));
+    unsigned eq = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Load16(s), word)));
+    unsigned want = (1u << n) - 1;
+    return (eq & want) == want ? kKeywords.tok[h] : Token::IDENT;
+  }
+#endif
+  return std::memcmp(s, kKeywords.text[h], n) == 0 ? kKeywords.tok[h] : Token::IDENT;
 }
 
 }  // namespace
@@ -255,8 +322,7 @@ void Scanner::CheckLookahead() {
   }
 }
 
-std::string_view Scanner::ScanIdentifier(const Byte* start) {
-  const Byte* p = start;
+const Byte* Scanner::IdentifierEnd(const Byte* p) const {
 #if defined(__SSE2__)
   // Sixteen bytes at a time while they are inside the source.
   while (end_ - p >= 16) {
@@ -272,8 +338,7 @@ std::string_view Scanner::ScanIdentifier(const Byte* start) {
     p += d.width;
     while (kIdent.ident[*p]) ++p;
   }
-  p_ = p;
-  return Lit(start);
+  return p;
 }
 
 Token Scanner::ScanNumber() {
@@ -492,6 +557,7 @@ void Scanner::ScanRune(const Byte* start) {
 void Scanner::ScanString(const Byte* start) {
   int width;
   for (;;) {
+    p_ = SkipPlain<'"', '\\', '\n'>(p_, end_);
     while (!kStop.string[*p_]) ++p_;
     Byte c = *p_;
     if (c == '"') {
@@ -528,6 +594,7 @@ std::string_view Scanner::ScanRawString(const Byte* start) {
   bool has_cr = false;
   int width;
   for (;;) {
+    p_ = SkipPlain<'`', '\n', '\r'>(p_, end_);
     while (!kStop.raw[*p_]) ++p_;
     Byte c = *p_;
     if (c == '`') {
@@ -560,11 +627,8 @@ std::string_view Scanner::ScanComment(const Byte* start, const Byte** first_newl
   *first_newline = nullptr;
   if (start[1] == '/') {
     p_ = start + 2;
-    // Usually the rest of the line is plain text: find its end at once.
-    const Byte* newline = static_cast<const Byte*>(std::memchr(p_, '\n', static_cast<size_t>(end_ - p_)));
-    const Byte* line_end = newline != nullptr ? newline : end_;
-    if (AllPlain(p_, line_end)) p_ = line_end;
     for (;;) {
+      p_ = SkipPlain<'\n', '\r', '\n'>(p_, end_);
       while (!kStop.line_comment[*p_]) ++p_;
       Byte c = *p_;
       if (c == '\n' || (c == 0 && AtEnd(p_))) break;
@@ -579,6 +643,7 @@ std::string_view Scanner::ScanComment(const Byte* start, const Byte** first_newl
   } else {
     p_ = start + 2;
     for (;;) {
+      p_ = SkipPlain<'*', '\n', '\r'>(p_, end_);
       while (!kStop.block_comment[*p_]) ++p_;
       Byte c = *p_;
       if (c == '*') {
@@ -728,7 +793,8 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
       int width;
       char32_t r = ReadChar(p_, &width);
       if (c >= 0x80 && unicode::IsLetter(r)) {
-        t->lit = ScanIdentifier(start);
+        p_ = IdentifierEnd(start);
+        t->lit = Lit(start);
         tok = Token::IDENT;  // keywords are ASCII
         insert = true;
         break;
@@ -746,43 +812,149 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
   if (tok != Token::COMMENT) comment_after_token_ = nullptr;
 }
 
-void Scanner::Scan(TokenInfo* t) {
-  if (pending_semi_) {
-    pending_semi_ = false;
-    t->tok = Token::SEMICOLON;
-    t->offset = pending_offset_;
-    t->line = pending_line_;
-    t->lit = "\n";
-    return;
+void Scanner::CountNewlines(const Byte* p, unsigned newlines) {
+  // Only the first of them can end a line that started before p.
+  NewLine(p + __builtin_ctz(newlines));
+  newlines &= newlines - 1;
+  if (newlines != 0) {
+    line_ += Popcount16(newlines);
+    line_start_ = p + (31 - __builtin_clz(newlines)) + 1;
   }
+}
 
-  {
-    const Byte* p = p_;
-    // Most tokens follow a single blank, or a newline and tabs.
-    if (*p == ' ') ++p;
-    while (kSpace.space[*p]) {
-      if (*p == '\n') {
-        if (insert_semi_) break;
-        NewLine(p);
-        // Indentation: tabs eight at a time.
-        uint64_t word;
-        while (end_ - p > 9 && (std::memcpy(&word, p + 1, 8), word == 0x0909090909090909ull)) p += 8;
-      }
-      ++p;
+const Byte* Scanner::SkipBlanks(const Byte* p) {
+#if defined(__SSE2__)
+  // Indentation and blank lines, sixteen bytes at a time.
+  while (end_ - p >= 16) {
+    Blanks16 b = BlankMask16(p);
+    unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
+    unsigned newlines = b.newline & ((1u << n) - 1);
+    if (newlines != 0) {
+      if (insert_semi_) return p + __builtin_ctz(newlines);
+      CountNewlines(p, newlines);
     }
-    p_ = p;
+    p += n;
+    if (n < 16) return p;
   }
+#endif
+  while (kSpace.space[*p]) {
+    if (*p == '\n') {
+      if (insert_semi_) break;
+      NewLine(p);
+    }
+    ++p;
+  }
+  return p;
+}
 
-  const Byte* start = p_;
+void Scanner::ScanPendingSemicolon(TokenInfo* t) {
+  pending_semi_ = false;
+  t->tok = Token::SEMICOLON;
+  t->offset = pending_offset_;
+  t->line = pending_line_;
+  t->lit = "\n";
+}
+
+void Scanner::ScanAfterBlanks(TokenInfo* t) { ScanAt(t, SkipBlanks(p_)); }
+
+void Scanner::ScanLongIdentifier(TokenInfo* t, const Byte* start) {
+  p_ = IdentifierEnd(start + 1);
+  t->lit = Lit(start);
+  t->tok = Keyword(start, t->lit.size(), end_ - start >= 16);
+  insert_semi_ = kInsert.insert[static_cast<int>(t->tok)];
+  comment_after_token_ = nullptr;
+}
+
+void Scanner::ScanOtherAt(TokenInfo* t, const Byte* start) {
+  p_ = start;
+  t->lit = {};
+  ScanOther(t, start);
+}
+
+void Scanner::ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline) {
+  if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
+  NewLine(newline);
+  p_ = newline + 1;
+  insert_semi_ = false;
+  comment_after_token_ = nullptr;
+  t->tok = Token::SEMICOLON;
+  t->lit = "\n";
+}
+
+// The common tokens, without a call that returns here: whatever is rare or
+// long goes on in a function of its own through a tail call, so that this
+// one needs no registers saved and keeps its cursor in a register.
+void Scanner::Scan(TokenInfo* t) {
+  if (pending_semi_) [[unlikely]] return ScanPendingSemicolon(t);
+
+  // Most tokens follow no blank or a single space; indentation and line
+  // ends are looked at sixteen bytes at a time.
+  const Byte* p = p_;
+  p += *p == ' ';
+  if (kSpace.space[*p]) [[unlikely]] {
+#if defined(__SSE2__)
+    if (end_ - p < 16) return ScanAfterBlanks(t);
+    Blanks16 b = BlankMask16(p);
+    unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
+    unsigned newlines = b.newline & ((1u << n) - 1);
+    if (newlines != 0 && insert_semi_) {
+      n = __builtin_ctz(newlines);  // the semicolon is due there
+    } else {
+      if (n == 16) return ScanAfterBlanks(t);
+      // Only the first newline can end a long line.
+      if (newlines != 0) {
+        if (static_cast<size_t>(p + __builtin_ctz(newlines) - line_start_) > kMaxLineLength) {
+          return ScanAfterBlanks(t);
+        }
+        line_ += Popcount16(newlines);
+        line_start_ = p + (32 - __builtin_clz(newlines));
+      }
+    }
+    p += n;
+#else
+    return ScanAfterBlanks(t);
+#endif
+  }
+  ScanAt(t, p);
+}
+
+// The token at `start`, which is at no blank but a newline where a
+// semicolon is due.
+[[gnu::always_inline]] inline void Scanner::ScanAt(TokenInfo* t, const Byte* start) {
+  const Byte* p = start;
   t->offset = Offset(start);
   t->line = line_;
-  t->lit = {};
+  std::string_view lit;
   bool insert = false;
   Token tok;
-  Byte c = *p_;
-  switch (c) {
-    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+  switch (*p) {
+    case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+      // Plain decimal integers are most numbers: the digits, and a look at
+      // what follows them.
+      ++p;
+      while (IsDecimal(*p)) ++p;
+      if (kNumberGoesOn.after_decimal[*p]) [[unlikely]] return ScanOtherAt(t, start);
+      lit = {reinterpret_cast<const char*>(start), static_cast<size_t>(p - start)};
+      tok = Token::INT;
+      insert = true;
+      break;
+    case '0':
+      // A lone 0, or hexadecimal digits (tables are full of them).
+      ++p;
+      if (Lower(*p) == 'x' && IsHex(p[1])) {
+        p += 2;
+        while (IsHex(*p)) ++p;
+        if (kNumberGoesOn.after_hex[*p]) [[unlikely]] return ScanOtherAt(t, start);
+      } else if (IsDecimal(*p) || kNumberGoesOn.after_decimal[*p]) {
+        return ScanOtherAt(t, start);
+      }
+      lit = {reinterpret_cast<const char*>(start), static_cast<size_t>(p - start)};
+      tok = Token::INT;
+      insert = true;
+      break;
     case '"': case '\'': case '`': case '/': case 0:
+      p_ = start;
+      t->lit = {};
       return ScanOther(t, start);
     case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h': case 'i':
     case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p': case 'q': case 'r':
@@ -790,159 +962,177 @@ void Scanner::Scan(TokenInfo* t) {
     case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H': case 'I':
     case 'J': case 'K': case 'L': case 'M': case 'N': case 'O': case 'P': case 'Q': case 'R':
     case 'S': case 'T': case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z': case '_': {
-      t->lit = ScanIdentifier(start);
-      tok = t->lit.size() > 1 ? Keyword(t->lit) : Token::IDENT;
-      insert = tok == Token::IDENT || tok == Token::BREAK || tok == Token::CONTINUE || tok == Token::FALLTHROUGH ||
-               tok == Token::RETURN;
+      // Identifiers are mostly short and ASCII: one look at the 16 bytes
+      // after the first letter usually finds the end.
+#if defined(__SSE2__)
+      if (end_ - start <= 16) [[unlikely]] return ScanLongIdentifier(t, start);
+      int run = IdentRun16(start + 1);
+      p = start + 1 + run;
+      if (run == 16 || *p >= 0x80) [[unlikely]] return ScanLongIdentifier(t, start);
+      size_t n = static_cast<size_t>(p - start);
+      lit = {reinterpret_cast<const char*>(start), n};
+      tok = Keyword(start, n, true);
+      insert = kInsert.insert[static_cast<int>(tok)];
       break;
+#else
+      return ScanLongIdentifier(t, start);
+#endif
     }
     case '\n':
       // Only reached when a semicolon is due.
-      if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
-      comment_after_token_ = nullptr;
-      NewLine(p_);
-      ++p_;
-      insert_semi_ = false;
-      t->tok = Token::SEMICOLON;
-      t->lit = "\n";
-      return;
+      if (comment_after_token_ != nullptr || static_cast<size_t>(p - line_start_) > kMaxLineLength) [[unlikely]] {
+        return ScanSemicolonAtNewline(t, p);
+      }
+      ++line_;
+      line_start_ = ++p;
+      tok = Token::SEMICOLON;
+      lit = "\n";
+      break;
     case ':':
-      ++p_;
+      ++p;
       tok = Token::COLON;
-      if (*p_ == '=') ++p_, tok = Token::DEFINE;
+      if (*p == '=') ++p, tok = Token::DEFINE;
       break;
     case '.':
-      if (IsDecimal(p_[1])) return ScanOther(t, start);
-      ++p_;
+      if (IsDecimal(p[1])) {
+        p_ = start;
+        t->lit = {};
+        return ScanOther(t, start);
+      }
+      ++p;
       tok = Token::PERIOD;
-      if (p_[0] == '.' && p_[1] == '.') p_ += 2, tok = Token::ELLIPSIS;
+      if (p[0] == '.' && p[1] == '.') p += 2, tok = Token::ELLIPSIS;
       break;
     case ',':
-      ++p_;
+      ++p;
       tok = Token::COMMA;
       break;
     case ';':
-      ++p_;
+      ++p;
       tok = Token::SEMICOLON;
-      t->lit = ";";
+      lit = ";";
       break;
     case '(':
-      ++p_;
+      ++p;
       tok = Token::LPAREN;
       break;
     case ')':
-      ++p_;
+      ++p;
       tok = Token::RPAREN;
       insert = true;
       break;
     case '[':
-      ++p_;
+      ++p;
       tok = Token::LBRACK;
       break;
     case ']':
-      ++p_;
+      ++p;
       tok = Token::RBRACK;
       insert = true;
       break;
     case '{':
-      ++p_;
+      ++p;
       tok = Token::LBRACE;
       break;
     case '}':
-      ++p_;
+      ++p;
       tok = Token::RBRACE;
       insert = true;
       break;
     case '+':
-      ++p_;
+      ++p;
       tok = Token::ADD;
-      if (*p_ == '=') ++p_, tok = Token::ADD_ASSIGN;
-      else if (*p_ == '+') ++p_, tok = Token::INC, insert = true;
+      if (*p == '=') ++p, tok = Token::ADD_ASSIGN;
+      else if (*p == '+') ++p, tok = Token::INC, insert = true;
       break;
     case '-':
-      ++p_;
+      ++p;
       tok = Token::SUB;
-      if (*p_ == '=') ++p_, tok = Token::SUB_ASSIGN;
-      else if (*p_ == '-') ++p_, tok = Token::DEC, insert = true;
+      if (*p == '=') ++p, tok = Token::SUB_ASSIGN;
+      else if (*p == '-') ++p, tok = Token::DEC, insert = true;
       break;
     case '*':
-      ++p_;
+      ++p;
       tok = Token::MUL;
-      if (*p_ == '=') ++p_, tok = Token::MUL_ASSIGN;
+      if (*p == '=') ++p, tok = Token::MUL_ASSIGN;
       break;
     case '%':
-      ++p_;
+      ++p;
       tok = Token::REM;
-      if (*p_ == '=') ++p_, tok = Token::REM_ASSIGN;
+      if (*p == '=') ++p, tok = Token::REM_ASSIGN;
       break;
     case '^':
-      ++p_;
+      ++p;
       tok = Token::XOR;
-      if (*p_ == '=') ++p_, tok = Token::XOR_ASSIGN;
+      if (*p == '=') ++p, tok = Token::XOR_ASSIGN;
       break;
     case '<':
-      ++p_;
-      if (*p_ == '-') {
-        ++p_, tok = Token::ARROW;
-      } else if (*p_ == '=') {
-        ++p_, tok = Token::LEQ;
-      } else if (*p_ == '<') {
-        ++p_, tok = Token::SHL;
-        if (*p_ == '=') ++p_, tok = Token::SHL_ASSIGN;
+      ++p;
+      if (*p == '-') {
+        ++p, tok = Token::ARROW;
+      } else if (*p == '=') {
+        ++p, tok = Token::LEQ;
+      } else if (*p == '<') {
+        ++p, tok = Token::SHL;
+        if (*p == '=') ++p, tok = Token::SHL_ASSIGN;
       } else {
         tok = Token::LSS;
       }
       break;
     case '>':
-      ++p_;
-      if (*p_ == '=') {
-        ++p_, tok = Token::GEQ;
-      } else if (*p_ == '>') {
-        ++p_, tok = Token::SHR;
-        if (*p_ == '=') ++p_, tok = Token::SHR_ASSIGN;
+      ++p;
+      if (*p == '=') {
+        ++p, tok = Token::GEQ;
+      } else if (*p == '>') {
+        ++p, tok = Token::SHR;
+        if (*p == '=') ++p, tok = Token::SHR_ASSIGN;
       } else {
         tok = Token::GTR;
       }
       break;
     case '=':
-      ++p_;
+      ++p;
       tok = Token::ASSIGN;
-      if (*p_ == '=') ++p_, tok = Token::EQL;
+      if (*p == '=') ++p, tok = Token::EQL;
       break;
     case '!':
-      ++p_;
+      ++p;
       tok = Token::NOT;
-      if (*p_ == '=') ++p_, tok = Token::NEQ;
+      if (*p == '=') ++p, tok = Token::NEQ;
       break;
     case '&':
-      ++p_;
-      if (*p_ == '^') {
-        ++p_, tok = Token::AND_NOT;
-        if (*p_ == '=') ++p_, tok = Token::AND_NOT_ASSIGN;
-      } else if (*p_ == '=') {
-        ++p_, tok = Token::AND_ASSIGN;
-      } else if (*p_ == '&') {
-        ++p_, tok = Token::LAND;
+      ++p;
+      if (*p == '^') {
+        ++p, tok = Token::AND_NOT;
+        if (*p == '=') ++p, tok = Token::AND_NOT_ASSIGN;
+      } else if (*p == '=') {
+        ++p, tok = Token::AND_ASSIGN;
+      } else if (*p == '&') {
+        ++p, tok = Token::LAND;
       } else {
         tok = Token::AND;
       }
       break;
     case '|':
-      ++p_;
+      ++p;
       tok = Token::OR;
-      if (*p_ == '=') ++p_, tok = Token::OR_ASSIGN;
-      else if (*p_ == '|') ++p_, tok = Token::LOR;
+      if (*p == '=') ++p, tok = Token::OR_ASSIGN;
+      else if (*p == '|') ++p, tok = Token::LOR;
       break;
     case '~':
-      ++p_;
+      ++p;
       tok = Token::TILDE;
       break;
     default:
+      p_ = start;
+      t->lit = {};
       return ScanOther(t, start);
   }
+  p_ = p;
   insert_semi_ = insert;
+  comment_after_token_ = nullptr;
   t->tok = tok;
-  if (tok != Token::COMMENT) comment_after_token_ = nullptr;
+  t->lit = lit;
 }
 
 }  // namespace gosyntax

@@ -87,8 +87,20 @@ class Scanner {
   // the character and its value.
   char32_t ReadChar(const Byte* at, int* width);
 
+  // The rarer paths of Scan, each finishing the token.
+  void ScanAt(TokenInfo* t, const Byte* start);
+  [[gnu::noinline]] void ScanPendingSemicolon(TokenInfo* t);
+  [[gnu::noinline]] void ScanAfterBlanks(TokenInfo* t);
+  [[gnu::noinline]] void ScanLongIdentifier(TokenInfo* t, const Byte* start);
+  [[gnu::noinline]] void ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline);
   [[gnu::noinline]] void ScanOther(TokenInfo* t, const Byte* start);
-  std::string_view ScanIdentifier(const Byte* start);
+  [[gnu::noinline]] void ScanOtherAt(TokenInfo* t, const Byte* start);
+  // The end of the identifier characters from `p` on.
+  [[gnu::noinline]] const Byte* IdentifierEnd(const Byte* p) const;
+  // The first byte from `p` on that is not white space, counting the lines
+  // passed; stops at a newline when a semicolon is due there.
+  [[gnu::noinline]] const Byte* SkipBlanks(const Byte* p);
+  void CountNewlines(const Byte* p, unsigned newlines);
   Token ScanNumber();
   bool ScanEscape(char quote);
   void ScanRune(const Byte* start);

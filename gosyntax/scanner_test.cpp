@@ -48,6 +48,8 @@ TEST(ScannerTest, Literals) {
       {"0 123 0x1F 0o17 017 0b101 1_000", "INT:0 INT:123 INT:0x1F INT:0o17 INT:017 INT:0b101 INT:1_000 $"},
       {"1. .5 1e10 1.5E-3 0x1p-2 0X.8P+1", "FLOAT:1. FLOAT:.5 FLOAT:1e10 FLOAT:1.5E-3 FLOAT:0x1p-2 FLOAT:0X.8P+1 $"},
       {"1i 0.5i 0x10i 09i", "IMAG:1i IMAG:0.5i IMAG:0x10i IMAG:09i $"},
+      // Where the digits of a number end and the next token begins.
+      {"0x1g 0xaB_c 0) 7x 0x", "INT:0x1 IDENT:g INT:0xaB_c INT:0 ) INT:7 IDENT:x INT:0x $"},
       {"'a' '\\n' '\\x41' '\\u00e9' '\\U0001F600' '\\''", "CHAR:'a' CHAR:'\\n' CHAR:'\\x41' CHAR:'\\u00e9' CHAR:'\\U0001F600' CHAR:'\\'' $"},
       {"\"a\\tb\" `raw\\n`", "STRING:\"a\\tb\" STRING:`raw\\n` $"},
       {"`a\r\nb`", "STRING:`a\nb` $"},  // carriage returns leave raw strings
