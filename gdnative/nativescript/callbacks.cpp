@@ -7,7 +7,6 @@
 // debug switch are constant-initialised (see entry_points.cpp).
 #include "gdnative/nativescript/callbacks.h"
 
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -111,6 +110,13 @@ char* CopyText(std::string_view text) {
   return copy;
 }
 
+// The registry's copy of the entry's key, zero-terminated, as the function's
+// method-data text.
+template <class Entry>
+inline ZStringView KeyText(const Entry* entry) {
+  return ZStringView(entry->text.data());
+}
+
 }  // namespace
 }  // namespace gdnative::nativescript
 
@@ -128,7 +134,7 @@ char* go_create_func(godot_object* object, const char* method_data) {
       ReportMissing("create function", method_data);
       return CopyText("");
     }
-    return CopyText(entry->func(Object{object}, entry->text));
+    return CopyText(entry->func(Object{object}, KeyText(entry)));
   } catch (...) {
     ReportException("Create function", method_data);
     return CopyText("");
@@ -140,7 +146,7 @@ void go_destroy_func(godot_object* object, const char* method_data, const char* 
     if (DebugEnabled()) standardLogger.Println("Destroy function called for:", unsafeView(method_data));
     const auto* entry = destroyFuncs.Find(method_data);
     if (entry == nullptr || !entry->func) return ReportMissing("destroy function", method_data);
-    entry->func(Object{object}, entry->text, unsafeView(user_data));
+    entry->func(Object{object}, KeyText(entry), ZStringView(user_data));
   } catch (...) {
     ReportException("Destroy function", method_data);
   }
@@ -151,7 +157,7 @@ void go_free_func(const char* method_data) {
     if (DebugEnabled()) standardLogger.Println("Free function called for:", unsafeView(method_data));
     const auto* entry = freeFuncs.Find(method_data);
     if (entry == nullptr || !entry->func) return ReportMissing("free function", method_data);
-    entry->func(entry->text);
+    entry->func(KeyText(entry));
   } catch (...) {
     ReportException("Free function", method_data);
   }
@@ -177,11 +183,9 @@ godot_variant go_method_func(godot_object* object, const char* method_data, cons
       Report("Method \"" + std::string(entry->text) + "\" was called without its arguments.");
       return NilVariant();
     }
-    // On the stack, not copied: each Variant points at the engine's own.
-    std::array<Variant, kMaxArguments> list;
-    for (int32_t i = 0; i < size; i++) list[i] = Variant{args[i]};
-    const Variant result = entry->func(Object{object}, entry->text, unsafeView(user_data), count,
-                                       std::span<const Variant>(list.data(), static_cast<size_t>(size)));
+    // Not copied: the list reads the engine's own array of pointers.
+    const Variant result = entry->func(Object{object}, KeyText(entry), ZStringView(user_data), count,
+                                       VariantList(args, static_cast<size_t>(size)));
     return CopyOut(result, "Method", entry->text);
   } catch (...) {
     ReportException("Method", method_data);
@@ -196,7 +200,7 @@ void go_set_property_func(godot_object* object, const char* method_data, const c
     if (entry == nullptr || !entry->func) [[unlikely]] {
       return ReportMissing("property setter", method_data);
     }
-    entry->func(Object{object}, entry->text, unsafeView(user_data), Variant{value});
+    entry->func(Object{object}, KeyText(entry), ZStringView(user_data), Variant{value});
   } catch (...) {
     ReportException("Property setter", method_data);
   }
@@ -209,7 +213,8 @@ godot_variant go_get_property_func(godot_object* object, const char* method_data
       ReportMissing("property getter", method_data);
       return NilVariant();
     }
-    return CopyOut(entry->func(Object{object}, entry->text, unsafeView(user_data)), "Property getter", entry->text);
+    return CopyOut(entry->func(Object{object}, KeyText(entry), ZStringView(user_data)), "Property getter",
+                   entry->text);
   } catch (...) {
     ReportException("Property getter", method_data);
     return NilVariant();
@@ -226,8 +231,12 @@ void cgo_gateway_destroy_func(godot_object* object, void* method_data, void* use
 
 void cgo_gateway_free_func(void* method_data) { go_free_func(static_cast<const char*>(method_data)); }
 
-godot_variant cgo_gateway_method_func(godot_object* object, void* method_data, void* user_data, int num_args,
-                                      godot_variant** args) {
+// The two gateways that return a variant take their callback's body in
+// whole: a call that returns a record through the caller's memory is not
+// made as a jump, and this path is the engine's busiest. Problems are still
+// reported with the callback's position.
+[[gnu::flatten]] godot_variant cgo_gateway_method_func(godot_object* object, void* method_data, void* user_data,
+                                                       int num_args, godot_variant** args) {
   return go_method_func(object, static_cast<const char*>(method_data), static_cast<const char*>(user_data),
                         num_args, args);
 }
@@ -236,7 +245,8 @@ void cgo_gateway_property_set_func(godot_object* object, void* method_data, void
   go_set_property_func(object, static_cast<const char*>(method_data), static_cast<const char*>(user_data), value);
 }
 
-godot_variant cgo_gateway_property_get_func(godot_object* object, void* method_data, void* user_data) {
+[[gnu::flatten]] godot_variant cgo_gateway_property_get_func(godot_object* object, void* method_data,
+                                                             void* user_data) {
   return go_get_property_func(object, static_cast<const char*>(method_data), static_cast<const char*>(user_data));
 }
 

@@ -49,14 +49,14 @@ bool Guarded(const char* operation, F register_it) noexcept {
 // zero-terminated bytes the views were made of (functions.h).
 CreateFunc AdaptCreate(quillon_create_func f, void* user) {
   if (f == nullptr) return {};
-  return [f, user](Object object, std::string_view method_data) {
+  return [f, user](Object object, ZStringView method_data) {
     return util::unsafeToGoString(f(user, object.base, method_data.data()));
   };
 }
 
 DestroyFunc AdaptDestroy(quillon_destroy_func f, void* user) {
   if (f == nullptr) return {};
-  return [f, user](Object object, std::string_view method_data, std::string_view instance) {
+  return [f, user](Object object, ZStringView method_data, ZStringView instance) {
     f(user, object.base, method_data.data(), instance.data());
   };
 }
@@ -71,25 +71,25 @@ godot_variant* ResultSlot() {
 
 MethodFunc AdaptMethod(quillon_method_func f, void* user) {
   if (f == nullptr) return {};
-  return [f, user](Object object, std::string_view method_data, std::string_view instance, intptr_t count,
-                   std::span<const Variant> args) {
+  return [f, user](Object object, ZStringView method_data, ZStringView instance, intptr_t count,
+                   VariantList args) {
     godot_variant* slot = ResultSlot();
     *slot = f(user, object.base, method_data.data(), instance.data(), count,
-              reinterpret_cast<godot_variant* const*>(args.data()));
+              args.pointers());
     return Variant{slot};
   };
 }
 
 SetPropertyFunc AdaptSet(quillon_set_property_func f, void* user) {
   if (f == nullptr) return {};
-  return [f, user](Object object, std::string_view method_data, std::string_view instance, Variant value) {
+  return [f, user](Object object, ZStringView method_data, ZStringView instance, Variant value) {
     f(user, object.base, method_data.data(), instance.data(), value.getBase());
   };
 }
 
 GetPropertyFunc AdaptGet(quillon_get_property_func f, void* user) {
   if (f == nullptr) return {};
-  return [f, user](Object object, std::string_view method_data, std::string_view instance) {
+  return [f, user](Object object, ZStringView method_data, ZStringView instance) {
     godot_variant* slot = ResultSlot();
     *slot = f(user, object.base, method_data.data(), instance.data());
     return Variant{slot};
