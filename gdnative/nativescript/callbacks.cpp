@@ -117,6 +117,47 @@ inline ZStringView KeyText(const Entry* entry) {
   return ZStringView(entry->text.data());
 }
 
+// Calls a method entry's function; the list reads the engine's own array of
+// pointers, not copied.
+inline godot_variant InvokeMethod(const decltype(methodFuncs)::Entry& entry, godot_object* object,
+                                  const char* user_data, int32_t count, godot_variant** args,
+                                  std::source_location where = std::source_location::current()) {
+  if (const CMethod& c = entry.direct; c.func != nullptr) {
+    return c.func(c.user, object, entry.text.data(), ZStringView(user_data).c_str(), count, args);
+  }
+  const size_t size = count > 0 ? static_cast<size_t>(count) : 0;
+  const Variant result = entry.func(Object{object}, KeyText(&entry), ZStringView(user_data), count,
+                                    VariantList(args, size));
+  return CopyOut(result, "Method", entry.text, where);
+}
+
+// go_method_func's algorithm in its order, each problem reported as the
+// callback's.
+[[gnu::noinline]] godot_variant CallMethodStepByStep(
+    godot_object* object, const char* method_data, const char* user_data, int32_t count, godot_variant** args,
+    std::source_location where = std::source_location::current()) noexcept {
+  try {
+    if (DebugEnabled()) TraceMethod();
+    if (count > kMaxArguments) {
+      Report("Too many arguments. Invalid method.", where);
+      return NilVariant();
+    }
+    const auto* entry = methodFuncs.Find(method_data);
+    if (entry == nullptr || !entry->func) {
+      ReportMissing("method", method_data, where);
+      return NilVariant();
+    }
+    if (count > 0 && args == nullptr) {
+      Report("Method \"" + std::string(entry->text) + "\" was called without its arguments.", where);
+      return NilVariant();
+    }
+    return InvokeMethod(*entry, object, user_data, count, args, where);
+  } catch (...) {
+    ReportException("Method", method_data, where);
+    return NilVariant();
+  }
+}
+
 }  // namespace
 }  // namespace gdnative::nativescript
 
@@ -163,30 +204,19 @@ void go_free_func(const char* method_data) {
   }
 }
 
-// The engine's method-call path: no allocation, no lock, every problem
-// handled out of line.
+// The engine's method-call path: no allocation, no lock. The engine hands
+// back the registry's own copy of the method-data text, recognised by its
+// address; any other call (the debug line, a refused count, another text, a
+// missing function or arguments) takes CallMethodStepByStep, out of line.
 godot_variant go_method_func(godot_object* object, const char* method_data, const char* user_data, int32_t count,
                              godot_variant** args) {
+  const auto* entry = methodFuncs.FindOwnCopy(method_data);
+  if (entry == nullptr || !entry->func || DebugEnabled() || count > kMaxArguments || (count > 0 && args == nullptr))
+      [[unlikely]] {
+    return CallMethodStepByStep(object, method_data, user_data, count, args);
+  }
   try {
-    if (DebugEnabled()) [[unlikely]] TraceMethod();
-    if (count > kMaxArguments) [[unlikely]] {
-      Report("Too many arguments. Invalid method.");
-      return NilVariant();
-    }
-    const auto* entry = methodFuncs.Find(method_data);
-    if (entry == nullptr || !entry->func) [[unlikely]] {
-      ReportMissing("method", method_data);
-      return NilVariant();
-    }
-    const int32_t size = count > 0 ? count : 0;
-    if (size > 0 && args == nullptr) [[unlikely]] {
-      Report("Method \"" + std::string(entry->text) + "\" was called without its arguments.");
-      return NilVariant();
-    }
-    // Not copied: the list reads the engine's own array of pointers.
-    const Variant result = entry->func(Object{object}, KeyText(entry), ZStringView(user_data), count,
-                                       VariantList(args, static_cast<size_t>(size)));
-    return CopyOut(result, "Method", entry->text);
+    return InvokeMethod(*entry, object, user_data, count, args);
   } catch (...) {
     ReportException("Method", method_data);
     return NilVariant();
@@ -212,6 +242,9 @@ godot_variant go_get_property_func(godot_object* object, const char* method_data
     if (entry == nullptr || !entry->func) [[unlikely]] {
       ReportMissing("property getter", method_data);
       return NilVariant();
+    }
+    if (const CGetProperty& c = entry->direct; c.func != nullptr) {
+      return c.func(c.user, object, entry->text.data(), ZStringView(user_data).c_str());
     }
     return CopyOut(entry->func(Object{object}, KeyText(entry), ZStringView(user_data)), "Property getter",
                    entry->text);

@@ -128,14 +128,29 @@ inline InstanceText TextOf(const void* instance) {
   return t;
 }
 
+// The instance a text of TextOf names, or null for any other text: hex
+// digits (either case) up to the zero byte, at least one, whose value fits a
+// pointer. Read in one pass, as every call of a method goes through it.
 template <class T>
 T* InstanceOf(const char* text) {
+  if (text == nullptr) return nullptr;
+  constexpr int kTopNibble = 8 * sizeof(uintptr_t) - 4;
   uintptr_t address = 0;
-  if (text == nullptr || *text == '\0') return nullptr;
-  const char* end = text;
-  while (*end != '\0') end++;
-  auto [ptr, ec] = std::from_chars(text, end, address, 16);
-  if (ec != std::errc() || ptr != end) return nullptr;
+  const char* digits = text;
+  for (;; ++text) {
+    const unsigned c = static_cast<unsigned char>(*text);
+    unsigned digit;
+    if (c - '0' < 10) {
+      digit = c - '0';
+    } else if ((c | 0x20) - 'a' < 6) {
+      digit = (c | 0x20) - 'a' + 10;
+    } else {
+      break;
+    }
+    if ((address >> kTopNibble) != 0) return nullptr;  // one more digit would not fit
+    address = address << 4 | digit;
+  }
+  if (*text != '\0' || text == digits) return nullptr;
   return reinterpret_cast<T*>(address);
 }
 
@@ -186,18 +201,27 @@ void Destroy(void*, godot_object*, const char* method_data, const char* instance
 }
 
 template <auto M, size_t... I>
-godot_variant Invoke(typename MemberFunction<decltype(M)>::Class* self, godot_variant* const* args,
-                     std::index_sequence<I...>) {
+godot_variant Invoke(const CoreApi* api, typename MemberFunction<decltype(M)>::Class* self,
+                     godot_variant* const* args, std::index_sequence<I...>) {
   using F = MemberFunction<decltype(M)>;
   using Args = typename F::Args;
   if constexpr (std::is_void_v<typename F::Result>) {
-    (self->*M)(FromVariant<std::tuple_element_t<I, Args>>(args[I])...);
-    return NilVariant();
+    (self->*M)(FromVariant<std::tuple_element_t<I, Args>>(api, args[I])...);
+    return NilVariant(api);
   } else {
-    return ToVariant((self->*M)(FromVariant<std::tuple_element_t<I, Args>>(args[I])...));
+    return ToVariant(api, (self->*M)(FromVariant<std::tuple_element_t<I, Args>>(api, args[I])...));
   }
 }
 
+// What the engine gets when there is no core table to make a nil with: its
+// nil is all zero bytes.
+inline godot_variant ZeroVariant() { return godot_variant{}; }
+inline godot_variant NilOrZero() {
+  const CoreApi* api = quillon_core_api();
+  return api != nullptr ? NilVariant(api) : ZeroVariant();
+}
+
+// The core table is read once per call and handed to every conversion.
 template <auto M>
 godot_variant CallMethod(void*, godot_object*, const char* method_data, const char* instance, int64_t count,
                          godot_variant* const* args) {
@@ -205,39 +229,46 @@ godot_variant CallMethod(void*, godot_object*, const char* method_data, const ch
   using Args = typename F::Args;
   constexpr size_t kArity = std::tuple_size_v<Args>;
   try {
+    const CoreApi* api = quillon_core_api();
+    if (api == nullptr) [[unlikely]] {
+      Report(method_data, "called without the engine's core table");
+      return ZeroVariant();
+    }
     auto* self = InstanceOf<typename F::Class>(instance);
-    if (self == nullptr) {
+    if (self == nullptr) [[unlikely]] {
       Report(method_data, "no instance");
-      return NilVariant();
+      return NilVariant(api);
     }
     if constexpr (kTakesArguments<Args>) {
       if constexpr (std::is_void_v<typename F::Result>) {
         (self->*M)(Arguments(count, args));
-        return NilVariant();
+        return NilVariant(api);
       } else {
-        return ToVariant((self->*M)(Arguments(count, args)));
+        return ToVariant(api, (self->*M)(Arguments(count, args)));
       }
     } else {
-      if (count != static_cast<int64_t>(kArity)) {
+      if (count != static_cast<int64_t>(kArity)) [[unlikely]] {
         Report(method_data,
                "takes " + std::to_string(kArity) + " arguments, called with " + std::to_string(count));
-        return NilVariant();
+        return NilVariant(api);
       }
-      return Invoke<M>(self, args, std::make_index_sequence<kArity>{});
+      return Invoke<M>(api, self, args, std::make_index_sequence<kArity>{});
     }
   } catch (...) {
     Report(method_data, Describe(std::current_exception()));
-    return NilVariant();
+    return NilOrZero();
   }
 }
 
 template <auto F>
 void SetField(void*, godot_object*, const char* method_data, const char* instance, godot_variant* value) {
   using D = DataMember<decltype(F)>;
-  auto* self = InstanceOf<typename D::Class>(instance);
-  if (self == nullptr) return Report(method_data, "no instance");
   try {
-    self->*F = FromVariant<typename D::Value>(value);
+    const CoreApi* api = quillon_core_api();
+    if (api == nullptr) [[unlikely]] return Report(method_data, "called without the engine's core table");
+    auto* self = InstanceOf<typename D::Class>(instance);
+    if (self == nullptr) [[unlikely]] return Report(method_data, "no instance");
+    self->*F = FromVariant<typename D::Value>(api, value);
   } catch (...) {
     Report(method_data, Describe(std::current_exception()));
   }
@@ -246,16 +277,21 @@ void SetField(void*, godot_object*, const char* method_data, const char* instanc
 template <auto F>
 godot_variant GetField(void*, godot_object*, const char* method_data, const char* instance) {
   using D = DataMember<decltype(F)>;
-  auto* self = InstanceOf<typename D::Class>(instance);
-  if (self == nullptr) {
-    Report(method_data, "no instance");
-    return NilVariant();
-  }
   try {
-    return ToVariant(self->*F);
+    const CoreApi* api = quillon_core_api();
+    if (api == nullptr) [[unlikely]] {
+      Report(method_data, "called without the engine's core table");
+      return ZeroVariant();
+    }
+    auto* self = InstanceOf<typename D::Class>(instance);
+    if (self == nullptr) [[unlikely]] {
+      Report(method_data, "no instance");
+      return NilVariant(api);
+    }
+    return ToVariant(api, self->*F);
   } catch (...) {
     Report(method_data, Describe(std::current_exception()));
-    return NilVariant();
+    return NilOrZero();
   }
 }
 

@@ -43,11 +43,28 @@ using FreeFunc = Callable<void(ZStringView methodData)>;
 using MethodFunc =
     Callable<Variant(Object object, ZStringView methodData, ZStringView instance, intptr_t count, VariantList args)>;
 
+// A method written in C (registration_api.h: quillon_method_func and its
+// user pointer), kept beside the MethodFunc that adapts it. The method
+// callback calls it directly: it returns its variant by value, straight into
+// the engine's result, where a MethodFunc needs a place to return it from.
+struct CMethod {
+  godot_variant (*func)(void* user, godot_object* object, const char* method_data, const char* instance,
+                        int64_t count, godot_variant* const* args) = nullptr;
+  void* user = nullptr;
+};
+
 // Sets a property to value (the engine's variant, borrowed).
 using SetPropertyFunc = Callable<void(Object object, ZStringView methodData, ZStringView instance, Variant value)>;
 
 // Gets a property; the result travels as a MethodFunc's does.
 using GetPropertyFunc = Callable<Variant(Object object, ZStringView methodData, ZStringView instance)>;
+
+// A property getter written in C (quillon_get_property_func), kept and
+// called as a CMethod is.
+struct CGetProperty {
+  godot_variant (*func)(void* user, godot_object* object, const char* method_data, const char* instance) = nullptr;
+  void* user = nullptr;
+};
 
 }  // namespace gdnative::nativescript
 

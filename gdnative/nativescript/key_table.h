@@ -51,23 +51,9 @@ class KeyTable {
   // The index of the key equal to `text`, or kNotFound.
   uint32_t Find(std::string_view text) const;
 
-  size_t size() const { return keys_.size(); }
-
- private:
-  // Stored keys are laid out in chunks as records of the key's index (4
-  // bytes), its bytes, a zero byte and zero padding to a multiple of 4.
-  struct Chunk {
-    std::unique_ptr<char[]> bytes;
-    size_t capacity;
-    size_t used;
-  };
-  struct Key {
-    const char* text;
-    uint32_t size;
-    uint64_t hash;
-  };
-
-  // The index of the key whose stored copy is at `bytes`, or kNotFound.
+  // The index of the key whose stored copy is at `bytes`, or kNotFound (also
+  // for an equal text elsewhere): Find's first step, on its own for the
+  // callbacks' fastest path.
   // Addresses are compared as integers: the pointer may belong to any object
   // at all, and only bytes inside a chunk's used part are read.
   uint32_t FindOwnCopy(const char* bytes) const {
@@ -83,6 +69,25 @@ class KeyTable {
     }
     return kNotFound;
   }
+
+  size_t size() const { return keys_.size(); }
+
+ private:
+  // Stored keys are laid out in chunks as records of the key's index (4
+  // bytes), its bytes, a zero byte and zero padding to a multiple of 4.
+  struct Chunk {
+    std::unique_ptr<char[]> bytes;
+    size_t capacity;
+    size_t used;
+  };
+  // 16 bytes, so that checking an index against the count of keys is a
+  // shift, not a division.
+  struct Key {
+    const char* text;
+    uint32_t size;
+    uint32_t hash;  // the low half of the text's hash
+  };
+
   uint32_t FindText(const char* bytes) const;
   const char* Store(std::string_view text, uint32_t index);
   void Rehash(size_t slot_count);

@@ -63,7 +63,9 @@ DestroyFunc AdaptDestroy(quillon_destroy_func f, void* user) {
 
 // A C function returns its result by value; a MethodFunc returns where the
 // result is. The place is per thread, as calls may run on several at once,
-// and it is read by the callback before this thread can call again.
+// and it is read by the caller before this thread can call again. The
+// callbacks call the C function directly (CMethod); these adaptations serve
+// any other caller of the registries' functions.
 godot_variant* ResultSlot() {
   static thread_local godot_variant slot;
   return &slot;
@@ -122,7 +124,8 @@ bool quillon_register_tool_class(const char* name, const char* base, quillon_cre
 bool quillon_register_method(const char* class_name, const char* method, godot_method_rpc_mode rpc_mode,
                              quillon_method_func func, void* user) {
   return Guarded("quillon_register_method", [&] {
-    return RegisterMethod(unsafeView(class_name), unsafeView(method), rpc_mode, AdaptMethod(func, user));
+    return RegisterMethod(unsafeView(class_name), unsafeView(method), rpc_mode, AdaptMethod(func, user), {},
+                          CMethod{func, user});
   });
 }
 
@@ -138,7 +141,8 @@ bool quillon_register_property(const char* class_name, const char* path,
     a.hint_string = unsafeView(attributes->hint_string);
     a.usage = attributes->usage;
     a.default_value = attributes->default_value;
-    return RegisterProperty(unsafeView(class_name), unsafeView(path), a, AdaptSet(set, user), AdaptGet(get, user));
+    return RegisterProperty(unsafeView(class_name), unsafeView(path), a, AdaptSet(set, user), AdaptGet(get, user), {},
+                            CGetProperty{get, user});
   });
 }
 
