@@ -36,7 +36,6 @@
 #define QUILLON_GDNATIVE_NATIVESCRIPT_CLASS_BUILDER_H_
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
@@ -116,41 +115,59 @@ struct DataMember<V C::*> {
   using Value = V;
 };
 
-// The instance text of an instance: its address in hex digits.
+// The instance text of an instance: its address in digits of base 64, most
+// significant first and without leading zeros ("0" for null), from an
+// alphabet of letters, digits, '-' and '_'. Base 64 rather than hex, as
+// every call of a method reads the text back, and user-space addresses take
+// eight digits instead of twelve.
+inline constexpr char kInstanceDigits[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_";
+inline constexpr int kInstanceDigitBits = 6;
+inline constexpr int kMaxInstanceDigits = (8 * sizeof(uintptr_t) + kInstanceDigitBits - 1) / kInstanceDigitBits;
+
+// The value of each byte as a digit, or 64 for a byte that is not one.
+inline constexpr std::array<uint8_t, 256> kInstanceDigitValue = [] {
+  std::array<uint8_t, 256> values{};
+  values.fill(64);
+  for (uint8_t v = 0; v < 64; v++) values[static_cast<unsigned char>(kInstanceDigits[v])] = v;
+  return values;
+}();
+
 struct InstanceText {
-  char text[2 * sizeof(void*) + 1];
+  char text[kMaxInstanceDigits + 1];
 };
 
 inline InstanceText TextOf(const void* instance) {
+  uintptr_t address = reinterpret_cast<uintptr_t>(instance);
+  char reversed[kMaxInstanceDigits];
+  int n = 0;
+  do {
+    reversed[n++] = kInstanceDigits[address & 63];
+    address >>= kInstanceDigitBits;
+  } while (address != 0);
   InstanceText t;
-  auto [end, ec] = std::to_chars(t.text, t.text + sizeof t.text - 1, reinterpret_cast<uintptr_t>(instance), 16);
-  *end = '\0';
+  for (int i = 0; i < n; i++) t.text[i] = reversed[n - 1 - i];
+  t.text[n] = '\0';
   return t;
 }
 
-// The instance a text of TextOf names, or null for any other text: hex
-// digits (either case) up to the zero byte, at least one, whose value fits a
-// pointer. Read in one pass, as every call of a method goes through it.
+// The instance a text of TextOf names, or null for any other text: one to
+// kMaxInstanceDigits digits up to the zero byte, whose value fits a pointer.
+// One table lookup per byte, as every call of a method goes through here.
 template <class T>
 T* InstanceOf(const char* text) {
   if (text == nullptr) return nullptr;
-  constexpr int kTopNibble = 8 * sizeof(uintptr_t) - 4;
   uintptr_t address = 0;
-  const char* digits = text;
-  for (;; ++text) {
-    const unsigned c = static_cast<unsigned char>(*text);
-    unsigned digit;
-    if (c - '0' < 10) {
-      digit = c - '0';
-    } else if ((c | 0x20) - 'a' < 6) {
-      digit = (c | 0x20) - 'a' + 10;
-    } else {
-      break;
-    }
-    if ((address >> kTopNibble) != 0) return nullptr;  // one more digit would not fit
-    address = address << 4 | digit;
+  const char* end = text;
+  for (uint8_t digit; (digit = kInstanceDigitValue[static_cast<unsigned char>(*end)]) < 64; ++end) {
+    address = address << kInstanceDigitBits | digit;
   }
-  if (*text != '\0' || text == digits) return nullptr;
+  const auto digits = end - text;
+  if (*end != '\0' || digits == 0 || digits > kMaxInstanceDigits) return nullptr;
+  // All the digits fit but the highest's top bits, which would be lost.
+  constexpr int kTopBits = 8 * sizeof(uintptr_t) - (kMaxInstanceDigits - 1) * kInstanceDigitBits;
+  if (digits == kMaxInstanceDigits && kInstanceDigitValue[static_cast<unsigned char>(*text)] >> kTopBits != 0) {
+    return nullptr;
+  }
   return reinterpret_cast<T*>(address);
 }
 
@@ -181,6 +198,12 @@ const char* Create(void*, godot_object* owner, const char* method_data) {
     } else {
       instance = new T();
     }
+    // The new object's address leaves here only as the digits of its text,
+    // which an optimiser need not see as the pointer escaping: it could take
+    // the object for unreachable and drop the constructor's stores. Keeping
+    // the pointer where other code could read it rules that out.
+    [[maybe_unused]] static thread_local T* volatile made;
+    made = instance;
     text = TextOf(instance);
     return text.text;
   } catch (...) {

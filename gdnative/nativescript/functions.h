@@ -13,7 +13,11 @@
 #ifndef QUILLON_GDNATIVE_NATIVESCRIPT_FUNCTIONS_H_
 #define QUILLON_GDNATIVE_NATIVESCRIPT_FUNCTIONS_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <utility>
 #include <string>
 
 #include "gdnative/nativescript/callable.h"
@@ -40,8 +44,47 @@ using FreeFunc = Callable<void(ZStringView methodData)>;
 // result: the engine takes over that value, so the function must neither
 // destroy it nor let the memory go before it has returned. A null base
 // gives the engine a nil variant and reports the problem.
-using MethodFunc =
-    Callable<Variant(Object object, ZStringView methodData, ZStringView instance, intptr_t count, VariantList args)>;
+//
+// A Callable too, but one that hands the function on with the list as the
+// engine's array alone, its size following from count as above: the call
+// then fits the machine's argument registers, on the engine's busiest path.
+class MethodFunc {
+ public:
+  constexpr MethodFunc() noexcept = default;
+  constexpr MethodFunc(std::nullptr_t) noexcept {}  // NOLINT: empty, as a Callable
+
+  template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, MethodFunc> &&
+             std::is_invocable_r_v<Variant, std::decay_t<F>&, Object, ZStringView, ZStringView, intptr_t, VariantList>)
+  MethodFunc(F&& f) : call_(Lower(std::forward<F>(f))) {}  // NOLINT: converts as a Callable does
+
+  explicit operator bool() const noexcept { return static_cast<bool>(call_); }
+
+  // args must be what the engine's count makes it: count arguments, or none
+  // when count is 0 or less.
+  Variant operator()(Object object, ZStringView methodData, ZStringView instance, intptr_t count,
+                     VariantList args) const {
+    return call_(object, methodData, instance, count, args.pointers());
+  }
+
+ private:
+  using Lowered = Callable<Variant(Object, ZStringView, ZStringView, intptr_t, godot_variant* const*)>;
+
+  template <class F>
+  static Lowered Lower(F&& f) {
+    using Held = std::decay_t<F>;
+    if constexpr (std::is_pointer_v<Held>) {
+      if (f == nullptr) return {};
+    }
+    return [held = Held(std::forward<F>(f))](Object object, ZStringView methodData, ZStringView instance,
+                                             intptr_t count, godot_variant* const* args) mutable -> Variant {
+      return std::invoke(held, object, methodData, instance, count,
+                         VariantList(args, count > 0 ? static_cast<size_t>(count) : 0));
+    };
+  }
+
+  Lowered call_;
+};
 
 // A method written in C (registration_api.h: quillon_method_func and its
 // user pointer), kept beside the MethodFunc that adapts it. The method

@@ -23,15 +23,17 @@ namespace gdnative::nativescript {
 class ZStringView {
  public:
   constexpr ZStringView() noexcept = default;
-  constexpr ZStringView(const char* text) noexcept : data_(text == nullptr ? "" : text) {}  // NOLINT: a C text
+  // Keeps the pointer as it is; a null one reads as the empty text.
+  constexpr ZStringView(const char* text) noexcept : data_(text) {}  // NOLINT: a C text
 
-  // The text's first byte; data()[size()] is its terminating zero.
-  constexpr const char* data() const noexcept { return data_; }
-  constexpr const char* c_str() const noexcept { return data_; }
-  constexpr bool empty() const noexcept { return *data_ == '\0'; }
+  // The text's first byte, never null; data()[size()] is its terminating
+  // zero.
+  constexpr const char* data() const noexcept { return data_ != nullptr ? data_ : ""; }
+  constexpr const char* c_str() const noexcept { return data(); }
+  constexpr bool empty() const noexcept { return data_ == nullptr || *data_ == '\0'; }
   // Counts the bytes.
   constexpr size_t size() const noexcept { return view().size(); }
-  constexpr std::string_view view() const noexcept { return std::string_view(data_); }
+  constexpr std::string_view view() const noexcept { return std::string_view(data()); }
   constexpr operator std::string_view() const noexcept { return view(); }  // NOLINT: reads as the text it is
 
   friend constexpr bool operator==(ZStringView a, std::string_view b) noexcept { return a.view() == b; }
@@ -42,7 +44,9 @@ class ZStringView {
   }
 
  private:
-  const char* data_ = "";
+  // Null is the empty text: checked when read, so that making one costs
+  // nothing.
+  const char* data_ = nullptr;
 };
 
 }  // namespace gdnative::nativescript
