@@ -79,22 +79,27 @@ godot_variant NilVariant() {
   }
 }
 
-[[gnu::cold, gnu::noinline]] godot_variant ReportNoValue(std::string_view what, std::string_view method_data,
+inline constexpr char kMethod[] = "Method";
+inline constexpr char kPropertyGetter[] = "Property getter";
+
+// What and the text are where the hot path need not keep them: in the
+// template argument, and behind the entry's text.
+template <const char* What>
+[[gnu::cold, gnu::noinline]] godot_variant ReportNoValue(const std::string_view* method_data,
                                                          std::source_location where) {
-  Report(std::string(what) + " \"" + std::string(method_data) + "\" returned a variant without a value.", where);
+  Report(std::string(What) + " \"" + std::string(*method_data) + "\" returned a variant without a value.", where);
   return NilVariant();
 }
 
 // The result of a method or property getter: the 24 bytes at the returned
 // Variant's base, or nil when there are none.
-inline godot_variant CopyOut(Variant result, std::string_view what, std::string_view method_data,
+template <const char* What>
+inline godot_variant CopyOut(Variant result, const std::string_view& method_data,
                              std::source_location where = std::source_location::current()) {
   if (result.getBase() == nullptr) [[unlikely]] {
-    return ReportNoValue(what, method_data, where);
+    return ReportNoValue<What>(&method_data, where);
   }
-  godot_variant out;
-  std::memcpy(&out, result.getBase(), sizeof out);
-  return out;
+  return *result.getBase();
 }
 
 [[gnu::cold, gnu::noinline]] void TraceMethod() { standardLogger.Println("  Getting size of argument pointer"); }
@@ -128,7 +133,7 @@ inline godot_variant InvokeMethod(const decltype(methodFuncs)::Entry& entry, god
   const size_t size = count > 0 ? static_cast<size_t>(count) : 0;
   const Variant result = entry.func(Object{object}, KeyText(&entry), ZStringView(user_data), count,
                                     VariantList(args, size));
-  return CopyOut(result, "Method", entry.text, where);
+  return CopyOut<kMethod>(result, entry.text, where);
 }
 
 // go_method_func's algorithm in its order, each problem reported as the
@@ -246,8 +251,8 @@ godot_variant go_get_property_func(godot_object* object, const char* method_data
     if (const CGetProperty& c = entry->direct; c.func != nullptr) {
       return c.func(c.user, object, entry->text.data(), ZStringView(user_data).c_str());
     }
-    return CopyOut(entry->func(Object{object}, KeyText(entry), ZStringView(user_data)), "Property getter",
-                   entry->text);
+    return CopyOut<kPropertyGetter>(entry->func(Object{object}, KeyText(entry), ZStringView(user_data)),
+                                    entry->text);
   } catch (...) {
     ReportException("Property getter", method_data);
     return NilVariant();

@@ -54,9 +54,18 @@ class KeyTable {
   // The index of the key whose stored copy is at `bytes`, or kNotFound (also
   // for an equal text elsewhere): Find's first step, on its own for the
   // callbacks' fastest path.
-  // Addresses are compared as integers: the pointer may belong to any object
-  // at all, and only bytes inside a chunk's used part are read.
   uint32_t FindOwnCopy(const char* bytes) const {
+    const uint32_t index = RecordedIndex(bytes);
+    return index < keys_.size() && keys_[index].text == bytes ? index : kNotFound;
+  }
+
+  // The index recorded in the four bytes before `bytes` when those lie in
+  // the table's own storage, else kNotFound. It is the key's index only when
+  // `bytes` is the key's stored copy (Text(index).data() == bytes), which
+  // the caller must confirm: any address inside the storage has four bytes
+  // before it. Addresses are compared as integers, as the pointer may belong
+  // to any object at all; only bytes inside a chunk's used part are read.
+  uint32_t RecordedIndex(const char* bytes) const {
     const auto address = reinterpret_cast<uintptr_t>(bytes);
     for (const Chunk& chunk : chunks_) {
       const auto begin = reinterpret_cast<uintptr_t>(chunk.bytes.get());
@@ -65,7 +74,7 @@ class KeyTable {
       // inside the chunk.
       uint32_t index;
       std::memcpy(&index, chunk.bytes.get() + (address - begin) - sizeof(uint32_t), sizeof index);
-      return index < keys_.size() && keys_[index].text == bytes ? index : kNotFound;
+      return index;
     }
     return kNotFound;
   }

@@ -55,7 +55,14 @@ class Registry {
   const Entry* Find(std::string_view text) const { return At(keys_.Find(text)); }
   // The entry whose key's copy is at `method_data`, or null: no text is
   // read, and an equal text elsewhere is not found.
-  const Entry* FindOwnCopy(const char* method_data) const { return At(keys_.FindOwnCopy(method_data)); }
+  // Confirmed against the entry itself, so that the keys' own records are
+  // not read.
+  const Entry* FindOwnCopy(const char* method_data) const {
+    const uint32_t index = keys_.RecordedIndex(method_data);
+    if (index >= entries_.size()) return nullptr;
+    const Entry& entry = entries_[index];
+    return entry.text.data() == method_data ? &entry : nullptr;
+  }
 
   size_t size() const { return entries_.size(); }
 
