@@ -60,6 +60,8 @@ namespace {
 
 using gdnative::nativescript::Object;
 using gdnative::nativescript::Variant;
+using gdnative::nativescript::VariantList;
+using gdnative::nativescript::ZStringView;
 using quillon::testing::FakeEngine;
 using quillon::testing::FakeValues;
 
@@ -108,8 +110,8 @@ struct Bridge {
     gdnative::SetNativeScriptInit({[] {}});
     godot_gdnative_init(engine.init_options());
     godot_nativescript_init(&handle);
-    auto method = [](Object, std::string_view, std::string_view, intptr_t count, std::span<const Variant> args) {
-      Touch(reinterpret_cast<godot_variant* const*>(args.data()), static_cast<int>(count));
+    auto method = [](Object, ZStringView, ZStringView, intptr_t count, VariantList args) {
+      Touch(args.pointers(), static_cast<int>(count));
       return Variant{&result_value};
     };
     gateway = {&cgo_gateway_method_func,

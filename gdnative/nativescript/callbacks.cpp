@@ -7,7 +7,6 @@
 // debug switch are constant-initialised (see entry_points.cpp).
 #include "gdnative/nativescript/callbacks.h"
 
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -80,22 +79,27 @@ godot_variant NilVariant() {
   }
 }
 
-[[gnu::cold, gnu::noinline]] godot_variant ReportNoValue(std::string_view what, std::string_view method_data,
+inline constexpr char kMethod[] = "Method";
+inline constexpr char kPropertyGetter[] = "Property getter";
+
+// What and the text are where the hot path need not keep them: in the
+// template argument, and behind the entry's text.
+template <const char* What>
+[[gnu::cold, gnu::noinline]] godot_variant ReportNoValue(const std::string_view* method_data,
                                                          std::source_location where) {
-  Report(std::string(what) + " \"" + std::string(method_data) + "\" returned a variant without a value.", where);
+  Report(std::string(What) + " \"" + std::string(*method_data) + "\" returned a variant without a value.", where);
   return NilVariant();
 }
 
 // The result of a method or property getter: the 24 bytes at the returned
 // Variant's base, or nil when there are none.
-inline godot_variant CopyOut(Variant result, std::string_view what, std::string_view method_data,
+template <const char* What>
+inline godot_variant CopyOut(Variant result, const std::string_view& method_data,
                              std::source_location where = std::source_location::current()) {
   if (result.getBase() == nullptr) [[unlikely]] {
-    return ReportNoValue(what, method_data, where);
+    return ReportNoValue<What>(&method_data, where);
   }
-  godot_variant out;
-  std::memcpy(&out, result.getBase(), sizeof out);
-  return out;
+  return *result.getBase();
 }
 
 [[gnu::cold, gnu::noinline]] void TraceMethod() { standardLogger.Println("  Getting size of argument pointer"); }
@@ -109,6 +113,54 @@ char* CopyText(std::string_view text) {
   std::memcpy(copy, text.data(), size);
   copy[size] = '\0';
   return copy;
+}
+
+// The registry's copy of the entry's key, zero-terminated, as the function's
+// method-data text.
+template <class Entry>
+inline ZStringView KeyText(const Entry* entry) {
+  return ZStringView(entry->text.data());
+}
+
+// Calls a method entry's function; the list reads the engine's own array of
+// pointers, not copied.
+inline godot_variant InvokeMethod(const decltype(methodFuncs)::Entry& entry, godot_object* object,
+                                  const char* user_data, int32_t count, godot_variant** args,
+                                  std::source_location where = std::source_location::current()) {
+  if (const CMethod& c = entry.direct; c.func != nullptr) {
+    return c.func(c.user, object, entry.text.data(), ZStringView(user_data).c_str(), count, args);
+  }
+  const size_t size = count > 0 ? static_cast<size_t>(count) : 0;
+  const Variant result = entry.func(Object{object}, KeyText(&entry), ZStringView(user_data), count,
+                                    VariantList(args, size));
+  return CopyOut<kMethod>(result, entry.text, where);
+}
+
+// go_method_func's algorithm in its order, each problem reported as the
+// callback's.
+[[gnu::noinline]] godot_variant CallMethodStepByStep(
+    godot_object* object, const char* method_data, const char* user_data, int32_t count, godot_variant** args,
+    std::source_location where = std::source_location::current()) noexcept {
+  try {
+    if (DebugEnabled()) TraceMethod();
+    if (count > kMaxArguments) {
+      Report("Too many arguments. Invalid method.", where);
+      return NilVariant();
+    }
+    const auto* entry = methodFuncs.Find(method_data);
+    if (entry == nullptr || !entry->func) {
+      ReportMissing("method", method_data, where);
+      return NilVariant();
+    }
+    if (count > 0 && args == nullptr) {
+      Report("Method \"" + std::string(entry->text) + "\" was called without its arguments.", where);
+      return NilVariant();
+    }
+    return InvokeMethod(*entry, object, user_data, count, args, where);
+  } catch (...) {
+    ReportException("Method", method_data, where);
+    return NilVariant();
+  }
 }
 
 }  // namespace
@@ -128,7 +180,7 @@ char* go_create_func(godot_object* object, const char* method_data) {
       ReportMissing("create function", method_data);
       return CopyText("");
     }
-    return CopyText(entry->func(Object{object}, entry->text));
+    return CopyText(entry->func(Object{object}, KeyText(entry)));
   } catch (...) {
     ReportException("Create function", method_data);
     return CopyText("");
@@ -140,7 +192,7 @@ void go_destroy_func(godot_object* object, const char* method_data, const char* 
     if (DebugEnabled()) standardLogger.Println("Destroy function called for:", unsafeView(method_data));
     const auto* entry = destroyFuncs.Find(method_data);
     if (entry == nullptr || !entry->func) return ReportMissing("destroy function", method_data);
-    entry->func(Object{object}, entry->text, unsafeView(user_data));
+    entry->func(Object{object}, KeyText(entry), ZStringView(user_data));
   } catch (...) {
     ReportException("Destroy function", method_data);
   }
@@ -151,38 +203,25 @@ void go_free_func(const char* method_data) {
     if (DebugEnabled()) standardLogger.Println("Free function called for:", unsafeView(method_data));
     const auto* entry = freeFuncs.Find(method_data);
     if (entry == nullptr || !entry->func) return ReportMissing("free function", method_data);
-    entry->func(entry->text);
+    entry->func(KeyText(entry));
   } catch (...) {
     ReportException("Free function", method_data);
   }
 }
 
-// The engine's method-call path: no allocation, no lock, every problem
-// handled out of line.
+// The engine's method-call path: no allocation, no lock. The engine hands
+// back the registry's own copy of the method-data text, recognised by its
+// address; any other call (the debug line, a refused count, another text, a
+// missing function or arguments) takes CallMethodStepByStep, out of line.
 godot_variant go_method_func(godot_object* object, const char* method_data, const char* user_data, int32_t count,
                              godot_variant** args) {
+  const auto* entry = methodFuncs.FindOwnCopy(method_data);
+  if (entry == nullptr || !entry->func || DebugEnabled() || count > kMaxArguments || (count > 0 && args == nullptr))
+      [[unlikely]] {
+    return CallMethodStepByStep(object, method_data, user_data, count, args);
+  }
   try {
-    if (DebugEnabled()) [[unlikely]] TraceMethod();
-    if (count > kMaxArguments) [[unlikely]] {
-      Report("Too many arguments. Invalid method.");
-      return NilVariant();
-    }
-    const auto* entry = methodFuncs.Find(method_data);
-    if (entry == nullptr || !entry->func) [[unlikely]] {
-      ReportMissing("method", method_data);
-      return NilVariant();
-    }
-    const int32_t size = count > 0 ? count : 0;
-    if (size > 0 && args == nullptr) [[unlikely]] {
-      Report("Method \"" + std::string(entry->text) + "\" was called without its arguments.");
-      return NilVariant();
-    }
-    // On the stack, not copied: each Variant points at the engine's own.
-    std::array<Variant, kMaxArguments> list;
-    for (int32_t i = 0; i < size; i++) list[i] = Variant{args[i]};
-    const Variant result = entry->func(Object{object}, entry->text, unsafeView(user_data), count,
-                                       std::span<const Variant>(list.data(), static_cast<size_t>(size)));
-    return CopyOut(result, "Method", entry->text);
+    return InvokeMethod(*entry, object, user_data, count, args);
   } catch (...) {
     ReportException("Method", method_data);
     return NilVariant();
@@ -196,7 +235,7 @@ void go_set_property_func(godot_object* object, const char* method_data, const c
     if (entry == nullptr || !entry->func) [[unlikely]] {
       return ReportMissing("property setter", method_data);
     }
-    entry->func(Object{object}, entry->text, unsafeView(user_data), Variant{value});
+    entry->func(Object{object}, KeyText(entry), ZStringView(user_data), Variant{value});
   } catch (...) {
     ReportException("Property setter", method_data);
   }
@@ -209,7 +248,11 @@ godot_variant go_get_property_func(godot_object* object, const char* method_data
       ReportMissing("property getter", method_data);
       return NilVariant();
     }
-    return CopyOut(entry->func(Object{object}, entry->text, unsafeView(user_data)), "Property getter", entry->text);
+    if (const CGetProperty& c = entry->direct; c.func != nullptr) {
+      return c.func(c.user, object, entry->text.data(), ZStringView(user_data).c_str());
+    }
+    return CopyOut<kPropertyGetter>(entry->func(Object{object}, KeyText(entry), ZStringView(user_data)),
+                                    entry->text);
   } catch (...) {
     ReportException("Property getter", method_data);
     return NilVariant();
@@ -226,8 +269,12 @@ void cgo_gateway_destroy_func(godot_object* object, void* method_data, void* use
 
 void cgo_gateway_free_func(void* method_data) { go_free_func(static_cast<const char*>(method_data)); }
 
-godot_variant cgo_gateway_method_func(godot_object* object, void* method_data, void* user_data, int num_args,
-                                      godot_variant** args) {
+// The two gateways that return a variant take their callback's body in
+// whole: a call that returns a record through the caller's memory is not
+// made as a jump, and this path is the engine's busiest. Problems are still
+// reported with the callback's position.
+[[gnu::flatten]] godot_variant cgo_gateway_method_func(godot_object* object, void* method_data, void* user_data,
+                                                       int num_args, godot_variant** args) {
   return go_method_func(object, static_cast<const char*>(method_data), static_cast<const char*>(user_data),
                         num_args, args);
 }
@@ -236,7 +283,8 @@ void cgo_gateway_property_set_func(godot_object* object, void* method_data, void
   go_set_property_func(object, static_cast<const char*>(method_data), static_cast<const char*>(user_data), value);
 }
 
-godot_variant cgo_gateway_property_get_func(godot_object* object, void* method_data, void* user_data) {
+[[gnu::flatten]] godot_variant cgo_gateway_property_get_func(godot_object* object, void* method_data,
+                                                             void* user_data) {
   return go_get_property_func(object, static_cast<const char*>(method_data), static_cast<const char*>(user_data));
 }
 

@@ -23,7 +23,8 @@
  *   is nil. A count of 0 or less gives the method an empty list and the
  *   count unchanged.
  * - go_method_func and go_get_property_func return the 24 bytes at the
- *   returned Variant's base.
+ *   returned Variant's base; a method or getter registered from C
+ *   (registration_api.h) is called directly and returns its variant itself.
  *
  * Failures never reach the engine as anything but a nil variant (or, for
  * create, an empty instance text): a method-data text with no registered

@@ -39,7 +39,7 @@ class CallbacksTest : public BridgeTest {
   char* RegisterRecordingMethod(const std::string& text) {
     return const_cast<char*>(methodFuncs.Set(text, [this](Object object, std::string_view method_data,
                                                           std::string_view instance, intptr_t count,
-                                                          std::span<const Variant> args) {
+                                                          VariantList args) {
       EXPECT_EQ(object.base, kObject);
       seen_.calls++;
       seen_.count = count;
@@ -117,9 +117,9 @@ TEST_F(CallbacksTest, ANegativeCountReachesTheMethodWithAnEmptyList) {
 TEST_F(CallbacksTest, TextsThatDifferByATrailingBlankAreDifferentKeys) {
   godot_variant plain = FakeValues::Int(1), blank = FakeValues::Int(2);
   methodFuncs.Set("Callbacks.key", [&](Object, std::string_view, std::string_view, intptr_t,
-                                       std::span<const Variant>) { return Variant{&plain}; });
+                                       VariantList) { return Variant{&plain}; });
   methodFuncs.Set("Callbacks.key ", [&](Object, std::string_view, std::string_view, intptr_t,
-                                        std::span<const Variant>) { return Variant{&blank}; });
+                                        VariantList) { return Variant{&blank}; });
   // The engine may hand back texts that are not the registry's own copies.
   char key[] = "Callbacks.key", key_blank[] = "Callbacks.key ";
   EXPECT_EQ(FakeValues::Describe(cgo_gateway_method_func(kObject, key, nullptr, 0, nullptr)), "int:1");
@@ -200,9 +200,9 @@ TEST_F(CallbacksTest, AnUnregisteredTextCallsNothingAndIsReported) {
 
 TEST_F(CallbacksTest, ANullResultOrAnExceptionGivesNilAndIsReported) {
   methodFuncs.Set("Callbacks.null", [](Object, std::string_view, std::string_view, intptr_t,
-                                       std::span<const Variant>) { return Variant{nullptr}; });
+                                       VariantList) { return Variant{nullptr}; });
   methodFuncs.Set("Callbacks.throws", [](Object, std::string_view, std::string_view, intptr_t,
-                                         std::span<const Variant>) -> Variant { throw std::runtime_error("boom"); });
+                                         VariantList) -> Variant { throw std::runtime_error("boom"); });
   getPropertyFuncs.Set("Callbacks.null.get", [](Object, std::string_view, std::string_view) { return Variant{nullptr}; });
   createFuncs.Set("Callbacks.Throws", [](Object, std::string_view) -> std::string { throw 7; });
   char null_method[] = "Callbacks.null", throws[] = "Callbacks.throws", null_get[] = "Callbacks.null.get",

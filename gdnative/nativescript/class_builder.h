@@ -36,7 +36,6 @@
 #define QUILLON_GDNATIVE_NATIVESCRIPT_CLASS_BUILDER_H_
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
@@ -116,26 +115,59 @@ struct DataMember<V C::*> {
   using Value = V;
 };
 
-// The instance text of an instance: its address in hex digits.
+// The instance text of an instance: its address in digits of base 64, most
+// significant first and without leading zeros ("0" for null), from an
+// alphabet of letters, digits, '-' and '_'. Base 64 rather than hex, as
+// every call of a method reads the text back, and user-space addresses take
+// eight digits instead of twelve.
+inline constexpr char kInstanceDigits[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_";
+inline constexpr int kInstanceDigitBits = 6;
+inline constexpr int kMaxInstanceDigits = (8 * sizeof(uintptr_t) + kInstanceDigitBits - 1) / kInstanceDigitBits;
+
+// The value of each byte as a digit, or 64 for a byte that is not one.
+inline constexpr std::array<uint8_t, 256> kInstanceDigitValue = [] {
+  std::array<uint8_t, 256> values{};
+  values.fill(64);
+  for (uint8_t v = 0; v < 64; v++) values[static_cast<unsigned char>(kInstanceDigits[v])] = v;
+  return values;
+}();
+
 struct InstanceText {
-  char text[2 * sizeof(void*) + 1];
+  char text[kMaxInstanceDigits + 1];
 };
 
 inline InstanceText TextOf(const void* instance) {
+  uintptr_t address = reinterpret_cast<uintptr_t>(instance);
+  char reversed[kMaxInstanceDigits];
+  int n = 0;
+  do {
+    reversed[n++] = kInstanceDigits[address & 63];
+    address >>= kInstanceDigitBits;
+  } while (address != 0);
   InstanceText t;
-  auto [end, ec] = std::to_chars(t.text, t.text + sizeof t.text - 1, reinterpret_cast<uintptr_t>(instance), 16);
-  *end = '\0';
+  for (int i = 0; i < n; i++) t.text[i] = reversed[n - 1 - i];
+  t.text[n] = '\0';
   return t;
 }
 
+// The instance a text of TextOf names, or null for any other text: one to
+// kMaxInstanceDigits digits up to the zero byte, whose value fits a pointer.
+// One table lookup per byte, as every call of a method goes through here.
 template <class T>
 T* InstanceOf(const char* text) {
+  if (text == nullptr) return nullptr;
   uintptr_t address = 0;
-  if (text == nullptr || *text == '\0') return nullptr;
   const char* end = text;
-  while (*end != '\0') end++;
-  auto [ptr, ec] = std::from_chars(text, end, address, 16);
-  if (ec != std::errc() || ptr != end) return nullptr;
+  for (uint8_t digit; (digit = kInstanceDigitValue[static_cast<unsigned char>(*end)]) < 64; ++end) {
+    address = address << kInstanceDigitBits | digit;
+  }
+  const auto digits = end - text;
+  if (*end != '\0' || digits == 0 || digits > kMaxInstanceDigits) return nullptr;
+  // All the digits fit but the highest's top bits, which would be lost.
+  constexpr int kTopBits = 8 * sizeof(uintptr_t) - (kMaxInstanceDigits - 1) * kInstanceDigitBits;
+  if (digits == kMaxInstanceDigits && kInstanceDigitValue[static_cast<unsigned char>(*text)] >> kTopBits != 0) {
+    return nullptr;
+  }
   return reinterpret_cast<T*>(address);
 }
 
@@ -166,6 +198,12 @@ const char* Create(void*, godot_object* owner, const char* method_data) {
     } else {
       instance = new T();
     }
+    // The new object's address leaves here only as the digits of its text,
+    // which an optimiser need not see as the pointer escaping: it could take
+    // the object for unreachable and drop the constructor's stores. Keeping
+    // the pointer where other code could read it rules that out.
+    [[maybe_unused]] static thread_local T* volatile made;
+    made = instance;
     text = TextOf(instance);
     return text.text;
   } catch (...) {
@@ -186,18 +224,27 @@ void Destroy(void*, godot_object*, const char* method_data, const char* instance
 }
 
 template <auto M, size_t... I>
-godot_variant Invoke(typename MemberFunction<decltype(M)>::Class* self, godot_variant* const* args,
-                     std::index_sequence<I...>) {
+godot_variant Invoke(const CoreApi* api, typename MemberFunction<decltype(M)>::Class* self,
+                     godot_variant* const* args, std::index_sequence<I...>) {
   using F = MemberFunction<decltype(M)>;
   using Args = typename F::Args;
   if constexpr (std::is_void_v<typename F::Result>) {
-    (self->*M)(FromVariant<std::tuple_element_t<I, Args>>(args[I])...);
-    return NilVariant();
+    (self->*M)(FromVariant<std::tuple_element_t<I, Args>>(api, args[I])...);
+    return NilVariant(api);
   } else {
-    return ToVariant((self->*M)(FromVariant<std::tuple_element_t<I, Args>>(args[I])...));
+    return ToVariant(api, (self->*M)(FromVariant<std::tuple_element_t<I, Args>>(api, args[I])...));
   }
 }
 
+// What the engine gets when there is no core table to make a nil with: its
+// nil is all zero bytes.
+inline godot_variant ZeroVariant() { return godot_variant{}; }
+inline godot_variant NilOrZero() {
+  const CoreApi* api = quillon_core_api();
+  return api != nullptr ? NilVariant(api) : ZeroVariant();
+}
+
+// The core table is read once per call and handed to every conversion.
 template <auto M>
 godot_variant CallMethod(void*, godot_object*, const char* method_data, const char* instance, int64_t count,
                          godot_variant* const* args) {
@@ -205,39 +252,46 @@ godot_variant CallMethod(void*, godot_object*, const char* method_data, const ch
   using Args = typename F::Args;
   constexpr size_t kArity = std::tuple_size_v<Args>;
   try {
+    const CoreApi* api = quillon_core_api();
+    if (api == nullptr) [[unlikely]] {
+      Report(method_data, "called without the engine's core table");
+      return ZeroVariant();
+    }
     auto* self = InstanceOf<typename F::Class>(instance);
-    if (self == nullptr) {
+    if (self == nullptr) [[unlikely]] {
       Report(method_data, "no instance");
-      return NilVariant();
+      return NilVariant(api);
     }
     if constexpr (kTakesArguments<Args>) {
       if constexpr (std::is_void_v<typename F::Result>) {
         (self->*M)(Arguments(count, args));
-        return NilVariant();
+        return NilVariant(api);
       } else {
-        return ToVariant((self->*M)(Arguments(count, args)));
+        return ToVariant(api, (self->*M)(Arguments(count, args)));
       }
     } else {
-      if (count != static_cast<int64_t>(kArity)) {
+      if (count != static_cast<int64_t>(kArity)) [[unlikely]] {
         Report(method_data,
                "takes " + std::to_string(kArity) + " arguments, called with " + std::to_string(count));
-        return NilVariant();
+        return NilVariant(api);
       }
-      return Invoke<M>(self, args, std::make_index_sequence<kArity>{});
+      return Invoke<M>(api, self, args, std::make_index_sequence<kArity>{});
     }
   } catch (...) {
     Report(method_data, Describe(std::current_exception()));
-    return NilVariant();
+    return NilOrZero();
   }
 }
 
 template <auto F>
 void SetField(void*, godot_object*, const char* method_data, const char* instance, godot_variant* value) {
   using D = DataMember<decltype(F)>;
-  auto* self = InstanceOf<typename D::Class>(instance);
-  if (self == nullptr) return Report(method_data, "no instance");
   try {
-    self->*F = FromVariant<typename D::Value>(value);
+    const CoreApi* api = quillon_core_api();
+    if (api == nullptr) [[unlikely]] return Report(method_data, "called without the engine's core table");
+    auto* self = InstanceOf<typename D::Class>(instance);
+    if (self == nullptr) [[unlikely]] return Report(method_data, "no instance");
+    self->*F = FromVariant<typename D::Value>(api, value);
   } catch (...) {
     Report(method_data, Describe(std::current_exception()));
   }
@@ -246,16 +300,21 @@ void SetField(void*, godot_object*, const char* method_data, const char* instanc
 template <auto F>
 godot_variant GetField(void*, godot_object*, const char* method_data, const char* instance) {
   using D = DataMember<decltype(F)>;
-  auto* self = InstanceOf<typename D::Class>(instance);
-  if (self == nullptr) {
-    Report(method_data, "no instance");
-    return NilVariant();
-  }
   try {
-    return ToVariant(self->*F);
+    const CoreApi* api = quillon_core_api();
+    if (api == nullptr) [[unlikely]] {
+      Report(method_data, "called without the engine's core table");
+      return ZeroVariant();
+    }
+    auto* self = InstanceOf<typename D::Class>(instance);
+    if (self == nullptr) [[unlikely]] {
+      Report(method_data, "no instance");
+      return NilVariant(api);
+    }
+    return ToVariant(api, self->*F);
   } catch (...) {
     Report(method_data, Describe(std::current_exception()));
-    return NilVariant();
+    return NilOrZero();
   }
 }
 

@@ -196,6 +196,25 @@ TEST_F(ClassBuilderTest, ADefaultConstructibleClassAndAMissingInstance) {
   std::free(plain);
 }
 
+// Every call finds its instance by reading the instance text back: each
+// address comes back, and any other text names no instance.
+TEST(InstanceTextTest, AddressesRoundTripAndOtherTextsNameNothing) {
+  using quillon::class_builder_internal::InstanceOf;
+  using quillon::class_builder_internal::TextOf;
+  for (uintptr_t address : {uintptr_t{1}, uintptr_t{63}, uintptr_t{64}, uintptr_t{0x55d0c0a8e2a0},
+                            uintptr_t{0x7fffffffffff}, UINTPTR_MAX}) {
+    SCOPED_TRACE(address);
+    const auto text = TextOf(reinterpret_cast<void*>(address));
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(InstanceOf<int>(text.text)), address) << text.text;
+  }
+  EXPECT_STREQ(TextOf(reinterpret_cast<void*>(uintptr_t{0x7fffffffffff})).text, "v_______") << "eight digits";
+  EXPECT_STREQ(TextOf(reinterpret_cast<void*>(UINTPTR_MAX)).text, "f__________");
+  for (const char* other : {"", "!", "1_ ", " 1_", "1.2", "00000000000a", "g__________", "\xff"}) {
+    EXPECT_EQ(InstanceOf<int>(other), nullptr) << other;
+  }
+  EXPECT_EQ(InstanceOf<int>(nullptr), nullptr);
+}
+
 TEST_F(ClassBuilderTest, ConsoleHelpersReportTheirCallersPosition) {
   quillon::Println("spawned", 3, 4, "enemies");
   quillon::Warning("low health:", 5);

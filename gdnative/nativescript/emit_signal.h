@@ -13,6 +13,7 @@
 
 #include <array>
 
+#include "gdnative/engine/forwarders.h"
 #include "gdnative/nativescript/object.h"
 #include "gdnative/nativescript/variant_conversion.h"
 
@@ -26,7 +27,7 @@ godot_variant_call_error_error EmitSignal(Object object, const char* signal, con
   if (api == nullptr || object.base == nullptr) return GODOT_CALL_ERROR_CALL_ERROR_INSTANCE_IS_NULL;
   // Method binds live as long as the engine; looking this one up once is enough.
   static godot_method_bind* const emit = go_godot_method_bind_get_method(api, "Object", "emit_signal");
-  std::array<godot_variant, 1 + sizeof...(Args)> values = {ToVariant(signal), ToVariant(args)...};
+  std::array<godot_variant, 1 + sizeof...(Args)> values = {ToVariant(api, signal), ToVariant(api, args)...};
   std::array<const godot_variant*, 1 + sizeof...(Args)> pointers;
   for (size_t i = 0; i < values.size(); i++) pointers[i] = &values[i];
   godot_variant_call_error error{};

@@ -8,10 +8,36 @@ namespace {
 constexpr size_t kIndexSize = sizeof(uint32_t);
 constexpr size_t kFirstChunk = 4096;
 
+uint64_t Load8(const char* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// Eight bytes at a step: a text the engine hands back that is not a stored
+// copy is hashed on the callback's path, and method-data texts are a dozen
+// bytes or more. The length goes in first, so the overlapping last step of a
+// long text and the short texts' padding cannot make two lengths collide
+// systematically; the final step brings the high bits down to the low ones
+// that pick the slot.
 uint64_t Hash(std::string_view text) {
-  uint64_t h = 14695981039346656037ull;  // FNV-1a
-  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-  return h;
+  constexpr uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
+  uint64_t h = (text.size() + 1) * kMultiplier;
+  const auto mix = [&h](uint64_t word) {
+    h = (h ^ word) * kMultiplier;
+    h ^= h >> 29;
+  };
+  const char* p = text.data();
+  size_t n = text.size();
+  if (n >= 8) {
+    for (; n > 8; p += 8, n -= 8) mix(Load8(p));
+    mix(Load8(p + n - 8));  // the last eight, overlapping bytes already mixed
+  } else {
+    uint64_t word = 0;
+    for (size_t i = 0; i < n; i++) word |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    mix(word);
+  }
+  return h ^ (h >> 32);
 }
 
 size_t RoundUp4(size_t n) { return (n + 3) & ~size_t{3}; }
@@ -23,7 +49,7 @@ uint32_t KeyTable::Insert(std::string_view text) {
   const uint64_t hash = Hash(text);
   if (uint32_t found = FindHashed(text, hash); found != kNotFound) return found;
   const auto index = static_cast<uint32_t>(keys_.size());
-  keys_.push_back({Store(text, index), static_cast<uint32_t>(text.size()), hash});
+  keys_.push_back({Store(text, index), static_cast<uint32_t>(text.size()), static_cast<uint32_t>(hash)});
   if (slots_.size() < 2 * keys_.size()) {
     Rehash(slots_.empty() ? 16 : 2 * slots_.size());
   } else {
@@ -67,7 +93,7 @@ uint32_t KeyTable::FindHashed(std::string_view text, uint64_t hash) const {
   const size_t mask = slots_.size() - 1;
   for (size_t slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
     const Key& key = keys_[slots_[slot] - 1];
-    if (key.hash == hash && key.size == text.size() &&
+    if (key.hash == static_cast<uint32_t>(hash) && key.size == text.size() &&
         (text.empty() || std::memcmp(key.text, text.data(), text.size()) == 0)) {
       return slots_[slot] - 1;
     }

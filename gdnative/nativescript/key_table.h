@@ -51,6 +51,34 @@ class KeyTable {
   // The index of the key equal to `text`, or kNotFound.
   uint32_t Find(std::string_view text) const;
 
+  // The index of the key whose stored copy is at `bytes`, or kNotFound (also
+  // for an equal text elsewhere): Find's first step, on its own for the
+  // callbacks' fastest path.
+  uint32_t FindOwnCopy(const char* bytes) const {
+    const uint32_t index = RecordedIndex(bytes);
+    return index < keys_.size() && keys_[index].text == bytes ? index : kNotFound;
+  }
+
+  // The index recorded in the four bytes before `bytes` when those lie in
+  // the table's own storage, else kNotFound. It is the key's index only when
+  // `bytes` is the key's stored copy (Text(index).data() == bytes), which
+  // the caller must confirm: any address inside the storage has four bytes
+  // before it. Addresses are compared as integers, as the pointer may belong
+  // to any object at all; only bytes inside a chunk's used part are read.
+  uint32_t RecordedIndex(const char* bytes) const {
+    const auto address = reinterpret_cast<uintptr_t>(bytes);
+    for (const Chunk& chunk : chunks_) {
+      const auto begin = reinterpret_cast<uintptr_t>(chunk.bytes.get());
+      if (address < begin + sizeof(uint32_t) || address >= begin + chunk.used) continue;
+      // Read through the chunk's own pointer: the bytes before `bytes` are
+      // inside the chunk.
+      uint32_t index;
+      std::memcpy(&index, chunk.bytes.get() + (address - begin) - sizeof(uint32_t), sizeof index);
+      return index;
+    }
+    return kNotFound;
+  }
+
   size_t size() const { return keys_.size(); }
 
  private:
@@ -61,28 +89,14 @@ class KeyTable {
     size_t capacity;
     size_t used;
   };
+  // 16 bytes, so that checking an index against the count of keys is a
+  // shift, not a division.
   struct Key {
     const char* text;
     uint32_t size;
-    uint64_t hash;
+    uint32_t hash;  // the low half of the text's hash
   };
 
-  // The index of the key whose stored copy is at `bytes`, or kNotFound.
-  // Addresses are compared as integers: the pointer may belong to any object
-  // at all, and only bytes inside a chunk's used part are read.
-  uint32_t FindOwnCopy(const char* bytes) const {
-    const auto address = reinterpret_cast<uintptr_t>(bytes);
-    for (const Chunk& chunk : chunks_) {
-      const auto begin = reinterpret_cast<uintptr_t>(chunk.bytes.get());
-      if (address < begin + sizeof(uint32_t) || address >= begin + chunk.used) continue;
-      // Read through the chunk's own pointer: the bytes before `bytes` are
-      // inside the chunk.
-      uint32_t index;
-      std::memcpy(&index, chunk.bytes.get() + (address - begin) - sizeof(uint32_t), sizeof index);
-      return index < keys_.size() && keys_[index].text == bytes ? index : kNotFound;
-    }
-    return kNotFound;
-  }
   uint32_t FindText(const char* bytes) const;
   const char* Store(std::string_view text, uint32_t index);
   void Rehash(size_t slot_count);

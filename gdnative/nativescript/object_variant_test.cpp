@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "gdnative/gdnative/entry_points.h"
 #include "gdnative/nativescript/object.h"
 #include "gdnative/nativescript/testing/bridge_fixture.h"
@@ -30,6 +32,23 @@ TEST_F(ObjectVariantTest, DestroyReleasesTheEngineValueOnlyWhenThereIsOne) {
   Variant{&other}.Destroy();
   EXPECT_EQ(FakeValues::Describe(other), "string:kept");
   FakeValues::Destroy(other);
+}
+
+TEST_F(ObjectVariantTest, AVariantListReadsTheEnginesArrayInPlace) {
+  godot_variant a = FakeValues::Int(1), b = FakeValues::Int(2), c = FakeValues::Int(3);
+  godot_variant* engine[] = {&a, &b, &c};
+  VariantList list(engine, 3);
+  EXPECT_EQ(list.size(), 3u);
+  EXPECT_FALSE(list.empty());
+  EXPECT_EQ(list.pointers(), engine);
+  EXPECT_EQ(list[1].getBase(), &b);
+  std::vector<godot_variant*> seen;
+  for (Variant v : list) seen.push_back(v.getBase());
+  EXPECT_EQ(seen, (std::vector<godot_variant*>{&a, &b, &c}));
+  EXPECT_EQ(VariantList(engine, 1).end(), ++VariantList(engine, 1).begin());
+  VariantList none;
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(none.begin(), none.end());
 }
 
 }  // namespace

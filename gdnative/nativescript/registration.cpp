@@ -108,7 +108,7 @@ base::Status RegisterToolClass(std::string_view name, std::string_view base, Cre
 }
 
 base::Status RegisterMethod(std::string_view class_name, std::string_view method, godot_method_rpc_mode rpc_mode,
-                            MethodFunc func, FreeFunc free) {
+                            MethodFunc func, FreeFunc free, CMethod direct) {
   if (auto s = CheckName("class name", class_name); !s) return s;
   if (auto s = CheckName("method name", method); !s) return s;
   if (!func) return base::Error("method " + MethodMethodData(class_name, method) + " needs a function");
@@ -117,7 +117,7 @@ base::Status RegisterMethod(std::string_view class_name, std::string_view method
 
   const std::string text = MethodMethodData(class_name, method);
   godot_method_attributes attributes = {rpc_mode};
-  godot_instance_method record = {&cgo_gateway_method_func, const_cast<char*>(methodFuncs.Set(text, std::move(func))),
+  godot_instance_method record = {&cgo_gateway_method_func, const_cast<char*>(methodFuncs.Set(text, std::move(func), direct)),
                                   &cgo_gateway_free_func};
   SetFree(text, std::move(free));
 
@@ -129,7 +129,7 @@ base::Status RegisterMethod(std::string_view class_name, std::string_view method
 
 base::Status RegisterProperty(std::string_view class_name, std::string_view path,
                               const PropertyAttributes& attributes, SetPropertyFunc set, GetPropertyFunc get,
-                              FreeFunc free) {
+                              FreeFunc free, CGetProperty direct_get) {
   if (auto s = CheckName("class name", class_name); !s) return s;
   if (auto s = CheckName("property path", path); !s) return s;
   if (!set || !get) {
@@ -145,7 +145,7 @@ base::Status RegisterProperty(std::string_view class_name, std::string_view path
                                         const_cast<char*>(setPropertyFuncs.Set(set_text, std::move(set))),
                                         &cgo_gateway_free_func};
   godot_property_get_func get_record = {&cgo_gateway_property_get_func,
-                                        const_cast<char*>(getPropertyFuncs.Set(get_text, std::move(get))),
+                                        const_cast<char*>(getPropertyFuncs.Set(get_text, std::move(get), direct_get)),
                                         &cgo_gateway_free_func};
   SetFree(set_text, free);
   SetFree(get_text, std::move(free));

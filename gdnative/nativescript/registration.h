@@ -66,12 +66,15 @@ base::Status RegisterClass(std::string_view name, std::string_view base, CreateF
 base::Status RegisterToolClass(std::string_view name, std::string_view base, CreateFunc create,
                                DestroyFunc destroy, FreeFunc free = {});
 
+// A method written in C passes itself as `direct` too, with `func` its
+// adaptation (see CMethod).
 base::Status RegisterMethod(std::string_view class_name, std::string_view method, godot_method_rpc_mode rpc_mode,
-                            MethodFunc func, FreeFunc free = {});
+                            MethodFunc func, FreeFunc free = {}, CMethod direct = {});
 
+// A getter written in C passes itself as `direct_get` too, as a method does.
 base::Status RegisterProperty(std::string_view class_name, std::string_view path,
                               const PropertyAttributes& attributes, SetPropertyFunc set, GetPropertyFunc get,
-                              FreeFunc free = {});
+                              FreeFunc free = {}, CGetProperty direct_get = {});
 
 // A signal `name` with its arguments and the default values of its last
 // arguments (defaults.size() of them).

@@ -49,21 +49,23 @@ bool Guarded(const char* operation, F register_it) noexcept {
 // zero-terminated bytes the views were made of (functions.h).
 CreateFunc AdaptCreate(quillon_create_func f, void* user) {
   if (f == nullptr) return {};
-  return [f, user](Object object, std::string_view method_data) {
+  return [f, user](Object object, ZStringView method_data) {
     return util::unsafeToGoString(f(user, object.base, method_data.data()));
   };
 }
 
 DestroyFunc AdaptDestroy(quillon_destroy_func f, void* user) {
   if (f == nullptr) return {};
-  return [f, user](Object object, std::string_view method_data, std::string_view instance) {
+  return [f, user](Object object, ZStringView method_data, ZStringView instance) {
     f(user, object.base, method_data.data(), instance.data());
   };
 }
 
 // A C function returns its result by value; a MethodFunc returns where the
 // result is. The place is per thread, as calls may run on several at once,
-// and it is read by the callback before this thread can call again.
+// and it is read by the caller before this thread can call again. The
+// callbacks call the C function directly (CMethod); these adaptations serve
+// any other caller of the registries' functions.
 godot_variant* ResultSlot() {
   static thread_local godot_variant slot;
   return &slot;
@@ -71,25 +73,25 @@ godot_variant* ResultSlot() {
 
 MethodFunc AdaptMethod(quillon_method_func f, void* user) {
   if (f == nullptr) return {};
-  return [f, user](Object object, std::string_view method_data, std::string_view instance, intptr_t count,
-                   std::span<const Variant> args) {
+  return [f, user](Object object, ZStringView method_data, ZStringView instance, intptr_t count,
+                   VariantList args) {
     godot_variant* slot = ResultSlot();
     *slot = f(user, object.base, method_data.data(), instance.data(), count,
-              reinterpret_cast<godot_variant* const*>(args.data()));
+              args.pointers());
     return Variant{slot};
   };
 }
 
 SetPropertyFunc AdaptSet(quillon_set_property_func f, void* user) {
   if (f == nullptr) return {};
-  return [f, user](Object object, std::string_view method_data, std::string_view instance, Variant value) {
+  return [f, user](Object object, ZStringView method_data, ZStringView instance, Variant value) {
     f(user, object.base, method_data.data(), instance.data(), value.getBase());
   };
 }
 
 GetPropertyFunc AdaptGet(quillon_get_property_func f, void* user) {
   if (f == nullptr) return {};
-  return [f, user](Object object, std::string_view method_data, std::string_view instance) {
+  return [f, user](Object object, ZStringView method_data, ZStringView instance) {
     godot_variant* slot = ResultSlot();
     *slot = f(user, object.base, method_data.data(), instance.data());
     return Variant{slot};
@@ -122,7 +124,8 @@ bool quillon_register_tool_class(const char* name, const char* base, quillon_cre
 bool quillon_register_method(const char* class_name, const char* method, godot_method_rpc_mode rpc_mode,
                              quillon_method_func func, void* user) {
   return Guarded("quillon_register_method", [&] {
-    return RegisterMethod(unsafeView(class_name), unsafeView(method), rpc_mode, AdaptMethod(func, user));
+    return RegisterMethod(unsafeView(class_name), unsafeView(method), rpc_mode, AdaptMethod(func, user), {},
+                          CMethod{func, user});
   });
 }
 
@@ -138,7 +141,8 @@ bool quillon_register_property(const char* class_name, const char* path,
     a.hint_string = unsafeView(attributes->hint_string);
     a.usage = attributes->usage;
     a.default_value = attributes->default_value;
-    return RegisterProperty(unsafeView(class_name), unsafeView(path), a, AdaptSet(set, user), AdaptGet(get, user));
+    return RegisterProperty(unsafeView(class_name), unsafeView(path), a, AdaptSet(set, user), AdaptGet(get, user), {},
+                            CGetProperty{get, user});
   });
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gdnative/gdnative/entry_points.h"
+#include "gdnative/nativescript/registries.h"
 #include "gdnative/nativescript/testing/bridge_fixture.h"
 
 namespace {
@@ -77,6 +78,33 @@ TEST_F(RegistrationApiTest, ClassAndMethodRoundTripThroughTheGateways) {
   EXPECT_EQ(binding.calls, (std::vector<std::string>{"create CPlayer", "sum CPlayer.sum c-instance 2",
                                                      "sum CPlayer.sum c-instance -2",
                                                      "destroy CPlayer c-instance"}));
+}
+
+// The callbacks call a C method or getter directly; the registries' own
+// functions for them, which any other caller gets, give the same results.
+TEST_F(RegistrationApiTest, TheRegistriesFunctionsForCCallbacksAgreeWithTheCallbacks) {
+  using namespace gdnative::nativescript;
+  Binding binding;
+  ASSERT_TRUE(quillon_register_method("CAgree", "sum", GODOT_METHOD_RPC_MODE_DISABLED, &Sum, &binding));
+  const quillon_property_attributes attributes = {GODOT_METHOD_RPC_MODE_DISABLED, GODOT_VARIANT_TYPE_INT, 0,
+                                                  nullptr, 7, nullptr};
+  ASSERT_TRUE(quillon_register_property("CAgree", "level", &attributes, &Set, &Get, &binding));
+  binding.value = 9;
+  const auto* method = methodFuncs.Find("CAgree.sum");
+  const auto* getter = getPropertyFuncs.Find("CAgree.level.get");
+  ASSERT_NE(method, nullptr);
+  ASSERT_NE(getter, nullptr);
+  godot_variant a = FakeValues::Int(2), b = FakeValues::Int(40);
+  godot_variant* args[] = {&a, &b};
+  char instance[] = "c-instance";
+  const Variant direct = method->func(Object{kObject}, method->text.data(), instance, 2, VariantList(args, 2));
+  EXPECT_EQ(FakeValues::Describe(*direct.getBase()), "int:42");
+  EXPECT_EQ(FakeValues::Describe(*getter->func(Object{kObject}, getter->text.data(), instance).getBase()), "int:9");
+  const auto m = values_.methods().at(0);
+  EXPECT_EQ(FakeValues::Describe(m.method.method(kObject, m.method.method_data, instance, 2, args)), "int:42");
+  const auto p = values_.properties().at(0);
+  EXPECT_EQ(FakeValues::Describe(p.get.get_func(kObject, p.get.method_data, instance)), "int:9");
+  EXPECT_EQ(binding.calls, (std::vector<std::string>{"sum CAgree.sum c-instance 2", "sum CAgree.sum c-instance 2"}));
 }
 
 TEST_F(RegistrationApiTest, ANullInstanceTextIsTheEmptyText) {

@@ -66,7 +66,7 @@ TEST_F(RegistrationTest, AMethodRecordCarriesItsRpcModeAndLeadsToTheFunction) {
   godot_variant result = FakeValues::Int(5);
   ASSERT_TRUE(RegisterMethod("RegPlayer", "jump", GODOT_METHOD_RPC_MODE_REMOTESYNC,
                              [&](Object, std::string_view method_data, std::string_view instance, intptr_t count,
-                                 std::span<const Variant>) {
+                                 VariantList) {
                                EXPECT_EQ(method_data, "RegPlayer.jump");
                                EXPECT_EQ(instance, "p1");
                                EXPECT_EQ(count, 0);
@@ -172,11 +172,11 @@ TEST_F(RegistrationTest, ASignalCarriesItsArgumentsAndDefaults) {
 TEST_F(RegistrationTest, RegisteringATextAgainReplacesItsFunction) {
   godot_variant one = FakeValues::Int(1), two = FakeValues::Int(2);
   ASSERT_TRUE(RegisterMethod("RegAgain", "m", GODOT_METHOD_RPC_MODE_DISABLED,
-                             [&](Object, std::string_view, std::string_view, intptr_t, std::span<const Variant>) {
+                             [&](Object, std::string_view, std::string_view, intptr_t, VariantList) {
                                return Variant{&one};
                              }));
   ASSERT_TRUE(RegisterMethod("RegAgain", "m", GODOT_METHOD_RPC_MODE_DISABLED,
-                             [&](Object, std::string_view, std::string_view, intptr_t, std::span<const Variant>) {
+                             [&](Object, std::string_view, std::string_view, intptr_t, VariantList) {
                                return Variant{&two};
                              }));
   const auto methods = values_.methods();
@@ -189,7 +189,7 @@ TEST_F(RegistrationTest, RegisteringATextAgainReplacesItsFunction) {
 TEST_F(RegistrationTest, BadRequestsRegisterNothing) {
   auto create = [](Object, std::string_view) { return std::string(); };
   auto destroy = [](Object, std::string_view, std::string_view) {};
-  auto method = [](Object, std::string_view, std::string_view, intptr_t, std::span<const Variant>) {
+  auto method = [](Object, std::string_view, std::string_view, intptr_t, VariantList) {
     return Variant{nullptr};
   };
   EXPECT_EQ(RegisterClass("", "Node", create, destroy).error().message(), "class name is empty");

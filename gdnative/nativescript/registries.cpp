@@ -5,8 +5,8 @@ namespace gdnative::nativescript {
 constinit Registry<CreateFunc> createFuncs;
 constinit Registry<DestroyFunc> destroyFuncs;
 constinit Registry<FreeFunc> freeFuncs;
-constinit Registry<MethodFunc> methodFuncs;
+constinit Registry<MethodFunc, CMethod> methodFuncs;
 constinit Registry<SetPropertyFunc> setPropertyFuncs;
-constinit Registry<GetPropertyFunc> getPropertyFuncs;
+constinit Registry<GetPropertyFunc, CGetProperty> getPropertyFuncs;
 
 }  // namespace gdnative::nativescript

@@ -13,9 +13,9 @@ namespace gdnative::nativescript {
 extern constinit Registry<CreateFunc> createFuncs;
 extern constinit Registry<DestroyFunc> destroyFuncs;
 extern constinit Registry<FreeFunc> freeFuncs;
-extern constinit Registry<MethodFunc> methodFuncs;
+extern constinit Registry<MethodFunc, CMethod> methodFuncs;
 extern constinit Registry<SetPropertyFunc> setPropertyFuncs;
-extern constinit Registry<GetPropertyFunc> getPropertyFuncs;
+extern constinit Registry<GetPropertyFunc, CGetProperty> getPropertyFuncs;
 
 }  // namespace gdnative::nativescript
 

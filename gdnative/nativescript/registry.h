@@ -16,26 +16,34 @@
 
 namespace gdnative::nativescript {
 
-template <class Func>
+// No second form of function.
+struct NoDirect {};
+
+// Direct: an optional second form of the same function that a callback may
+// call instead of `func`, cheaper for it (see CMethod in functions.h); empty
+// by default, and then it takes no room.
+template <class Func, class Direct = NoDirect>
 class Registry {
  public:
   struct Entry {
     std::string_view text;  // the registry's own zero-terminated copy of the key
     Func func;
+    [[no_unique_address]] Direct direct;
   };
 
   constexpr Registry() = default;
 
-  // Keeps `func` under `text` (its bytes up to the first zero byte),
-  // replacing an earlier function under the same text. Returns the
+  // Keeps `func` (and its `direct` form) under `text` (its bytes up to the
+  // first zero byte), replacing an earlier function under the same text. Returns the
   // registry's copy of the text, which stays at this address for the life of
   // the process: the method_data to put into the engine's record.
-  const char* Set(std::string_view text, Func func) {
+  const char* Set(std::string_view text, Func func, Direct direct = {}) {
     const uint32_t index = keys_.Insert(text);
     if (index == entries_.size()) {
-      entries_.push_back({keys_.Text(index), std::move(func)});
+      entries_.push_back({keys_.Text(index), std::move(func), direct});
     } else {
       entries_[index].func = std::move(func);
+      entries_[index].direct = direct;
     }
     return entries_[index].text.data();
   }
@@ -45,6 +53,16 @@ class Registry {
   // place, and not at all when they are the registry's own copy.
   const Entry* Find(const char* method_data) const { return At(keys_.Find(method_data)); }
   const Entry* Find(std::string_view text) const { return At(keys_.Find(text)); }
+  // The entry whose key's copy is at `method_data`, or null: no text is
+  // read, and an equal text elsewhere is not found.
+  // Confirmed against the entry itself, so that the keys' own records are
+  // not read.
+  const Entry* FindOwnCopy(const char* method_data) const {
+    const uint32_t index = keys_.RecordedIndex(method_data);
+    if (index >= entries_.size()) return nullptr;
+    const Entry& entry = entries_[index];
+    return entry.text.data() == method_data ? &entry : nullptr;
+  }
 
   size_t size() const { return entries_.size(); }
 

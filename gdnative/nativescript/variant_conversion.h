@@ -1,5 +1,5 @@
 // The C++ layer's conversions between C++ values and engine variants,
-// through the forwarders with the library's core table:
+// through the engine's core table that the library holds:
 //
 //   bool                      a bool variant
 //   integers                  an int variant (64 bits)
@@ -21,7 +21,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "gdnative/engine/forwarders.h"
+#include "gdnative/engine/godot_api.h"
 #include "gdnative/gdnative/library_api.h"
 
 namespace quillon {
@@ -32,16 +32,21 @@ struct Vector2 {
   bool operator==(const Vector2&) const = default;
 };
 
+using CoreApi = godot_gdnative_core_api_struct;
+
+// From(api, v) reads a C++ value out of the engine variant at v; To(api,
+// value) makes a new engine variant. api is the engine's core table; its
+// functions are called directly, as the forwarders would call them.
 template <class T>
 struct VariantConversion;
 
 template <>
 struct VariantConversion<bool> {
   static constexpr godot_variant_type kType = GODOT_VARIANT_TYPE_BOOL;
-  static bool From(const godot_variant* v) { return go_godot_variant_as_bool(quillon_core_api(), v); }
-  static godot_variant To(bool value) {
+  static bool From(const CoreApi* api, const godot_variant* v) { return api->godot_variant_as_bool(v); }
+  static godot_variant To(const CoreApi* api, bool value) {
     godot_variant r;
-    go_godot_variant_new_bool(quillon_core_api(), &r, value);
+    api->godot_variant_new_bool(&r, value);
     return r;
   }
 };
@@ -50,10 +55,10 @@ template <class T>
   requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 struct VariantConversion<T> {
   static constexpr godot_variant_type kType = GODOT_VARIANT_TYPE_INT;
-  static T From(const godot_variant* v) { return static_cast<T>(go_godot_variant_as_int(quillon_core_api(), v)); }
-  static godot_variant To(T value) {
+  static T From(const CoreApi* api, const godot_variant* v) { return static_cast<T>(api->godot_variant_as_int(v)); }
+  static godot_variant To(const CoreApi* api, T value) {
     godot_variant r;
-    go_godot_variant_new_int(quillon_core_api(), &r, static_cast<int64_t>(value));
+    api->godot_variant_new_int(&r, static_cast<int64_t>(value));
     return r;
   }
 };
@@ -62,10 +67,10 @@ template <class T>
   requires std::is_floating_point_v<T>
 struct VariantConversion<T> {
   static constexpr godot_variant_type kType = GODOT_VARIANT_TYPE_REAL;
-  static T From(const godot_variant* v) { return static_cast<T>(go_godot_variant_as_real(quillon_core_api(), v)); }
-  static godot_variant To(T value) {
+  static T From(const CoreApi* api, const godot_variant* v) { return static_cast<T>(api->godot_variant_as_real(v)); }
+  static godot_variant To(const CoreApi* api, T value) {
     godot_variant r;
-    go_godot_variant_new_real(quillon_core_api(), &r, static_cast<double>(value));
+    api->godot_variant_new_real(&r, static_cast<double>(value));
     return r;
   }
 };
@@ -73,22 +78,19 @@ struct VariantConversion<T> {
 template <>
 struct VariantConversion<std::string> {
   static constexpr godot_variant_type kType = GODOT_VARIANT_TYPE_STRING;
-  static std::string From(const godot_variant* v) {
-    const godot_gdnative_core_api_struct* api = quillon_core_api();
-    godot_string s = go_godot_variant_as_string(api, v);
-    godot_char_string utf8 = go_godot_string_utf8(api, &s);
-    std::string out(go_godot_char_string_get_data(api, &utf8),
-                    static_cast<size_t>(go_godot_char_string_length(api, &utf8)));
-    go_godot_char_string_destroy(api, &utf8);
-    go_godot_string_destroy(api, &s);
+  static std::string From(const CoreApi* api, const godot_variant* v) {
+    godot_string s = api->godot_variant_as_string(v);
+    godot_char_string utf8 = api->godot_string_utf8(&s);
+    std::string out(api->godot_char_string_get_data(&utf8), static_cast<size_t>(api->godot_char_string_length(&utf8)));
+    api->godot_char_string_destroy(&utf8);
+    api->godot_string_destroy(&s);
     return out;
   }
-  static godot_variant To(std::string_view value) {
-    const godot_gdnative_core_api_struct* api = quillon_core_api();
-    godot_string s = go_godot_string_chars_to_utf8_with_len(api, value.data(), static_cast<godot_int>(value.size()));
+  static godot_variant To(const CoreApi* api, std::string_view value) {
+    godot_string s = api->godot_string_chars_to_utf8_with_len(value.data(), static_cast<godot_int>(value.size()));
     godot_variant r;
-    go_godot_variant_new_string(api, &r, &s);
-    go_godot_string_destroy(api, &s);
+    api->godot_variant_new_string(&r, &s);
+    api->godot_string_destroy(&s);
     return r;
   }
 };
@@ -96,17 +98,15 @@ struct VariantConversion<std::string> {
 template <>
 struct VariantConversion<Vector2> {
   static constexpr godot_variant_type kType = GODOT_VARIANT_TYPE_VECTOR2;
-  static Vector2 From(const godot_variant* v) {
-    const godot_gdnative_core_api_struct* api = quillon_core_api();
-    godot_vector2 engine = go_godot_variant_as_vector2(api, v);
-    return {go_godot_vector2_get_x(api, &engine), go_godot_vector2_get_y(api, &engine)};
+  static Vector2 From(const CoreApi* api, const godot_variant* v) {
+    godot_vector2 engine = api->godot_variant_as_vector2(v);
+    return {api->godot_vector2_get_x(&engine), api->godot_vector2_get_y(&engine)};
   }
-  static godot_variant To(Vector2 value) {
-    const godot_gdnative_core_api_struct* api = quillon_core_api();
+  static godot_variant To(const CoreApi* api, Vector2 value) {
     godot_vector2 engine;
-    go_godot_vector2_new(api, &engine, value.x, value.y);
+    api->godot_vector2_new(&engine, value.x, value.y);
     godot_variant r;
-    go_godot_variant_new_vector2(api, &r, &engine);
+    api->godot_variant_new_vector2(&r, &engine);
     return r;
   }
 };
@@ -114,40 +114,54 @@ struct VariantConversion<Vector2> {
 template <>
 struct VariantConversion<godot_variant> {
   static constexpr godot_variant_type kType = GODOT_VARIANT_TYPE_NIL;  // any
-  static godot_variant From(const godot_variant* v) {
+  static godot_variant From(const CoreApi* api, const godot_variant* v) {
     godot_variant copy;
-    go_godot_variant_new_copy(quillon_core_api(), &copy, v);
+    api->godot_variant_new_copy(&copy, v);
     return copy;
   }
-  static godot_variant To(const godot_variant& value) { return value; }
+  static godot_variant To(const CoreApi*, const godot_variant& value) { return value; }
 };
 
 // A type the conversions cover.
 template <class T>
 concept Convertible = requires { VariantConversion<std::remove_cvref_t<T>>::kType; };
 
+// With the core table given, for code that converts several values in a row;
+// without, each call asks the library for it.
+template <Convertible T>
+std::remove_cvref_t<T> FromVariant(const CoreApi* api, const godot_variant* v) {
+  return VariantConversion<std::remove_cvref_t<T>>::From(api, v);
+}
 template <Convertible T>
 std::remove_cvref_t<T> FromVariant(const godot_variant* v) {
-  return VariantConversion<std::remove_cvref_t<T>>::From(v);
+  return FromVariant<T>(quillon_core_api(), v);
 }
 
 template <Convertible T>
-godot_variant ToVariant(const T& value) {
-  return VariantConversion<std::remove_cvref_t<T>>::To(value);
+godot_variant ToVariant(const CoreApi* api, const T& value) {
+  return VariantConversion<std::remove_cvref_t<T>>::To(api, value);
 }
-inline godot_variant ToVariant(std::string_view value) { return VariantConversion<std::string>::To(value); }
-inline godot_variant ToVariant(const char* value) { return ToVariant(std::string_view(value)); }
+inline godot_variant ToVariant(const CoreApi* api, std::string_view value) {
+  return VariantConversion<std::string>::To(api, value);
+}
+inline godot_variant ToVariant(const CoreApi* api, const char* value) { return ToVariant(api, std::string_view(value)); }
+template <class T>
+  requires requires(const CoreApi* api, const T& value) { ToVariant(api, value); }
+godot_variant ToVariant(const T& value) {
+  return ToVariant(quillon_core_api(), value);
+}
 
 template <Convertible T>
 inline constexpr godot_variant_type kVariantTypeOf = VariantConversion<std::remove_cvref_t<T>>::kType;
 
-inline godot_variant NilVariant() {
+inline godot_variant NilVariant(const CoreApi* api) {
   godot_variant nil;
-  go_godot_variant_new_nil(quillon_core_api(), &nil);
+  api->godot_variant_new_nil(&nil);
   return nil;
 }
+inline godot_variant NilVariant() { return NilVariant(quillon_core_api()); }
 
-inline void DestroyVariant(godot_variant& value) { go_godot_variant_destroy(quillon_core_api(), &value); }
+inline void DestroyVariant(godot_variant& value) { quillon_core_api()->godot_variant_destroy(&value); }
 
 // The arguments of a method that takes them as they come: a C++ method with
 // the one parameter quillon::Arguments gets every call, whatever the count.
