@@ -1,12 +1,11 @@
 #include "gdnative/ast/annotation_text.h"
 
 #include "gdnative/registry/unicode_lower.h"
-#include "gosyntax/unicode.h"
+#include "unicode/unicode.h"
+#include "unicode/utf8.h"
 
 namespace gdnative::ast {
 namespace {
-
-namespace unicode = gosyntax::unicode;
 
 // The rune that ends just before `end`, decoded backwards; width 1 for a
 // byte that does not end a valid sequence.

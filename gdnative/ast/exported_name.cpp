@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gosyntax/unicode.h"
+#include "unicode/utf8.h"
 
 namespace gdnative::ast {
 namespace {
@@ -20,7 +20,7 @@ constexpr RuneRange kUpperCase[] = {
 
 bool IsExportedName(std::string_view name) {
   if (name.empty()) return false;
-  const char32_t r = gosyntax::unicode::DecodeRune(name).rune;
+  const char32_t r = unicode::DecodeRune(name).rune;
   if (r < 0x80) return r >= 'A' && r <= 'Z';
   const RuneRange* it = std::upper_bound(std::begin(kUpperCase), std::end(kUpperCase), r,
                                          [](char32_t value, const RuneRange& range) { return value < range.lo; });
