@@ -10,7 +10,8 @@
 
 #include "gosyntax/deep_stack.h"
 #include "gosyntax/scanner.h"
-#include "gosyntax/unicode.h"
+#include "unicode/unicode.h"
+#include "unicode/utf8.h"
 #include "gosyntax/quote.h"
 
 namespace gosyntax {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gosyntax/deep_stack.h"
-#include "gosyntax/unicode.h"
 #include "gosyntax/walk.h"
+#include "unicode/utf8.h"
 
 namespace gosyntax {
 namespace {

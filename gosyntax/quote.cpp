@@ -1,6 +1,7 @@
 #include "gosyntax/quote.h"
 
-#include "gosyntax/unicode.h"
+#include "unicode/unicode.h"
+#include "unicode/utf8.h"
 
 namespace gosyntax {
 namespace {

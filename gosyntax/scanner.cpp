@@ -6,7 +6,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "gosyntax/unicode.h"
+#include "unicode/unicode.h"
+#include "unicode/utf8.h"
 
 namespace gosyntax {
 namespace {

@@ -5,7 +5,8 @@
 #include <cstdio>
 
 #include "gotemplate/format.h"
-#include "gotemplate/utf8.h"
+#include "unicode/unicode.h"
+#include "unicode/utf8.h"
 
 namespace gotemplate {
 namespace {
@@ -419,7 +420,7 @@ std::string JSEscape(std::string_view s) {
   out.reserve(s.size());
   for (size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
-    if (c < utf8::kRuneSelf) {
+    if (c < unicode::kRuneSelf) {
       switch (c) {
         case '\\': out += "\\\\"; break;
         case '\'': out += "\\'"; break;
@@ -440,8 +441,8 @@ std::string JSEscape(std::string_view s) {
       ++i;
       continue;
     }
-    const utf8::Decoded d = utf8::DecodeRune(s.substr(i));
-    if (utf8::IsPrint(d.rune)) {
+    const unicode::Decoded d = unicode::DecodeRune(s.substr(i));
+    if (unicode::IsPrint(d.rune)) {
       out.append(s.substr(i, d.width));
     } else {
       char buf[16];

@@ -6,7 +6,8 @@
 
 #include "gotemplate/stack.h"
 #include "gotemplate/strconv.h"
-#include "gotemplate/utf8.h"
+#include "unicode/unicode.h"
+#include "unicode/utf8.h"
 
 namespace gotemplate::format {
 namespace {
@@ -95,7 +96,7 @@ class Printer {
       buf_->append(s);
       return;
     }
-    const int width = wid_ - static_cast<int>(utf8::RuneCount(s));
+    const int width = wid_ - static_cast<int>(unicode::RuneCount(s));
     if (!f_.minus) {
       WritePadding(width);
       buf_->append(s);
@@ -119,9 +120,9 @@ class Printer {
     std::string out = "U+";
     for (int n = static_cast<int>(digits.size()); n < prec; ++n) out.push_back('0');
     out += digits;
-    if (f_.sharp && u <= utf8::kMaxRune && utf8::IsPrint(static_cast<char32_t>(u))) {
+    if (f_.sharp && u <= unicode::kMaxRune && unicode::IsPrint(static_cast<char32_t>(u))) {
       out += " '";
-      utf8::AppendRune(&out, static_cast<char32_t>(u));
+      unicode::AppendRune(&out, static_cast<char32_t>(u));
       out += "'";
     }
     const bool old_zero = f_.zero;
@@ -201,7 +202,7 @@ class Printer {
       int n = prec_;
       for (size_t i = 0; i < s.size();) {
         if (--n < 0) return s.substr(0, i);
-        i += std::max<size_t>(1, utf8::DecodeRune(s.substr(i)).width);
+        i += std::max<size_t>(1, unicode::DecodeRune(s.substr(i)).width);
       }
     }
     return s;
@@ -260,14 +261,14 @@ class Printer {
   }
 
   void FmtC(uint64_t c) {
-    const char32_t r = c > utf8::kMaxRune ? utf8::kRuneError : static_cast<char32_t>(c);
+    const char32_t r = c > unicode::kMaxRune ? unicode::kRuneError : static_cast<char32_t>(c);
     std::string s;
-    utf8::AppendRune(&s, r);
+    unicode::AppendRune(&s, r);
     Pad(s);
   }
 
   void FmtQc(uint64_t c) {
-    const char32_t r = c > utf8::kMaxRune ? utf8::kRuneError : static_cast<char32_t>(c);
+    const char32_t r = c > unicode::kMaxRune ? unicode::kRuneError : static_cast<char32_t>(c);
     std::string s;
     strconv::AppendQuoteRune(&s, r, /*ascii_only=*/f_.plus);
     Pad(s);
@@ -461,7 +462,7 @@ class Printer {
   void BadVerb(char32_t verb) {
     erroring_ = true;
     *buf_ += "%!";
-    utf8::AppendRune(buf_, verb);
+    unicode::AppendRune(buf_, verb);
     buf_->push_back('(');
     if (arg_.IsValid()) {
       *buf_ += arg_.TypeName();
@@ -496,7 +497,7 @@ class Printer {
       const Flags old = f_;
       f_ = Flags{};
       *buf_ += "%!";
-      utf8::AppendRune(buf_, verb);
+      unicode::AppendRune(buf_, verb);
       *buf_ += "(PANIC=String method: ";
       *buf_ += text.ok() ? "bad result" : text.error().message();
       buf_->push_back(')');
@@ -796,8 +797,8 @@ void Printer::DoPrintf(std::string_view format, std::span<const Value> raw_args)
     }
     char32_t verb = static_cast<unsigned char>(format[i]);
     size_t size = 1;
-    if (verb >= utf8::kRuneSelf) {
-      const utf8::Decoded d = utf8::DecodeRune(format.substr(i));
+    if (verb >= unicode::kRuneSelf) {
+      const unicode::Decoded d = unicode::DecodeRune(format.substr(i));
       verb = d.rune;
       size = d.width;
     }
@@ -807,11 +808,11 @@ void Printer::DoPrintf(std::string_view format, std::span<const Value> raw_args)
       buf_->push_back('%');
     } else if (!good_arg_num_) {
       *buf_ += "%!";
-      utf8::AppendRune(buf_, verb);
+      unicode::AppendRune(buf_, verb);
       *buf_ += "(BADINDEX)";
     } else if (arg_num >= args.size()) {
       *buf_ += "%!";
-      utf8::AppendRune(buf_, verb);
+      unicode::AppendRune(buf_, verb);
       *buf_ += "(MISSING)";
     } else {
       if (verb == 'v') {

@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "gotemplate/strconv.h"
-#include "gotemplate/utf8.h"
+#include "unicode/unicode.h"
+#include "unicode/utf8.h"
 
 namespace gotemplate {
 namespace {
@@ -20,7 +21,7 @@ constexpr size_t kTrimMarkerLen = 2;  // the marker and the space beside it
 bool IsSpace(char32_t r) { return r == ' ' || r == '\t' || r == '\r' || r == '\n'; }
 
 bool IsAlphaNumeric(char32_t r) {
-  return r == '_' || (r != kEof && (utf8::IsLetter(r) || utf8::IsDigit(r)));
+  return r == '_' || (r != kEof && (unicode::IsLetter(r) || unicode::IsDigit(r)));
 }
 
 bool HasLeftTrimMarker(std::string_view s) {
@@ -50,9 +51,9 @@ std::string SharpU(char32_t r) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(r));
   std::string out = buf;
-  if (r <= utf8::kMaxRune && utf8::IsPrint(r)) {
+  if (r <= unicode::kMaxRune && unicode::IsPrint(r)) {
     out += " '";
-    utf8::AppendRune(&out, r);
+    unicode::AppendRune(&out, r);
     out += "'";
   }
   return out;
@@ -69,10 +70,10 @@ std::string DescribeItem(const Item& item) {
     out += ">";
     return out;
   }
-  if (utf8::RuneCount(item.text) > 10) {
+  if (unicode::RuneCount(item.text) > 10) {
     // Go's %.10q: the first ten runes, quoted.
     size_t end = 0;
-    for (int n = 0; n < 10; ++n) end += std::max<size_t>(1, utf8::DecodeRune(item.text.substr(end)).width);
+    for (int n = 0; n < 10; ++n) end += std::max<size_t>(1, unicode::DecodeRune(item.text.substr(end)).width);
     return strconv::Quote(item.text.substr(0, end)) + "...";
   }
   return strconv::Quote(item.text);
@@ -139,8 +140,8 @@ char32_t Lexer::Next() {
   }
   char32_t r = static_cast<unsigned char>(input_[pos_]);
   size_t width = 1;
-  if (r >= utf8::kRuneSelf) {
-    const utf8::Decoded d = utf8::DecodeRune(input_.substr(pos_));
+  if (r >= unicode::kRuneSelf) {
+    const unicode::Decoded d = unicode::DecodeRune(input_.substr(pos_));
     r = d.rune;
     width = d.width;
   }
@@ -158,7 +159,7 @@ char32_t Lexer::Peek() {
 void Lexer::Backup() {
   // Once the end has been seen, Next no longer moves, so neither does this.
   if (at_eof_ || pos_ == 0) return;
-  const utf8::Decoded d = utf8::DecodeLastRune(input_.substr(0, pos_));
+  const unicode::Decoded d = unicode::DecodeLastRune(input_.substr(0, pos_));
   pos_ -= d.width;
   if (d.rune == '\n') --line_;
 }
@@ -177,7 +178,7 @@ void Lexer::Ignore() {
 
 bool Lexer::Accept(std::string_view valid) {
   const char32_t r = Next();
-  if (r < utf8::kRuneSelf && valid.find(static_cast<char>(r)) != std::string_view::npos) return true;
+  if (r < unicode::kRuneSelf && valid.find(static_cast<char>(r)) != std::string_view::npos) return true;
   Backup();
   return false;
 }
@@ -185,7 +186,7 @@ bool Lexer::Accept(std::string_view valid) {
 void Lexer::AcceptRun(std::string_view valid) {
   for (;;) {
     const char32_t r = Next();
-    if (r >= utf8::kRuneSelf || valid.find(static_cast<char>(r)) == std::string_view::npos) break;
+    if (r >= unicode::kRuneSelf || valid.find(static_cast<char>(r)) == std::string_view::npos) break;
   }
   Backup();
 }
@@ -363,7 +364,7 @@ bool Lexer::LexInsideAction() {
     state_ = &Lexer::LexIdentifier;
     return true;
   }
-  if (r < utf8::kRuneSelf && r >= 0x20 && r < 0x7F) {
+  if (r < unicode::kRuneSelf && r >= 0x20 && r < 0x7F) {
     Emit(ItemType::kChar);
     return true;
   }

@@ -2,7 +2,7 @@
 
 #include "gotemplate/stack.h"
 #include "gotemplate/strconv.h"
-#include "gotemplate/utf8.h"
+#include "unicode/utf8.h"
 
 namespace gotemplate {
 namespace {
@@ -21,8 +21,8 @@ bool IsUnicodeSpace(char32_t r) {
 // Whether bytes.TrimSpace would leave nothing of `s`.
 bool AllSpace(std::string_view s) {
   while (!s.empty()) {
-    const utf8::Decoded d = utf8::DecodeRune(s);
-    if (d.rune == utf8::kRuneError && d.width == 1) return false;
+    const unicode::Decoded d = unicode::DecodeRune(s);
+    if (d.rune == unicode::kRuneError && d.width == 1) return false;
     if (!IsUnicodeSpace(d.rune)) return false;
     s.remove_prefix(d.width);
   }

@@ -7,7 +7,8 @@
 #include <limits>
 #include <system_error>
 
-#include "gotemplate/utf8.h"
+#include "unicode/unicode.h"
+#include "unicode/utf8.h"
 
 namespace gotemplate::strconv {
 namespace {
@@ -25,16 +26,16 @@ void AppendHexEscape(std::string* out, char prefix, uint32_t value, int digits) 
 void AppendEscapedRune(std::string* out, char32_t r, char quote, bool ascii_only) {
   if (r == static_cast<char32_t>(quote) || r == '\\') {
     out->push_back('\\');
-    utf8::AppendRune(out, r);
+    unicode::AppendRune(out, r);
     return;
   }
   if (ascii_only) {
-    if (r < utf8::kRuneSelf && utf8::IsPrint(r)) {
+    if (r < unicode::kRuneSelf && unicode::IsPrint(r)) {
       out->push_back(static_cast<char>(r));
       return;
     }
-  } else if (utf8::IsPrint(r)) {
-    utf8::AppendRune(out, r);
+  } else if (unicode::IsPrint(r)) {
+    unicode::AppendRune(out, r);
     return;
   }
   switch (r) {
@@ -49,8 +50,8 @@ void AppendEscapedRune(std::string* out, char32_t r, char quote, bool ascii_only
   }
   if (r < ' ' || r == 0x7F) {
     AppendHexEscape(out, 'x', r, 2);
-  } else if (!utf8::ValidRune(r)) {
-    AppendHexEscape(out, 'u', utf8::kRuneError, 4);
+  } else if (!unicode::ValidRune(r)) {
+    AppendHexEscape(out, 'u', unicode::kRuneError, 4);
   } else if (r < 0x10000) {
     AppendHexEscape(out, 'u', r, 4);
   } else {
@@ -370,9 +371,9 @@ void AppendQuote(std::string* out, std::string_view s, bool ascii_only) {
   out->push_back('"');
   while (!s.empty()) {
     auto b = static_cast<unsigned char>(s[0]);
-    utf8::Decoded d{b, 1};
-    if (b >= utf8::kRuneSelf) d = utf8::DecodeRune(s);
-    if (d.width == 1 && d.rune == utf8::kRuneError) {
+    unicode::Decoded d{b, 1};
+    if (b >= unicode::kRuneSelf) d = unicode::DecodeRune(s);
+    if (d.width == 1 && d.rune == unicode::kRuneError) {
       AppendHexEscape(out, 'x', b, 2);
     } else {
       AppendEscapedRune(out, d.rune, '"', ascii_only);
@@ -389,7 +390,7 @@ std::string Quote(std::string_view s) {
 }
 
 void AppendQuoteRune(std::string* out, char32_t r, bool ascii_only) {
-  if (!utf8::ValidRune(r)) r = utf8::kRuneError;
+  if (!unicode::ValidRune(r)) r = unicode::kRuneError;
   out->push_back('\'');
   AppendEscapedRune(out, r, '\'', ascii_only);
   out->push_back('\'');
@@ -397,13 +398,13 @@ void AppendQuoteRune(std::string* out, char32_t r, bool ascii_only) {
 
 bool CanBackquote(std::string_view s) {
   while (!s.empty()) {
-    const utf8::Decoded d = utf8::DecodeRune(s);
+    const unicode::Decoded d = unicode::DecodeRune(s);
     s.remove_prefix(d.width);
     if (d.width > 1) {
       if (d.rune == 0xFEFF) return false;  // an invisible byte order mark
       continue;
     }
-    if (d.rune == utf8::kRuneError) return false;
+    if (d.rune == unicode::kRuneError) return false;
     if ((d.rune < ' ' && d.rune != '\t') || d.rune == '`' || d.rune == 0x7F) return false;
   }
   return true;
@@ -413,9 +414,9 @@ std::optional<UnquotedChar> UnquoteChar(std::string_view s, char quote) {
   if (s.empty()) return std::nullopt;
   const char c = s[0];
   if (c == quote && (quote == '\'' || quote == '"')) return std::nullopt;
-  if (static_cast<unsigned char>(c) >= utf8::kRuneSelf) {
-    const utf8::Decoded d = utf8::DecodeRune(s);
-    return UnquotedChar{d.rune, true, d.width};
+  if (static_cast<unsigned char>(c) >= unicode::kRuneSelf) {
+    const unicode::Decoded d = unicode::DecodeRune(s);
+    return UnquotedChar{d.rune, true, static_cast<size_t>(d.width)};
   }
   if (c != '\\') return UnquotedChar{static_cast<unsigned char>(c), false, 1};
   if (s.size() <= 1) return std::nullopt;
@@ -447,7 +448,7 @@ std::optional<UnquotedChar> UnquoteChar(std::string_view s, char quote) {
         v = (v << 4) | static_cast<char32_t>(x);
       }
       if (e == 'x') return UnquotedChar{v, false, 2 + n};  // a single byte, maybe not UTF-8
-      if (!utf8::ValidRune(v)) return std::nullopt;
+      if (!unicode::ValidRune(v)) return std::nullopt;
       return UnquotedChar{v, true, 2 + n};
     }
     case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': {
@@ -492,10 +493,10 @@ std::optional<std::string> Unquote(std::string_view in) {
     const std::string_view body = in.substr(1, end - 2);
     bool valid;
     if (quote == '"') {
-      valid = utf8::ValidString(body);
+      valid = unicode::ValidString(body);
     } else {
-      const utf8::Decoded d = utf8::DecodeRune(body);
-      valid = 1 + d.width + 1 == end && (d.rune != utf8::kRuneError || d.width != 1);
+      const unicode::Decoded d = unicode::DecodeRune(body);
+      valid = static_cast<size_t>(d.width) + 2 == end && (d.rune != unicode::kRuneError || d.width != 1);
     }
     if (valid) {
       if (end != in.size()) return std::nullopt;
@@ -508,10 +509,10 @@ std::optional<std::string> Unquote(std::string_view in) {
     const std::optional<UnquotedChar> c = UnquoteChar(rest, quote);
     if (rest[0] == '\n' || !c) return std::nullopt;
     rest.remove_prefix(c->consumed);
-    if (c->value < utf8::kRuneSelf || !c->multibyte) {
+    if (c->value < unicode::kRuneSelf || !c->multibyte) {
       out.push_back(static_cast<char>(c->value));
     } else {
-      utf8::AppendRune(&out, c->value);
+      unicode::AppendRune(&out, c->value);
     }
     if (quote == '\'') break;  // a rune literal holds one character
   }

@@ -1,22 +1,10 @@
 #include "gdnative/ast/annotation_text.h"
 
-#include "gdnative/registry/unicode_lower.h"
-#include "gosyntax/unicode.h"
+#include "unicode/unicode.h"
+#include "unicode/utf8.h"
 
 namespace gdnative::ast {
 namespace {
-
-namespace unicode = gosyntax::unicode;
-
-// The rune that ends just before `end`, decoded backwards; width 1 for a
-// byte that does not end a valid sequence.
-unicode::Decoded LastRune(std::string_view text, size_t end) {
-  size_t start = end - 1;
-  while (start > 0 && end - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-  unicode::Decoded d = unicode::DecodeRune(text.data() + start, end - start);
-  if (d.width != static_cast<int>(end - start)) return {unicode::kRuneError, 1};
-  return d;
-}
 
 bool SeparatorAt(std::string_view text, size_t i, bool any_case) {
   if (text[i] != ' ' || text[i + 3] != ' ') return false;
@@ -54,7 +42,7 @@ std::string_view TrimSpace(std::string_view text) {
   }
   size_t end = text.size();
   while (end > begin) {
-    unicode::Decoded d = LastRune(text, end);
+    unicode::Decoded d = unicode::DecodeLastRune(text.substr(0, end));
     if (!unicode::IsSpace(d.rune)) break;
     end -= d.width;
   }
@@ -67,7 +55,7 @@ bool HasLowerCasePrefix(std::string_view text, std::string_view keyword) {
     if (at >= text.size()) return false;
     unicode::Decoded d = unicode::DecodeRune(text.substr(at));
     // A keyword is ASCII, so only a rune that lower-cases to ASCII can match.
-    if (registry::ToLowerRune(d.rune) != static_cast<unsigned char>(want)) return false;
+    if (unicode::ToLower(d.rune) != static_cast<unsigned char>(want)) return false;
     at += d.width;
   }
   return true;

@@ -1,11 +1,10 @@
 #include "gdnative/ast/title_case.h"
 
-#include "gosyntax/unicode.h"
+#include "unicode/unicode.h"
+#include "unicode/utf8.h"
 
 namespace gdnative::ast {
 namespace {
-
-namespace unicode = gosyntax::unicode;
 
 bool IsSeparator(char32_t r) {
   if (r < 0x80) {

@@ -1,6 +1,7 @@
 #include "gdnative/registry/godot_name.h"
 
-#include "gdnative/registry/unicode_lower.h"
+#include "unicode/unicode.h"
+#include "unicode/utf8.h"
 
 namespace gdnative::registry {
 namespace {
@@ -22,6 +23,21 @@ std::string GodotNameFor(std::string_view go_name) {
   std::string name = "_";
   name += ToLowerUnicode(go_name.substr(1));
   return name;
+}
+
+std::string ToLowerUnicode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const unicode::Decoded d = unicode::DecodeRune(text);
+    if (d.rune == unicode::kRuneError && d.width == 1) {
+      out.push_back(text.front());
+    } else {
+      unicode::AppendRune(&out, unicode::ToLower(d.rune));
+    }
+    text.remove_prefix(static_cast<size_t>(d.width));
+  }
+  return out;
 }
 
 }  // namespace gdnative::registry

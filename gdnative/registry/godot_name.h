@@ -18,6 +18,14 @@ namespace gdnative::registry {
 // lower-casing applies the Unicode mapping of ToLowerUnicode.
 std::string GodotNameFor(std::string_view go_name);
 
+// `text` with every well-formed UTF-8 sequence decoded, mapped by the Unicode
+// simple lower-case mapping (Go's unicode.ToLower: no context rules, so a
+// final sigma stays σ and U+0130 becomes a plain i) and encoded again. Bytes
+// that do not form a well-formed sequence (stray continuation bytes,
+// overlong forms, surrogates, truncated sequences) are copied unchanged, one
+// by one, where Go's strings.ToLower would write U+FFFD.
+std::string ToLowerUnicode(std::string_view text);
+
 }  // namespace gdnative::registry
 
 #endif  // QUILLON_GDNATIVE_REGISTRY_GODOT_NAME_H_

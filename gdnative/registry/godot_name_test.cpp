@@ -34,5 +34,26 @@ TEST(GodotNameTest, VirtualsLoseTheirVAndAreLowerCased) {
   for (const Case& c : cases) EXPECT_EQ(GodotNameFor(c.go_name), c.want) << c.go_name;
 }
 
+TEST(GodotNameTest, ToLowerUnicodeLowersTextAndKeepsInvalidBytes) {
+  struct Case {
+    const char* text;
+    const char* want;
+  } cases[] = {
+      {"", ""},
+      {"PhysicsProcess", "physicsprocess"},
+      {"ÄÖÜStraßeΣΑΣ", "äöüstraßeσασ"},  // no final-sigma rule
+      {"\u212A\u0130X", "kix"},  // both shrink to one byte
+      {"\uFFFD", "\uFFFD"},      // an encoded U+FFFD is a well-formed sequence
+      {"A\xFF" "B", "a\xFF" "b"},
+      {"\x80Q", "\x80q"},
+      {"\xC0\x80Q", "\xC0\x80q"},           // overlong NUL
+      {"\xED\xA0\x80Q", "\xED\xA0\x80q"},   // surrogate
+      {"\xF4\x90\x80\x80Q", "\xF4\x90\x80\x80q"},  // beyond U+10FFFF
+      {"Q\xE2\x82", "q\xE2\x82"},           // truncated at the end
+      {"\xC3" "A", "\xC3" "a"},             // lead byte without continuation
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToLowerUnicode(c.text), c.want) << c.text;
+}
+
 }  // namespace
 }  // namespace gdnative::registry

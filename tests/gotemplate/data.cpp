@@ -9,8 +9,8 @@
 #include "gotemplate/format.h"
 #include "gotemplate/stack.h"
 #include "gotemplate/strconv.h"
-#include "gotemplate/utf8.h"
 #include "tests/gotemplate/cases.h"
+#include "unicode/utf8.h"
 
 namespace gotemplate_diff {
 namespace {
@@ -224,7 +224,7 @@ class JsonReader {
             } else if (r >= 0xD800 && r < 0xE000) {
               r = 0xFFFD;
             }
-            gotemplate::utf8::AppendRune(&out, r);
+            unicode::AppendRune(&out, r);
             break;
           }
           default: return base::Error("bad JSON escape");
@@ -232,8 +232,8 @@ class JsonReader {
         continue;
       }
       // Invalid UTF-8 becomes U+FFFD, as Go's decoder does.
-      const gotemplate::utf8::Decoded d = gotemplate::utf8::DecodeRune(std::string_view(text_).substr(pos_));
-      if (d.rune == gotemplate::utf8::kRuneError && d.width == 1) {
+      const unicode::Decoded d = unicode::DecodeRune(std::string_view(text_).substr(pos_));
+      if (d.rune == unicode::kRuneError && d.width == 1) {
         out += "\uFFFD";
       } else {
         out.append(text_, pos_, d.width);
