@@ -7,6 +7,8 @@
 #include <map>
 #include <utility>
 
+#include "unicode/utf8.h"
+
 namespace quillon::testing {
 namespace {
 
@@ -44,24 +46,7 @@ void DestroyString(godot_string& s) {
 
 std::string Utf8(const wchar_t* units, int size) {
   std::string out;
-  for (int i = 0; i < size && units[i] != 0; i++) {
-    const auto c = static_cast<uint32_t>(units[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (int i = 0; i < size && units[i] != 0; i++) unicode::AppendRune(&out, static_cast<char32_t>(units[i]));
   return out;
 }
 
