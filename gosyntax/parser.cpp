@@ -250,6 +250,11 @@ class Parser {
   Expr* ParseUnaryExprBody();
   [[gnu::always_inline]] Expr* ParseOperandFast();
   Expr* ParseBinaryExpr(Expr* x, int prec1, bool check);
+  [[gnu::noinline]] Expr* ParseBinaryRounds(Expr* x, int prec1, bool check);
+  // The current token's precedence as a binary operator; in a right-hand
+  // side, '=' stands for '==' as in go/parser (whose error then expects '==').
+  Token BinaryOperator() const { return in_rhs_ && cur_.tok == Token::ASSIGN ? Token::EQL : cur_.tok; }
+  int OperatorPrecedence() const { return Precedence(BinaryOperator()); }
   Expr* ParseExpr() { return ParseBinaryExpr(nullptr, kLowestPrec + 1, true); }
   Expr* ParseRhs();
   Expr* ParseRhsOrType();
@@ -1525,19 +1530,26 @@ Expr* Parser::ParseUnaryExprBody() {
 
 Expr* Parser::ParseBinaryExpr(Expr* x, int prec1, bool check) {
   if (x == nullptr) x = ParseOperandFast();
+  // Most operands end their expression. Then the first round below would
+  // only find the operator's precedence too low, far from the nesting
+  // limit, and this function needs no frame for the rounds.
+  if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < prec1) return x;
+  return ParseBinaryRounds(x, prec1, check);
+}
+
+Expr* Parser::ParseBinaryRounds(Expr* x, int prec1, bool check) {
   // Every round counts a level of nesting; the count goes to nest_lev_
   // only for the operand parsed in the round.
   const int base = nest_lev_;
   int level = base;
   for (;;) {
     if (++level > kMaxNestLev) [[unlikely]] Error(pos_, "exceeded max nesting depth");
-    Token op = cur_.tok;
-    if (in_rhs_ && op == Token::ASSIGN) op = Token::EQL;
-    int oprec = Precedence(op);
+    int oprec = OperatorPrecedence();
     if (oprec < prec1) {
       nest_lev_ = base;
       return x;
     }
+    Token op = BinaryOperator();
     nest_lev_ = level;
     Pos pos = Expect(op);
     Expr* y = ParseBinaryExpr(nullptr, oprec + 1, check);
