@@ -210,6 +210,9 @@ class Parser {
   std::pair<Ident*, Expr*> ParseArrayFieldOrTypeInstance(Ident* x);
   Field* ParseFieldDecl();
   StructType* ParseStructType();
+  // The fields pushed since `mark` as the list that opened at `lbrace` and
+  // closes at the '}' expected now.
+  FieldList* CloseFieldList(Pos lbrace, size_t mark);
   StarExpr* ParsePointerType();
   Ellipsis* ParseDotsType();
   ParamField ParseParamDecl(Ident* name, bool type_sets_ok);
@@ -251,6 +254,11 @@ class Parser {
   Expr* ParseUnaryExprBody();
   [[gnu::always_inline]] Expr* ParseOperandFast();
   Expr* ParseBinaryExpr(Expr* x, int prec1, bool check);
+  [[gnu::noinline]] Expr* ParseBinaryRounds(Expr* x, int prec1, bool check);
+  // The current token's precedence as a binary operator; in a right-hand
+  // side, '=' stands for '==' as in go/parser (whose error then expects '==').
+  Token BinaryOperator() const { return in_rhs_ && cur_.tok == Token::ASSIGN ? Token::EQL : cur_.tok; }
+  int OperatorPrecedence() const { return Precedence(BinaryOperator()); }
   Expr* ParseExpr() { return ParseBinaryExpr(nullptr, kLowestPrec + 1, true); }
   Expr* ParseRhs();
   Expr* ParseRhsOrType();
@@ -258,8 +266,10 @@ class Parser {
   std::pair<Stmt*, bool> ParseSimpleStmt(SimpleMode mode);
   void CheckAssignStmt(const AssignStmt* as);
   CallExpr* ParseCallExpr(std::string_view call_type);
-  Stmt* ParseGoStmt();
-  Stmt* ParseDeferStmt();
+  // A go or defer statement: the keyword, at `keyword_pos` in the node,
+  // and a call.
+  template <typename T>
+  Stmt* ParseCallStmt(Token keyword, Pos T::*keyword_pos);
   Stmt* ParseReturnStmt();
   Stmt* ParseBranchStmt(Token tok);
   std::optional<std::pair<Pos, std::string>> MakeExprError(Stmt* s, std::string_view want);
@@ -663,18 +673,23 @@ Field* Parser::ParseFieldDecl() {
 StructType* Parser::ParseStructType() {
   Pos pos = Expect(Token::STRUCT);
   Pos lbrace = Expect(Token::LBRACE);
-  auto* fields = New<FieldList>();
   size_t mark = Mark();
   // A field cannot start with '(' but go/parser accepts it.
   while (cur_.tok == Token::IDENT || cur_.tok == Token::MUL || cur_.tok == Token::LPAREN) Push(ParseFieldDecl());
-  Pos rbrace = Expect(Token::RBRACE);
-  Finish(&fields->List, mark);
-  fields->Opening = lbrace;
-  fields->Closing = rbrace;
+  FieldList* fields = CloseFieldList(lbrace, mark);
   auto* st = New<StructType>();
   st->Struct = pos;
   st->Fields = fields;
   return st;
+}
+
+FieldList* Parser::CloseFieldList(Pos lbrace, size_t mark) {
+  Pos rbrace = Expect(Token::RBRACE);
+  auto* list = New<FieldList>();
+  Finish(&list->List, mark);
+  list->Opening = lbrace;
+  list->Closing = rbrace;
+  return list;
 }
 
 StarExpr* Parser::ParsePointerType() {
@@ -695,6 +710,25 @@ Ellipsis* Parser::ParseDotsType() {
   return e;
 }
 
+// Whether `tok` starts a type that is neither a name nor opens with '[':
+// a pointer, function, channel, map, struct or interface type, or a type
+// in parentheses.
+bool StartsTypeLiteral(Token tok) {
+  switch (tok) {
+    case Token::MUL:
+    case Token::ARROW:
+    case Token::FUNC:
+    case Token::CHAN:
+    case Token::MAP:
+    case Token::STRUCT:
+    case Token::INTERFACE:
+    case Token::LPAREN:
+      return true;
+    default:
+      return false;
+  }
+}
+
 ParamField Parser::ParseParamDecl(Ident* name, bool type_sets_ok) {
   ParamField f{nullptr, nullptr};
   Token tok = cur_.tok;
@@ -707,19 +741,12 @@ ParamField Parser::ParseParamDecl(Ident* name, bool type_sets_ok) {
   switch (tok) {
     case Token::IDENT:
       f.name = name != nullptr ? name : ParseIdent();
+      if (cur_.tok == Token::IDENT || StartsTypeLiteral(cur_.tok)) {
+        // name type
+        f.type = ParseType();
+        break;
+      }
       switch (cur_.tok) {
-        case Token::IDENT:
-        case Token::MUL:
-        case Token::ARROW:
-        case Token::FUNC:
-        case Token::CHAN:
-        case Token::MAP:
-        case Token::STRUCT:
-        case Token::INTERFACE:
-        case Token::LPAREN:
-          // name type
-          f.type = ParseType();
-          break;
         case Token::LBRACK: {
           // name "[" type1, ..., typeN "]" or name "[" n "]" type
           auto [n, t] = ParseArrayFieldOrTypeInstance(f.name);
@@ -754,22 +781,12 @@ ParamField Parser::ParseParamDecl(Ident* name, bool type_sets_ok) {
           break;
       }
       break;
-    case Token::MUL:
-    case Token::ARROW:
-    case Token::FUNC:
-    case Token::LBRACK:
-    case Token::CHAN:
-    case Token::MAP:
-    case Token::STRUCT:
-    case Token::INTERFACE:
-    case Token::LPAREN:
-      f.type = ParseType();
-      break;
     case Token::ELLIPSIS:
       f.type = ParseDotsType();
       return f;
     default:
-      ErrorExpected(pos_, "')'");
+      if (tok != Token::LBRACK && !StartsTypeLiteral(tok)) ErrorExpected(pos_, "')'");
+      f.type = ParseType();
   }
 
   // [name] type "|"
@@ -1006,13 +1023,8 @@ InterfaceType* Parser::ParseInterfaceType() {
       if (f->Names.empty()) f->Type = EmbeddedElem(f->Type);
       f->Comment = ExpectSemi();
       Push(f);
-    } else if (cur_.tok == Token::TILDE) {
-      Expr* typ = EmbeddedElem(nullptr);
-      auto* f = New<Field>();
-      f->Type = typ;
-      f->Comment = ExpectSemi();
-      Push(f);
-    } else if (Expr* t = TryIdentOrType()) {
+    } else if (Expr* t = cur_.tok == Token::TILDE ? EmbeddedTerm() : TryIdentOrType()) {
+      // An embedded element: ~T, a type, or a union of such terms.
       Expr* typ = EmbeddedElem(t);
       auto* f = New<Field>();
       f->Type = typ;
@@ -1022,11 +1034,7 @@ InterfaceType* Parser::ParseInterfaceType() {
       break;
     }
   }
-  Pos rbrace = Expect(Token::RBRACE);
-  auto* methods = New<FieldList>();
-  Finish(&methods->List, mark);
-  methods->Opening = lbrace;
-  methods->Closing = rbrace;
+  FieldList* methods = CloseFieldList(lbrace, mark);
   auto* it = New<InterfaceType>();
   it->Interface = pos;
   it->Methods = methods;
@@ -1526,19 +1534,26 @@ Expr* Parser::ParseUnaryExprBody() {
 
 Expr* Parser::ParseBinaryExpr(Expr* x, int prec1, bool check) {
   if (x == nullptr) x = ParseOperandFast();
+  // Most operands end their expression. Then the first round below would
+  // only find the operator's precedence too low, far from the nesting
+  // limit, and this function needs no frame for the rounds.
+  if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < prec1) return x;
+  return ParseBinaryRounds(x, prec1, check);
+}
+
+Expr* Parser::ParseBinaryRounds(Expr* x, int prec1, bool check) {
   // Every round counts a level of nesting; the count goes to nest_lev_
   // only for the operand parsed in the round.
   const int base = nest_lev_;
   int level = base;
   for (;;) {
     if (++level > kMaxNestLev) [[unlikely]] Error(pos_, "exceeded max nesting depth");
-    Token op = cur_.tok;
-    if (in_rhs_ && op == Token::ASSIGN) op = Token::EQL;
-    int oprec = Precedence(op);
+    int oprec = OperatorPrecedence();
     if (oprec < prec1) {
       nest_lev_ = base;
       return x;
     }
+    Token op = BinaryOperator();
     nest_lev_ = level;
     Pos pos = Expect(op);
     Expr* y = ParseBinaryExpr(nullptr, oprec + 1, check);
@@ -1680,18 +1695,11 @@ CallExpr* Parser::ParseCallExpr(std::string_view call_type) {
   Error(end, "function must be invoked in " + std::string(call_type) + " statement");
 }
 
-Stmt* Parser::ParseGoStmt() {
-  auto* s = New<GoStmt>();
-  s->Go = Expect(Token::GO);
-  s->Call = ParseCallExpr("go");
-  ExpectSemi();
-  return s;
-}
-
-Stmt* Parser::ParseDeferStmt() {
-  auto* s = New<DeferStmt>();
-  s->Defer = Expect(Token::DEFER);
-  s->Call = ParseCallExpr("defer");
+template <typename T>
+Stmt* Parser::ParseCallStmt(Token keyword, Pos T::*keyword_pos) {
+  auto* s = New<T>();
+  s->*keyword_pos = Expect(keyword);
+  s->Call = ParseCallExpr(TokenString(keyword));
   ExpectSemi();
   return s;
 }
@@ -2048,9 +2056,9 @@ Stmt* Parser::ParseStmtBody() {
       return s;
     }
     case Token::GO:
-      return ParseGoStmt();
+      return ParseCallStmt(Token::GO, &GoStmt::Go);
     case Token::DEFER:
-      return ParseDeferStmt();
+      return ParseCallStmt(Token::DEFER, &DeferStmt::Defer);
     case Token::RETURN:
       return ParseReturnStmt();
     case Token::BREAK:

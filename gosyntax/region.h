@@ -43,11 +43,19 @@ class Region {
   Region(const Region&) = delete;
   Region& operator=(const Region&) = delete;
 
+  // Every allocation takes a multiple of this many bytes, so the cursor
+  // needs no rounding for the nodes of the syntax trees: with their sizes
+  // known at compile time, an allocation is an add and a compare.
+  static constexpr size_t kGrain = 4;
+
   // Uninitialised memory; `align` must be a power of two. Throws
   // RegionExhausted when the range is used up.
   void* Allocate(size_t size, size_t align) {
-    uintptr_t p = (reinterpret_cast<uintptr_t>(next_) + align - 1) & ~(uintptr_t(align) - 1);
-    char* start = reinterpret_cast<char*>(p);
+    char* start = next_;
+    if (align > kGrain) {
+      start = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(start) + align - 1) & ~(uintptr_t(align) - 1));
+    }
+    size = (size + kGrain - 1) & ~(kGrain - 1);
     if (start + size > committed_) Commit(start + size);
     next_ = start + size;
     return start;

@@ -856,7 +856,10 @@ void Scanner::ScanPendingSemicolon(TokenInfo* t) {
   t->lit = "\n";
 }
 
-void Scanner::ScanAfterBlanks(TokenInfo* t) { ScanAt(t, SkipBlanks(p_)); }
+void Scanner::ScanAfterBlanks(TokenInfo* t) {
+  const Byte* start = SkipBlanks(p_);
+  ScanAt(t, start, *start);
+}
 
 void Scanner::ScanLongIdentifier(TokenInfo* t, const Byte* start) {
   p_ = IdentifierEnd(start + 1);
@@ -888,12 +891,19 @@ void Scanner::ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline) {
 void Scanner::Scan(TokenInfo* t) {
   if (pending_semi_) [[unlikely]] return ScanPendingSemicolon(t);
 
-  // Most tokens follow no blank or a single space; indentation and line
-  // ends are looked at sixteen bytes at a time.
+  // The loads below stay inside the source.
   const Byte* p = p_;
-  p += *p == ' ';
-  if (kSpace.space[*p]) [[unlikely]] {
+  if (end_ - p < 16) [[unlikely]] return ScanAfterBlanks(t);
+
+  // Most tokens follow no blank or a single space: the first two bytes are
+  // read at once, so that the test for more blanks waits for one load, not
+  // two in a row. The test takes control characters with the blanks; the
+  // token at them is illegal, and the blanks before it are none.
+  Byte c = p[0] == ' ' ? p[1] : p[0];
+  p += p[0] == ' ';
+  if (c <= ' ') [[unlikely]] {
 #if defined(__SSE2__)
+    // Indentation and line ends, sixteen bytes at a time.
     if (end_ - p < 16) return ScanAfterBlanks(t);
     Blanks16 b = BlankMask16(p);
     unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
@@ -912,23 +922,24 @@ void Scanner::Scan(TokenInfo* t) {
       }
     }
     p += n;
+    c = *p;
 #else
     return ScanAfterBlanks(t);
 #endif
   }
-  ScanAt(t, p);
+  ScanAt(t, p, c);
 }
 
-// The token at `start`, which is at no blank but a newline where a
-// semicolon is due.
-[[gnu::always_inline]] inline void Scanner::ScanAt(TokenInfo* t, const Byte* start) {
+// The token at `start`, whose first byte is `c`; it is at no blank but a
+// newline where a semicolon is due.
+[[gnu::always_inline]] inline void Scanner::ScanAt(TokenInfo* t, const Byte* start, Byte c) {
   const Byte* p = start;
   t->offset = Offset(start);
   t->line = line_;
   std::string_view lit;
   bool insert = false;
   Token tok;
-  switch (*p) {
+  switch (c) {
     case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
       // Plain decimal integers are most numbers: the digits, and a look at
       // what follows them.

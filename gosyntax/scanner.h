@@ -88,7 +88,7 @@ class Scanner {
   char32_t ReadChar(const Byte* at, int* width);
 
   // The rarer paths of Scan, each finishing the token.
-  void ScanAt(TokenInfo* t, const Byte* start);
+  void ScanAt(TokenInfo* t, const Byte* start, Byte c);
   [[gnu::noinline]] void ScanPendingSemicolon(TokenInfo* t);
   [[gnu::noinline]] void ScanAfterBlanks(TokenInfo* t);
   [[gnu::noinline]] void ScanLongIdentifier(TokenInfo* t, const Byte* start);
