@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gdnative/nativescript/key_table.h"
+#include "gdnative/nativescript/z_string_view.h"
 
 namespace gdnative::nativescript {
 
@@ -26,7 +27,11 @@ template <class Func, class Direct = NoDirect>
 class Registry {
  public:
   struct Entry {
-    std::string_view text;  // the registry's own zero-terminated copy of the key
+    ZStringView text;  // the registry's own zero-terminated copy of the key
+    // text.data() while func holds a function, else null: FindOwnCopy
+    // confirms against it, so that an entry without a function is not found
+    // there and its callers need not test func.
+    const char* own_copy;
     Func func;
     [[no_unique_address]] Direct direct;
   };
@@ -40,12 +45,15 @@ class Registry {
   const char* Set(std::string_view text, Func func, Direct direct = {}) {
     const uint32_t index = keys_.Insert(text);
     if (index == entries_.size()) {
-      entries_.push_back({keys_.Text(index), std::move(func), direct});
+      entries_.push_back({ZStringView(keys_.Text(index).data()), nullptr, std::move(func), direct});
+      count_ = static_cast<uint32_t>(entries_.size());
     } else {
       entries_[index].func = std::move(func);
       entries_[index].direct = direct;
     }
-    return entries_[index].text.data();
+    Entry& entry = entries_[index];
+    entry.own_copy = entry.func ? entry.text.data() : nullptr;
+    return entry.text.data();
   }
 
   // The entry for the zero-terminated text at `method_data` (null is the
@@ -53,15 +61,16 @@ class Registry {
   // place, and not at all when they are the registry's own copy.
   const Entry* Find(const char* method_data) const { return At(keys_.Find(method_data)); }
   const Entry* Find(std::string_view text) const { return At(keys_.Find(text)); }
-  // The entry whose key's copy is at `method_data`, or null: no text is
-  // read, and an equal text elsewhere is not found.
-  // Confirmed against the entry itself, so that the keys' own records are
-  // not read.
+  // The entry whose key's copy is at `method_data` and that holds a
+  // function, or null: no text is read, and an equal text elsewhere is not
+  // found, nor is a key beyond the key table's first chunk (Find finds
+  // both). For the callbacks' fastest path; confirmed against the entry
+  // itself, so that the keys' own records are not read.
   const Entry* FindOwnCopy(const char* method_data) const {
-    const uint32_t index = keys_.RecordedIndex(method_data);
-    if (index >= entries_.size()) return nullptr;
+    const uint32_t index = keys_.RecordedIndexInFirstChunk(method_data);
+    if (index >= count_) return nullptr;
     const Entry& entry = entries_[index];
-    return entry.text.data() == method_data ? &entry : nullptr;
+    return entry.own_copy == method_data ? &entry : nullptr;
   }
 
   size_t size() const { return entries_.size(); }
@@ -71,6 +80,8 @@ class Registry {
 
   KeyTable keys_;
   std::vector<Entry> entries_;  // by key index
+  // entries_.size(), kept where one comparison reads it.
+  uint32_t count_ = 0;
 };
 
 }  // namespace gdnative::nativescript
