@@ -210,10 +210,11 @@ godot_variant go_method_func(godot_object* object, const char* method_data, cons
                              godot_variant** args) {
   // Found only with a function to call.
   const auto* entry = methodFuncs.FindOwnCopy(method_data);
-  // Compared unsigned, the count leaves 0 to 50 here, the engine's counts.
-  // Null arguments come with a count of 0 at most, and then mean no list.
-  if (entry == nullptr || DebugEnabled() || static_cast<uint32_t>(count) > kMaxArguments ||
-      (args == nullptr && count != 0)) [[unlikely]] {
+  // Compared unsigned, the count leaves 0 to 50 here, the engine's counts,
+  // and null arguments only a count of 0 (no list): one comparison with the
+  // limit the arguments allow, not a branch for each.
+  const uint32_t most = args != nullptr ? static_cast<uint32_t>(kMaxArguments) : 0;
+  if (entry == nullptr || DebugEnabled() || static_cast<uint32_t>(count) > most) [[unlikely]] {
     return CallMethodStepByStep(object, method_data, user_data, count, args);
   }
   try {
