@@ -59,6 +59,12 @@ class CallbacksTest : public BridgeTest {
     return errors;
   }
 
+  std::vector<std::string> ErrorTexts() const {
+    std::vector<std::string> texts;
+    for (const Printed& p : Errors()) texts.push_back(p.text);
+    return texts;
+  }
+
   Seen seen_;
   godot_variant result_ = FakeValues::Int(42);
 };
@@ -139,9 +145,7 @@ TEST_F(CallbacksTest, MissingArgumentsOrFunctionsAreReportedWithoutACall) {
   EXPECT_EQ(FakeValues::Describe(cgo_gateway_method_func(kObject, empty, nullptr, 0, nullptr)), "int:42");
   EXPECT_EQ(seen_.calls, 2);
 
-  std::vector<std::string> texts;
-  for (const Printed& p : Errors()) texts.push_back(p.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{
                        "Method \"Callbacks.noargs\" was called without its arguments.",
                        "No method registered for \"Callbacks.empty\".",
                        "No method registered for \"Callbacks.empty.c\".",
@@ -237,9 +241,7 @@ TEST_F(CallbacksTest, AnUnregisteredTextCallsNothingAndIsReported) {
   cgo_gateway_destroy_func(kObject, text, nullptr);
   cgo_gateway_free_func(text);
   cgo_gateway_free_func(nullptr);
-  std::vector<std::string> texts;
-  for (const Printed& p : Errors()) texts.push_back(p.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{
                        "No method registered for \"Callbacks.nobody\".",
                        "No property getter registered for \"Callbacks.nobody\".",
                        "No property setter registered for \"Callbacks.nobody\".",
@@ -265,9 +267,7 @@ TEST_F(CallbacksTest, ANullResultOrAnExceptionGivesNilAndIsReported) {
   void* instance = cgo_gateway_create_func(kObject, create);
   EXPECT_STREQ(static_cast<char*>(instance), "");
   std::free(instance);
-  std::vector<std::string> texts;
-  for (const Printed& p : Errors()) texts.push_back(p.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{
                        "Method \"Callbacks.null\" returned a variant without a value.",
                        "Method \"Callbacks.throws\" failed: boom",
                        "Property getter \"Callbacks.null.get\" returned a variant without a value.",
