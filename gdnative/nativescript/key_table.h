@@ -66,22 +66,25 @@ class KeyTable {
   // before it. Addresses are compared as integers, as the pointer may belong
   // to any object at all; only bytes inside a chunk's used part are read.
   uint32_t RecordedIndex(const char* bytes) const {
-    const uint32_t index = RecordedIndexInFirstChunk(bytes);
-    return index != kNotFound ? index : RecordedIndexInLaterChunks(bytes);
+    uint32_t index;
+    return RecordedIndexInFirstChunk(bytes, &index) ? index : RecordedIndexInLaterChunks(bytes);
   }
 
-  // RecordedIndex for the first chunk's keys alone, kNotFound for all
-  // others; the first chunk holds every key of all but the largest tables
-  // (a couple of thousand method texts). Its place is kept apart from
-  // chunks_ for this test: one subtraction and one unsigned comparison (an
-  // address below first_texts_ wraps around to a large offset), no
-  // loop and no call, for the callbacks' fastest path.
-  uint32_t RecordedIndexInFirstChunk(const char* bytes) const {
+  // RecordedIndex for the first chunk's keys alone: true with the index in
+  // *index, false for every other address. The first chunk holds every key
+  // of all but the largest tables (a couple of thousand method texts). Its
+  // place is kept apart from chunks_ for this test: one subtraction and one
+  // unsigned comparison (an address below first_texts_ wraps around to a
+  // large offset), no loop and no call, for the callbacks' fastest path;
+  // the result is a flag, not kNotFound, so that the caller's test is the
+  // same branch.
+  bool RecordedIndexInFirstChunk(const char* bytes, uint32_t* index) const {
     const uintptr_t offset = reinterpret_cast<uintptr_t>(bytes) - first_texts_;
-    if (offset >= first_span_) return kNotFound;
+    if (offset >= first_span_) return false;
     // Read through the chunk's own pointer: the bytes before `bytes` are
     // inside the chunk.
-    return IndexBefore(first_ + kIndexSize + offset);
+    *index = IndexBefore(first_ + kIndexSize + offset);
+    return true;
   }
 
   size_t size() const { return keys_.size(); }
@@ -117,6 +120,7 @@ class KeyTable {
   void Rehash(size_t slot_count);
   uint32_t FindHashed(std::string_view text, uint64_t hash) const;
 
+  // First, where a registry's fields end next to them (registry.h).
   // The first chunk's bytes; the address just past its first index, and the
   // count of bytes from there to the end of its used part (0 while it is
   // empty): where in it a stored text may begin.

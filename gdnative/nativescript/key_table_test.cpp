@@ -67,8 +67,8 @@ TEST(KeyTableTest, ManyKeysStayFindableAcrossChunksAndGrowth) {
     ASSERT_EQ(table.RecordedIndex(stored), i) << texts[i];
     // The first chunk's keys come first; every later key is left to
     // RecordedIndex.
-    const uint32_t first = table.RecordedIndexInFirstChunk(stored);
-    if (first != KeyTable::kNotFound) {
+    uint32_t first;
+    if (table.RecordedIndexInFirstChunk(stored, &first)) {
       ASSERT_EQ(first, i);
       ASSERT_EQ(in_first_chunk++, i);
     }
@@ -78,7 +78,8 @@ TEST(KeyTableTest, ManyKeysStayFindableAcrossChunksAndGrowth) {
   }
   EXPECT_GT(in_first_chunk, 0u);
   EXPECT_LT(in_first_chunk, texts.size()) << "the keys outgrew the first chunk";
-  EXPECT_EQ(table.RecordedIndexInFirstChunk(texts[0].c_str()), KeyTable::kNotFound) << "not the stored copy";
+  uint32_t index;
+  EXPECT_FALSE(table.RecordedIndexInFirstChunk(texts[0].c_str(), &index)) << "not the stored copy";
 }
 
 }  // namespace

@@ -23,15 +23,19 @@ struct NoDirect {};
 // Direct: an optional second form of the same function that a callback may
 // call instead of `func`, cheaper for it (see CMethod in functions.h); empty
 // by default, and then it takes no room.
+//
+// The callbacks' fastest path (FindOwnCopy) reads one cache line of the
+// registry and one of the entry: both are aligned to a line, and the
+// registry keeps the fields it reads first.
 template <class Func, class Direct = NoDirect>
-class Registry {
+class alignas(64) Registry {
  public:
-  struct Entry {
+  struct alignas(64) Entry {
     ZStringView text;  // the registry's own zero-terminated copy of the key
     // text.data() while func holds a function, else null: FindOwnCopy
     // confirms against it, so that an entry without a function is not found
     // there and its callers need not test func.
-    const char* own_copy;
+    const char* own_copy = nullptr;
     Func func;
     [[no_unique_address]] Direct direct;
   };
@@ -44,14 +48,17 @@ class Registry {
   // the process: the method_data to put into the engine's record.
   const char* Set(std::string_view text, Func func, Direct direct = {}) {
     const uint32_t index = keys_.Insert(text);
-    if (index == entries_.size()) {
-      entries_.push_back({ZStringView(keys_.Text(index).data()), nullptr, std::move(func), direct});
-      count_ = static_cast<uint32_t>(entries_.size());
-    } else {
-      entries_[index].func = std::move(func);
-      entries_[index].direct = direct;
+    if (index == count_) {
+      if (count_ == entries_.size()) {
+        entries_.resize(entries_.empty() ? 16 : 2 * entries_.size());
+        mask_ = static_cast<uint32_t>(entries_.size() - 1);
+      }
+      entries_[index].text = ZStringView(keys_.Text(index).data());
+      count_++;
     }
     Entry& entry = entries_[index];
+    entry.func = std::move(func);
+    entry.direct = direct;
     entry.own_copy = entry.func ? entry.text.data() : nullptr;
     return entry.text.data();
   }
@@ -67,21 +74,26 @@ class Registry {
   // both). For the callbacks' fastest path; confirmed against the entry
   // itself, so that the keys' own records are not read.
   const Entry* FindOwnCopy(const char* method_data) const {
-    const uint32_t index = keys_.RecordedIndexInFirstChunk(method_data);
-    if (index >= count_) return nullptr;
-    const Entry& entry = entries_[index];
+    uint32_t index;
+    if (!keys_.RecordedIndexInFirstChunk(method_data, &index)) return nullptr;
+    // Masked rather than compared with the count: the index is in bounds
+    // without a branch, and only the entry whose own copy this is confirms
+    // it, whatever entry an index read from the middle of some text picks.
+    const Entry& entry = entries_[index & mask_];
     return entry.own_copy == method_data ? &entry : nullptr;
   }
 
-  size_t size() const { return entries_.size(); }
+  size_t size() const { return count_; }
 
  private:
   const Entry* At(uint32_t index) const { return index == KeyTable::kNotFound ? nullptr : &entries_[index]; }
 
-  KeyTable keys_;
-  std::vector<Entry> entries_;  // by key index
-  // entries_.size(), kept where one comparison reads it.
+  // By key index: count_ entries, then spare ones without a text up to a
+  // power of two, mask_ + 1, as soon as there is a key.
+  std::vector<Entry> entries_;
   uint32_t count_ = 0;
+  uint32_t mask_ = 0;
+  KeyTable keys_;  // its first-chunk fields lead it
 };
 
 }  // namespace gdnative::nativescript
