@@ -52,8 +52,7 @@ class KeyTable {
   uint32_t Find(std::string_view text) const;
 
   // The index of the key whose stored copy is at `bytes`, or kNotFound (also
-  // for an equal text elsewhere): Find's first step, on its own for the
-  // callbacks' fastest path.
+  // for an equal text elsewhere): Find's first step.
   uint32_t FindOwnCopy(const char* bytes) const {
     const uint32_t index = RecordedIndex(bytes);
     return index < keys_.size() && keys_[index].text == bytes ? index : kNotFound;
@@ -120,10 +119,11 @@ class KeyTable {
   void Rehash(size_t slot_count);
   uint32_t FindHashed(std::string_view text, uint64_t hash) const;
 
-  // First, where a registry's fields end next to them (registry.h).
   // The first chunk's bytes; the address just past its first index, and the
   // count of bytes from there to the end of its used part (0 while it is
-  // empty): where in it a stored text may begin.
+  // empty): where in it a stored text may begin. They lead the table, so
+  // that they share a cache line with the fields of a registry that holds
+  // it (registry.h).
   const char* first_ = nullptr;
   uintptr_t first_texts_ = 0;
   size_t first_span_ = 0;
