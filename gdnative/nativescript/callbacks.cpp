@@ -85,16 +85,15 @@ inline constexpr char kPropertyGetter[] = "Property getter";
 // What and the text are where the hot path need not keep them: in the
 // template argument, and behind the entry's text.
 template <const char* What>
-[[gnu::cold, gnu::noinline]] godot_variant ReportNoValue(const std::string_view* method_data,
-                                                         std::source_location where) {
-  Report(std::string(What) + " \"" + std::string(*method_data) + "\" returned a variant without a value.", where);
+[[gnu::cold, gnu::noinline]] godot_variant ReportNoValue(const ZStringView* method_data, std::source_location where) {
+  Report(std::string(What) + " \"" + method_data->data() + "\" returned a variant without a value.", where);
   return NilVariant();
 }
 
 // The result of a method or property getter: the 24 bytes at the returned
 // Variant's base, or nil when there are none.
 template <const char* What>
-inline godot_variant CopyOut(Variant result, const std::string_view& method_data,
+inline godot_variant CopyOut(Variant result, const ZStringView& method_data,
                              std::source_location where = std::source_location::current()) {
   if (result.getBase() == nullptr) [[unlikely]] {
     return ReportNoValue<What>(&method_data, where);
@@ -115,23 +114,16 @@ char* CopyText(std::string_view text) {
   return copy;
 }
 
-// The registry's copy of the entry's key, zero-terminated, as the function's
-// method-data text.
-template <class Entry>
-inline ZStringView KeyText(const Entry* entry) {
-  return ZStringView(entry->text.data());
-}
-
-// Calls a method entry's function; the list reads the engine's own array of
-// pointers, not copied.
+// Calls a method entry's function with method_data, the entry's own text;
+// the list reads the engine's own array of pointers, not copied.
 inline godot_variant InvokeMethod(const decltype(methodFuncs)::Entry& entry, godot_object* object,
-                                  const char* user_data, int32_t count, godot_variant** args,
-                                  std::source_location where = std::source_location::current()) {
+                                  const char* method_data, const char* user_data, int32_t count,
+                                  godot_variant** args, std::source_location where = std::source_location::current()) {
   if (const CMethod& c = entry.direct; c.func != nullptr) {
-    return c.func(c.user, object, entry.text.data(), ZStringView(user_data).c_str(), count, args);
+    return c.func(c.user, object, method_data, ZStringView(user_data).c_str(), count, args);
   }
   const size_t size = count > 0 ? static_cast<size_t>(count) : 0;
-  const Variant result = entry.func(Object{object}, KeyText(&entry), ZStringView(user_data), count,
+  const Variant result = entry.func(Object{object}, ZStringView(method_data), ZStringView(user_data), count,
                                     VariantList(args, size));
   return CopyOut<kMethod>(result, entry.text, where);
 }
@@ -156,7 +148,7 @@ inline godot_variant InvokeMethod(const decltype(methodFuncs)::Entry& entry, god
       Report("Method \"" + std::string(entry->text) + "\" was called without its arguments.", where);
       return NilVariant();
     }
-    return InvokeMethod(*entry, object, user_data, count, args, where);
+    return InvokeMethod(*entry, object, entry->text.data(), user_data, count, args, where);
   } catch (...) {
     ReportException("Method", method_data, where);
     return NilVariant();
@@ -180,7 +172,7 @@ char* go_create_func(godot_object* object, const char* method_data) {
       ReportMissing("create function", method_data);
       return CopyText("");
     }
-    return CopyText(entry->func(Object{object}, KeyText(entry)));
+    return CopyText(entry->func(Object{object}, entry->text));
   } catch (...) {
     ReportException("Create function", method_data);
     return CopyText("");
@@ -192,7 +184,7 @@ void go_destroy_func(godot_object* object, const char* method_data, const char* 
     if (DebugEnabled()) standardLogger.Println("Destroy function called for:", unsafeView(method_data));
     const auto* entry = destroyFuncs.Find(method_data);
     if (entry == nullptr || !entry->func) return ReportMissing("destroy function", method_data);
-    entry->func(Object{object}, KeyText(entry), ZStringView(user_data));
+    entry->func(Object{object}, entry->text, ZStringView(user_data));
   } catch (...) {
     ReportException("Destroy function", method_data);
   }
@@ -203,7 +195,7 @@ void go_free_func(const char* method_data) {
     if (DebugEnabled()) standardLogger.Println("Free function called for:", unsafeView(method_data));
     const auto* entry = freeFuncs.Find(method_data);
     if (entry == nullptr || !entry->func) return ReportMissing("free function", method_data);
-    entry->func(KeyText(entry));
+    entry->func(entry->text);
   } catch (...) {
     ReportException("Free function", method_data);
   }
@@ -211,19 +203,26 @@ void go_free_func(const char* method_data) {
 
 // The engine's method-call path: no allocation, no lock. The engine hands
 // back the registry's own copy of the method-data text, recognised by its
-// address; any other call (the debug line, a refused count, another text, a
-// missing function or arguments) takes CallMethodStepByStep, out of line.
+// address; any other call (the debug line, a refused or negative count,
+// another text, a missing function or arguments) takes CallMethodStepByStep,
+// out of line, which does the same for the calls that are allowed.
 godot_variant go_method_func(godot_object* object, const char* method_data, const char* user_data, int32_t count,
                              godot_variant** args) {
+  // Found only with a function to call.
   const auto* entry = methodFuncs.FindOwnCopy(method_data);
-  if (entry == nullptr || !entry->func || DebugEnabled() || count > kMaxArguments || (count > 0 && args == nullptr))
-      [[unlikely]] {
+  // Compared unsigned, the count leaves 0 to 50 here, the engine's counts,
+  // and null arguments only a count of 0 (no list): one comparison with the
+  // limit the arguments allow, not a branch for each.
+  const uint32_t most = args != nullptr ? static_cast<uint32_t>(kMaxArguments) : 0;
+  if (entry == nullptr || DebugEnabled() || static_cast<uint32_t>(count) > most) [[unlikely]] {
     return CallMethodStepByStep(object, method_data, user_data, count, args);
   }
   try {
-    return InvokeMethod(*entry, object, user_data, count, args);
+    return InvokeMethod(*entry, object, method_data, user_data, count, args);
   } catch (...) {
-    ReportException("Method", method_data);
+    // The entry's text, equal to method_data here: it is what stays in a
+    // register across the call.
+    ReportException("Method", entry->text.data());
     return NilVariant();
   }
 }
@@ -235,7 +234,7 @@ void go_set_property_func(godot_object* object, const char* method_data, const c
     if (entry == nullptr || !entry->func) [[unlikely]] {
       return ReportMissing("property setter", method_data);
     }
-    entry->func(Object{object}, KeyText(entry), ZStringView(user_data), Variant{value});
+    entry->func(Object{object}, entry->text, ZStringView(user_data), Variant{value});
   } catch (...) {
     ReportException("Property setter", method_data);
   }
@@ -251,7 +250,7 @@ godot_variant go_get_property_func(godot_object* object, const char* method_data
     if (const CGetProperty& c = entry->direct; c.func != nullptr) {
       return c.func(c.user, object, entry->text.data(), ZStringView(user_data).c_str());
     }
-    return CopyOut<kPropertyGetter>(entry->func(Object{object}, KeyText(entry), ZStringView(user_data)),
+    return CopyOut<kPropertyGetter>(entry->func(Object{object}, entry->text, ZStringView(user_data)),
                                     entry->text);
   } catch (...) {
     ReportException("Property getter", method_data);

@@ -59,6 +59,12 @@ class CallbacksTest : public BridgeTest {
     return errors;
   }
 
+  std::vector<std::string> ErrorTexts() const {
+    std::vector<std::string> texts;
+    for (const Printed& p : Errors()) texts.push_back(p.text);
+    return texts;
+  }
+
   Seen seen_;
   godot_variant result_ = FakeValues::Int(42);
 };
@@ -112,6 +118,56 @@ TEST_F(CallbacksTest, ANegativeCountReachesTheMethodWithAnEmptyList) {
     EXPECT_EQ(seen_.instance, "") << "no user data is the empty instance text";
   }
   EXPECT_EQ(seen_.calls, 2);
+}
+
+TEST_F(CallbacksTest, MissingArgumentsOrFunctionsAreReportedWithoutACall) {
+  char* method_data = RegisterRecordingMethod("Callbacks.noargs");
+  EXPECT_EQ(FakeValues::Describe(cgo_gateway_method_func(kObject, method_data, nullptr, 2, nullptr)), "nil");
+  EXPECT_EQ(seen_.calls, 0);
+  cgo_gateway_method_func(kObject, method_data, nullptr, 0, nullptr);
+  EXPECT_EQ(seen_.calls, 1) << "no arguments need no array";
+  EXPECT_TRUE(seen_.args.empty());
+
+  // An entry without a function, also one with a C form, is no method; a
+  // function set later under the same text is called through the same copy.
+  int c_calls = 0;
+  const CMethod c{[](void* user, godot_object*, const char*, const char*, int64_t, godot_variant* const*) {
+                    ++*static_cast<int*>(user);
+                    return FakeValues::Int(1);
+                  },
+                  &c_calls};
+  char* empty = const_cast<char*>(methodFuncs.Set("Callbacks.empty", nullptr));
+  char* empty_c = const_cast<char*>(methodFuncs.Set("Callbacks.empty.c", nullptr, c));
+  EXPECT_EQ(FakeValues::Describe(cgo_gateway_method_func(kObject, empty, nullptr, 0, nullptr)), "nil");
+  EXPECT_EQ(FakeValues::Describe(cgo_gateway_method_func(kObject, empty_c, nullptr, 0, nullptr)), "nil");
+  EXPECT_EQ(c_calls, 0);
+  EXPECT_EQ(RegisterRecordingMethod("Callbacks.empty"), empty);
+  EXPECT_EQ(FakeValues::Describe(cgo_gateway_method_func(kObject, empty, nullptr, 0, nullptr)), "int:42");
+  EXPECT_EQ(seen_.calls, 2);
+
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{
+                       "Method \"Callbacks.noargs\" was called without its arguments.",
+                       "No method registered for \"Callbacks.empty\".",
+                       "No method registered for \"Callbacks.empty.c\".",
+                   }));
+}
+
+TEST_F(CallbacksTest, MethodsWhoseTextsLieBeyondTheKeyTablesFirstChunkAreCalled) {
+  // Far more method-data text than the first chunk of the key table holds.
+  for (int i = 0; i < 4000; i++) {
+    methodFuncs.Set("Callbacks.filler." + std::to_string(i) + std::string(20, 'x'),
+                    [](Object, std::string_view, std::string_view, intptr_t, VariantList) { return Variant{nullptr}; });
+  }
+  char* method_data = RegisterRecordingMethod("Callbacks.late");
+  godot_variant values[3] = {FakeValues::Int(1), FakeValues::Int(2), FakeValues::Int(3)};
+  godot_variant* args[3] = {&values[0], &values[1], &values[2]};
+  char instance[] = "late-instance";
+  EXPECT_EQ(FakeValues::Describe(cgo_gateway_method_func(kObject, method_data, instance, 3, args)), "int:42");
+  EXPECT_EQ(seen_.calls, 1);
+  EXPECT_EQ(seen_.args, (std::vector<godot_variant*>{args[0], args[1], args[2]}));
+  EXPECT_EQ(seen_.method_data, "Callbacks.late");
+  EXPECT_EQ(seen_.instance, "late-instance");
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(CallbacksTest, TextsThatDifferByATrailingBlankAreDifferentKeys) {
@@ -185,9 +241,7 @@ TEST_F(CallbacksTest, AnUnregisteredTextCallsNothingAndIsReported) {
   cgo_gateway_destroy_func(kObject, text, nullptr);
   cgo_gateway_free_func(text);
   cgo_gateway_free_func(nullptr);
-  std::vector<std::string> texts;
-  for (const Printed& p : Errors()) texts.push_back(p.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{
                        "No method registered for \"Callbacks.nobody\".",
                        "No property getter registered for \"Callbacks.nobody\".",
                        "No property setter registered for \"Callbacks.nobody\".",
@@ -213,9 +267,7 @@ TEST_F(CallbacksTest, ANullResultOrAnExceptionGivesNilAndIsReported) {
   void* instance = cgo_gateway_create_func(kObject, create);
   EXPECT_STREQ(static_cast<char*>(instance), "");
   std::free(instance);
-  std::vector<std::string> texts;
-  for (const Printed& p : Errors()) texts.push_back(p.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{
                        "Method \"Callbacks.null\" returned a variant without a value.",
                        "Method \"Callbacks.throws\" failed: boom",
                        "Property getter \"Callbacks.null.get\" returned a variant without a value.",

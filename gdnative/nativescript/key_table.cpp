@@ -5,8 +5,10 @@
 namespace gdnative::nativescript {
 namespace {
 
-constexpr size_t kIndexSize = sizeof(uint32_t);
-constexpr size_t kFirstChunk = 4096;
+// Room for a couple of thousand method texts: keys in the first chunk take
+// the callbacks' fastest path (RecordedIndexInFirstChunk). The pages that
+// stay unused are never touched.
+constexpr size_t kFirstChunk = 64 * 1024;
 
 uint64_t Load8(const char* bytes) {
   uint64_t word;
@@ -75,7 +77,26 @@ const char* KeyTable::Store(std::string_view text, uint32_t index) {
   std::memcpy(at, &index, kIndexSize);
   if (!text.empty()) std::memcpy(at + kIndexSize, text.data(), text.size());
   chunk.used += record;
+  if (chunks_.size() == 1) {
+    first_ = chunk.bytes.get();
+    first_texts_ = reinterpret_cast<uintptr_t>(first_) + kIndexSize;
+    first_span_ = chunk.used - kIndexSize;
+  }
   return at + kIndexSize;
+}
+
+uint32_t KeyTable::RecordedIndexInLaterChunks(const char* bytes) const {
+  const auto address = reinterpret_cast<uintptr_t>(bytes);
+  for (size_t i = 1; i < chunks_.size(); i++) {
+    const Chunk& chunk = chunks_[i];
+    const auto begin = reinterpret_cast<uintptr_t>(chunk.bytes.get());
+    if (address - begin - kIndexSize < chunk.used - kIndexSize) {
+      // Read through the chunk's own pointer: the bytes before `bytes` are
+      // inside the chunk.
+      return IndexBefore(chunk.bytes.get() + (address - begin));
+    }
+  }
+  return kNotFound;
 }
 
 void KeyTable::Rehash(size_t slot_count) {

@@ -52,8 +52,7 @@ class KeyTable {
   uint32_t Find(std::string_view text) const;
 
   // The index of the key whose stored copy is at `bytes`, or kNotFound (also
-  // for an equal text elsewhere): Find's first step, on its own for the
-  // callbacks' fastest path.
+  // for an equal text elsewhere): Find's first step.
   uint32_t FindOwnCopy(const char* bytes) const {
     const uint32_t index = RecordedIndex(bytes);
     return index < keys_.size() && keys_[index].text == bytes ? index : kNotFound;
@@ -66,17 +65,25 @@ class KeyTable {
   // before it. Addresses are compared as integers, as the pointer may belong
   // to any object at all; only bytes inside a chunk's used part are read.
   uint32_t RecordedIndex(const char* bytes) const {
-    const auto address = reinterpret_cast<uintptr_t>(bytes);
-    for (const Chunk& chunk : chunks_) {
-      const auto begin = reinterpret_cast<uintptr_t>(chunk.bytes.get());
-      if (address < begin + sizeof(uint32_t) || address >= begin + chunk.used) continue;
-      // Read through the chunk's own pointer: the bytes before `bytes` are
-      // inside the chunk.
-      uint32_t index;
-      std::memcpy(&index, chunk.bytes.get() + (address - begin) - sizeof(uint32_t), sizeof index);
-      return index;
-    }
-    return kNotFound;
+    uint32_t index;
+    return RecordedIndexInFirstChunk(bytes, &index) ? index : RecordedIndexInLaterChunks(bytes);
+  }
+
+  // RecordedIndex for the first chunk's keys alone: true with the index in
+  // *index, false for every other address. The first chunk holds every key
+  // of all but the largest tables (a couple of thousand method texts). Its
+  // place is kept apart from chunks_ for this test: one subtraction and one
+  // unsigned comparison (an address below first_texts_ wraps around to a
+  // large offset), no loop and no call, for the callbacks' fastest path;
+  // the result is a flag, not kNotFound, so that the caller's test is the
+  // same branch.
+  bool RecordedIndexInFirstChunk(const char* bytes, uint32_t* index) const {
+    const uintptr_t offset = reinterpret_cast<uintptr_t>(bytes) - first_texts_;
+    if (offset >= first_span_) return false;
+    // Read through the chunk's own pointer: the bytes before `bytes` are
+    // inside the chunk.
+    *index = IndexBefore(first_ + kIndexSize + offset);
+    return true;
   }
 
   size_t size() const { return keys_.size(); }
@@ -97,11 +104,29 @@ class KeyTable {
     uint32_t hash;  // the low half of the text's hash
   };
 
+  static constexpr size_t kIndexSize = sizeof(uint32_t);
+
+  // The index stored just before `at`, an address of a chunk's used part
+  // that lies past the chunk's first index.
+  static uint32_t IndexBefore(const char* at) {
+    uint32_t index;
+    std::memcpy(&index, at - kIndexSize, sizeof index);
+    return index;
+  }
+  uint32_t RecordedIndexInLaterChunks(const char* bytes) const;
   uint32_t FindText(const char* bytes) const;
   const char* Store(std::string_view text, uint32_t index);
   void Rehash(size_t slot_count);
   uint32_t FindHashed(std::string_view text, uint64_t hash) const;
 
+  // The first chunk's bytes; the address just past its first index, and the
+  // count of bytes from there to the end of its used part (0 while it is
+  // empty): where in it a stored text may begin. They lead the table, so
+  // that they share a cache line with the fields of a registry that holds
+  // it (registry.h).
+  const char* first_ = nullptr;
+  uintptr_t first_texts_ = 0;
+  size_t first_span_ = 0;
   std::vector<Chunk> chunks_;
   std::vector<Key> keys_;
   // Open addressing with linear probing: key index + 1, 0 for a free slot. The

@@ -61,11 +61,25 @@ TEST(KeyTableTest, ManyKeysStayFindableAcrossChunksAndGrowth) {
   for (int i = 0; i < 5000; i++) texts.push_back("Class" + std::to_string(i % 50) + ".method_" + std::to_string(i));
   texts.push_back(std::string(10000, 'x'));  // larger than a chunk
   for (size_t i = 0; i < texts.size(); i++) ASSERT_EQ(table.Insert(texts[i]), i);
+  size_t in_first_chunk = 0;
   for (size_t i = 0; i < texts.size(); i++) {
-    ASSERT_EQ(table.Find(table.Text(static_cast<uint32_t>(i)).data()), i) << texts[i];
+    const char* stored = table.Text(static_cast<uint32_t>(i)).data();
+    ASSERT_EQ(table.RecordedIndex(stored), i) << texts[i];
+    // The first chunk's keys come first; every later key is left to
+    // RecordedIndex.
+    uint32_t first;
+    if (table.RecordedIndexInFirstChunk(stored, &first)) {
+      ASSERT_EQ(first, i);
+      ASSERT_EQ(in_first_chunk++, i);
+    }
+    ASSERT_EQ(table.Find(stored), i) << texts[i];
     ASSERT_EQ(table.Find(texts[i].c_str()), i) << texts[i];
     ASSERT_EQ(table.Text(static_cast<uint32_t>(i)), texts[i]);
   }
+  EXPECT_GT(in_first_chunk, 0u);
+  EXPECT_LT(in_first_chunk, texts.size()) << "the keys outgrew the first chunk";
+  uint32_t index;
+  EXPECT_FALSE(table.RecordedIndexInFirstChunk(texts[0].c_str(), &index)) << "not the stored copy";
 }
 
 }  // namespace
