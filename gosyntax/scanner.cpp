@@ -291,6 +291,7 @@ Scanner::Scanner(std::string_view source, Region* region)
       line_start_(begin_),
       region_(region) {
   if (source.size() >= 3 && begin_[0] == 0xEF && begin_[1] == 0xBB && begin_[2] == 0xBF) p_ += 3;
+  SetFastEnd();
 }
 
 void Scanner::NewLine(const Byte* newline) {
@@ -760,6 +761,7 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
           // The semicolon due after the previous token sits at the first
           // newline of this comment and follows it.
           pending_semi_ = true;
+          SetFastEnd();
           pending_offset_ = Offset(newline);
           pending_line_ = t->line;  // the first newline ends the comment's first line
           comment_after_token_ = nullptr;
@@ -848,8 +850,19 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
   return p;
 }
 
+void Scanner::SetFastEnd() {
+  bool fast = !pending_semi_ && end_ - begin_ >= 16;
+  fast_end_ = fast ? end_ - 15 : begin_;
+}
+
+void Scanner::ScanSlowly(TokenInfo* t) {
+  if (pending_semi_) return ScanPendingSemicolon(t);
+  ScanAfterBlanks(t);
+}
+
 void Scanner::ScanPendingSemicolon(TokenInfo* t) {
   pending_semi_ = false;
+  SetFastEnd();
   t->tok = Token::SEMICOLON;
   t->offset = pending_offset_;
   t->line = pending_line_;
@@ -889,11 +902,10 @@ void Scanner::ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline) {
 // long goes on in a function of its own through a tail call, so that this
 // one needs no registers saved and keeps its cursor in a register.
 void Scanner::Scan(TokenInfo* t) {
-  if (pending_semi_) [[unlikely]] return ScanPendingSemicolon(t);
-
-  // The loads below stay inside the source.
+  // The loads below stay inside the source; the one test also catches a
+  // pending semicolon.
   const Byte* p = p_;
-  if (end_ - p < 16) [[unlikely]] return ScanAfterBlanks(t);
+  if (p >= fast_end_) [[unlikely]] return ScanSlowly(t);
 
   // Most tokens follow no blank or a single space: the first two bytes are
   // read at once, so that the test for more blanks waits for one load, not
@@ -904,7 +916,7 @@ void Scanner::Scan(TokenInfo* t) {
   if (c <= ' ') [[unlikely]] {
 #if defined(__SSE2__)
     // Indentation and line ends, sixteen bytes at a time.
-    if (end_ - p < 16) return ScanAfterBlanks(t);
+    if (p >= fast_end_) return ScanAfterBlanks(t);
     Blanks16 b = BlankMask16(p);
     unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
     unsigned newlines = b.newline & ((1u << n) - 1);
@@ -977,7 +989,7 @@ void Scanner::Scan(TokenInfo* t) {
       // Identifiers are mostly short and ASCII: one look at the 16 bytes
       // after the first letter usually finds the end.
 #if defined(__SSE2__)
-      if (end_ - start <= 16) [[unlikely]] return ScanLongIdentifier(t, start);
+      if (start + 1 >= fast_end_) [[unlikely]] return ScanLongIdentifier(t, start);  // fewer than 16 bytes after it
       int run = IdentRun16(start + 1);
       p = start + 1 + run;
       if (run == 16 || *p >= 0x80) [[unlikely]] return ScanLongIdentifier(t, start);
