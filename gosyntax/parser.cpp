@@ -102,11 +102,11 @@ class Parser {
   void Next() {
     lead_comment_ = nullptr;
     line_comment_ = nullptr;
-    uint32_t prev_line = cur_.line;
+    prev_line_ = cur_.line;
     Next0();
-    if (cur_.tok == Token::COMMENT) [[unlikely]] CollectComments(prev_line);
+    if (cur_.tok == Token::COMMENT) [[unlikely]] CollectComments();
   }
-  [[gnu::noinline]] void CollectComments(uint32_t prev_line);
+  [[gnu::noinline]] void CollectComments();
   CommentGroup* ConsumeCommentGroup(uint32_t n, uint32_t* endline);
 
   // ---- errors ----
@@ -302,6 +302,9 @@ class Parser {
   // The current token (its line is 0 before the first one), and where it
   // is in the file set's positions.
   TokenInfo cur_;
+  // The line of the token before it, for CollectComments: a member, not a
+  // local of Next, so that Next keeps nothing of its own across the scan.
+  uint32_t prev_line_ = 0;
   Pos base_;
   const char* source_;  // the file's source, at position base_
   Pos pos_ = kNoPos;
@@ -328,10 +331,10 @@ class Parser {
 // ---------------------------------------------------------------------------
 // Tokens, comments and errors
 
-void Parser::CollectComments(uint32_t prev_line) {
+void Parser::CollectComments() {
   CommentGroup* comment = nullptr;
   uint32_t endline;
-  if (cur_.line == prev_line) {
+  if (cur_.line == prev_line_) {
     // On the line of the previous token: not a lead comment, maybe a line
     // comment.
     comment = ConsumeCommentGroup(0, &endline);
