@@ -256,6 +256,10 @@ struct InsertTable {
 };
 constexpr InsertTable kInsert;
 
+// Whether the identifier [s, s + n) has the hash and length of a keyword.
+// Reads s[1] even for one letter (the source ends in a NUL).
+inline bool MayBeKeyword(const Byte* s, size_t n) { return kKeywords.size[KeywordTable::Hash(s[0], s[1], n)] == n; }
+
 // The keyword spelled by the identifier [s, s + n), or IDENT. Reads s[1]
 // even for one letter (the source ends in a NUL); `room` tells whether 16
 // bytes from s lie inside the source.
@@ -874,8 +878,10 @@ void Scanner::ScanAfterBlanks(TokenInfo* t) {
   ScanAt(t, start, *start);
 }
 
-void Scanner::ScanLongIdentifier(TokenInfo* t, const Byte* start) {
-  p_ = IdentifierEnd(start + 1);
+void Scanner::ScanLongIdentifier(TokenInfo* t, const Byte* start) { ScanWord(t, start, IdentifierEnd(start + 1)); }
+
+void Scanner::ScanWord(TokenInfo* t, const Byte* start, const Byte* end) {
+  p_ = end;
   t->lit = Lit(start);
   t->tok = Keyword(start, t->lit.size(), end_ - start >= 16);
   insert_semi_ = kInsert.insert[static_cast<int>(t->tok)];
@@ -994,9 +1000,13 @@ void Scanner::Scan(TokenInfo* t) {
       p = start + 1 + run;
       if (run == 16 || *p >= 0x80) [[unlikely]] return ScanLongIdentifier(t, start);
       size_t n = static_cast<size_t>(p - start);
+      // Most identifiers are told from the keywords by the hash and length
+      // alone. The rest are compared in a function of their own, so that
+      // the registers the comparison takes are not saved for every token.
+      if (MayBeKeyword(start, n)) return ScanWord(t, start, p);
       lit = {reinterpret_cast<const char*>(start), n};
-      tok = Keyword(start, n, true);
-      insert = kInsert.insert[static_cast<int>(tok)];
+      tok = Token::IDENT;
+      insert = true;
       break;
 #else
       return ScanLongIdentifier(t, start);

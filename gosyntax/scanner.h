@@ -94,6 +94,8 @@ class Scanner {
   [[gnu::noinline]] void ScanPendingSemicolon(TokenInfo* t);
   [[gnu::noinline]] void ScanAfterBlanks(TokenInfo* t);
   [[gnu::noinline]] void ScanLongIdentifier(TokenInfo* t, const Byte* start);
+  // The identifier or keyword [start, end).
+  [[gnu::noinline]] void ScanWord(TokenInfo* t, const Byte* start, const Byte* end);
   [[gnu::noinline]] void ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline);
   [[gnu::noinline]] void ScanOther(TokenInfo* t, const Byte* start);
   [[gnu::noinline]] void ScanOtherAt(TokenInfo* t, const Byte* start);
