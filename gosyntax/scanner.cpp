@@ -133,7 +133,18 @@ inline unsigned Popcount16(unsigned x) {
 
 inline bool IsDecimal(Byte c) { return c >= '0' && c <= '9'; }
 inline Byte Lower(Byte c) { return c | 0x20; }
-inline bool IsHex(Byte c) { return IsDecimal(c) || (Lower(c) >= 'a' && Lower(c) <= 'f'); }
+
+// Hexadecimal digits, by table: one load per digit in the loops over the
+// many hexadecimal literals of tables.
+struct HexTable {
+  bool hex[256] = {};
+  constexpr HexTable() {
+    for (int c = '0'; c <= '9'; ++c) hex[c] = true;
+    for (int c = 'a'; c <= 'f'; ++c) hex[c] = hex[c - 'a' + 'A'] = true;
+  }
+};
+constexpr HexTable kHex;
+inline bool IsHex(Byte c) { return kHex.hex[c]; }
 
 int DigitVal(Byte c) {
   if (IsDecimal(c)) return c - '0';
