@@ -1,6 +1,7 @@
 #include "gosyntax/parser.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -161,10 +162,13 @@ class Parser {
     node->kind = T::kKind;
     return node;
   }
-  // A node of type T whose text (see LongText) is `text` at `pos`.
+  // A node of type T whose text (see LongText) is `text` at `pos`. With
+  // `from_source`, the caller knows the text to be the source's own at
+  // `pos` and the check for it is skipped.
   template <typename T>
-  T* NewWithText(Pos pos, std::string_view text, uint16_t T::*size) {
-    bool in_source = text.size() < kLongTextSize && text.data() == source_ + (pos - base_);
+  T* NewWithText(Pos pos, std::string_view text, uint16_t T::*size, bool from_source = false) {
+    assert(!from_source || text.data() == source_ + (pos - base_));
+    bool in_source = text.size() < kLongTextSize && (from_source || text.data() == source_ + (pos - base_));
     void* memory = region_.Allocate(sizeof(T) + (in_source ? 0 : sizeof(LongText)), alignof(T));
     T* node = new (memory) T();
     node->kind = T::kKind;
@@ -178,8 +182,10 @@ class Parser {
     }
     return node;
   }
+  // Identifiers are always the source's text at their position (the
+  // scanner rewrites none).
   Ident* NewIdent(Pos pos, std::string_view name) {
-    auto* id = NewWithText<Ident>(pos, name, &Ident::name_size_);
+    auto* id = NewWithText<Ident>(pos, name, &Ident::name_size_, true);
     id->NamePos = pos;
     return id;
   }
