@@ -21,6 +21,18 @@ namespace {
 // go/parser's limit on its nesting count.
 constexpr int kMaxNestLev = 100000;
 
+// The kinds of proper expressions, the parentheses taken off (X.(type) is
+// sorted out by the type checker), as a bit set: one test for the checks
+// that run on most expressions.
+constexpr uint64_t KindBit(Kind kind) { return uint64_t(1) << static_cast<unsigned>(kind); }
+static_assert(static_cast<unsigned>(Kind::File) < 64);
+constexpr uint64_t kProperExprKinds =
+    KindBit(Kind::Ident) | KindBit(Kind::BasicLit) | KindBit(Kind::FuncLit) | KindBit(Kind::CompositeLit) |
+    KindBit(Kind::SelectorExpr) | KindBit(Kind::IndexExpr) | KindBit(Kind::IndexListExpr) |
+    KindBit(Kind::SliceExpr) | KindBit(Kind::TypeAssertExpr) | KindBit(Kind::CallExpr) | KindBit(Kind::StarExpr) |
+    KindBit(Kind::UnaryExpr) | KindBit(Kind::BinaryExpr);
+bool IsProperExprKind(Kind kind) { return (kProperExprKinds & KindBit(kind)) != 0; }
+
 // A syntax error found by the parser; it ends the parse. `deferred` is an
 // error that Go records after the first one but at an earlier position
 // (checks that go/parser makes after parsing the construct they concern).
@@ -248,8 +260,8 @@ class Parser {
   Expr* ParseValue();
   Expr* ParseElement();
   Expr* ParseLiteralValue(Expr* type);
-  // An identifier, the commonest case, passes both checks at once.
-  Expr* CheckExpr(Expr* x) { return x->kind == Kind::Ident ? x : CheckProperExpr(x); }
+  // Unparenthesized expressions, most, pass without a call.
+  Expr* CheckExpr(Expr* x) { return IsProperExprKind(x->kind) ? x : CheckProperExpr(x); }
   Expr* CheckExprOrType(Expr* x) {
     return x->kind != Kind::ParenExpr && x->kind != Kind::ArrayType ? x : CheckArrayLength(x);
   }
@@ -1367,25 +1379,8 @@ Expr* Parser::ParseLiteralValue(Expr* type) {
 }
 
 Expr* Parser::CheckProperExpr(Expr* x) {
-  switch (Unparen(x)->kind) {
-    case Kind::Ident:
-    case Kind::BasicLit:
-    case Kind::FuncLit:
-    case Kind::CompositeLit:
-    case Kind::SelectorExpr:
-    case Kind::IndexExpr:
-    case Kind::IndexListExpr:
-    case Kind::SliceExpr:
-    case Kind::TypeAssertExpr:  // X.(type) is sorted out by the type checker
-    case Kind::CallExpr:
-    case Kind::StarExpr:
-    case Kind::UnaryExpr:
-    case Kind::BinaryExpr:
-      return x;
-    default:
-      // not a proper expression
-      ErrorExpected(PosOf(x), "expression");
-  }
+  if (!IsProperExprKind(Unparen(x)->kind)) ErrorExpected(PosOf(x), "expression");
+  return x;
 }
 
 Expr* Parser::CheckArrayLength(Expr* x) {
