@@ -285,7 +285,12 @@ inline Token Keyword(const Byte* s, size_t n, bool room) {
     return (eq & want) == want ? kKeywords.tok[h] : Token::IDENT;
   }
 #endif
-  return std::memcmp(s, kKeywords.text[h], n) == 0 ? kKeywords.tok[h] : Token::IDENT;
+  // Byte by byte, keywords being short: a call to memcmp would make the
+  // callers save registers on every keyword.
+  for (size_t i = 0; i < n; ++i) {
+    if (s[i] != static_cast<Byte>(kKeywords.text[h][i])) return Token::IDENT;
+  }
+  return kKeywords.tok[h];
 }
 
 }  // namespace
