@@ -111,8 +111,10 @@ class Parser {
     pos_ = base_ + cur_.offset;
   }
   // Advances to the next token that is not a comment, collecting comment
-  // groups and noting the lead and line comments on the way.
-  void Next() {
+  // groups and noting the lead and line comments on the way. Inline
+  // everywhere: a call of its own, and the register it saved, cost about as
+  // much as its body.
+  [[gnu::always_inline]] void Next() {
     lead_comment_ = nullptr;
     line_comment_ = nullptr;
     prev_line_ = cur_.line;
