@@ -1,6 +1,7 @@
 #include "gosyntax/parser.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -19,6 +20,18 @@ namespace {
 
 // go/parser's limit on its nesting count.
 constexpr int kMaxNestLev = 100000;
+
+// The kinds of proper expressions, the parentheses taken off (X.(type) is
+// sorted out by the type checker), as a bit set: one test for the checks
+// that run on most expressions.
+constexpr uint64_t KindBit(Kind kind) { return uint64_t(1) << static_cast<unsigned>(kind); }
+static_assert(static_cast<unsigned>(Kind::File) < 64);
+constexpr uint64_t kProperExprKinds =
+    KindBit(Kind::Ident) | KindBit(Kind::BasicLit) | KindBit(Kind::FuncLit) | KindBit(Kind::CompositeLit) |
+    KindBit(Kind::SelectorExpr) | KindBit(Kind::IndexExpr) | KindBit(Kind::IndexListExpr) |
+    KindBit(Kind::SliceExpr) | KindBit(Kind::TypeAssertExpr) | KindBit(Kind::CallExpr) | KindBit(Kind::StarExpr) |
+    KindBit(Kind::UnaryExpr) | KindBit(Kind::BinaryExpr);
+bool IsProperExprKind(Kind kind) { return (kProperExprKinds & KindBit(kind)) != 0; }
 
 // A syntax error found by the parser; it ends the parse. `deferred` is an
 // error that Go records after the first one but at an earlier position
@@ -98,15 +111,17 @@ class Parser {
     pos_ = base_ + cur_.offset;
   }
   // Advances to the next token that is not a comment, collecting comment
-  // groups and noting the lead and line comments on the way.
-  void Next() {
+  // groups and noting the lead and line comments on the way. Inline
+  // everywhere: a call of its own, and the register it saved, cost about as
+  // much as its body.
+  [[gnu::always_inline]] void Next() {
     lead_comment_ = nullptr;
     line_comment_ = nullptr;
-    uint32_t prev_line = cur_.line;
+    prev_line_ = cur_.line;
     Next0();
-    if (cur_.tok == Token::COMMENT) [[unlikely]] CollectComments(prev_line);
+    if (cur_.tok == Token::COMMENT) [[unlikely]] CollectComments();
   }
-  [[gnu::noinline]] void CollectComments(uint32_t prev_line);
+  [[gnu::noinline]] void CollectComments();
   CommentGroup* ConsumeCommentGroup(uint32_t n, uint32_t* endline);
 
   // ---- errors ----
@@ -161,10 +176,13 @@ class Parser {
     node->kind = T::kKind;
     return node;
   }
-  // A node of type T whose text (see LongText) is `text` at `pos`.
+  // A node of type T whose text (see LongText) is `text` at `pos`. With
+  // `from_source`, the caller knows the text to be the source's own at
+  // `pos` and the check for it is skipped.
   template <typename T>
-  T* NewWithText(Pos pos, std::string_view text, uint16_t T::*size) {
-    bool in_source = text.size() < kLongTextSize && text.data() == source_ + (pos - base_);
+  T* NewWithText(Pos pos, std::string_view text, uint16_t T::*size, bool from_source = false) {
+    assert(!from_source || text.data() == source_ + (pos - base_));
+    bool in_source = text.size() < kLongTextSize && (from_source || text.data() == source_ + (pos - base_));
     void* memory = region_.Allocate(sizeof(T) + (in_source ? 0 : sizeof(LongText)), alignof(T));
     T* node = new (memory) T();
     node->kind = T::kKind;
@@ -178,8 +196,10 @@ class Parser {
     }
     return node;
   }
+  // Identifiers are always the source's text at their position (the
+  // scanner rewrites none).
   Ident* NewIdent(Pos pos, std::string_view name) {
-    auto* id = NewWithText<Ident>(pos, name, &Ident::name_size_);
+    auto* id = NewWithText<Ident>(pos, name, &Ident::name_size_, true);
     id->NamePos = pos;
     return id;
   }
@@ -242,8 +262,8 @@ class Parser {
   Expr* ParseValue();
   Expr* ParseElement();
   Expr* ParseLiteralValue(Expr* type);
-  // An identifier, the commonest case, passes both checks at once.
-  Expr* CheckExpr(Expr* x) { return x->kind == Kind::Ident ? x : CheckProperExpr(x); }
+  // Unparenthesized expressions, most, pass without a call.
+  Expr* CheckExpr(Expr* x) { return IsProperExprKind(x->kind) ? x : CheckProperExpr(x); }
   Expr* CheckExprOrType(Expr* x) {
     return x->kind != Kind::ParenExpr && x->kind != Kind::ArrayType ? x : CheckArrayLength(x);
   }
@@ -302,6 +322,9 @@ class Parser {
   // The current token (its line is 0 before the first one), and where it
   // is in the file set's positions.
   TokenInfo cur_;
+  // The line of the token before it, for CollectComments: a member, not a
+  // local of Next, so that Next keeps nothing of its own across the scan.
+  uint32_t prev_line_ = 0;
   Pos base_;
   const char* source_;  // the file's source, at position base_
   Pos pos_ = kNoPos;
@@ -328,10 +351,10 @@ class Parser {
 // ---------------------------------------------------------------------------
 // Tokens, comments and errors
 
-void Parser::CollectComments(uint32_t prev_line) {
+void Parser::CollectComments() {
   CommentGroup* comment = nullptr;
   uint32_t endline;
-  if (cur_.line == prev_line) {
+  if (cur_.line == prev_line_) {
     // On the line of the previous token: not a lead comment, maybe a line
     // comment.
     comment = ConsumeCommentGroup(0, &endline);
@@ -1358,25 +1381,8 @@ Expr* Parser::ParseLiteralValue(Expr* type) {
 }
 
 Expr* Parser::CheckProperExpr(Expr* x) {
-  switch (Unparen(x)->kind) {
-    case Kind::Ident:
-    case Kind::BasicLit:
-    case Kind::FuncLit:
-    case Kind::CompositeLit:
-    case Kind::SelectorExpr:
-    case Kind::IndexExpr:
-    case Kind::IndexListExpr:
-    case Kind::SliceExpr:
-    case Kind::TypeAssertExpr:  // X.(type) is sorted out by the type checker
-    case Kind::CallExpr:
-    case Kind::StarExpr:
-    case Kind::UnaryExpr:
-    case Kind::BinaryExpr:
-      return x;
-    default:
-      // not a proper expression
-      ErrorExpected(PosOf(x), "expression");
-  }
+  if (!IsProperExprKind(Unparen(x)->kind)) ErrorExpected(PosOf(x), "expression");
+  return x;
 }
 
 Expr* Parser::CheckArrayLength(Expr* x) {

@@ -133,7 +133,18 @@ inline unsigned Popcount16(unsigned x) {
 
 inline bool IsDecimal(Byte c) { return c >= '0' && c <= '9'; }
 inline Byte Lower(Byte c) { return c | 0x20; }
-inline bool IsHex(Byte c) { return IsDecimal(c) || (Lower(c) >= 'a' && Lower(c) <= 'f'); }
+
+// Hexadecimal digits, by table: one load per digit in the loops over the
+// many hexadecimal literals of tables.
+struct HexTable {
+  bool hex[256] = {};
+  constexpr HexTable() {
+    for (int c = '0'; c <= '9'; ++c) hex[c] = true;
+    for (int c = 'a'; c <= 'f'; ++c) hex[c] = hex[c - 'a' + 'A'] = true;
+  }
+};
+constexpr HexTable kHex;
+inline bool IsHex(Byte c) { return kHex.hex[c]; }
 
 int DigitVal(Byte c) {
   if (IsDecimal(c)) return c - '0';
@@ -256,6 +267,10 @@ struct InsertTable {
 };
 constexpr InsertTable kInsert;
 
+// Whether the identifier [s, s + n) has the hash and length of a keyword.
+// Reads s[1] even for one letter (the source ends in a NUL).
+inline bool MayBeKeyword(const Byte* s, size_t n) { return kKeywords.size[KeywordTable::Hash(s[0], s[1], n)] == n; }
+
 // The keyword spelled by the identifier [s, s + n), or IDENT. Reads s[1]
 // even for one letter (the source ends in a NUL); `room` tells whether 16
 // bytes from s lie inside the source.
@@ -270,7 +285,12 @@ inline Token Keyword(const Byte* s, size_t n, bool room) {
     return (eq & want) == want ? kKeywords.tok[h] : Token::IDENT;
   }
 #endif
-  return std::memcmp(s, kKeywords.text[h], n) == 0 ? kKeywords.tok[h] : Token::IDENT;
+  // Byte by byte, keywords being short: a call to memcmp would make the
+  // callers save registers on every keyword.
+  for (size_t i = 0; i < n; ++i) {
+    if (s[i] != static_cast<Byte>(kKeywords.text[h][i])) return Token::IDENT;
+  }
+  return kKeywords.tok[h];
 }
 
 }  // namespace
@@ -291,6 +311,7 @@ Scanner::Scanner(std::string_view source, Region* region)
       line_start_(begin_),
       region_(region) {
   if (source.size() >= 3 && begin_[0] == 0xEF && begin_[1] == 0xBB && begin_[2] == 0xBF) p_ += 3;
+  SetFastEnd();
 }
 
 void Scanner::NewLine(const Byte* newline) {
@@ -760,6 +781,7 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
           // The semicolon due after the previous token sits at the first
           // newline of this comment and follows it.
           pending_semi_ = true;
+          SetFastEnd();
           pending_offset_ = Offset(newline);
           pending_line_ = t->line;  // the first newline ends the comment's first line
           comment_after_token_ = nullptr;
@@ -848,8 +870,19 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
   return p;
 }
 
+void Scanner::SetFastEnd() {
+  bool fast = !pending_semi_ && end_ - begin_ >= 16;
+  fast_end_ = fast ? end_ - 15 : begin_;
+}
+
+void Scanner::ScanSlowly(TokenInfo* t) {
+  if (pending_semi_) return ScanPendingSemicolon(t);
+  ScanAfterBlanks(t);
+}
+
 void Scanner::ScanPendingSemicolon(TokenInfo* t) {
   pending_semi_ = false;
+  SetFastEnd();
   t->tok = Token::SEMICOLON;
   t->offset = pending_offset_;
   t->line = pending_line_;
@@ -861,8 +894,10 @@ void Scanner::ScanAfterBlanks(TokenInfo* t) {
   ScanAt(t, start, *start);
 }
 
-void Scanner::ScanLongIdentifier(TokenInfo* t, const Byte* start) {
-  p_ = IdentifierEnd(start + 1);
+void Scanner::ScanLongIdentifier(TokenInfo* t, const Byte* start) { ScanWord(t, start, IdentifierEnd(start + 1)); }
+
+void Scanner::ScanWord(TokenInfo* t, const Byte* start, const Byte* end) {
+  p_ = end;
   t->lit = Lit(start);
   t->tok = Keyword(start, t->lit.size(), end_ - start >= 16);
   insert_semi_ = kInsert.insert[static_cast<int>(t->tok)];
@@ -889,11 +924,10 @@ void Scanner::ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline) {
 // long goes on in a function of its own through a tail call, so that this
 // one needs no registers saved and keeps its cursor in a register.
 void Scanner::Scan(TokenInfo* t) {
-  if (pending_semi_) [[unlikely]] return ScanPendingSemicolon(t);
-
-  // The loads below stay inside the source.
+  // The loads below stay inside the source; the one test also catches a
+  // pending semicolon.
   const Byte* p = p_;
-  if (end_ - p < 16) [[unlikely]] return ScanAfterBlanks(t);
+  if (p >= fast_end_) [[unlikely]] return ScanSlowly(t);
 
   // Most tokens follow no blank or a single space: the first two bytes are
   // read at once, so that the test for more blanks waits for one load, not
@@ -904,7 +938,7 @@ void Scanner::Scan(TokenInfo* t) {
   if (c <= ' ') [[unlikely]] {
 #if defined(__SSE2__)
     // Indentation and line ends, sixteen bytes at a time.
-    if (end_ - p < 16) return ScanAfterBlanks(t);
+    if (p >= fast_end_) return ScanAfterBlanks(t);
     Blanks16 b = BlankMask16(p);
     unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
     unsigned newlines = b.newline & ((1u << n) - 1);
@@ -977,14 +1011,18 @@ void Scanner::Scan(TokenInfo* t) {
       // Identifiers are mostly short and ASCII: one look at the 16 bytes
       // after the first letter usually finds the end.
 #if defined(__SSE2__)
-      if (end_ - start <= 16) [[unlikely]] return ScanLongIdentifier(t, start);
+      if (start + 1 >= fast_end_) [[unlikely]] return ScanLongIdentifier(t, start);  // fewer than 16 bytes after it
       int run = IdentRun16(start + 1);
       p = start + 1 + run;
       if (run == 16 || *p >= 0x80) [[unlikely]] return ScanLongIdentifier(t, start);
       size_t n = static_cast<size_t>(p - start);
+      // Most identifiers are told from the keywords by the hash and length
+      // alone. The rest are compared in a function of their own, so that
+      // the registers the comparison takes are not saved for every token.
+      if (MayBeKeyword(start, n)) return ScanWord(t, start, p);
       lit = {reinterpret_cast<const char*>(start), n};
-      tok = Keyword(start, n, true);
-      insert = kInsert.insert[static_cast<int>(tok)];
+      tok = Token::IDENT;
+      insert = true;
       break;
 #else
       return ScanLongIdentifier(t, start);

@@ -89,9 +89,13 @@ class Scanner {
 
   // The rarer paths of Scan, each finishing the token.
   void ScanAt(TokenInfo* t, const Byte* start, Byte c);
+  // Scan's way when p_ >= fast_end_.
+  [[gnu::noinline]] void ScanSlowly(TokenInfo* t);
   [[gnu::noinline]] void ScanPendingSemicolon(TokenInfo* t);
   [[gnu::noinline]] void ScanAfterBlanks(TokenInfo* t);
   [[gnu::noinline]] void ScanLongIdentifier(TokenInfo* t, const Byte* start);
+  // The identifier or keyword [start, end).
+  [[gnu::noinline]] void ScanWord(TokenInfo* t, const Byte* start, const Byte* end);
   [[gnu::noinline]] void ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline);
   [[gnu::noinline]] void ScanOther(TokenInfo* t, const Byte* start);
   [[gnu::noinline]] void ScanOtherAt(TokenInfo* t, const Byte* start);
@@ -124,6 +128,11 @@ class Scanner {
   // The first comment after a token that wants a semicolon, if any.
   const Byte* comment_after_token_ = nullptr;
   uint32_t pending_offset_ = 0;
+  // Scan's fast path, which reads 16 bytes at a time, runs while p_ is
+  // below this: 15 bytes before the end, or the start of the source while
+  // a semicolon is pending, so that one comparison covers both.
+  const Byte* fast_end_;
+  void SetFastEnd();
   uint32_t pending_line_ = 0;
   Region* region_;
   ErrorRecord errors_;
