@@ -18,7 +18,9 @@ void* Arena::Allocate(size_t size, size_t align) {
     // Oversized requests get a block of their own so the current block keeps
     // its free space.
     const size_t capacity = size + align > block_size_ / 4 ? size + align : block_size_;
-    blocks_.push_back(std::make_unique<std::byte[]>(capacity));
+    // Left uninitialised: Allocate promises raw memory, and zeroing every
+    // block would touch each page twice.
+    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(capacity));
     std::byte* block = blocks_.back().get();
     start = aligned(block);
     if (capacity == block_size_) {
