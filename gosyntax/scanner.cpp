@@ -1173,10 +1173,16 @@ void Scanner::Scan(TokenInfo* t) {
       ++p;
       tok = Token::TILDE;
       break;
-    default:
+    // The ASCII bytes no token starts with. Listed, rather than left to a
+    // default, they make the jump table start at 0 so that the byte
+    // indexes it as it is; the bytes above ASCII, a separate way, cost one
+    // comparison.
+    case 1 ... 9: case 11 ... ' ': case '#': case '$': case '?': case '@': case '\\': case 0x7f:
       p_ = start;
       t->lit = {};
       return ScanOther(t, start);
+    case 0x80 ... 0xff:
+      return ScanOtherAt(t, start);
   }
   p_ = p;
   insert_semi_ = insert;
