@@ -123,8 +123,11 @@ inline const Byte* SkipPlain(const Byte* p, const Byte* end) {
   return p;
 }
 
-// The number of bits set in a 16-bit mask (no POPCNT in the base x86-64 set).
+// The number of bits set in a nonzero 16-bit mask (no POPCNT in the base
+// x86-64 set). The masks are of newlines among blanks, where one is far
+// commoner than several: that case costs a test, not the sum below.
 inline unsigned Popcount16(unsigned x) {
+  if ((x & (x - 1)) == 0) [[likely]] return 1;
   x = x - ((x >> 1) & 0x5555);
   x = (x & 0x3333) + ((x >> 2) & 0x3333);
   x = (x + (x >> 4)) & 0x0F0F;
