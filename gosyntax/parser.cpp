@@ -92,7 +92,7 @@ class NodeStack {
 class Parser {
  public:
   Parser(FileSet& fset, SourceFile* file)
-      : file_(file), region_(fset.region()), scanner_(file->source(), &fset.region()), base_(file->base()),
+      : file_(file), region_(fset.region()), scanner_(file->source(), &fset.region(), file->base()), base_(file->base()),
         source_(file->source().data()) {}
 
   File* ParseFileNode();
@@ -108,7 +108,7 @@ class Parser {
   // ---- tokens and comments ----
   void Next0() {
     scanner_.Scan(&cur_);
-    pos_ = base_ + cur_.offset;
+    pos_ = cur_.offset;  // the scanner adds base_
   }
   // Advances to the next token that is not a comment, collecting comment
   // groups and noting the lead and line comments on the way. Inline

@@ -307,9 +307,10 @@ void ErrorRecord::Add(uint32_t offset, std::string message) {
   last_offset_ = offset;
 }
 
-Scanner::Scanner(std::string_view source, Region* region)
+Scanner::Scanner(std::string_view source, Region* region, uint32_t offset_base)
     : begin_(reinterpret_cast<const Byte*>(source.data())),
       end_(begin_ + source.size()),
+      origin_(reinterpret_cast<uintptr_t>(begin_) - offset_base),
       p_(begin_),
       line_start_(begin_),
       region_(region) {
@@ -785,7 +786,7 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
           // newline of this comment and follows it.
           pending_semi_ = true;
           SetFastEnd();
-          pending_offset_ = Offset(newline);
+          pending_offset_ = TokenOffset(newline);
           pending_line_ = t->line;  // the first newline ends the comment's first line
           comment_after_token_ = nullptr;
           insert = false;
@@ -804,7 +805,7 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
           Error(line_start_ + kMaxLineLength, "line too long");
         }
         if (insert_semi_) {
-          if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
+          if (comment_after_token_ != nullptr) t->offset = TokenOffset(comment_after_token_);
           comment_after_token_ = nullptr;
           insert_semi_ = false;
           t->tok = Token::SEMICOLON;
@@ -914,7 +915,7 @@ void Scanner::ScanOtherAt(TokenInfo* t, const Byte* start) {
 }
 
 void Scanner::ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline) {
-  if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
+  if (comment_after_token_ != nullptr) t->offset = TokenOffset(comment_after_token_);
   NewLine(newline);
   p_ = newline + 1;
   insert_semi_ = false;
@@ -971,7 +972,7 @@ void Scanner::Scan(TokenInfo* t) {
 // newline where a semicolon is due.
 [[gnu::always_inline]] inline void Scanner::ScanAt(TokenInfo* t, const Byte* start, Byte c) {
   const Byte* p = start;
-  t->offset = Offset(start);
+  t->offset = TokenOffset(start);
   t->line = line_;
   std::string_view lit;
   bool insert = false;

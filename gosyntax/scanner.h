@@ -10,8 +10,8 @@
 
 namespace gosyntax {
 
-// One token: its kind, where it starts (byte offset in the file and
-// 1-based line) and its literal text. The literal is the source text for
+// One token: its kind, where it starts (byte offset in the file, plus the
+// scanner's offset base, and 1-based line) and its literal text. The literal is the source text for
 // identifiers, keywords, basic literals and comments (raw strings and
 // comments with carriage returns removed, as go/scanner does), ";" or "\n"
 // for a semicolon (the latter when it was inserted at a newline or at the
@@ -62,8 +62,10 @@ class Scanner {
  public:
   // `source` must be followed by a NUL byte (source.data()[source.size()]
   // == 0) and outlive the scanner. Literals that must be rewritten (carriage
-  // returns removed) are stored in `region`.
-  Scanner(std::string_view source, Region* region);
+  // returns removed) are stored in `region`. Token offsets are reported
+  // plus `offset_base`, so that a parser can take a file's base for it and
+  // read positions off the tokens; error offsets stay in the file.
+  Scanner(std::string_view source, Region* region, uint32_t offset_base = 0);
 
   void Scan(TokenInfo* token);
 
@@ -80,6 +82,8 @@ class Scanner {
 
   void Error(const Byte* at, std::string message) { errors_.Add(Offset(at), std::move(message)); }
   uint32_t Offset(const Byte* at) const { return static_cast<uint32_t>(at - begin_); }
+  // Offset(at) + the offset base, in as many instructions.
+  uint32_t TokenOffset(const Byte* at) const { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(at) - origin_); }
   bool AtEnd(const Byte* at) const { return at >= end_; }
   void NewLine(const Byte* newline);
   // What go/scanner's next() reports for the character at `at`: a NUL, an
@@ -119,6 +123,7 @@ class Scanner {
 
   const Byte* begin_;
   const Byte* end_;
+  uintptr_t origin_;  // the address of begin_ less the offset base
   const Byte* p_;           // next byte to scan
   const Byte* line_start_;  // first byte of the current line
   uint32_t line_ = 1;
