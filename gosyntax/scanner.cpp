@@ -270,16 +270,18 @@ struct InsertTable {
 };
 constexpr InsertTable kInsert;
 
-// Whether the identifier [s, s + n) has the hash and length of a keyword.
-// Reads s[1] even for one letter (the source ends in a NUL).
-inline bool MayBeKeyword(const Byte* s, size_t n) { return kKeywords.size[KeywordTable::Hash(s[0], s[1], n)] == n; }
+// The keyword hash of the identifier [s, s + n). Reads s[1] even for one
+// letter (the source ends in a NUL).
+inline unsigned KeywordHash(const Byte* s, size_t n) { return KeywordTable::Hash(s[0], s[1], n); }
 
-// The keyword spelled by the identifier [s, s + n), or IDENT. Reads s[1]
-// even for one letter (the source ends in a NUL); `room` tells whether 16
-// bytes from s lie inside the source.
-inline Token Keyword(const Byte* s, size_t n, bool room) {
-  unsigned h = KeywordTable::Hash(s[0], s[1], n);
-  if (kKeywords.size[h] != n) return Token::IDENT;
+// Whether a word of n letters and hash h has the length of the keyword
+// with its hash.
+inline bool MayBeKeyword(unsigned h, size_t n) { return kKeywords.size[h] == n; }
+
+// The keyword spelled by the identifier [s, s + n), of hash h and the
+// length of the keyword with it, or IDENT. `room` tells whether 16 bytes
+// from s lie inside the source.
+inline Token KeywordCandidate(const Byte* s, size_t n, unsigned h, bool room) {
 #if defined(__SSE2__)
   if (room) {
     __m128i word = _mm_load_si128(reinterpret_cast<const __m128i*>(kKeywords.text[h]));
@@ -294,6 +296,12 @@ inline Token Keyword(const Byte* s, size_t n, bool room) {
     if (s[i] != static_cast<Byte>(kKeywords.text[h][i])) return Token::IDENT;
   }
   return kKeywords.tok[h];
+}
+
+// The keyword spelled by the identifier [s, s + n), or IDENT.
+inline Token Keyword(const Byte* s, size_t n, bool room) {
+  unsigned h = KeywordHash(s, n);
+  return MayBeKeyword(h, n) ? KeywordCandidate(s, n, h, room) : Token::IDENT;
 }
 
 }  // namespace
@@ -901,10 +909,18 @@ void Scanner::ScanAfterBlanks(TokenInfo* t) {
 void Scanner::ScanLongIdentifier(TokenInfo* t, const Byte* start) { ScanWord(t, start, IdentifierEnd(start + 1)); }
 
 void Scanner::ScanWord(TokenInfo* t, const Byte* start, const Byte* end) {
+  FinishWord(t, start, end, Keyword(start, static_cast<size_t>(end - start), end_ - start >= 16));
+}
+
+void Scanner::ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, unsigned hash) {
+  FinishWord(t, start, end, KeywordCandidate(start, static_cast<size_t>(end - start), hash, end_ - start >= 16));
+}
+
+[[gnu::always_inline]] inline void Scanner::FinishWord(TokenInfo* t, const Byte* start, const Byte* end, Token tok) {
   p_ = end;
   t->lit = Lit(start);
-  t->tok = Keyword(start, t->lit.size(), end_ - start >= 16);
-  insert_semi_ = kInsert.insert[static_cast<int>(t->tok)];
+  t->tok = tok;
+  insert_semi_ = kInsert.insert[static_cast<int>(tok)];
   comment_after_token_ = nullptr;
 }
 
@@ -1023,7 +1039,8 @@ void Scanner::Scan(TokenInfo* t) {
       // Most identifiers are told from the keywords by the hash and length
       // alone. The rest are compared in a function of their own, so that
       // the registers the comparison takes are not saved for every token.
-      if (MayBeKeyword(start, n)) return ScanWord(t, start, p);
+      unsigned hash = KeywordHash(start, n);
+      if (MayBeKeyword(hash, n)) return ScanKeywordCandidate(t, start, p, hash);
       lit = {reinterpret_cast<const char*>(start), n};
       tok = Token::IDENT;
       insert = true;

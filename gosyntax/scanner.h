@@ -100,6 +100,10 @@ class Scanner {
   [[gnu::noinline]] void ScanLongIdentifier(TokenInfo* t, const Byte* start);
   // The identifier or keyword [start, end).
   [[gnu::noinline]] void ScanWord(TokenInfo* t, const Byte* start, const Byte* end);
+  // The same for a word whose keyword hash `hash` Scan has found to be a
+  // keyword's of its length, so that the test is not made twice.
+  [[gnu::noinline]] void ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, unsigned hash);
+  void FinishWord(TokenInfo* t, const Byte* start, const Byte* end, Token tok);
   [[gnu::noinline]] void ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline);
   [[gnu::noinline]] void ScanOther(TokenInfo* t, const Byte* start);
   [[gnu::noinline]] void ScanOtherAt(TokenInfo* t, const Byte* start);
