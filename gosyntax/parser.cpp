@@ -116,8 +116,6 @@ class Parser {
   // everywhere: a call of its own, and the register it saved, cost about as
   // much as its body.
   [[gnu::always_inline]] void Next() {
-    lead_comment_ = nullptr;
-    line_comment_ = nullptr;
     prev_line_ = cur_.line;
     Next0();
     if (cur_.tok == Token::COMMENT) [[unlikely]] CollectComments();
@@ -334,10 +332,16 @@ class Parser {
   // expression.
   int depth_ = 0;
 
-  // Comment groups of the file so far, and those the last Next() found.
+  // Comment groups of the file so far, and the lead and line comments the
+  // last Next() found. Those are kept with the position of the token after
+  // them rather than cleared by every Next(): a later token has a later
+  // position, and most tokens have no comments before them.
   std::vector<CommentGroup*> comments_;
-  CommentGroup* lead_comment_ = nullptr;
-  CommentGroup* line_comment_ = nullptr;
+  CommentGroup* lead_comment_found_ = nullptr;
+  CommentGroup* line_comment_found_ = nullptr;
+  Pos comments_before_ = kNoPos;
+  CommentGroup* LeadComment() const { return comments_before_ == cur_pos() ? lead_comment_found_ : nullptr; }
+  CommentGroup* LineComment() const { return comments_before_ == cur_pos() ? line_comment_found_ : nullptr; }
 
   int expr_lev_ = 0;      // < 0: in a control clause; >= 0: in an expression
   bool in_rhs_ = false;   // parsing a right-hand side
@@ -353,19 +357,22 @@ class Parser {
 
 void Parser::CollectComments() {
   CommentGroup* comment = nullptr;
+  CommentGroup* line_comment = nullptr;
   uint32_t endline;
   if (cur_.line == prev_line_) {
     // On the line of the previous token: not a lead comment, maybe a line
     // comment.
     comment = ConsumeCommentGroup(0, &endline);
-    if (cur_.line != endline || cur_.tok == Token::SEMICOLON || cur_.tok == Token::EOF_) line_comment_ = comment;
+    if (cur_.line != endline || cur_.tok == Token::SEMICOLON || cur_.tok == Token::EOF_) line_comment = comment;
   }
   int64_t last_end = -1;
   while (cur_.tok == Token::COMMENT) {
     comment = ConsumeCommentGroup(1, &endline);
     last_end = endline;
   }
-  if (last_end + 1 == cur_.line) lead_comment_ = comment;
+  lead_comment_found_ = last_end + 1 == cur_.line ? comment : nullptr;
+  line_comment_found_ = line_comment;
+  comments_before_ = cur_pos();
 }
 
 CommentGroup* Parser::ConsumeCommentGroup(uint32_t n, uint32_t* endline) {
@@ -420,10 +427,10 @@ CommentGroup* Parser::ExpectSemi() {
   if (cur_.lit == ";") {
     // An explicit semicolon takes the comment that follows it.
     Next();
-    comment = line_comment_;
+    comment = LineComment();
   } else {
     // An inserted one takes the comment before the newline.
-    comment = line_comment_;
+    comment = LineComment();
     Next();
   }
   return comment;
@@ -647,7 +654,7 @@ std::pair<Ident*, Expr*> Parser::ParseArrayFieldOrTypeInstance(Ident* x) {
 }
 
 Field* Parser::ParseFieldDecl() {
-  CommentGroup* doc = lead_comment_;
+  CommentGroup* doc = LeadComment();
   auto* field = New<Field>();
   size_t mark = Mark();
   Expr* typ;
@@ -948,7 +955,7 @@ FuncType* Parser::ParseFuncType() {
 }
 
 Field* Parser::ParseMethodSpec() {
-  CommentGroup* doc = lead_comment_;
+  CommentGroup* doc = LeadComment();
   auto* field = New<Field>();
   Expr* typ;
   Expr* x = ParseTypeName(nullptr);
@@ -2279,7 +2286,7 @@ Spec* Parser::ParseTypeSpec(CommentGroup* doc) {
 
 GenDecl* Parser::ParseGenDecl(Token keyword) {
   auto* decl = New<GenDecl>();
-  decl->Doc = lead_comment_;
+  decl->Doc = LeadComment();
   decl->Tok = keyword;
   decl->TokPos = Expect(keyword);
   auto spec = [&](CommentGroup* doc, int iota) -> Spec* {
@@ -2296,7 +2303,7 @@ GenDecl* Parser::ParseGenDecl(Token keyword) {
   if (cur_.tok == Token::LPAREN) {
     decl->Lparen = cur_pos();
     Next();
-    for (int iota = 0; cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_; ++iota) Push(spec(lead_comment_, iota));
+    for (int iota = 0; cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_; ++iota) Push(spec(LeadComment(), iota));
     decl->Rparen = Expect(Token::RPAREN);
     ExpectSemi();
   } else {
@@ -2308,7 +2315,7 @@ GenDecl* Parser::ParseGenDecl(Token keyword) {
 
 FuncDecl* Parser::ParseFuncDecl() {
   auto* decl = New<FuncDecl>();
-  decl->Doc = lead_comment_;
+  decl->Doc = LeadComment();
   Pos pos = Expect(Token::FUNC);
   if (cur_.tok == Token::LPAREN) {
     FieldList *unused, *recv;
@@ -2363,7 +2370,7 @@ File* Parser::ParseFileNode() {
 
   auto* file = New<File>();
   file->source = file_;
-  file->Doc = lead_comment_;
+  file->Doc = LeadComment();
   file->Package = Expect(Token::PACKAGE);
   file->Name = ParseIdent();
   ExpectSemi();
