@@ -883,8 +883,8 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
 }
 
 void Scanner::SetFastEnd() {
-  bool fast = !pending_semi_ && end_ - begin_ >= 16;
-  fast_end_ = fast ? end_ - 15 : begin_;
+  bool fast = !pending_semi_ && end_ - begin_ >= 32;
+  fast_end_ = fast ? end_ - 31 : begin_;
 }
 
 void Scanner::ScanSlowly(TokenInfo* t) {
@@ -903,7 +903,7 @@ void Scanner::ScanPendingSemicolon(TokenInfo* t) {
 
 void Scanner::ScanAfterBlanks(TokenInfo* t) {
   const Byte* start = SkipBlanks(p_);
-  ScanAt(t, start, *start);
+  ScanAt<true>(t, start, *start);
 }
 
 void Scanner::ScanLongIdentifier(TokenInfo* t, const Byte* start) { ScanWord(t, start, IdentifierEnd(start + 1)); }
@@ -981,11 +981,12 @@ void Scanner::Scan(TokenInfo* t) {
     return ScanAfterBlanks(t);
 #endif
   }
-  ScanAt(t, p, c);
+  ScanAt<false>(t, p, c);
 }
 
 // The token at `start`, whose first byte is `c`; it is at no blank but a
 // newline where a semicolon is due.
+template <bool kNearEnd>
 [[gnu::always_inline]] inline void Scanner::ScanAt(TokenInfo* t, const Byte* start, Byte c) {
   const Byte* p = start;
   t->offset = TokenOffset(start);
@@ -1031,7 +1032,7 @@ void Scanner::Scan(TokenInfo* t) {
       // Identifiers are mostly short and ASCII: one look at the 16 bytes
       // after the first letter usually finds the end.
 #if defined(__SSE2__)
-      if (start + 1 >= fast_end_) [[unlikely]] return ScanLongIdentifier(t, start);  // fewer than 16 bytes after it
+      if (kNearEnd && start + 1 >= fast_end_) return ScanLongIdentifier(t, start);  // fewer than 16 bytes after it
       int run = IdentRun16(start + 1);
       p = start + 1 + run;
       if (run == 16 || *p >= 0x80) [[unlikely]] return ScanLongIdentifier(t, start);

@@ -91,7 +91,9 @@ class Scanner {
   // the character and its value.
   char32_t ReadChar(const Byte* at, int* width);
 
-  // The rarer paths of Scan, each finishing the token.
+  // The rarer paths of Scan, each finishing the token. Without kNearEnd,
+  // 16 bytes after `start` lie inside the source.
+  template <bool kNearEnd>
   void ScanAt(TokenInfo* t, const Byte* start, Byte c);
   // Scan's way when p_ >= fast_end_.
   [[gnu::noinline]] void ScanSlowly(TokenInfo* t);
@@ -138,8 +140,10 @@ class Scanner {
   const Byte* comment_after_token_ = nullptr;
   uint32_t pending_offset_ = 0;
   // Scan's fast path, which reads 16 bytes at a time, runs while p_ is
-  // below this: 15 bytes before the end, or the start of the source while
-  // a semicolon is pending, so that one comparison covers both.
+  // below this: 31 bytes before the end, so that the 16 bytes after a
+  // token behind up to 16 blanks are inside too, or the start of the
+  // source while a semicolon is pending, so that one comparison covers
+  // both.
   const Byte* fast_end_;
   void SetFastEnd();
   uint32_t pending_line_ = 0;
