@@ -92,7 +92,7 @@ class NodeStack {
 class Parser {
  public:
   Parser(FileSet& fset, SourceFile* file)
-      : file_(file), region_(fset.region()), scanner_(file->source(), &fset.region()), base_(file->base()),
+      : file_(file), region_(fset.region()), scanner_(file->source(), &fset.region(), file->base()), base_(file->base()),
         source_(file->source().data()) {}
 
   File* ParseFileNode();
@@ -108,15 +108,14 @@ class Parser {
   // ---- tokens and comments ----
   void Next0() {
     scanner_.Scan(&cur_);
-    pos_ = base_ + cur_.offset;
   }
+  // The current token's position: the scanner adds base_ to its offsets.
+  Pos cur_pos() const { return cur_.offset; }
   // Advances to the next token that is not a comment, collecting comment
   // groups and noting the lead and line comments on the way. Inline
   // everywhere: a call of its own, and the register it saved, cost about as
   // much as its body.
   [[gnu::always_inline]] void Next() {
-    lead_comment_ = nullptr;
-    line_comment_ = nullptr;
     prev_line_ = cur_.line;
     Next0();
     if (cur_.tok == Token::COMMENT) [[unlikely]] CollectComments();
@@ -132,13 +131,13 @@ class Parser {
   // The checks below are inline for the expected token and call out of
   // line for anything else.
   Pos Expect(Token tok) {
-    Pos pos = pos_;
+    Pos pos = cur_pos();
     if (cur_.tok != tok) [[unlikely]] ErrorExpectedToken(tok);
     Next();
     return pos;
   }
   [[noreturn, gnu::cold, gnu::noinline]] void ErrorExpectedToken(Token tok) {
-    ErrorExpected(pos_, "'" + std::string(TokenString(tok)) + "'");
+    ErrorExpected(cur_pos(), "'" + std::string(TokenString(tok)) + "'");
   }
   Pos ExpectClosing(Token tok, std::string_view context) {
     if (cur_.tok != tok) [[unlikely]] return ExpectClosingSlowly(tok, context);
@@ -153,7 +152,7 @@ class Parser {
   }
   [[noreturn, gnu::cold, gnu::noinline]] void AtCommaError(std::string_view context);
   void IncNestLev() {
-    if (++nest_lev_ > kMaxNestLev) [[unlikely]] Error(pos_, "exceeded max nesting depth");
+    if (++nest_lev_ > kMaxNestLev) [[unlikely]] Error(cur_pos(), "exceeded max nesting depth");
   }
   // `body()` as one level of go/parser's nesting count and of recursion.
   template <typename F>
@@ -319,25 +318,30 @@ class Parser {
   Region& region_;
   Scanner scanner_;
 
-  // The current token (its line is 0 before the first one), and where it
-  // is in the file set's positions.
+  // The current token (its line is 0 and its position kNoPos before the
+  // first one).
   TokenInfo cur_;
   // The line of the token before it, for CollectComments: a member, not a
   // local of Next, so that Next keeps nothing of its own across the scan.
   uint32_t prev_line_ = 0;
   Pos base_;
   const char* source_;  // the file's source, at position base_
-  Pos pos_ = kNoPos;
   // Recursion depth, for Nested(). Not next to nest_lev_: as neighbours the
   // two were updated with one 8-byte load and store, and that load, right
   // after the separate 4-byte stores of a nested call, stalled on every
   // expression.
   int depth_ = 0;
 
-  // Comment groups of the file so far, and those the last Next() found.
+  // Comment groups of the file so far, and the lead and line comments the
+  // last Next() found. Those are kept with the position of the token after
+  // them rather than cleared by every Next(): a later token has a later
+  // position, and most tokens have no comments before them.
   std::vector<CommentGroup*> comments_;
-  CommentGroup* lead_comment_ = nullptr;
-  CommentGroup* line_comment_ = nullptr;
+  CommentGroup* lead_comment_found_ = nullptr;
+  CommentGroup* line_comment_found_ = nullptr;
+  Pos comments_before_ = kNoPos;
+  CommentGroup* LeadComment() const { return comments_before_ == cur_pos() ? lead_comment_found_ : nullptr; }
+  CommentGroup* LineComment() const { return comments_before_ == cur_pos() ? line_comment_found_ : nullptr; }
 
   int expr_lev_ = 0;      // < 0: in a control clause; >= 0: in an expression
   bool in_rhs_ = false;   // parsing a right-hand side
@@ -353,19 +357,22 @@ class Parser {
 
 void Parser::CollectComments() {
   CommentGroup* comment = nullptr;
+  CommentGroup* line_comment = nullptr;
   uint32_t endline;
   if (cur_.line == prev_line_) {
     // On the line of the previous token: not a lead comment, maybe a line
     // comment.
     comment = ConsumeCommentGroup(0, &endline);
-    if (cur_.line != endline || cur_.tok == Token::SEMICOLON || cur_.tok == Token::EOF_) line_comment_ = comment;
+    if (cur_.line != endline || cur_.tok == Token::SEMICOLON || cur_.tok == Token::EOF_) line_comment = comment;
   }
   int64_t last_end = -1;
   while (cur_.tok == Token::COMMENT) {
     comment = ConsumeCommentGroup(1, &endline);
     last_end = endline;
   }
-  if (last_end + 1 == cur_.line) lead_comment_ = comment;
+  lead_comment_found_ = last_end + 1 == cur_.line ? comment : nullptr;
+  line_comment_found_ = line_comment;
+  comments_before_ = cur_pos();
 }
 
 CommentGroup* Parser::ConsumeCommentGroup(uint32_t n, uint32_t* endline) {
@@ -373,7 +380,7 @@ CommentGroup* Parser::ConsumeCommentGroup(uint32_t n, uint32_t* endline) {
   *endline = cur_.line;
   while (cur_.tok == Token::COMMENT && cur_.line <= *endline + n) {
     auto* c = New<Comment>();
-    c->Slash = pos_;
+    c->Slash = cur_pos();
     c->text_.set(cur_.lit);
     uint32_t end = cur_.line;
     if (cur_.lit.size() > 1 && cur_.lit[1] == '*') end += static_cast<uint32_t>(std::count(cur_.lit.begin(), cur_.lit.end(), '\n'));
@@ -390,7 +397,7 @@ CommentGroup* Parser::ConsumeCommentGroup(uint32_t n, uint32_t* endline) {
 void Parser::ErrorExpected(Pos pos, std::string_view what) {
   std::string message = "expected ";
   message += what;
-  if (pos == pos_) {
+  if (pos == cur_pos()) {
     if (cur_.tok == Token::SEMICOLON && cur_.lit == "\n") {
       message += ", found newline";
     } else if (IsLiteral(cur_.tok)) {
@@ -407,7 +414,7 @@ void Parser::ErrorExpected(Pos pos, std::string_view what) {
 
 Pos Parser::ExpectClosingSlowly(Token tok, std::string_view context) {
   if (cur_.tok == Token::SEMICOLON && cur_.lit == "\n") {
-    Error(pos_, "missing ',' before newline in " + std::string(context));
+    Error(cur_pos(), "missing ',' before newline in " + std::string(context));
   }
   return Expect(tok);
 }
@@ -415,15 +422,15 @@ Pos Parser::ExpectClosingSlowly(Token tok, std::string_view context) {
 CommentGroup* Parser::ExpectSemi() {
   // A semicolon may be left out before a closing ) or }.
   if (cur_.tok == Token::RPAREN || cur_.tok == Token::RBRACE) return nullptr;
-  if (cur_.tok != Token::SEMICOLON) ErrorExpected(pos_, "';'");
+  if (cur_.tok != Token::SEMICOLON) ErrorExpected(cur_pos(), "';'");
   CommentGroup* comment;
   if (cur_.lit == ";") {
     // An explicit semicolon takes the comment that follows it.
     Next();
-    comment = line_comment_;
+    comment = LineComment();
   } else {
     // An inserted one takes the comment before the newline.
-    comment = line_comment_;
+    comment = LineComment();
     Next();
   }
   return comment;
@@ -432,7 +439,7 @@ CommentGroup* Parser::ExpectSemi() {
 void Parser::AtCommaError(std::string_view context) {
   std::string message = "missing ','";
   if (cur_.tok == Token::SEMICOLON && cur_.lit == "\n") message += " before newline";
-  Error(pos_, message + " in " + std::string(context));
+  Error(cur_pos(), message + " in " + std::string(context));
 }
 
 uint32_t Parser::LineAt(uint32_t offset) const { return file_->LineOf(file_->PosAt(offset)); }
@@ -525,7 +532,7 @@ Expr* Unparen(Expr* x) {
 Ident* Parser::ParseIdent() { return ParseIdentInline(); }
 
 inline Ident* Parser::ParseIdentInline() {
-  Pos pos = pos_;
+  Pos pos = cur_pos();
   if (cur_.tok != Token::IDENT) Expect(Token::IDENT);
   Ident* id = NewIdent(pos, cur_.lit);
   Next();
@@ -564,7 +571,7 @@ void Parser::ParseListOnScratch(bool in_rhs) {
 
 Expr* Parser::ParseType() {
   Expr* typ = TryIdentOrType();
-  if (typ == nullptr) ErrorExpected(pos_, "type");
+  if (typ == nullptr) ErrorExpected(cur_pos(), "type");
   return typ;
 }
 
@@ -591,7 +598,7 @@ ArrayType* Parser::ParseArrayType(Pos lbrack, Expr* len) {
     // An ellipsis is always accepted here, for better errors later.
     if (cur_.tok == Token::ELLIPSIS) {
       auto* dots = New<Ellipsis>();
-      dots->EllipsisPos = pos_;
+      dots->EllipsisPos = cur_pos();
       len = dots;
       Next();
     } else if (cur_.tok != Token::RBRACK) {
@@ -599,7 +606,7 @@ ArrayType* Parser::ParseArrayType(Pos lbrack, Expr* len) {
     }
     --expr_lev_;
   }
-  if (cur_.tok == Token::COMMA) Error(pos_, "unexpected comma; expecting ]");
+  if (cur_.tok == Token::COMMA) Error(cur_pos(), "unexpected comma; expecting ]");
   Expect(Token::RBRACK);
   Expr* elt = ParseType();
   auto* array = New<ArrayType>();
@@ -647,7 +654,7 @@ std::pair<Ident*, Expr*> Parser::ParseArrayFieldOrTypeInstance(Ident* x) {
 }
 
 Field* Parser::ParseFieldDecl() {
-  CommentGroup* doc = lead_comment_;
+  CommentGroup* doc = LeadComment();
   auto* field = New<Field>();
   size_t mark = Mark();
   Expr* typ;
@@ -682,7 +689,7 @@ Field* Parser::ParseFieldDecl() {
 
   BasicLit* tag = nullptr;
   if (cur_.tok == Token::STRING) {
-    tag = NewBasicLit(pos_, cur_.tok, cur_.lit);
+    tag = NewBasicLit(cur_pos(), cur_.tok, cur_.lit);
     Next();
   }
   CommentGroup* comment = ExpectSemi();
@@ -808,7 +815,7 @@ ParamField Parser::ParseParamDecl(Ident* name, bool type_sets_ok) {
       f.type = ParseDotsType();
       return f;
     default:
-      if (tok != Token::LBRACK && !StartsTypeLiteral(tok)) ErrorExpected(pos_, "')'");
+      if (tok != Token::LBRACK && !StartsTypeLiteral(tok)) ErrorExpected(cur_pos(), "')'");
       f.type = ParseType();
   }
 
@@ -820,7 +827,7 @@ ParamField Parser::ParseParamDecl(Ident* name, bool type_sets_ok) {
 void Parser::ParseParameterList(Ident* name0, Expr* typ0, Token closing, FieldList* out) {
   const bool tparams = closing == Token::RBRACK;
   const bool type_sets_ok = tparams;
-  Pos pos = name0 != nullptr ? PosOf(name0) : pos_;
+  Pos pos = name0 != nullptr ? PosOf(name0) : cur_pos();
 
   const size_t first = params_.size();
   size_t named = 0;  // parameters with both a name and a type
@@ -903,7 +910,7 @@ void Parser::ParseParameters(bool accept_tparams, FieldList** tparams, FieldList
   *tparams = nullptr;
   if (accept_tparams && cur_.tok == Token::LBRACK) {
     auto* list = New<FieldList>();
-    list->Opening = pos_;
+    list->Opening = cur_pos();
     Next();
     ParseParameterList(nullptr, nullptr, Token::RBRACK, list);
     list->Closing = Expect(Token::RBRACK);
@@ -948,14 +955,14 @@ FuncType* Parser::ParseFuncType() {
 }
 
 Field* Parser::ParseMethodSpec() {
-  CommentGroup* doc = lead_comment_;
+  CommentGroup* doc = LeadComment();
   auto* field = New<Field>();
   Expr* typ;
   Expr* x = ParseTypeName(nullptr);
   if (auto* ident = As<Ident>(x)) {
     if (cur_.tok == Token::LBRACK) {
       // generic method or embedded instantiated type
-      Pos lbrack = pos_;
+      Pos lbrack = cur_pos();
       Next();
       ++expr_lev_;
       Expr* x2 = ParseExpr();
@@ -1012,7 +1019,7 @@ Expr* Parser::EmbeddedElem(Expr* x) {
   if (x == nullptr) x = EmbeddedTerm();
   while (cur_.tok == Token::OR) {
     auto* t = New<BinaryExpr>();
-    t->OpPos = pos_;
+    t->OpPos = cur_pos();
     t->Op = Token::OR;
     Next();
     t->X = x;
@@ -1025,14 +1032,14 @@ Expr* Parser::EmbeddedElem(Expr* x) {
 Expr* Parser::EmbeddedTerm() {
   if (cur_.tok == Token::TILDE) {
     auto* t = New<UnaryExpr>();
-    t->OpPos = pos_;
+    t->OpPos = cur_pos();
     t->Op = Token::TILDE;
     Next();
     t->X = ParseType();
     return t;
   }
   Expr* t = TryIdentOrType();
-  if (t == nullptr) ErrorExpected(pos_, "~ term or type");
+  if (t == nullptr) ErrorExpected(cur_pos(), "~ term or type");
   return t;
 }
 
@@ -1078,13 +1085,13 @@ MapType* Parser::ParseMapType() {
 }
 
 ChanType* Parser::ParseChanType() {
-  Pos pos = pos_;
+  Pos pos = cur_pos();
   uint8_t dir = SEND | RECV;
   Pos arrow = kNoPos;
   if (cur_.tok == Token::CHAN) {
     Next();
     if (cur_.tok == Token::ARROW) {
-      arrow = pos_;
+      arrow = cur_pos();
       Next();
       dir = SEND;
     }
@@ -1146,7 +1153,7 @@ Expr* Parser::TryIdentOrTypeBody() {
     case Token::ARROW:
       return ParseChanType();
     case Token::LPAREN: {
-      Pos lparen = pos_;
+      Pos lparen = cur_pos();
       Next();
       Expr* typ = ParseType();
       Pos rparen = Expect(Token::RPAREN);
@@ -1204,12 +1211,12 @@ Expr* Parser::ParseOperand() {
     case Token::IMAG:
     case Token::CHAR:
     case Token::STRING: {
-      BasicLit* lit = NewBasicLit(pos_, cur_.tok, cur_.lit);
+      BasicLit* lit = NewBasicLit(cur_pos(), cur_.tok, cur_.lit);
       Next();
       return lit;
     }
     case Token::LPAREN: {
-      Pos lparen = pos_;
+      Pos lparen = cur_pos();
       Next();
       ++expr_lev_;
       Expr* x = ParseRhsOrType();  // types may be parenthesized: (some type)
@@ -1228,7 +1235,7 @@ Expr* Parser::ParseOperand() {
   }
   // A type for a composite literal or a conversion.
   if (Expr* typ = TryIdentOrType()) return typ;
-  ErrorExpected(pos_, "operand");
+  ErrorExpected(cur_pos(), "operand");
 }
 
 Expr* Parser::ParseSelector(Expr* x) {
@@ -1258,7 +1265,7 @@ Expr* Parser::ParseTypeAssertion(Expr* x) {
 
 Expr* Parser::ParseIndexOrSliceOrInstance(Expr* x) {
   Pos lbrack = Expect(Token::LBRACK);
-  if (cur_.tok == Token::RBRACK) ErrorExpected(pos_, "operand");
+  if (cur_.tok == Token::RBRACK) ErrorExpected(cur_pos(), "operand");
   ++expr_lev_;
   Expr* index[3] = {nullptr, nullptr, nullptr};
   Pos colons[2] = {kNoPos, kNoPos};
@@ -1272,7 +1279,7 @@ Expr* Parser::ParseIndexOrSliceOrInstance(Expr* x) {
   if (cur_.tok == Token::COLON) {
     // slice expression
     while (cur_.tok == Token::COLON && ncolons < 2) {
-      colons[ncolons++] = pos_;
+      colons[ncolons++] = cur_pos();
       Next();
       if (cur_.tok != Token::COLON && cur_.tok != Token::RBRACK && cur_.tok != Token::EOF_) index[ncolons] = ParseRhs();
     }
@@ -1326,7 +1333,7 @@ CallExpr* Parser::ParseCallOrConversion(Expr* fun) {
   while (cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_ && ellipsis == kNoPos) {
     Push(ParseRhsOrType());  // builtins may expect a type: make(some type, ...)
     if (cur_.tok == Token::ELLIPSIS) {
-      ellipsis = pos_;
+      ellipsis = cur_pos();
       Next();
     }
     if (!AtComma("argument list", Token::RPAREN)) break;
@@ -1353,7 +1360,7 @@ Expr* Parser::ParseElement() {
   if (cur_.tok != Token::COLON) return x;
   auto* kv = New<KeyValueExpr>();
   kv->Key = x;
-  kv->Colon = pos_;
+  kv->Colon = cur_pos();
   Next();
   kv->Value = ParseValue();
   return kv;
@@ -1362,7 +1369,7 @@ Expr* Parser::ParseElement() {
 Expr* Parser::ParseLiteralValue(Expr* type) {
   // go/parser does not count this nesting; the depth limit stands in.
   return Nested(depth_, [&]() -> Expr* {
-    if (depth_ > kMaxNestLev) Error(pos_, "exceeded max nesting depth");
+    if (depth_ > kMaxNestLev) Error(cur_pos(), "exceeded max nesting depth");
     auto* lit = New<CompositeLit>();
     lit->Type = type;
     lit->Lbrace = Expect(Token::LBRACE);
@@ -1398,7 +1405,7 @@ Expr* Parser::ParsePrimaryExpr(Expr* x) {
   const int base = nest_lev_;
   int level = base;
   for (;;) {
-    if (++level > kMaxNestLev) [[unlikely]] Error(pos_, "exceeded max nesting depth");
+    if (++level > kMaxNestLev) [[unlikely]] Error(cur_pos(), "exceeded max nesting depth");
     nest_lev_ = level;
     switch (cur_.tok) {
       case Token::PERIOD:
@@ -1408,7 +1415,7 @@ Expr* Parser::ParsePrimaryExpr(Expr* x) {
         } else if (cur_.tok == Token::LPAREN) {
           x = ParseTypeAssertion(CheckExpr(x));
         } else {
-          ErrorExpected(pos_, "selector or type assertion");
+          ErrorExpected(cur_pos(), "selector or type assertion");
         }
         break;
       case Token::LBRACK:
@@ -1461,7 +1468,7 @@ inline Expr* Parser::ParseOperandFast() {
   if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev - 2) {
     x = ParseIdentInline();
   } else if (IsLiteral(cur_.tok) && nest_lev_ < kMaxNestLev - 2) {
-    x = NewBasicLit(pos_, cur_.tok, cur_.lit);
+    x = NewBasicLit(cur_pos(), cur_.tok, cur_.lit);
     Next();
   } else {
     return ParseUnaryExpr();
@@ -1485,7 +1492,7 @@ Expr* Parser::ParseUnaryExprBody() {
     case Token::XOR:
     case Token::AND:
     case Token::TILDE: {
-      Pos pos = pos_;
+      Pos pos = cur_pos();
       Token op = cur_.tok;
       Next();
       Expr* x = ParseUnaryExpr();
@@ -1497,7 +1504,7 @@ Expr* Parser::ParseUnaryExprBody() {
     }
     case Token::ARROW: {
       // A channel type or a receive expression.
-      Pos arrow = pos_;
+      Pos arrow = cur_pos();
       Next();
       Expr* x = ParseUnaryExpr();
       if (auto* typ = As<ChanType>(x)) {
@@ -1525,7 +1532,7 @@ Expr* Parser::ParseUnaryExprBody() {
     }
     case Token::MUL: {
       // A pointer type or a dereference.
-      Pos pos = pos_;
+      Pos pos = cur_pos();
       Next();
       Expr* x = ParseUnaryExpr();
       auto* s = New<StarExpr>();
@@ -1553,7 +1560,7 @@ Expr* Parser::ParseBinaryRounds(Expr* x, int prec1, bool check) {
   const int base = nest_lev_;
   int level = base;
   for (;;) {
-    if (++level > kMaxNestLev) [[unlikely]] Error(pos_, "exceeded max nesting depth");
+    if (++level > kMaxNestLev) [[unlikely]] Error(cur_pos(), "exceeded max nesting depth");
     int oprec = OperatorPrecedence();
     if (oprec < prec1) {
       nest_lev_ = base;
@@ -1619,14 +1626,14 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
       // An assignment, possibly of a range clause.
       auto* as = New<AssignStmt>();
       Finish(&as->Lhs, mark);
-      as->TokPos = pos_;
+      as->TokPos = cur_pos();
       as->Tok = cur_.tok;
       Next();
       bool is_range = false;
       if (mode == SimpleMode::kRangeOk && cur_.tok == Token::RANGE &&
           (as->Tok == Token::DEFINE || as->Tok == Token::ASSIGN)) {
         auto* range = New<UnaryExpr>();
-        range->OpPos = pos_;
+        range->OpPos = cur_pos();
         range->Op = Token::RANGE;
         Next();
         range->X = ParseRhs();
@@ -1650,7 +1657,7 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
   switch (cur_.tok) {
     case Token::COLON: {
       // labeled statement
-      Pos colon = pos_;
+      Pos colon = cur_pos();
       Next();
       if (auto* label = As<Ident>(x0); mode == SimpleMode::kLabelOk && label != nullptr) {
         auto* ls = New<LabeledStmt>();
@@ -1666,7 +1673,7 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
       // send statement
       auto* send = New<SendStmt>();
       send->Chan = x0;
-      send->Arrow = pos_;
+      send->Arrow = cur_pos();
       Next();
       send->Value = ParseRhs();
       return {send, false};
@@ -1675,7 +1682,7 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
     case Token::DEC: {
       auto* s = New<IncDecStmt>();
       s->X = x0;
-      s->TokPos = pos_;
+      s->TokPos = cur_pos();
       s->Tok = cur_.tok;
       Next();
       return {s, false};
@@ -1712,7 +1719,7 @@ Stmt* Parser::ParseCallStmt(Token keyword, Pos T::*keyword_pos) {
 
 Stmt* Parser::ParseReturnStmt() {
   auto* s = New<ReturnStmt>();
-  s->Return = pos_;
+  s->Return = cur_pos();
   Expect(Token::RETURN);
   if (cur_.tok != Token::SEMICOLON && cur_.tok != Token::RBRACE) ParseList(true, &s->Results);
   ExpectSemi();
@@ -1738,7 +1745,7 @@ std::optional<std::pair<Pos, std::string>> Parser::MakeExprError(Stmt* s, std::s
 void Parser::ParseIfHeader(Stmt** init, Expr** cond) {
   *init = nullptr;
   *cond = nullptr;
-  if (cur_.tok == Token::LBRACE) Error(pos_, "missing condition in if statement");
+  if (cur_.tok == Token::LBRACE) Error(cur_pos(), "missing condition in if statement");
 
   int prev_lev = expr_lev_;
   expr_lev_ = -1;
@@ -1746,7 +1753,7 @@ void Parser::ParseIfHeader(Stmt** init, Expr** cond) {
     // A variable declaration is accepted, with a complaint.
     if (cur_.tok == Token::VAR) {
       Next();
-      Error(pos_, "var declaration not allowed in 'IF' initializer");
+      Error(cur_pos(), "var declaration not allowed in 'IF' initializer");
     }
     *init = ParseSimpleStmt(SimpleMode::kBasic).first;
   }
@@ -1756,7 +1763,7 @@ void Parser::ParseIfHeader(Stmt** init, Expr** cond) {
   bool semi_newline = false;
   if (cur_.tok != Token::LBRACE) {
     if (cur_.tok == Token::SEMICOLON) {
-      semi_pos = pos_;
+      semi_pos = cur_pos();
       semi_newline = cur_.lit == "\n";
       Next();
     } else {
@@ -1799,7 +1806,7 @@ Stmt* Parser::ParseIfStmtBody() {
       s->Else = ParseBlockStmt();
       ExpectSemi();
     } else {
-      ErrorExpected(pos_, "if statement or block");
+      ErrorExpected(cur_pos(), "if statement or block");
     }
   } else {
     ExpectSemi();
@@ -1809,7 +1816,7 @@ Stmt* Parser::ParseIfStmtBody() {
 
 CaseClause* Parser::ParseCaseClause(bool type_switch) {
   auto* c = New<CaseClause>();
-  c->Case = pos_;
+  c->Case = cur_pos();
   if (cur_.tok == Token::CASE) {
     Next();
     if (type_switch) {
@@ -1895,7 +1902,7 @@ Stmt* Parser::ParseSwitchStmt() {
 
 CommClause* Parser::ParseCommClause() {
   auto* c = New<CommClause>();
-  c->Case = pos_;
+  c->Case = cur_pos();
   if (cur_.tok == Token::CASE) {
     Next();
     auto* as = New<AssignStmt>();
@@ -1906,7 +1913,7 @@ CommClause* Parser::ParseCommClause() {
       if (lhs.size() > 1) ErrorExpected(PosOf(lhs[0]), "1 expression");
       auto* send = New<SendStmt>();
       send->Chan = lhs[0];
-      send->Arrow = pos_;
+      send->Arrow = cur_pos();
       Next();
       send->Value = ParseRhs();
       c->Comm = send;
@@ -1914,7 +1921,7 @@ CommClause* Parser::ParseCommClause() {
       // RecvStmt with assignment
       if (lhs.size() > 2) ErrorExpected(PosOf(lhs[0]), "1 or 2 expressions");
       as->Tok = cur_.tok;
-      as->TokPos = pos_;
+      as->TokPos = cur_pos();
       Next();
       Expr* rhs = ParseRhs();
       size_t mark = Mark();
@@ -1965,7 +1972,7 @@ Stmt* Parser::ParseForStmt() {
         // "for range x" (no left-hand side)
         auto* as = New<AssignStmt>();
         auto* range = New<UnaryExpr>();
-        range->OpPos = pos_;
+        range->OpPos = cur_pos();
         range->Op = Token::RANGE;
         Next();
         range->X = ParseRhs();
@@ -2087,7 +2094,7 @@ Stmt* Parser::ParseStmtBody() {
       return ParseForStmt();
     case Token::SEMICOLON: {
       auto* s = New<EmptyStmt>();
-      s->Semicolon = pos_;
+      s->Semicolon = cur_pos();
       s->Implicit = cur_.lit == "\n";
       Next();
       return s;
@@ -2095,12 +2102,12 @@ Stmt* Parser::ParseStmtBody() {
     case Token::RBRACE: {
       // a semicolon may be omitted before a closing "}"
       auto* s = New<EmptyStmt>();
-      s->Semicolon = pos_;
+      s->Semicolon = cur_pos();
       s->Implicit = true;
       return s;
     }
     default:
-      ErrorExpected(pos_, "statement");
+      ErrorExpected(cur_pos(), "statement");
   }
 }
 
@@ -2126,12 +2133,12 @@ bool IsValidImport(std::string_view lit) {
 Spec* Parser::ParseImportSpec(CommentGroup* doc) {
   auto* spec = New<ImportSpec>();
   if (cur_.tok == Token::PERIOD) {
-    spec->Name = NewIdent(pos_, file_->source().substr(file_->OffsetOf(pos_), 1));
+    spec->Name = NewIdent(cur_pos(), file_->source().substr(file_->OffsetOf(cur_pos()), 1));
     Next();
   } else if (cur_.tok == Token::IDENT) {
     spec->Name = ParseIdent();
   }
-  Pos pos = pos_;
+  Pos pos = cur_pos();
   if (cur_.tok != Token::STRING) Expect(Token::STRING);
   std::string_view path = cur_.lit;
   if (!IsValidImport(path)) Error(pos, "invalid import path: " + std::string(path));
@@ -2145,7 +2152,7 @@ Spec* Parser::ParseImportSpec(CommentGroup* doc) {
 
 Spec* Parser::ParseValueSpec(CommentGroup* doc, Token keyword, int iota) {
   auto* spec = New<ValueSpec>();
-  Pos pos = pos_;
+  Pos pos = cur_pos();
   ParseIdentList(&spec->Names);
   spec->Type = TryIdentOrType();
   // An initialization is always accepted here, for more tolerant parsing.
@@ -2172,7 +2179,7 @@ void Parser::ParseGenericType(TypeSpec* spec, Pos open, Ident* name0, Expr* typ0
   spec->TypeParams = list;
   // The type checker decides whether aliases may have type parameters.
   if (cur_.tok == Token::ASSIGN) {
-    spec->Assign = pos_;
+    spec->Assign = cur_pos();
     Next();
   }
   spec->Type = ParseType();
@@ -2225,7 +2232,7 @@ Spec* Parser::ParseTypeSpec(CommentGroup* doc) {
   spec->Name = ParseIdent();
   if (cur_.tok == Token::LBRACK) {
     // An array or slice type, or a type parameter list.
-    Pos lbrack = pos_;
+    Pos lbrack = cur_pos();
     Next();
     if (cur_.tok == Token::IDENT) {
       // Parse an expression x and see whether it splits into a parameter
@@ -2268,7 +2275,7 @@ Spec* Parser::ParseTypeSpec(CommentGroup* doc) {
   } else {
     if (cur_.tok == Token::ASSIGN) {
       // type alias
-      spec->Assign = pos_;
+      spec->Assign = cur_pos();
       Next();
     }
     spec->Type = ParseType();
@@ -2279,7 +2286,7 @@ Spec* Parser::ParseTypeSpec(CommentGroup* doc) {
 
 GenDecl* Parser::ParseGenDecl(Token keyword) {
   auto* decl = New<GenDecl>();
-  decl->Doc = lead_comment_;
+  decl->Doc = LeadComment();
   decl->Tok = keyword;
   decl->TokPos = Expect(keyword);
   auto spec = [&](CommentGroup* doc, int iota) -> Spec* {
@@ -2294,9 +2301,9 @@ GenDecl* Parser::ParseGenDecl(Token keyword) {
   };
   size_t mark = Mark();
   if (cur_.tok == Token::LPAREN) {
-    decl->Lparen = pos_;
+    decl->Lparen = cur_pos();
     Next();
-    for (int iota = 0; cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_; ++iota) Push(spec(lead_comment_, iota));
+    for (int iota = 0; cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_; ++iota) Push(spec(LeadComment(), iota));
     decl->Rparen = Expect(Token::RPAREN);
     ExpectSemi();
   } else {
@@ -2308,7 +2315,7 @@ GenDecl* Parser::ParseGenDecl(Token keyword) {
 
 FuncDecl* Parser::ParseFuncDecl() {
   auto* decl = New<FuncDecl>();
-  decl->Doc = lead_comment_;
+  decl->Doc = LeadComment();
   Pos pos = Expect(Token::FUNC);
   if (cur_.tok == Token::LPAREN) {
     FieldList *unused, *recv;
@@ -2332,7 +2339,7 @@ FuncDecl* Parser::ParseFuncDecl() {
     ExpectSemi();
   } else if (cur_.tok == Token::SEMICOLON) {
     Next();
-    if (cur_.tok == Token::LBRACE) Error(pos_, "unexpected semicolon or newline before {");
+    if (cur_.tok == Token::LBRACE) Error(cur_pos(), "unexpected semicolon or newline before {");
   } else {
     ExpectSemi();
   }
@@ -2348,7 +2355,7 @@ Decl* Parser::ParseDecl() {
     case Token::FUNC:
       return ParseFuncDecl();
     default:
-      ErrorExpected(pos_, "declaration");
+      ErrorExpected(cur_pos(), "declaration");
   }
 }
 
@@ -2363,7 +2370,7 @@ File* Parser::ParseFileNode() {
 
   auto* file = New<File>();
   file->source = file_;
-  file->Doc = lead_comment_;
+  file->Doc = LeadComment();
   file->Package = Expect(Token::PACKAGE);
   file->Name = ParseIdent();
   ExpectSemi();

@@ -123,8 +123,11 @@ inline const Byte* SkipPlain(const Byte* p, const Byte* end) {
   return p;
 }
 
-// The number of bits set in a 16-bit mask (no POPCNT in the base x86-64 set).
+// The number of bits set in a nonzero 16-bit mask (no POPCNT in the base
+// x86-64 set). The masks are of newlines among blanks, where one is far
+// commoner than several: that case costs a test, not the sum below.
 inline unsigned Popcount16(unsigned x) {
+  if ((x & (x - 1)) == 0) [[likely]] return 1;
   x = x - ((x >> 1) & 0x5555);
   x = (x & 0x3333) + ((x >> 2) & 0x3333);
   x = (x + (x >> 4)) & 0x0F0F;
@@ -267,16 +270,18 @@ struct InsertTable {
 };
 constexpr InsertTable kInsert;
 
-// Whether the identifier [s, s + n) has the hash and length of a keyword.
-// Reads s[1] even for one letter (the source ends in a NUL).
-inline bool MayBeKeyword(const Byte* s, size_t n) { return kKeywords.size[KeywordTable::Hash(s[0], s[1], n)] == n; }
+// The keyword hash of the identifier [s, s + n). Reads s[1] even for one
+// letter (the source ends in a NUL).
+inline unsigned KeywordHash(const Byte* s, size_t n) { return KeywordTable::Hash(s[0], s[1], n); }
 
-// The keyword spelled by the identifier [s, s + n), or IDENT. Reads s[1]
-// even for one letter (the source ends in a NUL); `room` tells whether 16
-// bytes from s lie inside the source.
-inline Token Keyword(const Byte* s, size_t n, bool room) {
-  unsigned h = KeywordTable::Hash(s[0], s[1], n);
-  if (kKeywords.size[h] != n) return Token::IDENT;
+// Whether a word of n letters and hash h has the length of the keyword
+// with its hash.
+inline bool MayBeKeyword(unsigned h, size_t n) { return kKeywords.size[h] == n; }
+
+// The keyword spelled by the identifier [s, s + n), of hash h and the
+// length of the keyword with it, or IDENT. `room` tells whether 16 bytes
+// from s lie inside the source.
+inline Token KeywordCandidate(const Byte* s, size_t n, unsigned h, bool room) {
 #if defined(__SSE2__)
   if (room) {
     __m128i word = _mm_load_si128(reinterpret_cast<const __m128i*>(kKeywords.text[h]));
@@ -293,6 +298,12 @@ inline Token Keyword(const Byte* s, size_t n, bool room) {
   return kKeywords.tok[h];
 }
 
+// The keyword spelled by the identifier [s, s + n), or IDENT.
+inline Token Keyword(const Byte* s, size_t n, bool room) {
+  unsigned h = KeywordHash(s, n);
+  return MayBeKeyword(h, n) ? KeywordCandidate(s, n, h, room) : Token::IDENT;
+}
+
 }  // namespace
 
 void ErrorRecord::Add(uint32_t offset, std::string message) {
@@ -304,9 +315,10 @@ void ErrorRecord::Add(uint32_t offset, std::string message) {
   last_offset_ = offset;
 }
 
-Scanner::Scanner(std::string_view source, Region* region)
+Scanner::Scanner(std::string_view source, Region* region, uint32_t offset_base)
     : begin_(reinterpret_cast<const Byte*>(source.data())),
       end_(begin_ + source.size()),
+      origin_(reinterpret_cast<uintptr_t>(begin_) - offset_base),
       p_(begin_),
       line_start_(begin_),
       region_(region) {
@@ -782,7 +794,7 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
           // newline of this comment and follows it.
           pending_semi_ = true;
           SetFastEnd();
-          pending_offset_ = Offset(newline);
+          pending_offset_ = TokenOffset(newline);
           pending_line_ = t->line;  // the first newline ends the comment's first line
           comment_after_token_ = nullptr;
           insert = false;
@@ -801,7 +813,7 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
           Error(line_start_ + kMaxLineLength, "line too long");
         }
         if (insert_semi_) {
-          if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
+          if (comment_after_token_ != nullptr) t->offset = TokenOffset(comment_after_token_);
           comment_after_token_ = nullptr;
           insert_semi_ = false;
           t->tok = Token::SEMICOLON;
@@ -871,8 +883,8 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
 }
 
 void Scanner::SetFastEnd() {
-  bool fast = !pending_semi_ && end_ - begin_ >= 16;
-  fast_end_ = fast ? end_ - 15 : begin_;
+  bool fast = !pending_semi_ && end_ - begin_ >= 32;
+  fast_end_ = fast ? end_ - 31 : begin_;
 }
 
 void Scanner::ScanSlowly(TokenInfo* t) {
@@ -891,16 +903,24 @@ void Scanner::ScanPendingSemicolon(TokenInfo* t) {
 
 void Scanner::ScanAfterBlanks(TokenInfo* t) {
   const Byte* start = SkipBlanks(p_);
-  ScanAt(t, start, *start);
+  ScanAt<true>(t, start, *start);
 }
 
 void Scanner::ScanLongIdentifier(TokenInfo* t, const Byte* start) { ScanWord(t, start, IdentifierEnd(start + 1)); }
 
 void Scanner::ScanWord(TokenInfo* t, const Byte* start, const Byte* end) {
+  FinishWord(t, start, end, Keyword(start, static_cast<size_t>(end - start), end_ - start >= 16));
+}
+
+void Scanner::ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, unsigned hash) {
+  FinishWord(t, start, end, KeywordCandidate(start, static_cast<size_t>(end - start), hash, end_ - start >= 16));
+}
+
+[[gnu::always_inline]] inline void Scanner::FinishWord(TokenInfo* t, const Byte* start, const Byte* end, Token tok) {
   p_ = end;
   t->lit = Lit(start);
-  t->tok = Keyword(start, t->lit.size(), end_ - start >= 16);
-  insert_semi_ = kInsert.insert[static_cast<int>(t->tok)];
+  t->tok = tok;
+  insert_semi_ = kInsert.insert[static_cast<int>(tok)];
   comment_after_token_ = nullptr;
 }
 
@@ -911,7 +931,7 @@ void Scanner::ScanOtherAt(TokenInfo* t, const Byte* start) {
 }
 
 void Scanner::ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline) {
-  if (comment_after_token_ != nullptr) t->offset = Offset(comment_after_token_);
+  if (comment_after_token_ != nullptr) t->offset = TokenOffset(comment_after_token_);
   NewLine(newline);
   p_ = newline + 1;
   insert_semi_ = false;
@@ -961,14 +981,15 @@ void Scanner::Scan(TokenInfo* t) {
     return ScanAfterBlanks(t);
 #endif
   }
-  ScanAt(t, p, c);
+  ScanAt<false>(t, p, c);
 }
 
 // The token at `start`, whose first byte is `c`; it is at no blank but a
 // newline where a semicolon is due.
+template <bool kNearEnd>
 [[gnu::always_inline]] inline void Scanner::ScanAt(TokenInfo* t, const Byte* start, Byte c) {
   const Byte* p = start;
-  t->offset = Offset(start);
+  t->offset = TokenOffset(start);
   t->line = line_;
   std::string_view lit;
   bool insert = false;
@@ -1011,7 +1032,7 @@ void Scanner::Scan(TokenInfo* t) {
       // Identifiers are mostly short and ASCII: one look at the 16 bytes
       // after the first letter usually finds the end.
 #if defined(__SSE2__)
-      if (start + 1 >= fast_end_) [[unlikely]] return ScanLongIdentifier(t, start);  // fewer than 16 bytes after it
+      if (kNearEnd && start + 1 >= fast_end_) return ScanLongIdentifier(t, start);  // fewer than 16 bytes after it
       int run = IdentRun16(start + 1);
       p = start + 1 + run;
       if (run == 16 || *p >= 0x80) [[unlikely]] return ScanLongIdentifier(t, start);
@@ -1019,7 +1040,8 @@ void Scanner::Scan(TokenInfo* t) {
       // Most identifiers are told from the keywords by the hash and length
       // alone. The rest are compared in a function of their own, so that
       // the registers the comparison takes are not saved for every token.
-      if (MayBeKeyword(start, n)) return ScanWord(t, start, p);
+      unsigned hash = KeywordHash(start, n);
+      if (MayBeKeyword(hash, n)) return ScanKeywordCandidate(t, start, p, hash);
       lit = {reinterpret_cast<const char*>(start), n};
       tok = Token::IDENT;
       insert = true;
@@ -1173,10 +1195,16 @@ void Scanner::Scan(TokenInfo* t) {
       ++p;
       tok = Token::TILDE;
       break;
-    default:
+    // The ASCII bytes no token starts with. Listed, rather than left to a
+    // default, they make the jump table start at 0 so that the byte
+    // indexes it as it is; the bytes above ASCII, a separate way, cost one
+    // comparison.
+    case 1 ... 9: case 11 ... ' ': case '#': case '$': case '?': case '@': case '\\': case 0x7f:
       p_ = start;
       t->lit = {};
       return ScanOther(t, start);
+    case 0x80 ... 0xff:
+      return ScanOtherAt(t, start);
   }
   p_ = p;
   insert_semi_ = insert;

@@ -10,8 +10,8 @@
 
 namespace gosyntax {
 
-// One token: its kind, where it starts (byte offset in the file and
-// 1-based line) and its literal text. The literal is the source text for
+// One token: its kind, where it starts (byte offset in the file, plus the
+// scanner's offset base, and 1-based line) and its literal text. The literal is the source text for
 // identifiers, keywords, basic literals and comments (raw strings and
 // comments with carriage returns removed, as go/scanner does), ";" or "\n"
 // for a semicolon (the latter when it was inserted at a newline or at the
@@ -62,8 +62,10 @@ class Scanner {
  public:
   // `source` must be followed by a NUL byte (source.data()[source.size()]
   // == 0) and outlive the scanner. Literals that must be rewritten (carriage
-  // returns removed) are stored in `region`.
-  Scanner(std::string_view source, Region* region);
+  // returns removed) are stored in `region`. Token offsets are reported
+  // plus `offset_base`, so that a parser can take a file's base for it and
+  // read positions off the tokens; error offsets stay in the file.
+  Scanner(std::string_view source, Region* region, uint32_t offset_base = 0);
 
   void Scan(TokenInfo* token);
 
@@ -80,6 +82,8 @@ class Scanner {
 
   void Error(const Byte* at, std::string message) { errors_.Add(Offset(at), std::move(message)); }
   uint32_t Offset(const Byte* at) const { return static_cast<uint32_t>(at - begin_); }
+  // Offset(at) + the offset base, in as many instructions.
+  uint32_t TokenOffset(const Byte* at) const { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(at) - origin_); }
   bool AtEnd(const Byte* at) const { return at >= end_; }
   void NewLine(const Byte* newline);
   // What go/scanner's next() reports for the character at `at`: a NUL, an
@@ -87,7 +91,9 @@ class Scanner {
   // the character and its value.
   char32_t ReadChar(const Byte* at, int* width);
 
-  // The rarer paths of Scan, each finishing the token.
+  // The rarer paths of Scan, each finishing the token. Without kNearEnd,
+  // 16 bytes after `start` lie inside the source.
+  template <bool kNearEnd>
   void ScanAt(TokenInfo* t, const Byte* start, Byte c);
   // Scan's way when p_ >= fast_end_.
   [[gnu::noinline]] void ScanSlowly(TokenInfo* t);
@@ -96,6 +102,10 @@ class Scanner {
   [[gnu::noinline]] void ScanLongIdentifier(TokenInfo* t, const Byte* start);
   // The identifier or keyword [start, end).
   [[gnu::noinline]] void ScanWord(TokenInfo* t, const Byte* start, const Byte* end);
+  // The same for a word whose keyword hash `hash` Scan has found to be a
+  // keyword's of its length, so that the test is not made twice.
+  [[gnu::noinline]] void ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, unsigned hash);
+  void FinishWord(TokenInfo* t, const Byte* start, const Byte* end, Token tok);
   [[gnu::noinline]] void ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline);
   [[gnu::noinline]] void ScanOther(TokenInfo* t, const Byte* start);
   [[gnu::noinline]] void ScanOtherAt(TokenInfo* t, const Byte* start);
@@ -119,6 +129,7 @@ class Scanner {
 
   const Byte* begin_;
   const Byte* end_;
+  uintptr_t origin_;  // the address of begin_ less the offset base
   const Byte* p_;           // next byte to scan
   const Byte* line_start_;  // first byte of the current line
   uint32_t line_ = 1;
@@ -129,8 +140,10 @@ class Scanner {
   const Byte* comment_after_token_ = nullptr;
   uint32_t pending_offset_ = 0;
   // Scan's fast path, which reads 16 bytes at a time, runs while p_ is
-  // below this: 15 bytes before the end, or the start of the source while
-  // a semicolon is pending, so that one comparison covers both.
+  // below this: 31 bytes before the end, so that the 16 bytes after a
+  // token behind up to 16 blanks are inside too, or the start of the
+  // source while a semicolon is pending, so that one comparison covers
+  // both.
   const Byte* fast_end_;
   void SetFastEnd();
   uint32_t pending_line_ = 0;

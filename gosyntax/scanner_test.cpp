@@ -88,15 +88,23 @@ TEST(ScannerTest, SemicolonInsertion) {
 TEST(ScannerTest, SemicolonPositions) {
   // A semicolon due before a comment sits at the comment, or at the first
   // newline of a /* */ comment that has one; otherwise at the newline.
-  std::string src = "a // c\nb /* x\ny\n */ c /* d */\ne\n";
-  Region region;
-  Scanner scanner(src, &region);
-  std::string positions;
-  TokenInfo t;
-  for (scanner.Scan(&t); t.tok != Token::EOF_; scanner.Scan(&t)) {
-    if (t.tok == Token::SEMICOLON) positions += std::to_string(t.offset) + "@" + std::to_string(t.line) + " ";
+  // An offset base moves every one of them, and no error offset.
+  std::string src = "a // c\nb /* x\ny\n */ c /* d */\ne\n'";
+  struct Case {
+    uint32_t base;
+    std::string want;
+  } cases[] = {{0, "2@1 13@2 22@4 31@5 33@6 "}, {1000, "1002@1 1013@2 1022@4 1031@5 1033@6 "}};
+  for (const Case& c : cases) {
+    Region region;
+    Scanner scanner(src, &region, c.base);
+    std::string positions;
+    TokenInfo t;
+    for (scanner.Scan(&t); t.tok != Token::EOF_; scanner.Scan(&t)) {
+      if (t.tok == Token::SEMICOLON) positions += std::to_string(t.offset) + "@" + std::to_string(t.line) + " ";
+    }
+    EXPECT_EQ(positions, c.want) << c.base;
+    EXPECT_EQ(scanner.errors().first_offset(), 32u) << c.base;  // the rune not terminated
   }
-  EXPECT_EQ(positions, "2@1 13@2 22@4 31@5 ");
 }
 
 TEST(ScannerTest, Errors) {
