@@ -1,7 +1,8 @@
 // Parse throughput of gosyntax on the Go root's src tree, single threaded,
 // against Go's own go/parser on the same files (goparse/main.go, built and
-// run by this program), and the peak memory of parsing the whole tree at
-// once, as a multiple of its source size.
+// run by this program, its runs taken in turn with ours), and the peak
+// memory of parsing the whole tree at once, as a multiple of its source
+// size.
 //
 //   make bench && build/bench/gosyntax/gosyntax_bench
 #include <benchmark/benchmark.h>
@@ -16,6 +17,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "gosyntax/parser.h"
 
@@ -97,40 +101,75 @@ void BM_ParseGoSrcFreshFileSet(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseGoSrcFreshFileSet)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-double BestSeconds(int runs, bool fresh) {
+// The best of `runs` runs, each into a fresh file set.
+double BestSecondsFresh(int runs) {
   double best = 0;
-  gosyntax::FileSet reused;
   for (int i = 0; i < runs; ++i) {
     auto start = std::chrono::steady_clock::now();
-    if (fresh) {
-      gosyntax::FileSet fset;
-      ParseAll(fset);
-    } else {
-      reused.Reset();
-      ParseAll(reused);
-    }
+    gosyntax::FileSet fset;
+    ParseAll(fset);
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (i == 0 || s < best) best = s;
   }
   return best;
 }
 
-struct GoSpeed {
-  double first = 0, best = 0;  // MB/s of its first run and of its best
+// Go's go/parser on the same files, single threaded, in a process of its
+// own (goparse/main.go, built with the benchmark) that times one run of all
+// files whenever asked, so that its runs can be interleaved with ours.
+class GoParser {
+ public:
+  explicit GoParser(const std::string& list) {
+    int to_child[2], from_child[2];
+    if (pipe(to_child) != 0 || pipe(from_child) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(to_child[0], 0);
+      dup2(from_child[1], 1);
+      close(to_child[1]);
+      close(from_child[0]);
+      const std::string program = GOPARSE_PATH;  // built with the benchmark
+      execl(program.c_str(), program.c_str(), "-paired", "-list", list.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(to_child[0]);
+    close(from_child[1]);
+    commands_ = fdopen(to_child[1], "w");
+    replies_ = fdopen(from_child[0], "r");
+    char line[256];
+    ready_ = replies_ != nullptr && std::fgets(line, sizeof line, replies_) != nullptr &&
+             std::string(line).starts_with("ready ");
+  }
+  ~GoParser() {
+    if (commands_ != nullptr) std::fclose(commands_);
+    if (replies_ != nullptr) std::fclose(replies_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+  GoParser(const GoParser&) = delete;
+  GoParser& operator=(const GoParser&) = delete;
+
+  bool ready() const { return ready_; }
+  // MB/s of one run, or 0 when the program does not answer.
+  double Run() {
+    if (!ready_ || std::fputs("run\n", commands_) < 0 || std::fflush(commands_) != 0) return 0;
+    char line[256];
+    if (std::fgets(line, sizeof line, replies_) == nullptr) return 0;
+    return std::atof(line);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* commands_ = nullptr;
+  FILE* replies_ = nullptr;
+  bool ready_ = false;
 };
 
-// Go's go/parser on the same files, single threaded.
-GoSpeed GoParserMBps() {
-  const std::string program = GOPARSE_PATH;  // built with the benchmark
-  std::string list = std::string(GOSYNTAX_BENCH_BUILD_DIR) + "/goparse_files.txt";
-  {
-    std::ofstream out(list);
-    for (const Source& s : GoSources()) out << s.path << "\n";
-  }
-  std::string result = Run(program + " -runs 5 < " + list);
-  GoSpeed speed;
-  std::sscanf(result.c_str(), "goparse %*d %*d %lf %lf", &speed.first, &speed.best);
-  return speed;
+// MB/s of one run of ours over every file into a reused file set.
+double OurRun(gosyntax::FileSet& fset, double mb) {
+  fset.Reset();
+  auto start = std::chrono::steady_clock::now();
+  ParseAll(fset);
+  return mb / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // In a fresh process (this program, run with --whole-tree-peak LIST): reads
@@ -179,14 +218,49 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  double ours = mb / BestSeconds(5, false);
-  double ours_fresh = mb / BestSeconds(5, true);
-  GoSpeed go = GoParserMBps();
-  std::printf("throughput: gosyntax %.1f MB/s best of 5 (fresh file set each run: %.1f MB/s)\n", ours, ours_fresh);
-  std::printf("            go/parser %.1f MB/s best of 5 (first run: %.1f MB/s)\n", go.best, go.first);
-  if (go.best > 0) {
-    std::printf("ratio: %.1fx against go/parser's best run, %.1fx against its first run\n", ours / go.best,
-                ours / go.first);
+  // Rounds of one run each, ours and Go's in turn (which goes first
+  // alternates), so that a busy spell of the machine slows both alike.
+  // Reported: the best run of each and their ratio, and the median of the
+  // rounds' own ratios.
+  std::string list = std::string(GOSYNTAX_BENCH_BUILD_DIR) + "/goparse_files.txt";
+  {
+    std::ofstream out(list);
+    for (const Source& s : GoSources()) out << s.path << "\n";
   }
+  GoParser go(list);
+  if (!go.ready()) {
+    std::fprintf(stderr, "could not start %s\n", GOPARSE_PATH);
+    return 1;
+  }
+  constexpr int kRounds = 10;
+  gosyntax::FileSet reused;
+  std::vector<double> ours, theirs, ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    double a, b;
+    if (round % 2 == 0) {
+      a = OurRun(reused, mb);
+      b = go.Run();
+    } else {
+      b = go.Run();
+      a = OurRun(reused, mb);
+    }
+    if (b <= 0) {
+      std::fprintf(stderr, "%s stopped answering\n", GOPARSE_PATH);
+      return 1;
+    }
+    ours.push_back(a);
+    theirs.push_back(b);
+    ratios.push_back(a / b);
+  }
+  double ours_best = *std::max_element(ours.begin(), ours.end());
+  double go_best = *std::max_element(theirs.begin(), theirs.end());
+  std::sort(ratios.begin(), ratios.end());
+  double median = (ratios[kRounds / 2 - 1] + ratios[kRounds / 2]) / 2;
+  double ours_fresh = mb / BestSecondsFresh(5);
+  std::printf("throughput: gosyntax %.1f MB/s best of %d (fresh file set each run: %.1f MB/s best of 5)\n", ours_best,
+              kRounds, ours_fresh);
+  std::printf("            go/parser %.1f MB/s best of %d (first run: %.1f MB/s)\n", go_best, kRounds, theirs[0]);
+  std::printf("ratio: %.1fx best against best; %.1fx the median of %d rounds of one run each, taken in turn\n",
+              ours_best / go_best, median, kRounds);
   return 0;
 }

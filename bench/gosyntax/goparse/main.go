@@ -4,6 +4,12 @@
 // parses them all into one file set, -runs times, and prints the first and
 // the best run as "goparse FILES BYTES FIRST_MB/s BEST_MB/s" (later runs
 // find the heap grown and collect less).
+//
+// With -paired, the file list is read from the file named by -list instead,
+// and the runs are driven from standard input: "ready FILES BYTES" is
+// printed once the files are read, then every "run" line gets one timed
+// run and its MB/s in reply, so that a caller can interleave these runs with
+// its own and have both measured under the same conditions.
 package main
 
 import (
@@ -12,39 +18,80 @@ import (
 	"fmt"
 	"go/parser"
 	"go/token"
+	"io"
 	"os"
 	"runtime"
 	"time"
 )
 
-func main() {
-	runs := flag.Int("runs", 3, "number of timed runs")
-	flag.Parse()
-	runtime.GOMAXPROCS(1)
+type corpus struct {
+	names   []string
+	sources [][]byte
+	total   int
+}
 
-	var names []string
-	var sources [][]byte
-	total := 0
-	in := bufio.NewScanner(os.Stdin)
+func readCorpus(list io.Reader) corpus {
+	var c corpus
+	in := bufio.NewScanner(list)
 	for in.Scan() {
 		src, err := os.ReadFile(in.Text())
 		if err != nil {
 			continue
 		}
-		names = append(names, in.Text())
-		sources = append(sources, src)
-		total += len(src)
+		c.names = append(c.names, in.Text())
+		c.sources = append(c.sources, src)
+		c.total += len(src)
+	}
+	return c
+}
+
+// run parses every file once into a fresh file set and returns how long
+// that took.
+func (c corpus) run() time.Duration {
+	runtime.GC()
+	start := time.Now()
+	fset := token.NewFileSet()
+	for i, src := range c.sources {
+		parser.ParseFile(fset, c.names[i], src, parser.ParseComments)
+	}
+	return time.Since(start)
+}
+
+func (c corpus) mbps(d time.Duration) float64 { return float64(c.total) / d.Seconds() / 1e6 }
+
+func main() {
+	runs := flag.Int("runs", 3, "number of timed runs")
+	paired := flag.Bool("paired", false, "run once per \"run\" line on standard input")
+	listPath := flag.String("list", "", "file list for -paired")
+	flag.Parse()
+	runtime.GOMAXPROCS(1)
+
+	if *paired {
+		list, err := os.Open(*listPath)
+		if err != nil {
+			fmt.Fprintln(os.Stderr, err)
+			os.Exit(1)
+		}
+		c := readCorpus(list)
+		list.Close()
+		out := bufio.NewWriter(os.Stdout)
+		fmt.Fprintf(out, "ready %d %d\n", len(c.sources), c.total)
+		out.Flush()
+		commands := bufio.NewScanner(os.Stdin)
+		for commands.Scan() {
+			if commands.Text() != "run" {
+				continue
+			}
+			fmt.Fprintf(out, "%.3f\n", c.mbps(c.run()))
+			out.Flush()
+		}
+		return
 	}
 
+	c := readCorpus(os.Stdin)
 	best, first := time.Duration(0), time.Duration(0)
 	for r := 0; r < *runs; r++ {
-		runtime.GC()
-		start := time.Now()
-		fset := token.NewFileSet()
-		for i, src := range sources {
-			parser.ParseFile(fset, names[i], src, parser.ParseComments)
-		}
-		d := time.Since(start)
+		d := c.run()
 		if r == 0 {
 			first = d
 		}
@@ -52,6 +99,5 @@ func main() {
 			best = d
 		}
 	}
-	mbps := func(d time.Duration) float64 { return float64(total) / d.Seconds() / 1e6 }
-	fmt.Printf("goparse %d %d %.2f %.2f\n", len(sources), total, mbps(first), mbps(best))
+	fmt.Printf("goparse %d %d %.2f %.2f\n", len(c.sources), c.total, c.mbps(first), c.mbps(best))
 }
