@@ -67,6 +67,8 @@ class NodeStack {
 
   size_t size() const { return static_cast<size_t>(top_ - base_); }
   Node* operator[](size_t i) const { return base_[i]; }
+  Node* const* at(size_t i) const { return base_ + i; }
+  Node* const* top() const { return top_; }
   void push_back(Node* node) {
     if (top_ == end_) [[unlikely]] Grow();
     *top_++ = node;
@@ -212,6 +214,8 @@ class Parser {
   void Push(Node* node) { scratch_.push_back(node); }
   template <typename T>
   void Finish(List<T>* list, size_t mark);
+  template <typename T>
+  [[gnu::noinline]] void FinishAfterCommit(List<T>* list, size_t mark);
   Expr* PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack);
 
   // ---- grammar ----
@@ -490,17 +494,30 @@ std::optional<base::Error> Parser::Outcome(const ParseError* error) const {
 
 template <typename T>
 void Parser::Finish(List<T>* list, size_t mark) {
-  size_t n = scratch_.size() - mark;
-  if (n == 0) return;
-  auto* block = static_cast<typename List<T>::Block*>(region_.Allocate(List<T>::BlockSize(n), 4));
+  Node* const* from = scratch_.at(mark);
+  Node* const* to = scratch_.top();
+  if (from == to) return;
+  size_t n = static_cast<size_t>(to - from);
+  auto* block = static_cast<typename List<T>::Block*>(region_.AllocateCommitted(List<T>::BlockSize(n)));
+  // Committing pages is a call, after which the loop would need saved registers.
+  if (block == nullptr) [[unlikely]] return FinishAfterCommit(list, mark);
   block->count = static_cast<uint32_t>(n);
-  Ref<T>* items = block->items();
-  for (size_t i = 0; i < n; ++i) {
-    new (&items[i]) Ref<T>();
-    items[i] = static_cast<T*>(scratch_[mark + i]);
+  for (Ref<T>* item = block->items(); from != to; ++from, ++item) {
+    // The lists hold no nulls: no test for one in the conversion.
+    if (*from == nullptr) __builtin_unreachable();
+    new (item) Ref<T>();
+    *item = static_cast<T*>(*from);
   }
   list->set_block(block);
   scratch_.resize(mark);
+}
+
+template <typename T>
+void Parser::FinishAfterCommit(List<T>* list, size_t mark) {
+  size_t size = List<T>::BlockSize(scratch_.size() - mark);
+  region_.Allocate(size, 4);
+  region_.Release(size);
+  Finish(list, mark);
 }
 
 Expr* Parser::PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack) {

@@ -61,6 +61,20 @@ class Region {
     return start;
   }
 
+  // Allocate for a size that is a multiple of kGrain, without commit: null
+  // when the committed pages do not hold `size` more bytes, so that a caller
+  // can keep its fast path free of calls.
+  void* AllocateCommitted(size_t size) {
+    char* start = next_;
+    if (start + size > committed_) return nullptr;
+    next_ = start + size;
+    if (start == nullptr) __builtin_unreachable();  // so callers test only the above
+    return start;
+  }
+  // Gives back the last `size` bytes allocated (after Allocate committed
+  // the pages for them).
+  void Release(size_t size) { next_ -= size; }
+
   // Zero-initialised storage for a T, which must be trivially destructible.
   template <typename T>
   T* NewZeroed() {
