@@ -262,7 +262,7 @@ class Parser {
   Expr* ParseTypeAssertion(Expr* x);
   Expr* ParseIndexOrSliceOrInstance(Expr* x);
   CallExpr* ParseCallOrConversion(Expr* fun);
-  Expr* ParseValue();
+  [[gnu::always_inline]] Expr* ParseValue();
   Expr* ParseElement();
   Expr* ParseLiteralValue(Expr* type);
   // Unparenthesized expressions, most, pass without a call.
@@ -282,7 +282,11 @@ class Parser {
   // side, '=' stands for '==' as in go/parser (whose error then expects '==').
   Token BinaryOperator() const { return in_rhs_ && cur_.tok == Token::ASSIGN ? Token::EQL : cur_.tok; }
   int OperatorPrecedence() const { return Precedence(BinaryOperator()); }
-  Expr* ParseExpr() { return ParseBinaryExpr(nullptr, kLowestPrec + 1, true); }
+  // ParseBinaryExpr(nullptr, kLowestPrec + 1, true), the commonest call, on
+  // its own: with the constants folded it keeps fewer registers.
+  [[gnu::noinline]] Expr* ParseExpr();
+  // The rest of ParseExpr after an operand that the current token continues.
+  [[gnu::noinline]] Expr* ParseExprAfterOperand(Expr* x);
   Expr* ParseRhs();
   Expr* ParseRhsOrType();
 
@@ -1367,7 +1371,7 @@ CallExpr* Parser::ParseCallOrConversion(Expr* fun) {
   return call;
 }
 
-Expr* Parser::ParseValue() {
+inline Expr* Parser::ParseValue() {
   if (cur_.tok == Token::LBRACE) return ParseLiteralValue(nullptr);
   return CheckExpr(ParseExpr());
 }
@@ -1569,6 +1573,54 @@ Expr* Parser::ParseBinaryExpr(Expr* x, int prec1, bool check) {
   // limit, and this function needs no frame for the rounds.
   if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < prec1) return x;
   return ParseBinaryRounds(x, prec1, check);
+}
+
+// The tokens that may continue an expression after an operand: suffixes
+// and binary operators. A token of 64 or more tests the bit of its value
+// less 64, which only sends a keyword (never valid there) the long way.
+constexpr uint64_t TokenBit(Token tok) { return uint64_t(1) << (static_cast<unsigned>(tok) & 63); }
+constexpr uint64_t kContinuesOperand =
+    TokenBit(Token::PERIOD) | TokenBit(Token::LBRACK) | TokenBit(Token::LPAREN) | TokenBit(Token::LBRACE) |
+    TokenBit(Token::LOR) | TokenBit(Token::LAND) | TokenBit(Token::EQL) | TokenBit(Token::NEQ) | TokenBit(Token::LSS) |
+    TokenBit(Token::LEQ) | TokenBit(Token::GTR) | TokenBit(Token::GEQ) | TokenBit(Token::ADD) | TokenBit(Token::SUB) |
+    TokenBit(Token::OR) | TokenBit(Token::XOR) | TokenBit(Token::MUL) | TokenBit(Token::QUO) | TokenBit(Token::REM) |
+    TokenBit(Token::SHL) | TokenBit(Token::SHR) | TokenBit(Token::AND) | TokenBit(Token::AND_NOT);
+static_assert(static_cast<unsigned>(Token::PERIOD) < 64 && static_cast<unsigned>(Token::ASSIGN) < 64);
+
+Expr* Parser::ParseExpr() {
+  // An identifier or literal far from the nesting limit, with all else out
+  // of line: this path keeps only itself and the operand across the scan.
+  Expr* x;
+  if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev - 2) {
+    x = ParseIdentInline();
+  } else if (IsLiteral(cur_.tok) && nest_lev_ < kMaxNestLev - 2) {
+    x = NewBasicLit(cur_pos(), cur_.tok, cur_.lit);
+    Next();
+  } else {
+    x = ParseUnaryExpr();
+    if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < kLowestPrec + 1) return x;
+    return ParseBinaryRounds(x, kLowestPrec + 1, true);
+  }
+  if (((kContinuesOperand >> (static_cast<unsigned>(cur_.tok) & 63)) & 1) != 0 ||
+      (cur_.tok == Token::ASSIGN && in_rhs_)) {
+    return ParseExprAfterOperand(x);
+  }
+  return x;
+}
+
+Expr* Parser::ParseExprAfterOperand(Expr* x) {
+  switch (cur_.tok) {
+    case Token::PERIOD:
+    case Token::LBRACK:
+    case Token::LPAREN:
+    case Token::LBRACE:
+      x = Counted([this, x] { return ParsePrimaryExpr(x); });
+      break;
+    default:
+      break;
+  }
+  if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < kLowestPrec + 1) return x;
+  return ParseBinaryRounds(x, kLowestPrec + 1, true);
 }
 
 Expr* Parser::ParseBinaryRounds(Expr* x, int prec1, bool check) {

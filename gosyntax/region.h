@@ -56,7 +56,7 @@ class Region {
       start = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(start) + align - 1) & ~(uintptr_t(align) - 1));
     }
     size = (size + kGrain - 1) & ~(kGrain - 1);
-    if (start + size > committed_) Commit(start + size);
+    if (start + size > committed_) [[unlikely]] Commit(start + size);
     next_ = start + size;
     return start;
   }
