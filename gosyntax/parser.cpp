@@ -276,6 +276,9 @@ class Parser {
   Expr* ParseUnaryExpr();
   Expr* ParseUnaryExprBody();
   [[gnu::always_inline]] Expr* ParseOperandFast();
+  // An identifier or basic literal far from the nesting limit, as an
+  // operand; null (and nothing parsed) for any other token.
+  [[gnu::always_inline]] Expr* ParseLoneOperand();
   Expr* ParseBinaryExpr(Expr* x, int prec1, bool check);
   [[gnu::noinline]] Expr* ParseBinaryRounds(Expr* x, int prec1, bool check);
   // The current token's precedence as a binary operator; in a right-hand
@@ -1481,19 +1484,22 @@ Expr* Parser::ParseUnaryExpr() {
   return Counted([this] { return ParseUnaryExprBody(); });
 }
 
+inline Expr* Parser::ParseLoneOperand() {
+  if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev - 2) return ParseIdentInline();
+  if (IsLiteral(cur_.tok) && nest_lev_ < kMaxNestLev - 2) {
+    Expr* x = NewBasicLit(cur_pos(), cur_.tok, cur_.lit);
+    Next();
+    return x;
+  }
+  return nullptr;
+}
+
 inline Expr* Parser::ParseOperandFast() {
   // Far from the nesting limit, an identifier or literal that no suffix
   // follows is all that ParseUnaryExpr would make of it, without its calls
   // and nesting count.
-  Expr* x;
-  if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev - 2) {
-    x = ParseIdentInline();
-  } else if (IsLiteral(cur_.tok) && nest_lev_ < kMaxNestLev - 2) {
-    x = NewBasicLit(cur_pos(), cur_.tok, cur_.lit);
-    Next();
-  } else {
-    return ParseUnaryExpr();
-  }
+  Expr* x = ParseLoneOperand();
+  if (x == nullptr) return ParseUnaryExpr();
   switch (cur_.tok) {
     case Token::PERIOD:
     case Token::LBRACK:
@@ -1590,13 +1596,8 @@ static_assert(static_cast<unsigned>(Token::PERIOD) < 64 && static_cast<unsigned>
 Expr* Parser::ParseExpr() {
   // An identifier or literal far from the nesting limit, with all else out
   // of line: this path keeps only itself and the operand across the scan.
-  Expr* x;
-  if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev - 2) {
-    x = ParseIdentInline();
-  } else if (IsLiteral(cur_.tok) && nest_lev_ < kMaxNestLev - 2) {
-    x = NewBasicLit(cur_pos(), cur_.tok, cur_.lit);
-    Next();
-  } else {
+  Expr* x = ParseLoneOperand();
+  if (x == nullptr) {
     x = ParseUnaryExpr();
     if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < kLowestPrec + 1) return x;
     return ParseBinaryRounds(x, kLowestPrec + 1, true);
