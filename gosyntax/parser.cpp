@@ -177,38 +177,57 @@ class Parser {
     node->kind = T::kKind;
     return node;
   }
-  // A node of type T whose text (see LongText) is `text` at `pos`. With
-  // `from_source`, the caller knows the text to be the source's own at
-  // `pos` and the check for it is skipped.
+  // A node of type T whose text (see LongText) is `text` at `pos`, or null
+  // when the region must commit pages for it first. With `from_source`, the
+  // caller knows the text to be the source's own at `pos` and the check for
+  // it is skipped.
   template <typename T>
-  T* NewWithText(Pos pos, std::string_view text, uint16_t T::*size, bool from_source = false) {
+  T* TryNewWithText(Pos pos, std::string_view text, uint16_t T::*size, bool from_source = false) {
     assert(!from_source || text.data() == source_ + (pos - base_));
-    bool in_source = text.size() < kLongTextSize && (from_source || text.data() == source_ + (pos - base_));
-    void* memory = region_.Allocate(sizeof(T) + (in_source ? 0 : sizeof(LongText)), alignof(T));
+    if (text.size() < kLongTextSize && (from_source || text.data() == source_ + (pos - base_))) [[likely]] {
+      void* memory = region_.AllocateCommitted(sizeof(T));
+      if (memory == nullptr) [[unlikely]] return nullptr;
+      T* node = new (memory) T();
+      node->kind = T::kKind;
+      node->*size = static_cast<uint16_t>(text.size());
+      return node;
+    }
+    void* memory = region_.AllocateCommitted(sizeof(T) + sizeof(LongText));
+    if (memory == nullptr) [[unlikely]] return nullptr;
     T* node = new (memory) T();
     node->kind = T::kKind;
-    if (in_source) {
-      node->*size = static_cast<uint16_t>(text.size());
-    } else {
-      node->*size = kLongTextSize;
-      auto* long_text = new (static_cast<char*>(memory) + sizeof(T)) LongText();
-      long_text->size = static_cast<uint32_t>(text.size());
-      long_text->data = const_cast<char*>(text.data());
-    }
+    node->*size = kLongTextSize;
+    auto* long_text = new (static_cast<char*>(memory) + sizeof(T)) LongText();
+    long_text->size = static_cast<uint32_t>(text.size());
+    long_text->data = const_cast<char*>(text.data());
     return node;
   }
+  // Identifiers and literals are made on the parser's hottest paths: a page
+  // commit goes out of line with everything after it, so that nothing needs
+  // keeping across its call.
+  //
   // Identifiers are always the source's text at their position (the
   // scanner rewrites none).
   Ident* NewIdent(Pos pos, std::string_view name) {
-    auto* id = NewWithText<Ident>(pos, name, &Ident::name_size_, true);
+    auto* id = TryNewWithText<Ident>(pos, name, &Ident::name_size_, true);
+    if (id == nullptr) [[unlikely]] return NewIdentAfterCommit(pos, name);
     id->NamePos = pos;
     return id;
   }
+  [[gnu::noinline]] Ident* NewIdentAfterCommit(Pos pos, std::string_view name) {
+    region_.EnsureCommitted(sizeof(Ident) + sizeof(LongText));
+    return NewIdent(pos, name);
+  }
   BasicLit* NewBasicLit(Pos pos, Token kind, std::string_view value) {
-    auto* lit = NewWithText<BasicLit>(pos, value, &BasicLit::value_size_);
+    auto* lit = TryNewWithText<BasicLit>(pos, value, &BasicLit::value_size_);
+    if (lit == nullptr) [[unlikely]] return NewBasicLitAfterCommit(pos, kind, value);
     lit->ValuePos = pos;
     lit->Kind = kind;
     return lit;
+  }
+  [[gnu::noinline]] BasicLit* NewBasicLitAfterCommit(Pos pos, Token kind, std::string_view value) {
+    region_.EnsureCommitted(sizeof(BasicLit) + sizeof(LongText));
+    return NewBasicLit(pos, kind, value);
   }
   size_t Mark() const { return scratch_.size(); }
   void Push(Node* node) { scratch_.push_back(node); }
@@ -521,9 +540,7 @@ void Parser::Finish(List<T>* list, size_t mark) {
 
 template <typename T>
 void Parser::FinishAfterCommit(List<T>* list, size_t mark) {
-  size_t size = List<T>::BlockSize(scratch_.size() - mark);
-  region_.Allocate(size, 4);
-  region_.Release(size);
+  region_.EnsureCommitted(List<T>::BlockSize(scratch_.size() - mark));
   Finish(list, mark);
 }
 
@@ -1595,7 +1612,7 @@ static_assert(static_cast<unsigned>(Token::PERIOD) < 64 && static_cast<unsigned>
 
 Expr* Parser::ParseExpr() {
   // An identifier or literal far from the nesting limit, with all else out
-  // of line: this path keeps only itself and the operand across the scan.
+  // of line: this path keeps only the parser and the operand across calls.
   Expr* x = ParseLoneOperand();
   if (x == nullptr) {
     x = ParseUnaryExpr();

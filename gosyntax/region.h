@@ -71,9 +71,11 @@ class Region {
     if (start == nullptr) __builtin_unreachable();  // so callers test only the above
     return start;
   }
-  // Gives back the last `size` bytes allocated (after Allocate committed
-  // the pages for them).
-  void Release(size_t size) { next_ -= size; }
+  // Commits the pages for `size` more bytes, so that AllocateCommitted
+  // succeeds for them.
+  void EnsureCommitted(size_t size) {
+    if (next_ + size > committed_) Commit(next_ + size);
+  }
 
   // Zero-initialised storage for a T, which must be trivially destructible.
   template <typename T>
