@@ -47,6 +47,9 @@ struct StopParse {};
 
 enum class SimpleMode { kBasic, kLabelOk, kRangeOk };
 
+// The check an expression parse ends with: none, CheckExpr or CheckExprOrType.
+enum class ExprCheck { kNone, kExpr, kExprOrType };
+
 struct ParamField {
   Ident* name;
   Expr* type;
@@ -305,10 +308,19 @@ class Parser {
   Token BinaryOperator() const { return in_rhs_ && cur_.tok == Token::ASSIGN ? Token::EQL : cur_.tok; }
   int OperatorPrecedence() const { return Precedence(BinaryOperator()); }
   // ParseBinaryExpr(nullptr, kLowestPrec + 1, true), the commonest call, on
-  // its own: with the constants folded it keeps fewer registers.
+  // its own: with the constants folded it keeps fewer registers. With a
+  // check, the result passes `Checked` too, which a lone operand needs not.
+  template <ExprCheck kCheck = ExprCheck::kNone>
   [[gnu::noinline]] Expr* ParseExpr();
   // The rest of ParseExpr after an operand that the current token continues.
+  template <ExprCheck kCheck>
   [[gnu::noinline]] Expr* ParseExprAfterOperand(Expr* x);
+  template <ExprCheck kCheck>
+  Expr* Checked(Expr* x) {
+    if constexpr (kCheck == ExprCheck::kExpr) return CheckExpr(x);
+    if constexpr (kCheck == ExprCheck::kExprOrType) return CheckExprOrType(x);
+    return x;
+  }
   Expr* ParseRhs();
   Expr* ParseRhsOrType();
 
@@ -599,10 +611,10 @@ void Parser::ParseList(bool in_rhs, List<Expr>* list) {
 void Parser::ParseListOnScratch(bool in_rhs) {
   bool old = in_rhs_;
   in_rhs_ = in_rhs;
-  Push(CheckExpr(ParseExpr()));
+  Push(ParseExpr<ExprCheck::kExpr>());
   while (cur_.tok == Token::COMMA) {
     Next();
-    Push(CheckExpr(ParseExpr()));
+    Push(ParseExpr<ExprCheck::kExpr>());
   }
   in_rhs_ = old;
 }
@@ -1393,7 +1405,7 @@ CallExpr* Parser::ParseCallOrConversion(Expr* fun) {
 
 inline Expr* Parser::ParseValue() {
   if (cur_.tok == Token::LBRACE) return ParseLiteralValue(nullptr);
-  return CheckExpr(ParseExpr());
+  return ParseExpr<ExprCheck::kExpr>();
 }
 
 Expr* Parser::ParseElement() {
@@ -1610,22 +1622,24 @@ constexpr uint64_t kContinuesOperand =
     TokenBit(Token::SHL) | TokenBit(Token::SHR) | TokenBit(Token::AND) | TokenBit(Token::AND_NOT);
 static_assert(static_cast<unsigned>(Token::PERIOD) < 64 && static_cast<unsigned>(Token::ASSIGN) < 64);
 
+template <ExprCheck kCheck>
 Expr* Parser::ParseExpr() {
   // An identifier or literal far from the nesting limit, with all else out
   // of line: this path keeps only the parser and the operand across calls.
   Expr* x = ParseLoneOperand();
   if (x == nullptr) {
     x = ParseUnaryExpr();
-    if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < kLowestPrec + 1) return x;
-    return ParseBinaryRounds(x, kLowestPrec + 1, true);
+    if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < kLowestPrec + 1) return Checked<kCheck>(x);
+    return Checked<kCheck>(ParseBinaryRounds(x, kLowestPrec + 1, true));
   }
   if (((kContinuesOperand >> (static_cast<unsigned>(cur_.tok) & 63)) & 1) != 0 ||
       (cur_.tok == Token::ASSIGN && in_rhs_)) {
-    return ParseExprAfterOperand(x);
+    return ParseExprAfterOperand<kCheck>(x);
   }
   return x;
 }
 
+template <ExprCheck kCheck>
 Expr* Parser::ParseExprAfterOperand(Expr* x) {
   switch (cur_.tok) {
     case Token::PERIOD:
@@ -1637,8 +1651,8 @@ Expr* Parser::ParseExprAfterOperand(Expr* x) {
     default:
       break;
   }
-  if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < kLowestPrec + 1) return x;
-  return ParseBinaryRounds(x, kLowestPrec + 1, true);
+  if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < kLowestPrec + 1) return Checked<kCheck>(x);
+  return Checked<kCheck>(ParseBinaryRounds(x, kLowestPrec + 1, true));
 }
 
 Expr* Parser::ParseBinaryRounds(Expr* x, int prec1, bool check) {
@@ -1673,7 +1687,7 @@ Expr* Parser::ParseBinaryRounds(Expr* x, int prec1, bool check) {
 Expr* Parser::ParseRhs() {
   bool old = in_rhs_;
   in_rhs_ = true;
-  Expr* x = CheckExpr(ParseExpr());
+  Expr* x = ParseExpr<ExprCheck::kExpr>();
   in_rhs_ = old;
   return x;
 }
@@ -1681,7 +1695,7 @@ Expr* Parser::ParseRhs() {
 Expr* Parser::ParseRhsOrType() {
   bool old = in_rhs_;
   in_rhs_ = true;
-  Expr* x = CheckExprOrType(ParseExpr());
+  Expr* x = ParseExpr<ExprCheck::kExprOrType>();
   in_rhs_ = old;
   return x;
 }
