@@ -217,7 +217,7 @@ class Parser {
     id->NamePos = pos;
     return id;
   }
-  [[gnu::noinline]] Ident* NewIdentAfterCommit(Pos pos, std::string_view name) {
+  [[gnu::noinline, gnu::returns_nonnull]] Ident* NewIdentAfterCommit(Pos pos, std::string_view name) {
     region_.EnsureCommitted(sizeof(Ident) + sizeof(LongText));
     return NewIdent(pos, name);
   }
@@ -228,7 +228,7 @@ class Parser {
     lit->Kind = kind;
     return lit;
   }
-  [[gnu::noinline]] BasicLit* NewBasicLitAfterCommit(Pos pos, Token kind, std::string_view value) {
+  [[gnu::noinline, gnu::returns_nonnull]] BasicLit* NewBasicLitAfterCommit(Pos pos, Token kind, std::string_view value) {
     region_.EnsureCommitted(sizeof(BasicLit) + sizeof(LongText));
     return NewBasicLit(pos, kind, value);
   }
@@ -241,16 +241,18 @@ class Parser {
   Expr* PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack);
 
   // ---- grammar ----
-  Ident* ParseIdent();
+  // Those marked returns_nonnull never return null (they throw instead),
+  // which spares the null test of a Ref that takes the result.
+  [[gnu::returns_nonnull]] Ident* ParseIdent();
   // The same, inlined where identifiers are commonest.
   [[gnu::always_inline]] Ident* ParseIdentInline();
   void ParseIdentList(List<Ident>* list);
   void ParseList(bool in_rhs, List<Expr>* list);
   void ParseListOnScratch(bool in_rhs);
 
-  Expr* ParseType();
+  [[gnu::returns_nonnull]] Expr* ParseType();
   Expr* ParseQualifiedIdent(Ident* ident);
-  Expr* ParseTypeName(Ident* ident);
+  [[gnu::returns_nonnull]] Expr* ParseTypeName(Ident* ident);
   ArrayType* ParseArrayType(Pos lbrack, Expr* len);
   std::pair<Ident*, Expr*> ParseArrayFieldOrTypeInstance(Ident* x);
   Field* ParseFieldDecl();
@@ -264,7 +266,7 @@ class Parser {
   void ParseParameterList(Ident* name0, Expr* typ0, Token closing, FieldList* out);
   void ParseParameters(bool accept_tparams, FieldList** tparams, FieldList** params);
   FieldList* ParseResult();
-  FuncType* ParseFuncType();
+  [[gnu::returns_nonnull]] FuncType* ParseFuncType();
   Field* ParseMethodSpec();
   Expr* EmbeddedElem(Expr* x);
   Expr* EmbeddedTerm();
@@ -276,17 +278,17 @@ class Parser {
   Expr* TryIdentOrTypeBody();
 
   void ParseStmtList(List<Stmt>* list);
-  BlockStmt* ParseBlockStmt();
+  [[gnu::returns_nonnull]] BlockStmt* ParseBlockStmt();
 
-  Expr* ParseFuncTypeOrLit();
-  Expr* ParseOperand();
-  Expr* ParseSelector(Expr* x);
-  Expr* ParseTypeAssertion(Expr* x);
-  Expr* ParseIndexOrSliceOrInstance(Expr* x);
-  CallExpr* ParseCallOrConversion(Expr* fun);
+  [[gnu::returns_nonnull]] Expr* ParseFuncTypeOrLit();
+  [[gnu::returns_nonnull]] Expr* ParseOperand();
+  [[gnu::returns_nonnull]] Expr* ParseSelector(Expr* x);
+  [[gnu::returns_nonnull]] Expr* ParseTypeAssertion(Expr* x);
+  [[gnu::returns_nonnull]] Expr* ParseIndexOrSliceOrInstance(Expr* x);
+  [[gnu::returns_nonnull]] CallExpr* ParseCallOrConversion(Expr* fun);
   [[gnu::always_inline]] Expr* ParseValue();
   Expr* ParseElement();
-  Expr* ParseLiteralValue(Expr* type);
+  [[gnu::returns_nonnull]] Expr* ParseLiteralValue(Expr* type);
   // Unparenthesized expressions, most, pass without a call.
   Expr* CheckExpr(Expr* x) { return IsProperExprKind(x->kind) ? x : CheckProperExpr(x); }
   Expr* CheckExprOrType(Expr* x) {
@@ -294,15 +296,15 @@ class Parser {
   }
   Expr* CheckProperExpr(Expr* x);
   Expr* CheckArrayLength(Expr* x);
-  Expr* ParsePrimaryExpr(Expr* x);
-  Expr* ParseUnaryExpr();
-  Expr* ParseUnaryExprBody();
+  [[gnu::returns_nonnull]] Expr* ParsePrimaryExpr(Expr* x);
+  [[gnu::returns_nonnull]] Expr* ParseUnaryExpr();
+  [[gnu::returns_nonnull]] Expr* ParseUnaryExprBody();
   [[gnu::always_inline]] Expr* ParseOperandFast();
   // An identifier or basic literal far from the nesting limit, as an
   // operand; null (and nothing parsed) for any other token.
   [[gnu::always_inline]] Expr* ParseLoneOperand();
-  Expr* ParseBinaryExpr(Expr* x, int prec1, bool check);
-  [[gnu::noinline]] Expr* ParseBinaryRounds(Expr* x, int prec1, bool check);
+  [[gnu::returns_nonnull]] Expr* ParseBinaryExpr(Expr* x, int prec1, bool check);
+  [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseBinaryRounds(Expr* x, int prec1, bool check);
   // The current token's precedence as a binary operator; in a right-hand
   // side, '=' stands for '==' as in go/parser (whose error then expects '==').
   Token BinaryOperator() const { return in_rhs_ && cur_.tok == Token::ASSIGN ? Token::EQL : cur_.tok; }
@@ -311,18 +313,18 @@ class Parser {
   // its own: with the constants folded it keeps fewer registers. With a
   // check, the result passes `Checked` too, which a lone operand needs not.
   template <ExprCheck kCheck = ExprCheck::kNone>
-  [[gnu::noinline]] Expr* ParseExpr();
+  [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseExpr();
   // The rest of ParseExpr after an operand that the current token continues.
   template <ExprCheck kCheck>
-  [[gnu::noinline]] Expr* ParseExprAfterOperand(Expr* x);
+  [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseExprAfterOperand(Expr* x);
   template <ExprCheck kCheck>
   Expr* Checked(Expr* x) {
     if constexpr (kCheck == ExprCheck::kExpr) return CheckExpr(x);
     if constexpr (kCheck == ExprCheck::kExprOrType) return CheckExprOrType(x);
     return x;
   }
-  Expr* ParseRhs();
-  Expr* ParseRhsOrType();
+  [[gnu::returns_nonnull]] Expr* ParseRhs();
+  [[gnu::returns_nonnull]] Expr* ParseRhsOrType();
 
   std::pair<Stmt*, bool> ParseSimpleStmt(SimpleMode mode);
   void CheckAssignStmt(const AssignStmt* as);
@@ -344,8 +346,8 @@ class Parser {
   CommClause* ParseCommClause();
   Stmt* ParseSelectStmt();
   Stmt* ParseForStmt();
-  Stmt* ParseStmt();
-  Stmt* ParseStmtBody();
+  [[gnu::returns_nonnull]] Stmt* ParseStmt();
+  [[gnu::returns_nonnull]] Stmt* ParseStmtBody();
 
   Spec* ParseImportSpec(CommentGroup* doc);
   Spec* ParseValueSpec(CommentGroup* doc, Token keyword, int iota);
