@@ -249,6 +249,8 @@ class Parser {
   void ParseIdentList(List<Ident>* list);
   void ParseList(bool in_rhs, List<Expr>* list);
   void ParseListOnScratch(bool in_rhs);
+  // The elements after a comma.
+  [[gnu::noinline]] void ParseMoreOnScratch();
 
   [[gnu::returns_nonnull]] Expr* ParseType();
   Expr* ParseQualifiedIdent(Ident* ident);
@@ -614,11 +616,17 @@ void Parser::ParseListOnScratch(bool in_rhs) {
   bool old = in_rhs_;
   in_rhs_ = in_rhs;
   Push(ParseExpr<ExprCheck::kExpr>());
+  // Most lists have one element; the loop for more would cost this path
+  // registers.
+  if (cur_.tok == Token::COMMA) [[unlikely]] ParseMoreOnScratch();
+  in_rhs_ = old;
+}
+
+void Parser::ParseMoreOnScratch() {
   while (cur_.tok == Token::COMMA) {
     Next();
     Push(ParseExpr<ExprCheck::kExpr>());
   }
-  in_rhs_ = old;
 }
 
 // ---------------------------------------------------------------------------
