@@ -1188,6 +1188,14 @@ Expr* Parser::ParseTypeInstance(Expr* typ) {
 }
 
 Expr* Parser::TryIdentOrType() {
+  if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev) {
+    // A type name, the commonest type, needs no count of its own: nothing
+    // in it counts nesting or could reach the limit. Type arguments are
+    // parsed one level deeper, as in TryIdentOrTypeBody.
+    Expr* typ = ParseTypeName(nullptr);
+    if (cur_.tok != Token::LBRACK) return typ;
+    return Counted([this, typ] { return ParseTypeInstance(typ); });
+  }
   return Counted([this] { return TryIdentOrTypeBody(); });
 }
 
