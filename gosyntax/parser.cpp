@@ -291,6 +291,9 @@ class Parser {
   [[gnu::always_inline]] Expr* ParseValue();
   Expr* ParseElement();
   [[gnu::returns_nonnull]] Expr* ParseLiteralValue(Expr* type);
+  // Its body, a function of its own so that the loop keeps the parser in a
+  // register rather than reading it from a lambda's captures.
+  [[gnu::returns_nonnull]] Expr* ParseLiteralValueBody(Expr* type);
   // Unparenthesized expressions, most, pass without a call.
   Expr* CheckExpr(Expr* x) { return IsProperExprKind(x->kind) ? x : CheckProperExpr(x); }
   Expr* CheckExprOrType(Expr* x) {
@@ -1439,23 +1442,25 @@ Expr* Parser::ParseElement() {
 
 Expr* Parser::ParseLiteralValue(Expr* type) {
   // go/parser does not count this nesting; the depth limit stands in.
-  return Nested(depth_, [&]() -> Expr* {
-    if (depth_ > kMaxNestLev) Error(cur_pos(), "exceeded max nesting depth");
-    auto* lit = New<CompositeLit>();
-    lit->Type = type;
-    lit->Lbrace = Expect(Token::LBRACE);
-    ++expr_lev_;
-    size_t mark = Mark();
-    while (cur_.tok != Token::RBRACE && cur_.tok != Token::EOF_) {
-      Push(ParseElement());
-      if (!AtComma("composite literal", Token::RBRACE)) break;
-      Next();
-    }
-    Finish(&lit->Elts, mark);
-    --expr_lev_;
-    lit->Rbrace = ExpectClosing(Token::RBRACE, "composite literal");
-    return lit;
-  });
+  return Nested(depth_, [this, type] { return ParseLiteralValueBody(type); });
+}
+
+Expr* Parser::ParseLiteralValueBody(Expr* type) {
+  if (depth_ > kMaxNestLev) Error(cur_pos(), "exceeded max nesting depth");
+  auto* lit = New<CompositeLit>();
+  lit->Type = type;
+  lit->Lbrace = Expect(Token::LBRACE);
+  ++expr_lev_;
+  size_t mark = Mark();
+  while (cur_.tok != Token::RBRACE && cur_.tok != Token::EOF_) {
+    Push(ParseElement());
+    if (!AtComma("composite literal", Token::RBRACE)) break;
+    Next();
+  }
+  Finish(&lit->Elts, mark);
+  --expr_lev_;
+  lit->Rbrace = ExpectClosing(Token::RBRACE, "composite literal");
+  return lit;
 }
 
 Expr* Parser::CheckProperExpr(Expr* x) {
