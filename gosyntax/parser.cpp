@@ -150,6 +150,14 @@ class Parser {
   }
   Pos ExpectClosingSlowly(Token tok, std::string_view context);
   CommentGroup* ExpectSemi();
+  // ExpectSemi where the comment it finds is not wanted, inline.
+  void SkipSemi() {
+    if (cur_.tok == Token::SEMICOLON) [[likely]] {
+      Next();
+      return;
+    }
+    if (cur_.tok != Token::RPAREN && cur_.tok != Token::RBRACE) [[unlikely]] ErrorExpected(cur_pos(), "';'");
+  }
   bool AtComma(std::string_view context, Token follow) {
     if (cur_.tok == Token::COMMA) return true;
     if (cur_.tok != follow) [[unlikely]] AtCommaError(context);
@@ -1837,7 +1845,7 @@ Stmt* Parser::ParseCallStmt(Token keyword, Pos T::*keyword_pos) {
   auto* s = New<T>();
   s->*keyword_pos = Expect(keyword);
   s->Call = ParseCallExpr(TokenString(keyword));
-  ExpectSemi();
+  SkipSemi();
   return s;
 }
 
@@ -1846,7 +1854,7 @@ Stmt* Parser::ParseReturnStmt() {
   s->Return = cur_pos();
   Expect(Token::RETURN);
   if (cur_.tok != Token::SEMICOLON && cur_.tok != Token::RBRACE) ParseList(true, &s->Results);
-  ExpectSemi();
+  SkipSemi();
   return s;
 }
 
@@ -1855,7 +1863,7 @@ Stmt* Parser::ParseBranchStmt(Token tok) {
   s->Tok = tok;
   s->TokPos = Expect(tok);
   if (tok != Token::FALLTHROUGH && cur_.tok == Token::IDENT) s->Label = ParseIdent();
-  ExpectSemi();
+  SkipSemi();
   return s;
 }
 
@@ -1928,12 +1936,12 @@ Stmt* Parser::ParseIfStmtBody() {
       s->Else = ParseIfStmt();
     } else if (cur_.tok == Token::LBRACE) {
       s->Else = ParseBlockStmt();
-      ExpectSemi();
+      SkipSemi();
     } else {
       ErrorExpected(cur_pos(), "if statement or block");
     }
   } else {
-    ExpectSemi();
+    SkipSemi();
   }
   return s;
 }
@@ -2005,7 +2013,7 @@ Stmt* Parser::ParseSwitchStmt() {
     while (cur_.tok == Token::CASE || cur_.tok == Token::DEFAULT) Push(ParseCaseClause(type_switch));
     Finish(&body->List, mark);
     body->Rbrace = Expect(Token::RBRACE);
-    ExpectSemi();
+    SkipSemi();
   });
 
   if (type_switch) {
@@ -2077,7 +2085,7 @@ Stmt* Parser::ParseSelectStmt() {
   while (cur_.tok == Token::CASE || cur_.tok == Token::DEFAULT) Push(ParseCommClause());
   Finish(&body->List, mark);
   body->Rbrace = Expect(Token::RBRACE);
-  ExpectSemi();
+  SkipSemi();
   s->Body = body;
   return s;
 }
@@ -2114,7 +2122,7 @@ Stmt* Parser::ParseForStmt() {
       s1 = s2;
       s2 = nullptr;
       if (cur_.tok != Token::SEMICOLON) s2 = ParseSimpleStmt(SimpleMode::kBasic).first;
-      ExpectSemi();
+      SkipSemi();
       if (cur_.tok != Token::LBRACE) s3 = ParseSimpleStmt(SimpleMode::kBasic).first;
     }
     expr_lev_ = prev_lev;
@@ -2130,7 +2138,7 @@ Stmt* Parser::ParseForStmt() {
   BlockStmt* body = nullptr;
   WithDeferredError(std::move(deferred), [&] {
     body = ParseBlockStmt();
-    ExpectSemi();
+    SkipSemi();
   });
 
   if (is_range) {
@@ -2189,7 +2197,7 @@ Stmt* Parser::ParseStmtBody() {
     case Token::NOT: {
       Stmt* s = ParseSimpleStmt(SimpleMode::kLabelOk).first;
       // A labeled statement has consumed its statement's semicolon.
-      if (s->kind != Kind::LabeledStmt) ExpectSemi();
+      if (s->kind != Kind::LabeledStmt) SkipSemi();
       return s;
     }
     case Token::GO:
@@ -2205,7 +2213,7 @@ Stmt* Parser::ParseStmtBody() {
       return ParseBranchStmt(cur_.tok);
     case Token::LBRACE: {
       Stmt* s = ParseBlockStmt();
-      ExpectSemi();
+      SkipSemi();
       return s;
     }
     case Token::IF:
@@ -2429,7 +2437,7 @@ GenDecl* Parser::ParseGenDecl(Token keyword) {
     Next();
     for (int iota = 0; cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_; ++iota) Push(spec(LeadComment(), iota));
     decl->Rparen = Expect(Token::RPAREN);
-    ExpectSemi();
+    SkipSemi();
   } else {
     Push(spec(nullptr, 0));
   }
@@ -2460,12 +2468,12 @@ FuncDecl* Parser::ParseFuncDecl() {
 
   if (cur_.tok == Token::LBRACE) {
     decl->Body = ParseBlockStmt();
-    ExpectSemi();
+    SkipSemi();
   } else if (cur_.tok == Token::SEMICOLON) {
     Next();
     if (cur_.tok == Token::LBRACE) Error(cur_pos(), "unexpected semicolon or newline before {");
   } else {
-    ExpectSemi();
+    SkipSemi();
   }
   return decl;
 }
@@ -2497,7 +2505,7 @@ File* Parser::ParseFileNode() {
   file->Doc = LeadComment();
   file->Package = Expect(Token::PACKAGE);
   file->Name = ParseIdent();
-  ExpectSemi();
+  SkipSemi();
   scanner_.CheckLookahead();
   if (scanner_.errors().any()) throw StopParse{};
 
