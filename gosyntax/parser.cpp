@@ -240,6 +240,27 @@ class Parser {
     region_.EnsureCommitted(sizeof(BasicLit) + sizeof(LongText));
     return NewBasicLit(pos, kind, value);
   }
+  // The same for the current token; their slow paths read the token again
+  // rather than take it as arguments that the fast path would load twice.
+  Ident* NewIdentAtToken() {
+    auto* id = TryNewWithText<Ident>(cur_pos(), cur_.lit, &Ident::name_size_, true);
+    if (id == nullptr) [[unlikely]] return NewIdentAtTokenAfterCommit();
+    id->NamePos = cur_pos();
+    return id;
+  }
+  [[gnu::noinline, gnu::returns_nonnull]] Ident* NewIdentAtTokenAfterCommit() {
+    return NewIdentAfterCommit(cur_pos(), cur_.lit);
+  }
+  BasicLit* NewBasicLitAtToken() {
+    auto* lit = TryNewWithText<BasicLit>(cur_pos(), cur_.lit, &BasicLit::value_size_);
+    if (lit == nullptr) [[unlikely]] return NewBasicLitAtTokenAfterCommit();
+    lit->ValuePos = cur_pos();
+    lit->Kind = cur_.tok;
+    return lit;
+  }
+  [[gnu::noinline, gnu::returns_nonnull]] BasicLit* NewBasicLitAtTokenAfterCommit() {
+    return NewBasicLitAfterCommit(cur_pos(), cur_.tok, cur_.lit);
+  }
   size_t Mark() const { return scratch_.size(); }
   void Push(Node* node) { scratch_.push_back(node); }
   template <typename T>
@@ -600,9 +621,8 @@ Expr* Unparen(Expr* x) {
 Ident* Parser::ParseIdent() { return ParseIdentInline(); }
 
 inline Ident* Parser::ParseIdentInline() {
-  Pos pos = cur_pos();
   if (cur_.tok != Token::IDENT) Expect(Token::IDENT);
-  Ident* id = NewIdent(pos, cur_.lit);
+  Ident* id = NewIdentAtToken();
   Next();
   return id;
 }
@@ -763,7 +783,7 @@ Field* Parser::ParseFieldDecl() {
 
   BasicLit* tag = nullptr;
   if (cur_.tok == Token::STRING) {
-    tag = NewBasicLit(cur_pos(), cur_.tok, cur_.lit);
+    tag = NewBasicLitAtToken();
     Next();
   }
   CommentGroup* comment = ExpectSemi();
@@ -1293,7 +1313,7 @@ Expr* Parser::ParseOperand() {
     case Token::IMAG:
     case Token::CHAR:
     case Token::STRING: {
-      BasicLit* lit = NewBasicLit(cur_pos(), cur_.tok, cur_.lit);
+      BasicLit* lit = NewBasicLitAtToken();
       Next();
       return lit;
     }
@@ -1547,7 +1567,7 @@ Expr* Parser::ParseUnaryExpr() {
 inline Expr* Parser::ParseLoneOperand() {
   if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev - 2) return ParseIdentInline();
   if (IsLiteral(cur_.tok) && nest_lev_ < kMaxNestLev - 2) {
-    Expr* x = NewBasicLit(cur_pos(), cur_.tok, cur_.lit);
+    Expr* x = NewBasicLitAtToken();
     Next();
     return x;
   }
