@@ -382,6 +382,9 @@ class Parser {
   Stmt* ParseForStmt();
   [[gnu::returns_nonnull]] Stmt* ParseStmt();
   [[gnu::returns_nonnull]] Stmt* ParseStmtBody();
+  [[gnu::noinline, gnu::returns_nonnull]] Stmt* ParseSimpleStmtAndSemi();
+  // ParseStmtBody's way for any token.
+  [[gnu::noinline, gnu::returns_nonnull]] Stmt* ParseStmtByToken();
 
   Spec* ParseImportSpec(CommentGroup* doc);
   Spec* ParseValueSpec(CommentGroup* doc, Token keyword, int iota);
@@ -2187,6 +2190,20 @@ Stmt* Parser::ParseStmt() {
 }
 
 Stmt* Parser::ParseStmtBody() {
+  // Most statements start with an identifier: a simple statement, on a
+  // path that needs none of the registers and stack of the others.
+  if (cur_.tok == Token::IDENT) [[likely]] return ParseSimpleStmtAndSemi();
+  return ParseStmtByToken();
+}
+
+Stmt* Parser::ParseSimpleStmtAndSemi() {
+  Stmt* s = ParseSimpleStmt(SimpleMode::kLabelOk).first;
+  // A labeled statement has consumed its statement's semicolon.
+  if (s->kind != Kind::LabeledStmt) SkipSemi();
+  return s;
+}
+
+Stmt* Parser::ParseStmtByToken() {
   switch (cur_.tok) {
     case Token::CONST:
     case Token::TYPE:
@@ -2214,12 +2231,8 @@ Stmt* Parser::ParseStmtBody() {
     case Token::AND:
     case Token::XOR:
     case Token::ARROW:
-    case Token::NOT: {
-      Stmt* s = ParseSimpleStmt(SimpleMode::kLabelOk).first;
-      // A labeled statement has consumed its statement's semicolon.
-      if (s->kind != Kind::LabeledStmt) SkipSemi();
-      return s;
-    }
+    case Token::NOT:
+      return ParseSimpleStmtAndSemi();
     case Token::GO:
       return ParseCallStmt(Token::GO, &GoStmt::Go);
     case Token::DEFER:
