@@ -369,7 +369,13 @@ class Parser {
   Stmt* ParseCallStmt(Token keyword, Pos T::*keyword_pos);
   Stmt* ParseReturnStmt();
   Stmt* ParseBranchStmt(Token tok);
-  std::optional<std::pair<Pos, std::string>> MakeExprError(Stmt* s, std::string_view want);
+  // The error Go records when `s` is not an expression statement, if it
+  // is not; the commonest answer, none, inline.
+  std::optional<std::pair<Pos, std::string>> MakeExprError(Stmt* s, std::string_view want) {
+    if (s == nullptr || s->kind == Kind::ExprStmt) [[likely]] return std::nullopt;
+    return MakeExprErrorSlowly(s, want);
+  }
+  std::optional<std::pair<Pos, std::string>> MakeExprErrorSlowly(Stmt* s, std::string_view want);
   Expr* MakeExpr(Stmt* s) { return s == nullptr ? nullptr : CheckExpr(static_cast<ExprStmt*>(s)->X); }
   void ParseIfHeader(Stmt** init, Expr** cond);
   Stmt* ParseIfStmt();
@@ -1890,8 +1896,7 @@ Stmt* Parser::ParseBranchStmt(Token tok) {
   return s;
 }
 
-std::optional<std::pair<Pos, std::string>> Parser::MakeExprError(Stmt* s, std::string_view want) {
-  if (s == nullptr || s->kind == Kind::ExprStmt) return std::nullopt;
+std::optional<std::pair<Pos, std::string>> Parser::MakeExprErrorSlowly(Stmt* s, std::string_view want) {
   std::string found = s->kind == Kind::AssignStmt ? "assignment" : "simple statement";
   return std::make_pair(PosOf(s), "expected " + std::string(want) + ", found " + found +
                                       " (missing parentheses around composite literal?)");
@@ -2325,13 +2330,18 @@ Spec* Parser::ParseValueSpec(CommentGroup* doc, Token keyword, int iota) {
     Next();
     ParseList(true, &spec->Values);
   }
-  std::optional<std::pair<Pos, std::string>> deferred;
+  const char* deferred = nullptr;
   if (keyword == Token::VAR && !spec->Type && spec->Values.empty()) {
-    deferred.emplace(pos, "missing variable type or initialization");
+    deferred = "missing variable type or initialization";
   } else if (keyword == Token::CONST && spec->Values.empty() && (iota == 0 || spec->Type)) {
-    deferred.emplace(pos, "missing constant value");
+    deferred = "missing constant value";
   }
-  WithDeferredError(std::move(deferred), [&] { spec->Comment = ExpectSemi(); });
+  // Without a deferred error, as mostly, no optional to make and move.
+  if (deferred == nullptr) [[likely]] {
+    spec->Comment = ExpectSemi();
+  } else {
+    WithDeferredError(std::make_pair(pos, std::string(deferred)), [&] { spec->Comment = ExpectSemi(); });
+  }
   spec->Doc = doc;
   return spec;
 }
