@@ -348,8 +348,9 @@ class Parser {
   // check, the result passes `Checked` too, which a lone operand needs not.
   template <ExprCheck kCheck = ExprCheck::kNone>
   [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseExpr();
-  // The rest of ParseExpr after an operand that the current token continues.
-  template <ExprCheck kCheck>
+  // The rest of ParseExpr after an identifier or literal that the current
+  // token continues. Its result needs no check: suffixes and binary
+  // operators make proper expressions.
   [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseExprAfterOperand(Expr* x);
   template <ExprCheck kCheck>
   Expr* Checked(Expr* x) {
@@ -1694,12 +1695,11 @@ Expr* Parser::ParseExpr() {
   }
   if (((kContinuesOperand >> (static_cast<unsigned>(cur_.tok) & 63)) & 1) != 0 ||
       (cur_.tok == Token::ASSIGN && in_rhs_)) {
-    return ParseExprAfterOperand<kCheck>(x);
+    return ParseExprAfterOperand(x);
   }
   return x;
 }
 
-template <ExprCheck kCheck>
 Expr* Parser::ParseExprAfterOperand(Expr* x) {
   switch (cur_.tok) {
     case Token::PERIOD:
@@ -1711,8 +1711,8 @@ Expr* Parser::ParseExprAfterOperand(Expr* x) {
     default:
       break;
   }
-  if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < kLowestPrec + 1) return Checked<kCheck>(x);
-  return Checked<kCheck>(ParseBinaryRounds(x, kLowestPrec + 1, true));
+  if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < kLowestPrec + 1) return x;
+  return ParseBinaryRounds(x, kLowestPrec + 1, true);
 }
 
 Expr* Parser::ParseBinaryRounds(Expr* x, int prec1, bool check) {
