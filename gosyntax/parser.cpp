@@ -1233,7 +1233,8 @@ Expr* Parser::TryIdentOrType() {
     // A type name, the commonest type, needs no count of its own: nothing
     // in it counts nesting or could reach the limit. Type arguments are
     // parsed one level deeper, as in TryIdentOrTypeBody.
-    Expr* typ = ParseTypeName(nullptr);
+    Ident* name = ParseIdentInline();
+    Expr* typ = cur_.tok == Token::PERIOD ? ParseTypeName(name) : name;
     if (cur_.tok != Token::LBRACK) return typ;
     return Counted([this, typ] { return ParseTypeInstance(typ); });
   }
