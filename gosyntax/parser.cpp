@@ -264,7 +264,9 @@ class Parser {
   size_t Mark() const { return scratch_.size(); }
   void Push(Node* node) { scratch_.push_back(node); }
   template <typename T>
-  void Finish(List<T>* list, size_t mark);
+  [[gnu::always_inline]] void Finish(List<T>* list, size_t mark);
+  template <typename T>
+  [[gnu::noinline]] void FinishList(List<T>* list, size_t mark);
   template <typename T>
   [[gnu::noinline]] void FinishAfterCommit(List<T>* list, size_t mark);
   Expr* PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack);
@@ -577,7 +579,26 @@ std::optional<base::Error> Parser::Outcome(const ParseError* error) const {
 // Nodes
 
 template <typename T>
-void Parser::Finish(List<T>* list, size_t mark) {
+inline void Parser::Finish(List<T>* list, size_t mark) {
+  // One element, the commonest list, inline; the rest in FinishList.
+  Node* const* from = scratch_.at(mark);
+  if (scratch_.top() - from == 1) {
+    auto* block = static_cast<typename List<T>::Block*>(region_.AllocateCommitted(List<T>::BlockSize(1)));
+    if (block != nullptr) [[likely]] {
+      if (*from == nullptr) __builtin_unreachable();
+      block->count = 1;
+      new (block->items()) Ref<T>();
+      *block->items() = static_cast<T*>(*from);
+      list->set_block(block);
+      scratch_.resize(mark);
+      return;
+    }
+  }
+  FinishList(list, mark);
+}
+
+template <typename T>
+void Parser::FinishList(List<T>* list, size_t mark) {
   Node* const* from = scratch_.at(mark);
   Node* const* to = scratch_.top();
   if (from == to) return;
@@ -599,7 +620,7 @@ void Parser::Finish(List<T>* list, size_t mark) {
 template <typename T>
 void Parser::FinishAfterCommit(List<T>* list, size_t mark) {
   region_.EnsureCommitted(List<T>::BlockSize(scratch_.size() - mark));
-  Finish(list, mark);
+  FinishList(list, mark);
 }
 
 Expr* Parser::PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack) {
