@@ -1373,6 +1373,7 @@ Expr* Parser::ParseOperand() {
 }
 
 Expr* Parser::ParseSelector(Expr* x) {
+  if (x == nullptr) __builtin_unreachable();  // spares the Ref below a test
   Ident* sel = ParseIdentInline();
   auto* s = New<SelectorExpr>();
   s->X = x;
@@ -1381,6 +1382,7 @@ Expr* Parser::ParseSelector(Expr* x) {
 }
 
 Expr* Parser::ParseTypeAssertion(Expr* x) {
+  if (x == nullptr) __builtin_unreachable();  // spares the Refs below a test
   Pos lparen = Expect(Token::LPAREN);
   Expr* typ = nullptr;
   if (cur_.tok == Token::TYPE) {
@@ -1398,6 +1400,7 @@ Expr* Parser::ParseTypeAssertion(Expr* x) {
 }
 
 Expr* Parser::ParseIndexOrSliceOrInstance(Expr* x) {
+  if (x == nullptr) __builtin_unreachable();  // spares the Refs below a test
   Pos lbrack = Expect(Token::LBRACK);
   if (cur_.tok == Token::RBRACK) ErrorExpected(cur_pos(), "operand");
   ++expr_lev_;
@@ -1460,6 +1463,7 @@ Expr* Parser::ParseIndexOrSliceOrInstance(Expr* x) {
 }
 
 CallExpr* Parser::ParseCallOrConversion(Expr* fun) {
+  if (fun == nullptr) __builtin_unreachable();  // spares the Ref below a test
   Pos lparen = Expect(Token::LPAREN);
   ++expr_lev_;
   size_t mark = Mark();
@@ -1738,6 +1742,7 @@ Expr* Parser::ParseExprAfterOperand(Expr* x) {
 }
 
 Expr* Parser::ParseBinaryRounds(Expr* x, int prec1, bool check) {
+  if (x == nullptr) __builtin_unreachable();  // spares the Refs below a test
   // Every round counts a level of nesting; the count goes to nest_lev_
   // only for the operand parsed in the round.
   const int base = nest_lev_;
@@ -1791,6 +1796,7 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
   ParseListOnScratch(false);
   const size_t count = scratch_.size() - mark;
   Expr* x0 = static_cast<Expr*>(scratch_[mark]);
+  if (x0 == nullptr) __builtin_unreachable();  // spares the Refs below a test
 
   switch (cur_.tok) {
     case Token::DEFINE:
