@@ -660,7 +660,7 @@ inline Ident* Parser::ParseIdentInline() {
 
 void Parser::ParseIdentList(List<Ident>* list) {
   size_t mark = Mark();
-  Push(ParseIdent());
+  Push(ParseIdentInline());
   while (cur_.tok == Token::COMMA) {
     Next();
     Push(ParseIdent());
