@@ -252,7 +252,8 @@ class Parser {
     return NewIdentAfterCommit(cur_pos(), cur_.lit);
   }
   BasicLit* NewBasicLitAtToken() {
-    auto* lit = TryNewWithText<BasicLit>(cur_pos(), cur_.lit, &BasicLit::value_size_);
+    // Only raw strings can have a text of their own (carriage returns removed).
+    auto* lit = TryNewWithText<BasicLit>(cur_pos(), cur_.lit, &BasicLit::value_size_, cur_.tok != Token::STRING);
     if (lit == nullptr) [[unlikely]] return NewBasicLitAtTokenAfterCommit();
     lit->ValuePos = cur_pos();
     lit->Kind = cur_.tok;
