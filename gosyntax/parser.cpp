@@ -347,8 +347,9 @@ class Parser {
   Token BinaryOperator() const { return in_rhs_ && cur_.tok == Token::ASSIGN ? Token::EQL : cur_.tok; }
   int OperatorPrecedence() const { return Precedence(BinaryOperator()); }
   // ParseBinaryExpr(nullptr, kLowestPrec + 1, true), the commonest call, on
-  // its own: with the constants folded it keeps fewer registers. With a
-  // check, the result passes `Checked` too, which a lone operand needs not.
+  // its own: an identifier or literal that ends its expression takes a path
+  // of a few instructions. With a check, the result passes `Checked` too,
+  // which such an operand needs not.
   template <ExprCheck kCheck = ExprCheck::kNone>
   [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseExpr();
   // The rest of ParseExpr after an identifier or literal that the current
