@@ -24,12 +24,12 @@ void RunOnFreshStack(const std::function<void()>& fn);
 // Counts one level of recursion in `depth` around `body()`, moving to a
 // fresh stack when the depth reaches a multiple of kHopInterval.
 template <typename F>
-auto Nested(int& depth, F&& body) -> decltype(body()) {
-  struct Leave {
-    int& depth;
-    ~Leave() { --depth; }
-  } leave{++depth};
-  if (depth < kFirstHop || (depth - kFirstHop) % kHopInterval != 0) [[likely]] return body();
+auto Nested(int& depth, F&& body) -> decltype(body());
+
+// Nested's hop, out of line: its std::function would cost every caller a
+// frame and registers.
+template <typename F>
+[[gnu::noinline]] auto NestedOnFreshStack(F& body) -> decltype(body()) {
   if constexpr (std::is_void_v<decltype(body())>) {
     RunOnFreshStack([&] { body(); });
   } else {
@@ -37,6 +37,16 @@ auto Nested(int& depth, F&& body) -> decltype(body()) {
     RunOnFreshStack([&] { result = body(); });
     return result;
   }
+}
+
+template <typename F>
+auto Nested(int& depth, F&& body) -> decltype(body()) {
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{++depth};
+  if (depth < kFirstHop || (depth - kFirstHop) % kHopInterval != 0) [[likely]] return body();
+  return NestedOnFreshStack(body);
 }
 
 }  // namespace gosyntax

@@ -47,6 +47,9 @@ struct StopParse {};
 
 enum class SimpleMode { kBasic, kLabelOk, kRangeOk };
 
+// The check an expression parse ends with: none, CheckExpr or CheckExprOrType.
+enum class ExprCheck { kNone, kExpr, kExprOrType };
+
 struct ParamField {
   Ident* name;
   Expr* type;
@@ -67,6 +70,8 @@ class NodeStack {
 
   size_t size() const { return static_cast<size_t>(top_ - base_); }
   Node* operator[](size_t i) const { return base_[i]; }
+  Node* const* at(size_t i) const { return base_ + i; }
+  Node* const* top() const { return top_; }
   void push_back(Node* node) {
     if (top_ == end_) [[unlikely]] Grow();
     *top_++ = node;
@@ -145,6 +150,14 @@ class Parser {
   }
   Pos ExpectClosingSlowly(Token tok, std::string_view context);
   CommentGroup* ExpectSemi();
+  // ExpectSemi where the comment it finds is not wanted, inline.
+  void SkipSemi() {
+    if (cur_.tok == Token::SEMICOLON) [[likely]] {
+      Next();
+      return;
+    }
+    if (cur_.tok != Token::RPAREN && cur_.tok != Token::RBRACE) [[unlikely]] ErrorExpected(cur_pos(), "';'");
+  }
   bool AtComma(std::string_view context, Token follow) {
     if (cur_.tok == Token::COMMA) return true;
     if (cur_.tok != follow) [[unlikely]] AtCommaError(context);
@@ -175,56 +188,105 @@ class Parser {
     node->kind = T::kKind;
     return node;
   }
-  // A node of type T whose text (see LongText) is `text` at `pos`. With
-  // `from_source`, the caller knows the text to be the source's own at
-  // `pos` and the check for it is skipped.
+  // A node of type T whose text (see LongText) is `text` at `pos`, or null
+  // when the region must commit pages for it first. With `from_source`, the
+  // caller knows the text to be the source's own at `pos` and the check for
+  // it is skipped.
   template <typename T>
-  T* NewWithText(Pos pos, std::string_view text, uint16_t T::*size, bool from_source = false) {
+  T* TryNewWithText(Pos pos, std::string_view text, uint16_t T::*size, bool from_source = false) {
     assert(!from_source || text.data() == source_ + (pos - base_));
-    bool in_source = text.size() < kLongTextSize && (from_source || text.data() == source_ + (pos - base_));
-    void* memory = region_.Allocate(sizeof(T) + (in_source ? 0 : sizeof(LongText)), alignof(T));
+    if (text.size() < kLongTextSize && (from_source || text.data() == source_ + (pos - base_))) [[likely]] {
+      void* memory = region_.AllocateCommitted(sizeof(T));
+      if (memory == nullptr) [[unlikely]] return nullptr;
+      T* node = new (memory) T();
+      node->kind = T::kKind;
+      node->*size = static_cast<uint16_t>(text.size());
+      return node;
+    }
+    void* memory = region_.AllocateCommitted(sizeof(T) + sizeof(LongText));
+    if (memory == nullptr) [[unlikely]] return nullptr;
     T* node = new (memory) T();
     node->kind = T::kKind;
-    if (in_source) {
-      node->*size = static_cast<uint16_t>(text.size());
-    } else {
-      node->*size = kLongTextSize;
-      auto* long_text = new (static_cast<char*>(memory) + sizeof(T)) LongText();
-      long_text->size = static_cast<uint32_t>(text.size());
-      long_text->data = const_cast<char*>(text.data());
-    }
+    node->*size = kLongTextSize;
+    auto* long_text = new (static_cast<char*>(memory) + sizeof(T)) LongText();
+    long_text->size = static_cast<uint32_t>(text.size());
+    long_text->data = const_cast<char*>(text.data());
     return node;
   }
+  // Identifiers and literals are made on the parser's hottest paths: a page
+  // commit goes out of line with everything after it, so that nothing needs
+  // keeping across its call.
+  //
   // Identifiers are always the source's text at their position (the
   // scanner rewrites none).
   Ident* NewIdent(Pos pos, std::string_view name) {
-    auto* id = NewWithText<Ident>(pos, name, &Ident::name_size_, true);
+    auto* id = TryNewWithText<Ident>(pos, name, &Ident::name_size_, true);
+    if (id == nullptr) [[unlikely]] return NewIdentAfterCommit(pos, name);
     id->NamePos = pos;
     return id;
   }
+  [[gnu::noinline, gnu::returns_nonnull]] Ident* NewIdentAfterCommit(Pos pos, std::string_view name) {
+    region_.EnsureCommitted(sizeof(Ident) + sizeof(LongText));
+    return NewIdent(pos, name);
+  }
   BasicLit* NewBasicLit(Pos pos, Token kind, std::string_view value) {
-    auto* lit = NewWithText<BasicLit>(pos, value, &BasicLit::value_size_);
+    auto* lit = TryNewWithText<BasicLit>(pos, value, &BasicLit::value_size_);
+    if (lit == nullptr) [[unlikely]] return NewBasicLitAfterCommit(pos, kind, value);
     lit->ValuePos = pos;
     lit->Kind = kind;
     return lit;
   }
+  [[gnu::noinline, gnu::returns_nonnull]] BasicLit* NewBasicLitAfterCommit(Pos pos, Token kind, std::string_view value) {
+    region_.EnsureCommitted(sizeof(BasicLit) + sizeof(LongText));
+    return NewBasicLit(pos, kind, value);
+  }
+  // The same for the current token; their slow paths read the token again
+  // rather than take it as arguments that the fast path would load twice.
+  Ident* NewIdentAtToken() {
+    auto* id = TryNewWithText<Ident>(cur_pos(), cur_.lit, &Ident::name_size_, true);
+    if (id == nullptr) [[unlikely]] return NewIdentAtTokenAfterCommit();
+    id->NamePos = cur_pos();
+    return id;
+  }
+  [[gnu::noinline, gnu::returns_nonnull]] Ident* NewIdentAtTokenAfterCommit() {
+    return NewIdentAfterCommit(cur_pos(), cur_.lit);
+  }
+  BasicLit* NewBasicLitAtToken() {
+    // Only raw strings can have a text of their own (carriage returns removed).
+    auto* lit = TryNewWithText<BasicLit>(cur_pos(), cur_.lit, &BasicLit::value_size_, cur_.tok != Token::STRING);
+    if (lit == nullptr) [[unlikely]] return NewBasicLitAtTokenAfterCommit();
+    lit->ValuePos = cur_pos();
+    lit->Kind = cur_.tok;
+    return lit;
+  }
+  [[gnu::noinline, gnu::returns_nonnull]] BasicLit* NewBasicLitAtTokenAfterCommit() {
+    return NewBasicLitAfterCommit(cur_pos(), cur_.tok, cur_.lit);
+  }
   size_t Mark() const { return scratch_.size(); }
   void Push(Node* node) { scratch_.push_back(node); }
   template <typename T>
-  void Finish(List<T>* list, size_t mark);
+  [[gnu::always_inline]] void Finish(List<T>* list, size_t mark);
+  template <typename T>
+  [[gnu::noinline]] void FinishList(List<T>* list, size_t mark);
+  template <typename T>
+  [[gnu::noinline]] void FinishAfterCommit(List<T>* list, size_t mark);
   Expr* PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack);
 
   // ---- grammar ----
-  Ident* ParseIdent();
+  // Those marked returns_nonnull never return null (they throw instead),
+  // which spares the null test of a Ref that takes the result.
+  [[gnu::returns_nonnull]] Ident* ParseIdent();
   // The same, inlined where identifiers are commonest.
   [[gnu::always_inline]] Ident* ParseIdentInline();
   void ParseIdentList(List<Ident>* list);
   void ParseList(bool in_rhs, List<Expr>* list);
   void ParseListOnScratch(bool in_rhs);
+  // The elements after a comma.
+  [[gnu::noinline]] void ParseMoreOnScratch();
 
-  Expr* ParseType();
+  [[gnu::returns_nonnull]] Expr* ParseType();
   Expr* ParseQualifiedIdent(Ident* ident);
-  Expr* ParseTypeName(Ident* ident);
+  [[gnu::returns_nonnull]] Expr* ParseTypeName(Ident* ident);
   ArrayType* ParseArrayType(Pos lbrack, Expr* len);
   std::pair<Ident*, Expr*> ParseArrayFieldOrTypeInstance(Ident* x);
   Field* ParseFieldDecl();
@@ -238,7 +300,7 @@ class Parser {
   void ParseParameterList(Ident* name0, Expr* typ0, Token closing, FieldList* out);
   void ParseParameters(bool accept_tparams, FieldList** tparams, FieldList** params);
   FieldList* ParseResult();
-  FuncType* ParseFuncType();
+  [[gnu::returns_nonnull]] FuncType* ParseFuncType();
   Field* ParseMethodSpec();
   Expr* EmbeddedElem(Expr* x);
   Expr* EmbeddedTerm();
@@ -250,17 +312,20 @@ class Parser {
   Expr* TryIdentOrTypeBody();
 
   void ParseStmtList(List<Stmt>* list);
-  BlockStmt* ParseBlockStmt();
+  [[gnu::returns_nonnull]] BlockStmt* ParseBlockStmt();
 
-  Expr* ParseFuncTypeOrLit();
-  Expr* ParseOperand();
-  Expr* ParseSelector(Expr* x);
-  Expr* ParseTypeAssertion(Expr* x);
-  Expr* ParseIndexOrSliceOrInstance(Expr* x);
-  CallExpr* ParseCallOrConversion(Expr* fun);
-  Expr* ParseValue();
+  [[gnu::returns_nonnull]] Expr* ParseFuncTypeOrLit();
+  [[gnu::returns_nonnull]] Expr* ParseOperand();
+  [[gnu::returns_nonnull]] Expr* ParseSelector(Expr* x);
+  [[gnu::returns_nonnull]] Expr* ParseTypeAssertion(Expr* x);
+  [[gnu::returns_nonnull]] Expr* ParseIndexOrSliceOrInstance(Expr* x);
+  [[gnu::returns_nonnull]] CallExpr* ParseCallOrConversion(Expr* fun);
+  [[gnu::always_inline]] Expr* ParseValue();
   Expr* ParseElement();
-  Expr* ParseLiteralValue(Expr* type);
+  [[gnu::returns_nonnull]] Expr* ParseLiteralValue(Expr* type);
+  // Its body, a function of its own so that the loop keeps the parser in a
+  // register rather than reading it from a lambda's captures.
+  [[gnu::returns_nonnull]] Expr* ParseLiteralValueBody(Expr* type);
   // Unparenthesized expressions, most, pass without a call.
   Expr* CheckExpr(Expr* x) { return IsProperExprKind(x->kind) ? x : CheckProperExpr(x); }
   Expr* CheckExprOrType(Expr* x) {
@@ -268,19 +333,37 @@ class Parser {
   }
   Expr* CheckProperExpr(Expr* x);
   Expr* CheckArrayLength(Expr* x);
-  Expr* ParsePrimaryExpr(Expr* x);
-  Expr* ParseUnaryExpr();
-  Expr* ParseUnaryExprBody();
+  [[gnu::returns_nonnull]] Expr* ParsePrimaryExpr(Expr* x);
+  [[gnu::returns_nonnull]] Expr* ParseUnaryExpr();
+  [[gnu::returns_nonnull]] Expr* ParseUnaryExprBody();
   [[gnu::always_inline]] Expr* ParseOperandFast();
-  Expr* ParseBinaryExpr(Expr* x, int prec1, bool check);
-  [[gnu::noinline]] Expr* ParseBinaryRounds(Expr* x, int prec1, bool check);
+  // An identifier or basic literal far from the nesting limit, as an
+  // operand; null (and nothing parsed) for any other token.
+  [[gnu::always_inline]] Expr* ParseLoneOperand();
+  [[gnu::returns_nonnull]] Expr* ParseBinaryExpr(Expr* x, int prec1, bool check);
+  [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseBinaryRounds(Expr* x, int prec1, bool check);
   // The current token's precedence as a binary operator; in a right-hand
   // side, '=' stands for '==' as in go/parser (whose error then expects '==').
   Token BinaryOperator() const { return in_rhs_ && cur_.tok == Token::ASSIGN ? Token::EQL : cur_.tok; }
   int OperatorPrecedence() const { return Precedence(BinaryOperator()); }
-  Expr* ParseExpr() { return ParseBinaryExpr(nullptr, kLowestPrec + 1, true); }
-  Expr* ParseRhs();
-  Expr* ParseRhsOrType();
+  // ParseBinaryExpr(nullptr, kLowestPrec + 1, true), the commonest call, on
+  // its own: an identifier or literal that ends its expression takes a path
+  // of a few instructions. With a check, the result passes `Checked` too,
+  // which such an operand needs not.
+  template <ExprCheck kCheck = ExprCheck::kNone>
+  [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseExpr();
+  // The rest of ParseExpr after an identifier or literal that the current
+  // token continues. Its result needs no check: suffixes and binary
+  // operators make proper expressions.
+  [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseExprAfterOperand(Expr* x);
+  template <ExprCheck kCheck>
+  Expr* Checked(Expr* x) {
+    if constexpr (kCheck == ExprCheck::kExpr) return CheckExpr(x);
+    if constexpr (kCheck == ExprCheck::kExprOrType) return CheckExprOrType(x);
+    return x;
+  }
+  [[gnu::returns_nonnull]] Expr* ParseRhs();
+  [[gnu::returns_nonnull]] Expr* ParseRhsOrType();
 
   std::pair<Stmt*, bool> ParseSimpleStmt(SimpleMode mode);
   void CheckAssignStmt(const AssignStmt* as);
@@ -291,7 +374,13 @@ class Parser {
   Stmt* ParseCallStmt(Token keyword, Pos T::*keyword_pos);
   Stmt* ParseReturnStmt();
   Stmt* ParseBranchStmt(Token tok);
-  std::optional<std::pair<Pos, std::string>> MakeExprError(Stmt* s, std::string_view want);
+  // The error Go records when `s` is not an expression statement, if it
+  // is not; the commonest answer, none, inline.
+  std::optional<std::pair<Pos, std::string>> MakeExprError(Stmt* s, std::string_view want) {
+    if (s == nullptr || s->kind == Kind::ExprStmt) [[likely]] return std::nullopt;
+    return MakeExprErrorSlowly(s, want);
+  }
+  std::optional<std::pair<Pos, std::string>> MakeExprErrorSlowly(Stmt* s, std::string_view want);
   Expr* MakeExpr(Stmt* s) { return s == nullptr ? nullptr : CheckExpr(static_cast<ExprStmt*>(s)->X); }
   void ParseIfHeader(Stmt** init, Expr** cond);
   Stmt* ParseIfStmt();
@@ -302,8 +391,11 @@ class Parser {
   CommClause* ParseCommClause();
   Stmt* ParseSelectStmt();
   Stmt* ParseForStmt();
-  Stmt* ParseStmt();
-  Stmt* ParseStmtBody();
+  [[gnu::returns_nonnull]] Stmt* ParseStmt();
+  [[gnu::returns_nonnull]] Stmt* ParseStmtBody();
+  [[gnu::noinline, gnu::returns_nonnull]] Stmt* ParseSimpleStmtAndSemi();
+  // ParseStmtBody's way for any token.
+  [[gnu::noinline, gnu::returns_nonnull]] Stmt* ParseStmtByToken();
 
   Spec* ParseImportSpec(CommentGroup* doc);
   Spec* ParseValueSpec(CommentGroup* doc, Token keyword, int iota);
@@ -489,18 +581,48 @@ std::optional<base::Error> Parser::Outcome(const ParseError* error) const {
 // Nodes
 
 template <typename T>
-void Parser::Finish(List<T>* list, size_t mark) {
-  size_t n = scratch_.size() - mark;
-  if (n == 0) return;
-  auto* block = static_cast<typename List<T>::Block*>(region_.Allocate(List<T>::BlockSize(n), 4));
+inline void Parser::Finish(List<T>* list, size_t mark) {
+  // One element, the commonest list, inline; the rest in FinishList.
+  Node* const* from = scratch_.at(mark);
+  if (scratch_.top() - from == 1) {
+    auto* block = static_cast<typename List<T>::Block*>(region_.AllocateCommitted(List<T>::BlockSize(1)));
+    if (block != nullptr) [[likely]] {
+      if (*from == nullptr) __builtin_unreachable();
+      block->count = 1;
+      new (block->items()) Ref<T>();
+      *block->items() = static_cast<T*>(*from);
+      list->set_block(block);
+      scratch_.resize(mark);
+      return;
+    }
+  }
+  FinishList(list, mark);
+}
+
+template <typename T>
+void Parser::FinishList(List<T>* list, size_t mark) {
+  Node* const* from = scratch_.at(mark);
+  Node* const* to = scratch_.top();
+  if (from == to) return;
+  size_t n = static_cast<size_t>(to - from);
+  auto* block = static_cast<typename List<T>::Block*>(region_.AllocateCommitted(List<T>::BlockSize(n)));
+  // Committing pages is a call, after which the loop would need saved registers.
+  if (block == nullptr) [[unlikely]] return FinishAfterCommit(list, mark);
   block->count = static_cast<uint32_t>(n);
-  Ref<T>* items = block->items();
-  for (size_t i = 0; i < n; ++i) {
-    new (&items[i]) Ref<T>();
-    items[i] = static_cast<T*>(scratch_[mark + i]);
+  for (Ref<T>* item = block->items(); from != to; ++from, ++item) {
+    // The lists hold no nulls: no test for one in the conversion.
+    if (*from == nullptr) __builtin_unreachable();
+    new (item) Ref<T>();
+    *item = static_cast<T*>(*from);
   }
   list->set_block(block);
   scratch_.resize(mark);
+}
+
+template <typename T>
+void Parser::FinishAfterCommit(List<T>* list, size_t mark) {
+  region_.EnsureCommitted(List<T>::BlockSize(scratch_.size() - mark));
+  FinishList(list, mark);
 }
 
 Expr* Parser::PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack) {
@@ -532,16 +654,15 @@ Expr* Unparen(Expr* x) {
 Ident* Parser::ParseIdent() { return ParseIdentInline(); }
 
 inline Ident* Parser::ParseIdentInline() {
-  Pos pos = cur_pos();
   if (cur_.tok != Token::IDENT) Expect(Token::IDENT);
-  Ident* id = NewIdent(pos, cur_.lit);
+  Ident* id = NewIdentAtToken();
   Next();
   return id;
 }
 
 void Parser::ParseIdentList(List<Ident>* list) {
   size_t mark = Mark();
-  Push(ParseIdent());
+  Push(ParseIdentInline());
   while (cur_.tok == Token::COMMA) {
     Next();
     Push(ParseIdent());
@@ -558,12 +679,18 @@ void Parser::ParseList(bool in_rhs, List<Expr>* list) {
 void Parser::ParseListOnScratch(bool in_rhs) {
   bool old = in_rhs_;
   in_rhs_ = in_rhs;
-  Push(CheckExpr(ParseExpr()));
+  Push(ParseExpr<ExprCheck::kExpr>());
+  // Most lists have one element; the loop for more would cost this path
+  // registers.
+  if (cur_.tok == Token::COMMA) [[unlikely]] ParseMoreOnScratch();
+  in_rhs_ = old;
+}
+
+void Parser::ParseMoreOnScratch() {
   while (cur_.tok == Token::COMMA) {
     Next();
-    Push(CheckExpr(ParseExpr()));
+    Push(ParseExpr<ExprCheck::kExpr>());
   }
-  in_rhs_ = old;
 }
 
 // ---------------------------------------------------------------------------
@@ -689,7 +816,7 @@ Field* Parser::ParseFieldDecl() {
 
   BasicLit* tag = nullptr;
   if (cur_.tok == Token::STRING) {
-    tag = NewBasicLit(cur_pos(), cur_.tok, cur_.lit);
+    tag = NewBasicLitAtToken();
     Next();
   }
   CommentGroup* comment = ExpectSemi();
@@ -1125,6 +1252,15 @@ Expr* Parser::ParseTypeInstance(Expr* typ) {
 }
 
 Expr* Parser::TryIdentOrType() {
+  if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev) {
+    // A type name, the commonest type, needs no count of its own: nothing
+    // in it counts nesting or could reach the limit. Type arguments are
+    // parsed one level deeper, as in TryIdentOrTypeBody.
+    Ident* name = ParseIdentInline();
+    Expr* typ = cur_.tok == Token::PERIOD ? ParseTypeName(name) : name;
+    if (cur_.tok != Token::LBRACK) return typ;
+    return Counted([this, typ] { return ParseTypeInstance(typ); });
+  }
   return Counted([this] { return TryIdentOrTypeBody(); });
 }
 
@@ -1211,7 +1347,7 @@ Expr* Parser::ParseOperand() {
     case Token::IMAG:
     case Token::CHAR:
     case Token::STRING: {
-      BasicLit* lit = NewBasicLit(cur_pos(), cur_.tok, cur_.lit);
+      BasicLit* lit = NewBasicLitAtToken();
       Next();
       return lit;
     }
@@ -1239,6 +1375,7 @@ Expr* Parser::ParseOperand() {
 }
 
 Expr* Parser::ParseSelector(Expr* x) {
+  if (x == nullptr) __builtin_unreachable();  // spares the Ref below a test
   Ident* sel = ParseIdentInline();
   auto* s = New<SelectorExpr>();
   s->X = x;
@@ -1247,6 +1384,7 @@ Expr* Parser::ParseSelector(Expr* x) {
 }
 
 Expr* Parser::ParseTypeAssertion(Expr* x) {
+  if (x == nullptr) __builtin_unreachable();  // spares the Refs below a test
   Pos lparen = Expect(Token::LPAREN);
   Expr* typ = nullptr;
   if (cur_.tok == Token::TYPE) {
@@ -1264,6 +1402,7 @@ Expr* Parser::ParseTypeAssertion(Expr* x) {
 }
 
 Expr* Parser::ParseIndexOrSliceOrInstance(Expr* x) {
+  if (x == nullptr) __builtin_unreachable();  // spares the Refs below a test
   Pos lbrack = Expect(Token::LBRACK);
   if (cur_.tok == Token::RBRACK) ErrorExpected(cur_pos(), "operand");
   ++expr_lev_;
@@ -1326,6 +1465,7 @@ Expr* Parser::ParseIndexOrSliceOrInstance(Expr* x) {
 }
 
 CallExpr* Parser::ParseCallOrConversion(Expr* fun) {
+  if (fun == nullptr) __builtin_unreachable();  // spares the Ref below a test
   Pos lparen = Expect(Token::LPAREN);
   ++expr_lev_;
   size_t mark = Mark();
@@ -1350,9 +1490,9 @@ CallExpr* Parser::ParseCallOrConversion(Expr* fun) {
   return call;
 }
 
-Expr* Parser::ParseValue() {
+inline Expr* Parser::ParseValue() {
   if (cur_.tok == Token::LBRACE) return ParseLiteralValue(nullptr);
-  return CheckExpr(ParseExpr());
+  return ParseExpr<ExprCheck::kExpr>();
 }
 
 Expr* Parser::ParseElement() {
@@ -1368,23 +1508,25 @@ Expr* Parser::ParseElement() {
 
 Expr* Parser::ParseLiteralValue(Expr* type) {
   // go/parser does not count this nesting; the depth limit stands in.
-  return Nested(depth_, [&]() -> Expr* {
-    if (depth_ > kMaxNestLev) Error(cur_pos(), "exceeded max nesting depth");
-    auto* lit = New<CompositeLit>();
-    lit->Type = type;
-    lit->Lbrace = Expect(Token::LBRACE);
-    ++expr_lev_;
-    size_t mark = Mark();
-    while (cur_.tok != Token::RBRACE && cur_.tok != Token::EOF_) {
-      Push(ParseElement());
-      if (!AtComma("composite literal", Token::RBRACE)) break;
-      Next();
-    }
-    Finish(&lit->Elts, mark);
-    --expr_lev_;
-    lit->Rbrace = ExpectClosing(Token::RBRACE, "composite literal");
-    return lit;
-  });
+  return Nested(depth_, [this, type] { return ParseLiteralValueBody(type); });
+}
+
+Expr* Parser::ParseLiteralValueBody(Expr* type) {
+  if (depth_ > kMaxNestLev) Error(cur_pos(), "exceeded max nesting depth");
+  auto* lit = New<CompositeLit>();
+  lit->Type = type;
+  lit->Lbrace = Expect(Token::LBRACE);
+  ++expr_lev_;
+  size_t mark = Mark();
+  while (cur_.tok != Token::RBRACE && cur_.tok != Token::EOF_) {
+    Push(ParseElement());
+    if (!AtComma("composite literal", Token::RBRACE)) break;
+    Next();
+  }
+  Finish(&lit->Elts, mark);
+  --expr_lev_;
+  lit->Rbrace = ExpectClosing(Token::RBRACE, "composite literal");
+  return lit;
 }
 
 Expr* Parser::CheckProperExpr(Expr* x) {
@@ -1460,19 +1602,22 @@ Expr* Parser::ParseUnaryExpr() {
   return Counted([this] { return ParseUnaryExprBody(); });
 }
 
+inline Expr* Parser::ParseLoneOperand() {
+  if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev - 2) return ParseIdentInline();
+  if (IsLiteral(cur_.tok) && nest_lev_ < kMaxNestLev - 2) {
+    Expr* x = NewBasicLitAtToken();
+    Next();
+    return x;
+  }
+  return nullptr;
+}
+
 inline Expr* Parser::ParseOperandFast() {
   // Far from the nesting limit, an identifier or literal that no suffix
   // follows is all that ParseUnaryExpr would make of it, without its calls
   // and nesting count.
-  Expr* x;
-  if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev - 2) {
-    x = ParseIdentInline();
-  } else if (IsLiteral(cur_.tok) && nest_lev_ < kMaxNestLev - 2) {
-    x = NewBasicLit(cur_pos(), cur_.tok, cur_.lit);
-    Next();
-  } else {
-    return ParseUnaryExpr();
-  }
+  Expr* x = ParseLoneOperand();
+  if (x == nullptr) return ParseUnaryExpr();
   switch (cur_.tok) {
     case Token::PERIOD:
     case Token::LBRACK:
@@ -1554,7 +1699,52 @@ Expr* Parser::ParseBinaryExpr(Expr* x, int prec1, bool check) {
   return ParseBinaryRounds(x, prec1, check);
 }
 
+// The tokens that may continue an expression after an operand: suffixes
+// and binary operators. A token of 64 or more tests the bit of its value
+// less 64, which only sends a keyword (never valid there) the long way.
+constexpr uint64_t TokenBit(Token tok) { return uint64_t(1) << (static_cast<unsigned>(tok) & 63); }
+constexpr uint64_t kContinuesOperand =
+    TokenBit(Token::PERIOD) | TokenBit(Token::LBRACK) | TokenBit(Token::LPAREN) | TokenBit(Token::LBRACE) |
+    TokenBit(Token::LOR) | TokenBit(Token::LAND) | TokenBit(Token::EQL) | TokenBit(Token::NEQ) | TokenBit(Token::LSS) |
+    TokenBit(Token::LEQ) | TokenBit(Token::GTR) | TokenBit(Token::GEQ) | TokenBit(Token::ADD) | TokenBit(Token::SUB) |
+    TokenBit(Token::OR) | TokenBit(Token::XOR) | TokenBit(Token::MUL) | TokenBit(Token::QUO) | TokenBit(Token::REM) |
+    TokenBit(Token::SHL) | TokenBit(Token::SHR) | TokenBit(Token::AND) | TokenBit(Token::AND_NOT);
+static_assert(static_cast<unsigned>(Token::PERIOD) < 64 && static_cast<unsigned>(Token::ASSIGN) < 64);
+
+template <ExprCheck kCheck>
+Expr* Parser::ParseExpr() {
+  // An identifier or literal far from the nesting limit, with all else out
+  // of line: this path keeps only the parser and the operand across calls.
+  Expr* x = ParseLoneOperand();
+  if (x == nullptr) {
+    x = ParseUnaryExpr();
+    if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < kLowestPrec + 1) return Checked<kCheck>(x);
+    return Checked<kCheck>(ParseBinaryRounds(x, kLowestPrec + 1, true));
+  }
+  if (((kContinuesOperand >> (static_cast<unsigned>(cur_.tok) & 63)) & 1) != 0 ||
+      (cur_.tok == Token::ASSIGN && in_rhs_)) {
+    return ParseExprAfterOperand(x);
+  }
+  return x;
+}
+
+Expr* Parser::ParseExprAfterOperand(Expr* x) {
+  switch (cur_.tok) {
+    case Token::PERIOD:
+    case Token::LBRACK:
+    case Token::LPAREN:
+    case Token::LBRACE:
+      x = Counted([this, x] { return ParsePrimaryExpr(x); });
+      break;
+    default:
+      break;
+  }
+  if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < kLowestPrec + 1) return x;
+  return ParseBinaryRounds(x, kLowestPrec + 1, true);
+}
+
 Expr* Parser::ParseBinaryRounds(Expr* x, int prec1, bool check) {
+  if (x == nullptr) __builtin_unreachable();  // spares the Refs below a test
   // Every round counts a level of nesting; the count goes to nest_lev_
   // only for the operand parsed in the round.
   const int base = nest_lev_;
@@ -1586,7 +1776,7 @@ Expr* Parser::ParseBinaryRounds(Expr* x, int prec1, bool check) {
 Expr* Parser::ParseRhs() {
   bool old = in_rhs_;
   in_rhs_ = true;
-  Expr* x = CheckExpr(ParseExpr());
+  Expr* x = ParseExpr<ExprCheck::kExpr>();
   in_rhs_ = old;
   return x;
 }
@@ -1594,7 +1784,7 @@ Expr* Parser::ParseRhs() {
 Expr* Parser::ParseRhsOrType() {
   bool old = in_rhs_;
   in_rhs_ = true;
-  Expr* x = CheckExprOrType(ParseExpr());
+  Expr* x = ParseExpr<ExprCheck::kExprOrType>();
   in_rhs_ = old;
   return x;
 }
@@ -1608,6 +1798,7 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
   ParseListOnScratch(false);
   const size_t count = scratch_.size() - mark;
   Expr* x0 = static_cast<Expr*>(scratch_[mark]);
+  if (x0 == nullptr) __builtin_unreachable();  // spares the Refs below a test
 
   switch (cur_.tok) {
     case Token::DEFINE:
@@ -1713,7 +1904,7 @@ Stmt* Parser::ParseCallStmt(Token keyword, Pos T::*keyword_pos) {
   auto* s = New<T>();
   s->*keyword_pos = Expect(keyword);
   s->Call = ParseCallExpr(TokenString(keyword));
-  ExpectSemi();
+  SkipSemi();
   return s;
 }
 
@@ -1722,7 +1913,7 @@ Stmt* Parser::ParseReturnStmt() {
   s->Return = cur_pos();
   Expect(Token::RETURN);
   if (cur_.tok != Token::SEMICOLON && cur_.tok != Token::RBRACE) ParseList(true, &s->Results);
-  ExpectSemi();
+  SkipSemi();
   return s;
 }
 
@@ -1731,12 +1922,11 @@ Stmt* Parser::ParseBranchStmt(Token tok) {
   s->Tok = tok;
   s->TokPos = Expect(tok);
   if (tok != Token::FALLTHROUGH && cur_.tok == Token::IDENT) s->Label = ParseIdent();
-  ExpectSemi();
+  SkipSemi();
   return s;
 }
 
-std::optional<std::pair<Pos, std::string>> Parser::MakeExprError(Stmt* s, std::string_view want) {
-  if (s == nullptr || s->kind == Kind::ExprStmt) return std::nullopt;
+std::optional<std::pair<Pos, std::string>> Parser::MakeExprErrorSlowly(Stmt* s, std::string_view want) {
   std::string found = s->kind == Kind::AssignStmt ? "assignment" : "simple statement";
   return std::make_pair(PosOf(s), "expected " + std::string(want) + ", found " + found +
                                       " (missing parentheses around composite literal?)");
@@ -1804,12 +1994,12 @@ Stmt* Parser::ParseIfStmtBody() {
       s->Else = ParseIfStmt();
     } else if (cur_.tok == Token::LBRACE) {
       s->Else = ParseBlockStmt();
-      ExpectSemi();
+      SkipSemi();
     } else {
       ErrorExpected(cur_pos(), "if statement or block");
     }
   } else {
-    ExpectSemi();
+    SkipSemi();
   }
   return s;
 }
@@ -1881,7 +2071,7 @@ Stmt* Parser::ParseSwitchStmt() {
     while (cur_.tok == Token::CASE || cur_.tok == Token::DEFAULT) Push(ParseCaseClause(type_switch));
     Finish(&body->List, mark);
     body->Rbrace = Expect(Token::RBRACE);
-    ExpectSemi();
+    SkipSemi();
   });
 
   if (type_switch) {
@@ -1953,7 +2143,7 @@ Stmt* Parser::ParseSelectStmt() {
   while (cur_.tok == Token::CASE || cur_.tok == Token::DEFAULT) Push(ParseCommClause());
   Finish(&body->List, mark);
   body->Rbrace = Expect(Token::RBRACE);
-  ExpectSemi();
+  SkipSemi();
   s->Body = body;
   return s;
 }
@@ -1990,7 +2180,7 @@ Stmt* Parser::ParseForStmt() {
       s1 = s2;
       s2 = nullptr;
       if (cur_.tok != Token::SEMICOLON) s2 = ParseSimpleStmt(SimpleMode::kBasic).first;
-      ExpectSemi();
+      SkipSemi();
       if (cur_.tok != Token::LBRACE) s3 = ParseSimpleStmt(SimpleMode::kBasic).first;
     }
     expr_lev_ = prev_lev;
@@ -2006,7 +2196,7 @@ Stmt* Parser::ParseForStmt() {
   BlockStmt* body = nullptr;
   WithDeferredError(std::move(deferred), [&] {
     body = ParseBlockStmt();
-    ExpectSemi();
+    SkipSemi();
   });
 
   if (is_range) {
@@ -2035,6 +2225,20 @@ Stmt* Parser::ParseStmt() {
 }
 
 Stmt* Parser::ParseStmtBody() {
+  // Most statements start with an identifier: a simple statement, on a
+  // path that needs none of the registers and stack of the others.
+  if (cur_.tok == Token::IDENT) [[likely]] return ParseSimpleStmtAndSemi();
+  return ParseStmtByToken();
+}
+
+Stmt* Parser::ParseSimpleStmtAndSemi() {
+  Stmt* s = ParseSimpleStmt(SimpleMode::kLabelOk).first;
+  // A labeled statement has consumed its statement's semicolon.
+  if (s->kind != Kind::LabeledStmt) SkipSemi();
+  return s;
+}
+
+Stmt* Parser::ParseStmtByToken() {
   switch (cur_.tok) {
     case Token::CONST:
     case Token::TYPE:
@@ -2062,12 +2266,8 @@ Stmt* Parser::ParseStmtBody() {
     case Token::AND:
     case Token::XOR:
     case Token::ARROW:
-    case Token::NOT: {
-      Stmt* s = ParseSimpleStmt(SimpleMode::kLabelOk).first;
-      // A labeled statement has consumed its statement's semicolon.
-      if (s->kind != Kind::LabeledStmt) ExpectSemi();
-      return s;
-    }
+    case Token::NOT:
+      return ParseSimpleStmtAndSemi();
     case Token::GO:
       return ParseCallStmt(Token::GO, &GoStmt::Go);
     case Token::DEFER:
@@ -2081,7 +2281,7 @@ Stmt* Parser::ParseStmtBody() {
       return ParseBranchStmt(cur_.tok);
     case Token::LBRACE: {
       Stmt* s = ParseBlockStmt();
-      ExpectSemi();
+      SkipSemi();
       return s;
     }
     case Token::IF:
@@ -2160,13 +2360,18 @@ Spec* Parser::ParseValueSpec(CommentGroup* doc, Token keyword, int iota) {
     Next();
     ParseList(true, &spec->Values);
   }
-  std::optional<std::pair<Pos, std::string>> deferred;
+  const char* deferred = nullptr;
   if (keyword == Token::VAR && !spec->Type && spec->Values.empty()) {
-    deferred.emplace(pos, "missing variable type or initialization");
+    deferred = "missing variable type or initialization";
   } else if (keyword == Token::CONST && spec->Values.empty() && (iota == 0 || spec->Type)) {
-    deferred.emplace(pos, "missing constant value");
+    deferred = "missing constant value";
   }
-  WithDeferredError(std::move(deferred), [&] { spec->Comment = ExpectSemi(); });
+  // Without a deferred error, as mostly, no optional to make and move.
+  if (deferred == nullptr) [[likely]] {
+    spec->Comment = ExpectSemi();
+  } else {
+    WithDeferredError(std::make_pair(pos, std::string(deferred)), [&] { spec->Comment = ExpectSemi(); });
+  }
   spec->Doc = doc;
   return spec;
 }
@@ -2305,7 +2510,7 @@ GenDecl* Parser::ParseGenDecl(Token keyword) {
     Next();
     for (int iota = 0; cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_; ++iota) Push(spec(LeadComment(), iota));
     decl->Rparen = Expect(Token::RPAREN);
-    ExpectSemi();
+    SkipSemi();
   } else {
     Push(spec(nullptr, 0));
   }
@@ -2336,12 +2541,12 @@ FuncDecl* Parser::ParseFuncDecl() {
 
   if (cur_.tok == Token::LBRACE) {
     decl->Body = ParseBlockStmt();
-    ExpectSemi();
+    SkipSemi();
   } else if (cur_.tok == Token::SEMICOLON) {
     Next();
     if (cur_.tok == Token::LBRACE) Error(cur_pos(), "unexpected semicolon or newline before {");
   } else {
-    ExpectSemi();
+    SkipSemi();
   }
   return decl;
 }
@@ -2373,7 +2578,7 @@ File* Parser::ParseFileNode() {
   file->Doc = LeadComment();
   file->Package = Expect(Token::PACKAGE);
   file->Name = ParseIdent();
-  ExpectSemi();
+  SkipSemi();
   scanner_.CheckLookahead();
   if (scanner_.errors().any()) throw StopParse{};
 

@@ -56,9 +56,25 @@ class Region {
       start = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(start) + align - 1) & ~(uintptr_t(align) - 1));
     }
     size = (size + kGrain - 1) & ~(kGrain - 1);
-    if (start + size > committed_) Commit(start + size);
+    if (start + size > committed_) [[unlikely]] Commit(start + size);
     next_ = start + size;
     return start;
+  }
+
+  // Allocate for a size that is a multiple of kGrain, without commit: null
+  // when the committed pages do not hold `size` more bytes, so that a caller
+  // can keep its fast path free of calls.
+  void* AllocateCommitted(size_t size) {
+    char* start = next_;
+    if (start + size > committed_) return nullptr;
+    next_ = start + size;
+    if (start == nullptr) __builtin_unreachable();  // so callers test only the above
+    return start;
+  }
+  // Commits the pages for `size` more bytes, so that AllocateCommitted
+  // succeeds for them.
+  void EnsureCommitted(size_t size) {
+    if (next_ + size > committed_) Commit(next_ + size);
   }
 
   // Zero-initialised storage for a T, which must be trivially destructible.
