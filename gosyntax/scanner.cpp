@@ -924,6 +924,15 @@ void Scanner::ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* 
   comment_after_token_ = nullptr;
 }
 
+[[gnu::always_inline]] inline void Scanner::Finish(TokenInfo* t, const Byte* end, Token tok, bool insert,
+                                                   std::string_view lit) {
+  p_ = end;
+  insert_semi_ = insert;
+  comment_after_token_ = nullptr;
+  t->tok = tok;
+  t->lit = lit;
+}
+
 void Scanner::ScanOtherAt(TokenInfo* t, const Byte* start) {
   p_ = start;
   t->lit = {};
@@ -985,15 +994,14 @@ void Scanner::Scan(TokenInfo* t) {
 }
 
 // The token at `start`, whose first byte is `c`; it is at no blank but a
-// newline where a semicolon is due.
+// newline where a semicolon is due. Every case finishes its token itself,
+// with its kind and flags as constants: a shared tail would have them put
+// in registers first.
 template <bool kNearEnd>
 [[gnu::always_inline]] inline void Scanner::ScanAt(TokenInfo* t, const Byte* start, Byte c) {
   const Byte* p = start;
   t->offset = TokenOffset(start);
   t->line = line_;
-  std::string_view lit;
-  bool insert = false;
-  Token tok;
   switch (c) {
     case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
       // Plain decimal integers are most numbers: the digits, and a look at
@@ -1001,10 +1009,7 @@ template <bool kNearEnd>
       ++p;
       while (IsDecimal(*p)) ++p;
       if (kNumberGoesOn.after_decimal[*p]) [[unlikely]] return ScanOtherAt(t, start);
-      lit = {reinterpret_cast<const char*>(start), static_cast<size_t>(p - start)};
-      tok = Token::INT;
-      insert = true;
-      break;
+      return FinishLiteral(t, start, p, Token::INT);
     case '0':
       // A lone 0, or hexadecimal digits (tables are full of them).
       ++p;
@@ -1015,10 +1020,7 @@ template <bool kNearEnd>
       } else if (IsDecimal(*p) || kNumberGoesOn.after_decimal[*p]) {
         return ScanOtherAt(t, start);
       }
-      lit = {reinterpret_cast<const char*>(start), static_cast<size_t>(p - start)};
-      tok = Token::INT;
-      insert = true;
-      break;
+      return FinishLiteral(t, start, p, Token::INT);
     case '"': case '\'': case '`': case '/': case 0:
       p_ = start;
       t->lit = {};
@@ -1042,10 +1044,7 @@ template <bool kNearEnd>
       // the registers the comparison takes are not saved for every token.
       unsigned hash = KeywordHash(start, n);
       if (MayBeKeyword(hash, n)) return ScanKeywordCandidate(t, start, p, hash);
-      lit = {reinterpret_cast<const char*>(start), n};
-      tok = Token::IDENT;
-      insert = true;
-      break;
+      return FinishLiteral(t, start, p, Token::IDENT);
 #else
       return ScanLongIdentifier(t, start);
 #endif
@@ -1056,145 +1055,87 @@ template <bool kNearEnd>
         return ScanSemicolonAtNewline(t, p);
       }
       ++line_;
-      line_start_ = ++p;
-      tok = Token::SEMICOLON;
-      lit = "\n";
-      break;
+      line_start_ = p + 1;
+      return Finish(t, p + 1, Token::SEMICOLON, false, "\n");
     case ':':
-      ++p;
-      tok = Token::COLON;
-      if (*p == '=') ++p, tok = Token::DEFINE;
-      break;
+      if (p[1] == '=') return FinishOperator(t, p + 2, Token::DEFINE);
+      return FinishOperator(t, p + 1, Token::COLON);
     case '.':
       if (IsDecimal(p[1])) {
         p_ = start;
         t->lit = {};
         return ScanOther(t, start);
       }
-      ++p;
-      tok = Token::PERIOD;
-      if (p[0] == '.' && p[1] == '.') p += 2, tok = Token::ELLIPSIS;
-      break;
+      if (p[1] == '.' && p[2] == '.') return FinishOperator(t, p + 3, Token::ELLIPSIS);
+      return FinishOperator(t, p + 1, Token::PERIOD);
     case ',':
-      ++p;
-      tok = Token::COMMA;
-      break;
+      return FinishOperator(t, p + 1, Token::COMMA);
     case ';':
-      ++p;
-      tok = Token::SEMICOLON;
-      lit = ";";
-      break;
+      return Finish(t, p + 1, Token::SEMICOLON, false, ";");
     case '(':
-      ++p;
-      tok = Token::LPAREN;
-      break;
+      return FinishOperator(t, p + 1, Token::LPAREN);
     case ')':
-      ++p;
-      tok = Token::RPAREN;
-      insert = true;
-      break;
+      return FinishOperator(t, p + 1, Token::RPAREN, true);
     case '[':
-      ++p;
-      tok = Token::LBRACK;
-      break;
+      return FinishOperator(t, p + 1, Token::LBRACK);
     case ']':
-      ++p;
-      tok = Token::RBRACK;
-      insert = true;
-      break;
+      return FinishOperator(t, p + 1, Token::RBRACK, true);
     case '{':
-      ++p;
-      tok = Token::LBRACE;
-      break;
+      return FinishOperator(t, p + 1, Token::LBRACE);
     case '}':
-      ++p;
-      tok = Token::RBRACE;
-      insert = true;
-      break;
+      return FinishOperator(t, p + 1, Token::RBRACE, true);
     case '+':
-      ++p;
-      tok = Token::ADD;
-      if (*p == '=') ++p, tok = Token::ADD_ASSIGN;
-      else if (*p == '+') ++p, tok = Token::INC, insert = true;
-      break;
+      if (p[1] == '=') return FinishOperator(t, p + 2, Token::ADD_ASSIGN);
+      if (p[1] == '+') return FinishOperator(t, p + 2, Token::INC, true);
+      return FinishOperator(t, p + 1, Token::ADD);
     case '-':
-      ++p;
-      tok = Token::SUB;
-      if (*p == '=') ++p, tok = Token::SUB_ASSIGN;
-      else if (*p == '-') ++p, tok = Token::DEC, insert = true;
-      break;
+      if (p[1] == '=') return FinishOperator(t, p + 2, Token::SUB_ASSIGN);
+      if (p[1] == '-') return FinishOperator(t, p + 2, Token::DEC, true);
+      return FinishOperator(t, p + 1, Token::SUB);
     case '*':
-      ++p;
-      tok = Token::MUL;
-      if (*p == '=') ++p, tok = Token::MUL_ASSIGN;
-      break;
+      if (p[1] == '=') return FinishOperator(t, p + 2, Token::MUL_ASSIGN);
+      return FinishOperator(t, p + 1, Token::MUL);
     case '%':
-      ++p;
-      tok = Token::REM;
-      if (*p == '=') ++p, tok = Token::REM_ASSIGN;
-      break;
+      if (p[1] == '=') return FinishOperator(t, p + 2, Token::REM_ASSIGN);
+      return FinishOperator(t, p + 1, Token::REM);
     case '^':
-      ++p;
-      tok = Token::XOR;
-      if (*p == '=') ++p, tok = Token::XOR_ASSIGN;
-      break;
+      if (p[1] == '=') return FinishOperator(t, p + 2, Token::XOR_ASSIGN);
+      return FinishOperator(t, p + 1, Token::XOR);
     case '<':
-      ++p;
-      if (*p == '-') {
-        ++p, tok = Token::ARROW;
-      } else if (*p == '=') {
-        ++p, tok = Token::LEQ;
-      } else if (*p == '<') {
-        ++p, tok = Token::SHL;
-        if (*p == '=') ++p, tok = Token::SHL_ASSIGN;
-      } else {
-        tok = Token::LSS;
+      if (p[1] == '-') return FinishOperator(t, p + 2, Token::ARROW);
+      if (p[1] == '=') return FinishOperator(t, p + 2, Token::LEQ);
+      if (p[1] == '<') {
+        if (p[2] == '=') return FinishOperator(t, p + 3, Token::SHL_ASSIGN);
+        return FinishOperator(t, p + 2, Token::SHL);
       }
-      break;
+      return FinishOperator(t, p + 1, Token::LSS);
     case '>':
-      ++p;
-      if (*p == '=') {
-        ++p, tok = Token::GEQ;
-      } else if (*p == '>') {
-        ++p, tok = Token::SHR;
-        if (*p == '=') ++p, tok = Token::SHR_ASSIGN;
-      } else {
-        tok = Token::GTR;
+      if (p[1] == '=') return FinishOperator(t, p + 2, Token::GEQ);
+      if (p[1] == '>') {
+        if (p[2] == '=') return FinishOperator(t, p + 3, Token::SHR_ASSIGN);
+        return FinishOperator(t, p + 2, Token::SHR);
       }
-      break;
+      return FinishOperator(t, p + 1, Token::GTR);
     case '=':
-      ++p;
-      tok = Token::ASSIGN;
-      if (*p == '=') ++p, tok = Token::EQL;
-      break;
+      if (p[1] == '=') return FinishOperator(t, p + 2, Token::EQL);
+      return FinishOperator(t, p + 1, Token::ASSIGN);
     case '!':
-      ++p;
-      tok = Token::NOT;
-      if (*p == '=') ++p, tok = Token::NEQ;
-      break;
+      if (p[1] == '=') return FinishOperator(t, p + 2, Token::NEQ);
+      return FinishOperator(t, p + 1, Token::NOT);
     case '&':
-      ++p;
-      if (*p == '^') {
-        ++p, tok = Token::AND_NOT;
-        if (*p == '=') ++p, tok = Token::AND_NOT_ASSIGN;
-      } else if (*p == '=') {
-        ++p, tok = Token::AND_ASSIGN;
-      } else if (*p == '&') {
-        ++p, tok = Token::LAND;
-      } else {
-        tok = Token::AND;
+      if (p[1] == '^') {
+        if (p[2] == '=') return FinishOperator(t, p + 3, Token::AND_NOT_ASSIGN);
+        return FinishOperator(t, p + 2, Token::AND_NOT);
       }
-      break;
+      if (p[1] == '=') return FinishOperator(t, p + 2, Token::AND_ASSIGN);
+      if (p[1] == '&') return FinishOperator(t, p + 2, Token::LAND);
+      return FinishOperator(t, p + 1, Token::AND);
     case '|':
-      ++p;
-      tok = Token::OR;
-      if (*p == '=') ++p, tok = Token::OR_ASSIGN;
-      else if (*p == '|') ++p, tok = Token::LOR;
-      break;
+      if (p[1] == '=') return FinishOperator(t, p + 2, Token::OR_ASSIGN);
+      if (p[1] == '|') return FinishOperator(t, p + 2, Token::LOR);
+      return FinishOperator(t, p + 1, Token::OR);
     case '~':
-      ++p;
-      tok = Token::TILDE;
-      break;
+      return FinishOperator(t, p + 1, Token::TILDE);
     // The ASCII bytes no token starts with. Listed, rather than left to a
     // default, they make the jump table start at 0 so that the byte
     // indexes it as it is; the bytes above ASCII, a separate way, cost one
@@ -1206,11 +1147,6 @@ template <bool kNearEnd>
     case 0x80 ... 0xff:
       return ScanOtherAt(t, start);
   }
-  p_ = p;
-  insert_semi_ = insert;
-  comment_after_token_ = nullptr;
-  t->tok = tok;
-  t->lit = lit;
 }
 
 }  // namespace gosyntax

@@ -106,6 +106,14 @@ class Scanner {
   // keyword's of its length, so that the test is not made twice.
   [[gnu::noinline]] void ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, unsigned hash);
   void FinishWord(TokenInfo* t, const Byte* start, const Byte* end, Token tok);
+  // Ends the token at `end`: its kind, whether a semicolon is due at the
+  // newline after it, and its literal.
+  void Finish(TokenInfo* t, const Byte* end, Token tok, bool insert, std::string_view lit);
+  void FinishOperator(TokenInfo* t, const Byte* end, Token tok, bool insert = false) { Finish(t, end, tok, insert, {}); }
+  // An identifier or basic literal [start, end).
+  void FinishLiteral(TokenInfo* t, const Byte* start, const Byte* end, Token tok) {
+    Finish(t, end, tok, true, {reinterpret_cast<const char*>(start), static_cast<size_t>(end - start)});
+  }
   [[gnu::noinline]] void ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline);
   [[gnu::noinline]] void ScanOther(TokenInfo* t, const Byte* start);
   [[gnu::noinline]] void ScanOtherAt(TokenInfo* t, const Byte* start);
