@@ -787,21 +787,18 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
       if (p_[1] == '/' || p_[1] == '*') {
         const Byte* newline;
         t->lit = ScanComment(start, &newline);
-        tok = Token::COMMENT;
-        if (insert_semi_ && comment_after_token_ == nullptr) comment_after_token_ = start;
-        if (insert_semi_ && newline != nullptr) {
+        if (semi_ == kSemicolonDue) semi_ = reinterpret_cast<uintptr_t>(start);
+        if (semi_ != kNoSemicolon && newline != nullptr) {
           // The semicolon due after the previous token sits at the first
           // newline of this comment and follows it.
           pending_semi_ = true;
           SetFastEnd();
           pending_offset_ = TokenOffset(newline);
           pending_line_ = t->line;  // the first newline ends the comment's first line
-          comment_after_token_ = nullptr;
-          insert = false;
-        } else {
-          insert = insert_semi_;
+          semi_ = kNoSemicolon;
         }
-        break;
+        t->tok = Token::COMMENT;
+        return;
       }
       ++p_;
       tok = Token::QUO;
@@ -812,10 +809,9 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
         if (static_cast<size_t>(p_ - line_start_) > kMaxLineLength) {
           Error(line_start_ + kMaxLineLength, "line too long");
         }
-        if (insert_semi_) {
-          if (comment_after_token_ != nullptr) t->offset = TokenOffset(comment_after_token_);
-          comment_after_token_ = nullptr;
-          insert_semi_ = false;
+        if (semi_ != kNoSemicolon) {
+          if (semi_ != kSemicolonDue) t->offset = TokenOffset(reinterpret_cast<const Byte*>(semi_));
+          semi_ = kNoSemicolon;
           t->tok = Token::SEMICOLON;
           t->lit = "\n";
           return;
@@ -838,13 +834,12 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
       p_ += width;
       tok = Token::ILLEGAL;
       t->lit = Lit(start);
-      insert = insert_semi_;
+      insert = semi_ != kNoSemicolon;
       break;
     }
   }
-  insert_semi_ = insert;
+  semi_ = insert;
   t->tok = tok;
-  if (tok != Token::COMMENT) comment_after_token_ = nullptr;
 }
 
 void Scanner::CountNewlines(const Byte* p, unsigned newlines) {
@@ -865,7 +860,7 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
     unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
     unsigned newlines = b.newline & ((1u << n) - 1);
     if (newlines != 0) {
-      if (insert_semi_) return p + __builtin_ctz(newlines);
+      if (semi_ != kNoSemicolon) return p + __builtin_ctz(newlines);
       CountNewlines(p, newlines);
     }
     p += n;
@@ -874,7 +869,7 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
 #endif
   while (kSpace.space[*p]) {
     if (*p == '\n') {
-      if (insert_semi_) break;
+      if (semi_ != kNoSemicolon) break;
       NewLine(p);
     }
     ++p;
@@ -920,15 +915,13 @@ void Scanner::ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* 
   p_ = end;
   t->lit = Lit(start);
   t->tok = tok;
-  insert_semi_ = kInsert.insert[static_cast<int>(tok)];
-  comment_after_token_ = nullptr;
+  semi_ = kInsert.insert[static_cast<int>(tok)];
 }
 
 [[gnu::always_inline]] inline void Scanner::Finish(TokenInfo* t, const Byte* end, Token tok, bool insert,
                                                    std::string_view lit) {
   p_ = end;
-  insert_semi_ = insert;
-  comment_after_token_ = nullptr;
+  semi_ = insert;
   t->tok = tok;
   t->lit = lit;
 }
@@ -940,11 +933,10 @@ void Scanner::ScanOtherAt(TokenInfo* t, const Byte* start) {
 }
 
 void Scanner::ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline) {
-  if (comment_after_token_ != nullptr) t->offset = TokenOffset(comment_after_token_);
+  if (semi_ != kSemicolonDue) t->offset = TokenOffset(reinterpret_cast<const Byte*>(semi_));
   NewLine(newline);
   p_ = newline + 1;
-  insert_semi_ = false;
-  comment_after_token_ = nullptr;
+  semi_ = kNoSemicolon;
   t->tok = Token::SEMICOLON;
   t->lit = "\n";
 }
@@ -971,7 +963,7 @@ void Scanner::Scan(TokenInfo* t) {
     Blanks16 b = BlankMask16(p);
     unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
     unsigned newlines = b.newline & ((1u << n) - 1);
-    if (newlines != 0 && insert_semi_) {
+    if (newlines != 0 && semi_ != kNoSemicolon) {
       n = __builtin_ctz(newlines);  // the semicolon is due there
     } else {
       if (n == 16) return ScanAfterBlanks(t);
@@ -1051,7 +1043,7 @@ template <bool kNearEnd>
     }
     case '\n':
       // Only reached when a semicolon is due.
-      if (comment_after_token_ != nullptr || static_cast<size_t>(p - line_start_) > kMaxLineLength) [[unlikely]] {
+      if (semi_ != kSemicolonDue || static_cast<size_t>(p - line_start_) > kMaxLineLength) [[unlikely]] {
         return ScanSemicolonAtNewline(t, p);
       }
       ++line_;

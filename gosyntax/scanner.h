@@ -141,11 +141,15 @@ class Scanner {
   const Byte* p_;           // next byte to scan
   const Byte* line_start_;  // first byte of the current line
   uint32_t line_ = 1;
-  bool insert_semi_ = false;
+  // Whether a semicolon is due at the next newline: kNoSemicolon,
+  // kSemicolonDue, or, once a comment follows the token that wants it, the
+  // address of the first such comment. One word, so that a token sets it
+  // with one store.
+  static constexpr uintptr_t kNoSemicolon = 0;
+  static constexpr uintptr_t kSemicolonDue = 1;
+  uintptr_t semi_ = kNoSemicolon;
   // A semicolon due at the first newline inside the last comment.
   bool pending_semi_ = false;
-  // The first comment after a token that wants a semicolon, if any.
-  const Byte* comment_after_token_ = nullptr;
   uint32_t pending_offset_ = 0;
   // Scan's fast path, which reads 16 bytes at a time, runs while p_ is
   // below this: 31 bytes before the end, so that the 16 bytes after a
