@@ -898,7 +898,11 @@ void Scanner::ScanPendingSemicolon(TokenInfo* t) {
 
 void Scanner::ScanAfterBlanks(TokenInfo* t) {
   const Byte* start = SkipBlanks(p_);
-  ScanAt<true>(t, start, *start);
+  Byte c = *start;
+  StartToken(t, start);
+  // ScanToken would read the 16 bytes after the first letter.
+  if (start + 1 >= fast_end_ && kIdent.ident[c] && !IsDecimal(c)) return ScanLongIdentifier(t, start);
+  ScanToken(t, start, c);
 }
 
 void Scanner::ScanLongIdentifier(TokenInfo* t, const Byte* start) { ScanWord(t, start, IdentifierEnd(start + 1)); }
@@ -982,163 +986,180 @@ void Scanner::Scan(TokenInfo* t) {
     return ScanAfterBlanks(t);
 #endif
   }
-  ScanAt<false>(t, p, c);
+  StartToken(t, p);
+  ScanToken(t, p, c);
 }
 
-// The token at `start`, whose first byte is `c`; it is at no blank but a
-// newline where a semicolon is due. Every case finishes its token itself,
-// with its kind and flags as constants: a shared tail would have them put
-// in registers first.
-template <bool kNearEnd>
-[[gnu::always_inline]] inline void Scanner::ScanAt(TokenInfo* t, const Byte* start, Byte c) {
+// Every way finishes its token itself, with its kind and flags as
+// constants: a shared tail would have them put in registers first.
+void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
+  // The way for each first byte, by a table of our own: a switch has GCC
+  // test the range before its table and take two more instructions to
+  // find the address in it.
+  static const void* const kWay[256] = {
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x00
+      &&other, &&other, &&newline, &&other, &&other, &&other, &&other, &&other,  // 0x08
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x10
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x18
+      &&other, &&bang, &&other, &&other, &&other, &&percent, &&amp, &&other,  // 0x20
+      &&lparen, &&rparen, &&star, &&plus, &&comma, &&minus, &&period, &&other,  // 0x28
+      &&zero, &&digit, &&digit, &&digit, &&digit, &&digit, &&digit, &&digit,  // 0x30
+      &&digit, &&digit, &&colon, &&semicolon, &&less, &&equal, &&greater, &&other,  // 0x38
+      &&other, &&word, &&word, &&word, &&word, &&word, &&word, &&word,  // 0x40
+      &&word, &&word, &&word, &&word, &&word, &&word, &&word, &&word,  // 0x48
+      &&word, &&word, &&word, &&word, &&word, &&word, &&word, &&word,  // 0x50
+      &&word, &&word, &&word, &&lbrack, &&other, &&rbrack, &&caret, &&word,  // 0x58
+      &&other, &&word, &&word, &&word, &&word, &&word, &&word, &&word,  // 0x60
+      &&word, &&word, &&word, &&word, &&word, &&word, &&word, &&word,  // 0x68
+      &&word, &&word, &&word, &&word, &&word, &&word, &&word, &&word,  // 0x70
+      &&word, &&word, &&word, &&lbrace, &&bar, &&rbrace, &&tilde, &&other,  // 0x78
+      // The bytes above ASCII: letters of identifiers or illegal characters.
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x80
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x88
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x90
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x98
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xa0
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xa8
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xb0
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xb8
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xc0
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xc8
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xd0
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xd8
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xe0
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xe8
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xf0
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xf8
+  };
   const Byte* p = start;
-  t->offset = TokenOffset(start);
-  t->line = line_;
-  switch (c) {
-    case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
-      // Plain decimal integers are most numbers: the digits, and a look at
-      // what follows them.
-      ++p;
-      while (IsDecimal(*p)) ++p;
-      if (kNumberGoesOn.after_decimal[*p]) [[unlikely]] return ScanOtherAt(t, start);
-      return FinishLiteral(t, start, p, Token::INT);
-    case '0':
-      // A lone 0, or hexadecimal digits (tables are full of them).
-      ++p;
-      if (Lower(*p) == 'x' && IsHex(p[1])) {
-        p += 2;
-        while (IsHex(*p)) ++p;
-        if (kNumberGoesOn.after_hex[*p]) [[unlikely]] return ScanOtherAt(t, start);
-      } else if (IsDecimal(*p) || kNumberGoesOn.after_decimal[*p]) {
-        return ScanOtherAt(t, start);
-      }
-      return FinishLiteral(t, start, p, Token::INT);
-    case '"': case '\'': case '`': case '/': case 0:
-      p_ = start;
-      t->lit = {};
-      return ScanOther(t, start);
-    case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h': case 'i':
-    case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p': case 'q': case 'r':
-    case 's': case 't': case 'u': case 'v': case 'w': case 'x': case 'y': case 'z':
-    case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H': case 'I':
-    case 'J': case 'K': case 'L': case 'M': case 'N': case 'O': case 'P': case 'Q': case 'R':
-    case 'S': case 'T': case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z': case '_': {
-      // Identifiers are mostly short and ASCII: one look at the 16 bytes
-      // after the first letter usually finds the end.
-#if defined(__SSE2__)
-      if (kNearEnd && start + 1 >= fast_end_) return ScanLongIdentifier(t, start);  // fewer than 16 bytes after it
-      int run = IdentRun16(start + 1);
-      p = start + 1 + run;
-      if (run == 16 || *p >= 0x80) [[unlikely]] return ScanLongIdentifier(t, start);
-      size_t n = static_cast<size_t>(p - start);
-      // Most identifiers are told from the keywords by the hash and length
-      // alone. The rest are compared in a function of their own, so that
-      // the registers the comparison takes are not saved for every token.
-      unsigned hash = KeywordHash(start, n);
-      if (MayBeKeyword(hash, n)) return ScanKeywordCandidate(t, start, p, hash);
-      return FinishLiteral(t, start, p, Token::IDENT);
-#else
-      return ScanLongIdentifier(t, start);
-#endif
-    }
-    case '\n':
-      // Only reached when a semicolon is due.
-      if (semi_ != kSemicolonDue || static_cast<size_t>(p - line_start_) > kMaxLineLength) [[unlikely]] {
-        return ScanSemicolonAtNewline(t, p);
-      }
-      ++line_;
-      line_start_ = p + 1;
-      return Finish(t, p + 1, Token::SEMICOLON, false, "\n");
-    case ':':
-      if (p[1] == '=') return FinishOperator(t, p + 2, Token::DEFINE);
-      return FinishOperator(t, p + 1, Token::COLON);
-    case '.':
-      if (IsDecimal(p[1])) {
-        p_ = start;
-        t->lit = {};
-        return ScanOther(t, start);
-      }
-      if (p[1] == '.' && p[2] == '.') return FinishOperator(t, p + 3, Token::ELLIPSIS);
-      return FinishOperator(t, p + 1, Token::PERIOD);
-    case ',':
-      return FinishOperator(t, p + 1, Token::COMMA);
-    case ';':
-      return Finish(t, p + 1, Token::SEMICOLON, false, ";");
-    case '(':
-      return FinishOperator(t, p + 1, Token::LPAREN);
-    case ')':
-      return FinishOperator(t, p + 1, Token::RPAREN, true);
-    case '[':
-      return FinishOperator(t, p + 1, Token::LBRACK);
-    case ']':
-      return FinishOperator(t, p + 1, Token::RBRACK, true);
-    case '{':
-      return FinishOperator(t, p + 1, Token::LBRACE);
-    case '}':
-      return FinishOperator(t, p + 1, Token::RBRACE, true);
-    case '+':
-      if (p[1] == '=') return FinishOperator(t, p + 2, Token::ADD_ASSIGN);
-      if (p[1] == '+') return FinishOperator(t, p + 2, Token::INC, true);
-      return FinishOperator(t, p + 1, Token::ADD);
-    case '-':
-      if (p[1] == '=') return FinishOperator(t, p + 2, Token::SUB_ASSIGN);
-      if (p[1] == '-') return FinishOperator(t, p + 2, Token::DEC, true);
-      return FinishOperator(t, p + 1, Token::SUB);
-    case '*':
-      if (p[1] == '=') return FinishOperator(t, p + 2, Token::MUL_ASSIGN);
-      return FinishOperator(t, p + 1, Token::MUL);
-    case '%':
-      if (p[1] == '=') return FinishOperator(t, p + 2, Token::REM_ASSIGN);
-      return FinishOperator(t, p + 1, Token::REM);
-    case '^':
-      if (p[1] == '=') return FinishOperator(t, p + 2, Token::XOR_ASSIGN);
-      return FinishOperator(t, p + 1, Token::XOR);
-    case '<':
-      if (p[1] == '-') return FinishOperator(t, p + 2, Token::ARROW);
-      if (p[1] == '=') return FinishOperator(t, p + 2, Token::LEQ);
-      if (p[1] == '<') {
-        if (p[2] == '=') return FinishOperator(t, p + 3, Token::SHL_ASSIGN);
-        return FinishOperator(t, p + 2, Token::SHL);
-      }
-      return FinishOperator(t, p + 1, Token::LSS);
-    case '>':
-      if (p[1] == '=') return FinishOperator(t, p + 2, Token::GEQ);
-      if (p[1] == '>') {
-        if (p[2] == '=') return FinishOperator(t, p + 3, Token::SHR_ASSIGN);
-        return FinishOperator(t, p + 2, Token::SHR);
-      }
-      return FinishOperator(t, p + 1, Token::GTR);
-    case '=':
-      if (p[1] == '=') return FinishOperator(t, p + 2, Token::EQL);
-      return FinishOperator(t, p + 1, Token::ASSIGN);
-    case '!':
-      if (p[1] == '=') return FinishOperator(t, p + 2, Token::NEQ);
-      return FinishOperator(t, p + 1, Token::NOT);
-    case '&':
-      if (p[1] == '^') {
-        if (p[2] == '=') return FinishOperator(t, p + 3, Token::AND_NOT_ASSIGN);
-        return FinishOperator(t, p + 2, Token::AND_NOT);
-      }
-      if (p[1] == '=') return FinishOperator(t, p + 2, Token::AND_ASSIGN);
-      if (p[1] == '&') return FinishOperator(t, p + 2, Token::LAND);
-      return FinishOperator(t, p + 1, Token::AND);
-    case '|':
-      if (p[1] == '=') return FinishOperator(t, p + 2, Token::OR_ASSIGN);
-      if (p[1] == '|') return FinishOperator(t, p + 2, Token::LOR);
-      return FinishOperator(t, p + 1, Token::OR);
-    case '~':
-      return FinishOperator(t, p + 1, Token::TILDE);
-    // The ASCII bytes no token starts with. Listed, rather than left to a
-    // default, they make the jump table start at 0 so that the byte
-    // indexes it as it is; the bytes above ASCII, a separate way, cost one
-    // comparison.
-    case 1 ... 9: case 11 ... ' ': case '#': case '$': case '?': case '@': case '\\': case 0x7f:
-      p_ = start;
-      t->lit = {};
-      return ScanOther(t, start);
-    case 0x80 ... 0xff:
-      return ScanOtherAt(t, start);
+  goto *kWay[c];
+ digit:
+  // Plain decimal integers are most numbers: the digits, and a look at
+  // what follows them.
+  ++p;
+  while (IsDecimal(*p)) ++p;
+  if (kNumberGoesOn.after_decimal[*p]) [[unlikely]] return ScanOtherAt(t, start);
+  return FinishLiteral(t, start, p, Token::INT);
+ zero:
+  // A lone 0, or hexadecimal digits (tables are full of them).
+  ++p;
+  if (Lower(*p) == 'x' && IsHex(p[1])) {
+    p += 2;
+    while (IsHex(*p)) ++p;
+    if (kNumberGoesOn.after_hex[*p]) [[unlikely]] return ScanOtherAt(t, start);
+  } else if (IsDecimal(*p) || kNumberGoesOn.after_decimal[*p]) {
+    return ScanOtherAt(t, start);
   }
+  return FinishLiteral(t, start, p, Token::INT);
+ other:
+  p_ = start;
+  t->lit = {};
+  return ScanOther(t, start);
+ word: {
+    // Identifiers are mostly short and ASCII: one look at the 16 bytes
+    // after the first letter usually finds the end.
+#if defined(__SSE2__)
+    int run = IdentRun16(start + 1);
+    p = start + 1 + run;
+    if (run == 16 || *p >= 0x80) [[unlikely]] return ScanLongIdentifier(t, start);
+    size_t n = static_cast<size_t>(p - start);
+    // Most identifiers are told from the keywords by the hash and length
+    // alone. The rest are compared in a function of their own, so that
+    // the registers the comparison takes are not saved for every token.
+    unsigned hash = KeywordHash(start, n);
+    if (MayBeKeyword(hash, n)) return ScanKeywordCandidate(t, start, p, hash);
+    return FinishLiteral(t, start, p, Token::IDENT);
+#else
+    return ScanLongIdentifier(t, start);
+#endif
+  }
+ newline:
+  // Only reached when a semicolon is due.
+  if (semi_ != kSemicolonDue || static_cast<size_t>(p - line_start_) > kMaxLineLength) [[unlikely]] {
+    return ScanSemicolonAtNewline(t, p);
+  }
+  ++line_;
+  line_start_ = p + 1;
+  return Finish(t, p + 1, Token::SEMICOLON, false, "\n");
+ colon:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::DEFINE);
+  return FinishOperator(t, p + 1, Token::COLON);
+ period:
+  if (IsDecimal(p[1])) {
+    p_ = start;
+    t->lit = {};
+    return ScanOther(t, start);
+  }
+  if (p[1] == '.' && p[2] == '.') return FinishOperator(t, p + 3, Token::ELLIPSIS);
+  return FinishOperator(t, p + 1, Token::PERIOD);
+ comma:
+  return FinishOperator(t, p + 1, Token::COMMA);
+ semicolon:
+  return Finish(t, p + 1, Token::SEMICOLON, false, ";");
+ lparen:
+  return FinishOperator(t, p + 1, Token::LPAREN);
+ rparen:
+  return FinishOperator(t, p + 1, Token::RPAREN, true);
+ lbrack:
+  return FinishOperator(t, p + 1, Token::LBRACK);
+ rbrack:
+  return FinishOperator(t, p + 1, Token::RBRACK, true);
+ lbrace:
+  return FinishOperator(t, p + 1, Token::LBRACE);
+ rbrace:
+  return FinishOperator(t, p + 1, Token::RBRACE, true);
+ plus:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::ADD_ASSIGN);
+  if (p[1] == '+') return FinishOperator(t, p + 2, Token::INC, true);
+  return FinishOperator(t, p + 1, Token::ADD);
+ minus:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::SUB_ASSIGN);
+  if (p[1] == '-') return FinishOperator(t, p + 2, Token::DEC, true);
+  return FinishOperator(t, p + 1, Token::SUB);
+ star:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::MUL_ASSIGN);
+  return FinishOperator(t, p + 1, Token::MUL);
+ percent:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::REM_ASSIGN);
+  return FinishOperator(t, p + 1, Token::REM);
+ caret:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::XOR_ASSIGN);
+  return FinishOperator(t, p + 1, Token::XOR);
+ less:
+  if (p[1] == '-') return FinishOperator(t, p + 2, Token::ARROW);
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::LEQ);
+  if (p[1] == '<') {
+    if (p[2] == '=') return FinishOperator(t, p + 3, Token::SHL_ASSIGN);
+    return FinishOperator(t, p + 2, Token::SHL);
+  }
+  return FinishOperator(t, p + 1, Token::LSS);
+ greater:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::GEQ);
+  if (p[1] == '>') {
+    if (p[2] == '=') return FinishOperator(t, p + 3, Token::SHR_ASSIGN);
+    return FinishOperator(t, p + 2, Token::SHR);
+  }
+  return FinishOperator(t, p + 1, Token::GTR);
+ equal:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::EQL);
+  return FinishOperator(t, p + 1, Token::ASSIGN);
+ bang:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::NEQ);
+  return FinishOperator(t, p + 1, Token::NOT);
+ amp:
+  if (p[1] == '^') {
+    if (p[2] == '=') return FinishOperator(t, p + 3, Token::AND_NOT_ASSIGN);
+    return FinishOperator(t, p + 2, Token::AND_NOT);
+  }
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::AND_ASSIGN);
+  if (p[1] == '&') return FinishOperator(t, p + 2, Token::LAND);
+  return FinishOperator(t, p + 1, Token::AND);
+ bar:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::OR_ASSIGN);
+  if (p[1] == '|') return FinishOperator(t, p + 2, Token::LOR);
+  return FinishOperator(t, p + 1, Token::OR);
+ tilde:
+  return FinishOperator(t, p + 1, Token::TILDE);
 }
 
 }  // namespace gosyntax

@@ -91,10 +91,17 @@ class Scanner {
   // the character and its value.
   char32_t ReadChar(const Byte* at, int* width);
 
-  // The rarer paths of Scan, each finishing the token. Without kNearEnd,
-  // 16 bytes after `start` lie inside the source.
-  template <bool kNearEnd>
-  void ScanAt(TokenInfo* t, const Byte* start, Byte c);
+  // The token at `start`, whose first byte is `c` and whose position is
+  // set: it is at no blank but a
+  // newline where a semicolon is due, and when it is an identifier, the 16
+  // bytes after its first letter lie inside the source.
+  [[gnu::noinline]] void ScanToken(TokenInfo* t, const Byte* start, size_t c);
+  // The token's position.
+  void StartToken(TokenInfo* t, const Byte* start) {
+    t->offset = TokenOffset(start);
+    t->line = line_;
+  }
+  // The rarer paths of Scan, each finishing the token.
   // Scan's way when p_ >= fast_end_.
   [[gnu::noinline]] void ScanSlowly(TokenInfo* t);
   [[gnu::noinline]] void ScanPendingSemicolon(TokenInfo* t);
