@@ -912,7 +912,8 @@ void Scanner::ScanWord(TokenInfo* t, const Byte* start, const Byte* end) {
 }
 
 void Scanner::ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, unsigned hash) {
-  FinishWord(t, start, end, KeywordCandidate(start, static_cast<size_t>(end - start), hash, end_ - start >= 16));
+  // ScanToken found the word within the 16 bytes after its first letter.
+  FinishWord(t, start, end, KeywordCandidate(start, static_cast<size_t>(end - start), hash, true));
 }
 
 [[gnu::always_inline]] inline void Scanner::FinishWord(TokenInfo* t, const Byte* start, const Byte* end, Token tok) {
