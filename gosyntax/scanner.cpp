@@ -81,13 +81,13 @@ inline __m128i InRange(__m128i v, int lo, int n) {
 
 // The number of bytes at p, out of 16, before the first one that is not an
 // ASCII letter, digit or underscore.
-inline int IdentRun16(const Byte* p) {
+inline size_t IdentRun16(const Byte* p) {
   __m128i v = Load16(p);
   __m128i letter = InRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 26);
   __m128i digit = InRange(v, '0', 10);
   __m128i underscore = _mm_cmpeq_epi8(v, _mm_set1_epi8('_'));
   __m128i ok = _mm_or_si128(_mm_or_si128(letter, digit), underscore);
-  return __builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(ok)));  // bits 16 and up are set
+  return static_cast<unsigned>(__builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(ok))));  // bits 16 and up are set
 }
 
 // Bit i set when byte i of the 16 at p is a newline, and when it is any
@@ -232,8 +232,11 @@ struct KeywordTable {
   alignas(16) char text[64][16] = {};
   uint8_t size[64] = {};
   Token tok[64] = {};
-  static constexpr unsigned Hash(unsigned char c0, unsigned char c1, size_t n) {
-    return ((c0 << 2) ^ (c1 << 4) ^ static_cast<unsigned>(n)) & 63;
+  size_t longest = 0;
+  // Below 64 for n below 64. The two letters are taken as one 16-bit
+  // number, which one load reads; a multiply mixes them into the top bits.
+  static constexpr size_t Hash(unsigned char c0, unsigned char c1, size_t n) {
+    return static_cast<size_t>(static_cast<uint32_t>(c0 | c1 << 8) * 0x076f3787u >> 26) ^ n;
   }
   constexpr KeywordTable() {
     // In the order of Token::BREAK to Token::VAR.
@@ -245,11 +248,12 @@ struct KeywordTable {
     for (const char* w : words) {
       size_t n = 0;
       while (w[n] != 0) ++n;
-      unsigned h = Hash(static_cast<unsigned char>(w[0]), static_cast<unsigned char>(w[1]), n);
+      size_t h = Hash(static_cast<unsigned char>(w[0]), static_cast<unsigned char>(w[1]), n);
       if (size[h] != 0) throw "keyword hash collision";  // fails the constant evaluation
       for (size_t i = 0; i < n; ++i) text[h][i] = w[i];
       size[h] = static_cast<uint8_t>(n);
       tok[h] = static_cast<Token>(t++);
+      if (n > longest) longest = n;
     }
   }
 };
@@ -270,18 +274,18 @@ struct InsertTable {
 };
 constexpr InsertTable kInsert;
 
-// The keyword hash of the identifier [s, s + n). Reads s[1] even for one
-// letter (the source ends in a NUL).
-inline unsigned KeywordHash(const Byte* s, size_t n) { return KeywordTable::Hash(s[0], s[1], n); }
+// The keyword hash of the identifier [s, s + n), n below 64. Reads s[1]
+// even for one letter (the source ends in a NUL).
+inline size_t KeywordHash(const Byte* s, size_t n) { return KeywordTable::Hash(s[0], s[1], n); }
 
 // Whether a word of n letters and hash h has the length of the keyword
 // with its hash.
-inline bool MayBeKeyword(unsigned h, size_t n) { return kKeywords.size[h] == n; }
+inline bool MayBeKeyword(size_t h, size_t n) { return kKeywords.size[h] == n; }
 
 // The keyword spelled by the identifier [s, s + n), of hash h and the
 // length of the keyword with it, or IDENT. `room` tells whether 16 bytes
 // from s lie inside the source.
-inline Token KeywordCandidate(const Byte* s, size_t n, unsigned h, bool room) {
+inline Token KeywordCandidate(const Byte* s, size_t n, size_t h, bool room) {
 #if defined(__SSE2__)
   if (room) {
     __m128i word = _mm_load_si128(reinterpret_cast<const __m128i*>(kKeywords.text[h]));
@@ -300,7 +304,8 @@ inline Token KeywordCandidate(const Byte* s, size_t n, unsigned h, bool room) {
 
 // The keyword spelled by the identifier [s, s + n), or IDENT.
 inline Token Keyword(const Byte* s, size_t n, bool room) {
-  unsigned h = KeywordHash(s, n);
+  if (n > kKeywords.longest) return Token::IDENT;
+  size_t h = KeywordHash(s, n);
   return MayBeKeyword(h, n) ? KeywordCandidate(s, n, h, room) : Token::IDENT;
 }
 
@@ -360,7 +365,7 @@ const Byte* Scanner::IdentifierEnd(const Byte* p) const {
 #if defined(__SSE2__)
   // Sixteen bytes at a time while they are inside the source.
   while (end_ - p >= 16) {
-    int run = IdentRun16(p);
+    size_t run = IdentRun16(p);
     p += run;
     if (run < 16) break;
   }
@@ -911,8 +916,8 @@ void Scanner::ScanWord(TokenInfo* t, const Byte* start, const Byte* end) {
   FinishWord(t, start, end, Keyword(start, static_cast<size_t>(end - start), end_ - start >= 16));
 }
 
-void Scanner::ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, unsigned hash) {
-  // ScanToken found the word within the 16 bytes after its first letter.
+void Scanner::ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, size_t hash) {
+  // ScanToken found the word within the 16 bytes from its start.
   FinishWord(t, start, end, KeywordCandidate(start, static_cast<size_t>(end - start), hash, true));
 }
 
@@ -1057,17 +1062,17 @@ void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
   t->lit = {};
   return ScanOther(t, start);
  word: {
-    // Identifiers are mostly short and ASCII: one look at the 16 bytes
-    // after the first letter usually finds the end.
+    // Identifiers are mostly short and ASCII: one look at 16 bytes usually
+    // finds the end. They are read from the first letter on, which makes
+    // the run the length.
 #if defined(__SSE2__)
-    int run = IdentRun16(start + 1);
-    p = start + 1 + run;
-    if (run == 16 || *p >= 0x80) [[unlikely]] return ScanLongIdentifier(t, start);
-    size_t n = static_cast<size_t>(p - start);
+    size_t n = IdentRun16(start);
+    p = start + n;
+    if (n == 16 || *p >= 0x80) [[unlikely]] return ScanLongIdentifier(t, start);
     // Most identifiers are told from the keywords by the hash and length
     // alone. The rest are compared in a function of their own, so that
     // the registers the comparison takes are not saved for every token.
-    unsigned hash = KeywordHash(start, n);
+    size_t hash = KeywordHash(start, n);
     if (MayBeKeyword(hash, n)) return ScanKeywordCandidate(t, start, p, hash);
     return FinishLiteral(t, start, p, Token::IDENT);
 #else

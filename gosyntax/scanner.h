@@ -112,7 +112,7 @@ class Scanner {
   // The same for a word whose keyword hash `hash` Scan has found to be a
   // keyword's of its length, so that the test is not made twice; 16 bytes
   // from `start` lie inside the source.
-  [[gnu::noinline]] void ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, unsigned hash);
+  [[gnu::noinline]] void ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, size_t hash);
   void FinishWord(TokenInfo* t, const Byte* start, const Byte* end, Token tok);
   // Ends the token at `end`: its kind, whether a semicolon is due at the
   // newline after it, and its literal.
