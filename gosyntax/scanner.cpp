@@ -960,13 +960,18 @@ void Scanner::Scan(TokenInfo* t) {
   const Byte* p = p_;
   if (p >= fast_end_) [[unlikely]] return ScanSlowly(t);
 
-  // Most tokens follow no blank or a single space: the first two bytes are
-  // read at once, so that the test for more blanks waits for one load, not
-  // two in a row. The test takes control characters with the blanks; the
-  // token at them is illegal, and the blanks before it are none.
-  Byte c = p[0] == ' ' ? p[1] : p[0];
-  p += p[0] == ' ';
+  // Most tokens follow no blank or a single space. The test takes control
+  // characters with the blanks; the token at them is illegal, and the
+  // blanks before it are none.
+  Byte c = p[0];
   if (c <= ' ') [[unlikely]] {
+    if (c == ' ') {
+      c = *++p;
+      if (c > ' ') goto token;
+    }
+    // A newline right after a token that wants a semicolon, the commonest
+    // blank, is the token itself.
+    if (c == '\n' && semi_ != kNoSemicolon) goto token;
 #if defined(__SSE2__)
     // Indentation and line ends, sixteen bytes at a time.
     if (p >= fast_end_) return ScanAfterBlanks(t);
@@ -992,6 +997,7 @@ void Scanner::Scan(TokenInfo* t) {
     return ScanAfterBlanks(t);
 #endif
   }
+ token:
   StartToken(t, p);
   ScanToken(t, p, c);
 }
