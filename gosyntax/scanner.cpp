@@ -282,17 +282,23 @@ inline size_t KeywordHash(const Byte* s, size_t n) { return KeywordTable::Hash(s
 // with its hash.
 inline bool MayBeKeyword(size_t h, size_t n) { return kKeywords.size[h] == n; }
 
+#if defined(__SSE2__)
+// Whether the identifier [s, s + n), of hash h and the length of the
+// keyword with it, spells that keyword; 16 bytes from s lie inside the
+// source.
+inline bool SpellsKeyword(const Byte* s, size_t n, size_t h) {
+  __m128i word = _mm_load_si128(reinterpret_cast<const __m128i*>(kKeywords.text[h]));
+  unsigned eq = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Load16(s), word)));
+  return static_cast<size_t>(__builtin_ctz(~eq)) >= n;  // the first n bytes are equal
+}
+#endif
+
 // The keyword spelled by the identifier [s, s + n), of hash h and the
 // length of the keyword with it, or IDENT. `room` tells whether 16 bytes
 // from s lie inside the source.
 inline Token KeywordCandidate(const Byte* s, size_t n, size_t h, bool room) {
 #if defined(__SSE2__)
-  if (room) {
-    __m128i word = _mm_load_si128(reinterpret_cast<const __m128i*>(kKeywords.text[h]));
-    unsigned eq = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Load16(s), word)));
-    unsigned want = (1u << n) - 1;
-    return (eq & want) == want ? kKeywords.tok[h] : Token::IDENT;
-  }
+  if (room) return SpellsKeyword(s, n, h) ? kKeywords.tok[h] : Token::IDENT;
 #endif
   // Byte by byte, keywords being short: a call to memcmp would make the
   // callers save registers on every keyword.
@@ -917,8 +923,13 @@ void Scanner::ScanWord(TokenInfo* t, const Byte* start, const Byte* end) {
 }
 
 void Scanner::ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, size_t hash) {
+#if defined(__SSE2__)
   // ScanToken found the word within the 16 bytes from its start.
+  if (!SpellsKeyword(start, static_cast<size_t>(end - start), hash)) return FinishLiteral(t, start, end, Token::IDENT);
+  FinishWord(t, start, end, kKeywords.tok[hash]);
+#else
   FinishWord(t, start, end, KeywordCandidate(start, static_cast<size_t>(end - start), hash, true));
+#endif
 }
 
 [[gnu::always_inline]] inline void Scanner::FinishWord(TokenInfo* t, const Byte* start, const Byte* end, Token tok) {
