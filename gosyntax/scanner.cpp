@@ -90,6 +90,12 @@ inline size_t IdentRun16(const Byte* p) {
   return static_cast<unsigned>(__builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(ok))));  // bits 16 and up are set
 }
 
+// The number of tabs at p, out of 16.
+inline size_t TabRun16(const Byte* p) {
+  __m128i tab = _mm_cmpeq_epi8(Load16(p), _mm_set1_epi8('\t'));
+  return static_cast<unsigned>(__builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(tab))));  // bits 16 and up are set
+}
+
 // Bit i set when byte i of the 16 at p is a newline, and when it is any
 // blank (' ', '\t', '\r' or '\n').
 struct Blanks16 {
@@ -984,8 +990,18 @@ void Scanner::Scan(TokenInfo* t) {
     // blank, is the token itself.
     if (c == '\n' && semi_ != kNoSemicolon) goto token;
 #if defined(__SSE2__)
-    // Indentation and line ends, sixteen bytes at a time.
     if (p >= fast_end_) return ScanAfterBlanks(t);
+    // The next commonest is the indentation at the start of a line, tabs
+    // only as gofmt leaves it.
+    if (c == '\t') {
+      size_t tabs = TabRun16(p);
+      if (p[tabs] > ' ') {
+        p += tabs;
+        c = *p;
+        goto token;
+      }
+    }
+    // Indentation and line ends, sixteen bytes at a time.
     Blanks16 b = BlankMask16(p);
     unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
     unsigned newlines = b.newline & ((1u << n) - 1);
