@@ -767,8 +767,30 @@ void Scanner::CheckLineDirective(const Byte* start, std::string_view text) {
   if (line == 0 || line > kMaxLineCol) Error(offs + i, "invalid line number: " + std::string(text.substr(i)));
 }
 
-// The tokens that are rarer or longer: numbers, strings, runes, comments,
-// '/', the end of the input and illegal characters.
+void Scanner::ScanStringToken(TokenInfo* t, const Byte* start) {
+  p_ = start + 1;
+  ScanString(start);
+  FinishLiteral(t, start, p_, Token::STRING);
+}
+
+void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
+  const Byte* newline;
+  t->lit = ScanComment(start, &newline);
+  if (semi_ == kSemicolonDue) semi_ = reinterpret_cast<uintptr_t>(start);
+  if (semi_ != kNoSemicolon && newline != nullptr) {
+    // The semicolon due after the previous token sits at the first
+    // newline of this comment and follows it.
+    pending_semi_ = true;
+    SetFastEnd();
+    pending_offset_ = TokenOffset(newline);
+    pending_line_ = t->line;  // the first newline ends the comment's first line
+    semi_ = kNoSemicolon;
+  }
+  t->tok = Token::COMMENT;
+}
+
+// The tokens that are rarer or longer: numbers, runes, raw strings, the end
+// of the input and illegal characters.
 void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
   bool insert = false;
   Token tok;
@@ -777,13 +799,6 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
     case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
     case '.':
       tok = ScanNumber();
-      t->lit = Lit(start);
-      insert = true;
-      break;
-    case '"':
-      ++p_;
-      ScanString(start);
-      tok = Token::STRING;
       t->lit = Lit(start);
       insert = true;
       break;
@@ -799,27 +814,6 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
       t->lit = ScanRawString(start);
       tok = Token::STRING;
       insert = true;
-      break;
-    case '/':
-      if (p_[1] == '/' || p_[1] == '*') {
-        const Byte* newline;
-        t->lit = ScanComment(start, &newline);
-        if (semi_ == kSemicolonDue) semi_ = reinterpret_cast<uintptr_t>(start);
-        if (semi_ != kNoSemicolon && newline != nullptr) {
-          // The semicolon due after the previous token sits at the first
-          // newline of this comment and follows it.
-          pending_semi_ = true;
-          SetFastEnd();
-          pending_offset_ = TokenOffset(newline);
-          pending_line_ = t->line;  // the first newline ends the comment's first line
-          semi_ = kNoSemicolon;
-        }
-        t->tok = Token::COMMENT;
-        return;
-      }
-      ++p_;
-      tok = Token::QUO;
-      if (*p_ == '=') ++p_, tok = Token::QUO_ASSIGN;
       break;
     case 0:
       if (AtEnd(p_)) {
@@ -1040,8 +1034,8 @@ void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
       &&other, &&other, &&newline, &&other, &&other, &&other, &&other, &&other,  // 0x08
       &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x10
       &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x18
-      &&other, &&bang, &&other, &&other, &&other, &&percent, &&amp, &&other,  // 0x20
-      &&lparen, &&rparen, &&star, &&plus, &&comma, &&minus, &&period, &&other,  // 0x28
+      &&other, &&bang, &&string, &&other, &&other, &&percent, &&amp, &&other,  // 0x20
+      &&lparen, &&rparen, &&star, &&plus, &&comma, &&minus, &&period, &&slash,  // 0x28
       &&zero, &&digit, &&digit, &&digit, &&digit, &&digit, &&digit, &&digit,  // 0x30
       &&digit, &&digit, &&colon, &&semicolon, &&less, &&equal, &&greater, &&other,  // 0x38
       &&other, &&word, &&word, &&word, &&word, &&word, &&word, &&word,  // 0x40
@@ -1094,6 +1088,12 @@ void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
   p_ = start;
   t->lit = {};
   return ScanOther(t, start);
+ string:
+  return ScanStringToken(t, start);
+ slash:
+  if (p[1] == '/' || p[1] == '*') return ScanCommentToken(t, start);
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::QUO_ASSIGN);
+  return FinishOperator(t, p + 1, Token::QUO);
  word: {
     // Identifiers are mostly short and ASCII: one look at 16 bytes usually
     // finds the end. They are read from the first letter on, which makes

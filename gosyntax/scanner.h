@@ -124,6 +124,10 @@ class Scanner {
   }
   [[gnu::noinline]] void ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline);
   [[gnu::noinline]] void ScanOther(TokenInfo* t, const Byte* start);
+  // The interpreted string or the comment at `start`, each a way of its
+  // own rather than one more case of ScanOther's.
+  [[gnu::noinline]] void ScanStringToken(TokenInfo* t, const Byte* start);
+  [[gnu::noinline]] void ScanCommentToken(TokenInfo* t, const Byte* start);
   [[gnu::noinline]] void ScanOtherAt(TokenInfo* t, const Byte* start);
   // The end of the identifier characters from `p` on.
   [[gnu::noinline]] const Byte* IdentifierEnd(const Byte* p) const;
