@@ -335,7 +335,7 @@ void ErrorRecord::Add(uint32_t offset, std::string message) {
 Scanner::Scanner(std::string_view source, Region* region, uint32_t offset_base)
     : begin_(reinterpret_cast<const Byte*>(source.data())),
       end_(begin_ + source.size()),
-      origin_(reinterpret_cast<uintptr_t>(begin_) - offset_base),
+      origin_(reinterpret_cast<uintptr_t>(begin_) - offset_base - kLine),
       p_(begin_),
       line_start_(begin_),
       region_(region) {
@@ -346,7 +346,7 @@ Scanner::Scanner(std::string_view source, Region* region, uint32_t offset_base)
 void Scanner::NewLine(const Byte* newline) {
   if (static_cast<size_t>(newline - line_start_) > kMaxLineLength) Error(line_start_ + kMaxLineLength, "line too long");
   line_start_ = newline + 1;
-  ++line_;
+  origin_ -= kLine;
 }
 
 char32_t Scanner::ReadChar(const Byte* at, int* width) {
@@ -858,7 +858,7 @@ void Scanner::CountNewlines(const Byte* p, unsigned newlines) {
   NewLine(p + __builtin_ctz(newlines));
   newlines &= newlines - 1;
   if (newlines != 0) {
-    line_ += Popcount16(newlines);
+    origin_ -= kLine * Popcount16(newlines);
     line_start_ = p + (31 - __builtin_clz(newlines)) + 1;
   }
 }
@@ -1008,7 +1008,7 @@ void Scanner::Scan(TokenInfo* t) {
         if (static_cast<size_t>(p + __builtin_ctz(newlines) - line_start_) > kMaxLineLength) {
           return ScanAfterBlanks(t);
         }
-        line_ += Popcount16(newlines);
+        origin_ -= kLine * Popcount16(newlines);
         line_start_ = p + (32 - __builtin_clz(newlines));
       }
     }
@@ -1117,7 +1117,7 @@ void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
   if (semi_ != kSemicolonDue || static_cast<size_t>(p - line_start_) > kMaxLineLength) [[unlikely]] {
     return ScanSemicolonAtNewline(t, p);
   }
-  ++line_;
+  origin_ -= kLine;
   line_start_ = p + 1;
   return Finish(t, p + 1, Token::SEMICOLON, false, "\n");
  colon:

@@ -1,7 +1,10 @@
 #ifndef QUILLON_GOSYNTAX_SCANNER_H_
 #define QUILLON_GOSYNTAX_SCANNER_H_
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -64,7 +67,8 @@ class Scanner {
   // == 0) and outlive the scanner. Literals that must be rewritten (carriage
   // returns removed) are stored in `region`. Token offsets are reported
   // plus `offset_base`, so that a parser can take a file's base for it and
-  // read positions off the tokens; error offsets stay in the file.
+  // read positions off the tokens; error offsets stay in the file. The base
+  // plus the size of the source must stay below 2^32.
   Scanner(std::string_view source, Region* region, uint32_t offset_base = 0);
 
   void Scan(TokenInfo* token);
@@ -84,6 +88,8 @@ class Scanner {
   uint32_t Offset(const Byte* at) const { return static_cast<uint32_t>(at - begin_); }
   // Offset(at) + the offset base, in as many instructions.
   uint32_t TokenOffset(const Byte* at) const { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(at) - origin_); }
+  // The offset as TokenOffset gives it, and the current line above it.
+  uint64_t OffsetAndLine(const Byte* at) const { return reinterpret_cast<uintptr_t>(at) - origin_; }
   bool AtEnd(const Byte* at) const { return at >= end_; }
   void NewLine(const Byte* newline);
   // What go/scanner's next() reports for the character at `at`: a NUL, an
@@ -98,8 +104,15 @@ class Scanner {
   [[gnu::noinline]] void ScanToken(TokenInfo* t, const Byte* start, size_t c);
   // The token's position.
   void StartToken(TokenInfo* t, const Byte* start) {
-    t->offset = TokenOffset(start);
-    t->line = line_;
+    uint64_t position = OffsetAndLine(start);
+    if constexpr (std::endian::native == std::endian::little) {
+      // One store for both.
+      static_assert(offsetof(TokenInfo, line) == offsetof(TokenInfo, offset) + 4);
+      std::memcpy(reinterpret_cast<char*>(t) + offsetof(TokenInfo, offset), &position, sizeof position);
+    } else {
+      t->offset = static_cast<uint32_t>(position);
+      t->line = static_cast<uint32_t>(position >> 32);
+    }
   }
   // The rarer paths of Scan, each finishing the token.
   // Scan's way when p_ >= fast_end_.
@@ -149,10 +162,15 @@ class Scanner {
 
   const Byte* begin_;
   const Byte* end_;
-  uintptr_t origin_;  // the address of begin_ less the offset base
+  // The address of begin_, less the offset base and less the current line
+  // times kLine: an address less this has the offset of its byte (as
+  // reported) in the low 32 bits and the line in the high ones, so that a
+  // token's position takes one subtraction and one store.
+  static_assert(sizeof(uintptr_t) == 8);
+  static constexpr uintptr_t kLine = uintptr_t(1) << 32;
+  uintptr_t origin_;
   const Byte* p_;           // next byte to scan
   const Byte* line_start_;  // first byte of the current line
-  uint32_t line_ = 1;
   // Whether a semicolon is due at the next newline: kNoSemicolon,
   // kSemicolonDue, or, once a comment follows the token that wants it, the
   // address of the first such comment. One word, so that a token sets it
