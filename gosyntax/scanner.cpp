@@ -1118,8 +1118,17 @@ void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
     return ScanSemicolonAtNewline(t, p);
   }
   origin_ -= kLine;
-  line_start_ = p + 1;
-  return Finish(t, p + 1, Token::SEMICOLON, false, "\n");
+  line_start_ = ++p;
+#if defined(__SSE2__)
+  // The next line's indentation, tabs only as gofmt leaves it, is passed
+  // here at once when an ASCII token follows it (the character after the
+  // semicolon is then as harmless as a tab to CheckLookahead).
+  if (p < fast_end_) {
+    size_t tabs = TabRun16(p);
+    if (static_cast<signed char>(p[tabs]) > ' ') p += tabs;
+  }
+#endif
+  return Finish(t, p, Token::SEMICOLON, false, "\n");
  colon:
   if (p[1] == '=') return FinishOperator(t, p + 2, Token::DEFINE);
   return FinishOperator(t, p + 1, Token::COLON);
