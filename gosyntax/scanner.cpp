@@ -768,7 +768,11 @@ void Scanner::CheckLineDirective(const Byte* start, std::string_view text) {
 }
 
 void Scanner::ScanStringToken(TokenInfo* t, const Byte* start) {
-  p_ = start + 1;
+  // Most strings end before any escape or other byte that needs a closer
+  // look, which takes no call.
+  const Byte* p = SkipPlain<'"', '\\', '\n'>(start + 1, end_);
+  if (*p == '"') return FinishLiteral(t, start, p + 1, Token::STRING);
+  p_ = p;
   ScanString(start);
   FinishLiteral(t, start, p_, Token::STRING);
 }
