@@ -778,9 +778,20 @@ void Scanner::ScanStringToken(TokenInfo* t, const Byte* start) {
 }
 
 void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
+  if (semi_ == kSemicolonDue) semi_ = reinterpret_cast<uintptr_t>(start);
+  if (start[1] == '/') {
+    // Most //-comments end at a newline after plain bytes and are no line
+    // directive, which takes no call.
+    const Byte* p = SkipPlain<'\n', '\r', '\n'>(start + 2, end_);
+    if (*p == '\n' && (start != line_start_ || start[2] != 'l')) {
+      p_ = p;
+      t->lit = Lit(start);
+      t->tok = Token::COMMENT;
+      return;
+    }
+  }
   const Byte* newline;
   t->lit = ScanComment(start, &newline);
-  if (semi_ == kSemicolonDue) semi_ = reinterpret_cast<uintptr_t>(start);
   if (semi_ != kNoSemicolon && newline != nullptr) {
     // The semicolon due after the previous token sits at the first
     // newline of this comment and follows it.

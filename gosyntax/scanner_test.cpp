@@ -155,8 +155,14 @@ TEST(ScannerTest, Errors) {
       {"//line foo:10:0\n", "14: invalid column number: 0"},
       {"x //line foo:x\n", ""},  // not at the start of a line: an ordinary comment
       {"/*line foo:0*/", "11: invalid line number: 0"},
+      {"x\n//line foo:x\n", "13: invalid line number: x"},
   };
-  for (const Case& c : cases) EXPECT_EQ(FirstError(c.src), c.want) << c.src;
+  for (const Case& c : cases) {
+    EXPECT_EQ(FirstError(c.src), c.want) << c.src;
+    // Blanks after it change no first error, and have the fast path scan
+    // the tokens.
+    EXPECT_EQ(FirstError(c.src + std::string(40, ' ')), c.want) << c.src << " (fast path)";
+  }
 }
 
 TEST(ScannerTest, LongLine) {
