@@ -1010,6 +1010,17 @@ void Scanner::Scan(TokenInfo* t) {
         goto token;
       }
     }
+    // And a line end before it where no semicolon is due.
+    if (c == '\n') {
+      size_t tabs = TabRun16(p + 1);
+      if (p[1 + tabs] > ' ' && static_cast<size_t>(p - line_start_) <= kMaxLineLength) {
+        origin_ -= kLine;
+        line_start_ = ++p;
+        p += tabs;
+        c = *p;
+        goto token;
+      }
+    }
     // Indentation and line ends, sixteen bytes at a time.
     Blanks16 b = BlankMask16(p);
     unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set

@@ -98,6 +98,7 @@ TEST(ScannerTest, SemicolonInsertion) {
       // Indentation, blank lines and comments between lines.
       {"if x {\n\t\treturn\n\t}\n\n\t// c\n\tgoto L\n", "if IDENT:x { return $ } $ COMMENT:// c goto IDENT:L $"},
       {"x\n\t \ty\n\t\n\tz", "IDENT:x $ IDENT:y $ IDENT:z $"},
+      {"f(a,\n\tb,\n\n\t\tc)", "IDENT:f ( IDENT:a , IDENT:b , IDENT:c ) $"},
   };
   for (const Case& c : cases) ExpectTokensBothWays(c.src, c.want);
 }
