@@ -129,6 +129,20 @@ inline const Byte* SkipPlain(const Byte* p, const Byte* end) {
   return p;
 }
 
+// The same for the body of a //-comment, whose stops ('\n', '\r', NUL and
+// the bytes from 0x80 up) one comparison finds: it stops at every byte
+// below 0x0E, and the byte loop after it passes over the few others.
+inline const Byte* SkipLineCommentText(const Byte* p, const Byte* end) {
+#if defined(__SSE2__)
+  while (end - p >= 16) {
+    unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(Load16(p), _mm_set1_epi8(0x0E))));
+    if (m != 0) return p + __builtin_ctz(m);
+    p += 16;
+  }
+#endif
+  return p;
+}
+
 // The number of bits set in a nonzero 16-bit mask (no POPCNT in the base
 // x86-64 set). The masks are of newlines among blanks, where one is far
 // commoner than several: that case costs a test, not the sum below.
@@ -679,7 +693,7 @@ std::string_view Scanner::ScanComment(const Byte* start, const Byte** first_newl
   if (start[1] == '/') {
     p_ = start + 2;
     for (;;) {
-      p_ = SkipPlain<'\n', '\r', '\n'>(p_, end_);
+      p_ = SkipLineCommentText(p_, end_);
       while (!kStop.line_comment[*p_]) ++p_;
       Byte c = *p_;
       if (c == '\n' || (c == 0 && AtEnd(p_))) break;
@@ -782,7 +796,7 @@ void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
   if (start[1] == '/') {
     // Most //-comments end at a newline after plain bytes and are no line
     // directive, which takes no call.
-    const Byte* p = SkipPlain<'\n', '\r', '\n'>(start + 2, end_);
+    const Byte* p = SkipLineCommentText(start + 2, end_);
     if (*p == '\n' && (start != line_start_ || start[2] != 'l')) {
       p_ = p;
       t->lit = Lit(start);
