@@ -804,6 +804,10 @@ void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
       return;
     }
   }
+  ScanCommentAt(t, start);
+}
+
+void Scanner::ScanCommentAt(TokenInfo* t, const Byte* start) {
   const Byte* newline;
   t->lit = ScanComment(start, &newline);
   if (semi_ != kNoSemicolon && newline != nullptr) {

@@ -141,6 +141,9 @@ class Scanner {
   // own rather than one more case of ScanOther's.
   [[gnu::noinline]] void ScanStringToken(TokenInfo* t, const Byte* start);
   [[gnu::noinline]] void ScanCommentToken(TokenInfo* t, const Byte* start);
+  // ScanCommentToken's way for all comments, once semi_ has been updated
+  // for this one.
+  [[gnu::noinline]] void ScanCommentAt(TokenInfo* t, const Byte* start);
   [[gnu::noinline]] void ScanOtherAt(TokenInfo* t, const Byte* start);
   // The end of the identifier characters from `p` on.
   [[gnu::noinline]] const Byte* IdentifierEnd(const Byte* p) const;
