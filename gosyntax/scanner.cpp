@@ -786,6 +786,10 @@ void Scanner::ScanStringToken(TokenInfo* t, const Byte* start) {
   // look, which takes no call.
   const Byte* p = SkipPlain<'"', '\\', '\n'>(start + 1, end_);
   if (*p == '"') return FinishLiteral(t, start, p + 1, Token::STRING);
+  ScanStringAt(t, start, p);
+}
+
+void Scanner::ScanStringAt(TokenInfo* t, const Byte* start, const Byte* p) {
   p_ = p;
   ScanString(start);
   FinishLiteral(t, start, p_, Token::STRING);

@@ -141,6 +141,8 @@ class Scanner {
   // own rather than one more case of ScanOther's.
   [[gnu::noinline]] void ScanStringToken(TokenInfo* t, const Byte* start);
   [[gnu::noinline]] void ScanCommentToken(TokenInfo* t, const Byte* start);
+  // ScanStringToken's way for the rest of the string from `p` on.
+  [[gnu::noinline]] void ScanStringAt(TokenInfo* t, const Byte* start, const Byte* p);
   // ScanCommentToken's way for all comments, once semi_ has been updated
   // for this one.
   [[gnu::noinline]] void ScanCommentAt(TokenInfo* t, const Byte* start);
