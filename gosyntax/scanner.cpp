@@ -948,7 +948,7 @@ void Scanner::ScanAfterBlanks(TokenInfo* t) {
   const Byte* start = SkipBlanks(p_);
   Byte c = *start;
   StartToken(t, start);
-  // ScanToken would read the 16 bytes after the first letter.
+  // ScanToken reads 16 bytes from an identifier's first letter on.
   if (start + 1 >= fast_end_ && kIdent.ident[c] && !IsDecimal(c)) return ScanLongIdentifier(t, start);
   ScanToken(t, start, c);
 }

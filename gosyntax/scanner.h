@@ -98,9 +98,9 @@ class Scanner {
   char32_t ReadChar(const Byte* at, int* width);
 
   // The token at `start`, whose first byte is `c` and whose position is
-  // set: it is at no blank but a
-  // newline where a semicolon is due, and when it is an identifier, the 16
-  // bytes after its first letter lie inside the source.
+  // set: it is at no blank but a newline where a semicolon is due, and when
+  // it is an identifier, the 16 bytes from its first letter on lie inside
+  // the source.
   [[gnu::noinline]] void ScanToken(TokenInfo* t, const Byte* start, size_t c);
   // The token's position.
   void StartToken(TokenInfo* t, const Byte* start) {
@@ -122,7 +122,7 @@ class Scanner {
   [[gnu::noinline]] void ScanLongIdentifier(TokenInfo* t, const Byte* start);
   // The identifier or keyword [start, end).
   [[gnu::noinline]] void ScanWord(TokenInfo* t, const Byte* start, const Byte* end);
-  // The same for a word whose keyword hash `hash` Scan has found to be a
+  // The same for a word whose keyword hash `hash` ScanToken has found to be a
   // keyword's of its length, so that the test is not made twice; 16 bytes
   // from `start` lie inside the source.
   [[gnu::noinline]] void ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, size_t hash);
