@@ -90,11 +90,13 @@ inline size_t IdentRun16(const Byte* p) {
   return static_cast<unsigned>(__builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(ok))));  // bits 16 and up are set
 }
 
-// The number of tabs at p, out of 16.
-inline size_t TabRun16(const Byte* p) {
-  __m128i tab = _mm_cmpeq_epi8(Load16(p), _mm_set1_epi8('\t'));
-  return static_cast<unsigned>(__builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(tab))));  // bits 16 and up are set
+// The number of bytes `c` at p, out of 16.
+template <char c>
+inline size_t Run16(const Byte* p) {
+  __m128i same = _mm_cmpeq_epi8(Load16(p), _mm_set1_epi8(c));
+  return static_cast<unsigned>(__builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(same))));  // bits 16 and up are set
 }
+inline size_t TabRun16(const Byte* p) { return Run16<'\t'>(p); }
 
 // Bit i set when byte i of the 16 at p is a newline, and when it is any
 // blank (' ', '\t', '\r' or '\n').
@@ -1028,6 +1030,15 @@ void Scanner::Scan(TokenInfo* t) {
       size_t tabs = TabRun16(p);
       if (p[tabs] > ' ') {
         p += tabs;
+        c = *p;
+        goto token;
+      }
+    }
+    // And the spaces that align columns.
+    if (c == ' ') {
+      size_t spaces = Run16<' '>(p);
+      if (p[spaces] > ' ') {
+        p += spaces;
         c = *p;
         goto token;
       }
