@@ -99,7 +99,8 @@ TEST(ScannerTest, SemicolonInsertion) {
       {"if x {\n\t\treturn\n\t}\n\n\t// c\n\tgoto L\n", "if IDENT:x { return $ } $ COMMENT:// c goto IDENT:L $"},
       {"x\n\t \ty\n\t\n\tz", "IDENT:x $ IDENT:y $ IDENT:z $"},
       {"f(a,\n\tb,\n\n\t\tc)", "IDENT:f ( IDENT:a , IDENT:b , IDENT:c ) $"},
-      {"type T struct {\n\tA    int   // a\n\tBcd  string\n}", "type IDENT:T struct { IDENT:A IDENT:int COMMENT:// a $ IDENT:Bcd IDENT:string $ } $"},
+      {"type T struct {\n\tA    int   // a\n\tBcd  string\n}",
+       "type IDENT:T struct { IDENT:A IDENT:int COMMENT:// a $ IDENT:Bcd IDENT:string $ } $"},
   };
   for (const Case& c : cases) ExpectTokensBothWays(c.src, c.want);
 }
