@@ -94,7 +94,8 @@ inline size_t IdentRun16(const Byte* p) {
 template <char c>
 inline size_t Run16(const Byte* p) {
   __m128i same = _mm_cmpeq_epi8(Load16(p), _mm_set1_epi8(c));
-  return static_cast<unsigned>(__builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(same))));  // bits 16 and up are set
+  // Bits 16 and up of the inverted mask are set.
+  return static_cast<unsigned>(__builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(same))));
 }
 inline size_t TabRun16(const Byte* p) { return Run16<'\t'>(p); }
 

@@ -130,7 +130,9 @@ class Scanner {
   // Ends the token at `end`: its kind, whether a semicolon is due at the
   // newline after it, and its literal.
   void Finish(TokenInfo* t, const Byte* end, Token tok, bool insert, std::string_view lit);
-  void FinishOperator(TokenInfo* t, const Byte* end, Token tok, bool insert = false) { Finish(t, end, tok, insert, {}); }
+  void FinishOperator(TokenInfo* t, const Byte* end, Token tok, bool insert = false) {
+    Finish(t, end, tok, insert, {});
+  }
   // An identifier or basic literal [start, end).
   void FinishLiteral(TokenInfo* t, const Byte* start, const Byte* end, Token tok) {
     Finish(t, end, tok, true, {reinterpret_cast<const char*>(start), static_cast<size_t>(end - start)});
