@@ -81,14 +81,23 @@ inline __m128i InRange(__m128i v, int lo, int n) {
 
 // The number of bytes at p, out of 16, before the first one that is not an
 // ASCII letter, digit or underscore.
-inline int IdentRun16(const Byte* p) {
+inline size_t IdentRun16(const Byte* p) {
   __m128i v = Load16(p);
   __m128i letter = InRange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 26);
   __m128i digit = InRange(v, '0', 10);
   __m128i underscore = _mm_cmpeq_epi8(v, _mm_set1_epi8('_'));
   __m128i ok = _mm_or_si128(_mm_or_si128(letter, digit), underscore);
-  return __builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(ok)));  // bits 16 and up are set
+  return static_cast<unsigned>(__builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(ok))));  // bits 16 and up are set
 }
+
+// The number of bytes `c` at p, out of 16.
+template <char c>
+inline size_t Run16(const Byte* p) {
+  __m128i same = _mm_cmpeq_epi8(Load16(p), _mm_set1_epi8(c));
+  // Bits 16 and up of the inverted mask are set.
+  return static_cast<unsigned>(__builtin_ctz(~static_cast<unsigned>(_mm_movemask_epi8(same))));
+}
+inline size_t TabRun16(const Byte* p) { return Run16<'\t'>(p); }
 
 // Bit i set when byte i of the 16 at p is a newline, and when it is any
 // blank (' ', '\t', '\r' or '\n').
@@ -116,6 +125,20 @@ inline const Byte* SkipPlain(const Byte* p, const Byte* end) {
     __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(a)), _mm_cmpeq_epi8(v, _mm_set1_epi8(b))),
                                 _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(c)), _mm_cmpeq_epi8(v, _mm_setzero_si128())));
     unsigned m = static_cast<unsigned>(_mm_movemask_epi8(stop) | _mm_movemask_epi8(v));  // the top bit: 0x80 up
+    if (m != 0) return p + __builtin_ctz(m);
+    p += 16;
+  }
+#endif
+  return p;
+}
+
+// The same for the body of a //-comment, whose stops ('\n', '\r', NUL and
+// the bytes from 0x80 up) one comparison finds: it stops at every byte
+// below 0x0E, and the byte loop after it passes over the few others.
+inline const Byte* SkipLineCommentText(const Byte* p, const Byte* end) {
+#if defined(__SSE2__)
+  while (end - p >= 16) {
+    unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(Load16(p), _mm_set1_epi8(0x0E))));
     if (m != 0) return p + __builtin_ctz(m);
     p += 16;
   }
@@ -232,8 +255,11 @@ struct KeywordTable {
   alignas(16) char text[64][16] = {};
   uint8_t size[64] = {};
   Token tok[64] = {};
-  static constexpr unsigned Hash(unsigned char c0, unsigned char c1, size_t n) {
-    return ((c0 << 2) ^ (c1 << 4) ^ static_cast<unsigned>(n)) & 63;
+  size_t longest = 0;
+  // Below 64 for n below 64. The two letters are taken as one 16-bit
+  // number, which one load reads; a multiply mixes them into the top bits.
+  static constexpr size_t Hash(unsigned char c0, unsigned char c1, size_t n) {
+    return static_cast<size_t>(static_cast<uint32_t>(c0 | c1 << 8) * 0x076f3787u >> 26) ^ n;
   }
   constexpr KeywordTable() {
     // In the order of Token::BREAK to Token::VAR.
@@ -245,11 +271,12 @@ struct KeywordTable {
     for (const char* w : words) {
       size_t n = 0;
       while (w[n] != 0) ++n;
-      unsigned h = Hash(static_cast<unsigned char>(w[0]), static_cast<unsigned char>(w[1]), n);
+      size_t h = Hash(static_cast<unsigned char>(w[0]), static_cast<unsigned char>(w[1]), n);
       if (size[h] != 0) throw "keyword hash collision";  // fails the constant evaluation
       for (size_t i = 0; i < n; ++i) text[h][i] = w[i];
       size[h] = static_cast<uint8_t>(n);
       tok[h] = static_cast<Token>(t++);
+      if (n > longest) longest = n;
     }
   }
 };
@@ -270,25 +297,31 @@ struct InsertTable {
 };
 constexpr InsertTable kInsert;
 
-// The keyword hash of the identifier [s, s + n). Reads s[1] even for one
-// letter (the source ends in a NUL).
-inline unsigned KeywordHash(const Byte* s, size_t n) { return KeywordTable::Hash(s[0], s[1], n); }
+// The keyword hash of the identifier [s, s + n), n below 64. Reads s[1]
+// even for one letter (the source ends in a NUL).
+inline size_t KeywordHash(const Byte* s, size_t n) { return KeywordTable::Hash(s[0], s[1], n); }
 
 // Whether a word of n letters and hash h has the length of the keyword
 // with its hash.
-inline bool MayBeKeyword(unsigned h, size_t n) { return kKeywords.size[h] == n; }
+inline bool MayBeKeyword(size_t h, size_t n) { return kKeywords.size[h] == n; }
+
+#if defined(__SSE2__)
+// Whether the identifier [s, s + n), of hash h and the length of the
+// keyword with it, spells that keyword; 16 bytes from s lie inside the
+// source.
+inline bool SpellsKeyword(const Byte* s, size_t n, size_t h) {
+  __m128i word = _mm_load_si128(reinterpret_cast<const __m128i*>(kKeywords.text[h]));
+  unsigned eq = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Load16(s), word)));
+  return static_cast<size_t>(__builtin_ctz(~eq)) >= n;  // the first n bytes are equal
+}
+#endif
 
 // The keyword spelled by the identifier [s, s + n), of hash h and the
 // length of the keyword with it, or IDENT. `room` tells whether 16 bytes
 // from s lie inside the source.
-inline Token KeywordCandidate(const Byte* s, size_t n, unsigned h, bool room) {
+inline Token KeywordCandidate(const Byte* s, size_t n, size_t h, bool room) {
 #if defined(__SSE2__)
-  if (room) {
-    __m128i word = _mm_load_si128(reinterpret_cast<const __m128i*>(kKeywords.text[h]));
-    unsigned eq = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Load16(s), word)));
-    unsigned want = (1u << n) - 1;
-    return (eq & want) == want ? kKeywords.tok[h] : Token::IDENT;
-  }
+  if (room) return SpellsKeyword(s, n, h) ? kKeywords.tok[h] : Token::IDENT;
 #endif
   // Byte by byte, keywords being short: a call to memcmp would make the
   // callers save registers on every keyword.
@@ -300,7 +333,8 @@ inline Token KeywordCandidate(const Byte* s, size_t n, unsigned h, bool room) {
 
 // The keyword spelled by the identifier [s, s + n), or IDENT.
 inline Token Keyword(const Byte* s, size_t n, bool room) {
-  unsigned h = KeywordHash(s, n);
+  if (n > kKeywords.longest) return Token::IDENT;
+  size_t h = KeywordHash(s, n);
   return MayBeKeyword(h, n) ? KeywordCandidate(s, n, h, room) : Token::IDENT;
 }
 
@@ -318,7 +352,7 @@ void ErrorRecord::Add(uint32_t offset, std::string message) {
 Scanner::Scanner(std::string_view source, Region* region, uint32_t offset_base)
     : begin_(reinterpret_cast<const Byte*>(source.data())),
       end_(begin_ + source.size()),
-      origin_(reinterpret_cast<uintptr_t>(begin_) - offset_base),
+      origin_(reinterpret_cast<uintptr_t>(begin_) - offset_base - kLine),
       p_(begin_),
       line_start_(begin_),
       region_(region) {
@@ -329,7 +363,7 @@ Scanner::Scanner(std::string_view source, Region* region, uint32_t offset_base)
 void Scanner::NewLine(const Byte* newline) {
   if (static_cast<size_t>(newline - line_start_) > kMaxLineLength) Error(line_start_ + kMaxLineLength, "line too long");
   line_start_ = newline + 1;
-  ++line_;
+  origin_ -= kLine;
 }
 
 char32_t Scanner::ReadChar(const Byte* at, int* width) {
@@ -360,7 +394,7 @@ const Byte* Scanner::IdentifierEnd(const Byte* p) const {
 #if defined(__SSE2__)
   // Sixteen bytes at a time while they are inside the source.
   while (end_ - p >= 16) {
-    int run = IdentRun16(p);
+    size_t run = IdentRun16(p);
     p += run;
     if (run < 16) break;
   }
@@ -662,7 +696,7 @@ std::string_view Scanner::ScanComment(const Byte* start, const Byte** first_newl
   if (start[1] == '/') {
     p_ = start + 2;
     for (;;) {
-      p_ = SkipPlain<'\n', '\r', '\n'>(p_, end_);
+      p_ = SkipLineCommentText(p_, end_);
       while (!kStop.line_comment[*p_]) ++p_;
       Byte c = *p_;
       if (c == '\n' || (c == 0 && AtEnd(p_))) break;
@@ -750,8 +784,53 @@ void Scanner::CheckLineDirective(const Byte* start, std::string_view text) {
   if (line == 0 || line > kMaxLineCol) Error(offs + i, "invalid line number: " + std::string(text.substr(i)));
 }
 
-// The tokens that are rarer or longer: numbers, strings, runes, comments,
-// '/', the end of the input and illegal characters.
+void Scanner::ScanStringToken(TokenInfo* t, const Byte* start) {
+  // Most strings end before any escape or other byte that needs a closer
+  // look, which takes no call.
+  const Byte* p = SkipPlain<'"', '\\', '\n'>(start + 1, end_);
+  if (*p == '"') return FinishLiteral(t, start, p + 1, Token::STRING);
+  ScanStringAt(t, start, p);
+}
+
+void Scanner::ScanStringAt(TokenInfo* t, const Byte* start, const Byte* p) {
+  p_ = p;
+  ScanString(start);
+  FinishLiteral(t, start, p_, Token::STRING);
+}
+
+void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
+  if (semi_ == kSemicolonDue) semi_ = reinterpret_cast<uintptr_t>(start);
+  if (start[1] == '/') {
+    // Most //-comments end at a newline after plain bytes and are no line
+    // directive, which takes no call.
+    const Byte* p = SkipLineCommentText(start + 2, end_);
+    if (*p == '\n' && (start != line_start_ || start[2] != 'l')) {
+      p_ = p;
+      t->lit = Lit(start);
+      t->tok = Token::COMMENT;
+      return;
+    }
+  }
+  ScanCommentAt(t, start);
+}
+
+void Scanner::ScanCommentAt(TokenInfo* t, const Byte* start) {
+  const Byte* newline;
+  t->lit = ScanComment(start, &newline);
+  if (semi_ != kNoSemicolon && newline != nullptr) {
+    // The semicolon due after the previous token sits at the first
+    // newline of this comment and follows it.
+    pending_semi_ = true;
+    SetFastEnd();
+    pending_offset_ = TokenOffset(newline);
+    pending_line_ = t->line;  // the first newline ends the comment's first line
+    semi_ = kNoSemicolon;
+  }
+  t->tok = Token::COMMENT;
+}
+
+// The tokens that are rarer or longer: numbers, runes, raw strings, the end
+// of the input and illegal characters.
 void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
   bool insert = false;
   Token tok;
@@ -760,13 +839,6 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
     case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
     case '.':
       tok = ScanNumber();
-      t->lit = Lit(start);
-      insert = true;
-      break;
-    case '"':
-      ++p_;
-      ScanString(start);
-      tok = Token::STRING;
       t->lit = Lit(start);
       insert = true;
       break;
@@ -783,39 +855,14 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
       tok = Token::STRING;
       insert = true;
       break;
-    case '/':
-      if (p_[1] == '/' || p_[1] == '*') {
-        const Byte* newline;
-        t->lit = ScanComment(start, &newline);
-        tok = Token::COMMENT;
-        if (insert_semi_ && comment_after_token_ == nullptr) comment_after_token_ = start;
-        if (insert_semi_ && newline != nullptr) {
-          // The semicolon due after the previous token sits at the first
-          // newline of this comment and follows it.
-          pending_semi_ = true;
-          SetFastEnd();
-          pending_offset_ = TokenOffset(newline);
-          pending_line_ = t->line;  // the first newline ends the comment's first line
-          comment_after_token_ = nullptr;
-          insert = false;
-        } else {
-          insert = insert_semi_;
-        }
-        break;
-      }
-      ++p_;
-      tok = Token::QUO;
-      if (*p_ == '=') ++p_, tok = Token::QUO_ASSIGN;
-      break;
     case 0:
       if (AtEnd(p_)) {
         if (static_cast<size_t>(p_ - line_start_) > kMaxLineLength) {
           Error(line_start_ + kMaxLineLength, "line too long");
         }
-        if (insert_semi_) {
-          if (comment_after_token_ != nullptr) t->offset = TokenOffset(comment_after_token_);
-          comment_after_token_ = nullptr;
-          insert_semi_ = false;
+        if (semi_ != kNoSemicolon) {
+          if (semi_ != kSemicolonDue) t->offset = TokenOffset(reinterpret_cast<const Byte*>(semi_));
+          semi_ = kNoSemicolon;
           t->tok = Token::SEMICOLON;
           t->lit = "\n";
           return;
@@ -838,13 +885,12 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
       p_ += width;
       tok = Token::ILLEGAL;
       t->lit = Lit(start);
-      insert = insert_semi_;
+      insert = semi_ != kNoSemicolon;
       break;
     }
   }
-  insert_semi_ = insert;
+  semi_ = insert;
   t->tok = tok;
-  if (tok != Token::COMMENT) comment_after_token_ = nullptr;
 }
 
 void Scanner::CountNewlines(const Byte* p, unsigned newlines) {
@@ -852,7 +898,7 @@ void Scanner::CountNewlines(const Byte* p, unsigned newlines) {
   NewLine(p + __builtin_ctz(newlines));
   newlines &= newlines - 1;
   if (newlines != 0) {
-    line_ += Popcount16(newlines);
+    origin_ -= kLine * Popcount16(newlines);
     line_start_ = p + (31 - __builtin_clz(newlines)) + 1;
   }
 }
@@ -865,7 +911,7 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
     unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
     unsigned newlines = b.newline & ((1u << n) - 1);
     if (newlines != 0) {
-      if (insert_semi_) return p + __builtin_ctz(newlines);
+      if (semi_ != kNoSemicolon) return p + __builtin_ctz(newlines);
       CountNewlines(p, newlines);
     }
     p += n;
@@ -874,7 +920,7 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
 #endif
   while (kSpace.space[*p]) {
     if (*p == '\n') {
-      if (insert_semi_) break;
+      if (semi_ != kNoSemicolon) break;
       NewLine(p);
     }
     ++p;
@@ -903,7 +949,11 @@ void Scanner::ScanPendingSemicolon(TokenInfo* t) {
 
 void Scanner::ScanAfterBlanks(TokenInfo* t) {
   const Byte* start = SkipBlanks(p_);
-  ScanAt<true>(t, start, *start);
+  Byte c = *start;
+  StartToken(t, start);
+  // ScanToken reads 16 bytes from an identifier's first letter on.
+  if (start + 1 >= fast_end_ && kIdent.ident[c] && !IsDecimal(c)) return ScanLongIdentifier(t, start);
+  ScanToken(t, start, c);
 }
 
 void Scanner::ScanLongIdentifier(TokenInfo* t, const Byte* start) { ScanWord(t, start, IdentifierEnd(start + 1)); }
@@ -912,16 +962,29 @@ void Scanner::ScanWord(TokenInfo* t, const Byte* start, const Byte* end) {
   FinishWord(t, start, end, Keyword(start, static_cast<size_t>(end - start), end_ - start >= 16));
 }
 
-void Scanner::ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, unsigned hash) {
-  FinishWord(t, start, end, KeywordCandidate(start, static_cast<size_t>(end - start), hash, end_ - start >= 16));
+void Scanner::ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, size_t hash) {
+#if defined(__SSE2__)
+  // ScanToken found the word within the 16 bytes from its start.
+  if (!SpellsKeyword(start, static_cast<size_t>(end - start), hash)) return FinishLiteral(t, start, end, Token::IDENT);
+  FinishWord(t, start, end, kKeywords.tok[hash]);
+#else
+  FinishWord(t, start, end, KeywordCandidate(start, static_cast<size_t>(end - start), hash, true));
+#endif
 }
 
 [[gnu::always_inline]] inline void Scanner::FinishWord(TokenInfo* t, const Byte* start, const Byte* end, Token tok) {
   p_ = end;
   t->lit = Lit(start);
   t->tok = tok;
-  insert_semi_ = kInsert.insert[static_cast<int>(tok)];
-  comment_after_token_ = nullptr;
+  semi_ = kInsert.insert[static_cast<int>(tok)];
+}
+
+[[gnu::always_inline]] inline void Scanner::Finish(TokenInfo* t, const Byte* end, Token tok, bool insert,
+                                                   std::string_view lit) {
+  p_ = end;
+  semi_ = insert;
+  t->tok = tok;
+  t->lit = lit;
 }
 
 void Scanner::ScanOtherAt(TokenInfo* t, const Byte* start) {
@@ -931,11 +994,10 @@ void Scanner::ScanOtherAt(TokenInfo* t, const Byte* start) {
 }
 
 void Scanner::ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline) {
-  if (comment_after_token_ != nullptr) t->offset = TokenOffset(comment_after_token_);
+  if (semi_ != kSemicolonDue) t->offset = TokenOffset(reinterpret_cast<const Byte*>(semi_));
   NewLine(newline);
   p_ = newline + 1;
-  insert_semi_ = false;
-  comment_after_token_ = nullptr;
+  semi_ = kNoSemicolon;
   t->tok = Token::SEMICOLON;
   t->lit = "\n";
 }
@@ -949,20 +1011,55 @@ void Scanner::Scan(TokenInfo* t) {
   const Byte* p = p_;
   if (p >= fast_end_) [[unlikely]] return ScanSlowly(t);
 
-  // Most tokens follow no blank or a single space: the first two bytes are
-  // read at once, so that the test for more blanks waits for one load, not
-  // two in a row. The test takes control characters with the blanks; the
-  // token at them is illegal, and the blanks before it are none.
-  Byte c = p[0] == ' ' ? p[1] : p[0];
-  p += p[0] == ' ';
+  // Most tokens follow no blank or a single space. The test takes control
+  // characters with the blanks; the token at them is illegal, and the
+  // blanks before it are none.
+  Byte c = p[0];
   if (c <= ' ') [[unlikely]] {
+    if (c == ' ') {
+      c = *++p;
+      if (c > ' ') goto token;
+    }
+    // A newline right after a token that wants a semicolon, the commonest
+    // blank, is the token itself.
+    if (c == '\n' && semi_ != kNoSemicolon) goto token;
 #if defined(__SSE2__)
-    // Indentation and line ends, sixteen bytes at a time.
     if (p >= fast_end_) return ScanAfterBlanks(t);
+    // The next commonest is the indentation at the start of a line, tabs
+    // only as gofmt leaves it.
+    if (c == '\t') {
+      size_t tabs = TabRun16(p);
+      if (p[tabs] > ' ') {
+        p += tabs;
+        c = *p;
+        goto token;
+      }
+    }
+    // And the spaces that align columns.
+    if (c == ' ') {
+      size_t spaces = Run16<' '>(p);
+      if (p[spaces] > ' ') {
+        p += spaces;
+        c = *p;
+        goto token;
+      }
+    }
+    // And a line end before it where no semicolon is due.
+    if (c == '\n') {
+      size_t tabs = TabRun16(p + 1);
+      if (p[1 + tabs] > ' ' && static_cast<size_t>(p - line_start_) <= kMaxLineLength) {
+        origin_ -= kLine;
+        line_start_ = ++p;
+        p += tabs;
+        c = *p;
+        goto token;
+      }
+    }
+    // Indentation and line ends, sixteen bytes at a time.
     Blanks16 b = BlankMask16(p);
     unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
     unsigned newlines = b.newline & ((1u << n) - 1);
-    if (newlines != 0 && insert_semi_) {
+    if (newlines != 0 && semi_ != kNoSemicolon) {
       n = __builtin_ctz(newlines);  // the semicolon is due there
     } else {
       if (n == 16) return ScanAfterBlanks(t);
@@ -971,7 +1068,7 @@ void Scanner::Scan(TokenInfo* t) {
         if (static_cast<size_t>(p + __builtin_ctz(newlines) - line_start_) > kMaxLineLength) {
           return ScanAfterBlanks(t);
         }
-        line_ += Popcount16(newlines);
+        origin_ -= kLine * Popcount16(newlines);
         line_start_ = p + (32 - __builtin_clz(newlines));
       }
     }
@@ -981,236 +1078,196 @@ void Scanner::Scan(TokenInfo* t) {
     return ScanAfterBlanks(t);
 #endif
   }
-  ScanAt<false>(t, p, c);
+ token:
+  StartToken(t, p);
+  ScanToken(t, p, c);
 }
 
-// The token at `start`, whose first byte is `c`; it is at no blank but a
-// newline where a semicolon is due.
-template <bool kNearEnd>
-[[gnu::always_inline]] inline void Scanner::ScanAt(TokenInfo* t, const Byte* start, Byte c) {
+// Every way finishes its token itself, with its kind and flags as
+// constants: a shared tail would have them put in registers first.
+void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
+  // The way for each first byte, by a table of our own: a switch has GCC
+  // test the range before its table and take two more instructions to
+  // find the address in it.
+  static const void* const kWay[256] = {
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x00
+      &&other, &&other, &&newline, &&other, &&other, &&other, &&other, &&other,  // 0x08
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x10
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x18
+      &&other, &&bang, &&string, &&other, &&other, &&percent, &&amp, &&other,  // 0x20
+      &&lparen, &&rparen, &&star, &&plus, &&comma, &&minus, &&period, &&slash,  // 0x28
+      &&zero, &&digit, &&digit, &&digit, &&digit, &&digit, &&digit, &&digit,  // 0x30
+      &&digit, &&digit, &&colon, &&semicolon, &&less, &&equal, &&greater, &&other,  // 0x38
+      &&other, &&word, &&word, &&word, &&word, &&word, &&word, &&word,  // 0x40
+      &&word, &&word, &&word, &&word, &&word, &&word, &&word, &&word,  // 0x48
+      &&word, &&word, &&word, &&word, &&word, &&word, &&word, &&word,  // 0x50
+      &&word, &&word, &&word, &&lbrack, &&other, &&rbrack, &&caret, &&word,  // 0x58
+      &&other, &&word, &&word, &&word, &&word, &&word, &&word, &&word,  // 0x60
+      &&word, &&word, &&word, &&word, &&word, &&word, &&word, &&word,  // 0x68
+      &&word, &&word, &&word, &&word, &&word, &&word, &&word, &&word,  // 0x70
+      &&word, &&word, &&word, &&lbrace, &&bar, &&rbrace, &&tilde, &&other,  // 0x78
+      // The bytes above ASCII: letters of identifiers or illegal characters.
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x80
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x88
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x90
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0x98
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xa0
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xa8
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xb0
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xb8
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xc0
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xc8
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xd0
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xd8
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xe0
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xe8
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xf0
+      &&other, &&other, &&other, &&other, &&other, &&other, &&other, &&other,  // 0xf8
+  };
   const Byte* p = start;
-  t->offset = TokenOffset(start);
-  t->line = line_;
-  std::string_view lit;
-  bool insert = false;
-  Token tok;
-  switch (c) {
-    case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
-      // Plain decimal integers are most numbers: the digits, and a look at
-      // what follows them.
-      ++p;
-      while (IsDecimal(*p)) ++p;
-      if (kNumberGoesOn.after_decimal[*p]) [[unlikely]] return ScanOtherAt(t, start);
-      lit = {reinterpret_cast<const char*>(start), static_cast<size_t>(p - start)};
-      tok = Token::INT;
-      insert = true;
-      break;
-    case '0':
-      // A lone 0, or hexadecimal digits (tables are full of them).
-      ++p;
-      if (Lower(*p) == 'x' && IsHex(p[1])) {
-        p += 2;
-        while (IsHex(*p)) ++p;
-        if (kNumberGoesOn.after_hex[*p]) [[unlikely]] return ScanOtherAt(t, start);
-      } else if (IsDecimal(*p) || kNumberGoesOn.after_decimal[*p]) {
-        return ScanOtherAt(t, start);
-      }
-      lit = {reinterpret_cast<const char*>(start), static_cast<size_t>(p - start)};
-      tok = Token::INT;
-      insert = true;
-      break;
-    case '"': case '\'': case '`': case '/': case 0:
-      p_ = start;
-      t->lit = {};
-      return ScanOther(t, start);
-    case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h': case 'i':
-    case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'p': case 'q': case 'r':
-    case 's': case 't': case 'u': case 'v': case 'w': case 'x': case 'y': case 'z':
-    case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H': case 'I':
-    case 'J': case 'K': case 'L': case 'M': case 'N': case 'O': case 'P': case 'Q': case 'R':
-    case 'S': case 'T': case 'U': case 'V': case 'W': case 'X': case 'Y': case 'Z': case '_': {
-      // Identifiers are mostly short and ASCII: one look at the 16 bytes
-      // after the first letter usually finds the end.
-#if defined(__SSE2__)
-      if (kNearEnd && start + 1 >= fast_end_) return ScanLongIdentifier(t, start);  // fewer than 16 bytes after it
-      int run = IdentRun16(start + 1);
-      p = start + 1 + run;
-      if (run == 16 || *p >= 0x80) [[unlikely]] return ScanLongIdentifier(t, start);
-      size_t n = static_cast<size_t>(p - start);
-      // Most identifiers are told from the keywords by the hash and length
-      // alone. The rest are compared in a function of their own, so that
-      // the registers the comparison takes are not saved for every token.
-      unsigned hash = KeywordHash(start, n);
-      if (MayBeKeyword(hash, n)) return ScanKeywordCandidate(t, start, p, hash);
-      lit = {reinterpret_cast<const char*>(start), n};
-      tok = Token::IDENT;
-      insert = true;
-      break;
-#else
-      return ScanLongIdentifier(t, start);
-#endif
-    }
-    case '\n':
-      // Only reached when a semicolon is due.
-      if (comment_after_token_ != nullptr || static_cast<size_t>(p - line_start_) > kMaxLineLength) [[unlikely]] {
-        return ScanSemicolonAtNewline(t, p);
-      }
-      ++line_;
-      line_start_ = ++p;
-      tok = Token::SEMICOLON;
-      lit = "\n";
-      break;
-    case ':':
-      ++p;
-      tok = Token::COLON;
-      if (*p == '=') ++p, tok = Token::DEFINE;
-      break;
-    case '.':
-      if (IsDecimal(p[1])) {
-        p_ = start;
-        t->lit = {};
-        return ScanOther(t, start);
-      }
-      ++p;
-      tok = Token::PERIOD;
-      if (p[0] == '.' && p[1] == '.') p += 2, tok = Token::ELLIPSIS;
-      break;
-    case ',':
-      ++p;
-      tok = Token::COMMA;
-      break;
-    case ';':
-      ++p;
-      tok = Token::SEMICOLON;
-      lit = ";";
-      break;
-    case '(':
-      ++p;
-      tok = Token::LPAREN;
-      break;
-    case ')':
-      ++p;
-      tok = Token::RPAREN;
-      insert = true;
-      break;
-    case '[':
-      ++p;
-      tok = Token::LBRACK;
-      break;
-    case ']':
-      ++p;
-      tok = Token::RBRACK;
-      insert = true;
-      break;
-    case '{':
-      ++p;
-      tok = Token::LBRACE;
-      break;
-    case '}':
-      ++p;
-      tok = Token::RBRACE;
-      insert = true;
-      break;
-    case '+':
-      ++p;
-      tok = Token::ADD;
-      if (*p == '=') ++p, tok = Token::ADD_ASSIGN;
-      else if (*p == '+') ++p, tok = Token::INC, insert = true;
-      break;
-    case '-':
-      ++p;
-      tok = Token::SUB;
-      if (*p == '=') ++p, tok = Token::SUB_ASSIGN;
-      else if (*p == '-') ++p, tok = Token::DEC, insert = true;
-      break;
-    case '*':
-      ++p;
-      tok = Token::MUL;
-      if (*p == '=') ++p, tok = Token::MUL_ASSIGN;
-      break;
-    case '%':
-      ++p;
-      tok = Token::REM;
-      if (*p == '=') ++p, tok = Token::REM_ASSIGN;
-      break;
-    case '^':
-      ++p;
-      tok = Token::XOR;
-      if (*p == '=') ++p, tok = Token::XOR_ASSIGN;
-      break;
-    case '<':
-      ++p;
-      if (*p == '-') {
-        ++p, tok = Token::ARROW;
-      } else if (*p == '=') {
-        ++p, tok = Token::LEQ;
-      } else if (*p == '<') {
-        ++p, tok = Token::SHL;
-        if (*p == '=') ++p, tok = Token::SHL_ASSIGN;
-      } else {
-        tok = Token::LSS;
-      }
-      break;
-    case '>':
-      ++p;
-      if (*p == '=') {
-        ++p, tok = Token::GEQ;
-      } else if (*p == '>') {
-        ++p, tok = Token::SHR;
-        if (*p == '=') ++p, tok = Token::SHR_ASSIGN;
-      } else {
-        tok = Token::GTR;
-      }
-      break;
-    case '=':
-      ++p;
-      tok = Token::ASSIGN;
-      if (*p == '=') ++p, tok = Token::EQL;
-      break;
-    case '!':
-      ++p;
-      tok = Token::NOT;
-      if (*p == '=') ++p, tok = Token::NEQ;
-      break;
-    case '&':
-      ++p;
-      if (*p == '^') {
-        ++p, tok = Token::AND_NOT;
-        if (*p == '=') ++p, tok = Token::AND_NOT_ASSIGN;
-      } else if (*p == '=') {
-        ++p, tok = Token::AND_ASSIGN;
-      } else if (*p == '&') {
-        ++p, tok = Token::LAND;
-      } else {
-        tok = Token::AND;
-      }
-      break;
-    case '|':
-      ++p;
-      tok = Token::OR;
-      if (*p == '=') ++p, tok = Token::OR_ASSIGN;
-      else if (*p == '|') ++p, tok = Token::LOR;
-      break;
-    case '~':
-      ++p;
-      tok = Token::TILDE;
-      break;
-    // The ASCII bytes no token starts with. Listed, rather than left to a
-    // default, they make the jump table start at 0 so that the byte
-    // indexes it as it is; the bytes above ASCII, a separate way, cost one
-    // comparison.
-    case 1 ... 9: case 11 ... ' ': case '#': case '$': case '?': case '@': case '\\': case 0x7f:
-      p_ = start;
-      t->lit = {};
-      return ScanOther(t, start);
-    case 0x80 ... 0xff:
-      return ScanOtherAt(t, start);
+  goto *kWay[c];
+ digit:
+  // Plain decimal integers are most numbers: the digits, and a look at
+  // what follows them.
+  ++p;
+  while (IsDecimal(*p)) ++p;
+  if (kNumberGoesOn.after_decimal[*p]) [[unlikely]] return ScanOtherAt(t, start);
+  return FinishLiteral(t, start, p, Token::INT);
+ zero:
+  // A lone 0, or hexadecimal digits (tables are full of them).
+  ++p;
+  if (Lower(*p) == 'x' && IsHex(p[1])) {
+    p += 2;
+    while (IsHex(*p)) ++p;
+    if (kNumberGoesOn.after_hex[*p]) [[unlikely]] return ScanOtherAt(t, start);
+  } else if (IsDecimal(*p) || kNumberGoesOn.after_decimal[*p]) {
+    return ScanOtherAt(t, start);
   }
-  p_ = p;
-  insert_semi_ = insert;
-  comment_after_token_ = nullptr;
-  t->tok = tok;
-  t->lit = lit;
+  return FinishLiteral(t, start, p, Token::INT);
+ other:
+  p_ = start;
+  t->lit = {};
+  return ScanOther(t, start);
+ string:
+  return ScanStringToken(t, start);
+ slash:
+  if (p[1] == '/' || p[1] == '*') return ScanCommentToken(t, start);
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::QUO_ASSIGN);
+  return FinishOperator(t, p + 1, Token::QUO);
+ word: {
+    // Identifiers are mostly short and ASCII: one look at 16 bytes usually
+    // finds the end. They are read from the first letter on, which makes
+    // the run the length.
+#if defined(__SSE2__)
+    size_t n = IdentRun16(start);
+    p = start + n;
+    if (n == 16 || *p >= 0x80) [[unlikely]] return ScanLongIdentifier(t, start);
+    // Most identifiers are told from the keywords by the hash and length
+    // alone. The rest are compared in a function of their own, so that
+    // the registers the comparison takes are not saved for every token.
+    size_t hash = KeywordHash(start, n);
+    if (MayBeKeyword(hash, n)) return ScanKeywordCandidate(t, start, p, hash);
+    return FinishLiteral(t, start, p, Token::IDENT);
+#else
+    return ScanLongIdentifier(t, start);
+#endif
+  }
+ newline:
+  // Only reached when a semicolon is due.
+  if (semi_ != kSemicolonDue || static_cast<size_t>(p - line_start_) > kMaxLineLength) [[unlikely]] {
+    return ScanSemicolonAtNewline(t, p);
+  }
+  origin_ -= kLine;
+  line_start_ = ++p;
+#if defined(__SSE2__)
+  // The next line's indentation, tabs only as gofmt leaves it, is passed
+  // here at once when an ASCII token follows it (the character after the
+  // semicolon is then as harmless as a tab to CheckLookahead).
+  if (p < fast_end_) {
+    size_t tabs = TabRun16(p);
+    if (static_cast<signed char>(p[tabs]) > ' ') p += tabs;
+  }
+#endif
+  return Finish(t, p, Token::SEMICOLON, false, "\n");
+ colon:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::DEFINE);
+  return FinishOperator(t, p + 1, Token::COLON);
+ period:
+  if (IsDecimal(p[1])) {
+    p_ = start;
+    t->lit = {};
+    return ScanOther(t, start);
+  }
+  if (p[1] == '.' && p[2] == '.') return FinishOperator(t, p + 3, Token::ELLIPSIS);
+  return FinishOperator(t, p + 1, Token::PERIOD);
+ comma:
+  return FinishOperator(t, p + 1, Token::COMMA);
+ semicolon:
+  return Finish(t, p + 1, Token::SEMICOLON, false, ";");
+ lparen:
+  return FinishOperator(t, p + 1, Token::LPAREN);
+ rparen:
+  return FinishOperator(t, p + 1, Token::RPAREN, true);
+ lbrack:
+  return FinishOperator(t, p + 1, Token::LBRACK);
+ rbrack:
+  return FinishOperator(t, p + 1, Token::RBRACK, true);
+ lbrace:
+  return FinishOperator(t, p + 1, Token::LBRACE);
+ rbrace:
+  return FinishOperator(t, p + 1, Token::RBRACE, true);
+ plus:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::ADD_ASSIGN);
+  if (p[1] == '+') return FinishOperator(t, p + 2, Token::INC, true);
+  return FinishOperator(t, p + 1, Token::ADD);
+ minus:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::SUB_ASSIGN);
+  if (p[1] == '-') return FinishOperator(t, p + 2, Token::DEC, true);
+  return FinishOperator(t, p + 1, Token::SUB);
+ star:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::MUL_ASSIGN);
+  return FinishOperator(t, p + 1, Token::MUL);
+ percent:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::REM_ASSIGN);
+  return FinishOperator(t, p + 1, Token::REM);
+ caret:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::XOR_ASSIGN);
+  return FinishOperator(t, p + 1, Token::XOR);
+ less:
+  if (p[1] == '-') return FinishOperator(t, p + 2, Token::ARROW);
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::LEQ);
+  if (p[1] == '<') {
+    if (p[2] == '=') return FinishOperator(t, p + 3, Token::SHL_ASSIGN);
+    return FinishOperator(t, p + 2, Token::SHL);
+  }
+  return FinishOperator(t, p + 1, Token::LSS);
+ greater:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::GEQ);
+  if (p[1] == '>') {
+    if (p[2] == '=') return FinishOperator(t, p + 3, Token::SHR_ASSIGN);
+    return FinishOperator(t, p + 2, Token::SHR);
+  }
+  return FinishOperator(t, p + 1, Token::GTR);
+ equal:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::EQL);
+  return FinishOperator(t, p + 1, Token::ASSIGN);
+ bang:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::NEQ);
+  return FinishOperator(t, p + 1, Token::NOT);
+ amp:
+  if (p[1] == '^') {
+    if (p[2] == '=') return FinishOperator(t, p + 3, Token::AND_NOT_ASSIGN);
+    return FinishOperator(t, p + 2, Token::AND_NOT);
+  }
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::AND_ASSIGN);
+  if (p[1] == '&') return FinishOperator(t, p + 2, Token::LAND);
+  return FinishOperator(t, p + 1, Token::AND);
+ bar:
+  if (p[1] == '=') return FinishOperator(t, p + 2, Token::OR_ASSIGN);
+  if (p[1] == '|') return FinishOperator(t, p + 2, Token::LOR);
+  return FinishOperator(t, p + 1, Token::OR);
+ tilde:
+  return FinishOperator(t, p + 1, Token::TILDE);
 }
 
 }  // namespace gosyntax

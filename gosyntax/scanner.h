@@ -1,7 +1,10 @@
 #ifndef QUILLON_GOSYNTAX_SCANNER_H_
 #define QUILLON_GOSYNTAX_SCANNER_H_
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -64,7 +67,8 @@ class Scanner {
   // == 0) and outlive the scanner. Literals that must be rewritten (carriage
   // returns removed) are stored in `region`. Token offsets are reported
   // plus `offset_base`, so that a parser can take a file's base for it and
-  // read positions off the tokens; error offsets stay in the file.
+  // read positions off the tokens; error offsets stay in the file. The base
+  // plus the size of the source must stay below 2^32.
   Scanner(std::string_view source, Region* region, uint32_t offset_base = 0);
 
   void Scan(TokenInfo* token);
@@ -84,6 +88,8 @@ class Scanner {
   uint32_t Offset(const Byte* at) const { return static_cast<uint32_t>(at - begin_); }
   // Offset(at) + the offset base, in as many instructions.
   uint32_t TokenOffset(const Byte* at) const { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(at) - origin_); }
+  // The offset as TokenOffset gives it, and the current line above it.
+  uint64_t OffsetAndLine(const Byte* at) const { return reinterpret_cast<uintptr_t>(at) - origin_; }
   bool AtEnd(const Byte* at) const { return at >= end_; }
   void NewLine(const Byte* newline);
   // What go/scanner's next() reports for the character at `at`: a NUL, an
@@ -91,10 +97,24 @@ class Scanner {
   // the character and its value.
   char32_t ReadChar(const Byte* at, int* width);
 
-  // The rarer paths of Scan, each finishing the token. Without kNearEnd,
-  // 16 bytes after `start` lie inside the source.
-  template <bool kNearEnd>
-  void ScanAt(TokenInfo* t, const Byte* start, Byte c);
+  // The token at `start`, whose first byte is `c` and whose position is
+  // set: it is at no blank but a newline where a semicolon is due, and when
+  // it is an identifier, the 16 bytes from its first letter on lie inside
+  // the source.
+  [[gnu::noinline]] void ScanToken(TokenInfo* t, const Byte* start, size_t c);
+  // The token's position.
+  void StartToken(TokenInfo* t, const Byte* start) {
+    uint64_t position = OffsetAndLine(start);
+    if constexpr (std::endian::native == std::endian::little) {
+      // One store for both.
+      static_assert(offsetof(TokenInfo, line) == offsetof(TokenInfo, offset) + 4);
+      std::memcpy(reinterpret_cast<char*>(t) + offsetof(TokenInfo, offset), &position, sizeof position);
+    } else {
+      t->offset = static_cast<uint32_t>(position);
+      t->line = static_cast<uint32_t>(position >> 32);
+    }
+  }
+  // The rarer paths of Scan, each finishing the token.
   // Scan's way when p_ >= fast_end_.
   [[gnu::noinline]] void ScanSlowly(TokenInfo* t);
   [[gnu::noinline]] void ScanPendingSemicolon(TokenInfo* t);
@@ -102,12 +122,32 @@ class Scanner {
   [[gnu::noinline]] void ScanLongIdentifier(TokenInfo* t, const Byte* start);
   // The identifier or keyword [start, end).
   [[gnu::noinline]] void ScanWord(TokenInfo* t, const Byte* start, const Byte* end);
-  // The same for a word whose keyword hash `hash` Scan has found to be a
-  // keyword's of its length, so that the test is not made twice.
-  [[gnu::noinline]] void ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, unsigned hash);
+  // The same for a word whose keyword hash `hash` ScanToken has found to be a
+  // keyword's of its length, so that the test is not made twice; 16 bytes
+  // from `start` lie inside the source.
+  [[gnu::noinline]] void ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, size_t hash);
   void FinishWord(TokenInfo* t, const Byte* start, const Byte* end, Token tok);
+  // Ends the token at `end`: its kind, whether a semicolon is due at the
+  // newline after it, and its literal.
+  void Finish(TokenInfo* t, const Byte* end, Token tok, bool insert, std::string_view lit);
+  void FinishOperator(TokenInfo* t, const Byte* end, Token tok, bool insert = false) {
+    Finish(t, end, tok, insert, {});
+  }
+  // An identifier or basic literal [start, end).
+  void FinishLiteral(TokenInfo* t, const Byte* start, const Byte* end, Token tok) {
+    Finish(t, end, tok, true, {reinterpret_cast<const char*>(start), static_cast<size_t>(end - start)});
+  }
   [[gnu::noinline]] void ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline);
   [[gnu::noinline]] void ScanOther(TokenInfo* t, const Byte* start);
+  // The interpreted string or the comment at `start`, each a way of its
+  // own rather than one more case of ScanOther's.
+  [[gnu::noinline]] void ScanStringToken(TokenInfo* t, const Byte* start);
+  [[gnu::noinline]] void ScanCommentToken(TokenInfo* t, const Byte* start);
+  // ScanStringToken's way for the rest of the string from `p` on.
+  [[gnu::noinline]] void ScanStringAt(TokenInfo* t, const Byte* start, const Byte* p);
+  // ScanCommentToken's way for all comments, once semi_ has been updated
+  // for this one.
+  [[gnu::noinline]] void ScanCommentAt(TokenInfo* t, const Byte* start);
   [[gnu::noinline]] void ScanOtherAt(TokenInfo* t, const Byte* start);
   // The end of the identifier characters from `p` on.
   [[gnu::noinline]] const Byte* IdentifierEnd(const Byte* p) const;
@@ -129,15 +169,24 @@ class Scanner {
 
   const Byte* begin_;
   const Byte* end_;
-  uintptr_t origin_;  // the address of begin_ less the offset base
+  // The address of begin_, less the offset base and less the current line
+  // times kLine: an address less this has the offset of its byte (as
+  // reported) in the low 32 bits and the line in the high ones, so that a
+  // token's position takes one subtraction and one store.
+  static_assert(sizeof(uintptr_t) == 8);
+  static constexpr uintptr_t kLine = uintptr_t(1) << 32;
+  uintptr_t origin_;
   const Byte* p_;           // next byte to scan
   const Byte* line_start_;  // first byte of the current line
-  uint32_t line_ = 1;
-  bool insert_semi_ = false;
+  // Whether a semicolon is due at the next newline: kNoSemicolon,
+  // kSemicolonDue, or, once a comment follows the token that wants it, the
+  // address of the first such comment. One word, so that a token sets it
+  // with one store.
+  static constexpr uintptr_t kNoSemicolon = 0;
+  static constexpr uintptr_t kSemicolonDue = 1;
+  uintptr_t semi_ = kNoSemicolon;
   // A semicolon due at the first newline inside the last comment.
   bool pending_semi_ = false;
-  // The first comment after a token that wants a semicolon, if any.
-  const Byte* comment_after_token_ = nullptr;
   uint32_t pending_offset_ = 0;
   // Scan's fast path, which reads 16 bytes at a time, runs while p_ is
   // below this: 31 bytes before the end, so that the 16 bytes after a

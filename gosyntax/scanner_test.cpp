@@ -29,6 +29,14 @@ std::string Tokens(const std::string& src) {
   return out;
 }
 
+// Tokens(src) again with blanks after it, so that its tokens are scanned by
+// the fast path, which stops short of the end of the source: the two ways
+// must agree.
+void ExpectTokensBothWays(const std::string& src, const std::string& want) {
+  EXPECT_EQ(Tokens(src), want) << src;
+  EXPECT_EQ(Tokens(src + "\n" + std::string(40, ' ')), want) << src << " (fast path)";
+}
+
 // The first error of scanning `src` completely, as "offset: message".
 std::string FirstError(const std::string& src) {
   Region region;
@@ -58,8 +66,14 @@ TEST(ScannerTest, Literals) {
       {"~int|string", "~ IDENT:int | IDENT:string $"},
       {"héllo 世界 _x9", "IDENT:héllo IDENT:世界 IDENT:_x9 $"},
       {"\xEF\xBB\xBFpackage p", "package IDENT:p $"},  // a leading byte order mark is skipped
+      // Identifiers around the 16 bytes read at once, and words the
+      // keyword hash must tell from keywords.
+      {"abcdefghijklmno abcdefghijklmnop abcdefghijklmnopq",
+       "IDENT:abcdefghijklmno IDENT:abcdefghijklmnop IDENT:abcdefghijklmnopq $"},
+      {"fallthroughs breaks default_ chan2 go", "IDENT:fallthroughs IDENT:breaks IDENT:default_ IDENT:chan2 go"},
+      {"a/b /= c", "IDENT:a / IDENT:b /= IDENT:c $"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Tokens(c.src), c.want) << c.src;
+  for (const Case& c : cases) ExpectTokensBothWays(c.src, c.want);
 }
 
 TEST(ScannerTest, SemicolonInsertion) {
@@ -81,8 +95,14 @@ TEST(ScannerTest, SemicolonInsertion) {
       {"foo /* a\nb */ bar", "IDENT:foo COMMENT:/* a\nb */ $ IDENT:bar $"},
       {"foo\n// c\nbar", "IDENT:foo $ COMMENT:// c IDENT:bar $"},
       {"// c\r\nx", "COMMENT:// c IDENT:x $"},
+      // Indentation, blank lines and comments between lines.
+      {"if x {\n\t\treturn\n\t}\n\n\t// c\n\tgoto L\n", "if IDENT:x { return $ } $ COMMENT:// c goto IDENT:L $"},
+      {"x\n\t \ty\n\t\n\tz", "IDENT:x $ IDENT:y $ IDENT:z $"},
+      {"f(a,\n\tb,\n\n\t\tc)", "IDENT:f ( IDENT:a , IDENT:b , IDENT:c ) $"},
+      {"type T struct {\n\tA    int   // a\n\tBcd  string\n}",
+       "type IDENT:T struct { IDENT:A IDENT:int COMMENT:// a $ IDENT:Bcd IDENT:string $ } $"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Tokens(c.src), c.want) << c.src;
+  for (const Case& c : cases) ExpectTokensBothWays(c.src, c.want);
 }
 
 TEST(ScannerTest, SemicolonPositions) {
@@ -138,8 +158,14 @@ TEST(ScannerTest, Errors) {
       {"//line foo:10:0\n", "14: invalid column number: 0"},
       {"x //line foo:x\n", ""},  // not at the start of a line: an ordinary comment
       {"/*line foo:0*/", "11: invalid line number: 0"},
+      {"x\n//line foo:x\n", "13: invalid line number: x"},
   };
-  for (const Case& c : cases) EXPECT_EQ(FirstError(c.src), c.want) << c.src;
+  for (const Case& c : cases) {
+    EXPECT_EQ(FirstError(c.src), c.want) << c.src;
+    // Blanks after it change no first error, and have the fast path scan
+    // the tokens.
+    EXPECT_EQ(FirstError(c.src + std::string(40, ' ')), c.want) << c.src << " (fast path)";
+  }
 }
 
 TEST(ScannerTest, LongLine) {
