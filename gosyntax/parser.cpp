@@ -270,6 +270,11 @@ class Parser {
   [[gnu::noinline]] void FinishList(List<T>* list, size_t mark);
   template <typename T>
   [[gnu::noinline]] void FinishAfterCommit(List<T>* list, size_t mark);
+  // `x` alone as `list`, without the scratch stack.
+  template <typename T>
+  [[gnu::always_inline]] void SetSingle(List<T>* list, T* x);
+  template <typename T>
+  [[gnu::noinline]] void SetSingleAfterCommit(List<T>* list, T* x);
   Expr* PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack);
 
   // ---- grammar ----
@@ -280,7 +285,8 @@ class Parser {
   [[gnu::always_inline]] Ident* ParseIdentInline();
   void ParseIdentList(List<Ident>* list);
   void ParseList(bool in_rhs, List<Expr>* list);
-  void ParseListOnScratch(bool in_rhs);
+  // ParseList's way for lists with a comma after their first element `x`.
+  [[gnu::noinline]] void ParseMoreOfList(Expr* x, List<Expr>* list);
   // The elements after a comma.
   [[gnu::noinline]] void ParseMoreOnScratch();
 
@@ -625,6 +631,23 @@ void Parser::FinishAfterCommit(List<T>* list, size_t mark) {
   FinishList(list, mark);
 }
 
+template <typename T>
+inline void Parser::SetSingle(List<T>* list, T* x) {
+  if (x == nullptr) __builtin_unreachable();
+  auto* block = static_cast<typename List<T>::Block*>(region_.AllocateCommitted(List<T>::BlockSize(1)));
+  if (block == nullptr) [[unlikely]] return SetSingleAfterCommit(list, x);
+  block->count = 1;
+  new (block->items()) Ref<T>();
+  *block->items() = x;
+  list->set_block(block);
+}
+
+template <typename T>
+void Parser::SetSingleAfterCommit(List<T>* list, T* x) {
+  region_.EnsureCommitted(List<T>::BlockSize(1));
+  SetSingle(list, x);
+}
+
 Expr* Parser::PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack) {
   if (scratch_.size() - mark == 1) {
     auto* index = New<IndexExpr>();
@@ -671,19 +694,24 @@ void Parser::ParseIdentList(List<Ident>* list) {
 }
 
 void Parser::ParseList(bool in_rhs, List<Expr>* list) {
-  size_t mark = Mark();
-  ParseListOnScratch(in_rhs);
-  Finish(list, mark);
-}
-
-void Parser::ParseListOnScratch(bool in_rhs) {
   bool old = in_rhs_;
   in_rhs_ = in_rhs;
-  Push(ParseExpr<ExprCheck::kExpr>());
-  // Most lists have one element; the loop for more would cost this path
-  // registers.
-  if (cur_.tok == Token::COMMA) [[unlikely]] ParseMoreOnScratch();
+  Expr* x = ParseExpr<ExprCheck::kExpr>();
+  // Most lists have one element, which needs no trip through the scratch
+  // stack; the loop for more would cost this path registers.
+  if (cur_.tok == Token::COMMA) [[unlikely]] {
+    ParseMoreOfList(x, list);
+  } else {
+    SetSingle(list, x);
+  }
   in_rhs_ = old;
+}
+
+void Parser::ParseMoreOfList(Expr* x, List<Expr>* list) {
+  size_t mark = Mark();
+  Push(x);
+  ParseMoreOnScratch();
+  Finish(list, mark);
 }
 
 void Parser::ParseMoreOnScratch() {
@@ -1793,12 +1821,18 @@ Expr* Parser::ParseRhsOrType() {
 // Statements
 
 std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
-  // The expressions stay on the scratch stack until it is clear what they are.
+  // A list of more than one expression stays on the scratch stack until it
+  // is clear what it is; the commonest, a single one, stays in x0.
   size_t mark = Mark();
-  ParseListOnScratch(false);
-  const size_t count = scratch_.size() - mark;
-  Expr* x0 = static_cast<Expr*>(scratch_[mark]);
-  if (x0 == nullptr) __builtin_unreachable();  // spares the Refs below a test
+  bool old = in_rhs_;
+  in_rhs_ = false;
+  Expr* x0 = ParseExpr<ExprCheck::kExpr>();
+  const bool several = cur_.tok == Token::COMMA;
+  if (several) [[unlikely]] {
+    Push(x0);
+    ParseMoreOnScratch();
+  }
+  in_rhs_ = old;
 
   switch (cur_.tok) {
     case Token::DEFINE:
@@ -1816,7 +1850,11 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
     case Token::AND_NOT_ASSIGN: {
       // An assignment, possibly of a range clause.
       auto* as = New<AssignStmt>();
-      Finish(&as->Lhs, mark);
+      if (several) [[unlikely]] {
+        Finish(&as->Lhs, mark);
+      } else {
+        SetSingle(&as->Lhs, x0);
+      }
       as->TokPos = cur_pos();
       as->Tok = cur_.tok;
       Next();
@@ -1828,9 +1866,7 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
         range->Op = Token::RANGE;
         Next();
         range->X = ParseRhs();
-        size_t rhs = Mark();
-        Push(range);
-        Finish(&as->Rhs, rhs);
+        SetSingle<Expr>(&as->Rhs, range);
         is_range = true;
       } else {
         ParseList(true, &as->Rhs);
@@ -1842,8 +1878,7 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
       break;
   }
 
-  scratch_.resize(mark);
-  if (count > 1) ErrorExpected(PosOf(x0), "1 expression");
+  if (several) ErrorExpected(PosOf(x0), "1 expression");
 
   switch (cur_.tok) {
     case Token::COLON: {
