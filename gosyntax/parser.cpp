@@ -284,6 +284,8 @@ class Parser {
   // The same, inlined where identifiers are commonest.
   [[gnu::always_inline]] Ident* ParseIdentInline();
   void ParseIdentList(List<Ident>* list);
+  // Its way for lists with a comma after their first name `id`.
+  [[gnu::noinline]] void ParseMoreOfIdentList(Ident* id, List<Ident>* list);
   void ParseList(bool in_rhs, List<Expr>* list);
   // ParseList's way for lists with a comma after their first element `x`.
   [[gnu::noinline]] void ParseMoreOfList(Expr* x, List<Expr>* list);
@@ -684,8 +686,15 @@ inline Ident* Parser::ParseIdentInline() {
 }
 
 void Parser::ParseIdentList(List<Ident>* list) {
+  Ident* id = ParseIdentInline();
+  // Mostly a single name, without the scratch stack and the loop.
+  if (cur_.tok == Token::COMMA) [[unlikely]] return ParseMoreOfIdentList(id, list);
+  SetSingle(list, id);
+}
+
+void Parser::ParseMoreOfIdentList(Ident* id, List<Ident>* list) {
   size_t mark = Mark();
-  Push(ParseIdentInline());
+  Push(id);
   while (cur_.tok == Token::COMMA) {
     Next();
     Push(ParseIdent());
