@@ -328,6 +328,8 @@ class Parser {
   [[gnu::returns_nonnull]] Expr* ParseTypeAssertion(Expr* x);
   [[gnu::returns_nonnull]] Expr* ParseIndexOrSliceOrInstance(Expr* x);
   [[gnu::returns_nonnull]] CallExpr* ParseCallOrConversion(Expr* fun);
+  // The arguments after the first, `x`, of a call that does not end there.
+  [[gnu::noinline]] void ParseMoreArguments(CallExpr* call, Expr* x);
   [[gnu::always_inline]] Expr* ParseValue();
   Expr* ParseElement();
   [[gnu::returns_nonnull]] Expr* ParseLiteralValue(Expr* type);
@@ -1503,28 +1505,42 @@ Expr* Parser::ParseIndexOrSliceOrInstance(Expr* x) {
 
 CallExpr* Parser::ParseCallOrConversion(Expr* fun) {
   if (fun == nullptr) __builtin_unreachable();  // spares the Ref below a test
-  Pos lparen = Expect(Token::LPAREN);
+  // The node first, so that only it is kept across the calls below.
+  auto* call = New<CallExpr>();
+  call->Fun = fun;
+  call->Lparen = Expect(Token::LPAREN);
+  call->Ellipsis = kNoPos;
   ++expr_lev_;
+  if (cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_) {
+    Expr* x = ParseRhsOrType();  // builtins may expect a type: make(some type, ...)
+    // Mostly a single argument, without the scratch stack and the loop.
+    if (cur_.tok == Token::RPAREN) [[likely]] {
+      SetSingle(&call->Args, x);
+    } else {
+      ParseMoreArguments(call, x);
+    }
+  }
+  --expr_lev_;
+  call->Rparen = ExpectClosing(Token::RPAREN, "argument list");
+  return call;
+}
+
+void Parser::ParseMoreArguments(CallExpr* call, Expr* x) {
   size_t mark = Mark();
+  Push(x);
   Pos ellipsis = kNoPos;
-  while (cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_ && ellipsis == kNoPos) {
-    Push(ParseRhsOrType());  // builtins may expect a type: make(some type, ...)
+  for (;;) {
     if (cur_.tok == Token::ELLIPSIS) {
       ellipsis = cur_pos();
       Next();
     }
     if (!AtComma("argument list", Token::RPAREN)) break;
     Next();
+    if (cur_.tok == Token::RPAREN || cur_.tok == Token::EOF_ || ellipsis != kNoPos) break;
+    Push(ParseRhsOrType());
   }
-  --expr_lev_;
-  Pos rparen = ExpectClosing(Token::RPAREN, "argument list");
-  auto* call = New<CallExpr>();
-  call->Fun = fun;
-  call->Lparen = lparen;
   Finish(&call->Args, mark);
   call->Ellipsis = ellipsis;
-  call->Rparen = rparen;
-  return call;
 }
 
 inline Expr* Parser::ParseValue() {
