@@ -408,7 +408,12 @@ class Parser {
   [[gnu::noinline, gnu::returns_nonnull]] Stmt* ParseStmtByToken();
 
   Spec* ParseImportSpec(CommentGroup* doc);
-  Spec* ParseValueSpec(CommentGroup* doc, Token keyword, int iota);
+  // A var or const spec, the keyword a template argument so that only a
+  // const spec keeps its iota across its calls.
+  template <Token kKeyword>
+  Spec* ParseValueSpec(CommentGroup* doc, int iota);
+  // The semicolon after a value spec that lacks what `missing` says.
+  [[gnu::noinline, gnu::cold]] void ExpectSemiAfterMissing(ValueSpec* spec, const char* missing);
   void ParseGenericType(TypeSpec* spec, Pos open, Ident* name0, Expr* typ0);
   Spec* ParseTypeSpec(CommentGroup* doc);
   GenDecl* ParseGenDecl(Token keyword);
@@ -2410,9 +2415,10 @@ Spec* Parser::ParseImportSpec(CommentGroup* doc) {
   return spec;
 }
 
-Spec* Parser::ParseValueSpec(CommentGroup* doc, Token keyword, int iota) {
+template <Token kKeyword>
+Spec* Parser::ParseValueSpec(CommentGroup* doc, int iota) {
   auto* spec = New<ValueSpec>();
-  Pos pos = cur_pos();
+  spec->Doc = doc;
   ParseIdentList(&spec->Names);
   spec->Type = TryIdentOrType();
   // An initialization is always accepted here, for more tolerant parsing.
@@ -2420,20 +2426,25 @@ Spec* Parser::ParseValueSpec(CommentGroup* doc, Token keyword, int iota) {
     Next();
     ParseList(true, &spec->Values);
   }
-  const char* deferred = nullptr;
-  if (keyword == Token::VAR && !spec->Type && spec->Values.empty()) {
-    deferred = "missing variable type or initialization";
-  } else if (keyword == Token::CONST && spec->Values.empty() && (iota == 0 || spec->Type)) {
-    deferred = "missing constant value";
-  }
-  // Without a deferred error, as mostly, no optional to make and move.
-  if (deferred == nullptr) [[likely]] {
-    spec->Comment = ExpectSemi();
+  if constexpr (kKeyword == Token::VAR) {
+    if (!spec->Type && spec->Values.empty()) [[unlikely]] {
+      ExpectSemiAfterMissing(spec, "missing variable type or initialization");
+      return spec;
+    }
   } else {
-    WithDeferredError(std::make_pair(pos, std::string(deferred)), [&] { spec->Comment = ExpectSemi(); });
+    if (spec->Values.empty() && (iota == 0 || spec->Type)) [[unlikely]] {
+      ExpectSemiAfterMissing(spec, "missing constant value");
+      return spec;
+    }
   }
-  spec->Doc = doc;
+  spec->Comment = ExpectSemi();
   return spec;
+}
+
+void Parser::ExpectSemiAfterMissing(ValueSpec* spec, const char* missing) {
+  // The error is at the first name.
+  Pos pos = spec->Names[0]->NamePos;
+  WithDeferredError(std::make_pair(pos, std::string(missing)), [&] { spec->Comment = ExpectSemi(); });
 }
 
 void Parser::ParseGenericType(TypeSpec* spec, Pos open, Ident* name0, Expr* typ0) {
@@ -2561,7 +2572,7 @@ GenDecl* Parser::ParseGenDecl(Token keyword) {
       case Token::TYPE:
         return ParseTypeSpec(doc);
       default:
-        return ParseValueSpec(doc, keyword, iota);
+        return keyword == Token::VAR ? ParseValueSpec<Token::VAR>(doc, iota) : ParseValueSpec<Token::CONST>(doc, iota);
     }
   };
   size_t mark = Mark();
