@@ -325,14 +325,16 @@ class Parser {
   [[gnu::returns_nonnull]] Expr* ParseFuncTypeOrLit();
   [[gnu::returns_nonnull]] Expr* ParseOperand();
   [[gnu::returns_nonnull]] Expr* ParseSelector(Expr* x);
-  [[gnu::returns_nonnull]] Expr* ParseTypeAssertion(Expr* x);
+  // Type assertions and composite literals out of line: rarer than the
+  // other suffixes, they would cost ParsePrimaryExpr's loop registers.
+  [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseTypeAssertion(Expr* x);
   [[gnu::returns_nonnull]] Expr* ParseIndexOrSliceOrInstance(Expr* x);
   [[gnu::returns_nonnull]] CallExpr* ParseCallOrConversion(Expr* fun);
   // The arguments after the first, `x`, of a call that does not end there.
   [[gnu::noinline]] void ParseMoreArguments(CallExpr* call, Expr* x);
   [[gnu::always_inline]] Expr* ParseValue();
   Expr* ParseElement();
-  [[gnu::returns_nonnull]] Expr* ParseLiteralValue(Expr* type);
+  [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseLiteralValue(Expr* type);
   // Its body, a function of its own so that the loop keeps the parser in a
   // register rather than reading it from a lambda's captures.
   [[gnu::returns_nonnull]] Expr* ParseLiteralValueBody(Expr* type);
