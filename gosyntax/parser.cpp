@@ -329,6 +329,9 @@ class Parser {
   // other suffixes, they would cost ParsePrimaryExpr's loop registers.
   [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseTypeAssertion(Expr* x);
   [[gnu::returns_nonnull]] Expr* ParseIndexOrSliceOrInstance(Expr* x);
+  // Its way after the '[' at `lbrack` and the first index, if any, when a
+  // colon or comma follows.
+  [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseSliceOrInstance(Expr* x, Pos lbrack, Expr* index0);
   [[gnu::returns_nonnull]] CallExpr* ParseCallOrConversion(Expr* fun);
   // The arguments after the first, `x`, of a call that does not end there.
   [[gnu::noinline]] void ParseMoreArguments(CallExpr* call, Expr* x);
@@ -1452,14 +1455,31 @@ Expr* Parser::ParseIndexOrSliceOrInstance(Expr* x) {
   Pos lbrack = Expect(Token::LBRACK);
   if (cur_.tok == Token::RBRACK) ErrorExpected(cur_pos(), "operand");
   ++expr_lev_;
-  Expr* index[3] = {nullptr, nullptr, nullptr};
+  Expr* index0 = nullptr;
+  if (cur_.tok != Token::COLON) {
+    // An index or a type instantiation: even a type is not in type context.
+    index0 = ParseRhsOrType();
+    // Mostly a plain index, inline; slices and instances out of line.
+    if (cur_.tok == Token::RBRACK) [[likely]] {
+      --expr_lev_;
+      Pos rbrack = Expect(Token::RBRACK);
+      auto* ie = New<IndexExpr>();
+      ie->X = x;
+      ie->Lbrack = lbrack;
+      ie->Index = index0;
+      ie->Rbrack = rbrack;
+      return ie;
+    }
+  }
+  return ParseSliceOrInstance(x, lbrack, index0);
+}
+
+Expr* Parser::ParseSliceOrInstance(Expr* x, Pos lbrack, Expr* index0) {
+  if (x == nullptr) __builtin_unreachable();  // spares the Refs below a test
+  Expr* index[3] = {index0, nullptr, nullptr};
   Pos colons[2] = {kNoPos, kNoPos};
   size_t mark = Mark();
   bool is_list = false;
-  if (cur_.tok != Token::COLON) {
-    // An index or a type instantiation: even a type is not in type context.
-    index[0] = ParseRhsOrType();
-  }
   int ncolons = 0;
   if (cur_.tok == Token::COLON) {
     // slice expression
