@@ -276,6 +276,14 @@ class Parser {
   template <typename T>
   [[gnu::noinline]] void SetSingleAfterCommit(List<T>* list, T* x);
   Expr* PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack);
+  IndexExpr* NewIndexExpr(Expr* x, Pos lbrack, Expr* index, Pos rbrack) {
+    auto* ie = New<IndexExpr>();
+    ie->X = x;
+    ie->Lbrack = lbrack;
+    ie->Index = index;
+    ie->Rbrack = rbrack;
+    return ie;
+  }
 
   // ---- grammar ----
   // Those marked returns_nonnull never return null (they throw instead),
@@ -664,11 +672,7 @@ void Parser::SetSingleAfterCommit(List<T>* list, T* x) {
 
 Expr* Parser::PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack) {
   if (scratch_.size() - mark == 1) {
-    auto* index = New<IndexExpr>();
-    index->X = x;
-    index->Lbrack = lbrack;
-    index->Index = static_cast<Expr*>(scratch_[mark]);
-    index->Rbrack = rbrack;
+    auto* index = NewIndexExpr(x, lbrack, static_cast<Expr*>(scratch_[mark]), rbrack);
     scratch_.resize(mark);
     return index;
   }
@@ -1463,12 +1467,7 @@ Expr* Parser::ParseIndexOrSliceOrInstance(Expr* x) {
     if (cur_.tok == Token::RBRACK) [[likely]] {
       --expr_lev_;
       Pos rbrack = Expect(Token::RBRACK);
-      auto* ie = New<IndexExpr>();
-      ie->X = x;
-      ie->Lbrack = lbrack;
-      ie->Index = index0;
-      ie->Rbrack = rbrack;
-      return ie;
+      return NewIndexExpr(x, lbrack, index0, rbrack);
     }
   }
   return ParseSliceOrInstance(x, lbrack, index0);
@@ -1519,14 +1518,7 @@ Expr* Parser::ParseSliceOrInstance(Expr* x, Pos lbrack, Expr* index0) {
     s->Rbrack = rbrack;
     return s;
   }
-  if (!is_list) {
-    auto* ie = New<IndexExpr>();
-    ie->X = x;
-    ie->Lbrack = lbrack;
-    ie->Index = index[0];
-    ie->Rbrack = rbrack;
-    return ie;
-  }
+  if (!is_list) return NewIndexExpr(x, lbrack, index[0], rbrack);
   return PackIndexExpr(x, lbrack, mark, rbrack);
 }
 
