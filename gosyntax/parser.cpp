@@ -2589,17 +2589,17 @@ GenDecl* Parser::ParseGenDecl(Token keyword) {
         return keyword == Token::VAR ? ParseValueSpec<Token::VAR>(doc, iota) : ParseValueSpec<Token::CONST>(doc, iota);
     }
   };
-  size_t mark = Mark();
   if (cur_.tok == Token::LPAREN) {
     decl->Lparen = cur_pos();
     Next();
+    size_t mark = Mark();
     for (int iota = 0; cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_; ++iota) Push(spec(LeadComment(), iota));
+    Finish(&decl->Specs, mark);
     decl->Rparen = Expect(Token::RPAREN);
     SkipSemi();
   } else {
-    Push(spec(nullptr, 0));
+    SetSingle(&decl->Specs, spec(nullptr, 0));
   }
-  Finish(&decl->Specs, mark);
   return decl;
 }
 
