@@ -836,7 +836,6 @@ std::pair<Ident*, Expr*> Parser::ParseArrayFieldOrTypeInstance(Ident* x) {
 Field* Parser::ParseFieldDecl() {
   CommentGroup* doc = LeadComment();
   auto* field = New<Field>();
-  size_t mark = Mark();
   Expr* typ;
   if (cur_.tok == Token::IDENT) {
     Ident* name = ParseIdent();
@@ -844,8 +843,13 @@ Field* Parser::ParseFieldDecl() {
       // embedded type
       typ = name;
       if (cur_.tok == Token::PERIOD) typ = ParseQualifiedIdent(name);
+    } else if (cur_.tok != Token::COMMA && cur_.tok != Token::LBRACK) {
+      // name T, the commonest field, without the scratch stack
+      typ = ParseType();
+      SetSingle(&field->Names, name);
     } else {
       // name1, name2, ... T
+      size_t mark = Mark();
       Push(name);
       while (cur_.tok == Token::COMMA) {
         Next();
@@ -860,12 +864,12 @@ Field* Parser::ParseFieldDecl() {
       } else {
         typ = ParseType();
       }
+      Finish(&field->Names, mark);
     }
   } else {
     // embedded, possibly generic type, or a type in parentheses
     typ = ParseType();
   }
-  Finish(&field->Names, mark);
 
   BasicLit* tag = nullptr;
   if (cur_.tok == Token::STRING) {
