@@ -1079,9 +1079,14 @@ void Parser::ParseParameterList(Ident* name0, Expr* typ0, Token closing, FieldLi
     while (i < count) {
       auto* field = New<Field>();
       Expr* typ = list[i].type;
-      size_t names = Mark();
-      while (i < count && list[i].type == typ) Push(list[i++].name);
-      Finish(&field->Names, names);
+      if (i + 1 == count || list[i + 1].type != typ) {
+        // A name of its own, as mostly, without the scratch stack.
+        SetSingle(&field->Names, list[i++].name);
+      } else {
+        size_t names = Mark();
+        while (i < count && list[i].type == typ) Push(list[i++].name);
+        Finish(&field->Names, names);
+      }
       field->Type = typ;
       Push(field);
     }
