@@ -1124,9 +1124,7 @@ FieldList* Parser::ParseResult() {
   auto* field = New<Field>();
   field->Type = typ;
   auto* list = New<FieldList>();
-  size_t mark = Mark();
-  Push(field);
-  Finish(&list->List, mark);
+  SetSingle(&list->List, field);
   return list;
 }
 
