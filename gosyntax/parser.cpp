@@ -270,7 +270,20 @@ class Parser {
   [[gnu::noinline]] void FinishList(List<T>* list, size_t mark);
   template <typename T>
   [[gnu::noinline]] void FinishAfterCommit(List<T>* list, size_t mark);
+  // `x` alone as `list`, without the scratch stack.
+  template <typename T>
+  [[gnu::always_inline]] void SetSingle(List<T>* list, T* x);
+  template <typename T>
+  [[gnu::noinline]] void SetSingleAfterCommit(List<T>* list, T* x);
   Expr* PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack);
+  IndexExpr* NewIndexExpr(Expr* x, Pos lbrack, Expr* index, Pos rbrack) {
+    auto* ie = New<IndexExpr>();
+    ie->X = x;
+    ie->Lbrack = lbrack;
+    ie->Index = index;
+    ie->Rbrack = rbrack;
+    return ie;
+  }
 
   // ---- grammar ----
   // Those marked returns_nonnull never return null (they throw instead),
@@ -279,8 +292,11 @@ class Parser {
   // The same, inlined where identifiers are commonest.
   [[gnu::always_inline]] Ident* ParseIdentInline();
   void ParseIdentList(List<Ident>* list);
+  // Its way for lists with a comma after their first name `id`.
+  [[gnu::noinline]] void ParseMoreOfIdentList(Ident* id, List<Ident>* list);
   void ParseList(bool in_rhs, List<Expr>* list);
-  void ParseListOnScratch(bool in_rhs);
+  // ParseList's way for lists with a comma after their first element `x`.
+  [[gnu::noinline]] void ParseMoreOfList(Expr* x, List<Expr>* list);
   // The elements after a comma.
   [[gnu::noinline]] void ParseMoreOnScratch();
 
@@ -317,12 +333,19 @@ class Parser {
   [[gnu::returns_nonnull]] Expr* ParseFuncTypeOrLit();
   [[gnu::returns_nonnull]] Expr* ParseOperand();
   [[gnu::returns_nonnull]] Expr* ParseSelector(Expr* x);
-  [[gnu::returns_nonnull]] Expr* ParseTypeAssertion(Expr* x);
+  // Type assertions and composite literals out of line: rarer than the
+  // other suffixes, they would cost ParsePrimaryExpr's loop registers.
+  [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseTypeAssertion(Expr* x);
   [[gnu::returns_nonnull]] Expr* ParseIndexOrSliceOrInstance(Expr* x);
+  // Its way after the '[' at `lbrack` and the first index, if any, when a
+  // colon or comma follows.
+  [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseSliceOrInstance(Expr* x, Pos lbrack, Expr* index0);
   [[gnu::returns_nonnull]] CallExpr* ParseCallOrConversion(Expr* fun);
+  // The arguments after the first, `x`, of a call that does not end there.
+  [[gnu::noinline]] void ParseMoreArguments(CallExpr* call, Expr* x);
   [[gnu::always_inline]] Expr* ParseValue();
   Expr* ParseElement();
-  [[gnu::returns_nonnull]] Expr* ParseLiteralValue(Expr* type);
+  [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseLiteralValue(Expr* type);
   // Its body, a function of its own so that the loop keeps the parser in a
   // register rather than reading it from a lambda's captures.
   [[gnu::returns_nonnull]] Expr* ParseLiteralValueBody(Expr* type);
@@ -398,7 +421,12 @@ class Parser {
   [[gnu::noinline, gnu::returns_nonnull]] Stmt* ParseStmtByToken();
 
   Spec* ParseImportSpec(CommentGroup* doc);
-  Spec* ParseValueSpec(CommentGroup* doc, Token keyword, int iota);
+  // A var or const spec, the keyword a template argument so that only a
+  // const spec keeps its iota across its calls.
+  template <Token kKeyword>
+  Spec* ParseValueSpec(CommentGroup* doc, int iota);
+  // The semicolon after a value spec that lacks what `missing` says.
+  [[gnu::noinline, gnu::cold]] void ExpectSemiAfterMissing(ValueSpec* spec, const char* missing);
   void ParseGenericType(TypeSpec* spec, Pos open, Ident* name0, Expr* typ0);
   Spec* ParseTypeSpec(CommentGroup* doc);
   GenDecl* ParseGenDecl(Token keyword);
@@ -625,13 +653,26 @@ void Parser::FinishAfterCommit(List<T>* list, size_t mark) {
   FinishList(list, mark);
 }
 
+template <typename T>
+inline void Parser::SetSingle(List<T>* list, T* x) {
+  if (x == nullptr) __builtin_unreachable();
+  auto* block = static_cast<typename List<T>::Block*>(region_.AllocateCommitted(List<T>::BlockSize(1)));
+  if (block == nullptr) [[unlikely]] return SetSingleAfterCommit(list, x);
+  block->count = 1;
+  new (block->items()) Ref<T>();
+  *block->items() = x;
+  list->set_block(block);
+}
+
+template <typename T>
+void Parser::SetSingleAfterCommit(List<T>* list, T* x) {
+  region_.EnsureCommitted(List<T>::BlockSize(1));
+  SetSingle(list, x);
+}
+
 Expr* Parser::PackIndexExpr(Expr* x, Pos lbrack, size_t mark, Pos rbrack) {
   if (scratch_.size() - mark == 1) {
-    auto* index = New<IndexExpr>();
-    index->X = x;
-    index->Lbrack = lbrack;
-    index->Index = static_cast<Expr*>(scratch_[mark]);
-    index->Rbrack = rbrack;
+    auto* index = NewIndexExpr(x, lbrack, static_cast<Expr*>(scratch_[mark]), rbrack);
     scratch_.resize(mark);
     return index;
   }
@@ -661,8 +702,15 @@ inline Ident* Parser::ParseIdentInline() {
 }
 
 void Parser::ParseIdentList(List<Ident>* list) {
+  Ident* id = ParseIdentInline();
+  // Mostly a single name, without the scratch stack and the loop.
+  if (cur_.tok == Token::COMMA) [[unlikely]] return ParseMoreOfIdentList(id, list);
+  SetSingle(list, id);
+}
+
+void Parser::ParseMoreOfIdentList(Ident* id, List<Ident>* list) {
   size_t mark = Mark();
-  Push(ParseIdentInline());
+  Push(id);
   while (cur_.tok == Token::COMMA) {
     Next();
     Push(ParseIdent());
@@ -671,19 +719,24 @@ void Parser::ParseIdentList(List<Ident>* list) {
 }
 
 void Parser::ParseList(bool in_rhs, List<Expr>* list) {
-  size_t mark = Mark();
-  ParseListOnScratch(in_rhs);
-  Finish(list, mark);
-}
-
-void Parser::ParseListOnScratch(bool in_rhs) {
   bool old = in_rhs_;
   in_rhs_ = in_rhs;
-  Push(ParseExpr<ExprCheck::kExpr>());
-  // Most lists have one element; the loop for more would cost this path
-  // registers.
-  if (cur_.tok == Token::COMMA) [[unlikely]] ParseMoreOnScratch();
+  Expr* x = ParseExpr<ExprCheck::kExpr>();
+  // Most lists have one element, which needs no trip through the scratch
+  // stack; the loop for more would cost this path registers.
+  if (cur_.tok == Token::COMMA) [[unlikely]] {
+    ParseMoreOfList(x, list);
+  } else {
+    SetSingle(list, x);
+  }
   in_rhs_ = old;
+}
+
+void Parser::ParseMoreOfList(Expr* x, List<Expr>* list) {
+  size_t mark = Mark();
+  Push(x);
+  ParseMoreOnScratch();
+  Finish(list, mark);
 }
 
 void Parser::ParseMoreOnScratch() {
@@ -783,7 +836,6 @@ std::pair<Ident*, Expr*> Parser::ParseArrayFieldOrTypeInstance(Ident* x) {
 Field* Parser::ParseFieldDecl() {
   CommentGroup* doc = LeadComment();
   auto* field = New<Field>();
-  size_t mark = Mark();
   Expr* typ;
   if (cur_.tok == Token::IDENT) {
     Ident* name = ParseIdent();
@@ -791,8 +843,13 @@ Field* Parser::ParseFieldDecl() {
       // embedded type
       typ = name;
       if (cur_.tok == Token::PERIOD) typ = ParseQualifiedIdent(name);
+    } else if (cur_.tok != Token::COMMA && cur_.tok != Token::LBRACK) {
+      // name T, the commonest field, without the scratch stack
+      typ = ParseType();
+      SetSingle(&field->Names, name);
     } else {
       // name1, name2, ... T
+      size_t mark = Mark();
       Push(name);
       while (cur_.tok == Token::COMMA) {
         Next();
@@ -807,12 +864,12 @@ Field* Parser::ParseFieldDecl() {
       } else {
         typ = ParseType();
       }
+      Finish(&field->Names, mark);
     }
   } else {
     // embedded, possibly generic type, or a type in parentheses
     typ = ParseType();
   }
-  Finish(&field->Names, mark);
 
   BasicLit* tag = nullptr;
   if (cur_.tok == Token::STRING) {
@@ -1022,9 +1079,14 @@ void Parser::ParseParameterList(Ident* name0, Expr* typ0, Token closing, FieldLi
     while (i < count) {
       auto* field = New<Field>();
       Expr* typ = list[i].type;
-      size_t names = Mark();
-      while (i < count && list[i].type == typ) Push(list[i++].name);
-      Finish(&field->Names, names);
+      if (i + 1 == count || list[i + 1].type != typ) {
+        // A name of its own, as mostly, without the scratch stack.
+        SetSingle(&field->Names, list[i++].name);
+      } else {
+        size_t names = Mark();
+        while (i < count && list[i].type == typ) Push(list[i++].name);
+        Finish(&field->Names, names);
+      }
       field->Type = typ;
       Push(field);
     }
@@ -1062,9 +1124,7 @@ FieldList* Parser::ParseResult() {
   auto* field = New<Field>();
   field->Type = typ;
   auto* list = New<FieldList>();
-  size_t mark = Mark();
-  Push(field);
-  Finish(&list->List, mark);
+  SetSingle(&list->List, field);
   return list;
 }
 
@@ -1406,14 +1466,26 @@ Expr* Parser::ParseIndexOrSliceOrInstance(Expr* x) {
   Pos lbrack = Expect(Token::LBRACK);
   if (cur_.tok == Token::RBRACK) ErrorExpected(cur_pos(), "operand");
   ++expr_lev_;
-  Expr* index[3] = {nullptr, nullptr, nullptr};
+  Expr* index0 = nullptr;
+  if (cur_.tok != Token::COLON) {
+    // An index or a type instantiation: even a type is not in type context.
+    index0 = ParseRhsOrType();
+    // Mostly a plain index, inline; slices and instances out of line.
+    if (cur_.tok == Token::RBRACK) [[likely]] {
+      --expr_lev_;
+      Pos rbrack = Expect(Token::RBRACK);
+      return NewIndexExpr(x, lbrack, index0, rbrack);
+    }
+  }
+  return ParseSliceOrInstance(x, lbrack, index0);
+}
+
+Expr* Parser::ParseSliceOrInstance(Expr* x, Pos lbrack, Expr* index0) {
+  if (x == nullptr) __builtin_unreachable();  // spares the Refs below a test
+  Expr* index[3] = {index0, nullptr, nullptr};
   Pos colons[2] = {kNoPos, kNoPos};
   size_t mark = Mark();
   bool is_list = false;
-  if (cur_.tok != Token::COLON) {
-    // An index or a type instantiation: even a type is not in type context.
-    index[0] = ParseRhsOrType();
-  }
   int ncolons = 0;
   if (cur_.tok == Token::COLON) {
     // slice expression
@@ -1453,41 +1525,48 @@ Expr* Parser::ParseIndexOrSliceOrInstance(Expr* x) {
     s->Rbrack = rbrack;
     return s;
   }
-  if (!is_list) {
-    auto* ie = New<IndexExpr>();
-    ie->X = x;
-    ie->Lbrack = lbrack;
-    ie->Index = index[0];
-    ie->Rbrack = rbrack;
-    return ie;
-  }
+  if (!is_list) return NewIndexExpr(x, lbrack, index[0], rbrack);
   return PackIndexExpr(x, lbrack, mark, rbrack);
 }
 
 CallExpr* Parser::ParseCallOrConversion(Expr* fun) {
   if (fun == nullptr) __builtin_unreachable();  // spares the Ref below a test
-  Pos lparen = Expect(Token::LPAREN);
+  // The node first, so that only it is kept across the calls below.
+  auto* call = New<CallExpr>();
+  call->Fun = fun;
+  call->Lparen = Expect(Token::LPAREN);
+  call->Ellipsis = kNoPos;
   ++expr_lev_;
+  if (cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_) {
+    Expr* x = ParseRhsOrType();  // builtins may expect a type: make(some type, ...)
+    // Mostly a single argument, without the scratch stack and the loop.
+    if (cur_.tok == Token::RPAREN) [[likely]] {
+      SetSingle(&call->Args, x);
+    } else {
+      ParseMoreArguments(call, x);
+    }
+  }
+  --expr_lev_;
+  call->Rparen = ExpectClosing(Token::RPAREN, "argument list");
+  return call;
+}
+
+void Parser::ParseMoreArguments(CallExpr* call, Expr* x) {
   size_t mark = Mark();
+  Push(x);
   Pos ellipsis = kNoPos;
-  while (cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_ && ellipsis == kNoPos) {
-    Push(ParseRhsOrType());  // builtins may expect a type: make(some type, ...)
+  for (;;) {
     if (cur_.tok == Token::ELLIPSIS) {
       ellipsis = cur_pos();
       Next();
     }
     if (!AtComma("argument list", Token::RPAREN)) break;
     Next();
+    if (cur_.tok == Token::RPAREN || cur_.tok == Token::EOF_ || ellipsis != kNoPos) break;
+    Push(ParseRhsOrType());
   }
-  --expr_lev_;
-  Pos rparen = ExpectClosing(Token::RPAREN, "argument list");
-  auto* call = New<CallExpr>();
-  call->Fun = fun;
-  call->Lparen = lparen;
   Finish(&call->Args, mark);
   call->Ellipsis = ellipsis;
-  call->Rparen = rparen;
-  return call;
 }
 
 inline Expr* Parser::ParseValue() {
@@ -1793,12 +1872,18 @@ Expr* Parser::ParseRhsOrType() {
 // Statements
 
 std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
-  // The expressions stay on the scratch stack until it is clear what they are.
+  // A list of more than one expression stays on the scratch stack until it
+  // is clear what it is; the commonest, a single one, stays in x0.
   size_t mark = Mark();
-  ParseListOnScratch(false);
-  const size_t count = scratch_.size() - mark;
-  Expr* x0 = static_cast<Expr*>(scratch_[mark]);
-  if (x0 == nullptr) __builtin_unreachable();  // spares the Refs below a test
+  bool old = in_rhs_;
+  in_rhs_ = false;
+  Expr* x0 = ParseExpr<ExprCheck::kExpr>();
+  const bool several = cur_.tok == Token::COMMA;
+  if (several) [[unlikely]] {
+    Push(x0);
+    ParseMoreOnScratch();
+  }
+  in_rhs_ = old;
 
   switch (cur_.tok) {
     case Token::DEFINE:
@@ -1816,7 +1901,11 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
     case Token::AND_NOT_ASSIGN: {
       // An assignment, possibly of a range clause.
       auto* as = New<AssignStmt>();
-      Finish(&as->Lhs, mark);
+      if (several) [[unlikely]] {
+        Finish(&as->Lhs, mark);
+      } else {
+        SetSingle(&as->Lhs, x0);
+      }
       as->TokPos = cur_pos();
       as->Tok = cur_.tok;
       Next();
@@ -1828,9 +1917,7 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
         range->Op = Token::RANGE;
         Next();
         range->X = ParseRhs();
-        size_t rhs = Mark();
-        Push(range);
-        Finish(&as->Rhs, rhs);
+        SetSingle<Expr>(&as->Rhs, range);
         is_range = true;
       } else {
         ParseList(true, &as->Rhs);
@@ -1842,8 +1929,7 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
       break;
   }
 
-  scratch_.resize(mark);
-  if (count > 1) ErrorExpected(PosOf(x0), "1 expression");
+  if (several) ErrorExpected(PosOf(x0), "1 expression");
 
   switch (cur_.tok) {
     case Token::COLON: {
@@ -2350,9 +2436,10 @@ Spec* Parser::ParseImportSpec(CommentGroup* doc) {
   return spec;
 }
 
-Spec* Parser::ParseValueSpec(CommentGroup* doc, Token keyword, int iota) {
+template <Token kKeyword>
+Spec* Parser::ParseValueSpec(CommentGroup* doc, int iota) {
   auto* spec = New<ValueSpec>();
-  Pos pos = cur_pos();
+  spec->Doc = doc;
   ParseIdentList(&spec->Names);
   spec->Type = TryIdentOrType();
   // An initialization is always accepted here, for more tolerant parsing.
@@ -2360,20 +2447,25 @@ Spec* Parser::ParseValueSpec(CommentGroup* doc, Token keyword, int iota) {
     Next();
     ParseList(true, &spec->Values);
   }
-  const char* deferred = nullptr;
-  if (keyword == Token::VAR && !spec->Type && spec->Values.empty()) {
-    deferred = "missing variable type or initialization";
-  } else if (keyword == Token::CONST && spec->Values.empty() && (iota == 0 || spec->Type)) {
-    deferred = "missing constant value";
-  }
-  // Without a deferred error, as mostly, no optional to make and move.
-  if (deferred == nullptr) [[likely]] {
-    spec->Comment = ExpectSemi();
+  if constexpr (kKeyword == Token::VAR) {
+    if (!spec->Type && spec->Values.empty()) [[unlikely]] {
+      ExpectSemiAfterMissing(spec, "missing variable type or initialization");
+      return spec;
+    }
   } else {
-    WithDeferredError(std::make_pair(pos, std::string(deferred)), [&] { spec->Comment = ExpectSemi(); });
+    if (spec->Values.empty() && (iota == 0 || spec->Type)) [[unlikely]] {
+      ExpectSemiAfterMissing(spec, "missing constant value");
+      return spec;
+    }
   }
-  spec->Doc = doc;
+  spec->Comment = ExpectSemi();
   return spec;
+}
+
+void Parser::ExpectSemiAfterMissing(ValueSpec* spec, const char* missing) {
+  // The error is at the first name.
+  Pos pos = spec->Names[0]->NamePos;
+  WithDeferredError(std::make_pair(pos, std::string(missing)), [&] { spec->Comment = ExpectSemi(); });
 }
 
 void Parser::ParseGenericType(TypeSpec* spec, Pos open, Ident* name0, Expr* typ0) {
@@ -2501,20 +2593,20 @@ GenDecl* Parser::ParseGenDecl(Token keyword) {
       case Token::TYPE:
         return ParseTypeSpec(doc);
       default:
-        return ParseValueSpec(doc, keyword, iota);
+        return keyword == Token::VAR ? ParseValueSpec<Token::VAR>(doc, iota) : ParseValueSpec<Token::CONST>(doc, iota);
     }
   };
-  size_t mark = Mark();
   if (cur_.tok == Token::LPAREN) {
     decl->Lparen = cur_pos();
     Next();
+    size_t mark = Mark();
     for (int iota = 0; cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_; ++iota) Push(spec(LeadComment(), iota));
+    Finish(&decl->Specs, mark);
     decl->Rparen = Expect(Token::RPAREN);
     SkipSemi();
   } else {
-    Push(spec(nullptr, 0));
+    SetSingle(&decl->Specs, spec(nullptr, 0));
   }
-  Finish(&decl->Specs, mark);
   return decl;
 }
 
