@@ -127,6 +127,45 @@ TEST(ScannerTest, SemicolonPositions) {
   }
 }
 
+// For each first comment after a token in `src`, its text and whether it
+// is on that token's line as go/parser sees it ("+") or not ("-").
+std::string CommentsOnTokenLines(const std::string& src) {
+  Region region;
+  Scanner scanner(src, &region);
+  std::string out;
+  Token prev = Token::ILLEGAL;
+  for (;;) {
+    TokenInfo t;
+    scanner.Scan(&t);
+    if (t.tok == Token::EOF_) break;
+    if (t.tok == Token::COMMENT && prev != Token::COMMENT) {
+      out += std::string(t.lit) + (scanner.comment_on_token_line() ? "+ " : "- ");
+    }
+    prev = t.tok;
+  }
+  return out;
+}
+
+TEST(ScannerTest, CommentOnTokenLine) {
+  struct Case {
+    std::string src, want;
+  } cases[] = {
+      {"// a\nx // b\ny\n// c\n", "// a- // b+ // c- "},  // none before the first token
+      {"f( // a\n\tx,\n\t// b\n\ty, /* c */ z)", "// a+ // b- /* c */+ "},
+      {"x; // a\n", "// a+ "},
+      // go/scanner delivers the semicolon due after a raw string over
+      // several lines before the comment, on the comment's line.
+      {"x = `a\nb` // c\n", "// c+ "},
+      // A semicolon inside a comment, and the comment after it.
+      {"x /* a\nb */ /* c */\n", "/* a\nb */+ /* c */- "},
+      {"x /* a */ /* b */\n// c\n", "/* a */+ // c- "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CommentsOnTokenLines(c.src), c.want) << c.src;
+    EXPECT_EQ(CommentsOnTokenLines(c.src + std::string(40, ' ')), c.want) << c.src << " (fast path)";
+  }
+}
+
 TEST(ScannerTest, Errors) {
   struct Case {
     std::string src, want;
