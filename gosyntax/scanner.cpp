@@ -354,7 +354,7 @@ void ErrorRecord::Add(uint32_t offset, std::string message) {
 Scanner::Scanner(std::string_view source, Region* region, uint32_t offset_base)
     : begin_(reinterpret_cast<const Byte*>(source.data())),
       end_(begin_ + source.size()),
-      origin_(reinterpret_cast<uintptr_t>(begin_) - offset_base - kLine),
+      bias_(offset_base + kLine - reinterpret_cast<uintptr_t>(begin_)),
       p_(begin_),
       line_start_(begin_),
       region_(region) {
@@ -365,7 +365,7 @@ Scanner::Scanner(std::string_view source, Region* region, uint32_t offset_base)
 void Scanner::NewLine(const Byte* newline) {
   if (static_cast<size_t>(newline - line_start_) > kMaxLineLength) Error(line_start_ + kMaxLineLength, "line too long");
   line_start_ = newline + 1;
-  origin_ -= kLine;
+  bias_ += kLine;
 }
 
 char32_t Scanner::ReadChar(const Byte* at, int* width) {
@@ -901,7 +901,7 @@ void Scanner::CountNewlines(const Byte* p, unsigned newlines) {
   NewLine(p + __builtin_ctz(newlines));
   newlines &= newlines - 1;
   if (newlines != 0) {
-    origin_ -= kLine * Popcount16(newlines);
+    bias_ += kLine * Popcount16(newlines);
     line_start_ = p + (31 - __builtin_clz(newlines)) + 1;
   }
 }
@@ -1053,7 +1053,7 @@ void Scanner::Scan(TokenInfo* t) {
     if (c == '\n') {
       size_t tabs = TabRun16(p + 1);
       if (p[1 + tabs] > ' ' && static_cast<size_t>(p - line_start_) <= kMaxLineLength) {
-        origin_ -= kLine;
+        bias_ += kLine;
         line_start_ = ++p;
         p += tabs;
         c = *p;
@@ -1073,7 +1073,7 @@ void Scanner::Scan(TokenInfo* t) {
         if (static_cast<size_t>(p + __builtin_ctz(newlines) - line_start_) > kMaxLineLength) {
           return ScanAfterBlanks(t);
         }
-        origin_ -= kLine * Popcount16(newlines);
+        bias_ += kLine * Popcount16(newlines);
         line_start_ = p + (32 - __builtin_clz(newlines));
       }
     }
@@ -1182,7 +1182,7 @@ void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
   if (semi_ != kSemicolonDue || static_cast<size_t>(p - line_start_) > kMaxLineLength) [[unlikely]] {
     return ScanSemicolonAtNewline(t, p);
   }
-  origin_ -= kLine;
+  bias_ += kLine;
   line_start_ = ++p;
 #if defined(__SSE2__)
   // The next line's indentation, tabs only as gofmt leaves it, is passed

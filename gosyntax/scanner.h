@@ -95,9 +95,9 @@ class Scanner {
   void Error(const Byte* at, std::string message) { errors_.Add(Offset(at), std::move(message)); }
   uint32_t Offset(const Byte* at) const { return static_cast<uint32_t>(at - begin_); }
   // Offset(at) + the offset base, in as many instructions.
-  uint32_t TokenOffset(const Byte* at) const { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(at) - origin_); }
+  uint32_t TokenOffset(const Byte* at) const { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(at) + bias_); }
   // The offset as TokenOffset gives it, and the current line above it.
-  uint64_t OffsetAndLine(const Byte* at) const { return reinterpret_cast<uintptr_t>(at) - origin_; }
+  uint64_t OffsetAndLine(const Byte* at) const { return reinterpret_cast<uintptr_t>(at) + bias_; }
   bool AtEnd(const Byte* at) const { return at >= end_; }
   void NewLine(const Byte* newline);
   // What go/scanner's next() reports for the character at `at`: a NUL, an
@@ -177,13 +177,14 @@ class Scanner {
 
   const Byte* begin_;
   const Byte* end_;
-  // The address of begin_, less the offset base and less the current line
-  // times kLine: an address less this has the offset of its byte (as
-  // reported) in the low 32 bits and the line in the high ones, so that a
-  // token's position takes one subtraction and one store.
+  // The offset base plus the current line times kLine, less the address
+  // of begin_ (modulo 2^64): an address plus this has the offset of its
+  // byte (as reported) in the low 32 bits and the line in the high ones,
+  // so that a token's position takes one addition, which unlike a
+  // subtraction leaves the address in its register, and one store.
   static_assert(sizeof(uintptr_t) == 8);
   static constexpr uintptr_t kLine = uintptr_t(1) << 32;
-  uintptr_t origin_;
+  uintptr_t bias_;
   const Byte* p_;           // next byte to scan
   const Byte* line_start_;  // first byte of the current line
   // Whether a semicolon is due at the next newline: kNoSemicolon,
