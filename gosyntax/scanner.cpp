@@ -932,7 +932,9 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
 }
 
 void Scanner::SetFastEnd() {
-  bool fast = !pending_semi_ && end_ - begin_ >= 32;
+  // In a source of no more than kMaxLineLength bytes no line is too long,
+  // which the fast path then need not test.
+  bool fast = !pending_semi_ && end_ - begin_ >= 32 && static_cast<size_t>(end_ - begin_) <= kMaxLineLength;
   fast_end_ = fast ? end_ - 31 : begin_;
 }
 
@@ -1052,7 +1054,7 @@ void Scanner::Scan(TokenInfo* t) {
     // And a line end before it where no semicolon is due.
     if (c == '\n') {
       size_t tabs = TabRun16(p + 1);
-      if (p[1 + tabs] > ' ' && static_cast<size_t>(p - line_start_) <= kMaxLineLength) {
+      if (p[1 + tabs] > ' ') {
         bias_ += kLine;
         line_start_ = ++p;
         p += tabs;
@@ -1068,11 +1070,7 @@ void Scanner::Scan(TokenInfo* t) {
       n = __builtin_ctz(newlines);  // the semicolon is due there
     } else {
       if (n == 16) return ScanAfterBlanks(t);
-      // Only the first newline can end a long line.
       if (newlines != 0) {
-        if (static_cast<size_t>(p + __builtin_ctz(newlines) - line_start_) > kMaxLineLength) {
-          return ScanAfterBlanks(t);
-        }
         bias_ += kLine * Popcount16(newlines);
         line_start_ = p + (32 - __builtin_clz(newlines));
       }
@@ -1178,8 +1176,9 @@ void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
 #endif
   }
  newline:
-  // Only reached when a semicolon is due.
-  if (semi_ != kSemicolonDue || static_cast<size_t>(p - line_start_) > kMaxLineLength) [[unlikely]] {
+  // Only reached when a semicolon is due. Scan's fast path, where no line
+  // is too long, has the next line's 16 bytes inside the source.
+  if (semi_ != kSemicolonDue || p >= fast_end_) [[unlikely]] {
     return ScanSemicolonAtNewline(t, p);
   }
   bias_ += kLine;
@@ -1188,7 +1187,7 @@ void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
   // The next line's indentation, tabs only as gofmt leaves it, is passed
   // here at once when an ASCII token follows it (the character after the
   // semicolon is then as harmless as a tab to CheckLookahead).
-  if (p < fast_end_) {
+  {
     size_t tabs = TabRun16(p);
     if (static_cast<signed char>(p[tabs]) > ' ') p += tabs;
   }

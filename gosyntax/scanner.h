@@ -208,7 +208,7 @@ class Scanner {
   // below this: 31 bytes before the end, so that the 16 bytes after a
   // token behind up to 16 blanks are inside too, or the start of the
   // source while a semicolon is pending, so that one comparison covers
-  // both.
+  // both, and in a source too long for the fast path's line lengths.
   const Byte* fast_end_;
   void SetFastEnd();
   uint32_t pending_line_ = 0;

@@ -211,6 +211,13 @@ TEST(ScannerTest, LongLine) {
   std::string src = "x" + std::string(kMaxLineLength + 10, ' ') + "y\n";
   EXPECT_EQ(FirstError(src), std::to_string(kMaxLineLength) + ": line too long");
   EXPECT_EQ(FirstError("x" + std::string(100000, ' ') + "y\n"), "");
+  // A source too long for the fast path, whose lines are all short, is
+  // scanned as well the slow way.
+  std::string src2 = "if x {\n\treturn a // c\n\tb = 0x1F\n}\n";
+  std::string blank_lines;
+  while (blank_lines.size() <= kMaxLineLength) blank_lines += std::string(999, ' ') + "\n";
+  EXPECT_EQ(Tokens(src2 + blank_lines), Tokens(src2));
+  EXPECT_EQ(FirstError(src2 + blank_lines), "");
 }
 
 }  // namespace
