@@ -1025,7 +1025,12 @@ void Scanner::Scan(TokenInfo* t) {
   if (c <= ' ') [[unlikely]] {
     if (c == ' ') {
       c = *++p;
-      if (c > ' ') goto token;
+      // Its own tail call, not a jump to the label's: one jump less for
+      // the commonest blank.
+      if (c > ' ') {
+        StartToken(t, p);
+        return ScanToken(t, p, c);
+      }
     }
     // A newline right after a token that wants a semicolon, the commonest
     // blank, is the token itself.
