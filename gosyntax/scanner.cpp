@@ -1026,7 +1026,7 @@ void Scanner::Scan(TokenInfo* t) {
     if (c == ' ') {
       c = *++p;
       // Its own tail call, not a jump to the label's: one jump less for
-      // the commonest blank.
+      // the many tokens after single spaces.
       if (c > ' ') {
         StartToken(t, p);
         return ScanToken(t, p, c);
