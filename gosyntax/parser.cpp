@@ -121,7 +121,6 @@ class Parser {
   // everywhere: a call of its own, and the register it saved, cost about as
   // much as its body.
   [[gnu::always_inline]] void Next() {
-    prev_line_ = cur_.line;
     Next0();
     if (cur_.tok == Token::COMMENT) [[unlikely]] CollectComments();
   }
@@ -441,9 +440,6 @@ class Parser {
   // The current token (its line is 0 and its position kNoPos before the
   // first one).
   TokenInfo cur_;
-  // The line of the token before it, for CollectComments: a member, not a
-  // local of Next, so that Next keeps nothing of its own across the scan.
-  uint32_t prev_line_ = 0;
   Pos base_;
   const char* source_;  // the file's source, at position base_
   // Recursion depth, for Nested(). Not next to nest_lev_: as neighbours the
@@ -479,7 +475,7 @@ void Parser::CollectComments() {
   CommentGroup* comment = nullptr;
   CommentGroup* line_comment = nullptr;
   uint32_t endline;
-  if (cur_.line == prev_line_) {
+  if (scanner_.comment_on_token_line()) {
     // On the line of the previous token: not a lead comment, maybe a line
     // comment.
     comment = ConsumeCommentGroup(0, &endline);

@@ -284,14 +284,16 @@ struct KeywordTable {
 constexpr KeywordTable kKeywords;
 
 // Whether the token ends a line for semicolon insertion: a semicolon is
-// inserted at the newline after it.
+// inserted at the newline after it. As Scanner::semi_ is set after it, so
+// that a load sets it.
+constexpr uint8_t kSemicolonDueAfter = 2;
 struct InsertTable {
-  bool insert[256] = {};
+  uint8_t semi[256] = {};
   constexpr InsertTable() {
     for (Token t : {Token::IDENT, Token::INT, Token::FLOAT, Token::IMAG, Token::CHAR, Token::STRING, Token::BREAK,
                     Token::CONTINUE, Token::FALLTHROUGH, Token::RETURN, Token::RPAREN, Token::RBRACK, Token::RBRACE,
                     Token::INC, Token::DEC}) {
-      insert[static_cast<int>(t)] = true;
+      semi[static_cast<int>(t)] = kSemicolonDueAfter;
     }
   }
 };
@@ -352,7 +354,7 @@ void ErrorRecord::Add(uint32_t offset, std::string message) {
 Scanner::Scanner(std::string_view source, Region* region, uint32_t offset_base)
     : begin_(reinterpret_cast<const Byte*>(source.data())),
       end_(begin_ + source.size()),
-      origin_(reinterpret_cast<uintptr_t>(begin_) - offset_base - kLine),
+      bias_(offset_base + kLine - reinterpret_cast<uintptr_t>(begin_)),
       p_(begin_),
       line_start_(begin_),
       region_(region) {
@@ -363,7 +365,7 @@ Scanner::Scanner(std::string_view source, Region* region, uint32_t offset_base)
 void Scanner::NewLine(const Byte* newline) {
   if (static_cast<size_t>(newline - line_start_) > kMaxLineLength) Error(line_start_ + kMaxLineLength, "line too long");
   line_start_ = newline + 1;
-  origin_ -= kLine;
+  bias_ += kLine;
 }
 
 char32_t Scanner::ReadChar(const Byte* at, int* width) {
@@ -799,6 +801,11 @@ void Scanner::ScanStringAt(TokenInfo* t, const Byte* start, const Byte* p) {
 }
 
 void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
+  // Where a semicolon is due, go/scanner delivers it at the comment and
+  // before it when a line ends before the next token. When none ends, the
+  // answer only matters for the tokens on one line. Where none is due, the
+  // last token takes one line, and no line may end after it.
+  comment_on_token_line_ = semi_ == kSemicolonDue || (semi_ == kNoSemicolon && line_start_ <= p_);
   if (semi_ == kSemicolonDue) semi_ = reinterpret_cast<uintptr_t>(start);
   if (start[1] == '/') {
     // Most //-comments end at a newline after plain bytes and are no line
@@ -817,7 +824,7 @@ void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
 void Scanner::ScanCommentAt(TokenInfo* t, const Byte* start) {
   const Byte* newline;
   t->lit = ScanComment(start, &newline);
-  if (semi_ != kNoSemicolon && newline != nullptr) {
+  if (SemicolonDue(semi_) && newline != nullptr) {
     // The semicolon due after the previous token sits at the first
     // newline of this comment and follows it.
     pending_semi_ = true;
@@ -832,7 +839,7 @@ void Scanner::ScanCommentAt(TokenInfo* t, const Byte* start) {
 // The tokens that are rarer or longer: numbers, runes, raw strings, the end
 // of the input and illegal characters.
 void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
-  bool insert = false;
+  uintptr_t semi = kSemicolonDue;
   Token tok;
   Byte c = *p_;
   switch (c) {
@@ -840,28 +847,25 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
     case '.':
       tok = ScanNumber();
       t->lit = Lit(start);
-      insert = true;
       break;
     case '\'':
       ++p_;
       ScanRune(start);
       tok = Token::CHAR;
       t->lit = Lit(start);
-      insert = true;
       break;
     case '`':
       ++p_;
       t->lit = ScanRawString(start);
       tok = Token::STRING;
-      insert = true;
       break;
     case 0:
       if (AtEnd(p_)) {
         if (static_cast<size_t>(p_ - line_start_) > kMaxLineLength) {
           Error(line_start_ + kMaxLineLength, "line too long");
         }
-        if (semi_ != kNoSemicolon) {
-          if (semi_ != kSemicolonDue) t->offset = TokenOffset(reinterpret_cast<const Byte*>(semi_));
+        if (SemicolonDue(semi_)) {
+          if (SemicolonAtComment(semi_)) t->offset = TokenOffset(reinterpret_cast<const Byte*>(semi_));
           semi_ = kNoSemicolon;
           t->tok = Token::SEMICOLON;
           t->lit = "\n";
@@ -878,18 +882,17 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
         p_ = IdentifierEnd(start);
         t->lit = Lit(start);
         tok = Token::IDENT;  // keywords are ASCII
-        insert = true;
         break;
       }
       if (r != kBom) Error(start, "illegal character " + unicode::FormatCodePoint(r));
       p_ += width;
       tok = Token::ILLEGAL;
       t->lit = Lit(start);
-      insert = semi_ != kNoSemicolon;
+      if (!SemicolonDue(semi_)) semi = kNoSemicolon;
       break;
     }
   }
-  semi_ = insert;
+  semi_ = semi;
   t->tok = tok;
 }
 
@@ -898,7 +901,7 @@ void Scanner::CountNewlines(const Byte* p, unsigned newlines) {
   NewLine(p + __builtin_ctz(newlines));
   newlines &= newlines - 1;
   if (newlines != 0) {
-    origin_ -= kLine * Popcount16(newlines);
+    bias_ += kLine * Popcount16(newlines);
     line_start_ = p + (31 - __builtin_clz(newlines)) + 1;
   }
 }
@@ -911,7 +914,7 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
     unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
     unsigned newlines = b.newline & ((1u << n) - 1);
     if (newlines != 0) {
-      if (semi_ != kNoSemicolon) return p + __builtin_ctz(newlines);
+      if (SemicolonDue(semi_)) return p + __builtin_ctz(newlines);
       CountNewlines(p, newlines);
     }
     p += n;
@@ -920,7 +923,7 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
 #endif
   while (kSpace.space[*p]) {
     if (*p == '\n') {
-      if (semi_ != kNoSemicolon) break;
+      if (SemicolonDue(semi_)) break;
       NewLine(p);
     }
     ++p;
@@ -929,7 +932,9 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
 }
 
 void Scanner::SetFastEnd() {
-  bool fast = !pending_semi_ && end_ - begin_ >= 32;
+  // In a source of no more than kMaxLineLength bytes no line is too long,
+  // which the fast path then need not test.
+  bool fast = !pending_semi_ && end_ - begin_ >= 32 && static_cast<size_t>(end_ - begin_) <= kMaxLineLength;
   fast_end_ = fast ? end_ - 31 : begin_;
 }
 
@@ -940,6 +945,7 @@ void Scanner::ScanSlowly(TokenInfo* t) {
 
 void Scanner::ScanPendingSemicolon(TokenInfo* t) {
   pending_semi_ = false;
+  semi_ = kNoSemicolonLineEnded;
   SetFastEnd();
   t->tok = Token::SEMICOLON;
   t->offset = pending_offset_;
@@ -976,13 +982,14 @@ void Scanner::ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* 
   p_ = end;
   t->lit = Lit(start);
   t->tok = tok;
-  semi_ = kInsert.insert[static_cast<int>(tok)];
+  static_assert(kSemicolonDue == kSemicolonDueAfter);
+  semi_ = kInsert.semi[static_cast<int>(tok)];
 }
 
-[[gnu::always_inline]] inline void Scanner::Finish(TokenInfo* t, const Byte* end, Token tok, bool insert,
+[[gnu::always_inline]] inline void Scanner::Finish(TokenInfo* t, const Byte* end, Token tok, uintptr_t semi,
                                                    std::string_view lit) {
   p_ = end;
-  semi_ = insert;
+  semi_ = semi;
   t->tok = tok;
   t->lit = lit;
 }
@@ -994,10 +1001,10 @@ void Scanner::ScanOtherAt(TokenInfo* t, const Byte* start) {
 }
 
 void Scanner::ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline) {
-  if (semi_ != kSemicolonDue) t->offset = TokenOffset(reinterpret_cast<const Byte*>(semi_));
+  if (SemicolonAtComment(semi_)) t->offset = TokenOffset(reinterpret_cast<const Byte*>(semi_));
   NewLine(newline);
   p_ = newline + 1;
-  semi_ = kNoSemicolon;
+  semi_ = kNoSemicolonLineEnded;
   t->tok = Token::SEMICOLON;
   t->lit = "\n";
 }
@@ -1018,11 +1025,16 @@ void Scanner::Scan(TokenInfo* t) {
   if (c <= ' ') [[unlikely]] {
     if (c == ' ') {
       c = *++p;
-      if (c > ' ') goto token;
+      // Its own tail call, not a jump to the label's: one jump less for
+      // the many tokens after single spaces.
+      if (c > ' ') {
+        StartToken(t, p);
+        return ScanToken(t, p, c);
+      }
     }
     // A newline right after a token that wants a semicolon, the commonest
     // blank, is the token itself.
-    if (c == '\n' && semi_ != kNoSemicolon) goto token;
+    if (c == '\n' && SemicolonDue(semi_)) goto token;
 #if defined(__SSE2__)
     if (p >= fast_end_) return ScanAfterBlanks(t);
     // The next commonest is the indentation at the start of a line, tabs
@@ -1047,8 +1059,8 @@ void Scanner::Scan(TokenInfo* t) {
     // And a line end before it where no semicolon is due.
     if (c == '\n') {
       size_t tabs = TabRun16(p + 1);
-      if (p[1 + tabs] > ' ' && static_cast<size_t>(p - line_start_) <= kMaxLineLength) {
-        origin_ -= kLine;
+      if (p[1 + tabs] > ' ') {
+        bias_ += kLine;
         line_start_ = ++p;
         p += tabs;
         c = *p;
@@ -1059,16 +1071,12 @@ void Scanner::Scan(TokenInfo* t) {
     Blanks16 b = BlankMask16(p);
     unsigned n = __builtin_ctz(~b.blank);  // bits 16 and up are set
     unsigned newlines = b.newline & ((1u << n) - 1);
-    if (newlines != 0 && semi_ != kNoSemicolon) {
+    if (newlines != 0 && SemicolonDue(semi_)) {
       n = __builtin_ctz(newlines);  // the semicolon is due there
     } else {
       if (n == 16) return ScanAfterBlanks(t);
-      // Only the first newline can end a long line.
       if (newlines != 0) {
-        if (static_cast<size_t>(p + __builtin_ctz(newlines) - line_start_) > kMaxLineLength) {
-          return ScanAfterBlanks(t);
-        }
-        origin_ -= kLine * Popcount16(newlines);
+        bias_ += kLine * Popcount16(newlines);
         line_start_ = p + (32 - __builtin_clz(newlines));
       }
     }
@@ -1173,22 +1181,23 @@ void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
 #endif
   }
  newline:
-  // Only reached when a semicolon is due.
-  if (semi_ != kSemicolonDue || static_cast<size_t>(p - line_start_) > kMaxLineLength) [[unlikely]] {
+  // Only reached when a semicolon is due. Scan's fast path, where no line
+  // is too long, has the next line's 16 bytes inside the source.
+  if (semi_ != kSemicolonDue || p >= fast_end_) [[unlikely]] {
     return ScanSemicolonAtNewline(t, p);
   }
-  origin_ -= kLine;
+  bias_ += kLine;
   line_start_ = ++p;
 #if defined(__SSE2__)
   // The next line's indentation, tabs only as gofmt leaves it, is passed
   // here at once when an ASCII token follows it (the character after the
   // semicolon is then as harmless as a tab to CheckLookahead).
-  if (p < fast_end_) {
+  {
     size_t tabs = TabRun16(p);
     if (static_cast<signed char>(p[tabs]) > ' ') p += tabs;
   }
 #endif
-  return Finish(t, p, Token::SEMICOLON, false, "\n");
+  return Finish(t, p, Token::SEMICOLON, kNoSemicolonLineEnded, "\n");
  colon:
   if (p[1] == '=') return FinishOperator(t, p + 2, Token::DEFINE);
   return FinishOperator(t, p + 1, Token::COLON);
@@ -1203,7 +1212,7 @@ void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
  comma:
   return FinishOperator(t, p + 1, Token::COMMA);
  semicolon:
-  return Finish(t, p + 1, Token::SEMICOLON, false, ";");
+  return Finish(t, p + 1, Token::SEMICOLON, kNoSemicolon, ";");
  lparen:
   return FinishOperator(t, p + 1, Token::LPAREN);
  rparen:

@@ -75,6 +75,14 @@ class Scanner {
 
   const ErrorRecord& errors() const { return errors_; }
 
+  // After a scan that delivered the first comment after a token: whether
+  // go/parser finds it on the line of the token before it, as it asks to
+  // tell a line comment. That is the token's line, or the semicolon's that
+  // go/scanner delivers before the comment where this scanner delivers it
+  // after; false before the first token. A parser asks this rather than
+  // keeping every token's line, which would take a store per token.
+  bool comment_on_token_line() const { return comment_on_token_line_; }
+
   // Records what go/scanner would report about the character after the
   // last token, which it reads ahead as soon as that token is done. The
   // next Scan reports it too, so only a caller that stops scanning needs
@@ -87,9 +95,9 @@ class Scanner {
   void Error(const Byte* at, std::string message) { errors_.Add(Offset(at), std::move(message)); }
   uint32_t Offset(const Byte* at) const { return static_cast<uint32_t>(at - begin_); }
   // Offset(at) + the offset base, in as many instructions.
-  uint32_t TokenOffset(const Byte* at) const { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(at) - origin_); }
+  uint32_t TokenOffset(const Byte* at) const { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(at) + bias_); }
   // The offset as TokenOffset gives it, and the current line above it.
-  uint64_t OffsetAndLine(const Byte* at) const { return reinterpret_cast<uintptr_t>(at) - origin_; }
+  uint64_t OffsetAndLine(const Byte* at) const { return reinterpret_cast<uintptr_t>(at) + bias_; }
   bool AtEnd(const Byte* at) const { return at >= end_; }
   void NewLine(const Byte* newline);
   // What go/scanner's next() reports for the character at `at`: a NUL, an
@@ -127,15 +135,15 @@ class Scanner {
   // from `start` lie inside the source.
   [[gnu::noinline]] void ScanKeywordCandidate(TokenInfo* t, const Byte* start, const Byte* end, size_t hash);
   void FinishWord(TokenInfo* t, const Byte* start, const Byte* end, Token tok);
-  // Ends the token at `end`: its kind, whether a semicolon is due at the
-  // newline after it, and its literal.
-  void Finish(TokenInfo* t, const Byte* end, Token tok, bool insert, std::string_view lit);
+  // Ends the token at `end`: its kind, semi_ after it, and its literal.
+  void Finish(TokenInfo* t, const Byte* end, Token tok, uintptr_t semi, std::string_view lit);
+  // `insert`: whether a semicolon is due at the newline after it.
   void FinishOperator(TokenInfo* t, const Byte* end, Token tok, bool insert = false) {
-    Finish(t, end, tok, insert, {});
+    Finish(t, end, tok, insert ? kSemicolonDue : kNoSemicolon, {});
   }
   // An identifier or basic literal [start, end).
   void FinishLiteral(TokenInfo* t, const Byte* start, const Byte* end, Token tok) {
-    Finish(t, end, tok, true, {reinterpret_cast<const char*>(start), static_cast<size_t>(end - start)});
+    Finish(t, end, tok, kSemicolonDue, {reinterpret_cast<const char*>(start), static_cast<size_t>(end - start)});
   }
   [[gnu::noinline]] void ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline);
   [[gnu::noinline]] void ScanOther(TokenInfo* t, const Byte* start);
@@ -169,22 +177,30 @@ class Scanner {
 
   const Byte* begin_;
   const Byte* end_;
-  // The address of begin_, less the offset base and less the current line
-  // times kLine: an address less this has the offset of its byte (as
-  // reported) in the low 32 bits and the line in the high ones, so that a
-  // token's position takes one subtraction and one store.
+  // The offset base plus the current line times kLine, less the address
+  // of begin_ (modulo 2^64): an address plus this has the offset of its
+  // byte (as reported) in the low 32 bits and the line in the high ones,
+  // so that a token's position takes one addition, which unlike a
+  // subtraction leaves the address in its register, and one store.
   static_assert(sizeof(uintptr_t) == 8);
   static constexpr uintptr_t kLine = uintptr_t(1) << 32;
-  uintptr_t origin_;
+  uintptr_t bias_;
   const Byte* p_;           // next byte to scan
   const Byte* line_start_;  // first byte of the current line
   // Whether a semicolon is due at the next newline: kNoSemicolon,
   // kSemicolonDue, or, once a comment follows the token that wants it, the
-  // address of the first such comment. One word, so that a token sets it
-  // with one store.
+  // address of the first such comment; kNoSemicolonLineEnded where none is
+  // due after a semicolon at a line end, or before the first token, for
+  // comment_on_token_line. One word, so that a token sets it with one
+  // store.
   static constexpr uintptr_t kNoSemicolon = 0;
-  static constexpr uintptr_t kSemicolonDue = 1;
-  uintptr_t semi_ = kNoSemicolon;
+  static constexpr uintptr_t kNoSemicolonLineEnded = 1;
+  static constexpr uintptr_t kSemicolonDue = 2;
+  static bool SemicolonDue(uintptr_t semi) { return semi >= kSemicolonDue; }
+  // Due, with its place at a comment.
+  static bool SemicolonAtComment(uintptr_t semi) { return semi > kSemicolonDue; }
+  uintptr_t semi_ = kNoSemicolonLineEnded;
+  bool comment_on_token_line_ = false;
   // A semicolon due at the first newline inside the last comment.
   bool pending_semi_ = false;
   uint32_t pending_offset_ = 0;
@@ -192,7 +208,7 @@ class Scanner {
   // below this: 31 bytes before the end, so that the 16 bytes after a
   // token behind up to 16 blanks are inside too, or the start of the
   // source while a semicolon is pending, so that one comparison covers
-  // both.
+  // both, and in a source too long for the fast path's line lengths.
   const Byte* fast_end_;
   void SetFastEnd();
   uint32_t pending_line_ = 0;

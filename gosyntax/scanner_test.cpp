@@ -127,6 +127,45 @@ TEST(ScannerTest, SemicolonPositions) {
   }
 }
 
+// For each first comment after a token in `src`, its text and whether it
+// is on that token's line as go/parser sees it ("+") or not ("-").
+std::string CommentsOnTokenLines(const std::string& src) {
+  Region region;
+  Scanner scanner(src, &region);
+  std::string out;
+  Token prev = Token::ILLEGAL;
+  for (;;) {
+    TokenInfo t;
+    scanner.Scan(&t);
+    if (t.tok == Token::EOF_) break;
+    if (t.tok == Token::COMMENT && prev != Token::COMMENT) {
+      out += std::string(t.lit) + (scanner.comment_on_token_line() ? "+ " : "- ");
+    }
+    prev = t.tok;
+  }
+  return out;
+}
+
+TEST(ScannerTest, CommentOnTokenLine) {
+  struct Case {
+    std::string src, want;
+  } cases[] = {
+      {"// a\nx // b\ny\n// c\n", "// a- // b+ // c- "},  // none before the first token
+      {"f( // a\n\tx,\n\t// b\n\ty, /* c */ z)", "// a+ // b- /* c */+ "},
+      {"x; // a\n", "// a+ "},
+      // go/scanner delivers the semicolon due after a raw string over
+      // several lines before the comment, on the comment's line.
+      {"x = `a\nb` // c\n", "// c+ "},
+      // A semicolon inside a comment, and the comment after it.
+      {"x /* a\nb */ /* c */\n", "/* a\nb */+ /* c */- "},
+      {"x /* a */ /* b */\n// c\n", "/* a */+ // c- "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CommentsOnTokenLines(c.src), c.want) << c.src;
+    EXPECT_EQ(CommentsOnTokenLines(c.src + std::string(40, ' ')), c.want) << c.src << " (fast path)";
+  }
+}
+
 TEST(ScannerTest, Errors) {
   struct Case {
     std::string src, want;
@@ -172,6 +211,13 @@ TEST(ScannerTest, LongLine) {
   std::string src = "x" + std::string(kMaxLineLength + 10, ' ') + "y\n";
   EXPECT_EQ(FirstError(src), std::to_string(kMaxLineLength) + ": line too long");
   EXPECT_EQ(FirstError("x" + std::string(100000, ' ') + "y\n"), "");
+  // A source too long for the fast path, whose lines are all short, is
+  // scanned as well the slow way.
+  std::string src2 = "if x {\n\treturn a // c\n\tb = 0x1F\n}\n";
+  std::string blank_lines;
+  while (blank_lines.size() <= kMaxLineLength) blank_lines += std::string(999, ' ') + "\n";
+  EXPECT_EQ(Tokens(src2 + blank_lines), Tokens(src2));
+  EXPECT_EQ(FirstError(src2 + blank_lines), "");
 }
 
 }  // namespace
