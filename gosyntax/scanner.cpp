@@ -800,17 +800,10 @@ void Scanner::ScanStringAt(TokenInfo* t, const Byte* start, const Byte* p) {
 
 void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
   // Where a semicolon is due and a line ends before the next token, the
-  // semicolon comes first, at the comment, as go/scanner delivers it; the
-  // comments follow with none due. A //-comment always ends its line.
+  // semicolon comes first, as go/scanner delivers it; the comments follow
+  // with none due. A //-comment always ends its line.
   if (semi_ == kSemicolonDue) {
-    if (start[1] == '/') {
-      p_ = start;
-      semi_ = kNoSemicolon;
-      t->tok = Token::SEMICOLON;
-      t->lit = "\n";
-      return;
-    }
-    if (const Byte* at = SemicolonBeforeComments(start)) {
+    if (const Byte* at = start[1] == '/' ? start : SemicolonBeforeComments(start)) {
       t->offset = TokenOffset(at);
       p_ = start;
       semi_ = kNoSemicolon;
