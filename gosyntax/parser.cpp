@@ -479,7 +479,7 @@ void Parser::CollectComments() {
     // On the line of the previous token: not a lead comment, maybe a line
     // comment.
     comment = ConsumeCommentGroup(0, &endline);
-    if (cur_.line != endline || cur_.tok == Token::SEMICOLON || cur_.tok == Token::EOF_) line_comment = comment;
+    if (cur_.line != endline || cur_.tok == Token::EOF_) line_comment = comment;
   }
   int64_t last_end = -1;
   while (cur_.tok == Token::COMMENT) {
@@ -539,17 +539,10 @@ CommentGroup* Parser::ExpectSemi() {
   // A semicolon may be left out before a closing ) or }.
   if (cur_.tok == Token::RPAREN || cur_.tok == Token::RBRACE) return nullptr;
   if (cur_.tok != Token::SEMICOLON) ErrorExpected(cur_pos(), "';'");
-  CommentGroup* comment;
-  if (cur_.lit == ";") {
-    // An explicit semicolon takes the comment that follows it.
-    Next();
-    comment = LineComment();
-  } else {
-    // An inserted one takes the comment before the newline.
-    comment = LineComment();
-    Next();
-  }
-  return comment;
+  // The scanner delivers an inserted semicolon before the comments on its
+  // line, so either kind takes the line comment that follows it.
+  Next();
+  return LineComment();
 }
 
 void Parser::AtCommaError(std::string_view context) {

@@ -136,6 +136,76 @@ TEST(ParserTest, CommentGroups) {
   EXPECT_EQ(Texts(As<ValueSpec>(decl->Specs[0])->Comment), "// f");
 }
 
+// The comment groups of `src` in braces, then each declaration's doc
+// comment, and each value spec's and field's first name (or "_"), doc and
+// line comment.
+std::string CommentListing(const std::string& src) {
+  FileSet fset;
+  auto file = ParseFile(fset, "x.go", src);
+  if (!file.ok()) return file.error().message();
+  std::string out;
+  for (const CommentGroup* g : (*file)->Comments) out += "{" + Texts(g) + "}";
+  Inspect(*file, [&](const Node* n) {
+    const List<Ident>* names = nullptr;
+    const CommentGroup *doc = nullptr, *line = nullptr;
+    if (auto* d = As<GenDecl>(n)) {
+      out += " decl:" + Texts(d->Doc);
+      return true;
+    }
+    if (auto* v = As<ValueSpec>(n)) {
+      names = &v->Names, doc = v->Doc, line = v->Comment;
+    } else if (auto* f = As<Field>(n)) {
+      names = &f->Names, doc = f->Doc, line = f->Comment;
+    } else {
+      return true;
+    }
+    out += " " + (names->empty() ? std::string("_") : std::string((*names)[0]->Name()));
+    out += ":" + Texts(doc) + ":" + Texts(line);
+    return true;
+  });
+  return out;
+}
+
+TEST(ParserTest, CommentsAfterATokenThatEndsAStatement) {
+  // Where a semicolon is due, go/scanner delivers it before the comments
+  // when a line ends before the next token; groups, doc and line comments
+  // are go/parser's.
+  struct Case {
+    std::string src, want;
+  } cases[] = {
+      // A comment over lines and one after it on its last line: one group,
+      // the line comment.
+      {"var x = 1 /* a\n b */ /* c */\nvar y = 2\n",
+       "{/* a\n b */|/* c */} decl:- x:-:/* a\n b */|/* c */ decl:- y:-:-"},
+      // The next token on the comment's last line: no line comment.
+      {"var x = 1 /* a\n b */ var y = 2\n", "{/* a\n b */} decl:- x:-:- decl:- y:-:-"},
+      {"var x = 1 // a\n// b\nvar y = 2\n", "{// a}{// b} decl:- x:-:// a decl:// b y:-:-"},
+      {"var x = 1 /* a */ // b\n\n// c\nvar y = 2\n", "{/* a */|// b}{// c} decl:- x:-:/* a */|// b decl:// c y:-:-"},
+      {"var x = 1 /* a */ /* b */\n\n// c\nvar y = 2\n",
+       "{/* a */|/* b */}{// c} decl:- x:-:/* a */|/* b */ decl:// c y:-:-"},
+      {"var x = 1 /* a */ /* b\n */ /* c */ // d\n/* e */\nvar y = 2\n",
+       "{/* a */|/* b\n */|/* c */|// d}{/* e */} decl:- x:-:/* a */|/* b\n */|/* c */|// d decl:/* e */ y:-:-"},
+      // At the end of the file.
+      {"var x = 1 /* a */", "{/* a */} decl:- x:-:/* a */"},
+      {"var x = 1 // a", "{// a} decl:- x:-:// a"},
+      // After ) and }, in struct and interface types.
+      {"var x = f() /* a */ /* b */\n/* c */\nvar y = 2\n",
+       "{/* a */|/* b */}{/* c */} decl:- x:-:/* a */|/* b */ decl:/* c */ y:-:-"},
+      {"type T struct {\n\tx int /* a\n */ /* b */\n\ty int // c\n\tz struct{} /* d */ // e\n}\n",
+       "{/* a\n */|/* b */}{// c}{/* d */|// e} decl:- x:-:/* a\n */|/* b */ y:-:// c z:-:/* d */|// e"},
+      {"type I interface {\n\tM() /* a */ // b\n\t~int /* c\n */\n}\n",
+       "{/* a */|// b}{/* c\n */} decl:- M:-:/* a */|// b _:-:/* c\n */"},
+      // After return, break and ++, then the next statement's line.
+      {"func f() {\n\treturn /* a */ // b\n}\n"
+       "func g() {\n\tfor {\n\t\tbreak /* a\n */\n\t}\n\ti++ /* c */\n\t// d\n}\n",
+       "{/* a */|// b}{/* a\n */}{/* c */}{// d}"},
+      // A token after the comments on their line: no semicolon between.
+      {"var x = 1 /* a */ + 2 // b\n", "{/* a */}{// b} decl:- x:-:// b"},
+      {"var x = 1 /* a */ ; var y = 2 // b\n", "{/* a */}{// b} decl:- x:-:- decl:- y:-:// b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CommentListing("package p\n" + c.src), c.want) << c.src;
+}
+
 TEST(ParserTest, Generics) {
   const std::string src =
       "package p\n"

@@ -690,11 +690,10 @@ std::string_view Scanner::ScanRawString(const Byte* start) {
   return has_cr ? StripCR(lit, false) : lit;
 }
 
-std::string_view Scanner::ScanComment(const Byte* start, const Byte** first_newline) {
+std::string_view Scanner::ScanComment(const Byte* start) {
   int width;
   int num_cr = 0;
   bool valid = true;
-  *first_newline = nullptr;
   if (start[1] == '/') {
     p_ = start + 2;
     for (;;) {
@@ -723,7 +722,6 @@ std::string_view Scanner::ScanComment(const Byte* start, const Byte** first_newl
         }
         ++p_;
       } else if (c == '\n') {
-        if (*first_newline == nullptr) *first_newline = p_;
         NewLine(p_);
         ++p_;
       } else if (c == '\r') {
@@ -801,12 +799,27 @@ void Scanner::ScanStringAt(TokenInfo* t, const Byte* start, const Byte* p) {
 }
 
 void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
-  // Where a semicolon is due, go/scanner delivers it at the comment and
-  // before it when a line ends before the next token. When none ends, the
-  // answer only matters for the tokens on one line. Where none is due, the
-  // last token takes one line, and no line may end after it.
-  comment_on_token_line_ = semi_ == kSemicolonDue || (semi_ == kNoSemicolon && line_start_ <= p_);
-  if (semi_ == kSemicolonDue) semi_ = reinterpret_cast<uintptr_t>(start);
+  // Where a semicolon is due and a line ends before the next token, the
+  // semicolon comes first, as go/scanner delivers it; the comments follow
+  // with none due. A //-comment always ends its line.
+  if (semi_ == kSemicolonDue) {
+    if (const Byte* at = start[1] == '/' ? start : SemicolonBeforeComments(start)) {
+      t->offset = TokenOffset(at);
+      p_ = start;
+      semi_ = kNoSemicolon;
+      t->tok = Token::SEMICOLON;
+      t->lit = "\n";
+      return;
+    }
+    // The token follows on this line: the comment goes between, and no
+    // semicolon is due after it.
+    semi_ = kNoSemicolon;
+    comment_on_token_line_ = true;
+  } else {
+    // Where none is due, the last token takes one line, and no line may
+    // end after it.
+    comment_on_token_line_ = semi_ == kNoSemicolon && line_start_ <= p_;
+  }
   if (start[1] == '/') {
     // Most //-comments end at a newline after plain bytes and are no line
     // directive, which takes no call.
@@ -821,18 +834,24 @@ void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
   ScanCommentAt(t, start);
 }
 
-void Scanner::ScanCommentAt(TokenInfo* t, const Byte* start) {
-  const Byte* newline;
-  t->lit = ScanComment(start, &newline);
-  if (SemicolonDue(semi_) && newline != nullptr) {
-    // The semicolon due after the previous token sits at the first
-    // newline of this comment and follows it.
-    pending_semi_ = true;
-    SetFastEnd();
-    pending_offset_ = TokenOffset(newline);
-    pending_line_ = t->line;  // the first newline ends the comment's first line
-    semi_ = kNoSemicolon;
+const Scanner::Byte* Scanner::SemicolonBeforeComments(const Byte* start) const {
+  // An unterminated comment runs to the end of the file.
+  for (const Byte* p = start;;) {
+    if (p[1] == '/') return start;
+    for (p += 2;; ++p) {
+      if (*p == '\n') return p;
+      if (AtEnd(p)) return start;
+      if (p[0] == '*' && p[1] == '/') break;
+    }
+    p += 2;
+    while (*p == ' ' || *p == '\t' || *p == '\r') ++p;
+    if (*p == '\n' || AtEnd(p)) return start;
+    if (p[0] != '/' || (p[1] != '/' && p[1] != '*')) return nullptr;
   }
+}
+
+void Scanner::ScanCommentAt(TokenInfo* t, const Byte* start) {
+  t->lit = ScanComment(start);
   t->tok = Token::COMMENT;
 }
 
@@ -865,7 +884,6 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
           Error(line_start_ + kMaxLineLength, "line too long");
         }
         if (SemicolonDue(semi_)) {
-          if (SemicolonAtComment(semi_)) t->offset = TokenOffset(reinterpret_cast<const Byte*>(semi_));
           semi_ = kNoSemicolon;
           t->tok = Token::SEMICOLON;
           t->lit = "\n";
@@ -934,23 +952,8 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
 void Scanner::SetFastEnd() {
   // In a source of no more than kMaxLineLength bytes no line is too long,
   // which the fast path then need not test.
-  bool fast = !pending_semi_ && end_ - begin_ >= 32 && static_cast<size_t>(end_ - begin_) <= kMaxLineLength;
+  bool fast = end_ - begin_ >= 32 && static_cast<size_t>(end_ - begin_) <= kMaxLineLength;
   fast_end_ = fast ? end_ - 31 : begin_;
-}
-
-void Scanner::ScanSlowly(TokenInfo* t) {
-  if (pending_semi_) return ScanPendingSemicolon(t);
-  ScanAfterBlanks(t);
-}
-
-void Scanner::ScanPendingSemicolon(TokenInfo* t) {
-  pending_semi_ = false;
-  semi_ = kNoSemicolonLineEnded;
-  SetFastEnd();
-  t->tok = Token::SEMICOLON;
-  t->offset = pending_offset_;
-  t->line = pending_line_;
-  t->lit = "\n";
 }
 
 void Scanner::ScanAfterBlanks(TokenInfo* t) {
@@ -1001,7 +1004,6 @@ void Scanner::ScanOtherAt(TokenInfo* t, const Byte* start) {
 }
 
 void Scanner::ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline) {
-  if (SemicolonAtComment(semi_)) t->offset = TokenOffset(reinterpret_cast<const Byte*>(semi_));
   NewLine(newline);
   p_ = newline + 1;
   semi_ = kNoSemicolonLineEnded;
@@ -1013,10 +1015,9 @@ void Scanner::ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline) {
 // long goes on in a function of its own through a tail call, so that this
 // one needs no registers saved and keeps its cursor in a register.
 void Scanner::Scan(TokenInfo* t) {
-  // The loads below stay inside the source; the one test also catches a
-  // pending semicolon.
+  // The loads below stay inside the source.
   const Byte* p = p_;
-  if (p >= fast_end_) [[unlikely]] return ScanSlowly(t);
+  if (p >= fast_end_) [[unlikely]] return ScanAfterBlanks(t);
 
   // Most tokens follow no blank or a single space. The test takes control
   // characters with the blanks; the token at them is illegal, and the
@@ -1183,7 +1184,7 @@ void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
  newline:
   // Only reached when a semicolon is due. Scan's fast path, where no line
   // is too long, has the next line's 16 bytes inside the source.
-  if (semi_ != kSemicolonDue || p >= fast_end_) [[unlikely]] {
+  if (p >= fast_end_) [[unlikely]] {
     return ScanSemicolonAtNewline(t, p);
   }
   bias_ += kLine;

@@ -52,11 +52,14 @@ constexpr uint32_t kMaxLineLength = uint32_t(1) << 24;
 // automatic semicolon insertion: after an identifier, a basic literal, one
 // of the keywords break, continue, fallthrough and return, or one of ) ] }
 // ++ --, a newline or the end of the file becomes a SEMICOLON with literal
-// "\n". A comment after such a token comes out first; the semicolon then
-// sits at the first newline inside a /* */ comment, or else, as in Go
-// 1.19, at the first comment between the token and the newline (at the
-// newline itself when there is none). A byte order mark at the very start
-// is skipped. Errors
+// "\n". When comments follow such a token and a line ends before the next
+// token (a //-comment, a /* */ comment over lines, or the newline itself),
+// the semicolon comes first, and the comments after it, as go/scanner
+// delivers them; it sits at the first comment, or at the first newline
+// inside a /* */ comment when that comes before any //-comment. Comments
+// before a token on the same line come out between the two, and no
+// semicolon is due after them. A byte order mark at the very start is
+// skipped. Errors
 // do not stop the scan (the token is still delivered), they are recorded.
 //
 // Line directives are validated like go/scanner validates them, but they
@@ -77,9 +80,7 @@ class Scanner {
 
   // After a scan that delivered the first comment after a token: whether
   // go/parser finds it on the line of the token before it, as it asks to
-  // tell a line comment. That is the token's line, or the semicolon's that
-  // go/scanner delivers before the comment where this scanner delivers it
-  // after; false before the first token. A parser asks this rather than
+  // tell a line comment; false before the first token. A parser asks this rather than
   // keeping every token's line, which would take a store per token.
   bool comment_on_token_line() const { return comment_on_token_line_; }
 
@@ -123,9 +124,6 @@ class Scanner {
     }
   }
   // The rarer paths of Scan, each finishing the token.
-  // Scan's way when p_ >= fast_end_.
-  [[gnu::noinline]] void ScanSlowly(TokenInfo* t);
-  [[gnu::noinline]] void ScanPendingSemicolon(TokenInfo* t);
   [[gnu::noinline]] void ScanAfterBlanks(TokenInfo* t);
   [[gnu::noinline]] void ScanLongIdentifier(TokenInfo* t, const Byte* start);
   // The identifier or keyword [start, end).
@@ -151,6 +149,12 @@ class Scanner {
   // own rather than one more case of ScanOther's.
   [[gnu::noinline]] void ScanStringToken(TokenInfo* t, const Byte* start);
   [[gnu::noinline]] void ScanCommentToken(TokenInfo* t, const Byte* start);
+  // Whether, from the /* */ comment at `start` on, a line (or the file)
+  // ends before the next token, go/scanner's test for delivering a due
+  // semicolon ahead of the comments: where that semicolon sits, or null.
+  // It sits at `start`, or at the first newline inside a /* */ comment
+  // when one comes first (where later Go puts it, and positions errors).
+  [[gnu::noinline]] const Byte* SemicolonBeforeComments(const Byte* start) const;
   // ScanStringToken's way for the rest of the string from `p` on.
   [[gnu::noinline]] void ScanStringAt(TokenInfo* t, const Byte* start, const Byte* p);
   // ScanCommentToken's way for all comments, once semi_ has been updated
@@ -168,7 +172,7 @@ class Scanner {
   void ScanRune(const Byte* start);
   void ScanString(const Byte* start);
   std::string_view ScanRawString(const Byte* start);
-  std::string_view ScanComment(const Byte* start, const Byte** first_newline);
+  std::string_view ScanComment(const Byte* start);
   void CheckLineDirective(const Byte* start, std::string_view text);
   std::string_view StripCR(std::string_view text, bool comment);
   std::string_view Lit(const Byte* from) const {
@@ -187,31 +191,23 @@ class Scanner {
   uintptr_t bias_;
   const Byte* p_;           // next byte to scan
   const Byte* line_start_;  // first byte of the current line
-  // Whether a semicolon is due at the next newline: kNoSemicolon,
-  // kSemicolonDue, or, once a comment follows the token that wants it, the
-  // address of the first such comment; kNoSemicolonLineEnded where none is
-  // due after a semicolon at a line end, or before the first token, for
+  // Whether a semicolon is due at the next newline: kNoSemicolon or
+  // kSemicolonDue; kNoSemicolonLineEnded where none is due after a
+  // semicolon at a line end, or before the first token, for
   // comment_on_token_line. One word, so that a token sets it with one
   // store.
   static constexpr uintptr_t kNoSemicolon = 0;
   static constexpr uintptr_t kNoSemicolonLineEnded = 1;
   static constexpr uintptr_t kSemicolonDue = 2;
   static bool SemicolonDue(uintptr_t semi) { return semi >= kSemicolonDue; }
-  // Due, with its place at a comment.
-  static bool SemicolonAtComment(uintptr_t semi) { return semi > kSemicolonDue; }
   uintptr_t semi_ = kNoSemicolonLineEnded;
   bool comment_on_token_line_ = false;
-  // A semicolon due at the first newline inside the last comment.
-  bool pending_semi_ = false;
-  uint32_t pending_offset_ = 0;
   // Scan's fast path, which reads 16 bytes at a time, runs while p_ is
   // below this: 31 bytes before the end, so that the 16 bytes after a
   // token behind up to 16 blanks are inside too, or the start of the
-  // source while a semicolon is pending, so that one comparison covers
-  // both, and in a source too long for the fast path's line lengths.
+  // source in a source too long for the fast path's line lengths.
   const Byte* fast_end_;
   void SetFastEnd();
-  uint32_t pending_line_ = 0;
   Region* region_;
   ErrorRecord errors_;
 };

@@ -87,12 +87,20 @@ TEST(ScannerTest, SemicolonInsertion) {
       {")\n]\n}\n++\n--\n", ") $ ] $ } $ ++ $ -- $"},
       {"+\n(\n,\nfunc\nif\n", "+ ( , func if"},  // no semicolon after these
       {"x;y", "IDENT:x ; IDENT:y $"},
-      // A comment comes before the inserted semicolon.
-      {"foo // c\nbar", "IDENT:foo COMMENT:// c $ IDENT:bar $"},
-      {"foo // c", "IDENT:foo COMMENT:// c $"},
-      {"foo /* c */\n", "IDENT:foo COMMENT:/* c */ $"},
+      // The inserted semicolon comes before the comments when a line ends
+      // before the next token, and none is due after them.
+      {"foo // c\nbar", "IDENT:foo $ COMMENT:// c IDENT:bar $"},
+      {"foo // c", "IDENT:foo $ COMMENT:// c"},
+      {"foo /* c */\n", "IDENT:foo $ COMMENT:/* c */"},
+      {"foo /* c */", "IDENT:foo $ COMMENT:/* c */"},
+      {"foo /* a */ /* b */\t\r\n", "IDENT:foo $ COMMENT:/* a */ COMMENT:/* b */"},
+      {"foo /* a */ // b\n", "IDENT:foo $ COMMENT:/* a */ COMMENT:// b"},
+      {"foo /* a\nb */ bar", "IDENT:foo $ COMMENT:/* a\nb */ IDENT:bar $"},
+      {"foo /* a */ /* b\n */ /* c */ bar", "IDENT:foo $ COMMENT:/* a */ COMMENT:/* b\n */ COMMENT:/* c */ IDENT:bar $"},
+      // Otherwise the comments come between the tokens.
       {"foo /* a */ /* b */ x", "IDENT:foo COMMENT:/* a */ COMMENT:/* b */ IDENT:x $"},
-      {"foo /* a\nb */ bar", "IDENT:foo COMMENT:/* a\nb */ $ IDENT:bar $"},
+      {"foo /* a */ / x", "IDENT:foo COMMENT:/* a */ / IDENT:x $"},
+      {"foo /* a */ ;", "IDENT:foo COMMENT:/* a */ ;"},
       {"foo\n// c\nbar", "IDENT:foo $ COMMENT:// c IDENT:bar $"},
       {"// c\r\nx", "COMMENT:// c IDENT:x $"},
       // Indentation, blank lines and comments between lines.
@@ -100,7 +108,7 @@ TEST(ScannerTest, SemicolonInsertion) {
       {"x\n\t \ty\n\t\n\tz", "IDENT:x $ IDENT:y $ IDENT:z $"},
       {"f(a,\n\tb,\n\n\t\tc)", "IDENT:f ( IDENT:a , IDENT:b , IDENT:c ) $"},
       {"type T struct {\n\tA    int   // a\n\tBcd  string\n}",
-       "type IDENT:T struct { IDENT:A IDENT:int COMMENT:// a $ IDENT:Bcd IDENT:string $ } $"},
+       "type IDENT:T struct { IDENT:A IDENT:int $ COMMENT:// a IDENT:Bcd IDENT:string $ } $"},
   };
   for (const Case& c : cases) ExpectTokensBothWays(c.src, c.want);
 }
@@ -156,9 +164,10 @@ TEST(ScannerTest, CommentOnTokenLine) {
       // go/scanner delivers the semicolon due after a raw string over
       // several lines before the comment, on the comment's line.
       {"x = `a\nb` // c\n", "// c+ "},
-      // A semicolon inside a comment, and the comment after it.
-      {"x /* a\nb */ /* c */\n", "/* a\nb */+ /* c */- "},
-      {"x /* a */ /* b */\n// c\n", "/* a */+ // c- "},
+      // The comments after a semicolon at their line.
+      {"x /* a\nb */ /* c */\n", "/* a\nb */+ "},
+      {"x /* a */ /* b */\n// c\n", "/* a */+ "},
+      {"x\n/* a */ y", "/* a */- "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CommentsOnTokenLines(c.src), c.want) << c.src;
