@@ -66,6 +66,10 @@ TEST(PrinterTest, Types) {
       {"List[T]", "List[T]"},
       {"x.(type)", "x.(type)"},
       {"f(xs...)", "f(xs...)"},
+      // A single unnamed result loses its parentheses, as gofmt prints it,
+      // even where the text then no longer parses (an instance V[1] as a
+      // bare result).
+      {"func(a string) (V [1])", "func(a string) V[1]"},
       // Forms go/printer spreads over lines stay on one.
       {"struct{a int; b string}", "struct { a int; b string }"},
       {"struct{a int `json:\"a\"`}", "struct { a int `json:\"a\"` }"},

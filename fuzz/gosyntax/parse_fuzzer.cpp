@@ -15,6 +15,27 @@
 
 namespace {
 
+// Whether `x` holds a function type whose single unnamed result is an
+// instance, such as V[1] from (V [1]): Go's printer drops the parentheses
+// of such a result, and so do we, but an instance whose arguments are not
+// types parses only inside them. Those forms are printed as Go prints them
+// and are not expected to parse back.
+bool HasBareInstanceResult(const gosyntax::Expr* x) {
+  bool found = false;
+  gosyntax::Inspect(x, [&found](const gosyntax::Node* n) {
+    auto* func = gosyntax::As<gosyntax::FuncType>(n);
+    if (func != nullptr && func->Results && func->Results->List.size() == 1) {
+      const gosyntax::Field* result = func->Results->List.front();
+      const gosyntax::Node* type = result->Type;
+      while (auto* paren = gosyntax::As<gosyntax::ParenExpr>(type)) type = paren->X;
+      bool instance = gosyntax::As<gosyntax::IndexExpr>(type) || gosyntax::As<gosyntax::IndexListExpr>(type);
+      if (result->Names.empty() && instance) found = true;
+    }
+    return !found;
+  });
+  return found;
+}
+
 void CheckReprint(const gosyntax::Expr* x) {
   std::string once = gosyntax::PrintExpr(x);
   gosyntax::FileSet fset;
@@ -59,8 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!file.ok()) return 0;
   gosyntax::Inspect(*file, [](const gosyntax::Node* n) {
     // A literal with an implied type is no expression on its own.
-    if (auto* lit = gosyntax::As<gosyntax::CompositeLit>(n); lit != nullptr && lit->Type) CheckReprint(lit);
-    if (auto* spec = gosyntax::As<gosyntax::TypeSpec>(n); spec != nullptr && !spec->TypeParams) {
+    auto* lit = gosyntax::As<gosyntax::CompositeLit>(n);
+    if (lit != nullptr && lit->Type && !HasBareInstanceResult(lit)) CheckReprint(lit);
+    auto* spec = gosyntax::As<gosyntax::TypeSpec>(n);
+    if (spec != nullptr && !spec->TypeParams && !HasBareInstanceResult(spec->Type)) {
       CheckTypeReprint(spec->Type);
     }
     if (auto* field = gosyntax::As<gosyntax::Field>(n); field != nullptr && field->Tag) {
