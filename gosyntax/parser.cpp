@@ -601,19 +601,9 @@ template <typename T>
 inline void Parser::Finish(List<T>* list, size_t mark) {
   // One element, the commonest list, inline; the rest in FinishList.
   Node* const* from = scratch_.at(mark);
-  if (scratch_.top() - from == 1) {
-    auto* block = static_cast<typename List<T>::Block*>(region_.AllocateCommitted(List<T>::BlockSize(1)));
-    if (block != nullptr) [[likely]] {
-      if (*from == nullptr) __builtin_unreachable();
-      block->count = 1;
-      new (block->items()) Ref<T>();
-      *block->items() = static_cast<T*>(*from);
-      list->set_block(block);
-      scratch_.resize(mark);
-      return;
-    }
-  }
-  FinishList(list, mark);
+  if (scratch_.top() - from != 1) return FinishList(list, mark);
+  SetSingle(list, static_cast<T*>(*from));
+  scratch_.resize(mark);
 }
 
 template <typename T>

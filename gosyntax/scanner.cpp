@@ -1154,9 +1154,7 @@ void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
   }
   return FinishLiteral(t, start, p, Token::INT);
  other:
-  p_ = start;
-  t->lit = {};
-  return ScanOther(t, start);
+  return ScanOtherAt(t, start);
  string:
   return ScanStringToken(t, start);
  slash:
@@ -1203,11 +1201,7 @@ void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
   if (p[1] == '=') return FinishOperator(t, p + 2, Token::DEFINE);
   return FinishOperator(t, p + 1, Token::COLON);
  period:
-  if (IsDecimal(p[1])) {
-    p_ = start;
-    t->lit = {};
-    return ScanOther(t, start);
-  }
+  if (IsDecimal(p[1])) return ScanOtherAt(t, start);
   if (p[1] == '.' && p[2] == '.') return FinishOperator(t, p + 3, Token::ELLIPSIS);
   return FinishOperator(t, p + 1, Token::PERIOD);
  comma:

@@ -59,8 +59,8 @@ constexpr uint32_t kMaxLineLength = uint32_t(1) << 24;
 // inside a /* */ comment when that comes before any //-comment. Comments
 // before a token on the same line come out between the two, and no
 // semicolon is due after them. A byte order mark at the very start is
-// skipped. Errors
-// do not stop the scan (the token is still delivered), they are recorded.
+// skipped. Errors do not stop the scan (the token is still delivered),
+// they are recorded.
 //
 // Line directives are validated like go/scanner validates them, but they
 // change no position.
@@ -80,8 +80,9 @@ class Scanner {
 
   // After a scan that delivered the first comment after a token: whether
   // go/parser finds it on the line of the token before it, as it asks to
-  // tell a line comment; false before the first token. A parser asks this rather than
-  // keeping every token's line, which would take a store per token.
+  // tell a line comment; false before the first token. A parser asks this
+  // rather than keeping every token's line, which would take a store per
+  // token.
   bool comment_on_token_line() const { return comment_on_token_line_; }
 
   // Records what go/scanner would report about the character after the
