@@ -26,13 +26,13 @@
 #include <new>
 #include <string>
 
-#include "gdnative/engine/testing/fake_engine.h"
-#include "gdnative/gdnative/entry_points.h"
-#include "gdnative/gdnative/init_list.h"
-#include "gdnative/nativescript/callbacks.h"
-#include "gdnative/nativescript/class_builder.h"
-#include "gdnative/nativescript/registries.h"
-#include "gdnative/util/testing/fake_values.h"
+#include "runtime/engine/testing/fake_engine.h"
+#include "runtime/entry/entry_points.h"
+#include "runtime/entry/init_list.h"
+#include "runtime/nativescript/callbacks.h"
+#include "runtime/nativescript/class_builder.h"
+#include "runtime/nativescript/registries.h"
+#include "runtime/util/testing/fake_values.h"
 
 extern "C" void* __real_malloc(size_t size);
 

@@ -4,7 +4,7 @@
 // in memory (transform, 48 bytes).
 #include <benchmark/benchmark.h>
 
-#include "gdnative/engine/forwarders.h"
+#include "runtime/engine/forwarders.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "cmd/quillc/class_report.h"
 
-#include "gdnative/registry/registry_signal.h"
+#include "model/registry_signal.h"
 
 namespace quillc {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "gdnative/registry/registrable.h"
+#include "model/registrable.h"
 
 namespace quillc {
 

@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "base/arena.h"
-#include "gdnative/registry/registry_class.h"
-#include "gdnative/registry/registry_constructor.h"
-#include "gdnative/registry/registry_method.h"
-#include "gdnative/registry/registry_property.h"
-#include "gdnative/registry/registry_signal.h"
+#include "model/registry_class.h"
+#include "model/registry_constructor.h"
+#include "model/registry_method.h"
+#include "model/registry_property.h"
+#include "model/registry_signal.h"
 
 namespace quillc {
 namespace {

@@ -2,8 +2,8 @@
 #define QUILLON_CMD_QUILLC_CONSOLE_OUTPUT_H_
 
 #include "cmd/quillc/command.h"
-#include "gdnative/ast/fatal.h"
-#include "gdnative/ast/output.h"
+#include "scan/fatal.h"
+#include "scan/output.h"
 
 namespace quillc {
 

@@ -7,7 +7,7 @@
 
 #include "base/arena.h"
 #include "base/error.h"
-#include "gdnative/ast/package_index.h"
+#include "scan/package_index.h"
 #include "gosyntax/parse_dir.h"
 
 namespace quillc {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/arena.h"
-#include "gdnative/registry/registry_class.h"
+#include "model/registry_class.h"
 #include "gotemplate/template.h"
 
 namespace quillc {

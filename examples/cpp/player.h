@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gdnative/nativescript/class_builder.h"
+#include "runtime/nativescript/class_builder.h"
 
 class Player {
  public:

@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "gdnative/engine/alloc_helpers.h"
-#include "gdnative/engine/extensions.h"
-#include "gdnative/engine/forwarders.h"
+#include "runtime/engine/alloc_helpers.h"
+#include "runtime/engine/extensions.h"
+#include "runtime/engine/forwarders.h"
 
 namespace {
 

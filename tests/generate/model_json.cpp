@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "gdnative/registry/registry_class.h"
-#include "gdnative/registry/registry_method.h"
-#include "gdnative/registry/registry_property.h"
-#include "gdnative/registry/registry_signal.h"
+#include "model/registry_class.h"
+#include "model/registry_method.h"
+#include "model/registry_property.h"
+#include "model/registry_signal.h"
 
 namespace generatetest {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "gdnative/ast/package_index.h"
+#include "scan/package_index.h"
 
 namespace generatetest {
 

@@ -82,7 +82,7 @@ TEST_F(GodotBridgeTest, TheConsoleShowsOurLineWarningAndErrorWithTheirPositions)
 TEST_F(GodotBridgeTest, TheRefusedCallIsReportedByTheBridge) {
   const ProcessResult& r = RunEngine();
   EXPECT_TRUE(std::regex_search(r.err, std::regex(R"(ERROR: [^\n]*go_method_func[^\n]*: Too many arguments\. )"
-                                                  R"(Invalid method\.\n   At: [^\n]*gdnative/nativescript/)"
+                                                  R"(Invalid method\.\n   At: [^\n]*runtime/nativescript/)"
                                                   R"(callbacks\.cpp:\d+\.)")))
       << Output(r);
 }
@@ -101,7 +101,7 @@ TEST_F(GodotBridgeTest, AnEmptyInitListIsReportedAsALineAndAnError) {
   // The engine logger's error, with the function that called it.
   EXPECT_TRUE(std::regex_search(r.err, std::regex(R"(ERROR: [^\n]*NativeScriptInit\(void\*\): NativeScript )"
                                                   R"(initialization function was not set![^\n]*\n   At: [^\n]*)"
-                                                  R"(gdnative/gdnative/entry_points\.cpp:\d+\.)")))
+                                                  R"(runtime/entry/entry_points\.cpp:\d+\.)")))
       << Output(r);
 }
 

@@ -1,9 +1,0 @@
-#include "gdnative/gdnative/debug.h"
-
-namespace gdnative {
-
-constinit std::atomic<bool> debugEnabled{false};
-
-void SetDebugEnabled(bool enabled) { debugEnabled.store(enabled, std::memory_order_relaxed); }
-
-}  // namespace gdnative

@@ -1,9 +1,0 @@
-#include "gdnative/registry/registrable.h"
-
-namespace gdnative::registry {
-
-// Defined here so that the interface's type information lives in one
-// object file.
-Registrable::~Registrable() = default;
-
-}  // namespace gdnative::registry

@@ -1,9 +1,0 @@
-#include "gdnative/registry/registry_method_param.h"
-
-#include "gdnative/registry/variant_conversion.h"
-
-namespace gdnative::registry {
-
-std::string registryMethodParam::ConvertFunction() const { return ConvertFunctionFor(kind_); }
-
-}  // namespace gdnative::registry

@@ -1,7 +1,0 @@
-#include "gdnative/util/text.h"
-
-namespace gdnative::util {
-
-std::string unsafeToGoString(const char* text) { return std::string(unsafeView(text)); }
-
-}  // namespace gdnative::util

@@ -1,0 +1,61 @@
+#include "model/registry_method.h"
+
+#include <string_view>
+#include <utility>
+
+#include "model/godot_name.h"
+#include "model/variant_conversion.h"
+
+namespace gdnative::registry {
+namespace {
+
+template <typename T>
+std::vector<const T*> WithoutAbsent(std::vector<const T*> entries) {
+  std::erase(entries, nullptr);
+  return entries;
+}
+
+// Joins what `piece` makes of each entry with ", ".
+template <typename T, typename Piece>
+std::string JoinEach(const std::vector<const T*>& entries, Piece piece) {
+  std::string out;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += piece(*entries[i]);
+  }
+  return out;
+}
+
+}  // namespace
+
+registryMethod::registryMethod(std::string class_name, std::string name, std::string alias,
+                               std::vector<const registryMethodParam*> params,
+                               std::vector<const registryMethodReturnValue*> return_values)
+    : class_name_(std::move(class_name)),
+      name_(std::move(name)),
+      alias_(std::move(alias)),
+      params_(WithoutAbsent(std::move(params))),
+      return_values_(WithoutAbsent(std::move(return_values))) {}
+
+std::string registryMethod::GodotName() const { return GodotNameFor(name_); }
+
+std::string registryMethod::GetParams() const {
+  return JoinEach(params_, [](const registryMethodParam& p) { return p.Name() + " " + p.Kind(); });
+}
+
+std::string registryMethod::GetReturnValues() const {
+  return JoinEach(return_values_, [](const registryMethodReturnValue& r) { return r.kind(); });
+}
+
+std::string registryMethod::FunctionCallWithParams() const {
+  return name_ + "(" + JoinEach(params_, [](const registryMethodParam& p) { return p.Name(); }) + ")";
+}
+
+std::string registryMethod::NewVariantType() const {
+  std::vector<std::string_view> kinds;
+  kinds.reserve(return_values_.size());
+  for (const registryMethodReturnValue* result : return_values_) kinds.push_back(result->kind());
+  return NewVariantTypeFor(kinds);
+}
+
+}  // namespace gdnative::registry

@@ -1,0 +1,60 @@
+#ifndef QUILLON_MODEL_REGISTRY_METHOD_H_
+#define QUILLON_MODEL_REGISTRY_METHOD_H_
+
+#include <string>
+#include <vector>
+
+#include "model/registry_method_param.h"
+
+#include "gotemplate/bind.h"
+
+namespace gdnative::registry {
+
+// A method of a class that the engine is to see. Its parameter and result
+// records live in the same arena as the method and are not shared.
+class registryMethod final : public gotemplate::BoundObject<registryMethod> {
+ public:
+  static constexpr std::string_view kTypeName = "*registry.registryMethod";
+  static const gotemplate::MethodTable& TemplateMethods();
+
+  // Null entries of `params` and `return_values` are dropped.
+  registryMethod(std::string class_name, std::string name, std::string alias,
+                 std::vector<const registryMethodParam*> params,
+                 std::vector<const registryMethodReturnValue*> return_values);
+
+  // The method's Go name, as declared.
+  const std::string& GetName() const { return name_; }
+  // The name given by its export annotation, or "".
+  const std::string& Alias() const { return alias_; }
+  const std::vector<const registryMethodParam*>& Arguments() const { return params_; }
+  bool HasReturns() const { return !return_values_.empty(); }
+
+  // The engine-side name: VReady gives _ready, Jump stays Jump; see
+  // GodotNameFor.
+  std::string GodotName() const;
+  // "dx gdnative.Real, dy gdnative.Real"; "" without parameters.
+  std::string GetParams() const;
+  // The result types joined with ", ", without parentheses; "" without
+  // results.
+  std::string GetReturnValues() const;
+  // The call "Move(dx, dy)", or "Ready()" without parameters.
+  std::string FunctionCallWithParams() const;
+  // The expression that wraps the results in a variant; see
+  // NewVariantTypeFor.
+  std::string NewVariantType() const;
+
+  // The receiver's type, that is the class.
+  const std::string& class_name() const { return class_name_; }
+  const std::vector<const registryMethodReturnValue*>& return_values() const { return return_values_; }
+
+ private:
+  std::string class_name_;
+  std::string name_;
+  std::string alias_;
+  std::vector<const registryMethodParam*> params_;
+  std::vector<const registryMethodReturnValue*> return_values_;
+};
+
+}  // namespace gdnative::registry
+
+#endif  // QUILLON_MODEL_REGISTRY_METHOD_H_

@@ -1,0 +1,46 @@
+#ifndef QUILLON_MODEL_REGISTRY_METHOD_PARAM_H_
+#define QUILLON_MODEL_REGISTRY_METHOD_PARAM_H_
+
+#include <string>
+#include <utility>
+
+#include "gotemplate/bind.h"
+
+namespace gdnative::registry {
+
+// One parameter of a registered method. `kind` is the parameter's type text
+// (int, gdnative.Real, *godot.Node, ArrayType[byte], MapType[string]int).
+class registryMethodParam final : public gotemplate::BoundObject<registryMethodParam> {
+ public:
+  static constexpr std::string_view kTypeName = "*registry.registryMethodParam";
+  static const gotemplate::MethodTable& TemplateMethods();
+
+  registryMethodParam(std::string name, std::string kind) : name_(std::move(name)), kind_(std::move(kind)) {}
+
+  const std::string& Name() const { return name_; }
+  const std::string& Kind() const { return kind_; }
+  // The accessor that reads this argument out of its variant ("AsInt()"),
+  // or the type text itself; see ConvertFunctionFor.
+  std::string ConvertFunction() const;
+
+ private:
+  std::string name_;
+  std::string kind_;
+};
+
+// One result of a registered method. It has no template operations; the
+// method's renderers read its kind.
+class registryMethodReturnValue {
+ public:
+  explicit registryMethodReturnValue(std::string kind) : kind_(std::move(kind)) {}
+
+  // The result's type text.
+  const std::string& kind() const { return kind_; }
+
+ private:
+  std::string kind_;
+};
+
+}  // namespace gdnative::registry
+
+#endif  // QUILLON_MODEL_REGISTRY_METHOD_PARAM_H_

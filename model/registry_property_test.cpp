@@ -1,0 +1,75 @@
+#include "model/registry_property.h"
+
+#include <gtest/gtest.h>
+
+namespace gdnative::registry {
+namespace {
+
+registryProperty Property(const char* name, const char* gdnative_kind, const char* kind = "gdnative.VariantTypeReal") {
+  return registryProperty({.name = name, .alias = "", .kind = kind, .gdnative_kind = gdnative_kind});
+}
+
+TEST(RegistryPropertyTest, Conversions) {
+  struct Case {
+    const char* name;
+    const char* type;
+    const char* set_convert;
+    const char* get_convert;
+  } cases[] = {
+      {"Speed", "gdnative.Real", "property.AsReal()", "gdnative.NewVariantReal(class.class.Speed)"},
+      {"Pos", "gdnative.Vector2", "property.AsVector2()", "gdnative.NewVariantVector2(class.class.Pos)"},
+      {"Label", "gdnative.String", "property.AsString()", "gdnative.NewVariantString(class.class.Label)"},
+      {"Count", "gdnative.Int", "gdnative.Int(property.AsInt())",
+       "gdnative.NewVariantInt(gdnative.Int64T(class.class.Count))"},
+      {"Total", "gdnative.Int64T", "property.AsInt64T()", "gdnative.NewVariantInt64T(class.class.Total)"},
+      // Only the leading qualifier is cut by GetConvert; SetConvert removes
+      // every one.
+      {"Pts", "ArrayType[gdnative.Vector2]", "property.AsArrayType[Vector2]()",
+       "gdnative.NewVariantArrayType[gdnative.Vector2](class.class.Pts)"},
+      // Without the qualifier the type text goes in whole.
+      {"Count", "int", "property.Asint()", "gdnative.NewVariantint(class.class.Count)"},
+      {"Node", "*godot.Node", "property.As*godot.Node()", "gdnative.NewVariant*godot.Node(class.class.Node)"},
+      {"X", "", "property.As()", "gdnative.NewVariant(class.class.X)"},
+  };
+  for (const Case& c : cases) {
+    registryProperty property = Property(c.name, c.type);
+    EXPECT_EQ(property.SetConvert(), c.set_convert) << c.type;
+    EXPECT_EQ(property.GetConvert(), c.get_convert) << c.type;
+  }
+}
+
+TEST(RegistryPropertyTest, AccessorsKeepTheCrossingOfKinds) {
+  registryProperty property({.name = "Speed",
+                             .alias = "speed",
+                             .kind = "gdnative.VariantTypeObject",
+                             .gdnative_kind = "float64",
+                             .hint = "Range",
+                             .hint_string = "0,100",
+                             .usage = "Default",
+                             .rset = "Disabled"});
+  EXPECT_EQ(property.Name(), "Speed");
+  EXPECT_EQ(property.Alias(), "speed");
+  EXPECT_EQ(property.Kind(), "float64");
+  EXPECT_EQ(property.variant_kind(), "gdnative.VariantTypeObject");
+  EXPECT_EQ(property.Hint(), "Range");
+  EXPECT_EQ(property.HintString(), "0,100");
+  EXPECT_EQ(property.Usage(), "Default");
+  EXPECT_EQ(property.RsetType(), "Disabled");
+}
+
+TEST(RegistryPropertyTest, SetterAndGetterAreCachedIndependently) {
+  registryProperty property = Property("Speed", "gdnative.Real");
+  EXPECT_EQ(property.SetFunc("Player", "player"),
+            "gdnative.NewGodotPropertySetter(\"Player\", gdnative.VariantTypeReal, playerInstances)");
+  EXPECT_EQ(property.SetFunc("B", "b"),
+            "gdnative.NewGodotPropertySetter(\"Player\", gdnative.VariantTypeReal, playerInstances)");
+  // The setter's call filled nothing for the getter.
+  EXPECT_EQ(property.GetFunc("B", "b"), "gdnative.NewGodotPropertyGetter(\"B\", gdnative.VariantTypeReal, bInstances)");
+  EXPECT_EQ(property.GetFunc("A", "a"), "gdnative.NewGodotPropertyGetter(\"B\", gdnative.VariantTypeReal, bInstances)");
+
+  registryProperty empty_args = Property("Speed", "gdnative.Real");
+  EXPECT_EQ(empty_args.GetFunc("", ""), "gdnative.NewGodotPropertyGetter(\"\", gdnative.VariantTypeReal, Instances)");
+}
+
+}  // namespace
+}  // namespace gdnative::registry

@@ -1,0 +1,20 @@
+#include "runtime/entry/holders.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace gdnative {
+
+constinit GDNativeHolder gdNative;
+constinit NativeScriptHolder nativeScript;
+
+void checkInit() {
+  if (gdNative.IsInitialized()) return;
+  // A fatal error that nothing may catch: an exception would have to unwind
+  // through the engine's C frames, so the process ends here instead.
+  std::fprintf(stderr, "%s\n", kNotInitializedMessage);
+  std::fflush(stderr);
+  std::abort();
+}
+
+}  // namespace gdnative

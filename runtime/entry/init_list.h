@@ -1,0 +1,26 @@
+// The init list: the functions that register the user's classes, which
+// godot_nativescript_init runs in order. User code names them once, at load
+// time (for instance from a static initialiser of its library, which runs
+// before the engine calls any entry point), with SetNativeScriptInit.
+#ifndef QUILLON_RUNTIME_ENTRY_INIT_LIST_H_
+#define QUILLON_RUNTIME_ENTRY_INIT_LIST_H_
+
+#include <functional>
+#include <vector>
+
+namespace gdnative {
+
+using NativeScriptInitFunc = std::function<void()>;
+
+// Empty at start. Constant-initialised, so a static initialiser of another
+// library may replace it before the engine calls in. Written by
+// SetNativeScriptInit only, read by godot_nativescript_init; no lock.
+extern constinit std::vector<NativeScriptInitFunc> nativeScriptInitFuncs;
+
+// Replaces the init list with `funcs`, in that order. Empty functions are
+// dropped.
+void SetNativeScriptInit(std::vector<NativeScriptInitFunc> funcs);
+
+}  // namespace gdnative
+
+#endif  // QUILLON_RUNTIME_ENTRY_INIT_LIST_H_

@@ -1,0 +1,44 @@
+/* The library's own C interface for code in other languages (and for the C++
+ * layer of nativescript, which is compiled into the user's library): naming
+ * the init list, the debug switch, and the engine's core table.
+ *
+ * Plain C, so that C code (and cgo) can include it. */
+#ifndef QUILLON_RUNTIME_ENTRY_LIBRARY_API_H_
+#define QUILLON_RUNTIME_ENTRY_LIBRARY_API_H_
+
+#include <stdbool.h>
+#include <stdint.h>
+
+#include "runtime/engine/export.h"
+#include "runtime/engine/godot_api.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* One function of the init list and the user pointer it is called with. */
+typedef struct quillon_init_entry {
+  void (*func)(void *user);
+  void *user;
+} quillon_init_entry;
+
+/* Replaces the init list with the count entries of entries, in order. A
+ * count of 0 (or null entries) empties the list; entries without a function
+ * are dropped. Call it before the engine calls godot_nativescript_init, for
+ * instance from a static initialiser of the library: the list is
+ * constant-initialised, so that is safe. */
+QUILLON_EXPORT void quillon_set_nativescript_init(const quillon_init_entry *entries, int32_t count);
+
+/* Turns the debug lines of the entry points and the instance callbacks on or
+ * off. Off at start. */
+QUILLON_EXPORT void quillon_set_debug(bool enabled);
+
+/* The engine's core API table, for calling the go_godot_* forwarders: null
+ * before godot_gdnative_init and after godot_gdnative_terminate. */
+QUILLON_EXPORT const godot_gdnative_core_api_struct *quillon_core_api(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* QUILLON_RUNTIME_ENTRY_LIBRARY_API_H_ */

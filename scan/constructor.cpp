@@ -1,0 +1,73 @@
+#include "scan/constructor.h"
+
+#include <fmt/format.h>
+
+#include "scan/class_function_annotation.h"
+#include "gosyntax/printer.h"
+
+namespace gdnative::ast {
+
+using namespace gosyntax;
+using registry::registryConstructor;
+
+base::Result<const registryConstructor*> validateConstructor(std::string_view class_name, const FuncDecl& function,
+                                                             base::Arena& arena) {
+  const std::string_view name = function.Name->Name();
+  if (function.Recv) {
+    return base::Error(fmt::format("{} is a method of {} type it can not be used as constructor", name,
+                                   ReceiverNameForMessage(function)));
+  }
+  if (size_t params = function.Type->Params->NumFields(); params > 0) {
+    return base::Error(
+        fmt::format("constructors of {} values take no params but {} takes {}", class_name, name, params));
+  }
+  const FieldList* results = function.Type->Results;
+  const size_t result_count = results == nullptr ? 0 : results->NumFields();
+  if (result_count == 0) {
+    return base::Error(fmt::format("constructors of {} values have to return a pointer to *{} but {} return nothing",
+                                   class_name, class_name, name));
+  }
+  if (result_count > 1) {
+    return base::Error(fmt::format("constructors of {} values must return exactly one value but {} returns {}",
+                                   class_name, name, result_count));
+  }
+  const Expr* type = results->List.front()->Type;
+  auto* pointer = As<StarExpr>(type);
+  if (pointer == nullptr) {
+    return base::Error(fmt::format("constructors of {} values must return a pointer to *{} but {} returns {}",
+                                   class_name, class_name, name, PrintExpr(type)));
+  }
+  auto* pointee = As<Ident>(pointer->X.get());
+  if (pointee == nullptr || pointee->Name() != class_name) {
+    return base::Error(
+        fmt::format("constructors of {} values must return a pointer to *{} but {} returns a pointer to {} instead",
+                    class_name, class_name, name, PrintExpr(pointer->X)));
+  }
+  return arena.New<registryConstructor>(std::string(class_name), std::string(name));
+}
+
+std::string UnreadableConstructorMessage(std::string_view annotation_text) {
+  return fmt::format("could not parse constructor comment {}, many parenthesis", annotation_text);
+}
+
+Fatal ConstructorFatal(const base::Error& error) { return {error.message() + "\n", Stream::kStderr, 2}; }
+
+FatalOr<const registryConstructor*> lookupInstanceCreateFunc(std::string_view class_name, const File& file,
+                                                             base::Arena& arena, Output& out) {
+  FatalOr<const registryConstructor*> found = static_cast<const registryConstructor*>(nullptr);
+  ForEachClassFunctionAnnotation(
+      file, kConstructorKeyword, [&](ClassFunctionAnnotation& annotation, const FuncDecl& function) {
+        if (annotation.kind == ClassFunctionAnnotation::Kind::kUnreadable) {
+          out.Write(Stream::kStdout, UnreadableConstructorMessage(annotation.text));
+          return true;
+        }
+        if (annotation.name != class_name) return true;
+        base::Result<const registryConstructor*> constructor = validateConstructor(class_name, function, arena);
+        found = constructor.ok() ? FatalOr(*constructor)
+                                 : FatalOr<const registryConstructor*>(ConstructorFatal(constructor.error()));
+        return false;
+      });
+  return found;
+}
+
+}  // namespace gdnative::ast

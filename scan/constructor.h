@@ -1,0 +1,53 @@
+#ifndef QUILLON_SCAN_CONSTRUCTOR_H_
+#define QUILLON_SCAN_CONSTRUCTOR_H_
+
+#include <string>
+#include <string_view>
+
+#include "base/arena.h"
+#include "base/error.h"
+#include "scan/fatal.h"
+#include "scan/output.h"
+#include "model/registry_constructor.h"
+#include "gosyntax/ast.h"
+
+// Constructor discovery: the package-level function whose doc comment
+// carries "godot::constructor(ClassName)".
+namespace gdnative::ast {
+
+// The record (class_name, function name) when `function` has the shape of
+// a constructor: no receiver, no parameters, exactly one result that is a
+// pointer to class_name. Otherwise an error with the first rule broken, in
+// this order:
+//   "F is a method of T type it can not be used as constructor"
+//   "constructors of C values take no params but F takes N"
+//   "constructors of C values have to return a pointer to *C but F return nothing"
+//   "constructors of C values must return exactly one value but F returns N"
+//   "constructors of C values must return a pointer to *C but F returns TYPE"
+//   "constructors of C values must return a pointer to *C but F returns a pointer to T instead"
+// TYPE and T are the types' source text.
+base::Result<const registry::registryConstructor*> validateConstructor(std::string_view class_name,
+                                                                       const gosyntax::FuncDecl& function,
+                                                                       base::Arena& arena);
+
+// "could not parse constructor comment TEXT, many parenthesis": written to
+// standard output, without a line break, for an annotation with more than
+// one "(" or ")"; the scan then goes on.
+std::string UnreadableConstructorMessage(std::string_view annotation_text);
+
+// A constructor that fails validation stops the run: its message and a line
+// break on standard error, exit status 2.
+Fatal ConstructorFatal(const base::Error& error);
+
+// Searches the doc comments of the file's function declarations, in source
+// order, for the first constructor annotation naming `class_name` exactly,
+// and validates that function: its record, or the fault. Null when no
+// annotation names the class. Unreadable annotations met before that point
+// are reported on `out` and passed over.
+FatalOr<const registry::registryConstructor*> lookupInstanceCreateFunc(std::string_view class_name,
+                                                                       const gosyntax::File& file, base::Arena& arena,
+                                                                       Output& out);
+
+}  // namespace gdnative::ast
+
+#endif  // QUILLON_SCAN_CONSTRUCTOR_H_

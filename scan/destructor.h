@@ -1,0 +1,44 @@
+#ifndef QUILLON_SCAN_DESTRUCTOR_H_
+#define QUILLON_SCAN_DESTRUCTOR_H_
+
+#include <string>
+#include <string_view>
+
+#include "base/arena.h"
+#include "base/error.h"
+#include "scan/fatal.h"
+#include "model/registry_constructor.h"
+#include "gosyntax/ast.h"
+
+// Destructor discovery: the package-level function whose doc comment
+// carries "godot::destructor(ClassName)". Unlike the constructor scan,
+// every fault here ends the run with status 1 and its message on standard
+// output, without a line break.
+namespace gdnative::ast {
+
+// The record (class_name, function name) when `function` has no receiver,
+// no parameters and no results. Otherwise an error with the first rule
+// broken:
+//   "F is a method of T type it can not be used as destructor"
+//   "destructors of C values take no params but F takes N"
+//   "destructors of C values must return nothing but F returns N"
+base::Result<const registry::registryDestructor*> validateDestructor(std::string_view class_name,
+                                                                     const gosyntax::FuncDecl& function,
+                                                                     base::Arena& arena);
+
+// "could not parse destructor comment TEXT, many parenthesis", status 1.
+Fatal UnreadableDestructorFatal(std::string_view annotation_text);
+
+// "could not validate destructor: MESSAGE", status 1.
+Fatal DestructorFatal(const base::Error& error);
+
+// As lookupInstanceCreateFunc, for "godot::destructor": the record of the
+// first annotation naming `class_name`, validated; null when none does.
+// An unreadable annotation met before it, whichever class it names, is
+// the fault.
+FatalOr<const registry::registryDestructor*> lookupInstanceDestroyFunc(std::string_view class_name,
+                                                                       const gosyntax::File& file, base::Arena& arena);
+
+}  // namespace gdnative::ast
+
+#endif  // QUILLON_SCAN_DESTRUCTOR_H_

@@ -1,0 +1,56 @@
+#ifndef QUILLON_SCAN_METHODS_H_
+#define QUILLON_SCAN_METHODS_H_
+
+#include <string_view>
+#include <vector>
+
+#include "base/arena.h"
+#include "scan/fatal.h"
+#include "model/registry_method.h"
+#include "gosyntax/ast.h"
+
+// Method discovery: the methods of one class that the engine is to see, and
+// the package-wide refusal of an init function. Records are made in the
+// arena given and live as long as it.
+namespace gdnative::ast {
+
+// Written to standard output, without a line break, before the run ends
+// with status 1.
+inline constexpr std::string_view kInitFunctionMessage =
+    "init function present on files, you can not provide your own init function while autoregistering classes";
+
+// The fault of a file that declares a function named init.
+Fatal InitFunctionFatal();
+
+// The type a method's receiver names, when its first receiver field's type
+// is an identifier T or a pointer *T to one: T. Otherwise "" (a plain
+// function, a receiver list without fields, a qualified, parenthesised or
+// generic receiver type), and such a method belongs to no class.
+std::string_view ReceiverTypeName(const gosyntax::FuncDecl* function);
+
+// One parameter record per name of each field declaration whose type text
+// (fallback "") is not empty, in the order written. Unnamed parameters and
+// unsupported types (interface, func, struct, chan, ...T) give no record.
+std::vector<const registry::registryMethodParam*> lookupParams(const gosyntax::FieldList* params, base::Arena& arena);
+
+// One result record per field declaration of the results (not per name),
+// with the type text and the fallback "gdnative.Variant".
+std::vector<const registry::registryMethodReturnValue*> lookupReturnValues(const gosyntax::FuncDecl* function,
+                                                                           base::Arena& arena);
+
+// The record of `method`, a method of class `class_name`, when its name is
+// exported or its doc comment carries an export annotation; else null.
+// Does not look at the receiver.
+const registry::registryMethod* MethodRecord(std::string_view class_name, const gosyntax::FuncDecl* method,
+                                             base::Arena& arena);
+
+// The methods of class `class_name` in `file`, in source order: those
+// whose receiver names the class (T or *T, exactly) and that are exported
+// or annotated. Any function named init in the file, method or not, is the
+// init fault instead.
+FatalOr<std::vector<const registry::registryMethod*>> lookupMethods(std::string_view class_name,
+                                                                    const gosyntax::File& file, base::Arena& arena);
+
+}  // namespace gdnative::ast
+
+#endif  // QUILLON_SCAN_METHODS_H_

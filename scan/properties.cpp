@@ -1,0 +1,113 @@
+#include "scan/properties.h"
+
+#include <string>
+
+#include "scan/export_annotation.h"
+#include "scan/exported_name.h"
+#include "scan/property_tag.h"
+#include "scan/type_text.h"
+#include "model/enums/tables.h"
+#include "gosyntax/struct_tag.h"
+
+namespace gdnative::ast {
+
+using namespace gosyntax;
+using registry::registryProperty;
+
+namespace {
+
+// The variant-type constant for a type text: gdnative.Real gives
+// gdnative.VariantTypeReal; a text that names no variant type (int, a
+// pointer, a slice) gives gdnative.VariantTypeObject.
+std::string VariantKind(std::string_view type_text) {
+  std::string key = "VariantType";
+  constexpr std::string_view kQualifier = "gdnative.";
+  for (size_t at = 0; at < type_text.size();) {
+    if (type_text.substr(at, kQualifier.size()) == kQualifier) {
+      at += kQualifier.size();
+    } else {
+      key += type_text[at++];
+    }
+  }
+  if (!enums::variantTypeByName.Contains(key)) return "gdnative.VariantTypeObject";
+  return "gdnative." + key;
+}
+
+bool TagDropsField(std::string_view tag) { return tag == "`-`" || tag == "`_`" || tag == "`omit`"; }
+
+// The value of `key` in the tag, or `fallback` when the key is absent.
+std::string TagValue(std::string_view tag, std::string_view key, std::string_view fallback) {
+  std::optional<std::string> value = LookupStructTag(tag, key);
+  return value ? std::move(*value) : std::string(fallback);
+}
+
+MaybeFatal AppendFieldProperties(const Field& field, base::Arena& arena, std::vector<registryProperty*>* out) {
+  if (field.Names.empty()) return std::nullopt;
+  const std::string type_text = parseDefault(field.Type, "");
+  if (type_text.empty() || type_text == "gdnative.Signal") return std::nullopt;
+  const std::string kind = VariantKind(type_text);
+  const ExportAnnotation annotation = extractExportedAndAliasFromDoc(field.Doc);
+
+  std::vector<registryProperty*> candidates;
+  for (const Ident* name : field.Names) {
+    if (!IsExportedName(name->Name()) && !annotation.exported) continue;
+    candidates.push_back(arena.New<registryProperty>(registryProperty::Fields{
+        .name = std::string(name->Name()), .alias = annotation.alias, .kind = kind, .gdnative_kind = type_text}));
+  }
+  if (candidates.empty() || !field.Tag || TagDropsField(field.Tag->Value())) return std::nullopt;
+
+  std::string tag;
+  for (char c : field.Tag->Value()) {
+    if (c != '`') tag += c;
+  }
+  const std::string rset = TagValue(tag, "rset_type", "Disabled");
+  const std::string usage = TagValue(tag, "usage", "Default");
+  const std::string hint = TagValue(tag, "hint", "None");
+  const std::optional<std::string> hint_string = LookupStructTag(tag, "hint_string");
+  for (registryProperty* property : candidates) {
+    if (MaybeFatal fatal = mustSetPropertyTagHint(*property, hint)) return fatal;
+    if (MaybeFatal fatal = mustSetPropertyTagRset(*property, rset)) return fatal;
+    if (MaybeFatal fatal = mustSetPropertyTagUsage(*property, usage)) return fatal;
+    property->set_hint_string(hint_string.value_or(""));
+    out->push_back(property);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+FatalOr<std::vector<registryProperty*>> PropertiesOfStruct(const StructType& type, base::Arena& arena) {
+  std::vector<registryProperty*> properties;
+  if (!type.Fields) return properties;
+  for (const Field* field : type.Fields->List) {
+    if (MaybeFatal fatal = AppendFieldProperties(*field, arena, &properties)) return *std::move(fatal);
+  }
+  return properties;
+}
+
+const StructType* StructWithFields(const TypeSpec& spec) {
+  auto* type = As<StructType>(spec.Type.get());
+  if (type == nullptr || !type->Fields || type->Fields->List.empty()) return nullptr;
+  return type;
+}
+
+FatalOr<std::vector<registryProperty*>> lookupProperties(std::string_view class_name, const File& file,
+                                                         base::Arena& arena) {
+  std::vector<registryProperty*> properties;
+  for (const Decl* decl : file.Decls) {
+    auto* general = As<GenDecl>(decl);
+    if (general == nullptr) continue;
+    for (const Spec* spec : general->Specs) {
+      auto* type_spec = As<TypeSpec>(spec);
+      if (type_spec == nullptr || type_spec->Name->Name() != class_name) continue;
+      const StructType* type = StructWithFields(*type_spec);
+      if (type == nullptr) continue;
+      FatalOr<std::vector<registryProperty*>> found = PropertiesOfStruct(*type, arena);
+      if (!found.ok()) return found.error();
+      properties.insert(properties.end(), found->begin(), found->end());
+    }
+  }
+  return properties;
+}
+
+}  // namespace gdnative::ast

@@ -1,0 +1,37 @@
+#ifndef QUILLON_SCAN_PROPERTIES_H_
+#define QUILLON_SCAN_PROPERTIES_H_
+
+#include <string_view>
+#include <vector>
+
+#include "base/arena.h"
+#include "scan/fatal.h"
+#include "model/registry_property.h"
+#include "gosyntax/ast.h"
+
+// Property discovery: the tagged struct fields of a class that the engine
+// sees as properties.
+namespace gdnative::ast {
+
+// The properties of one struct type, in field order and, within a field,
+// name order. A field yields one record per name that is exported (or all
+// its names when its doc comment carries an export annotation) when it has
+// a name, a supported type other than gdnative.Signal, and a tag other than
+// `-`, `_` and `omit`. The tag's hint, rset_type and usage values (defaults
+// None, Disabled, Default) are validated in that order for each record;
+// the first bad one is the fault.
+FatalOr<std::vector<registry::registryProperty*>> PropertiesOfStruct(const gosyntax::StructType& type,
+                                                                     base::Arena& arena);
+
+// The struct a type spec declares when it is a struct type with at least
+// one field, else null: the specs whose properties a scan reads.
+const gosyntax::StructType* StructWithFields(const gosyntax::TypeSpec& spec);
+
+// The properties of every struct of the file's top-level general
+// declarations named `class_name`, in source order.
+FatalOr<std::vector<registry::registryProperty*>> lookupProperties(std::string_view class_name,
+                                                                   const gosyntax::File& file, base::Arena& arena);
+
+}  // namespace gdnative::ast
+
+#endif  // QUILLON_SCAN_PROPERTIES_H_

@@ -1,0 +1,64 @@
+#include "scan/property_tag.h"
+
+#include <string>
+
+#include "scan/title_case.h"
+#include "model/enums/tables.h"
+
+namespace gdnative::ast {
+namespace {
+
+using registry::registryProperty;
+
+std::string AcceptedNames(std::span<const std::string_view> keys, std::string_view prefix, std::string_view separator) {
+  std::string names;
+  for (std::string_view key : keys) {
+    if (!names.empty()) names += separator;
+    for (char c : key.substr(prefix.size())) names += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return names;
+}
+
+// How one instance words its refusal: "on property NAME: unknown WHAT
+// VALUE, it must be one of" LEAD NAMES TAIL.
+struct Refusal {
+  std::string_view what, lead, tail;
+};
+
+// The one routine behind the three instances.
+template <typename Table>
+MaybeFatal MustSetTag(const Table& table, std::string_view prefix, std::string_view separator, const Refusal& refusal,
+                      registryProperty& property, std::string_view value,
+                      void (registryProperty::*store)(std::string)) {
+  std::string title = TitleCase(value);
+  std::string key;
+  key.reserve(prefix.size() + title.size());
+  key.append(prefix).append(title);
+  if (table.Contains(key)) {
+    (property.*store)(std::move(title));
+    return std::nullopt;
+  }
+  std::string message = "on property " + property.Name() + ": unknown " + std::string(refusal.what) + " " +
+                        std::string(value) + ", it must be one of" + std::string(refusal.lead) +
+                        AcceptedNames(table.Keys(), prefix, separator) + std::string(refusal.tail);
+  return Fatal{std::move(message), Stream::kStdout, 1};
+}
+
+}  // namespace
+
+MaybeFatal mustSetPropertyTagHint(registryProperty& property, std::string_view value) {
+  return MustSetTag(enums::propertyHintByName, "PropertyHint", ", ", {"hint", " ", ""}, property, value,
+                    &registryProperty::set_hint);
+}
+
+MaybeFatal mustSetPropertyTagRset(registryProperty& property, std::string_view value) {
+  return MustSetTag(enums::methodRpcModeByName, "MethodRpcMode", "\n\t", {"rset_type", ":\n\t", "\n"}, property, value,
+                    &registryProperty::set_rset);
+}
+
+MaybeFatal mustSetPropertyTagUsage(registryProperty& property, std::string_view value) {
+  return MustSetTag(enums::propertyUsageFlagsByName, "PropertyUsage", ", ", {"usage", " ", ""}, property, value,
+                    &registryProperty::set_usage);
+}
+
+}  // namespace gdnative::ast

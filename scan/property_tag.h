@@ -1,0 +1,33 @@
+#ifndef QUILLON_SCAN_PROPERTY_TAG_H_
+#define QUILLON_SCAN_PROPERTY_TAG_H_
+
+#include <string_view>
+
+#include "scan/fatal.h"
+#include "model/registry_property.h"
+
+// Validation of a property's tag values against the engine's enumeration
+// names. Each routine title-cases the value, accepts it when the table
+// holds prefix + that text, and then stores the title-cased text in the
+// record. Otherwise the record is left as it was and the fault (status 1,
+// standard output) names the property's Go name, the value as received and
+// the accepted names: every key of the table in its declared order, without
+// the prefix, lower-cased.
+namespace gdnative::ast {
+
+// Table propertyHintByName, prefix "PropertyHint": "on property NAME:
+// unknown hint VALUE, it must be one of none, range, ..." (no line break).
+MaybeFatal mustSetPropertyTagHint(registry::registryProperty& property, std::string_view value);
+
+// Table methodRpcModeByName, prefix "MethodRpcMode": "on property NAME:
+// unknown rset_type VALUE, it must be one of:\n\tdisabled\n\tremote...\n".
+MaybeFatal mustSetPropertyTagRset(registry::registryProperty& property, std::string_view value);
+
+// Table propertyUsageFlagsByName, prefix "PropertyUsage": "on property
+// NAME: unknown usage VALUE, it must be one of storage, editor, ..." (no
+// line break).
+MaybeFatal mustSetPropertyTagUsage(registry::registryProperty& property, std::string_view value);
+
+}  // namespace gdnative::ast
+
+#endif  // QUILLON_SCAN_PROPERTY_TAG_H_
