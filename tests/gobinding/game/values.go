@@ -112,10 +112,14 @@ func (v *Values) EchoPoolRealArray(x gdnative.PoolRealArray) gdnative.PoolRealAr
 func (v *Values) EchoPoolStringArray(x gdnative.PoolStringArray) gdnative.PoolStringArray { return x }
 
 // EchoPoolVector2Array returns x.
-func (v *Values) EchoPoolVector2Array(x gdnative.PoolVector2Array) gdnative.PoolVector2Array { return x }
+func (v *Values) EchoPoolVector2Array(x gdnative.PoolVector2Array) gdnative.PoolVector2Array {
+	return x
+}
 
 // EchoPoolVector3Array returns x.
-func (v *Values) EchoPoolVector3Array(x gdnative.PoolVector3Array) gdnative.PoolVector3Array { return x }
+func (v *Values) EchoPoolVector3Array(x gdnative.PoolVector3Array) gdnative.PoolVector3Array {
+	return x
+}
 
 // EchoPoolColorArray returns x.
 func (v *Values) EchoPoolColorArray(x gdnative.PoolColorArray) gdnative.PoolColorArray { return x }
