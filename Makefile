@@ -51,8 +51,11 @@ build-tsan: setup
 	  -DQUILLON_SANITIZE=thread -DQUILLON_UNIT_TESTS_ONLY=ON
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target tsan_tests
 
+# Builds every benchmark, and runs the binding's: method calls on Go, C++
+# and GDScript classes inside the engine, side by side.
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	cmake --build $(BUILD) --target binding_bench
 
 # libFuzzer targets, with clang, under AddressSanitizer.
 fuzz: setup
