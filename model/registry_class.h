@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "model/registrable.h"
-#include "gotemplate/bind.h"
 
 namespace gdnative::registry {
 
@@ -14,11 +13,8 @@ namespace gdnative::registry {
 // base and alias; the member scans fill the rest through the mutators, one
 // file at a time. Lists keep insertion order; records are referred to, not
 // copied, and must outlive the class (they share its arena).
-class registryClass final : public gotemplate::BoundObject<registryClass, Registrable> {
+class registryClass final : public Registrable {
  public:
-  static constexpr std::string_view kTypeName = "*registry.registryClass";
-  static const gotemplate::MethodTable& TemplateMethods();
-
   // A class with no constructor, no destructor and empty lists.
   registryClass(std::string base, std::string alias);
 

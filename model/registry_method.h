@@ -6,17 +6,12 @@
 
 #include "model/registry_method_param.h"
 
-#include "gotemplate/bind.h"
-
 namespace gdnative::registry {
 
 // A method of a class that the engine is to see. Its parameter and result
 // records live in the same arena as the method and are not shared.
-class registryMethod final : public gotemplate::BoundObject<registryMethod> {
+class registryMethod final {
  public:
-  static constexpr std::string_view kTypeName = "*registry.registryMethod";
-  static const gotemplate::MethodTable& TemplateMethods();
-
   // Null entries of `params` and `return_values` are dropped.
   registryMethod(std::string class_name, std::string name, std::string alias,
                  std::vector<const registryMethodParam*> params,

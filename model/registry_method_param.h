@@ -4,17 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "gotemplate/bind.h"
-
 namespace gdnative::registry {
 
 // One parameter of a registered method. `kind` is the parameter's type text
 // (int, gdnative.Real, *godot.Node, ArrayType[byte], MapType[string]int).
-class registryMethodParam final : public gotemplate::BoundObject<registryMethodParam> {
+class registryMethodParam final {
  public:
-  static constexpr std::string_view kTypeName = "*registry.registryMethodParam";
-  static const gotemplate::MethodTable& TemplateMethods();
-
   registryMethodParam(std::string name, std::string kind) : name_(std::move(name)), kind_(std::move(kind)) {}
 
   const std::string& Name() const { return name_; }

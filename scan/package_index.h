@@ -13,6 +13,7 @@
 #include "scan/fatal.h"
 #include "scan/output.h"
 #include "scan/signals.h"
+#include "model/class_table.h"
 #include "model/registrable.h"
 #include "model/registry_method.h"
 #include "model/registry_property.h"
@@ -21,10 +22,8 @@
 
 namespace gdnative::ast {
 
-// Class name to class, in byte order of the name: the order in which the
-// classes are filled, listed and handed to the template. Every entry is a
-// registry::registryClass made in the scan's arena.
-using ClassTable = std::map<std::string, registry::Registrable*, std::less<>>;
+// The table the scans fill (model/class_table.h).
+using registry::ClassTable;
 
 // Makes a class for each annotation found, in order, replacing a class of
 // the same name made before: the first pass of the type scan.
