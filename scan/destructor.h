@@ -1,11 +1,14 @@
 #ifndef QUILLON_SCAN_DESTRUCTOR_H_
 #define QUILLON_SCAN_DESTRUCTOR_H_
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "base/arena.h"
 #include "base/error.h"
+#include "scan/class_function_annotation.h"
 #include "scan/fatal.h"
 #include "model/registry_constructor.h"
 #include "gosyntax/ast.h"
@@ -32,12 +35,17 @@ Fatal UnreadableDestructorFatal(std::string_view annotation_text);
 // "could not validate destructor: MESSAGE", status 1.
 Fatal DestructorFatal(const base::Error& error);
 
-// As lookupInstanceCreateFunc, for "godot::destructor": the record of the
-// first annotation naming `class_name`, validated; null when none does.
-// An unreadable annotation met before it, whichever class it names, is
-// the fault.
-FatalOr<const registry::registryDestructor*> lookupInstanceDestroyFunc(std::string_view class_name,
-                                                                       const gosyntax::File& file, base::Arena& arena);
+// The destructor scan of `class_name` over one file, given the file's
+// destructor annotations in search order, the position of the first
+// unreadable one and that of the first that names the class (each
+// kNoAnnotation when there is none): whichever comes first decides. An
+// unreadable annotation, whichever class it names, is the fault; the
+// class's own is validated. Its record, the fault, or null when neither is
+// there.
+FatalOr<const registry::registryDestructor*> ScanDestructor(std::string_view class_name,
+                                                            std::span<const AnnotatedFunction> annotations,
+                                                            uint32_t first_unreadable, uint32_t own,
+                                                            base::Arena& arena);
 
 }  // namespace gdnative::ast
 

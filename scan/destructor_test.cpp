@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scan/scan_test_support.h"
+#include "scan/testing/naive_scan.h"
+#include "scan/testing/scan_test_support.h"
 #include "model/registry_dump.h"
 
 namespace gdnative::ast {
@@ -13,7 +14,7 @@ std::string PlayerDestructor(const std::string& declarations) {
   const gosyntax::File* file = sources.Parse("a.go", "package p\n" + declarations);
   if (file == nullptr) return "syntax error";
   base::Arena arena;
-  FatalOr<const registry::registryDestructor*> found = lookupInstanceDestroyFunc("Player", *file, arena);
+  FatalOr<const registry::registryDestructor*> found = testing::lookupInstanceDestroyFunc("Player", *file, arena);
   if (!found.ok()) return testing::Describe(found.error());
   return *found ? registry::Dump(**found) : "none";
 }

@@ -56,17 +56,4 @@ const registryMethod* MethodRecord(std::string_view class_name, const FuncDecl* 
                                    lookupParams(method->Type->Params, arena), lookupReturnValues(method, arena));
 }
 
-FatalOr<std::vector<const registryMethod*>> lookupMethods(std::string_view class_name, const File& file,
-                                                          base::Arena& arena) {
-  std::vector<const registryMethod*> methods;
-  for (const Decl* decl : file.Decls) {
-    auto* function = As<FuncDecl>(decl);
-    if (function == nullptr) continue;
-    if (function->Name->Name() == "init") return InitFunctionFatal();
-    if (!function->Recv || ReceiverTypeName(function) != class_name) continue;
-    if (const registryMethod* method = MethodRecord(class_name, function, arena)) methods.push_back(method);
-  }
-  return methods;
-}
-
 }  // namespace gdnative::ast

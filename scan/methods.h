@@ -44,13 +44,6 @@ std::vector<const registry::registryMethodReturnValue*> lookupReturnValues(const
 const registry::registryMethod* MethodRecord(std::string_view class_name, const gosyntax::FuncDecl* method,
                                              base::Arena& arena);
 
-// The methods of class `class_name` in `file`, in source order: those
-// whose receiver names the class (T or *T, exactly) and that are exported
-// or annotated. Any function named init in the file, method or not, is the
-// init fault instead.
-FatalOr<std::vector<const registry::registryMethod*>> lookupMethods(std::string_view class_name,
-                                                                    const gosyntax::File& file, base::Arena& arena);
-
 }  // namespace gdnative::ast
 
 #endif  // QUILLON_SCAN_METHODS_H_

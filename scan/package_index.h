@@ -10,6 +10,7 @@
 
 #include "base/arena.h"
 #include "scan/class_annotation.h"
+#include "scan/class_function_annotation.h"
 #include "scan/fatal.h"
 #include "scan/output.h"
 #include "scan/signals.h"
@@ -75,16 +76,8 @@ class PackageIndex {
   FatalOr<ClassTable> Scan(Output& out);
 
  private:
-  static constexpr uint32_t kNone = UINT32_MAX;
-
-  // A constructor or destructor annotation: an unreadable one, or one that
-  // names a class (or what may be one).
-  struct Annotation {
-    bool unreadable;
-    std::string text;  // unreadable: the constructor message, or the destructor annotation text
-    std::string name;  // named: the name between the parentheses
-    const gosyntax::FuncDecl* function;
-  };
+  // No position; the member scans' kNoAnnotation.
+  static constexpr uint32_t kNone = kNoAnnotation;
 
   struct Method {
     std::string_view receiver;
@@ -105,8 +98,8 @@ class PackageIndex {
   struct File {
     std::vector<AnnotatedStruct> classes;
     bool has_init = false;
-    std::vector<Annotation> constructors;  // in search order
-    std::vector<Annotation> destructors;   // in search order
+    std::vector<AnnotatedFunction> constructors;  // in search order
+    std::vector<AnnotatedFunction> destructors;   // in search order
     std::vector<Method> methods;
     std::vector<Struct> structs;
     std::vector<Signal> signals;  // in walk order

@@ -91,23 +91,4 @@ const StructType* StructWithFields(const TypeSpec& spec) {
   return type;
 }
 
-FatalOr<std::vector<registryProperty*>> lookupProperties(std::string_view class_name, const File& file,
-                                                         base::Arena& arena) {
-  std::vector<registryProperty*> properties;
-  for (const Decl* decl : file.Decls) {
-    auto* general = As<GenDecl>(decl);
-    if (general == nullptr) continue;
-    for (const Spec* spec : general->Specs) {
-      auto* type_spec = As<TypeSpec>(spec);
-      if (type_spec == nullptr || type_spec->Name->Name() != class_name) continue;
-      const StructType* type = StructWithFields(*type_spec);
-      if (type == nullptr) continue;
-      FatalOr<std::vector<registryProperty*>> found = PropertiesOfStruct(*type, arena);
-      if (!found.ok()) return found.error();
-      properties.insert(properties.end(), found->begin(), found->end());
-    }
-  }
-  return properties;
-}
-
 }  // namespace gdnative::ast

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scan/scan_test_support.h"
+#include "scan/testing/naive_scan.h"
+#include "scan/testing/scan_test_support.h"
 #include "model/registry_dump.h"
 
 namespace gdnative::ast {
@@ -15,7 +16,7 @@ std::string PlayerProperties(const std::string& declarations) {
   const gosyntax::File* file = sources.Parse("a.go", "package p\n" + declarations);
   if (file == nullptr) return "syntax error";
   base::Arena arena;
-  FatalOr<std::vector<registry::registryProperty*>> found = lookupProperties("Player", *file, arena);
+  FatalOr<std::vector<registry::registryProperty*>> found = testing::lookupProperties("Player", *file, arena);
   if (!found.ok()) return testing::Describe(found.error());
   std::string text;
   for (const registry::registryProperty* property : *found) text += registry::Dump(*property) + "\n";

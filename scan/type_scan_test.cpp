@@ -4,7 +4,8 @@
 
 #include <random>
 
-#include "scan/scan_test_support.h"
+#include "scan/testing/naive_scan.h"
+#include "scan/testing/scan_test_support.h"
 #include "model/registry_class.h"
 
 namespace gdnative::ast {
@@ -18,7 +19,7 @@ std::string FirstPass(const std::vector<std::string>& files) {
   for (size_t i = 0; i < files.size(); ++i) sources.Parse("/p/f" + std::to_string(i) + ".go", "package p\n" + files[i]);
   base::Arena arena;
   std::string text;
-  for (const auto& [name, registrable] : findRegistrableTypes(sources.Package(), arena)) {
+  for (const auto& [name, registrable] : testing::findRegistrableTypes(sources.Package(), arena)) {
     auto& c = static_cast<const registryClass&>(*registrable);
     text += name + " base=" + c.GetBase() + " alias=" + c.Alias() + ";";
   }

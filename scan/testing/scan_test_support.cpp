@@ -1,12 +1,7 @@
-#include "scan/scan_test_support.h"
+#include "scan/testing/scan_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include "scan/constructor.h"
-#include "scan/destructor.h"
-#include "scan/methods.h"
-#include "scan/properties.h"
-#include "scan/signals.h"
 #include "model/registry_class.h"
 #include "model/registry_dump.h"
 #include "gosyntax/parser.h"
@@ -46,31 +41,7 @@ const gosyntax::File* Sources::Parse(const std::string& path, std::string_view s
 
 const gosyntax::Package& Sources::Package(const std::string& name) { return packages_[name]; }
 
-FatalOr<ClassTable> NaiveLookupRegistrableTypeDeclarations(const gosyntax::Package& package, base::Arena& arena,
-                                                           Output& out) {
-  ClassTable table = findRegistrableTypes(package, arena);
-  const IsClassName is_class = [&](std::string_view name) { return table.find(name) != table.end(); };
-  for (const auto& [name, target] : table) {
-    for (const auto& [path, file] : package.Files) {
-      auto constructor = lookupInstanceCreateFunc(name, *file, arena, out);
-      if (!constructor.ok()) return constructor.error();
-      target->SetConstructor(*constructor);
-      auto destructor = lookupInstanceDestroyFunc(name, *file, arena);
-      if (!destructor.ok()) return destructor.error();
-      target->SetDestructor(*destructor);
-      auto methods = lookupMethods(name, *file, arena);
-      if (!methods.ok()) return methods.error();
-      target->AddMethods(*methods);
-      target->AddSignals(lookupSignals(name, *file, is_class, arena, out));
-      auto properties = lookupProperties(name, *file, arena);
-      if (!properties.ok()) return properties.error();
-      target->AddProperties(*properties);
-    }
-  }
-  return table;
-}
-
-std::string DumpTable(const ClassTable& table) {
+std::string DumpTable(const registry::ClassTable& table) {
   std::string text;
   for (const auto& [name, registrable] : table) {
     text += name + " " + registry::Dump(static_cast<const registry::registryClass&>(*registrable));
