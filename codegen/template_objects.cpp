@@ -49,6 +49,7 @@ const gotemplate::MethodTable& MethodObject::TemplateMethods() {
       Bind("GodotName", &MethodObject::GodotName),
       Bind("HasReturns", &MethodObject::HasReturns),
       Bind("NewVariantType", &MethodObject::NewVariantType),
+      Bind("WrapsResultsInVector", &MethodObject::WrapsResultsInVector),
   };
   return table;
 }
@@ -56,8 +57,11 @@ const gotemplate::MethodTable& MethodObject::TemplateMethods() {
 const gotemplate::MethodTable& ParamObject::TemplateMethods() {
   static const gotemplate::MethodTable table = {
       Bind("ConvertFunction", &ParamObject::ConvertFunction),
+      Bind("HasConversion", &ParamObject::HasConversion),
       Bind("Kind", &ParamObject::Kind),
       Bind("Name", &ParamObject::Name),
+      Bind("NamesEngineClass", &ParamObject::NamesEngineClass),
+      Bind("ReadsByAccessor", &ParamObject::ReadsByAccessor),
   };
   return table;
 }
@@ -67,6 +71,7 @@ const gotemplate::MethodTable& PropertyObject::TemplateMethods() {
       Bind("Alias", &PropertyObject::Alias),
       Bind("GetConvert", &PropertyObject::GetConvert),
       Bind("GetFunc", &PropertyObject::GetFunc),
+      Bind("HasConversion", &PropertyObject::HasConversion),
       Bind("Hint", &PropertyObject::Hint),
       Bind("HintString", &PropertyObject::HintString),
       Bind("Kind", &PropertyObject::Kind),

@@ -62,6 +62,7 @@ class PropertyObject final : public gotemplate::BoundObject<PropertyObject> {
   const std::string& GetFunc(const std::string& first, const std::string& second) const {
     return record_.GetFunc(first, second);
   }
+  bool HasConversion() const { return record_.HasConversion(); }
   const std::string& Hint() const { return record_.Hint(); }
   const std::string& HintString() const { return record_.HintString(); }
   const std::string& Kind() const { return record_.Kind(); }
@@ -85,8 +86,11 @@ class ParamObject final : public gotemplate::BoundObject<ParamObject> {
   explicit ParamObject(const registry::registryMethodParam& record) : record_(record) {}
 
   std::string ConvertFunction() const { return record_.ConvertFunction(); }
+  bool HasConversion() const { return record_.HasConversion(); }
   const std::string& Kind() const { return record_.Kind(); }
   const std::string& Name() const { return record_.Name(); }
+  bool NamesEngineClass() const { return record_.NamesEngineClass(); }
+  bool ReadsByAccessor() const { return record_.ReadsByAccessor(); }
 
  private:
   const registry::registryMethodParam& record_;
@@ -108,6 +112,7 @@ class MethodObject final : public gotemplate::BoundObject<MethodObject> {
   std::string GodotName() const { return record_.GodotName(); }
   bool HasReturns() const { return record_.HasReturns(); }
   std::string NewVariantType() const { return record_.NewVariantType(); }
+  bool WrapsResultsInVector() const { return record_.WrapsResultsInVector(); }
 
  private:
   const registry::registryMethod& record_;

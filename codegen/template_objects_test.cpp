@@ -57,6 +57,10 @@ TEST_F(TemplateMethodsTest, MembersReachTheirRenderers) {
                 "{{.NewVariantType}} {{.HasReturns}}{{range .Arguments}} {{.Name}}={{.Kind}}>{{.ConvertFunction}}"
                 "{{end}}{{end}}{{end}}"),
             "_move dx float64 VMove(dx) NewVariantBool(gdnative.Bool(value)) true dx=float64>AsReal()");
+  EXPECT_EQ(Run("{{range .Classes.Player.Methods}}{{.WrapsResultsInVector}}{{range .Arguments}} {{.HasConversion}} "
+                "{{.ReadsByAccessor}} {{.NamesEngineClass}}{{end}}{{end}}"
+                "{{range .Classes.Player.Properties}} {{.HasConversion}}{{end}}"),
+            "false true true false true");
   EXPECT_EQ(Run("{{range .Classes.Player.Properties}}{{.Name}} {{.Kind}} {{.Hint}} {{.SetConvert}} "
                 "{{.SetFunc \"Hero\" \"x\"}} {{.SetFunc \"other\" \"y\"}}{{end}}"),
             "Speed gdnative.Real Range property.AsReal() "

@@ -37,12 +37,17 @@ class registryMethod final {
   // The expression that wraps the results in a variant; see
   // NewVariantTypeFor.
   std::string NewVariantType() const;
+  // Whether NewVariantType makes a Vector2 or Vector3 variant of two or
+  // three float results (see WrapResults).
+  bool WrapsResultsInVector() const;
 
   // The receiver's type, that is the class.
   const std::string& class_name() const { return class_name_; }
   const std::vector<const registryMethodReturnValue*>& return_values() const { return return_values_; }
 
  private:
+  std::vector<std::string_view> ResultKinds() const;
+
   std::string class_name_;
   std::string name_;
   std::string alias_;

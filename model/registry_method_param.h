@@ -17,6 +17,15 @@ class registryMethodParam final {
   // The accessor that reads this argument out of its variant ("AsInt()"),
   // or the type text itself; see ConvertFunctionFor.
   std::string ConvertFunction() const;
+  // Whether ConvertFunction is a variant accessor call ("As...()",
+  // AsObject() included) rather than a type text; see ReadArgument.
+  bool ReadsByAccessor() const;
+  // Whether the argument can be taken from a variant at all; false for the
+  // array and map forms (see ArgumentConverts).
+  bool HasConversion() const;
+  // Whether the type names an engine class, godot.X or *godot.X (see
+  // NamesEngineClass).
+  bool NamesEngineClass() const;
 
  private:
   std::string name_;

@@ -38,6 +38,9 @@ class registryProperty final {
   const std::string& Usage() const { return fields_.usage; }
   const std::string& RsetType() const { return fields_.rset; }
 
+  // Whether the field's type has a variant conversion (see
+  // PropertyConverts); the template registers only those properties.
+  bool HasConversion() const;
   // Converts the variant `property` to the field's type:
   // "property.AsReal()", or "gdnative.Int(property.AsInt())" for
   // gdnative.Int.
