@@ -49,7 +49,7 @@ std::string UnreadableConstructorMessage(std::string_view annotation_text) {
   return fmt::format("could not parse constructor comment {}, many parenthesis", annotation_text);
 }
 
-Fatal ConstructorFatal(const base::Error& error) { return {error.message() + "\n", Stream::kStderr, 2}; }
+Fatal ConstructorFatal(const base::Error& error) { return {Fatal::Kind::kBadConstructor, error.message()}; }
 
 FatalOr<const registryConstructor*> ScanConstructor(std::string_view class_name,
                                                     std::span<const AnnotatedFunction> annotations,

@@ -38,8 +38,8 @@ base::Result<const registry::registryConstructor*> validateConstructor(std::stri
 // one "(" or ")"; the scan then goes on.
 std::string UnreadableConstructorMessage(std::string_view annotation_text);
 
-// A constructor that fails validation stops the run: its message and a line
-// break on standard error, exit status 2.
+// A constructor that fails validation stops the run: kBadConstructor with
+// the validation message.
 Fatal ConstructorFatal(const base::Error& error);
 
 // The constructor scan of `class_name` over one file, given the file's

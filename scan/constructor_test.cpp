@@ -96,7 +96,7 @@ TEST(ConstructorTest, ShapeFaultsGoToStandardErrorWithStatus2) {
   };
   for (const Case& c : cases) {
     std::string expected =
-        c.message.empty() ? "constructor class=Player func=NewPlayer" : "err:" + c.message + "\n status=2";
+        c.message.empty() ? "constructor class=Player func=NewPlayer" : "constructor: " + c.message;
     EXPECT_EQ(PlayerConstructor("// godot::constructor(Player)\n" + c.function + " { panic(0) }\n"), expected)
         << c.function;
   }

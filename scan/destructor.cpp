@@ -27,11 +27,12 @@ base::Result<const registryDestructor*> validateDestructor(std::string_view clas
 }
 
 Fatal UnreadableDestructorFatal(std::string_view annotation_text) {
-  return {fmt::format("could not parse destructor comment {}, many parenthesis", annotation_text), Stream::kStdout, 1};
+  return {Fatal::Kind::kUnreadableDestructor,
+          fmt::format("could not parse destructor comment {}, many parenthesis", annotation_text)};
 }
 
 Fatal DestructorFatal(const base::Error& error) {
-  return {"could not validate destructor: " + error.message(), Stream::kStdout, 1};
+  return {Fatal::Kind::kBadDestructor, "could not validate destructor: " + error.message()};
 }
 
 FatalOr<const registryDestructor*> ScanDestructor(std::string_view class_name,

@@ -14,9 +14,8 @@
 #include "gosyntax/ast.h"
 
 // Destructor discovery: the package-level function whose doc comment
-// carries "godot::destructor(ClassName)". Unlike the constructor scan,
-// every fault here ends the run with status 1 and its message on standard
-// output, without a line break.
+// carries "godot::destructor(ClassName)". Unlike the constructor scan, an
+// unreadable annotation is a fault here.
 namespace gdnative::ast {
 
 // The record (class_name, function name) when `function` has no receiver,
@@ -29,10 +28,11 @@ base::Result<const registry::registryDestructor*> validateDestructor(std::string
                                                                      const gosyntax::FuncDecl& function,
                                                                      base::Arena& arena);
 
-// "could not parse destructor comment TEXT, many parenthesis", status 1.
+// kUnreadableDestructor: "could not parse destructor comment TEXT, many
+// parenthesis".
 Fatal UnreadableDestructorFatal(std::string_view annotation_text);
 
-// "could not validate destructor: MESSAGE", status 1.
+// kBadDestructor: "could not validate destructor: MESSAGE".
 Fatal DestructorFatal(const base::Error& error);
 
 // The destructor scan of `class_name` over one file, given the file's

@@ -13,7 +13,7 @@ using registry::registryMethod;
 using registry::registryMethodParam;
 using registry::registryMethodReturnValue;
 
-Fatal InitFunctionFatal() { return {std::string(kInitFunctionMessage), Stream::kStdout, 1}; }
+Fatal InitFunctionFatal() { return {Fatal::Kind::kInitFunction, std::string(kInitFunctionMessage)}; }
 
 std::string_view ReceiverTypeName(const FuncDecl* function) {
   if (!function->Recv || function->Recv->List.empty()) return "";

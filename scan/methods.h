@@ -14,8 +14,7 @@
 // arena given and live as long as it.
 namespace gdnative::ast {
 
-// Written to standard output, without a line break, before the run ends
-// with status 1.
+// The message of the init fault.
 inline constexpr std::string_view kInitFunctionMessage =
     "init function present on files, you can not provide your own init function while autoregistering classes";
 

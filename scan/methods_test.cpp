@@ -75,7 +75,7 @@ TEST(MethodsTest, ParametersByNameResultsByDeclaration) {
 }
 
 TEST(MethodsTest, AnyInitFunctionIsAFault) {
-  const std::string fault = "out:" + std::string(kInitFunctionMessage) + " status=1";
+  const std::string fault = "init: " + std::string(kInitFunctionMessage);
   for (const char* declarations : {
            "func init() {}\n",
            "func (p *Player) Jump() {}\nfunc init() {}\n",

@@ -122,10 +122,10 @@ TEST(PropertiesTest, TheFirstBadValueOfTheFirstRecordIsTheFault) {
   EXPECT_EQ(Fields("Ok gdnative.Int `hint:\"range\"`\n"
                    "Bad gdnative.Int `usage:\"nope\" rset_type:\"never\" hint:\"max\"`\n"
                    "Worse gdnative.Int `hint:\"worse\"`\n"),
-            "out:on property Bad: unknown rset_type never, it must be one of:\n\tdisabled\n\tremote\n\tmaster\n"
-            "\tpuppet\n\tslave\n\tremotesync\n\tsync\n\tmastersync\n\tpuppetsync\n status=1");
-  EXPECT_EQ(Fields("// godot::export as alias\nA gdnative.Int `hint:\"x\"`\n").substr(0, 43),
-            "out:on property A: unknown hint x, it must ");
+            "property tag: on property Bad: unknown rset_type never, it must be one of:\n\tdisabled\n\tremote\n"
+            "\tmaster\n\tpuppet\n\tslave\n\tremotesync\n\tsync\n\tmastersync\n\tpuppetsync\n");
+  EXPECT_EQ(Fields("// godot::export as alias\nA gdnative.Int `hint:\"x\"`\n").substr(0, 53),
+            "property tag: on property A: unknown hint x, it must ");
 }
 
 TEST(PropertiesTest, FindsTheClassStructsOnly) {

@@ -25,8 +25,15 @@ std::string RecordingOutput::Transcript() const {
 }
 
 std::string Describe(const Fatal& fatal) {
-  return (fatal.stream == Stream::kStdout ? "out:" : "err:") + fatal.message +
-         " status=" + std::to_string(fatal.exit_status);
+  std::string_view kind;
+  switch (fatal.kind) {
+    case Fatal::Kind::kInitFunction: kind = "init"; break;
+    case Fatal::Kind::kBadConstructor: kind = "constructor"; break;
+    case Fatal::Kind::kUnreadableDestructor: kind = "unreadable destructor"; break;
+    case Fatal::Kind::kBadDestructor: kind = "destructor"; break;
+    case Fatal::Kind::kBadPropertyTag: kind = "property tag"; break;
+  }
+  return std::string(kind) + ": " + fatal.message;
 }
 
 const gosyntax::File* Sources::Parse(const std::string& path, std::string_view source) {

@@ -34,7 +34,8 @@ class RecordingOutput final : public Output {
   std::vector<std::pair<Stream, std::string>> pieces_;
 };
 
-// "out:" or "err:", the message, and the exit status, for comparing faults.
+// What happened and the message ("constructor: MESSAGE"), for comparing
+// faults.
 std::string Describe(const Fatal& fatal);
 
 // Parses Go sources into packages; the trees live as long as the object.
