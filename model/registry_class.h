@@ -8,7 +8,8 @@
 
 namespace gdnative::registry {
 
-// One registrable class. Its own name is not stored: it is the key under
+// The record of one registrable class, not a registry of classes (that is
+// the ClassTable). Its own name is not stored: it is the key under
 // which the class table keeps the record. The type scan creates it with its
 // base and alias; the member scans fill the rest through the mutators, one
 // file at a time. Lists keep insertion order; records are referred to, not

@@ -12,7 +12,8 @@
 // record. Otherwise the record is left as it was and the fault
 // (kBadPropertyTag) names the property's Go name, the value as received and
 // the accepted names: every key of the table in its declared order, without
-// the prefix, lower-cased.
+// the prefix, lower-cased. "must" says that the value must be valid: a
+// refused one is returned as a fault, nothing aborts.
 namespace gdnative::ast {
 
 // Table propertyHintByName, prefix "PropertyHint": "on property NAME:
