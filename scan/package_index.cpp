@@ -169,6 +169,7 @@ MaybeFatal PackageIndex::FillClass(uint32_t id, registry::Registrable& target, O
 
 MaybeFatal PackageIndex::Visit(const File& file, const ClassInFile& entry, const std::string& class_name,
                                registry::Registrable& target, Output& out, Scratch& scratch) const {
+  // Constructor and destructor scans, from the positions Distribute found.
   FatalOr<const registryConstructor*> constructor = ScanConstructor(
       class_name, file.constructors, file.unreadable_constructors, entry.constructor, arena_, out);
   if (!constructor.ok()) return constructor.error();
