@@ -46,7 +46,14 @@ func _init():
 			best[lang]["add"] = min(best[lang]["add"], time_add(callees[lang], CALLS))
 			best[lang]["greet"] = min(best[lang]["greet"], time_greet(callees[lang], CALLS))
 
+	var empty = {}
+	for where in [["engine", true, false], ["engine_sigstack", true, true], ["go", false, false]]:
+		empty[where[0]] = INF
+		for r in ROUNDS:
+			empty[where[0]] = min(empty[where[0]], go.empty_call_ns(CALLS, where[1], where[2]))
+
 	report(best, go_allocs, rss)
+	report_empty(best, empty)
 	cpp.free()
 	quit(1 if failed else 0)
 
@@ -136,6 +143,20 @@ func report(best, go_allocs, rss):
 		if lang == "Go":
 			goal = "   goal <= %d: %s" % [RSS_GROWTH_GOAL_KB, verdict(growth <= RSS_GROWTH_GOAL_KB)]
 		print("%-26s %9d %9d %9d%s" % [lang, rss[lang][0], rss[lang][1], growth, goal])
+
+# Where the time of a Go method call goes: a call from C into an empty Go
+# function on a thread that Go did not create, as the engine's (Go borrows
+# an M and sets up its signal state, then gives them back, on every call),
+# the same with a signal stack already set, and on a thread inside Go.
+func report_empty(best, empty):
+	print("")
+	print("A call from C into an empty Go function (cgo alone), ns per call, best of %d rounds" % ROUNDS)
+	print("%-50s %9.1f" % ["thread that Go did not create (as the engine's)", empty["engine"]])
+	print("%-50s %9.1f" % ["the same, with a signal stack of its own", empty["engine_sigstack"]])
+	print("%-50s %9.1f" % ["thread inside Go (from a Go method)", empty["go"]])
+	var rest = ns(best["Go"]["add"]) - empty["engine"]
+	print("%-50s %9.1f   (C++ add %.1f: ratio %.2f)" % ["Go add less the first line", rest,
+			ns(best["C++"]["add"]), rest / ns(best["C++"]["add"])])
 
 func verdict(met):
 	return "met" if met else "MISSED"
