@@ -154,8 +154,10 @@ func report_empty(best, empty):
 	print("%-50s %9.1f" % ["thread that Go did not create (as the engine's)", empty["engine"]])
 	print("%-50s %9.1f" % ["the same, with a signal stack of its own", empty["engine_sigstack"]])
 	print("%-50s %9.1f" % ["thread inside Go (from a Go method)", empty["go"]])
-	var rest = ns(best["Go"]["add"]) - empty["engine"]
-	print("%-50s %9.1f   (C++ add %.1f: ratio %.2f)" % ["Go add less the first line", rest,
+	# The binding gives each engine thread a signal stack: the second line
+	# is what a Go method call pays to cgo.
+	var rest = ns(best["Go"]["add"]) - empty["engine_sigstack"]
+	print("%-50s %9.1f   (C++ add %.1f: ratio %.2f)" % ["Go add less the second line", rest,
 			ns(best["C++"]["add"]), rest / ns(best["C++"]["add"])])
 
 func verdict(met):
