@@ -25,6 +25,9 @@ type Props struct {
 	Visible gdnative.Bool `hint:"none"`
 	// Where is a vector.
 	Where gdnative.Vector2 `usage:"default"`
+	// Count and Label are of Go's own types.
+	Count int    `hint:"range" hint_string:"0,10"`
+	Label string `hint:"none"`
 }
 
 // NewProps gives the properties their first values.
@@ -36,5 +39,5 @@ func NewProps() *Props {
 
 // Describe reports the Go fields, so that the driver sees a set reach Go.
 func (p *Props) Describe() string {
-	return fmt.Sprintf("%v %v %v %s %v %v", p.Speed, p.Volume, p.Mode, p.Title, p.Visible, p.Where)
+	return fmt.Sprintf("%v %v %v %s %v %v %d %s", p.Speed, p.Volume, p.Mode, p.Title, p.Visible, p.Where, p.Count, p.Label)
 }

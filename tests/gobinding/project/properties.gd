@@ -15,11 +15,15 @@ func _init():
 	p.title = "ünï"
 	p.Visible = false
 	p.Where = Vector2(5, 6)
+	p.Count = 7
+	p.Label = "go"
 	same(p.Speed, 42.5, "Speed set")
 	same(p.Mode, 2, "Mode set")
 	same(p.title, "ünï", "title set")
 	same(p.Visible, false, "Visible set")
-	same(p.Describe(), "42.5 250 2 ünï false {5 6}", "the Go fields after the sets")
+	same(p.Count, 7, "Count (a Go int) set")
+	same(p.Label, "go", "Label (a Go string) set")
+	same(p.Describe(), "42.5 250 2 ünï false {5 6} 7 go", "the Go fields after the sets")
 	p.Mode = "1"
 	same(p.Mode, 1, "a text set into an int property is converted")
 
