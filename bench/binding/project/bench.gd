@@ -3,7 +3,8 @@
 # loops of CALLS calls of add(int, int) -> int and greet(String) -> String,
 # best of ROUNDS rounds, in nanoseconds per call. Beside them: the Go heap
 # allocations per call (the Go runtime's count, before and after a loop) and
-# the resident size after WARM and after CALLS calls of greet.
+# the resident size after WARM, after CALLS and after twice CALLS calls of
+# greet.
 #
 # Prints a table; exits with 1 when a method gave a wrong result.
 extends SceneTree
@@ -87,12 +88,15 @@ func time_greet(o, n):
 	expect(g == "Hello, " + NAME + "!", "greet: '%s'" % g)
 	return t
 
-# The resident size in kB after WARM calls of o.greet and after CALLS.
+# The resident size in kB after WARM calls of o.greet, after CALLS and after
+# twice CALLS: the last shows whether a growth up to CALLS goes on.
 func greet_rss(o):
 	time_greet(o, WARM)
 	var warm = rss_kb()
 	time_greet(o, CALLS - WARM)
-	return [warm, rss_kb()]
+	var full = rss_kb()
+	time_greet(o, CALLS)
+	return [warm, full, rss_kb()]
 
 func rss_kb():
 	var f = File.new()
@@ -136,13 +140,14 @@ func report(best, go_allocs, rss):
 	print("%-26s %9.3f" % ["greet(String) -> String", go_allocs["greet"]])
 	print("")
 	print("Resident size (VmRSS) over calls of greet(String) -> String, kB")
-	print("%-26s %9s %9s %9s" % ["class", "%d calls" % WARM, "%d calls" % CALLS, "growth"])
+	print("%-26s %9s %9s %9s %9s %9s" % ["class", "%d calls" % WARM, "%d calls" % CALLS, "%d calls" % (2 * CALLS), "growth", "then"])
 	for lang in ["Go", "C++"]:
 		var growth = rss[lang][1] - rss[lang][0]
 		var goal = ""
 		if lang == "Go":
 			goal = "   goal <= %d: %s" % [RSS_GROWTH_GOAL_KB, verdict(growth <= RSS_GROWTH_GOAL_KB)]
-		print("%-26s %9d %9d %9d%s" % [lang, rss[lang][0], rss[lang][1], growth, goal])
+		print("%-26s %9d %9d %9d %9d %9d%s" % [lang, rss[lang][0], rss[lang][1], rss[lang][2],
+				growth, rss[lang][2] - rss[lang][1], goal])
 
 # Where the time of a Go method call goes: a call from C into an empty Go
 # function on a thread that Go did not create, as the engine's (Go borrows
