@@ -11,10 +11,10 @@
 #include "gotemplate/template.h"
 
 namespace quillc {
-// This file's path as the compiler saw it when the tool was built; the
-// build passes absolute source paths, so the template is found next to the
-// sources whatever the working directory.
-generateCmd::generateCmd() : source_file_(__FILE__) {}
+
+generateCmd::generateCmd() : template_path_(BuiltTemplateLocation()) {}
+
+generateCmd::generateCmd(std::string_view source_file) : template_path_(TemplateLocation(source_file)) {}
 
 CommandResult generateCmd::Run(const context& ctx, Console& console) {
   gosyntax::FileSet fset;
@@ -22,9 +22,8 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
   base::Result<ParsedDirectory> parsed = ParseDirectory(fset, arena, ctx.Path);
   if (!parsed.ok()) return CommandResult::Fail(parsed.error());
 
-  base::Result<std::string> template_path = TemplateLocation(source_file_);
-  if (!template_path.ok()) {
-    return CommandResult::Fail(base::Error::Wrap("could not get GDNative template: ", template_path.error()));
+  if (!template_path_.ok()) {
+    return CommandResult::Fail(base::Error::Wrap("could not get GDNative template: ", template_path_.error()));
   }
 
   // One package per run: the first by name.
@@ -40,7 +39,7 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
   }
 
   const RegistryData data(package, *classes);
-  auto code_template = gotemplate::Template::ParseFile(*template_path);
+  auto code_template = gotemplate::Template::ParseFile(*template_path_);
   if (!code_template.ok()) return CommandResult::Fail(code_template.error());
 
   // The whole text is made before anything is written, and the file is

@@ -20,6 +20,21 @@ inline constexpr char kTemplateFileName[] = "gdnative_wrapper.go" ".tmpl";
 // path was recorded.
 base::Result<std::string> TemplateLocation(std::string_view source_file);
 
+// Where an installed tool finds the code template: `relative`, the
+// template's install location relative to the tool's own install directory,
+// joined to the directory of `executable` (the tool's file) and cleaned, so
+// /usr/bin/quillc with "../share/quillon/gdnative_wrapper.go.tmpl" gives
+// /usr/share/quillon/gdnative_wrapper.go.tmpl. Fails like TemplateLocation
+// when `executable` is not absolute.
+base::Result<std::string> InstalledTemplateLocation(std::string_view executable, std::string_view relative);
+
+// The template location of this build of the tool, fixed when it was built.
+// Each build of the tool links one definition: the build tree's quillc reads
+// the template of its source tree (template_in_source_tree.cpp, through
+// TemplateLocation), the quillc built for installation the installed one
+// (template_in_install.cpp, through InstalledTemplateLocation).
+base::Result<std::string> BuiltTemplateLocation();
+
 }  // namespace quillc
 
 #endif  // QUILLON_CMD_QUILLC_TEMPLATE_LOCATION_H_
