@@ -13,7 +13,7 @@ CMAKE_GEN  := -G Ninja
 GO_OFFLINE := GOCACHE=$(CURDIR)/$(BUILD)/go/cache GOPATH=$(CURDIR)/$(BUILD)/go/path GOFLAGS=-mod=mod \
               GOPROXY=off GO111MODULE=on GOTOOLCHAIN=local
 
-.PHONY: example test setup build build-asan build-tsan bench fuzz clean
+.PHONY: example test setup build build-asan build-tsan bench fuzz deb clean
 
 example: build
 	./$(BUILD)/quillc list --path examples/player
@@ -48,6 +48,11 @@ build-tsan: setup
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+
+# The Debian package, $(BUILD)/quillon_<version>_amd64.deb, from the Release
+# build (CPack; see packaging/).
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 # libFuzzer targets, with clang, under AddressSanitizer.
 fuzz: setup
