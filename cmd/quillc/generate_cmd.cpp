@@ -4,17 +4,18 @@
 #include "base/atomic_file.h"
 #include "base/filepath.h"
 #include "base/run_program.h"
+#include "cmd/quillc/built_template.h"
 #include "cmd/quillc/console_output.h"
 #include "cmd/quillc/parsed_directory.h"
-#include "cmd/quillc/registry_data.h"
-#include "cmd/quillc/template_location.h"
-#include "gotemplate/template.h"
+#include "codegen/render.h"
+#include "codegen/template_location.h"
 
 namespace quillc {
 
 generateCmd::generateCmd() : template_path_(BuiltTemplateLocation()) {}
 
-generateCmd::generateCmd(std::string_view source_file) : template_path_(TemplateLocation(source_file)) {}
+generateCmd::generateCmd(std::string_view source_file)
+    : template_path_(gdnative::codegen::TemplateLocation(source_file)) {}
 
 CommandResult generateCmd::Run(const context& ctx, Console& console) {
   gosyntax::FileSet fset;
@@ -38,17 +39,12 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
     return CommandResult::Ok();
   }
 
-  const RegistryData data(package, *classes);
-  auto code_template = gotemplate::Template::ParseFile(*template_path_);
-  if (!code_template.ok()) return CommandResult::Fail(code_template.error());
-
   // The whole text is made before anything is written, and the file is
   // replaced in one step: a failed run leaves an earlier file as it was.
-  std::string code;
-  base::Status executed = (*code_template)->Execute(&code, gotemplate::Value::Borrowed(&data));
-  if (!executed.ok()) return CommandResult::Fail(executed.error());
+  base::Result<std::string> code = gdnative::codegen::RenderRegistration(*template_path_, package, *classes);
+  if (!code.ok()) return CommandResult::Fail(code.error());
   const std::string output_path = base::filepath::Join({ctx.Path, package + "_registrable.gen.go"});
-  base::Status written = base::WriteFileAtomically(output_path, code, 0666);
+  base::Status written = base::WriteFileAtomically(output_path, *code, 0666);
   if (!written.ok()) {
     return CommandResult::Fail(
         base::Error::Wrap("can not open output file " + output_path + " for writing: ", written.error()));

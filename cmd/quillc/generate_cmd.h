@@ -17,8 +17,9 @@ namespace quillc {
 class generateCmd : public Command {
  public:
   generateCmd();
-  // As if the command's source file had been recorded at `source_file` (see
-  // TemplateLocation), so that tests can move the template or take it away.
+  // As if codegen/template_location.cpp had been recorded at `source_file`
+  // (see codegen's TemplateLocation), so that tests can move the template or
+  // take it away.
   explicit generateCmd(std::string_view source_file);
 
   CommandResult Run(const context& ctx, Console& console) override;

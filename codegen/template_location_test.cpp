@@ -1,18 +1,24 @@
-#include "cmd/quillc/template_location.h"
+#include "codegen/template_location.h"
 
 #include <gtest/gtest.h>
 
-namespace quillc {
+namespace gdnative::codegen {
 namespace {
 
 TEST(TemplateLocationTest, SitsUnderTheSourceRoot) {
-  base::Result<std::string> path = TemplateLocation("/src/quillon/cmd/quillc/generate_cmd.cpp");
+  base::Result<std::string> path = TemplateLocation("/src/quillon/codegen/template_location.cpp");
   ASSERT_TRUE(path.ok());
   EXPECT_EQ(*path, "/src/quillon/cmd/generate/templates/gdnative_wrapper.go.tmpl");
 }
 
+TEST(TemplateLocationTest, TheBuildRecordsAnAbsolutePathToTheTemplate) {
+  base::Result<std::string> path = TemplateLocation(RecordedSourceFile());
+  ASSERT_TRUE(path.ok()) << RecordedSourceFile();
+  EXPECT_TRUE(path->ends_with("/cmd/generate/templates/gdnative_wrapper.go.tmpl")) << *path;
+}
+
 TEST(TemplateLocationTest, NeedsAnAbsoluteSourcePath) {
-  for (const char* recorded : {"", "generate_cmd.cpp", "cmd/quillc/generate_cmd.cpp"}) {
+  for (const char* recorded : {"", "template_location.cpp", "codegen/template_location.cpp"}) {
     base::Result<std::string> path = TemplateLocation(recorded);
     ASSERT_FALSE(path.ok()) << recorded;
     EXPECT_EQ(path.error().message(), "could not get current file execution path");
@@ -41,12 +47,5 @@ TEST(TemplateLocationTest, InstalledSitsBesideTheToolsDirectory) {
   EXPECT_EQ(relative.error().message(), "could not get current file execution path");
 }
 
-// The build tree's tool reads the template of this very source tree.
-TEST(TemplateLocationTest, TheBuildTreesToolReadsTheSourceTreesTemplate) {
-  base::Result<std::string> path = BuiltTemplateLocation();
-  ASSERT_TRUE(path.ok());
-  EXPECT_EQ(*path, std::string(QUILLON_SOURCE_DIR) + "/cmd/generate/templates/gdnative_wrapper.go.tmpl");
-}
-
 }  // namespace
-}  // namespace quillc
+}  // namespace gdnative::codegen

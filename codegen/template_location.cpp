@@ -1,12 +1,14 @@
-#include "cmd/quillc/template_location.h"
+#include "codegen/template_location.h"
 
 #include "base/filepath.h"
 
-namespace quillc {
+namespace gdnative::codegen {
+
+std::string_view RecordedSourceFile() { return __FILE__; }
 
 base::Result<std::string> TemplateLocation(std::string_view source_file) {
   if (!base::filepath::IsAbs(source_file)) return base::Error("could not get current file execution path");
-  return base::filepath::Join({source_file, "..", "..", "generate", "templates", kTemplateFileName});
+  return base::filepath::Join({source_file, "..", "..", "cmd", "generate", "templates", kTemplateFileName});
 }
 
 base::Result<std::string> InstalledTemplateLocation(std::string_view executable, std::string_view relative) {
@@ -14,4 +16,4 @@ base::Result<std::string> InstalledTemplateLocation(std::string_view executable,
   return base::filepath::Join({executable, "..", relative});
 }
 
-}  // namespace quillc
+}  // namespace gdnative::codegen
