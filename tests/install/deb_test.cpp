@@ -87,6 +87,16 @@ TEST_F(DebTest, HoldsTheInstalledTreeUnderUsr) {
        }) {
     EXPECT_EQ(files.count(want), 1u) << want;
   }
+  // The Go binding's sources, every one, where Debian keeps Go sources.
+  const fs::path binding = QUILLON_SOURCE_DIR "/binding";
+  const std::string gocode = "usr/share/gocode/src/" QUILLON_GO_MODULE "/";
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(binding)) {
+    if (entry.is_regular_file()) {
+      const std::string want = gocode + entry.path().lexically_relative(binding).string();
+      EXPECT_EQ(files.count(want), 1u) << want;
+    }
+  }
+  EXPECT_EQ(files.count(gocode + "go.mod"), 1u);
   for (const std::string& file : files) {
     EXPECT_TRUE(file.starts_with("usr/")) << file;
     EXPECT_EQ(file.find("testing"), std::string::npos) << file;
