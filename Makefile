@@ -13,7 +13,7 @@ CMAKE_GEN  := -G Ninja
 GO_OFFLINE := GOCACHE=$(CURDIR)/$(BUILD)/go/cache GOPATH=$(CURDIR)/$(BUILD)/go/path GOFLAGS=-mod=mod \
               GOPROXY=off GO111MODULE=on GOTOOLCHAIN=local
 
-.PHONY: example test setup build build-asan build-tsan bench fuzz clean
+.PHONY: example test setup build build-asan build-tsan bench fuzz deb clean
 
 # The README's story: list the classes, generate their registration code,
 # build the game's GDNative library (scripts/build-game-library, through
@@ -56,6 +56,11 @@ build-tsan: setup
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	cmake --build $(BUILD) --target binding_bench
+
+# The Debian package, $(BUILD)/quillon_<version>_amd64.deb, from the Release
+# build (CPack; see packaging/).
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 # libFuzzer targets, with clang, under AddressSanitizer.
 fuzz: setup

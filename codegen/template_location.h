@@ -25,6 +25,14 @@ std::string_view RecordedSourceFile();
 // recorded path is not absolute.
 base::Result<std::string> TemplateLocation(std::string_view source_file);
 
+// Where an installed tool finds the code template: `relative`, the
+// template's install location relative to the tool's own install directory,
+// joined to the directory of `executable` (the tool's file) and cleaned, so
+// /usr/bin/quillc with "../share/quillon/gdnative_wrapper.go.tmpl" gives
+// /usr/share/quillon/gdnative_wrapper.go.tmpl. Fails like TemplateLocation
+// when `executable` is not absolute.
+base::Result<std::string> InstalledTemplateLocation(std::string_view executable, std::string_view relative);
+
 }  // namespace gdnative::codegen
 
 #endif  // QUILLON_CODEGEN_TEMPLATE_LOCATION_H_

@@ -25,5 +25,27 @@ TEST(TemplateLocationTest, NeedsAnAbsoluteSourcePath) {
   }
 }
 
+TEST(TemplateLocationTest, InstalledSitsBesideTheToolsDirectory) {
+  struct Case {
+    const char* executable;
+    const char* relative;
+    const char* want;
+  };
+  for (const Case& c : {
+           Case{"/usr/bin/quillc", "../share/quillon/gdnative_wrapper.go.tmpl",
+                "/usr/share/quillon/gdnative_wrapper.go.tmpl"},
+           Case{"/opt/q//bin/./quillc", "../share/quillon/gdnative_wrapper.go.tmpl",
+                "/opt/q/share/quillon/gdnative_wrapper.go.tmpl"},
+           Case{"/p/bin/quillc", "../../data/t.tmpl", "/data/t.tmpl"},
+       }) {
+    base::Result<std::string> path = InstalledTemplateLocation(c.executable, c.relative);
+    ASSERT_TRUE(path.ok()) << c.executable;
+    EXPECT_EQ(*path, c.want) << c.executable;
+  }
+  base::Result<std::string> relative = InstalledTemplateLocation("bin/quillc", "../share/t.tmpl");
+  ASSERT_FALSE(relative.ok());
+  EXPECT_EQ(relative.error().message(), "could not get current file execution path");
+}
+
 }  // namespace
 }  // namespace gdnative::codegen

@@ -4,6 +4,7 @@
 #include "base/atomic_file.h"
 #include "base/filepath.h"
 #include "base/run_program.h"
+#include "cmd/quillc/built_template.h"
 #include "cmd/quillc/console_output.h"
 #include "cmd/quillc/parsed_directory.h"
 #include "codegen/render.h"
@@ -11,7 +12,10 @@
 
 namespace quillc {
 
-generateCmd::generateCmd() : source_file_(gdnative::codegen::RecordedSourceFile()) {}
+generateCmd::generateCmd() : template_path_(BuiltTemplateLocation()) {}
+
+generateCmd::generateCmd(std::string_view source_file)
+    : template_path_(gdnative::codegen::TemplateLocation(source_file)) {}
 
 CommandResult generateCmd::Run(const context& ctx, Console& console) {
   gosyntax::FileSet fset;
@@ -19,9 +23,8 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
   base::Result<ParsedDirectory> parsed = ParseDirectory(fset, arena, ctx.Path);
   if (!parsed.ok()) return CommandResult::Fail(parsed.error());
 
-  base::Result<std::string> template_path = gdnative::codegen::TemplateLocation(source_file_);
-  if (!template_path.ok()) {
-    return CommandResult::Fail(base::Error::Wrap("could not get GDNative template: ", template_path.error()));
+  if (!template_path_.ok()) {
+    return CommandResult::Fail(base::Error::Wrap("could not get GDNative template: ", template_path_.error()));
   }
 
   // One package per run: the first by name.
@@ -38,7 +41,7 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
 
   // The whole text is made before anything is written, and the file is
   // replaced in one step: a failed run leaves an earlier file as it was.
-  base::Result<std::string> code = gdnative::codegen::RenderRegistration(*template_path, package, *classes);
+  base::Result<std::string> code = gdnative::codegen::RenderRegistration(*template_path_, package, *classes);
   if (!code.ok()) return CommandResult::Fail(code.error());
   const std::string output_path = base::filepath::Join({ctx.Path, package + "_registrable.gen.go"});
   base::Status written = base::WriteFileAtomically(output_path, *code, 0666);

@@ -2,27 +2,30 @@
 #define QUILLON_CMD_QUILLC_GENERATE_CMD_H_
 
 #include <string>
-#include <utility>
+#include <string_view>
 
+#include "base/error.h"
 #include "cmd/quillc/command.h"
 
 namespace quillc {
 
 // Writes the registration code of the directory's package: runs the code
 // template on the package's registry data and formats the result with
-// gofmt. The template is found from a source file's path as recorded when
-// the tool was built (see codegen's TemplateLocation).
+// gofmt. The template is where this build of the tool was made to look
+// (BuiltTemplateLocation): the source tree's for the build tree's tool, the
+// installed one for the installed tool.
 class generateCmd : public Command {
  public:
   generateCmd();
-  // As if codegen/template_location.cpp had been recorded at `source_file`,
-  // so that tests can move the template or take it away.
-  explicit generateCmd(std::string source_file) : source_file_(std::move(source_file)) {}
+  // As if codegen/template_location.cpp had been recorded at `source_file`
+  // (see codegen's TemplateLocation), so that tests can move the template or
+  // take it away.
+  explicit generateCmd(std::string_view source_file);
 
   CommandResult Run(const context& ctx, Console& console) override;
 
  private:
-  std::string source_file_;
+  base::Result<std::string> template_path_;
 };
 
 }  // namespace quillc

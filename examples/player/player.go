@@ -7,6 +7,8 @@ import (
 	"quillon.local/binding/godot"
 )
 
+//go:generate quillc generate
+
 // Player is the character the user steers.
 //
 // godot::register as Hero

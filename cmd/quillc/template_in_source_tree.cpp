@@ -1,0 +1,12 @@
+// The build tree's quillc: the template of the source tree it was built
+// from, found from codegen's recorded source path.
+#include "cmd/quillc/built_template.h"
+#include "codegen/template_location.h"
+
+namespace quillc {
+
+base::Result<std::string> BuiltTemplateLocation() {
+  return gdnative::codegen::TemplateLocation(gdnative::codegen::RecordedSourceFile());
+}
+
+}  // namespace quillc
