@@ -1,5 +1,8 @@
 package gdnative
 
+// The engine's enumerations under their Go names, with the values of the
+// engine's C interface.
+
 // VariantType names the engine's variant types.
 type VariantType int
 

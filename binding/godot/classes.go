@@ -1,9 +1,8 @@
-// Package godot declares the engine classes that registrable structs embed
-// as their base.
 package godot
 
-// Object is the root of the engine's class hierarchy.
-type Object struct{ owner uintptr }
+// The engine classes that the bundled example and the tests embed, each
+// embedding its engine base class. Hand-written for now; the engine's API
+// description is to give all of them, with their typed methods.
 
 // Reference is a reference-counted Object.
 type Reference struct{ Object }
