@@ -349,7 +349,7 @@ std::string Builder::ShapeFor(const TypeUse& result, const std::vector<TypeUse>&
         a.c_slot_ = "&a" + n;
         break;
       case TravelKind::kText: {
-        a.to_c_ = Replace(t.engine == "String" ? "chars(a$), C.int(len(a$))" : "chars(string(a$)), C.int(len(a$))", a.name_);
+        a.to_c_ = Replace(t.engine == "String" ? "chars(a$), C.int(len(a$))" : "chars(string(a$)), C.int(len(a$))", n);
         a.c_params_ = Replace("const char *a$, int a$n", n);
         const char* make = t.engine == "String" ? "quillon_string" : "quillon_node_path";
         a.c_before_.push_back(Replace(c_type + " s$ = " + make + "(api, a$, a$n);", n));
@@ -406,12 +406,12 @@ std::string Builder::ShapeFor(const TypeUse& result, const std::vector<TypeUse>&
       if (r.engine == "String") {
         shape->c_return_ = {"return r;"};
         shape->go_result_ = "string";
-        shape->go_return_ = "goString(&r)";
+        shape->go_return_ = "goString(r)";
       } else {
         shape->c_return_ = {"godot_string s = go_godot_node_path_as_string(api, &r);",
                             "go_godot_node_path_destroy(api, &r);", "return s;"};
         shape->go_result_ = "gdnative.NodePath";
-        shape->go_return_ = "gdnative.NodePath(goString(&r))";
+        shape->go_return_ = "gdnative.NodePath(goString(r))";
       }
       break;
     case TravelKind::kObject:
@@ -638,7 +638,11 @@ base::Result<std::unique_ptr<GoPackage>> Builder::Build(std::string source) {
   for (size_t i = 0; i < classes_.size(); ++i) {
     const ApiClass& c = *classes_[i];
     GoClass& out = *package->classes_[i];
-    NameScope methods{out.as_method_};
+    // The names go vet holds to the signatures of standard interfaces
+    // (io.Seeker, io.ByteReader, ...) are taken, as keywords are.
+    NameScope methods{out.as_method_,  "Format",      "GobDecode",  "GobEncode", "MarshalJSON", "MarshalXML",
+                      "Peek",          "ReadByte",    "ReadFrom",   "ReadRune",  "Scan",        "Seek",
+                      "UnmarshalJSON", "UnmarshalXML", "UnreadByte", "UnreadRune", "WriteByte",  "WriteTo"};
     if (!out.base_.empty()) methods.Reserve(out.base_);
     const bool object = c.base_class.empty();
     if (object) {

@@ -18,9 +18,11 @@
 //
 // Clashes: every Go name is taken in a scope (the package, one class's
 // method set, one method's parameters), in a fixed order; a name that is
-// already taken, or that is a Go keyword or predeclared identifier in a
-// parameter scope, gets the suffix "_" until it is free. The generator's
-// documentation states the order.
+// already taken gets the suffix "_" until it is free. Taken first are the
+// names Go reserves: keywords and predeclared identifiers for parameters,
+// the method names that go vet holds to standard signatures (Seek,
+// ReadByte, ...) for methods. Package godot's documentation states the
+// order.
 namespace godotgen {
 
 // `get_position` -> "GetPosition", `ARVR_EYE` -> "ArvrEye". Class and
