@@ -20,9 +20,13 @@ type Class interface {
 // ptr returns the address of the engine object o stands for.
 func (o *Object) ptr() unsafe.Pointer { return o.EngineObject().Pointer() }
 
-// ptrOf returns the address of c's engine object, or nil for a nil c.
+// ptrOf returns the address of c's engine object, or nil for a nil c,
+// also for a nil pointer of a class type.
 func ptrOf(c Class) unsafe.Pointer {
 	if c == nil {
+		return nil
+	}
+	if v := reflect.ValueOf(c); v.Kind() == reflect.Pointer && v.IsNil() {
 		return nil
 	}
 	return c.EngineObject().Pointer()
