@@ -99,5 +99,8 @@ int main() {
   if (typed == 0 || cpp == 0 || dynamic == 0) return Fail("no figures from the engine", r);
   std::printf("get_position, ns per call: typed Go %.1f, dynamic Call %.1f, C++ ptrcall %.1f\n", typed, dynamic, cpp);
   std::printf("typed / C++ = %.2f (goal <= 2), dynamic / typed = %.1f\n", typed / cpp, dynamic / typed);
+  if (std::regex_search(r.out, m, std::regex("bench: typed allocations ([0-9.]+)"))) {
+    std::printf("Go heap allocations per typed GetPosition + SetPosition: %s\n", m[1].str().c_str());
+  }
   return 0;
 }

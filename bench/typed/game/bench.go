@@ -9,6 +9,7 @@ package typedbench
 import "C"
 
 import (
+	"runtime"
 	"time"
 
 	"quillon.local/binding/gdnative"
@@ -32,6 +33,18 @@ func (b *TypedBench) Typed(n gdnative.Int) gdnative.Double {
 		sink = b.GetPosition()
 	}
 	return gdnative.Double(float64(time.Since(start).Nanoseconds()) / float64(n))
+}
+
+// TypedAllocs returns the Go heap allocations per call of n typed
+// GetPosition and SetPosition calls.
+func (b *TypedBench) TypedAllocs(n gdnative.Int) gdnative.Double {
+	var before, after runtime.MemStats
+	runtime.ReadMemStats(&before)
+	for i := gdnative.Int(0); i < n; i++ {
+		b.SetPosition(b.GetPosition())
+	}
+	runtime.ReadMemStats(&after)
+	return gdnative.Double(float64(after.Mallocs-before.Mallocs) / float64(n))
 }
 
 // Dynamic returns the nanoseconds per call of n calls of Call("get_position").

@@ -28,6 +28,11 @@ func quillonTypedBenchMethodTyped(quillonClass *quillonTypedBenchClass, quillonA
 	return gdnative.VariantFromResults(gdnative.Results(quillonClass.class.Typed(n)))
 }
 
+func quillonTypedBenchMethodTypedAllocs(quillonClass *quillonTypedBenchClass, quillonArgs []*gdnative.Variant) gdnative.Variant {
+	n := gdnative.VariantAs[gdnative.Int](quillonArgs[0])
+	return gdnative.VariantFromResults(gdnative.Results(quillonClass.class.TypedAllocs(n)))
+}
+
 func quillonTypedBenchMethodDynamic(quillonClass *quillonTypedBenchClass, quillonArgs []*gdnative.Variant) gdnative.Variant {
 	n := gdnative.VariantAs[gdnative.Int](quillonArgs[0])
 	return gdnative.VariantFromResults(gdnative.Results(quillonClass.class.Dynamic(n)))
@@ -41,6 +46,7 @@ func quillonTypedBenchMethodCpp(quillonClass *quillonTypedBenchClass, quillonArg
 func nativeScriptInitTypedBench() {
 	gdnative.RegisterClass(quillonTypedBenchInstances, "TypedBench", "Node2D", quillonTypedBenchCreate, quillonTypedBenchDestroy)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "Typed", 1, quillonTypedBenchMethodTyped)
+	gdnative.RegisterMethod(quillonTypedBenchInstances, "TypedAllocs", 1, quillonTypedBenchMethodTypedAllocs)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "Dynamic", 1, quillonTypedBenchMethodDynamic)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "Cpp", 1, quillonTypedBenchMethodCpp)
 }

@@ -12,6 +12,7 @@ func _init():
 	print("bench: typed %f" % b.Typed(2000000))
 	print("bench: cpp %f" % b.Cpp(2000000))
 	print("bench: dynamic %f" % b.Dynamic(200000))
+	print("bench: typed allocations %f" % b.TypedAllocs(100000))
 	root.remove_child(b)
 	b.free()
 	quit()
