@@ -227,7 +227,7 @@ func ptrcallBool(mb *methodBind, self unsafe.Pointer) bool {
 }
 
 func ptrcallBoolOfString(mb *methodBind, self unsafe.Pointer, a0 string) bool {
-	r := C.quillon_ptrcall_Bool_String(mb.get(), self, chars(aa0), C.int(len(aa0)))
+	r := C.quillon_ptrcall_Bool_String(mb.get(), self, chars(a0), C.int(len(a0)))
 	return bool(r)
 }
 
@@ -242,12 +242,12 @@ func ptrcallEnum(mb *methodBind, self unsafe.Pointer) int64 {
 }
 
 func ptrcallEnumOfString(mb *methodBind, self unsafe.Pointer, a0 string) int64 {
-	r := C.quillon_ptrcall_Enum_String(mb.get(), self, chars(aa0), C.int(len(aa0)))
+	r := C.quillon_ptrcall_Enum_String(mb.get(), self, chars(a0), C.int(len(a0)))
 	return int64(r)
 }
 
 func ptrcallEnumOfStringObjectStringArrayInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer, a2 string, a3 gdnative.Array, a4 int64) int64 {
-	r := C.quillon_ptrcall_Enum_String_Object_String_Array_Int(mb.get(), self, chars(aa0), C.int(len(aa0)), a1, chars(aa2), C.int(len(aa2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
+	r := C.quillon_ptrcall_Enum_String_Object_String_Array_Int(mb.get(), self, chars(a0), C.int(len(a0)), a1, chars(a2), C.int(len(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
 	return int64(r)
 }
 
@@ -277,7 +277,7 @@ func ptrcallObjectOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int
 }
 
 func ptrcallObjectOfNodePath(mb *methodBind, self unsafe.Pointer, a0 gdnative.NodePath) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_NodePath(mb.get(), self, chars(string(aa0)), C.int(len(aa0)))
+	r := C.quillon_ptrcall_Object_NodePath(mb.get(), self, chars(string(a0)), C.int(len(a0)))
 	return r
 }
 
@@ -288,12 +288,12 @@ func ptrcallPoolByteArray(mb *methodBind, self unsafe.Pointer) gdnative.PoolByte
 
 func ptrcallString(mb *methodBind, self unsafe.Pointer) string {
 	r := C.quillon_ptrcall_String(mb.get(), self)
-	return goString(&r)
+	return goString(r)
 }
 
 func ptrcallStringOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) string {
 	r := C.quillon_ptrcall_String_Int(mb.get(), self, C.int64_t(a0))
-	return goString(&r)
+	return goString(r)
 }
 
 func ptrcallVector2(mb *methodBind, self unsafe.Pointer) gdnative.Vector2 {
@@ -322,7 +322,7 @@ func ptrcallVoidOfObjectBool(mb *methodBind, self unsafe.Pointer, a0 unsafe.Poin
 }
 
 func ptrcallVoidOfStringVariant(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Variant) {
-	C.quillon_ptrcall_Void_String_Variant(mb.get(), self, chars(aa0), C.int(len(aa0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_String_Variant(mb.get(), self, chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
 }
 
 func ptrcallVoidOfVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2) {
