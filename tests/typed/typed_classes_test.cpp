@@ -2,8 +2,9 @@
 // binding/godot, inside godot3-server: it adds a Sprite and moves it, finds
 // and casts it, reads Engine.get_version_info(), reads Arrays, connects a
 // signal of an engine object to its own method with a bound Array, loads a
-// resource, frees what it made, and holds and drops an Image; the engine's
-// object count ends where it started.
+// resource, holds an Image and hands it to an ImageTexture that the sprite
+// takes, calls a group through a varargs method, frees what it made and
+// drops the references; the engine's object count ends where it started.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,6 +38,9 @@ TEST(TypedClassesTest, AGoClassCallsTheEngineThroughTypedClasses) {
       "typed: renamed bound:Renamed",
       "typed: loaded Resource thing",
       "typed: image held True 2x3",
+      "typed: texture ImageTexture 2x3",
+      "typed: call group nil result=true",
+      "typed: renamed bound:Renamed,group:Renamed",
       "typed: children after freeing 0",
       "typed: image released True",
   };

@@ -111,6 +111,28 @@ func (c *Checker) ImageSize() gdnative.String {
 	return gdnative.String(fmt.Sprintf("%dx%d", c.image.GetWidth(), c.image.GetHeight()))
 }
 
+// TextureSprite gives the sprite a texture made from the held image (a
+// reference-counted argument) and reads it back (a reference-counted
+// result).
+func (c *Checker) TextureSprite() gdnative.String {
+	t := godot.NewImageTexture()
+	t.CreateFromImage(c.image, 0)
+	c.sprite.SetTexture(t)
+	got := c.sprite.GetTexture()
+	return gdnative.String(fmt.Sprintf("%s %dx%d", got.GetClass(), got.GetWidth(), got.GetHeight()))
+}
+
+// CallGroup calls OnRenamed on every node of the group "checkers", at once,
+// through SceneTree.call_group_flags, whose arguments after the fixed ones
+// are varargs.
+func (c *Checker) CallGroup() gdnative.String {
+	arg := gdnative.NewVariantString("group")
+	defer arg.Destroy()
+	r := c.GetTree().CallGroupFlags(int64(godot.SceneTreeGroupCallRealtime), "checkers", "OnRenamed", arg)
+	defer r.Destroy()
+	return gdnative.String(fmt.Sprintf("nil result=%v", r.IsNil()))
+}
+
 // FreeMade frees the nodes it made.
 func (c *Checker) FreeMade() {
 	for _, n := range []*godot.Node{&c.sprite.Node, c.watched} {
