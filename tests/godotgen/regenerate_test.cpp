@@ -70,4 +70,23 @@ TEST(GodotgenRegenerateTest, TheCommittedPackageIsWhatTheInstalledEngineGives) {
                        << stale;
 }
 
+// The committed package compiles and passes gofmt and go vet (against the
+// real gdnative package, with libquillon's pkg-config file of this build).
+TEST(GodotgenRegenerateTest, TheCommittedPackageIsGofmtAndVetClean) {
+  const std::string binding = std::string(QUILLON_SOURCE_DIR) + "/binding";
+  testsupport::ProcessResult fmt = RunProcess({GOFMT_EXECUTABLE, "-l", binding + "/godot"});
+  EXPECT_EQ(fmt.exit_status, 0) << fmt.err;
+  EXPECT_EQ(fmt.out, "") << "not gofmt-clean";
+  testsupport::ProcessOptions go;
+  go.working_dir = binding;
+  go.env = {{"GOCACHE", std::string(QUILLON_BINARY_DIR) + "/go/cache"},
+            {"GOPATH", std::string(QUILLON_BINARY_DIR) + "/go/path"},
+            {"GOFLAGS", "-mod=mod"},
+            {"GOPROXY", "off"},
+            {"GOTOOLCHAIN", "local"},
+            {"PKG_CONFIG_PATH", std::string(QUILLON_BINARY_DIR) + "/pkgconfig"}};
+  testsupport::ProcessResult vet = RunProcess({GO_EXECUTABLE, "vet", "./godot/"}, go);
+  EXPECT_EQ(vet.exit_status, 0) << vet.out << vet.err;
+}
+
 }  // namespace
