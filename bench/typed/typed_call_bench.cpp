@@ -4,7 +4,8 @@
 //   2. `go build` of the package with an empty build cache and again warm;
 //   3. inside godot3-server, ns per call of Node2D.get_position: the typed
 //      GetPosition from Go, the dynamic Call("get_position") from Go, and
-//      C++ through godot_method_bind_ptrcall, with the ratios.
+//      C++ through godot_method_bind_ptrcall, with the ratios; and an empty
+//      cgo call, the floor under every call from Go.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -80,11 +81,13 @@ int main() {
             {"GOPROXY", "off"},
             {"GOTOOLCHAIN", "local"},
             {"PKG_CONFIG_PATH", std::string(QUILLON_BINARY_DIR) + "/pkgconfig"}};
-  for (const char* round : {"cold", "warm"}) {
+  // gdnative first, so that the second round is package godot's own cost.
+  for (const auto& [package, round] : {std::pair{"./gdnative/", "cold cache"}, std::pair{"./godot/", "gdnative cached"},
+                                       std::pair{"./godot/", "warm cache"}}) {
     start = std::chrono::steady_clock::now();
-    testsupport::ProcessResult built = RunProcess({GO_EXECUTABLE, "build", "./godot/"}, go);
+    testsupport::ProcessResult built = RunProcess({GO_EXECUTABLE, "build", package}, go);
     if (built.exit_status != 0) return Fail("go build failed", built);
-    std::printf("go build ./godot (%s cache): %.1f s\n", round, Seconds(start));
+    std::printf("go build %s (%s): %.1f s\n", package, round, Seconds(start));
   }
 
   // 3. The calls inside the engine.
@@ -92,13 +95,15 @@ int main() {
       QUILLON_GODOT_SERVER, QUILLON_GODOT_WORK_DIR, QUILLON_GODOT_PROJECT, {{"bench.gdnlib", QUILLON_BENCH_LIBRARY}},
       "bench.gd");
   std::smatch m;
-  double typed = 0, cpp = 0, dynamic = 0;
+  double typed = 0, cpp = 0, dynamic = 0, cgo = 0;
+  if (std::regex_search(r.out, m, std::regex("bench: cgo ([0-9.]+)"))) cgo = std::stod(m[1]);
   if (std::regex_search(r.out, m, std::regex("bench: typed ([0-9.]+)"))) typed = std::stod(m[1]);
   if (std::regex_search(r.out, m, std::regex("bench: cpp ([0-9.]+)"))) cpp = std::stod(m[1]);
   if (std::regex_search(r.out, m, std::regex("bench: dynamic ([0-9.]+)"))) dynamic = std::stod(m[1]);
   if (typed == 0 || cpp == 0 || dynamic == 0) return Fail("no figures from the engine", r);
   std::printf("get_position, ns per call: typed Go %.1f, dynamic Call %.1f, C++ ptrcall %.1f\n", typed, dynamic, cpp);
   std::printf("typed / C++ = %.2f (goal <= 2), dynamic / typed = %.1f\n", typed / cpp, dynamic / typed);
+  std::printf("an empty cgo call from the same library: %.1f ns (%.1f x the C++ ptrcall)\n", cgo, cgo / cpp);
   if (std::regex_search(r.out, m, std::regex("bench: typed allocations ([0-9.]+)"))) {
     std::printf("Go heap allocations per typed GetPosition + SetPosition: %s\n", m[1].str().c_str());
   }

@@ -6,6 +6,7 @@ package typedbench
 // #cgo CXXFLAGS: -std=c++20 -O2 -I${SRCDIR}/../../..
 // #include <stdint.h>
 // double quillon_bench_cpp_ptrcall(void *node, int64_t n);
+// static void quillon_bench_nothing(void) {}
 import "C"
 
 import (
@@ -53,6 +54,16 @@ func (b *TypedBench) Dynamic(n gdnative.Int) gdnative.Double {
 	for i := gdnative.Int(0); i < n; i++ {
 		r, _ := b.Call("get_position")
 		sink, _ = r.(gdnative.Vector2)
+	}
+	return gdnative.Double(float64(time.Since(start).Nanoseconds()) / float64(n))
+}
+
+// Cgo returns the nanoseconds per call of n cgo calls of a C function that
+// does nothing: the floor under any call from Go into the engine.
+func (b *TypedBench) Cgo(n gdnative.Int) gdnative.Double {
+	start := time.Now()
+	for i := gdnative.Int(0); i < n; i++ {
+		C.quillon_bench_nothing()
 	}
 	return gdnative.Double(float64(time.Since(start).Nanoseconds()) / float64(n))
 }

@@ -38,6 +38,11 @@ func quillonTypedBenchMethodDynamic(quillonClass *quillonTypedBenchClass, quillo
 	return gdnative.VariantFromResults(gdnative.Results(quillonClass.class.Dynamic(n)))
 }
 
+func quillonTypedBenchMethodCgo(quillonClass *quillonTypedBenchClass, quillonArgs []*gdnative.Variant) gdnative.Variant {
+	n := gdnative.VariantAs[gdnative.Int](quillonArgs[0])
+	return gdnative.VariantFromResults(gdnative.Results(quillonClass.class.Cgo(n)))
+}
+
 func quillonTypedBenchMethodCpp(quillonClass *quillonTypedBenchClass, quillonArgs []*gdnative.Variant) gdnative.Variant {
 	n := gdnative.VariantAs[gdnative.Int](quillonArgs[0])
 	return gdnative.VariantFromResults(gdnative.Results(quillonClass.class.Cpp(n)))
@@ -48,6 +53,7 @@ func nativeScriptInitTypedBench() {
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "Typed", 1, quillonTypedBenchMethodTyped)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "TypedAllocs", 1, quillonTypedBenchMethodTypedAllocs)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "Dynamic", 1, quillonTypedBenchMethodDynamic)
+	gdnative.RegisterMethod(quillonTypedBenchInstances, "Cgo", 1, quillonTypedBenchMethodCgo)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "Cpp", 1, quillonTypedBenchMethodCpp)
 }
 

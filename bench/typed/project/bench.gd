@@ -12,6 +12,8 @@ func _init():
 	print("bench: typed %f" % b.Typed(2000000))
 	print("bench: cpp %f" % b.Cpp(2000000))
 	print("bench: dynamic %f" % b.Dynamic(200000))
+	b.Cgo(100000)
+	print("bench: cgo %f" % b.Cgo(2000000))
 	print("bench: typed allocations %f" % b.TypedAllocs(100000))
 	root.remove_child(b)
 	b.free()
