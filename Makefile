@@ -58,8 +58,11 @@ godot-package: build
 	  >/dev/null 2>&1 || test -s $(BUILD)/godot-api/api.json
 	./$(BUILD)/godotgen --api $(BUILD)/godot-api/api.json --out binding/godot
 
+# Builds every benchmark, and runs the binding's: method calls on Go, C++
+# and GDScript classes inside the engine, side by side.
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	cmake --build $(BUILD) --target binding_bench
 
 # libFuzzer targets, with clang, under AddressSanitizer.
 fuzz: setup

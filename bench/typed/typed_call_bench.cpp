@@ -41,7 +41,7 @@ int main() {
   testsupport::TempDir work;
   const fs::path api = fs::path(work.path()) / "api.json";
   RunProcess({QUILLON_GODOT_SERVER, "--gdnative-generate-json-api", api.string()},
-             {.working_dir = work.path(), .env = {{"HOME", work.path()}}});
+             {.working_dir = work.path(), .env = {{"HOME", work.path()}}, .stdin_text = {}});
   if (!fs::exists(api)) return Fail("no API description", {});
 
   // 1. Generation into a copy of the package's hand-written files.

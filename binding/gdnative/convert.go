@@ -307,8 +307,17 @@ func VariantAs[T any](v *Variant) T {
 	case *any:
 		*p = v.Interface()
 	default:
-		setKind(reflect.ValueOf(p).Elem(), v)
+		return variantAsKind[T](v)
 	}
+	return t
+}
+
+// variantAsKind reads a variant as a T of a named type by the kind of its
+// underlying type. Apart from VariantAs, so that reflect, which takes the
+// address of its T, does not move VariantAs's T to the heap on every call.
+func variantAsKind[T any](v *Variant) T {
+	var t T
+	setKind(reflect.ValueOf(&t).Elem(), v)
 	return t
 }
 

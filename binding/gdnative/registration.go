@@ -82,7 +82,15 @@ func RegisterMethod[T any](in *Instances[T], name string, argCount int, method M
 // RegisterMethodRPC registers a method as RegisterMethod does, reachable
 // over the network as rpc says.
 func RegisterMethodRPC[T any](in *Instances[T], name string, argCount int, rpc MethodRpcMode, method MethodFunc[T]) bool {
-	entry := &methodEntry{
+	index := registry.methods.add(newMethodEntry(in, name, argCount, method))
+	c, m := cText(in.class), cText(name)
+	defer C.free(unsafe.Pointer(c))
+	defer C.free(unsafe.Pointer(m))
+	return bool(C.quillon_go_register_method(c, m, C.godot_method_rpc_mode(rpc), C.uintptr_t(index)))
+}
+
+func newMethodEntry[T any](in *Instances[T], name string, argCount int, method MethodFunc[T]) *methodEntry {
+	return &methodEntry{
 		class:    in.class,
 		name:     name,
 		argCount: argCount,
@@ -96,11 +104,6 @@ func RegisterMethodRPC[T any](in *Instances[T], name string, argCount int, rpc M
 			return true
 		},
 	}
-	index := registry.methods.add(entry)
-	c, m := cText(in.class), cText(name)
-	defer C.free(unsafe.Pointer(c))
-	defer C.free(unsafe.Pointer(m))
-	return bool(C.quillon_go_register_method(c, m, C.godot_method_rpc_mode(rpc), C.uintptr_t(index)))
 }
 
 // PropertySetter writes one property of a class's instances.

@@ -76,10 +76,11 @@ func (r *registryTables) method(index uintptr) *methodEntry     { return r.metho
 func (r *registryTables) property(index uintptr) *propertyEntry { return r.properties.at(index) }
 
 // siteOf is where a registered Go function is declared, for reports about
-// it.
+// it; name stands for the function when Go knows none.
 func siteOf(name string, f any) site {
 	s := site{function: name}
 	if fn := runtime.FuncForPC(reflect.ValueOf(f).Pointer()); fn != nil {
+		s.function = fn.Name()
 		s.file, s.line = fn.FileLine(fn.Entry())
 	}
 	return s

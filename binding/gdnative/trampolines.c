@@ -5,7 +5,50 @@
 #include "_cgo_export.h"
 #include "trampolines.h"
 
+#include <pthread.h>
+#include <signal.h>
+#include <stdlib.h>
+
 #include "runtime/entry/library_api.h"
+
+// Go lends an M to a thread that it did not create (every engine thread) for
+// each call into Go, and takes it back after. When the thread has no signal
+// stack, Go sets one up for the call and takes it down again: two system
+// calls of the few that a call costs. So every engine thread that calls
+// into Go gets a signal stack of its own on its first call, which Go then
+// uses; it is freed when the thread ends.
+enum { kSignalStackSize = 64 * 1024 };
+static __thread bool signal_stack_checked;
+static pthread_key_t signal_stack_key;
+static pthread_once_t signal_stack_key_once = PTHREAD_ONCE_INIT;
+
+static void free_signal_stack(void *memory) {
+  stack_t off = {.ss_flags = SS_DISABLE};
+  sigaltstack(&off, NULL);
+  free(memory);
+}
+
+static void make_signal_stack_key(void) { pthread_key_create(&signal_stack_key, free_signal_stack); }
+
+static void give_thread_signal_stack(void) {
+  signal_stack_checked = true;
+  stack_t current;
+  if (sigaltstack(NULL, &current) != 0 || !(current.ss_flags & SS_DISABLE)) return;
+  stack_t stack = {.ss_sp = malloc(kSignalStackSize), .ss_size = kSignalStackSize};
+  if (stack.ss_sp == NULL) return;
+  if (sigaltstack(&stack, NULL) != 0) {
+    free(stack.ss_sp);
+    return;
+  }
+  // Should the key fail, the stack stays until the process ends.
+  if (pthread_once(&signal_stack_key_once, make_signal_stack_key) == 0) {
+    pthread_setspecific(signal_stack_key, stack.ss_sp);
+  }
+}
+
+static inline void enter_go(void) {
+  if (!signal_stack_checked) give_thread_signal_stack();
+}
 
 // The instance text that create returns must stay readable until libquillon
 // has copied it, right after the call; one buffer per thread is enough.
@@ -13,12 +56,14 @@ static __thread char instance_text[32];
 
 static const char *create_trampoline(void *user, godot_object *object, const char *method_data) {
   (void)method_data;
+  enter_go();
   quillonGoCreate((uintptr_t)user, object, instance_text);
   return instance_text;
 }
 
 static void destroy_trampoline(void *user, godot_object *object, const char *method_data, const char *instance) {
   (void)method_data;
+  enter_go();
   quillonGoDestroy((uintptr_t)user, object, (char *)instance);
 }
 
@@ -26,6 +71,7 @@ static godot_variant method_trampoline(void *user, godot_object *object, const c
                                        const char *instance, int64_t count, godot_variant *const *args) {
   (void)method_data;
   godot_variant result;
+  enter_go();
   quillonGoMethod((uintptr_t)user, (char *)instance, count, (godot_variant **)args, &result);
   return result;
 }
@@ -34,6 +80,7 @@ static void set_trampoline(void *user, godot_object *object, const char *method_
                            godot_variant *value) {
   (void)object;
   (void)method_data;
+  enter_go();
   quillonGoSetProperty((uintptr_t)user, (char *)instance, value);
 }
 
@@ -42,12 +89,14 @@ static godot_variant get_trampoline(void *user, godot_object *object, const char
   (void)object;
   (void)method_data;
   godot_variant result;
+  enter_go();
   quillonGoGetProperty((uintptr_t)user, (char *)instance, &result);
   return result;
 }
 
 static void init_trampoline(void *user) {
   (void)user;
+  enter_go();
   quillonGoNativeScriptInit();
 }
 

@@ -38,7 +38,7 @@ TEST(GodotgenRegenerateTest, TheCommittedPackageIsWhatTheInstalledEngineGives) {
   // out (it does in 3.2.3 headless): the file is what counts.
   testsupport::ProcessResult dumped =
       RunProcess({QUILLON_GODOT_SERVER, "--gdnative-generate-json-api", api.string()},
-                 {.working_dir = work.path(), .env = {{"HOME", work.path()}}});
+                 {.working_dir = work.path(), .env = {{"HOME", work.path()}}, .stdin_text = {}});
   ASSERT_TRUE(fs::exists(api)) << dumped.out << dumped.err;
 
   const fs::path committed = fs::path(QUILLON_SOURCE_DIR) / "binding" / "godot";

@@ -1,4 +1,4 @@
-#include "model/variant_conversion.h"
+#include "model/variant_mapping.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ struct TextCase {
   const char* want;
 };
 
-TEST(VariantConversionTest, ConvertFunction) {
+TEST(VariantMappingTest, ConvertFunction) {
   const TextCase cases[] = {
       // Keys of the conversion table, compared exactly.
       {"int", "AsInt()"},
@@ -66,7 +66,75 @@ TEST(VariantConversionTest, ConvertFunction) {
   }
 }
 
-TEST(VariantConversionTest, ParseArrayType) {
+// The decisions the code template asks for, next to the text they were
+// once read from: whether an argument converts at all, whether it reads
+// by accessor, whether its type names an engine class.
+TEST(VariantMappingTest, ArgumentDecisions) {
+  struct Case {
+    const char* kind;
+    bool converts, by_accessor, engine_class;
+  } cases[] = {
+      {"int", true, true, false},
+      {"gdnative.Real", true, false, false},
+      {"gdnative.Vector2", true, false, false},
+      {"godot.Node", true, true, true},
+      {"*godot.Node", true, true, true},
+      {"**godot.Node", true, true, false},
+      {"gdnative.ArrayType[int]", true, true, false},
+      {"ArrayType[int]", false, true, false},
+      {"*ArrayType[int]", false, true, false},
+      {"ArrayTypeX", false, true, false},
+      {"MapType[string]int", false, true, false},
+      {"*MapType[string]int", false, true, false},
+      {"**MapType[string]int", true, true, false},
+      {"", true, true, false},
+  };
+  for (const Case& c : cases) {
+    const registryMethodParam param("p", c.kind);
+    EXPECT_EQ(param.HasConversion(), c.converts) << c.kind;
+    EXPECT_EQ(param.ReadsByAccessor(), c.by_accessor) << c.kind;
+    EXPECT_EQ(param.ReadsByAccessor(), param.ConvertFunction().starts_with("As")) << c.kind;
+    EXPECT_EQ(param.NamesEngineClass(), c.engine_class) << c.kind;
+  }
+  EXPECT_EQ(ReadArgument("godot.Node").form, ArgumentReading::Form::kObject);
+  EXPECT_EQ(ReadArgument("ArrayType[gdnative.Vector2]").form, ArgumentReading::Form::kObject);
+  EXPECT_EQ(ReadArgument("ArrayType[int]").form, ArgumentReading::Form::kAccessor);
+  EXPECT_EQ(ReadArgument("gdnative.Int").form, ArgumentReading::Form::kLibraryType);
+}
+
+TEST(VariantMappingTest, PropertyDecisions) {
+  struct Case {
+    const char* type;
+    bool converts;
+    const char* variant_type;
+  } cases[] = {
+      {"gdnative.Real", true, "gdnative.VariantTypeReal"},
+      {"gdnative.Vector2", true, "gdnative.VariantTypeVector2"},
+      {"gdnative.Int", true, "gdnative.VariantTypeInt"},
+      {"gdnative.Nope", true, "gdnative.VariantTypeObject"},
+      {"gdnative.", false, "gdnative.VariantTypeObject"},
+      {"bool", true, "gdnative.VariantTypeObject"},
+      {"int64", true, "gdnative.VariantTypeObject"},
+      {"string", true, "gdnative.VariantTypeObject"},
+      {"uint8", false, "gdnative.VariantTypeObject"},
+      {"*gdnative.Real", false, "gdnative.VariantTypeObject"},
+      {"ArrayType[gdnative.Int]", false, "gdnative.VariantTypeObject"},
+      // Every "gdnative." goes before the name is looked up.
+      {"gdnative.gdnative.Real", true, "gdnative.VariantTypeReal"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PropertyConverts(c.type), c.converts) << c.type;
+    EXPECT_EQ(PropertyVariantType(c.type), c.variant_type) << c.type;
+  }
+  const PropertyAccess real = PropertyAccessFor("gdnative.ArrayType[gdnative.Vector2]");
+  EXPECT_FALSE(real.through_int);
+  EXPECT_EQ(real.accessor, "ArrayType[Vector2]");
+  EXPECT_EQ(real.constructor, "ArrayType[gdnative.Vector2]");
+  EXPECT_TRUE(PropertyAccessFor("gdnative.Int").through_int);
+  EXPECT_EQ(PropertyAccessFor("int").constructor, "int");
+}
+
+TEST(VariantMappingTest, ParseArrayType) {
   const TextCase cases[] = {
       {"ArrayType[int]", "arraytype_int"},
       {"ArrayType[ArrayType[byte]]", "arraytype_ArrayType[byte]"},
@@ -84,7 +152,7 @@ TEST(VariantConversionTest, ParseArrayType) {
   for (const TextCase& c : cases) EXPECT_EQ(parseArrayType(c.input), c.want) << c.input;
 }
 
-TEST(VariantConversionTest, NewVariantType) {
+TEST(VariantMappingTest, NewVariantType) {
   struct Case {
     std::vector<const char*> results;
     const char* want;
@@ -111,6 +179,8 @@ TEST(VariantConversionTest, NewVariantType) {
     for (const char* kind : c.results) results.push_back(&storage.emplace_back(kind));
     registryMethod method("Player", "Pos", "", {}, results);
     EXPECT_EQ(method.NewVariantType(), c.want) << testing::PrintToString(c.results);
+    EXPECT_EQ(method.WrapsResultsInVector(), std::string_view(c.want).starts_with("NewVariantVector"))
+        << testing::PrintToString(c.results);
   }
 }
 

@@ -1,5 +1,5 @@
-#ifndef QUILLON_SCAN_SCAN_TEST_SUPPORT_H_
-#define QUILLON_SCAN_SCAN_TEST_SUPPORT_H_
+#ifndef QUILLON_SCAN_TESTING_SCAN_TEST_SUPPORT_H_
+#define QUILLON_SCAN_TESTING_SCAN_TEST_SUPPORT_H_
 
 #include <map>
 #include <memory>
@@ -11,13 +11,12 @@
 #include "base/arena.h"
 #include "scan/fatal.h"
 #include "scan/output.h"
-#include "scan/type_scan.h"
+#include "model/class_table.h"
 #include "gosyntax/ast.h"
 #include "gosyntax/position.h"
 
-// Helpers for the scan tests: parsing snippets, recording output, and the
-// member scans run the way they are defined (every file for every class),
-// against which the indexed pass is compared.
+// Helpers for the scan tests: parsing snippets, recording output, comparing
+// faults and class tables.
 namespace gdnative::ast::testing {
 
 // Records what the scans write, in order, with the stream of each piece.
@@ -35,7 +34,8 @@ class RecordingOutput final : public Output {
   std::vector<std::pair<Stream, std::string>> pieces_;
 };
 
-// "out:" or "err:", the message, and the exit status, for comparing faults.
+// What happened and the message ("constructor: MESSAGE"), for comparing
+// faults.
 std::string Describe(const Fatal& fatal);
 
 // Parses Go sources into packages; the trees live as long as the object.
@@ -52,15 +52,10 @@ class Sources {
   std::map<std::string, gosyntax::Package> packages_;
 };
 
-// The member scans run as they are defined, over every class and every
-// file: the reference that LookupRegistrableTypeDeclarations must match.
-FatalOr<ClassTable> NaiveLookupRegistrableTypeDeclarations(const gosyntax::Package& package, base::Arena& arena,
-                                                           Output& out);
-
 // Every class of the table with its members, in the registry dump format,
 // each class introduced by "NAME ".
-std::string DumpTable(const ClassTable& table);
+std::string DumpTable(const registry::ClassTable& table);
 
 }  // namespace gdnative::ast::testing
 
-#endif  // QUILLON_SCAN_SCAN_TEST_SUPPORT_H_
+#endif  // QUILLON_SCAN_TESTING_SCAN_TEST_SUPPORT_H_

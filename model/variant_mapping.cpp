@@ -1,8 +1,9 @@
-#include "model/variant_conversion.h"
+#include "model/variant_mapping.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "model/enums/tables.h"
 #include "model/library_prefix.h"
 
 namespace gdnative::registry {
@@ -89,9 +90,14 @@ bool IsFloatKind(std::string_view kind) {
   return kind == "float32" || kind == "float64" || kind == "gdnative.Real" || kind == "gdnative.Double";
 }
 
-}  // namespace
+// gdnative.Int has no accessor or variant constructor of its own name; it
+// goes through AsInt and Int64T.
+constexpr std::string_view kLibraryInt = "gdnative.Int";
 
-std::string ConvertFunctionFor(std::string_view kind) {
+// The Go types whose properties convert without the library's prefix.
+constexpr std::string_view kPlainPropertyTypes[] = {"bool", "int", "int64", "float32", "float64", "string"};
+
+std::string ConvertText(std::string_view kind) {
   if (std::string_view direct = Find(kConversions, kind); !direct.empty()) return std::string(direct);
   if (std::string_view word = Find(kConversionAliases, kind); !word.empty()) {
     return std::string(Find(kConversions, word));
@@ -100,11 +106,34 @@ std::string ConvertFunctionFor(std::string_view kind) {
   // dictionary.
   std::string candidate;
   if (kind.starts_with(kLibraryPrefix)) candidate = kind;
-  if (kind.starts_with("godot.") || kind.starts_with("*godot.")) candidate = "AsObject()";
+  if (NamesEngineClass(kind)) candidate = "AsObject()";
   if (kind.find("ArrayType") != std::string_view::npos) candidate = Find(kConversions, parseArrayType(kind));
   if (kind.find("MapType") != std::string_view::npos) candidate = "AsDictionary()";
   if (candidate.empty()) candidate = "AsObject()";
   return candidate;
+}
+
+}  // namespace
+
+bool NamesEngineClass(std::string_view kind) { return kind.starts_with("godot.") || kind.starts_with("*godot."); }
+
+ArgumentReading ReadArgument(std::string_view kind) {
+  std::string text = ConvertText(kind);
+  // Every accessor begins with "As"; a type text that does not name one
+  // begins with the library's prefix.
+  ArgumentReading::Form form = text == "AsObject()"        ? ArgumentReading::Form::kObject
+                               : text.starts_with("As") ? ArgumentReading::Form::kAccessor
+                                                        : ArgumentReading::Form::kLibraryType;
+  return {form, std::move(text)};
+}
+
+std::string ConvertFunctionFor(std::string_view kind) { return ReadArgument(kind).text; }
+
+bool ArgumentConverts(std::string_view kind) {
+  for (std::string_view form : {"ArrayType", "*ArrayType", "MapType", "*MapType"}) {
+    if (kind.starts_with(form)) return false;
+  }
+  return true;
 }
 
 std::string parseArrayType(std::string_view text) {
@@ -127,17 +156,39 @@ std::string parseArrayType(std::string_view text) {
   return "arraytype_" + WithoutLibraryPrefix(collected);
 }
 
-std::string NewVariantTypeFor(const std::vector<std::string_view>& result_kinds) {
+ResultWrapping WrapResults(const std::vector<std::string_view>& result_kinds) {
   const size_t n = result_kinds.size();
   if (n == 1) {
     std::string_view wrapper = Find(kResultWrappers, result_kinds[0]);
-    return wrapper.empty() ? "value" : std::string(wrapper);
+    if (!wrapper.empty()) return {ResultWrapping::Form::kTyped, std::string(wrapper)};
   }
   if ((n == 2 || n == 3) && std::all_of(result_kinds.begin(), result_kinds.end(), IsFloatKind)) {
     const std::string size = std::to_string(n);
-    return "NewVariantVector" + size + "(gdnative.NewVector" + size + "(value))";
+    return {ResultWrapping::Form::kVector, "NewVariantVector" + size + "(gdnative.NewVector" + size + "(value))"};
   }
-  return "value";
+  return {ResultWrapping::Form::kNone, "value"};
+}
+
+std::string NewVariantTypeFor(const std::vector<std::string_view>& result_kinds) {
+  return WrapResults(result_kinds).text;
+}
+
+std::string PropertyVariantType(std::string_view type_text) {
+  std::string key = "VariantType" + WithoutLibraryPrefix(type_text);
+  if (!enums::variantTypeByName.Contains(key)) return "gdnative.VariantTypeObject";
+  return "gdnative." + key;
+}
+
+bool PropertyConverts(std::string_view type_text) {
+  if (type_text.size() > kLibraryPrefix.size() && type_text.starts_with(kLibraryPrefix)) return true;
+  return std::find(std::begin(kPlainPropertyTypes), std::end(kPlainPropertyTypes), type_text) !=
+         std::end(kPlainPropertyTypes);
+}
+
+PropertyAccess PropertyAccessFor(std::string_view type_text) {
+  std::string_view constructor = type_text;
+  if (constructor.starts_with(kLibraryPrefix)) constructor.remove_prefix(kLibraryPrefix.size());
+  return {type_text == kLibraryInt, WithoutLibraryPrefix(type_text), std::string(constructor)};
 }
 
 }  // namespace gdnative::registry

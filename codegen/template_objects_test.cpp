@@ -1,34 +1,22 @@
 // The records as a template sees them: every operation of the vocabulary
 // answers by name, fields stay out of reach, and mutators fail as Go's
 // text/template fails on methods without results.
+#include "codegen/template_objects.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "base/arena.h"
-#include "model/registry_class.h"
-#include "model/registry_constructor.h"
-#include "model/registry_method.h"
-#include "model/registry_property.h"
-#include "model/registry_signal.h"
-#include "gotemplate/bind.h"
+#include "codegen/registry_data.h"
 #include "gotemplate/template.h"
+#include "model/registry_constructor.h"
 
-namespace gdnative::registry {
+namespace gdnative::codegen {
 namespace {
 
-// Package data as the generate command hands it over: a map of classes.
-class Data : public gotemplate::BoundObject<Data> {
- public:
-  static constexpr std::string_view kTypeName = "generate.RegistryData";
-  static const gotemplate::MethodTable& TemplateMethods() {
-    static const gotemplate::MethodTable table = {gotemplate::Bind("Classes", &Data::Classes)};
-    return table;
-  }
-  std::map<std::string, Registrable*> Classes() const { return classes; }
-  std::map<std::string, Registrable*> classes;
-};
+using namespace registry;
 
 class TemplateMethodsTest : public testing::Test {
  protected:
@@ -41,20 +29,21 @@ class TemplateMethodsTest : public testing::Test {
     player->AddProperty(arena_.New<registryProperty>(registryProperty::Fields{
         .name = "Speed", .kind = "gdnative.VariantTypeReal", .gdnative_kind = "gdnative.Real", .hint = "Range"}));
     player->AddSignal(arena_.New<registrySignal>("\"hit\"", "[]*gdnative.SignalArgument{}", ""));
-    data_.classes["Player"] = player;
-    data_.classes["Enemy"] = arena_.New<registryClass>("", "");
+    classes_["Player"] = player;
+    classes_["Enemy"] = arena_.New<registryClass>("", "");
   }
 
   std::string Run(const std::string& text) {
     auto t = gotemplate::Template::Parse("t", text);
     if (!t.ok()) return "PARSE " + t.error().message();
+    const RegistryData data("p", classes_);
     std::string out;
-    base::Status status = (*t)->Execute(&out, gotemplate::Value::Borrowed(&data_));
+    base::Status status = (*t)->Execute(&out, gotemplate::Value::Borrowed(&data));
     return status.ok() ? out : out + "|ERR " + status.error().message();
   }
 
   base::Arena arena_;
-  Data data_;
+  ClassTable classes_;
 };
 
 TEST_F(TemplateMethodsTest, ClassesRangeInNameOrderAndAnswerByName) {
@@ -68,6 +57,10 @@ TEST_F(TemplateMethodsTest, MembersReachTheirRenderers) {
                 "{{.NewVariantType}} {{.HasReturns}}{{range .Arguments}} {{.Name}}={{.Kind}}>{{.ConvertFunction}}"
                 "{{end}}{{end}}{{end}}"),
             "_move dx float64 VMove(dx) NewVariantBool(gdnative.Bool(value)) true dx=float64>AsReal()");
+  EXPECT_EQ(Run("{{range .Classes.Player.Methods}}{{.WrapsResultsInVector}}{{range .Arguments}} {{.HasConversion}} "
+                "{{.ReadsByAccessor}} {{.NamesEngineClass}}{{end}}{{end}}"
+                "{{range .Classes.Player.Properties}} {{.HasConversion}}{{end}}"),
+            "false true true false true");
   EXPECT_EQ(Run("{{range .Classes.Player.Properties}}{{.Name}} {{.Kind}} {{.Hint}} {{.SetConvert}} "
                 "{{.SetFunc \"Hero\" \"x\"}} {{.SetFunc \"other\" \"y\"}}{{end}}"),
             "Speed gdnative.Real Range property.AsReal() "
@@ -89,4 +82,4 @@ TEST_F(TemplateMethodsTest, FieldsAreOutOfReachAndMutatorsCannotBeCalled) {
 }
 
 }  // namespace
-}  // namespace gdnative::registry
+}  // namespace gdnative::codegen

@@ -1,6 +1,8 @@
-#include "cmd/quillc/registry_data.h"
+#include "codegen/registry_data.h"
 
-namespace quillc {
+#include <utility>
+
+namespace gdnative::codegen {
 
 const gotemplate::MethodTable& RegistryData::TemplateMethods() {
   static const gotemplate::MethodTable table = {
@@ -11,9 +13,13 @@ const gotemplate::MethodTable& RegistryData::TemplateMethods() {
   return table;
 }
 
+RegistryData::RegistryData(std::string package, const registry::ClassTable& classes) : package_(std::move(package)) {
+  for (const auto& [name, registrable] : classes) classes_.emplace(name, objects_.Of(*registrable));
+}
+
 std::string RegistryData::GDNativeInit() const {
   std::string names;
-  for (const auto& [name, registrable] : *classes_) {
+  for (const auto& [name, object] : classes_) {
     if (!names.empty()) names += ", ";
     names += "nativeScriptInit";
     names += name;
@@ -21,4 +27,4 @@ std::string RegistryData::GDNativeInit() const {
   return "gdnative.SetNativeScriptInit(" + names + ")";
 }
 
-}  // namespace quillc
+}  // namespace gdnative::codegen

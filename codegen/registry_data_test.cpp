@@ -1,15 +1,15 @@
-#include "cmd/quillc/registry_data.h"
+#include "codegen/registry_data.h"
 
 #include <gtest/gtest.h>
 
 #include "base/arena.h"
-#include "model/registry_class.h"
 #include "gotemplate/template.h"
+#include "model/registry_class.h"
 
-namespace quillc {
+namespace gdnative::codegen {
 namespace {
 
-using gdnative::registry::registryClass;
+using registry::registryClass;
 
 std::string Execute(const std::string& text, const RegistryData& data) {
   auto t = gotemplate::Template::Parse("t", text);
@@ -21,7 +21,7 @@ std::string Execute(const std::string& text, const RegistryData& data) {
 
 TEST(RegistryDataTest, GDNativeInitNamesOneInitPerClassInTableOrder) {
   base::Arena arena;
-  gdnative::ast::ClassTable classes;
+  registry::ClassTable classes;
   classes["Player"] = arena.New<registryClass>("", "");
   EXPECT_EQ(RegistryData("game", classes).GDNativeInit(), "gdnative.SetNativeScriptInit(nativeScriptInitPlayer)");
   classes["Enemy"] = arena.New<registryClass>("", "");
@@ -31,7 +31,7 @@ TEST(RegistryDataTest, GDNativeInitNamesOneInitPerClassInTableOrder) {
 
 TEST(RegistryDataTest, TemplateReachesPackageClassesAndInit) {
   base::Arena arena;
-  gdnative::ast::ClassTable classes;
+  registry::ClassTable classes;
   classes["Player"] = arena.New<registryClass>("godot.Node2D", "");
   classes["Enemy"] = arena.New<registryClass>("", "");
   const RegistryData data("game", classes);
@@ -40,7 +40,11 @@ TEST(RegistryDataTest, TemplateReachesPackageClassesAndInit) {
                     data),
             "game|Enemy=;Player=godot.Node2D;|gdnative.SetNativeScriptInit(nativeScriptInitEnemy, "
             "nativeScriptInitPlayer)|2");
+  EXPECT_EQ(Execute("{{printf \"%T\" .Classes}} {{printf \"%T\" .Classes.Player}}", data),
+            "map[string]registry.Registrable *registry.registryClass");
+  EXPECT_EQ(Execute("{{.Nope}}", data),
+            "ERR template: t:1:2: executing \"t\" at <.Nope>: can't evaluate field Nope in type generate.RegistryData");
 }
 
 }  // namespace
-}  // namespace quillc
+}  // namespace gdnative::codegen
