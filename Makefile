@@ -51,11 +51,12 @@ build-tsan: setup
 	  -DQUILLON_SANITIZE=thread -DQUILLON_UNIT_TESTS_ONLY=ON
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target tsan_tests
 
-# Regenerates binding/godot from the installed engine's API description.
+# Regenerates binding/godot from the installed engine's API description
+# (the engine runs in the build directory, where it leaves its log).
 godot-package: build
 	mkdir -p $(BUILD)/godot-api
-	HOME=$(CURDIR)/$(BUILD)/godot-api godot3-server --gdnative-generate-json-api $(CURDIR)/$(BUILD)/godot-api/api.json \
-	  >/dev/null 2>&1 || test -s $(BUILD)/godot-api/api.json
+	cd $(BUILD)/godot-api && HOME=$(CURDIR)/$(BUILD)/godot-api godot3-server --gdnative-generate-json-api \
+	  $(CURDIR)/$(BUILD)/godot-api/api.json >/dev/null 2>&1 || test -s $(CURDIR)/$(BUILD)/godot-api/api.json
 	./$(BUILD)/godotgen --api $(BUILD)/godot-api/api.json --out binding/godot
 
 # Builds every benchmark, and runs the binding's: method calls on Go, C++

@@ -31,6 +31,9 @@ func (b *methodBind) get() unsafe.Pointer {
 	return b.lookup()
 }
 
+// c returns the engine's bind as the call helpers hand it to C.
+func (b *methodBind) c() C.uintptr_t { return C.uintptr_t(uintptr(b.get())) }
+
 func (b *methodBind) lookup() unsafe.Pointer {
 	if !bool(C.quillon_engine_ready()) {
 		panic(fmt.Sprintf("godot: %s.%s called before the engine initialised the library", b.className(), b.methodName()))

@@ -358,9 +358,9 @@ std::string Builder::ShapeFor(const TypeUse& result, const std::vector<TypeUse>&
         break;
       }
       case TravelKind::kObject:
-        a.to_c_ = a.name_;
-        a.c_params_ = "void *a" + n;
-        a.c_slot_ = "a" + n;
+        a.to_c_ = "C.uintptr_t(uintptr(" + a.name_ + "))";
+        a.c_params_ = "uintptr_t a" + n;
+        a.c_slot_ = "(const void *)a" + n;
         break;
       case TravelKind::kBytes:
         a.to_c_ = "*(*C." + c_type + ")(unsafe.Pointer(&a" + n + "))";
