@@ -13,7 +13,7 @@ CMAKE_GEN  := -G Ninja
 GO_OFFLINE := GOCACHE=$(CURDIR)/$(BUILD)/go/cache GOPATH=$(CURDIR)/$(BUILD)/go/path GOFLAGS=-mod=mod \
               GOPROXY=off GO111MODULE=on GOTOOLCHAIN=local
 
-.PHONY: example test setup build build-asan build-tsan bench fuzz deb clean
+.PHONY: example test setup build build-asan build-tsan bench fuzz deb clean godot-package
 
 # The README's story: list the classes, generate their registration code,
 # build the game's GDNative library (scripts/build-game-library, through
@@ -50,6 +50,14 @@ build-tsan: setup
 	cmake -S . -B $(TSAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
 	  -DQUILLON_SANITIZE=thread -DQUILLON_UNIT_TESTS_ONLY=ON
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target tsan_tests
+
+# Regenerates binding/godot from the installed engine's API description
+# (the engine runs in the build directory, where it leaves its log).
+godot-package: build
+	mkdir -p $(BUILD)/godot-api
+	cd $(BUILD)/godot-api && HOME=$(CURDIR)/$(BUILD)/godot-api godot3-server --gdnative-generate-json-api \
+	  $(CURDIR)/$(BUILD)/godot-api/api.json >/dev/null 2>&1 || test -s $(CURDIR)/$(BUILD)/godot-api/api.json
+	./$(BUILD)/godotgen --api $(BUILD)/godot-api/api.json --out binding/godot
 
 # Builds every benchmark, and runs the binding's: method calls on Go, C++
 # and GDScript classes inside the engine, side by side.

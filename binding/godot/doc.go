@@ -6,4 +6,69 @@
 // dynamic calls that every engine object takes: Call, Get, Set, EmitSignal
 // and GetNode. Each class type embeds its engine base class, so a struct
 // that embeds KinematicBody2D reaches all of them on itself.
+//
+// # Typed classes
+//
+// Every other class of the engine, with its methods, constants, enums and
+// signal names, is generated from the engine's API description by
+// cmd/godotgen (the files *.gen.go; `make godot-package` regenerates them,
+// and a test fails when they are stale):
+//
+//	p.SetPosition(gdnative.Vector2{X: 10, Y: 20})
+//	sprite := godot.NewSprite()
+//	p.AddChild(sprite, false)
+//	if godot.Input().IsActionPressed("jump") { ... }
+//
+// Parameters and results take the engine's value types from gdnative
+// (String as a Go string, int as int64, float as float64, Variant as
+// gdnative.Variant, Array and Dictionary and the pool arrays as gdnative's
+// slices), enums as their named type (NodePauseMode), objects as their
+// class: a method that takes a Node takes a NodeClass, which *Node and every
+// type embedding Node satisfy, and a method that returns a Node returns a
+// *Node, nil for none. A method with varargs takes them as
+// ...gdnative.Variant. A property is read and written through its getter and
+// setter methods; the doc comment of each names the property. Each method
+// finds its engine method bind once, on first use, and calls it with
+// ptrcall; a method the engine lacks panics with its name (the binding's
+// callbacks report the panic on the engine console).
+//
+// Left out: the engine's virtual methods (_ready, _process, ...: a
+// registered struct implements them as VReady, VProcess, ...), its internal
+// methods (names starting with "_"), and Object.get_script and set_script,
+// whose script argument ptrcall cannot pass; Call reaches them all.
+//
+// # Names
+//
+// A method, constant or enum value is its engine name in CamelCase:
+// set_position becomes SetPosition, NOTIFICATION_READY NotificationReady
+// (a name in capitals only keeps only each word's first capital). A class
+// keeps its name without leading underscores (_OS is OS); its constants and
+// enum values take the class as prefix (NodeNotificationReady,
+// NodePauseModeInherit), its enums too (NodePauseMode), its signals the
+// prefix and the word Signal (NodeSignalReady = "ready"). The constants of
+// the global scope have no prefix (KeyEscape, ErrFileNotFound). A
+// singleton is a function of its name (Input, OS, Engine, ResourceLoader).
+// Parameters are in lower camel case (legibleUniqueName).
+//
+// One rule settles clashes: names are taken in a fixed order, and a name
+// already taken gets an underscore appended until it is free. In the
+// package scope the order is the hand-written names of this package, the
+// singleton functions, the class types, their interfaces (NodeClass), the
+// constructors (NewNode), the enum types, the global constants, the class
+// constants and enum values, and the signal names; so the class of a
+// singleton has the underscore (the type of OS() is OS_). In a class's
+// methods the embedded base's name, the As method (AsNode) and the method
+// names go vet holds to standard signatures (Seek, ReadByte, ...) come
+// first: File.seek is Seek_. In a parameter list Go's keywords and
+// predeclared identifiers come first: type is type_.
+//
+// # Lifetimes
+//
+// A Go value of a class stands for the engine object; it is not a copy.
+// Reference-counted classes (Reference and below) hold one reference per Go
+// value, released when Go's garbage collector drops the value; NewImage and
+// the like create them with that one reference. Other objects live as the
+// engine decides: NewSprite creates one that lives until it is freed (Free,
+// QueueFree) or its parent frees it. ObjectAs casts to a class type after
+// asking the engine whether the object is of that class.
 package godot

@@ -51,8 +51,12 @@ func (e *Enemy) IsAlive() bool {
 	return e.alive
 }
 
-// Kill ends the enemy and tells the scripts connected to its died signal.
+// Kill ends the enemy, hides it and tells the scripts connected to its
+// died signal. The console line names the platform, as the OS singleton
+// tells it.
 func (e *Enemy) Kill() {
 	e.alive = false
+	e.Hide()
+	gdnative.Print("an enemy falls on ", godot.OS().GetName(), ", visible: ", e.IsVisible())
 	e.EmitSignal("died")
 }

@@ -74,15 +74,18 @@ func (p *Player) Jump(height gdnative.Real) bool {
 	return true
 }
 
-// Move shifts the player by dx, dy.
+// Move shifts the player by dx, dy, in the engine too: SetPosition is the
+// engine's Node2D.set_position, promoted from the embedded class.
 func (p *Player) Move(dx, dy gdnative.Real) {
 	p.x += float64(dx)
 	p.y += float64(dy)
+	p.SetPosition(gdnative.Vector2{X: gdnative.Real(p.x), Y: gdnative.Real(p.y)})
 }
 
-// Position returns where the player is.
+// Position returns where the engine has the player.
 func (p *Player) Position() (float64, float64) {
-	return p.x, p.y
+	at := p.GetPosition()
+	return float64(at.X), float64(at.Y)
 }
 
 // Greeting is the text shown above the player's head.

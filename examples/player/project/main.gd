@@ -12,7 +12,7 @@ func _on_died():
 func _init():
 	var hero = load("res://hero.gdns").new()
 	var enemy = load("res://enemy.gdns").new()
-	print("main.gd: created a %s and an %s" % [hero.get_class(), enemy.get_class()])
+	print("main.gd: created the hero, a %s, and the enemy, a %s" % [hero.get_class(), enemy.get_class()])
 
 	hero.connect("hit", self, "_on_hit")
 	enemy.connect("died", self, "_on_died")

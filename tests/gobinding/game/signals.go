@@ -66,7 +66,9 @@ func (e *Emitter) SetOwnName(name string) string {
 
 // ChildName finds a child node by its path and returns its name.
 func (e *Emitter) ChildName(path string) string {
-	child := e.GetNode(path)
+	// Object's dynamic GetNode: Node's typed one takes a NodePath and
+	// returns a *Node.
+	child := e.Object.GetNode(path)
 	if child.IsNil() {
 		return "<none>"
 	}

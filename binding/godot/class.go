@@ -1,0 +1,151 @@
+package godot
+
+import (
+	"reflect"
+	"runtime"
+	"unsafe"
+
+	"quillon.local/binding/gdnative"
+)
+
+// Class is implemented by every engine class type of this package and by
+// every type that embeds one (a registered struct, for instance): a Go
+// value that stands for an engine object of a known class.
+type Class interface {
+	EngineObject() gdnative.Object
+	AttachObject(owner gdnative.Object)
+	className() string
+}
+
+// ptr returns the address of the engine object o stands for.
+func (o *Object) ptr() unsafe.Pointer { return o.EngineObject().Pointer() }
+
+// ptrOf returns the address of c's engine object, or nil for a nil c,
+// also for a nil pointer of a class type.
+func ptrOf(c Class) unsafe.Pointer {
+	if c == nil {
+		return nil
+	}
+	if v := reflect.ValueOf(c); v.Kind() == reflect.Pointer && v.IsNil() {
+		return nil
+	}
+	return c.EngineObject().Pointer()
+}
+
+// variantOfObject makes a variant of c's engine object (nil for a nil c).
+func variantOfObject(c Class) gdnative.Variant {
+	return gdnative.NewVariantObject(gdnative.ObjectAt(ptrOf(c)))
+}
+
+// wrapObject makes the Go value of class T for the engine object at p, or
+// nil for a nil p. The engine object is not copied, and its lifetime is the
+// engine's business.
+func wrapObject[T any, PT interface {
+	*T
+	Class
+}](p unsafe.Pointer) PT {
+	if p == nil {
+		return nil
+	}
+	o := PT(new(T))
+	o.AttachObject(gdnative.ObjectAt(p))
+	return o
+}
+
+// wrapReference makes the Go value of the reference-counted class T for
+// the engine object at p, taking over one reference that the caller holds
+// (the engine hands one with every reference it returns); the reference is
+// released when Go drops the value.
+func wrapReference[T any, PT interface {
+	*T
+	Class
+}](p unsafe.Pointer) PT {
+	o := wrapObject[T, PT](p)
+	if o != nil {
+		runtime.SetFinalizer(o, func(o PT) { unreference(o.EngineObject().Pointer()) })
+	}
+	return o
+}
+
+// holdReference makes the Go value of a reference-counted object that the
+// engine only lends (in a variant, for instance): it adds the reference
+// that the Go value then holds.
+func holdReference[T any, PT interface {
+	*T
+	Class
+}](p unsafe.Pointer) PT {
+	if p == nil {
+		return nil
+	}
+	ptrcallBool(&mbReferenceReference, p)
+	return wrapReference[T, PT](p)
+}
+
+// unreference drops one reference of the object at p and frees the
+// object when it was the last.
+func unreference(p unsafe.Pointer) {
+	if ptrcallBool(&mbReferenceUnreference, p) {
+		destroyObject(p)
+	}
+}
+
+// newObject creates an engine object of T's class, named by the NUL-ended
+// text class.
+func newObject[T any, PT interface {
+	*T
+	Class
+}](class string) PT {
+	return wrapObject[T, PT](construct(class))
+}
+
+// newReference creates a reference-counted engine object of T's class;
+// Go's value holds its first reference.
+func newReference[T any, PT interface {
+	*T
+	Class
+}](class string) PT {
+	p := construct(class)
+	ptrcallBool(&mbReferenceInitRef, p)
+	return wrapReference[T, PT](p)
+}
+
+var packagePath = reflect.TypeOf(Object{}).PkgPath()
+
+// ObjectAs returns o as the engine class type T (a pointer type of this
+// package, such as *Sprite) when o's engine object is of that class or of a
+// class derived from it. It reports false, with a nil T, for a nil o, for
+// an object of another class, and for a T that is not a class type of this
+// package. The result stands for the same engine object; for a
+// reference-counted class it holds a reference of its own.
+func ObjectAs[T Class](o Class) (T, bool) {
+	var zero T
+	p := ptrOf(o)
+	if p == nil {
+		return zero, false
+	}
+	t := reflect.TypeOf(zero)
+	if t == nil || t.Kind() != reflect.Pointer || t.Elem().PkgPath() != packagePath {
+		return zero, false
+	}
+	if !ptrcallBoolOfString(&mbObjectIsClass, p, zero.className()) {
+		return zero, false
+	}
+	c := reflect.New(t.Elem()).Interface().(T)
+	c.AttachObject(gdnative.ObjectAt(p))
+	if _, counted := any(c).(ReferenceClass); counted {
+		ptrcallBool(&mbReferenceReference, p)
+		runtime.SetFinalizer(c, func(c T) { unreference(c.EngineObject().Pointer()) })
+	}
+	return c, true
+}
+
+// Free destroys the engine object o stands for, at once, as GDScript's
+// free() does. Only for objects that nothing else frees: not for a
+// reference-counted one, and for a node in the scene tree QueueFree is the
+// safe way.
+func (o *Object) Free() {
+	if p := o.ptr(); p != nil {
+		destroyObject(p)
+		o.AttachObject(gdnative.Object{})
+	}
+}

@@ -1,0 +1,47 @@
+# Drives the Go class Checker, which calls the engine through typed
+# classes, and prints one "typed:" line per check for tests/typed to read.
+extends SceneTree
+
+func count():
+	return Performance.get_monitor(Performance.OBJECT_COUNT)
+
+func _init():
+	var script = load("res://checker.gdns")
+	var before = count()
+	var t = script.new()
+	root.add_child(t)
+	print("typed: sprite position %s" % t.AddSprite())
+	print("typed: seen from the script %s" % t.get_node("Sprite").position)
+	print("typed: found %s" % t.FindSprite())
+	print("typed: engine %s" % t.EngineVersion())
+	print("typed: collections %s" % t.Collections())
+	print("typed: connect %s" % t.ConnectSignal())
+	print("typed: renamed %s" % t.Renamed())
+	print("typed: loaded %s" % t.LoadResource())
+	var id = t.MakeImage()
+	t.Collect()
+	print("typed: image held %s %s" % [instance_from_id(id) != null, t.ImageSize()])
+	print("typed: texture %s" % t.TextureSprite())
+	print("typed: call group %s" % t.CallGroup())
+	print("typed: renamed %s" % t.Renamed())
+	t.FreeMade()
+	print("typed: children after freeing %d" % t.get_child_count())
+	t.DropReferences()
+	var released = false
+	for i in 400:
+		if instance_from_id(id) == null:
+			released = true
+			break
+		t.Collect()
+		OS.delay_msec(5)
+	print("typed: image released %s" % released)
+	root.remove_child(t)
+	t.free()
+	var after = count()
+	for i in 400:
+		if after == before:
+			break
+		OS.delay_msec(5)
+		after = count()
+	print("typed: objects before %d after %d" % [before, after])
+	quit()

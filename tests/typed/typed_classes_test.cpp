@@ -1,0 +1,60 @@
+// A Go class that calls the engine through the generated classes of
+// binding/godot, inside godot3-server: it adds a Sprite and moves it, finds
+// and casts it, reads Engine.get_version_info(), reads Arrays, connects a
+// signal of an engine object to its own method with a bound Array, loads a
+// resource, holds an Image and hands it to an ImageTexture that the sprite
+// takes, calls a group through a varargs method, frees what it made and
+// drops the references; the engine's object count ends where it started.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/godot_project.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TypedClassesTest, AGoClassCallsTheEngineThroughTypedClasses) {
+  ASSERT_NE(std::string(QUILLON_GODOT_SERVER), "") << "godot3-server is not installed (run scripts/setup)";
+  const testsupport::ProcessResult r =
+      testsupport::RunGodotProject(QUILLON_GODOT_SERVER, QUILLON_GODOT_WORK_DIR, QUILLON_GODOT_PROJECT,
+                                   {{"typed.gdnlib", QUILLON_TYPED_LIBRARY}}, "test.gd");
+  std::vector<std::string> lines;
+  std::istringstream out(r.out);
+  for (std::string line; std::getline(out, line);) {
+    if (line.rfind("typed: ", 0) == 0 && line.rfind("typed: objects", 0) != 0) lines.push_back(line);
+  }
+  const std::vector<std::string> want = {
+      "typed: sprite position (3, 4)",
+      "typed: seen from the script (3, 4)",
+      "typed: found Sprite sprite=true at {3 4} camera=false missing=true cast=false",
+      "typed: engine 3.2",
+      "typed: collections last group=checkers children=1",
+      "typed: connect 0",
+      "typed: renamed bound:Renamed",
+      "typed: loaded Resource thing",
+      "typed: image held True 2x3",
+      "typed: texture ImageTexture 2x3",
+      "typed: call group nil result=true",
+      "typed: renamed bound:Renamed,group:Renamed",
+      "typed: children after freeing 0",
+      "typed: image released True",
+  };
+  EXPECT_EQ(lines, want) << "stdout:\n" << r.out << "\nstderr:\n" << r.err;
+
+  // No engine object leaked: the count after is the count before.
+  size_t at = r.out.find("typed: objects before ");
+  ASSERT_NE(at, std::string::npos) << r.out << r.err;
+  std::istringstream counts(r.out.substr(at + 22));
+  long before = -1, after = -2;
+  std::string word;
+  counts >> before >> word >> after;
+  EXPECT_EQ(before, after) << r.out;
+  EXPECT_EQ(r.err.find("SCRIPT ERROR"), std::string::npos) << r.err;
+}
+
+}  // namespace
