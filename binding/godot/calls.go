@@ -1,6 +1,6 @@
 package godot
 
-// #cgo CFLAGS: -I${SRCDIR}/../..
+// #cgo pkg-config: quillon
 // #include "calls.h"
 import "C"
 

@@ -1,8 +1,8 @@
 /* The C side of the typed engine calls: what the call helpers of
- * calls.gen.go share. libquillon reaches the game library through package
- * gdnative, which links it whole; this package only includes its headers,
- * and its references to libquillon are weak, so that cgo's link check of
- * this package alone needs no library. Everything is static inline. */
+ * calls.gen.go share. libquillon's headers and library come from pkg-config
+ * (quillon.pc), as for package gdnative, so that the package builds from the
+ * source tree and from an installed binding alike. Everything is static
+ * inline. */
 #ifndef QUILLON_BINDING_GODOT_CALLS_H_
 #define QUILLON_BINDING_GODOT_CALLS_H_
 
@@ -12,51 +12,6 @@
 
 #include "runtime/engine/forwarders.h"
 #include "runtime/entry/library_api.h"
-
-#pragma weak quillon_core_api
-#pragma weak go_godot_method_bind_get_method
-#pragma weak go_godot_method_bind_ptrcall
-#pragma weak go_godot_get_class_constructor
-#pragma weak go_godot_global_get_singleton
-#pragma weak go_godot_object_destroy
-#pragma weak go_godot_string_new
-#pragma weak go_godot_string_chars_to_utf8_with_len
-#pragma weak go_godot_string_destroy
-#pragma weak go_godot_string_utf8
-#pragma weak go_godot_char_string_get_data
-#pragma weak go_godot_char_string_length
-#pragma weak go_godot_char_string_destroy
-#pragma weak go_godot_node_path_new
-#pragma weak go_godot_node_path_as_string
-#pragma weak go_godot_node_path_destroy
-#pragma weak go_godot_variant_destroy
-#pragma weak go_godot_variant_new_array
-#pragma weak go_godot_variant_as_array
-#pragma weak go_godot_array_destroy
-#pragma weak go_godot_variant_new_dictionary
-#pragma weak go_godot_variant_as_dictionary
-#pragma weak go_godot_dictionary_destroy
-#pragma weak go_godot_variant_new_pool_byte_array
-#pragma weak go_godot_variant_as_pool_byte_array
-#pragma weak go_godot_pool_byte_array_destroy
-#pragma weak go_godot_variant_new_pool_int_array
-#pragma weak go_godot_variant_as_pool_int_array
-#pragma weak go_godot_pool_int_array_destroy
-#pragma weak go_godot_variant_new_pool_real_array
-#pragma weak go_godot_variant_as_pool_real_array
-#pragma weak go_godot_pool_real_array_destroy
-#pragma weak go_godot_variant_new_pool_string_array
-#pragma weak go_godot_variant_as_pool_string_array
-#pragma weak go_godot_pool_string_array_destroy
-#pragma weak go_godot_variant_new_pool_vector2_array
-#pragma weak go_godot_variant_as_pool_vector2_array
-#pragma weak go_godot_pool_vector2_array_destroy
-#pragma weak go_godot_variant_new_pool_vector3_array
-#pragma weak go_godot_variant_as_pool_vector3_array
-#pragma weak go_godot_pool_vector3_array_destroy
-#pragma weak go_godot_variant_new_pool_color_array
-#pragma weak go_godot_variant_as_pool_color_array
-#pragma weak go_godot_pool_color_array_destroy
 
 /* A new engine string of size bytes of UTF-8 at text. */
 static inline godot_string quillon_string(const godot_gdnative_core_api_struct *api, const char *text, int size) {
