@@ -11,9 +11,9 @@
 
 #include "gosyntax/deep_stack.h"
 #include "gosyntax/scanner.h"
+#include "strconv/quote.h"
 #include "unicode/unicode.h"
 #include "unicode/utf8.h"
-#include "gosyntax/quote.h"
 
 namespace gosyntax {
 namespace {
@@ -2381,7 +2381,7 @@ Stmt* Parser::ParseStmtByToken() {
 
 bool IsValidImport(std::string_view lit) {
   static constexpr std::string_view kIllegal = "!\"#$%&'()*,:;<=>?[\\]^{|}`";
-  std::string s = Unquote(lit).value_or("");
+  std::string s = strconv::Unquote(lit).value_or("");
   size_t i = 0;
   while (i < s.size()) {
     unicode::Decoded d = unicode::DecodeRune(s.data() + i, s.size() - i);

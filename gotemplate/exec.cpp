@@ -9,7 +9,7 @@
 #include "gotemplate/builtins.h"
 #include "gotemplate/format.h"
 #include "gotemplate/stack.h"
-#include "gotemplate/strconv.h"
+#include "strconv/quote.h"
 
 namespace gotemplate {
 namespace {

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "gotemplate/stack.h"
-#include "gotemplate/strconv.h"
+#include "strconv/number.h"
+#include "strconv/quote.h"
 #include "unicode/unicode.h"
 #include "unicode/utf8.h"
 

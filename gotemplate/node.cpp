@@ -1,7 +1,8 @@
 #include "gotemplate/node.h"
 
 #include "gotemplate/stack.h"
-#include "gotemplate/strconv.h"
+#include "strconv/number.h"
+#include "strconv/quote.h"
 #include "unicode/utf8.h"
 
 namespace gotemplate {

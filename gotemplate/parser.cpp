@@ -6,7 +6,8 @@
 
 #include "gotemplate/lexer.h"
 #include "gotemplate/stack.h"
-#include "gotemplate/strconv.h"
+#include "strconv/number.h"
+#include "strconv/quote.h"
 
 namespace gotemplate {
 namespace {

@@ -8,7 +8,7 @@
 #include "gotemplate/bind.h"
 #include "gotemplate/format.h"
 #include "gotemplate/stack.h"
-#include "gotemplate/strconv.h"
+#include "strconv/number.h"
 #include "tests/gotemplate/cases.h"
 #include "unicode/utf8.h"
 
@@ -191,9 +191,9 @@ class JsonReader {
     while (pos_ < text_.size() && std::string_view("+-0123456789.eE").find(text_[pos_]) != std::string_view::npos) ++pos_;
     const std::string_view number(text_.data() + start, pos_ - start);
     if (number.empty()) return base::Error("bad JSON at offset " + std::to_string(start));
-    const auto i = gotemplate::strconv::ParseInt(number, 10);
+    const auto i = strconv::ParseInt(number, 10);
     if (i.ok()) return Value::Int(i.value);
-    const auto f = gotemplate::strconv::ParseFloat(number);
+    const auto f = strconv::ParseFloat(number);
     if (!f.ok()) return base::Error("bad JSON number " + std::string(number));
     return Value::Float(f.value);
   }
