@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "gosyntax/deep_stack.h"
+#include "base/deep_recursion.h"
 #include "strconv/quote.h"
 
 namespace gosyntax {
@@ -39,7 +39,7 @@ class Dumper {
 
   // Prints `node` after whatever Begin() started on the current line.
   void NodeValue(const Node* node) {
-    Nested(depth_, [&] { NodeBody(node); });
+    base::Nested(depth_, [&] { NodeBody(node); });
   }
 
   void Begin(std::string prefix) { pending_ = std::move(prefix); }

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "gosyntax/deep_stack.h"
+#include "base/deep_recursion.h"
 #include "gosyntax/scanner.h"
 #include "strconv/quote.h"
 #include "unicode/unicode.h"
@@ -170,7 +170,7 @@ class Parser {
   template <typename F>
   auto Counted(F&& body) -> decltype(body()) {
     IncNestLev();
-    auto result = Nested(depth_, body);
+    auto result = base::Nested(depth_, body);
     --nest_lev_;
     return result;
   }
@@ -442,7 +442,7 @@ class Parser {
   TokenInfo cur_;
   Pos base_;
   const char* source_;  // the file's source, at position base_
-  // Recursion depth, for Nested(). Not next to nest_lev_: as neighbours the
+  // Recursion depth, for base::Nested(). Not next to nest_lev_: as neighbours the
   // two were updated with one 8-byte load and store, and that load, right
   // after the separate 4-byte stores of a nested call, stalled on every
   // expression.
@@ -1566,7 +1566,7 @@ Expr* Parser::ParseElement() {
 
 Expr* Parser::ParseLiteralValue(Expr* type) {
   // go/parser does not count this nesting; the depth limit stands in.
-  return Nested(depth_, [this, type] { return ParseLiteralValueBody(type); });
+  return base::Nested(depth_, [this, type] { return ParseLiteralValueBody(type); });
 }
 
 Expr* Parser::ParseLiteralValueBody(Expr* type) {
@@ -2693,6 +2693,8 @@ base::Result<T*> Run(FileSet& fset, SourceFile* file, F&& parse) {
     return result;
   } catch (const RegionExhausted& e) {
     return base::Error(file->name() + ": " + e.what());
+  } catch (const base::StackExhausted&) {
+    return base::Error(file->name() + ": out of stack");
   }
 }
 

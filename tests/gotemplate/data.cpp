@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/deep_recursion.h"
 #include "gotemplate/bind.h"
 #include "gotemplate/format.h"
-#include "gotemplate/stack.h"
 #include "strconv/number.h"
 #include "tests/gotemplate/cases.h"
 #include "unicode/utf8.h"
@@ -165,7 +165,7 @@ class JsonReader {
   base::Result<Value> ReadValue(int depth) {
     if (depth > kMaxDepth) return base::Error("JSON nested too deeply");
     base::Result<Value> result = Value();
-    guard_.Run(depth, [&] { result = ReadValueHere(depth); });
+    base::RunNested(depth, [&] { result = ReadValueHere(depth); });  // deep data is part of the corpus
     return result;
   }
 
@@ -331,7 +331,6 @@ class JsonReader {
   const std::string& text_;
   Data* data_;
   size_t pos_ = 0;
-  gotemplate::StackGuard guard_;  // deep data is part of the corpus
 };
 
 }  // namespace
