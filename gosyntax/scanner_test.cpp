@@ -217,8 +217,22 @@ TEST(ScannerTest, Errors) {
 }
 
 TEST(ScannerTest, LongLine) {
-  std::string src = "x" + std::string(kMaxLineLength + 10, ' ') + "y\n";
-  EXPECT_EQ(FirstError(src), std::to_string(kMaxLineLength) + ": line too long");
+  // A line too long wherever it ends: at a newline where a semicolon is
+  // due, among blanks (the last few bytes, or sixteen at a time), inside
+  // a raw string or a comment, or at the end of the file.
+  const std::string spaces(kMaxLineLength + 10, ' ');
+  const std::string letters(kMaxLineLength + 10, 'a');
+  const std::string sources[] = {
+      "x" + spaces + "y\n",
+      "{" + spaces + "\n}",
+      "{" + spaces + "\n" + std::string(20, ' ') + "}",
+      "`" + letters + "\n`",
+      "/*" + letters + "\n*/",
+      "x" + spaces,
+  };
+  for (const std::string& src : sources) {
+    EXPECT_EQ(FirstError(src), std::to_string(kMaxLineLength) + ": line too long") << src.substr(0, 2);
+  }
   EXPECT_EQ(FirstError("x" + std::string(100000, ' ') + "y\n"), "");
   // A source too long for the fast path, whose lines are all short, is
   // scanned as well the slow way.
