@@ -5,8 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "gosyntax/deep_stack.h"
-#include "gosyntax/quote.h"
+#include "base/deep_recursion.h"
+#include "strconv/quote.h"
 
 namespace gosyntax {
 namespace {
@@ -22,12 +22,12 @@ class Dumper {
   void Package(const gosyntax::Package& package) {
     Line("*ast.Package {");
     ++indent_;
-    Line("Name: " + Quote(package.Name));
+    Line("Name: " + strconv::Quote(package.Name));
     if (!package.Files.empty()) {
       Line("Files: map[string]*ast.File (len = " + std::to_string(package.Files.size()) + ") {");
       ++indent_;
       for (const auto& [path, file] : package.Files) {
-        Begin(Quote(path) + ": ");
+        Begin(strconv::Quote(path) + ": ");
         NodeValue(file);
       }
       --indent_;
@@ -39,7 +39,7 @@ class Dumper {
 
   // Prints `node` after whatever Begin() started on the current line.
   void NodeValue(const Node* node) {
-    Nested(depth_, [&] { NodeBody(node); });
+    base::Nested(depth_, [&] { NodeBody(node); });
   }
 
   void Begin(std::string prefix) { pending_ = std::move(prefix); }
@@ -63,7 +63,7 @@ class Dumper {
   void PosField(const char* name, Pos pos) {
     if (pos != kNoPos) Line(std::string(name) + ": " + fset_.PositionOf(pos).String());
   }
-  void TextField(const char* name, std::string_view text) { Line(std::string(name) + ": " + Quote(text)); }
+  void TextField(const char* name, std::string_view text) { Line(std::string(name) + ": " + strconv::Quote(text)); }
   void TokenField(const char* name, Token tok) { Line(std::string(name) + ": " + std::string(TokenString(tok))); }
   void BoolField(const char* name, bool value) { Line(std::string(name) + ": " + (value ? "true" : "false")); }
   void NodeField(const char* name, const Node* node) {

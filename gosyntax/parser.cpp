@@ -9,16 +9,16 @@
 #include <optional>
 #include <vector>
 
-#include "gosyntax/deep_stack.h"
+#include "base/deep_recursion.h"
 #include "gosyntax/scanner.h"
+#include "strconv/quote.h"
 #include "unicode/unicode.h"
 #include "unicode/utf8.h"
-#include "gosyntax/quote.h"
 
 namespace gosyntax {
 namespace {
 
-// go/parser's limit on its nesting count.
+// go/parser's limit on its nesting count (see Parser::EnterNestLev).
 constexpr int kMaxNestLev = 100000;
 
 // The kinds of proper expressions, the parentheses taken off (X.(type) is
@@ -163,17 +163,42 @@ class Parser {
     return false;
   }
   [[noreturn, gnu::cold, gnu::noinline]] void AtCommaError(std::string_view context);
-  void IncNestLev() {
-    if (++nest_lev_ > kMaxNestLev) [[unlikely]] Error(cur_pos(), "exceeded max nesting depth");
+
+  // ---- nesting ----
+  // go/parser's nesting count, kept as it keeps it: a statement, an if
+  // statement, a unary expression and a type each count a level of
+  // nest_lev_ while they are parsed (Counted), and so do each suffix of a
+  // primary expression and each operator of a binary one (a level per
+  // round of their loops); the level that passes kMaxNestLev ends the
+  // parse. The hot paths that skip counting a few levels are taken only
+  // where NestingAllows those levels, so that the error comes where
+  // go/parser gives it. Composite literals, which go/parser does not
+  // count, are held to the same limit by the recursion depth
+  // (CheckLiteralDepth).
+  void EnterNestLev() {
+    if (++nest_lev_ > kMaxNestLev) [[unlikely]] ErrorNestingTooDeep();
   }
-  // `body()` as one level of go/parser's nesting count and of recursion.
+  // Whether `levels` more levels of the count stay within the limit.
+  bool NestingAllows(int levels) const { return nest_lev_ <= kMaxNestLev - levels; }
+  // `body()` as one level of the count and of recursion.
   template <typename F>
   auto Counted(F&& body) -> decltype(body()) {
-    IncNestLev();
-    auto result = Nested(depth_, body);
+    EnterNestLev();
+    auto result = base::Nested(depth_, body);
     --nest_lev_;
     return result;
   }
+  // For a loop that counts a level per round: the count as it was before
+  // the loop, put back when the loop's function returns.
+  struct RestoreNestLev {
+    int& nest_lev;
+    const int saved = nest_lev;
+    ~RestoreNestLev() { nest_lev = saved; }
+  };
+  void CheckLiteralDepth() {
+    if (depth_ > kMaxNestLev) ErrorNestingTooDeep();
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] void ErrorNestingTooDeep() { Error(cur_pos(), "exceeded max nesting depth"); }
   uint32_t LineAt(uint32_t offset) const;
   // Runs `body` and raises `deferred` as Go would record it after whatever
   // error `body` runs into.
@@ -368,6 +393,10 @@ class Parser {
   // side, '=' stands for '==' as in go/parser (whose error then expects '==').
   Token BinaryOperator() const { return in_rhs_ && cur_.tok == Token::ASSIGN ? Token::EQL : cur_.tok; }
   int OperatorPrecedence() const { return Precedence(BinaryOperator()); }
+  // Whether ParseBinaryRounds would give its operand back at once: the
+  // level its first round counts stays within the limit, and the current
+  // token binds less tightly than prec1 (or is no operator).
+  bool EndsBinaryExpr(int prec1) const { return NestingAllows(1) && OperatorPrecedence() < prec1; }
   // ParseBinaryExpr(nullptr, kLowestPrec + 1, true), the commonest call, on
   // its own: an identifier or literal that ends its expression takes a path
   // of a few instructions. With a check, the result passes `Checked` too,
@@ -442,7 +471,7 @@ class Parser {
   TokenInfo cur_;
   Pos base_;
   const char* source_;  // the file's source, at position base_
-  // Recursion depth, for Nested(). Not next to nest_lev_: as neighbours the
+  // Recursion depth, for base::Nested(). Not next to nest_lev_: as neighbours the
   // two were updated with one 8-byte load and store, and that load, right
   // after the separate 4-byte stores of a nested call, stalled on every
   // expression.
@@ -1291,10 +1320,10 @@ Expr* Parser::ParseTypeInstance(Expr* typ) {
 }
 
 Expr* Parser::TryIdentOrType() {
-  if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev) {
+  if (cur_.tok == Token::IDENT && NestingAllows(1)) {
     // A type name, the commonest type, needs no count of its own: nothing
-    // in it counts nesting or could reach the limit. Type arguments are
-    // parsed one level deeper, as in TryIdentOrTypeBody.
+    // in it counts nesting. Type arguments are parsed one level deeper, as
+    // in TryIdentOrTypeBody.
     Ident* name = ParseIdentInline();
     Expr* typ = cur_.tok == Token::PERIOD ? ParseTypeName(name) : name;
     if (cur_.tok != Token::LBRACK) return typ;
@@ -1565,12 +1594,12 @@ Expr* Parser::ParseElement() {
 }
 
 Expr* Parser::ParseLiteralValue(Expr* type) {
-  // go/parser does not count this nesting; the depth limit stands in.
-  return Nested(depth_, [this, type] { return ParseLiteralValueBody(type); });
+  // go/parser does not count this nesting; CheckLiteralDepth stands in.
+  return base::Nested(depth_, [this, type] { return ParseLiteralValueBody(type); });
 }
 
 Expr* Parser::ParseLiteralValueBody(Expr* type) {
-  if (depth_ > kMaxNestLev) Error(cur_pos(), "exceeded max nesting depth");
+  CheckLiteralDepth();
   auto* lit = New<CompositeLit>();
   lit->Type = type;
   lit->Lbrace = Expect(Token::LBRACE);
@@ -1602,11 +1631,9 @@ Expr* Parser::CheckArrayLength(Expr* x) {
 Expr* Parser::ParsePrimaryExpr(Expr* x) {
   if (x == nullptr) x = ParseOperand();
   // Every suffix counts as a level of nesting.
-  const int base = nest_lev_;
-  int level = base;
+  RestoreNestLev restore{nest_lev_};
   for (;;) {
-    if (++level > kMaxNestLev) [[unlikely]] Error(cur_pos(), "exceeded max nesting depth");
-    nest_lev_ = level;
+    EnterNestLev();
     switch (cur_.tok) {
       case Token::PERIOD:
         Next();
@@ -1632,17 +1659,13 @@ Expr* Parser::ParsePrimaryExpr(Expr* x) {
           case Kind::SelectorExpr:
           case Kind::IndexExpr:
           case Kind::IndexListExpr:
-            if (expr_lev_ < 0) {
-              nest_lev_ = base;
-              return x;
-            }
+            if (expr_lev_ < 0) return x;
             break;  // possibly a composite literal type
           case Kind::ArrayType:
           case Kind::StructType:
           case Kind::MapType:
             break;  // a composite literal type
           default:
-            nest_lev_ = base;
             return x;
         }
         if (t != x) Error(PosOf(t), "cannot parenthesize type in composite literal");
@@ -1650,7 +1673,6 @@ Expr* Parser::ParsePrimaryExpr(Expr* x) {
         break;
       }
       default:
-        nest_lev_ = base;
         return x;
     }
   }
@@ -1661,8 +1683,11 @@ Expr* Parser::ParseUnaryExpr() {
 }
 
 inline Expr* Parser::ParseLoneOperand() {
-  if (cur_.tok == Token::IDENT && nest_lev_ < kMaxNestLev - 2) return ParseIdentInline();
-  if (IsLiteral(cur_.tok) && nest_lev_ < kMaxNestLev - 2) {
+  // ParseUnaryExpr would count two levels for it: its own and the first
+  // round of ParsePrimaryExpr's.
+  if (!NestingAllows(2)) return nullptr;
+  if (cur_.tok == Token::IDENT) return ParseIdentInline();
+  if (IsLiteral(cur_.tok)) {
     Expr* x = NewBasicLitAtToken();
     Next();
     return x;
@@ -1750,10 +1775,9 @@ Expr* Parser::ParseUnaryExprBody() {
 
 Expr* Parser::ParseBinaryExpr(Expr* x, int prec1, bool check) {
   if (x == nullptr) x = ParseOperandFast();
-  // Most operands end their expression. Then the first round below would
-  // only find the operator's precedence too low, far from the nesting
-  // limit, and this function needs no frame for the rounds.
-  if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < prec1) return x;
+  // Most operands end their expression; this function then needs no frame
+  // for the rounds.
+  if (EndsBinaryExpr(prec1)) return x;
   return ParseBinaryRounds(x, prec1, check);
 }
 
@@ -1776,7 +1800,7 @@ Expr* Parser::ParseExpr() {
   Expr* x = ParseLoneOperand();
   if (x == nullptr) {
     x = ParseUnaryExpr();
-    if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < kLowestPrec + 1) return Checked<kCheck>(x);
+    if (EndsBinaryExpr(kLowestPrec + 1)) return Checked<kCheck>(x);
     return Checked<kCheck>(ParseBinaryRounds(x, kLowestPrec + 1, true));
   }
   if (((kContinuesOperand >> (static_cast<unsigned>(cur_.tok) & 63)) & 1) != 0 ||
@@ -1797,25 +1821,19 @@ Expr* Parser::ParseExprAfterOperand(Expr* x) {
     default:
       break;
   }
-  if (nest_lev_ < kMaxNestLev && OperatorPrecedence() < kLowestPrec + 1) return x;
+  if (EndsBinaryExpr(kLowestPrec + 1)) return x;
   return ParseBinaryRounds(x, kLowestPrec + 1, true);
 }
 
 Expr* Parser::ParseBinaryRounds(Expr* x, int prec1, bool check) {
   if (x == nullptr) __builtin_unreachable();  // spares the Refs below a test
-  // Every round counts a level of nesting; the count goes to nest_lev_
-  // only for the operand parsed in the round.
-  const int base = nest_lev_;
-  int level = base;
+  // Every round counts a level of nesting.
+  RestoreNestLev restore{nest_lev_};
   for (;;) {
-    if (++level > kMaxNestLev) [[unlikely]] Error(cur_pos(), "exceeded max nesting depth");
+    EnterNestLev();
     int oprec = OperatorPrecedence();
-    if (oprec < prec1) {
-      nest_lev_ = base;
-      return x;
-    }
+    if (oprec < prec1) return x;
     Token op = BinaryOperator();
-    nest_lev_ = level;
     Pos pos = Expect(op);
     Expr* y = ParseBinaryExpr(nullptr, oprec + 1, check);
     if (check) {
@@ -2381,7 +2399,7 @@ Stmt* Parser::ParseStmtByToken() {
 
 bool IsValidImport(std::string_view lit) {
   static constexpr std::string_view kIllegal = "!\"#$%&'()*,:;<=>?[\\]^{|}`";
-  std::string s = Unquote(lit).value_or("");
+  std::string s = strconv::Unquote(lit).value_or("");
   size_t i = 0;
   while (i < s.size()) {
     unicode::Decoded d = unicode::DecodeRune(s.data() + i, s.size() - i);
@@ -2693,6 +2711,8 @@ base::Result<T*> Run(FileSet& fset, SourceFile* file, F&& parse) {
     return result;
   } catch (const RegionExhausted& e) {
     return base::Error(file->name() + ": " + e.what());
+  } catch (const base::StackExhausted&) {
+    return base::Error(file->name() + ": out of stack");
   }
 }
 

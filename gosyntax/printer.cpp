@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "gosyntax/deep_stack.h"
+#include "base/deep_recursion.h"
 #include "gosyntax/walk.h"
 #include "unicode/utf8.h"
 
@@ -151,10 +151,10 @@ class Printer {
   void Expr0(const Expr* x, int depth) { Expr1(x, kLowestPrec, depth); }
   void ExprOut(const Expr* x) { Expr1(x, kLowestPrec, 1); }
   void Expr1(const Expr* x, int prec1, int depth) {
-    Nested(depth_, [&] { Expr1Body(x, prec1, depth); });
+    base::Nested(depth_, [&] { Expr1Body(x, prec1, depth); });
   }
   void StmtOut(const Stmt* s) {
-    Nested(depth_, [&] { StmtBody(s); });
+    base::Nested(depth_, [&] { StmtBody(s); });
   }
 
  private:

@@ -362,10 +362,21 @@ Scanner::Scanner(std::string_view source, Region* region, uint32_t offset_base)
   SetFastEnd();
 }
 
-void Scanner::NewLine(const Byte* newline) {
-  if (static_cast<size_t>(newline - line_start_) > kMaxLineLength) Error(line_start_ + kMaxLineLength, "line too long");
-  line_start_ = newline + 1;
-  bias_ += kLine;
+void Scanner::CheckLineLength(const Byte* end) {
+  if (static_cast<size_t>(end - line_start_) > kMaxLineLength) Error(line_start_ + kMaxLineLength, "line too long");
+}
+
+template <Scanner::LineLength kLength>
+inline void Scanner::PassNewlines(const Byte* first, const Byte* last, unsigned count) {
+  if constexpr (kLength == LineLength::kCheck) CheckLineLength(first);
+  bias_ += kLine * count;
+  line_start_ = last + 1;
+}
+
+template <Scanner::LineLength kLength>
+inline void Scanner::PassNewlinesIn16(const Byte* p, unsigned newlines) {
+  // Only the first of them can end a line that started before p.
+  PassNewlines<kLength>(p + __builtin_ctz(newlines), p + (31 - __builtin_clz(newlines)), Popcount16(newlines));
 }
 
 char32_t Scanner::ReadChar(const Byte* at, int* width) {
@@ -676,7 +687,7 @@ std::string_view Scanner::ScanRawString(const Byte* start) {
       break;
     }
     if (c == '\n') {
-      NewLine(p_);
+      PassNewline(p_);
       ++p_;
     } else if (c == '\r') {
       has_cr = true;
@@ -722,7 +733,7 @@ std::string_view Scanner::ScanComment(const Byte* start) {
         }
         ++p_;
       } else if (c == '\n') {
-        NewLine(p_);
+        PassNewline(p_);
         ++p_;
       } else if (c == '\r') {
         ++num_cr;
@@ -880,9 +891,7 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
       break;
     case 0:
       if (AtEnd(p_)) {
-        if (static_cast<size_t>(p_ - line_start_) > kMaxLineLength) {
-          Error(line_start_ + kMaxLineLength, "line too long");
-        }
+        CheckLineLength(p_);
         if (SemicolonDue(semi_)) {
           semi_ = kNoSemicolon;
           t->tok = Token::SEMICOLON;
@@ -914,16 +923,6 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
   t->tok = tok;
 }
 
-void Scanner::CountNewlines(const Byte* p, unsigned newlines) {
-  // Only the first of them can end a line that started before p.
-  NewLine(p + __builtin_ctz(newlines));
-  newlines &= newlines - 1;
-  if (newlines != 0) {
-    bias_ += kLine * Popcount16(newlines);
-    line_start_ = p + (31 - __builtin_clz(newlines)) + 1;
-  }
-}
-
 const Byte* Scanner::SkipBlanks(const Byte* p) {
 #if defined(__SSE2__)
   // Indentation and blank lines, sixteen bytes at a time.
@@ -933,7 +932,7 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
     unsigned newlines = b.newline & ((1u << n) - 1);
     if (newlines != 0) {
       if (SemicolonDue(semi_)) return p + __builtin_ctz(newlines);
-      CountNewlines(p, newlines);
+      PassNewlinesIn16(p, newlines);
     }
     p += n;
     if (n < 16) return p;
@@ -942,7 +941,7 @@ const Byte* Scanner::SkipBlanks(const Byte* p) {
   while (kSpace.space[*p]) {
     if (*p == '\n') {
       if (SemicolonDue(semi_)) break;
-      NewLine(p);
+      PassNewline(p);
     }
     ++p;
   }
@@ -1004,7 +1003,7 @@ void Scanner::ScanOtherAt(TokenInfo* t, const Byte* start) {
 }
 
 void Scanner::ScanSemicolonAtNewline(TokenInfo* t, const Byte* newline) {
-  NewLine(newline);
+  PassNewline(newline);
   p_ = newline + 1;
   semi_ = kNoSemicolonLineEnded;
   t->tok = Token::SEMICOLON;
@@ -1061,9 +1060,8 @@ void Scanner::Scan(TokenInfo* t) {
     if (c == '\n') {
       size_t tabs = TabRun16(p + 1);
       if (p[1 + tabs] > ' ') {
-        bias_ += kLine;
-        line_start_ = ++p;
-        p += tabs;
+        PassNewline<LineLength::kKnownShort>(p);
+        p += 1 + tabs;
         c = *p;
         goto token;
       }
@@ -1076,10 +1074,7 @@ void Scanner::Scan(TokenInfo* t) {
       n = __builtin_ctz(newlines);  // the semicolon is due there
     } else {
       if (n == 16) return ScanAfterBlanks(t);
-      if (newlines != 0) {
-        bias_ += kLine * Popcount16(newlines);
-        line_start_ = p + (32 - __builtin_clz(newlines));
-      }
+      if (newlines != 0) PassNewlinesIn16<LineLength::kKnownShort>(p, newlines);
     }
     p += n;
     c = *p;
@@ -1185,8 +1180,8 @@ void Scanner::ScanToken(TokenInfo* t, const Byte* start, size_t c) {
   if (p >= fast_end_) [[unlikely]] {
     return ScanSemicolonAtNewline(t, p);
   }
-  bias_ += kLine;
-  line_start_ = ++p;
+  PassNewline<LineLength::kKnownShort>(p);
+  ++p;
 #if defined(__SSE2__)
   // The next line's indentation, tabs only as gofmt leaves it, is passed
   // here at once when an ASCII token follows it (the character after the

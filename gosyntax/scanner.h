@@ -101,7 +101,26 @@ class Scanner {
   // The offset as TokenOffset gives it, and the current line above it.
   uint64_t OffsetAndLine(const Byte* at) const { return reinterpret_cast<uintptr_t>(at) + bias_; }
   bool AtEnd(const Byte* at) const { return at >= end_; }
-  void NewLine(const Byte* newline);
+  // The line state (the line count in bias_, and line_start_) moves here
+  // only: past `count` newlines, the first at `first` and the last at
+  // `last`. The line that ends at `first` is checked against
+  // kMaxLineLength, unless the caller knows it to be short (kKnownShort):
+  // Scan's fast path runs only in sources no longer than that (SetFastEnd).
+  enum class LineLength { kCheck, kKnownShort };
+  template <LineLength kLength = LineLength::kCheck>
+  void PassNewlines(const Byte* first, const Byte* last, unsigned count);
+  // PassNewlines for the one newline at `newline`.
+  template <LineLength kLength = LineLength::kCheck>
+  void PassNewline(const Byte* newline) {
+    PassNewlines<kLength>(newline, newline, 1);
+  }
+  // PassNewlines for the newlines among the 16 bytes at `p` whose bits are
+  // set in `newlines`, which is not 0.
+  template <LineLength kLength = LineLength::kCheck>
+  void PassNewlinesIn16(const Byte* p, unsigned newlines);
+  // Reports the current line, which ends at `end`, when it is longer than
+  // kMaxLineLength.
+  void CheckLineLength(const Byte* end);
   // What go/scanner's next() reports for the character at `at`: a NUL, an
   // invalid encoding or a misplaced byte order mark. Returns the width of
   // the character and its value.
@@ -167,7 +186,6 @@ class Scanner {
   // The first byte from `p` on that is not white space, counting the lines
   // passed; stops at a newline when a semicolon is due there.
   [[gnu::noinline]] const Byte* SkipBlanks(const Byte* p);
-  void CountNewlines(const Byte* p, unsigned newlines);
   Token ScanNumber();
   bool ScanEscape(char quote);
   void ScanRune(const Byte* start);

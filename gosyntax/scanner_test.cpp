@@ -217,8 +217,33 @@ TEST(ScannerTest, Errors) {
 }
 
 TEST(ScannerTest, LongLine) {
-  std::string src = "x" + std::string(kMaxLineLength + 10, ' ') + "y\n";
-  EXPECT_EQ(FirstError(src), std::to_string(kMaxLineLength) + ": line too long");
+  // A line too long wherever it ends: at a newline where a semicolon is
+  // due, among blanks (the last few bytes, or sixteen at a time), inside
+  // a raw string or a comment, or at the end of the file. A line of
+  // kMaxLineLength bytes is allowed; lines are measured from the last of
+  // the newlines before them, here two passed sixteen bytes at a time.
+  const std::string too_long = std::to_string(kMaxLineLength) + ": line too long";
+  const std::string spaces(kMaxLineLength + 10, ' ');
+  const std::string letters(kMaxLineLength + 10, 'a');
+  const std::string longest(kMaxLineLength, ' ');
+  struct Case {
+    std::string src;
+    std::string want;
+  } cases[] = {
+      {"x" + spaces + "y\n", too_long},
+      {"{" + spaces + "\n}", too_long},
+      {"{" + spaces + "\n" + std::string(20, ' ') + "}", too_long},
+      {"`" + letters + "\n`", too_long},
+      {"/*" + letters + "\n*/", too_long},
+      {"x" + spaces, too_long},
+      {"{\n\n" + longest + "\n" + std::string(20, ' ') + "}", ""},
+      {"{\n\n" + longest + " \n" + std::string(20, ' ') + "}",
+       std::to_string(3 + kMaxLineLength) + ": line too long"},
+      {longest.substr(1) + "x\ny", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FirstError(c.src), c.want) << c.src.substr(0, 4);
+  }
   EXPECT_EQ(FirstError("x" + std::string(100000, ' ') + "y\n"), "");
   // A source too long for the fast path, whose lines are all short, is
   // scanned as well the slow way.

@@ -1,6 +1,6 @@
 #include "gosyntax/struct_tag.h"
 
-#include "gosyntax/quote.h"
+#include "strconv/quote.h"
 
 namespace gosyntax {
 
@@ -32,7 +32,7 @@ std::optional<std::string> LookupStructTag(std::string_view tag, std::string_vie
     std::string_view quoted = tag.substr(0, i + 1);
     tag.remove_prefix(i + 1);
 
-    if (name == key) return Unquote(quoted);
+    if (name == key) return strconv::Unquote(quoted);
   }
   return std::nullopt;
 }

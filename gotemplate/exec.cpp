@@ -6,10 +6,10 @@
 #include <exception>
 #include <vector>
 
+#include "base/deep_recursion.h"
 #include "gotemplate/builtins.h"
 #include "gotemplate/format.h"
-#include "gotemplate/stack.h"
-#include "gotemplate/strconv.h"
+#include "strconv/quote.h"
 
 namespace gotemplate {
 namespace {
@@ -161,11 +161,7 @@ class State {
   // --- Walking --------------------------------------------------------------
 
   Flow Walk(const Value& dot, const Node* node) {
-    Flow flow = Flow::kNormal;
-    ++nesting_;
-    guard_.Run(nesting_, [&] { flow = WalkHere(dot, node); });
-    --nesting_;
-    return flow;
+    return base::Nested(nesting_, [&] { return WalkHere(dot, node); });
   }
 
   Flow WalkHere(const Value& dot, const Node* node) {
@@ -304,11 +300,7 @@ class State {
   // assigned, and stay until the caller pops them.
   Value EvalPipeline(const Value& dot, const PipeNode* pipe) {
     if (pipe == nullptr) return Value();
-    Value value;
-    ++nesting_;
-    guard_.Run(nesting_, [&] { value = EvalPipelineHere(dot, pipe); });
-    --nesting_;
-    return value;
+    return base::Nested(nesting_, [&] { return EvalPipelineHere(dot, pipe); });
   }
 
   Value EvalPipelineHere(const Value& dot, const PipeNode* pipe) {
@@ -669,8 +661,7 @@ class State {
   size_t base_ = 0;             // where the current template's variables start
   int depth_ = 0;               // nesting of {{template}} calls
   uint64_t steps_ = 0;
-  int nesting_ = 0;             // recursion of walks and pipelines, for the stack guard
-  StackGuard guard_;
+  int nesting_ = 0;             // recursion of walks and pipelines, for base::Nested
 };
 
 }  // namespace
@@ -685,7 +676,7 @@ base::Status ExecuteTree(const TreeMap& trees, const Tree& tree, const Value& da
     } catch (const ExecError& e) {
       output.Flush();  // what was written before the error stays written
       return base::Error(e.message);
-    } catch (const StackExhausted&) {
+    } catch (const base::StackExhausted&) {
       output.Flush();
       return base::Error("template: " + tree.name + ": out of stack");
     }

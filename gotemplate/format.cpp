@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "gotemplate/stack.h"
-#include "gotemplate/strconv.h"
+#include "base/deep_recursion.h"
+#include "strconv/number.h"
+#include "strconv/quote.h"
 #include "unicode/unicode.h"
 #include "unicode/utf8.h"
 
@@ -541,7 +542,7 @@ class Printer {
   }
 
   void PrintValue(const Value& value, char32_t verb, int depth) {
-    guard_.Run(depth, [&] { PrintValueHere(value, verb, depth); });
+    base::RunNested(depth, [&] { PrintValueHere(value, verb, depth); });
   }
 
   void PrintValueHere(const Value& value, char32_t verb, int depth) {
@@ -690,7 +691,6 @@ class Printer {
   bool erroring_ = false;  // printing a %!verb(...) form; no String calls
   bool reordered_ = false;
   bool good_arg_num_ = true;
-  StackGuard guard_;
 };
 
 void Printer::DoPrintf(std::string_view format, std::span<const Value> raw_args) {

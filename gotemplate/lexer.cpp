@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "gotemplate/strconv.h"
+#include "strconv/quote.h"
 #include "unicode/unicode.h"
 #include "unicode/utf8.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gotemplate/strconv.h"
+#include "strconv/quote.h"
 
 namespace gotemplate {
 namespace {

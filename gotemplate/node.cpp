@@ -1,7 +1,8 @@
 #include "gotemplate/node.h"
 
-#include "gotemplate/stack.h"
-#include "gotemplate/strconv.h"
+#include "base/deep_recursion.h"
+#include "strconv/number.h"
+#include "strconv/quote.h"
 #include "unicode/utf8.h"
 
 namespace gotemplate {
@@ -41,9 +42,7 @@ class Printer {
   explicit Printer(std::string* out) : out_(out) {}
 
   void Print(const Node* node) {
-    ++depth_;
-    guard_.Run(depth_, [&] { PrintNode(node); });
-    --depth_;
+    base::Nested(depth_, [&] { PrintNode(node); });
   }
 
  private:
@@ -174,7 +173,6 @@ class Printer {
   }
 
   std::string* out_;
-  StackGuard guard_;
   int depth_ = 0;
 };
 
@@ -187,9 +185,7 @@ class Dumper {
       *out_ += "nil";
       return;
     }
-    ++depth_;
-    guard_.Run(depth_, [&] { DumpNode(node); });
-    --depth_;
+    base::Nested(depth_, [&] { DumpNode(node); });
   }
 
  private:
@@ -348,7 +344,6 @@ class Dumper {
   }
 
   std::string* out_;
-  StackGuard guard_;
   int depth_ = 0;
 };
 

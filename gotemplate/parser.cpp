@@ -4,9 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/deep_recursion.h"
 #include "gotemplate/lexer.h"
-#include "gotemplate/stack.h"
-#include "gotemplate/strconv.h"
+#include "strconv/number.h"
+#include "strconv/quote.h"
 
 namespace gotemplate {
 namespace {
@@ -24,7 +25,6 @@ struct ParseContext {
   TreeMap* trees;
   std::string_view text;
   std::string parse_name;
-  StackGuard guard;
   int paren_depth = 0;
   int control_depth = 0;
 };
@@ -433,7 +433,7 @@ class TreeParser {
     if (ctx_->control_depth >= ctx_->options->max_control_depth) Errorf("max nesting depth exceeded");
     ++ctx_->control_depth;
     Node* node = nullptr;
-    ctx_->guard.Run(ctx_->control_depth + ctx_->paren_depth, [&] { node = ControlBody(type); });
+    base::RunNested(ctx_->control_depth + ctx_->paren_depth, [&] { node = ControlBody(type); });
     --ctx_->control_depth;
     return node;
   }
@@ -490,7 +490,7 @@ class TreeParser {
     if (ctx_->control_depth >= ctx_->options->max_control_depth) Errorf("max nesting depth exceeded");
     ++ctx_->control_depth;
     TreeParser block(ctx_, name);
-    ctx_->guard.Run(ctx_->control_depth + ctx_->paren_depth, [&] {
+    base::RunNested(ctx_->control_depth + ctx_->paren_depth, [&] {
       auto [list, end] = block.ItemList();
       block.tree_->root = list;
       if (end->type != NodeType::kEnd) Errorf("unexpected " + NodeString(end) + " in " + kContext);
@@ -615,7 +615,7 @@ class TreeParser {
         if (ctx_->paren_depth >= ctx_->options->max_paren_depth) Errorf("max expression depth exceeded");
         ++ctx_->paren_depth;
         PipeNode* pipe = nullptr;
-        ctx_->guard.Run(ctx_->control_depth + ctx_->paren_depth,
+        base::RunNested(ctx_->control_depth + ctx_->paren_depth,
                         [&] { pipe = Pipeline("parenthesized pipeline", ItemType::kRightParen); });
         --ctx_->paren_depth;
         return pipe;
@@ -656,13 +656,13 @@ class TreeParser {
 base::Status Parse(std::string_view name, std::string_view text, const ParseOptions& options,
                    base::Arena* arena, TreeMap* trees) {
   Lexer lexer(text);
-  ParseContext ctx{&options, arena, &lexer, trees, text, std::string(name), StackGuard()};
+  ParseContext ctx{&options, arena, &lexer, trees, text, std::string(name)};
   try {
     TreeParser top(&ctx, std::string(name));
     top.ParseTop();
   } catch (const ParseError& e) {
     return base::Error(e.message);
-  } catch (const StackExhausted&) {
+  } catch (const base::StackExhausted&) {
     return base::Error("template: " + std::string(name) + ": out of stack");
   }
   return base::Status::Ok();

@@ -285,7 +285,7 @@ TEST(ParserTest, NestingIsCapped) {
 
 TEST(ParserTest, DeepNestingWithinTheCapsNeedsNoLargeStack) {
   // Deeper than an 8 MiB stack allows when each level costs a few frames;
-  // the stack guard moves the work to fresh stacks.
+  // the work moves to fresh stacks.
   const int depth = 9000;
   std::string text;
   for (int i = 0; i < depth; ++i) text += "{{if 1}}(";

@@ -10,7 +10,7 @@
 #include "base/errno_text.h"
 #include "gotemplate/builtins.h"
 #include "gotemplate/exec.h"
-#include "gotemplate/strconv.h"
+#include "strconv/quote.h"
 
 namespace gotemplate {
 namespace {

@@ -6,8 +6,8 @@
 #include "gosyntax/ast.h"
 #include "gosyntax/parser.h"
 #include "gosyntax/printer.h"
-#include "gosyntax/quote.h"
 #include "gosyntax/walk.h"
+#include "strconv/quote.h"
 
 namespace testsupport {
 namespace {
@@ -29,7 +29,7 @@ class Lister {
     std::string out;
     for (const Comment* c : g->List) {
       if (!out.empty()) out += "|";
-      out += Quote(c->Text());
+      out += strconv::Quote(c->Text());
     }
     return out;
   }
@@ -51,11 +51,11 @@ class Lister {
         break;
       case Kind::BasicLit: {
         auto* x = static_cast<const BasicLit*>(n);
-        s += " " + std::string(TokenString(x->Kind)) + " " + Quote(x->Value());
+        s += " " + std::string(TokenString(x->Kind)) + " " + strconv::Quote(x->Value());
         break;
       }
       case Kind::Comment:
-        s += " " + Quote(static_cast<const Comment*>(n)->Text());
+        s += " " + strconv::Quote(static_cast<const Comment*>(n)->Text());
         break;
       case Kind::BinaryExpr:
         s += " " + std::string(TokenString(static_cast<const BinaryExpr*>(n)->Op));

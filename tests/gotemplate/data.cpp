@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/deep_recursion.h"
 #include "gotemplate/bind.h"
 #include "gotemplate/format.h"
-#include "gotemplate/stack.h"
-#include "gotemplate/strconv.h"
+#include "strconv/number.h"
 #include "tests/gotemplate/cases.h"
 #include "unicode/utf8.h"
 
@@ -165,7 +165,7 @@ class JsonReader {
   base::Result<Value> ReadValue(int depth) {
     if (depth > kMaxDepth) return base::Error("JSON nested too deeply");
     base::Result<Value> result = Value();
-    guard_.Run(depth, [&] { result = ReadValueHere(depth); });
+    base::RunNested(depth, [&] { result = ReadValueHere(depth); });  // deep data is part of the corpus
     return result;
   }
 
@@ -191,9 +191,9 @@ class JsonReader {
     while (pos_ < text_.size() && std::string_view("+-0123456789.eE").find(text_[pos_]) != std::string_view::npos) ++pos_;
     const std::string_view number(text_.data() + start, pos_ - start);
     if (number.empty()) return base::Error("bad JSON at offset " + std::to_string(start));
-    const auto i = gotemplate::strconv::ParseInt(number, 10);
+    const auto i = strconv::ParseInt(number, 10);
     if (i.ok()) return Value::Int(i.value);
-    const auto f = gotemplate::strconv::ParseFloat(number);
+    const auto f = strconv::ParseFloat(number);
     if (!f.ok()) return base::Error("bad JSON number " + std::string(number));
     return Value::Float(f.value);
   }
@@ -331,7 +331,6 @@ class JsonReader {
   const std::string& text_;
   Data* data_;
   size_t pos_ = 0;
-  gotemplate::StackGuard guard_;  // deep data is part of the corpus
 };
 
 }  // namespace
