@@ -28,10 +28,10 @@ func (v *Variant) c() *C.godot_variant { return (*C.godot_variant)(unsafe.Pointe
 func fromC(c C.godot_variant) Variant { return *(*Variant)(unsafe.Pointer(&c)) }
 
 // cValue is x in its C form, of the same layout.
-func cValue[C, T any](x T) C { return *(*C)(unsafe.Pointer(&x)) }
+func cValue[CT, T any](x T) CT { return *(*CT)(unsafe.Pointer(&x)) }
 
 // goValue is x in its Go form, of the same layout.
-func goValue[T, C any](x C) T { return *(*T)(unsafe.Pointer(&x)) }
+func goValue[T, CT any](x CT) T { return *(*T)(unsafe.Pointer(&x)) }
 
 // Go's forms of the engine's values have the engine's sizes: a difference
 // makes one of each pair negative, which does not compile.
