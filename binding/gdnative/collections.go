@@ -123,8 +123,8 @@ func (v *Variant) AsPoolStringArray() PoolStringArray {
 	for i := range a {
 		var s C.godot_string
 		C.q_pool_string_array_get(&p, C.godot_int(i), &s)
-		a[i] = String(goString(&s))
-		destroyString(&s)
+		a[i] = String(goString(s))
+		destroyString(s)
 	}
 	return a
 }

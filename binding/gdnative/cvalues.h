@@ -22,46 +22,63 @@ static inline void q_string_new(godot_string *dest, const char *text, godot_int 
 	}
 }
 
-static inline const wchar_t *q_string_wide(const godot_string *s, godot_int *size) {
+/* A text's wide characters and their count, as the engine holds them. */
+typedef struct {
+	const wchar_t *text;
+	godot_int size;
+} q_wide_text;
+
+/* The engine's strings are one pointer, to data the engine counts
+ * references to: the helpers below take them by value and work on the
+ * copy, so that Go hands C no address of its own (which would move its
+ * variable to the heap). */
+static inline q_wide_text q_string_wide(godot_string s) {
 	const godot_gdnative_core_api_struct *api = q_api();
-	*size = go_godot_string_length(api, s);
-	return go_godot_string_wide_str(api, s);
+	q_wide_text w = {NULL, go_godot_string_length(api, &s)};
+	w.text = go_godot_string_wide_str(api, &s);
+	return w;
 }
 
-static inline void q_string_destroy(godot_string *s) { go_godot_string_destroy(q_api(), s); }
+/* Destroys s, of which the caller keeps no other copy. */
+static inline void q_string_destroy(godot_string s) { go_godot_string_destroy(q_api(), &s); }
 
-static inline void q_variant_new_string(godot_variant *dest, const char *text, godot_int size) {
+static inline godot_variant q_variant_new_string(const char *text, godot_int size) {
 	godot_string s;
+	godot_variant v;
 	q_string_new(&s, text, size);
-	go_godot_variant_new_string(q_api(), dest, &s);
+	go_godot_variant_new_string(q_api(), &v, &s);
 	go_godot_string_destroy(q_api(), &s);
+	return v;
 }
 
-static inline void q_variant_as_string(const godot_variant *v, godot_string *dest) {
-	*dest = go_godot_variant_as_string(q_api(), v);
-}
+static inline godot_string q_variant_as_string(const godot_variant *v) { return go_godot_variant_as_string(q_api(), v); }
 
-static inline void q_variant_new_node_path(godot_variant *dest, const char *text, godot_int size) {
+static inline godot_variant q_variant_new_node_path(const char *text, godot_int size) {
 	const godot_gdnative_core_api_struct *api = q_api();
 	godot_string s;
 	godot_node_path p;
+	godot_variant v;
 	q_string_new(&s, text, size);
 	go_godot_node_path_new(api, &p, &s);
-	go_godot_variant_new_node_path(api, dest, &p);
+	go_godot_variant_new_node_path(api, &v, &p);
 	go_godot_node_path_destroy(api, &p);
 	go_godot_string_destroy(api, &s);
+	return v;
 }
 
-static inline void q_variant_node_path_string(const godot_variant *v, godot_string *dest) {
+static inline godot_string q_variant_node_path_string(const godot_variant *v) {
 	const godot_gdnative_core_api_struct *api = q_api();
 	godot_node_path p = go_godot_variant_as_node_path(api, v);
-	*dest = go_godot_node_path_as_string(api, &p);
+	godot_string s = go_godot_node_path_as_string(api, &p);
 	go_godot_node_path_destroy(api, &p);
+	return s;
 }
 
 static inline void q_variant_destroy(godot_variant *v) { go_godot_variant_destroy(q_api(), v); }
-static inline void q_variant_copy(godot_variant *dest, const godot_variant *src) {
-	go_godot_variant_new_copy(q_api(), dest, src);
+static inline godot_variant q_variant_copy(const godot_variant *src) {
+	godot_variant v;
+	go_godot_variant_new_copy(q_api(), &v, src);
+	return v;
 }
 static inline godot_int q_variant_type(const godot_variant *v) { return go_godot_variant_get_type(q_api(), v); }
 
@@ -72,21 +89,23 @@ static inline double q_variant_as_real(const godot_variant *v) { return go_godot
 static inline godot_object *q_variant_as_object(const godot_variant *v) {
 	return go_godot_variant_as_object(q_api(), v);
 }
-static inline void q_variant_new_object(godot_variant *dest, const godot_object *o) {
-	go_godot_variant_new_object(q_api(), dest, o);
+static inline godot_variant q_variant_new_object(const godot_object *o) {
+	godot_variant v;
+	go_godot_variant_new_object(q_api(), &v, o);
+	return v;
 }
-static inline void q_variant_new_uint(godot_variant *dest, uint64_t u) { go_godot_variant_new_uint(q_api(), dest, u); }
 
-/* The values the engine keeps behind a pointer, and those converted by the */
-/* engine from other types: copied whole between the engine's form and Go's, */
-/* whose layouts are the same. */
-#define Q_VALUE(name)                                                                          \
-	static inline void q_variant_new_##name(godot_variant *dest, const void *value) {            \
-		go_godot_variant_new_##name(q_api(), dest, (const godot_##name *)value);                  \
-	}                                                                                            \
-	static inline void q_variant_as_##name(const godot_variant *v, void *dest) {                 \
-		godot_##name value = go_godot_variant_as_##name(q_api(), v);                              \
-		memcpy(dest, &value, sizeof value);                                                       \
+/* The composite values, in and out by value: made by the engine for the
+ * values it keeps behind a pointer, converted by the engine from variants
+ * of other types. Go's forms have the engine's layouts. */
+#define Q_VALUE(name)                                                                 \
+	static inline godot_variant q_variant_new_##name(godot_##name value) {              \
+		godot_variant v;                                                                  \
+		go_godot_variant_new_##name(q_api(), &v, &value);                                 \
+		return v;                                                                         \
+	}                                                                                   \
+	static inline godot_##name q_variant_as_##name(const godot_variant *v) {            \
+		return go_godot_variant_as_##name(q_api(), v);                                    \
 	}
 Q_VALUE(vector2)
 Q_VALUE(vector3)
@@ -100,7 +119,7 @@ Q_VALUE(transform)
 Q_VALUE(color)
 Q_VALUE(rid)
 
-static inline godot_int q_rid_id(const void *rid) { return go_godot_rid_get_id(q_api(), (const godot_rid *)rid); }
+static inline godot_int q_rid_id(godot_rid rid) { return go_godot_rid_get_id(q_api(), &rid); }
 
 /* Pool arrays of fixed-size elements, copied in one piece. */
 #define Q_POOL(name, elem)                                                                           \

@@ -8,16 +8,15 @@ import (
 	"unsafe"
 )
 
-// goString copies an engine string into a Go text. The engine's wide
-// characters are 32-bit code points; one that is not a valid code point
-// becomes the replacement character.
-func goString(s *C.godot_string) string {
-	var size C.godot_int
-	wide := C.q_string_wide(s, &size)
-	if size <= 0 || wide == nil {
+// goString copies an engine string into a Go text; s stays the caller's.
+// The engine's wide characters are 32-bit code points; one that is not a
+// valid code point becomes the replacement character.
+func goString(s C.godot_string) string {
+	wide := C.q_string_wide(s)
+	if wide.size <= 0 || wide.text == nil {
 		return ""
 	}
-	units := unsafe.Slice((*uint32)(unsafe.Pointer(wide)), int(size))
+	units := unsafe.Slice((*uint32)(unsafe.Pointer(wide.text)), int(wide.size))
 	n := 0
 	ascii := true
 	for _, u := range units {
@@ -56,4 +55,4 @@ func engineString(s string) C.godot_string {
 	return gs
 }
 
-func destroyString(s *C.godot_string) { C.q_string_destroy(s) }
+func destroyString(s C.godot_string) { C.q_string_destroy(s) }

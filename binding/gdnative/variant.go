@@ -11,16 +11,52 @@ import (
 // Variant is the engine's dynamically typed value: 24 bytes, the type in the
 // first word and the value, or a pointer to it, after it.
 //
-// Scalars, vectors, rectangles, planes, quaternions and colours are read and
-// written here from their bytes, as the engine lays them out; texts, paths,
-// transforms, bases, boxes, objects, arrays and dictionaries go through the
-// engine. A variant of another type is converted as the engine converts it.
+// Scalars, vectors, rectangles, planes, quaternions, colours and resource
+// handles live in the variant's own bytes and are made and read here from
+// those bytes, as the engine lays them out: faster than a call into the
+// engine (bench/binding measures both). Transforms, bases and boxes live in
+// memory that the engine allocated for the variant: they are made by the
+// engine and read here through the variant's pointer. Texts, paths,
+// objects, arrays and dictionaries go through the engine. A variant of
+// another type is converted as the engine converts it.
 type Variant struct{ raw [3]uint64 }
 
 func (v *Variant) c() *C.godot_variant { return (*C.godot_variant)(unsafe.Pointer(v)) }
 
+// fromC is the variant that C returned: taking values by value, C gets no
+// address of Go's, which would move a Go variable to the heap on every call.
+func fromC(c C.godot_variant) Variant { return *(*Variant)(unsafe.Pointer(&c)) }
+
+// cValue is x in its C form, of the same layout.
+func cValue[CT, T any](x T) CT { return *(*CT)(unsafe.Pointer(&x)) }
+
+// goValue is x in its Go form, of the same layout.
+func goValue[T, CT any](x CT) T { return *(*T)(unsafe.Pointer(&x)) }
+
+// Go's forms of the engine's values have the engine's sizes: a difference
+// makes one of each pair negative, which does not compile.
+const (
+	_, _ = unsafe.Sizeof(Variant{}) - C.sizeof_godot_variant, C.sizeof_godot_variant - unsafe.Sizeof(Variant{})
+	_, _ = unsafe.Sizeof(Vector2{}) - C.sizeof_godot_vector2, C.sizeof_godot_vector2 - unsafe.Sizeof(Vector2{})
+	_, _ = unsafe.Sizeof(Vector3{}) - C.sizeof_godot_vector3, C.sizeof_godot_vector3 - unsafe.Sizeof(Vector3{})
+	_, _ = unsafe.Sizeof(Rect2{}) - C.sizeof_godot_rect2, C.sizeof_godot_rect2 - unsafe.Sizeof(Rect2{})
+	_, _ = unsafe.Sizeof(Transform2D{}) - C.sizeof_godot_transform2d, C.sizeof_godot_transform2d - unsafe.Sizeof(Transform2D{})
+	_, _ = unsafe.Sizeof(Plane{}) - C.sizeof_godot_plane, C.sizeof_godot_plane - unsafe.Sizeof(Plane{})
+	_, _ = unsafe.Sizeof(Quat{}) - C.sizeof_godot_quat, C.sizeof_godot_quat - unsafe.Sizeof(Quat{})
+	_, _ = unsafe.Sizeof(Aabb{}) - C.sizeof_godot_aabb, C.sizeof_godot_aabb - unsafe.Sizeof(Aabb{})
+	_, _ = unsafe.Sizeof(Basis{}) - C.sizeof_godot_basis, C.sizeof_godot_basis - unsafe.Sizeof(Basis{})
+	_, _ = unsafe.Sizeof(Transform{}) - C.sizeof_godot_transform, C.sizeof_godot_transform - unsafe.Sizeof(Transform{})
+	_, _ = unsafe.Sizeof(Color{}) - C.sizeof_godot_color, C.sizeof_godot_color - unsafe.Sizeof(Color{})
+	_, _ = unsafe.Sizeof(Rid{}) - C.sizeof_godot_rid, C.sizeof_godot_rid - unsafe.Sizeof(Rid{})
+)
+
 // The value's bytes, after the type word.
 func (v *Variant) data() unsafe.Pointer { return unsafe.Pointer(&v.raw[1]) }
+
+// held is the address of a value that the engine keeps behind a pointer:
+// the first word of the value's bytes. Only read through it: the memory is
+// the engine's, and the variant's.
+func (v *Variant) held() unsafe.Pointer { return *(*unsafe.Pointer)(v.data()) }
 
 // Type returns the engine type the variant holds.
 func (v *Variant) Type() VariantType { return VariantType(uint32(v.raw[0])) }
@@ -54,9 +90,7 @@ func (v *Variant) Copy() Variant {
 	if v.ownsNothing() {
 		return *v
 	}
-	var c Variant
-	C.q_variant_copy(c.c(), v.c())
-	return c
+	return fromC(C.q_variant_copy(v.c()))
 }
 
 func withType(t VariantType) Variant { return Variant{raw: [3]uint64{uint64(t)}} }
@@ -84,10 +118,10 @@ func NewVariantInt[T ~int64 | ~int](i T) Variant {
 func NewVariantInt64T(i Int64T) Variant { return NewVariantInt(i) }
 
 // NewVariantUint makes an integer variant of an unsigned value, as the
-// engine converts it.
+// engine converts it: the same 64 bits.
 func NewVariantUint(u Uint64T) Variant {
-	var v Variant
-	C.q_variant_new_uint(v.c(), C.uint64_t(u))
+	v := withType(VariantTypeInt)
+	v.raw[1] = uint64(u)
 	return v
 }
 
@@ -114,16 +148,12 @@ func stringData(s string) *C.char {
 // NewVariantString makes a text variant, owned by the caller until it is
 // handed to the engine.
 func NewVariantString(s String) Variant {
-	var v Variant
-	C.q_variant_new_string(v.c(), stringData(string(s)), C.godot_int(len(s)))
-	return v
+	return fromC(C.q_variant_new_string(stringData(string(s)), C.godot_int(len(s))))
 }
 
 // NewVariantNodePath makes a path variant.
 func NewVariantNodePath(p NodePath) Variant {
-	var v Variant
-	C.q_variant_new_node_path(v.c(), stringData(string(p)), C.godot_int(len(p)))
-	return v
+	return fromC(C.q_variant_new_node_path(stringData(string(p)), C.godot_int(len(p))))
 }
 
 // inline stores a value that the engine keeps in the variant's own bytes.
@@ -156,30 +186,22 @@ func NewVariantRid(x Rid) Variant { return inline(VariantTypeRid, x) }
 
 // NewVariantTransform2D makes a 2D transform variant.
 func NewVariantTransform2D(x Transform2D) Variant {
-	var v Variant
-	C.q_variant_new_transform2d(v.c(), unsafe.Pointer(&x))
-	return v
+	return fromC(C.q_variant_new_transform2d(cValue[C.godot_transform2d](x)))
 }
 
 // NewVariantAabb makes a box variant.
 func NewVariantAabb(x Aabb) Variant {
-	var v Variant
-	C.q_variant_new_aabb(v.c(), unsafe.Pointer(&x))
-	return v
+	return fromC(C.q_variant_new_aabb(cValue[C.godot_aabb](x)))
 }
 
 // NewVariantBasis makes a basis variant.
 func NewVariantBasis(x Basis) Variant {
-	var v Variant
-	C.q_variant_new_basis(v.c(), unsafe.Pointer(&x))
-	return v
+	return fromC(C.q_variant_new_basis(cValue[C.godot_basis](x)))
 }
 
 // NewVariantTransform makes a 3D transform variant.
 func NewVariantTransform(x Transform) Variant {
-	var v Variant
-	C.q_variant_new_transform(v.c(), unsafe.Pointer(&x))
-	return v
+	return fromC(C.q_variant_new_transform(cValue[C.godot_transform](x)))
 }
 
 // NewVariantObject makes an object variant; a reference-counted object
@@ -188,9 +210,7 @@ func NewVariantObject(o Object) Variant {
 	if o.ptr == nil {
 		return Variant{}
 	}
-	var v Variant
-	C.q_variant_new_object(v.c(), o.ptr)
-	return v
+	return fromC(C.q_variant_new_object(o.ptr))
 }
 
 // AsBool reads the variant as a boolean.
@@ -238,88 +258,106 @@ func (v *Variant) AsFloat() Float { return Float(v.AsDouble()) }
 func (v *Variant) AsString() String {
 	if v.Type() == VariantTypeString {
 		// The engine's string lives in the variant's own bytes.
-		return String(goString((*C.godot_string)(v.data())))
+		return String(goString(*(*C.godot_string)(v.data())))
 	}
-	var s C.godot_string
-	C.q_variant_as_string(v.c(), &s)
-	defer C.q_string_destroy(&s)
-	return String(goString(&s))
+	s := C.q_variant_as_string(v.c())
+	defer C.q_string_destroy(s)
+	return String(goString(s))
 }
 
 // AsNodePath reads the variant as a path.
 func (v *Variant) AsNodePath() NodePath {
-	var s C.godot_string
-	C.q_variant_node_path_string(v.c(), &s)
-	defer C.q_string_destroy(&s)
-	return NodePath(goString(&s))
+	s := C.q_variant_node_path_string(v.c())
+	defer C.q_string_destroy(s)
+	return NodePath(goString(s))
 }
-
-// fromBytes reads a value that the engine keeps in the variant's own bytes
-// when the variant is of type t, and otherwise asks the engine to convert.
-func fromBytes[T any](v *Variant, t VariantType, convert func(*C.godot_variant, unsafe.Pointer)) T {
-	if v.Type() == t {
-		return *(*T)(v.data())
-	}
-	var x T
-	convert(v.c(), unsafe.Pointer(&x))
-	return x
-}
-
-func asVector2(v *C.godot_variant, p unsafe.Pointer) { C.q_variant_as_vector2(v, p) }
-func asVector3(v *C.godot_variant, p unsafe.Pointer) { C.q_variant_as_vector3(v, p) }
-func asRect2(v *C.godot_variant, p unsafe.Pointer)   { C.q_variant_as_rect2(v, p) }
-func asPlane(v *C.godot_variant, p unsafe.Pointer)   { C.q_variant_as_plane(v, p) }
-func asQuat(v *C.godot_variant, p unsafe.Pointer)    { C.q_variant_as_quat(v, p) }
-func asColor(v *C.godot_variant, p unsafe.Pointer)   { C.q_variant_as_color(v, p) }
-func asRid(v *C.godot_variant, p unsafe.Pointer)     { C.q_variant_as_rid(v, p) }
 
 // AsVector2 reads the variant as a 2D vector.
-func (v *Variant) AsVector2() Vector2 { return fromBytes[Vector2](v, VariantTypeVector2, asVector2) }
+func (v *Variant) AsVector2() Vector2 {
+	if v.Type() == VariantTypeVector2 {
+		return *(*Vector2)(v.data())
+	}
+	return goValue[Vector2](C.q_variant_as_vector2(v.c()))
+}
 
 // AsVector3 reads the variant as a 3D vector.
-func (v *Variant) AsVector3() Vector3 { return fromBytes[Vector3](v, VariantTypeVector3, asVector3) }
+func (v *Variant) AsVector3() Vector3 {
+	if v.Type() == VariantTypeVector3 {
+		return *(*Vector3)(v.data())
+	}
+	return goValue[Vector3](C.q_variant_as_vector3(v.c()))
+}
 
 // AsRect2 reads the variant as a rectangle.
-func (v *Variant) AsRect2() Rect2 { return fromBytes[Rect2](v, VariantTypeRect2, asRect2) }
+func (v *Variant) AsRect2() Rect2 {
+	if v.Type() == VariantTypeRect2 {
+		return *(*Rect2)(v.data())
+	}
+	return goValue[Rect2](C.q_variant_as_rect2(v.c()))
+}
 
 // AsPlane reads the variant as a plane.
-func (v *Variant) AsPlane() Plane { return fromBytes[Plane](v, VariantTypePlane, asPlane) }
+func (v *Variant) AsPlane() Plane {
+	if v.Type() == VariantTypePlane {
+		return *(*Plane)(v.data())
+	}
+	return goValue[Plane](C.q_variant_as_plane(v.c()))
+}
 
 // AsQuat reads the variant as a quaternion.
-func (v *Variant) AsQuat() Quat { return fromBytes[Quat](v, VariantTypeQuat, asQuat) }
+func (v *Variant) AsQuat() Quat {
+	if v.Type() == VariantTypeQuat {
+		return *(*Quat)(v.data())
+	}
+	return goValue[Quat](C.q_variant_as_quat(v.c()))
+}
 
 // AsColor reads the variant as a colour.
-func (v *Variant) AsColor() Color { return fromBytes[Color](v, VariantTypeColor, asColor) }
+func (v *Variant) AsColor() Color {
+	if v.Type() == VariantTypeColor {
+		return *(*Color)(v.data())
+	}
+	return goValue[Color](C.q_variant_as_color(v.c()))
+}
 
 // AsRid reads the variant as a resource handle.
-func (v *Variant) AsRid() Rid { return fromBytes[Rid](v, VariantTypeRid, asRid) }
+func (v *Variant) AsRid() Rid {
+	if v.Type() == VariantTypeRid {
+		return *(*Rid)(v.data())
+	}
+	return goValue[Rid](C.q_variant_as_rid(v.c()))
+}
 
 // AsTransform2D reads the variant as a 2D transform.
 func (v *Variant) AsTransform2D() Transform2D {
-	var x Transform2D
-	C.q_variant_as_transform2d(v.c(), unsafe.Pointer(&x))
-	return x
+	if v.Type() == VariantTypeTransform2D {
+		return *(*Transform2D)(v.held())
+	}
+	return goValue[Transform2D](C.q_variant_as_transform2d(v.c()))
 }
 
 // AsAabb reads the variant as a box.
 func (v *Variant) AsAabb() Aabb {
-	var x Aabb
-	C.q_variant_as_aabb(v.c(), unsafe.Pointer(&x))
-	return x
+	if v.Type() == VariantTypeAabb {
+		return *(*Aabb)(v.held())
+	}
+	return goValue[Aabb](C.q_variant_as_aabb(v.c()))
 }
 
 // AsBasis reads the variant as a basis.
 func (v *Variant) AsBasis() Basis {
-	var x Basis
-	C.q_variant_as_basis(v.c(), unsafe.Pointer(&x))
-	return x
+	if v.Type() == VariantTypeBasis {
+		return *(*Basis)(v.held())
+	}
+	return goValue[Basis](C.q_variant_as_basis(v.c()))
 }
 
 // AsTransform reads the variant as a 3D transform.
 func (v *Variant) AsTransform() Transform {
-	var x Transform
-	C.q_variant_as_transform(v.c(), unsafe.Pointer(&x))
-	return x
+	if v.Type() == VariantTypeTransform {
+		return *(*Transform)(v.held())
+	}
+	return goValue[Transform](C.q_variant_as_transform(v.c()))
 }
 
 // AsObject reads the variant as an engine object; a nil Object when it
@@ -331,4 +369,4 @@ func (v *Variant) AsObject() Object {
 	return Object{unsafe.Pointer(C.q_variant_as_object(v.c()))}
 }
 
-func ridID(r Rid) int64 { return int64(C.q_rid_id(unsafe.Pointer(&r))) }
+func ridID(r Rid) int64 { return int64(C.q_rid_id(cValue[C.godot_rid](r))) }

@@ -3,6 +3,7 @@ package gdnative
 import (
 	"math"
 	"testing"
+	"unsafe"
 )
 
 // Values the engine keeps in a variant's own bytes are made and read here
@@ -19,6 +20,7 @@ func TestInlineVariantsRoundTrip(t *testing.T) {
 		{"nil", NewVariantNil(), VariantTypeNil, [3]uint64{}, func(v *Variant) any { return v.Interface() }, nil},
 		{"true", NewVariantBool(true), VariantTypeBool, [3]uint64{1, 1, 0}, func(v *Variant) any { return v.AsBool() }, Bool(true)},
 		{"int", NewVariantInt(int64(math.MinInt64)), VariantTypeInt, [3]uint64{2, 1 << 63, 0}, func(v *Variant) any { return v.AsInt() }, Int64T(math.MinInt64)},
+		{"uint", NewVariantUint(math.MaxUint64), VariantTypeInt, [3]uint64{2, math.MaxUint64, 0}, func(v *Variant) any { return v.AsUint() }, Uint64T(math.MaxUint64)},
 		{"real", NewVariantReal(0.1), VariantTypeReal, [3]uint64{3, math.Float64bits(0.1), 0}, func(v *Variant) any { return v.AsDouble() }, Double(0.1)},
 		{"vector2", NewVariantVector2(Vector2{1, -2}), VariantTypeVector2,
 			[3]uint64{5, uint64(math.Float32bits(-2))<<32 | uint64(math.Float32bits(1)), 0},
@@ -40,6 +42,36 @@ func TestInlineVariantsRoundTrip(t *testing.T) {
 			}
 			if got := c.back(&c.v); got != c.want {
 				t.Errorf("read back %v, want %v", got, c.want)
+			}
+		})
+	}
+}
+
+// Transforms, bases and boxes live behind the variant's pointer, in memory
+// the engine allocated; they are read through it (here the memory is Go's).
+func TestHeldVariantsReadThroughPointer(t *testing.T) {
+	t2 := Transform2D{X: Vector2{1, 2}, Y: Vector2{3, 4}, Origin: Vector2{5, 6}}
+	box := Aabb{Position: Vector3{1, 2, 3}, Size: Vector3{4, 5, 6}}
+	basis := Basis{X: Vector3{1, 2, 3}, Y: Vector3{4, 5, 6}, Z: Vector3{7, 8, 9}}
+	tr := Transform{Basis: basis, Origin: Vector3{10, 11, 12}}
+	cases := []struct {
+		name  string
+		typ   VariantType
+		value unsafe.Pointer
+		read  func(*Variant) any
+		want  any
+	}{
+		{"transform2d", VariantTypeTransform2D, unsafe.Pointer(&t2), func(v *Variant) any { return v.AsTransform2D() }, t2},
+		{"aabb", VariantTypeAabb, unsafe.Pointer(&box), func(v *Variant) any { return v.AsAabb() }, box},
+		{"basis", VariantTypeBasis, unsafe.Pointer(&basis), func(v *Variant) any { return v.AsBasis() }, basis},
+		{"transform", VariantTypeTransform, unsafe.Pointer(&tr), func(v *Variant) any { return v.AsTransform() }, tr},
+	}
+	for _, c := range cases {
+		t.Run(c.name, func(t *testing.T) {
+			v := withType(c.typ)
+			*(*unsafe.Pointer)(v.data()) = c.value
+			if got := c.read(&v); got != c.want {
+				t.Errorf("read %v, want %v", got, c.want)
 			}
 		})
 	}

@@ -4,7 +4,8 @@
 # best of ROUNDS rounds, in nanoseconds per call. Beside them: the Go heap
 # allocations per call (the Go runtime's count, before and after a loop) and
 # the resident size after WARM, after CALLS and after twice CALLS calls of
-# greet.
+# greet. Last, the cost of making and reading variants of composite values
+# in Go: from Go's own bytes, through the engine, and as the binding does.
 #
 # Prints a table; exits with 1 when a method gave a wrong result.
 extends SceneTree
@@ -15,6 +16,11 @@ const ROUNDS = 3
 const NAME = "player"
 const ADD_RATIO_GOAL = 1.5
 const RSS_GROWTH_GOAL_KB = 2048
+# The value kinds of the last table; the engine keeps the last four behind a
+# pointer, in memory of its own.
+const VALUE_KINDS = ["Vector2", "Vector3", "Rect2", "Plane", "Quat", "Color",
+		"Transform2D", "AABB", "Basis", "Transform"]
+const VALUE_WAYS = ["go", "engine", "binding"]
 
 var failed = false
 
@@ -53,8 +59,19 @@ func _init():
 		for r in ROUNDS:
 			empty[where[0]] = min(empty[where[0]], go.empty_call_ns(CALLS, where[1], where[2]))
 
+	var value_ns = {}
+	for kind in VALUE_KINDS:
+		value_ns[kind] = {}
+		for op in ["make", "read"]:
+			for way in VALUE_WAYS:
+				var t = INF
+				for r in ROUNDS:
+					t = min(t, go.value_ns(kind, op, way, CALLS))
+				value_ns[kind][op + " " + way] = t
+
 	report(best, go_allocs, rss)
 	report_empty(best, empty)
+	report_values(value_ns)
 	cpp.free()
 	quit(1 if failed else 0)
 
@@ -164,6 +181,24 @@ func report_empty(best, empty):
 	var rest = ns(best["Go"]["add"]) - empty["engine_sigstack"]
 	print("%-50s %9.1f   (C++ add %.1f: ratio %.2f)" % ["Go add less the second line", rest,
 			ns(best["C++"]["add"]), rest / ns(best["C++"]["add"])])
+
+# Making a variant of a Go value and reading one back, in a loop in Go: from
+# Go's own bytes as the engine lays the variant out, through the engine's
+# constructor or getter (a call into C each), and the binding's
+# NewVariant... and As.... "-": no such way (Go does not write the engine's
+# own memory).
+func report_values(value_ns):
+	print("")
+	print("Variants of composite values made and read in Go, ns per value, %d per loop, best of %d rounds" % [CALLS, ROUNDS])
+	print("(make of Transform2D, AABB, Basis, Transform: with the destroy of what the engine allocated)")
+	print("%-12s %9s %9s %9s %9s %9s %9s" % ["type", "make Go", "engine", "binding", "read Go", "engine", "binding"])
+	for kind in VALUE_KINDS:
+		var line = "%-12s" % kind
+		for op in ["make", "read"]:
+			for way in VALUE_WAYS:
+				var t = value_ns[kind][op + " " + way]
+				line += " %9s" % ("-" if t < 0 else "%.1f" % t)
+		print(line)
 
 func verdict(met):
 	return "met" if met else "MISSED"
