@@ -47,12 +47,5 @@ func toRune(u uint32) rune {
 	return r
 }
 
-// engineString is a new engine string holding s, to be released with
-// destroyString.
-func engineString(s string) C.godot_string {
-	var gs C.godot_string
-	C.q_string_new(&gs, stringData(s), C.godot_int(len(s)))
-	return gs
-}
-
+// destroyString releases an engine string that Go holds.
 func destroyString(s C.godot_string) { C.q_string_destroy(s) }
