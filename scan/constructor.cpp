@@ -63,7 +63,7 @@ FatalOr<const registryConstructor*> lookupInstanceCreateFunc(std::string_view cl
         }
         if (annotation.name != class_name) return true;
         base::Result<const registryConstructor*> constructor = validateConstructor(class_name, function, arena);
-        found = constructor.ok() ? FatalOr(*constructor)
+        found = constructor.ok() ? FatalOr<const registryConstructor*>(*constructor)
                                  : FatalOr<const registryConstructor*>(ConstructorFatal(constructor.error()));
         return false;
       });

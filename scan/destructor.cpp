@@ -46,7 +46,7 @@ FatalOr<const registryDestructor*> lookupInstanceDestroyFunc(std::string_view cl
         }
         if (annotation.name != class_name) return true;
         base::Result<const registryDestructor*> destructor = validateDestructor(class_name, function, arena);
-        found = destructor.ok() ? FatalOr(*destructor)
+        found = destructor.ok() ? FatalOr<const registryDestructor*>(*destructor)
                                 : FatalOr<const registryDestructor*>(DestructorFatal(destructor.error()));
         return false;
       });
