@@ -8,12 +8,13 @@ ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
+FUZZ_SMOKE_SECONDS ?= 3
 CMAKE_GEN  := -G Ninja
 # The Go toolchain offline, with its caches in the build directory.
 GO_OFFLINE := GOCACHE=$(CURDIR)/$(BUILD)/go/cache GOPATH=$(CURDIR)/$(BUILD)/go/path GOFLAGS=-mod=mod \
               GOPROXY=off GO111MODULE=on GOTOOLCHAIN=local
 
-.PHONY: example test setup build build-asan build-tsan bench fuzz clean
+.PHONY: example test setup build build-asan build-tsan bench fuzz fuzz-smoke clean
 
 example: build
 	./$(BUILD)/quillc list --path examples/player
@@ -21,7 +22,8 @@ example: build
 	cat examples/player/game_registrable.gen.go
 	cd examples/player && $(GO_OFFLINE) go vet ./... && echo "examples/player: go vet clean"
 
-test: build build-asan build-tsan
+test: build build-asan build-tsan fuzz
+	scripts/fuzz-smoke $(CURDIR)/$(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 	ctest --test-dir $(ASAN_BUILD) -L unit --output-on-failure -j $(JOBS)
 	ctest --test-dir $(TSAN_BUILD) -L tsan --output-on-failure -j $(JOBS) --no-tests=ignore
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -54,6 +56,11 @@ fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DQUILLON_SANITIZE="address;undefined" -DQUILLON_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+
+# Each fuzz target replays its seeds and former findings, then fuzzes for
+# FUZZ_SMOKE_SECONDS from a fixed seed (`make test` runs this too).
+fuzz-smoke: fuzz
+	scripts/fuzz-smoke $(CURDIR)/$(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
