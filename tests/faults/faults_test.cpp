@@ -276,7 +276,7 @@ TEST(FormatterFault, MissingFailingOrKilled) {
 TEST(FormatterFault, HangingGofmtIsKilledAfterTheTimeLimit) {
   TempDir bin;
   const std::string pid_file = bin.path() + "/pid";
-  ExpectFormatterFailure("#!/bin/sh\necho $$ > " + pid_file + "\nexec sleep 600\n",
+  ExpectFormatterFailure("#!/bin/sh\necho $$ > " + pid_file + "\nexec /bin/sleep 600\n",
                          "signal: killed (still running after 30s)", bin.path());
   const pid_t pid = std::stoi(ReadFile(pid_file).value_or("0"));
   ASSERT_GT(pid, 0);
