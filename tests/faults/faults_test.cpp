@@ -188,31 +188,30 @@ TEST(OutputFault, ReadOnlyDirectoryOrFullFileSystem) {
   REQUIRE_PRIVATE_MOUNTS();
   struct Case {
     std::string name;
-    std::function<std::unique_ptr<Mount>(const std::string& dir)> mount;  // after the package is written
-    std::function<std::unique_ptr<Mount>(const std::string& dir)> mount_before;
+    bool under_package;  // mounted before the package is written, else over it afterwards
+    std::function<std::unique_ptr<Mount>(const std::string& dir)> mount;
     std::string why;  // with OUT for the output path
   } cases[] = {
-      {"read-only bind mount",
+      {"read-only bind mount", false,
        [](const std::string& dir) {
          auto m = std::make_unique<Mount>(dir, dir, nullptr, MS_BIND);
          if (m->ok() && !m->MakeReadOnly()) ADD_FAILURE() << "remount read-only: " << std::strerror(errno);
          return m;
        },
-       nullptr, "open OUT: read-only file system"},
+       "open OUT: read-only file system"},
       // Two pages: one for game.go, one for the earlier file, none left.
-      {"full file system", nullptr,
+      {"full file system", true,
        [](const std::string& dir) { return std::make_unique<Mount>("none", dir, "tmpfs", 0, "size=8k"); },
        "write OUT: no space left on device"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
-    std::unique_ptr<Mount> before = c.mount_before ? c.mount_before(dir.path()) : nullptr;
-    if (before && !before->ok()) GTEST_SKIP() << c.name << ": mount refused: " << before->error();
+    std::unique_ptr<Mount> mounted = c.under_package ? c.mount(dir.path()) : nullptr;
     Package package(dir.path());
     ASSERT_EQ(ReadFile(package.output), kEarlier);
-    std::unique_ptr<Mount> after = c.mount ? c.mount(dir.path()) : nullptr;
-    if (after && !after->ok()) GTEST_SKIP() << c.name << ": mount refused: " << after->error();
+    if (!mounted) mounted = c.mount(dir.path());
+    if (!mounted->ok()) GTEST_SKIP() << c.name << ": mount refused: " << mounted->error();
     ProcessResult r = Quillc("generate", dir.path());
     std::string why = c.why;
     why.replace(why.find("OUT"), 3, package.output);
@@ -220,8 +219,6 @@ TEST(OutputFault, ReadOnlyDirectoryOrFullFileSystem) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, WriteFailure(package, why));
     package.ExpectUntouched();
-    after.reset();
-    before.reset();  // the package goes with the file system
   }
 }
 
