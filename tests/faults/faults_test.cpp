@@ -222,6 +222,23 @@ TEST(OutputFault, ReadOnlyDirectoryOrFullFileSystem) {
   }
 }
 
+TEST(OutputFault, StandardOutputThatCannotBeWritten) {
+  TempDir dir;
+  Package package(dir.path());
+  struct Case {
+    std::string name, redirect;
+  } cases[] = {{"full device", "> /dev/full"}, {"closed", ">&-"}};
+  for (const Case& c : cases) {
+    for (const char* command : {"list", "version"}) {
+      SCOPED_TRACE(c.name + " / " + command);
+      ProcessResult r = RunProcess(
+          {"/bin/sh", "-c", "exec \"$0\" \"$1\" --path \"$2\" " + c.redirect, QUILLC_PATH, command, dir.path()});
+      EXPECT_EQ(r.exit_status, 1);
+      EXPECT_EQ(r.err, ErrorLine("could not write to standard output"));
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // gofmt misbehaves. The file was complete before gofmt ran, so it stays as
 // the template wrote it: the earlier file is replaced, and only that.
