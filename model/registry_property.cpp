@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "gotemplate/strconv.h"
 #include "model/library_prefix.h"
 
 namespace gdnative::registry {
@@ -15,7 +16,7 @@ std::string PropertyAccessor(std::string_view constructor, const std::string& fi
                              const std::string& second) {
   std::string out = "gdnative.";
   out.append(constructor);
-  out += "(\"" + first + "\", " + kind + ", " + second + "Instances)";
+  out += "(" + gotemplate::strconv::Quote(first) + ", " + kind + ", " + second + "Instances)";
   return out;
 }
 
