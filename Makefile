@@ -1,5 +1,5 @@
 # The two entry points of the README:
-#   make example   set up, build, and run quillc on the bundled example
+#   make example   set up, build, and run the bundled Go game in the engine
 #   make test      set up, build, and run every test through CTest
 # Everything else here serves those two.
 
@@ -16,11 +16,16 @@ GO_OFFLINE := GOCACHE=$(CURDIR)/$(BUILD)/go/cache GOPATH=$(CURDIR)/$(BUILD)/go/p
 
 .PHONY: example test setup build build-asan build-tsan bench fuzz fuzz-smoke clean
 
+# The README's story: list the classes, generate their registration code,
+# build the game's GDNative library (scripts/build-game-library, through
+# CMake) and run the game's script in the headless engine.
 example: build
 	./$(BUILD)/quillc list --path examples/player
-	./$(BUILD)/quillc generate --path examples/player
-	cat examples/player/game_registrable.gen.go
-	cd examples/player && $(GO_OFFLINE) go vet ./... && echo "examples/player: go vet clean"
+	cmake --build $(BUILD) -j $(JOBS) --target example_game_library
+	cd examples/player && $(GO_OFFLINE) PKG_CONFIG_PATH=$(CURDIR)/$(BUILD)/pkgconfig go vet ./... && \
+	  echo "examples/player: go vet clean"
+	scripts/run-godot-project examples/player/project $(BUILD)/example-run main.gd \
+	  game.gdnlib=$(CURDIR)/$(BUILD)/examples/player/libgame.so
 
 test: build build-asan build-tsan fuzz
 	scripts/fuzz-smoke $(CURDIR)/$(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
@@ -48,8 +53,11 @@ build-tsan: setup
 	  -DQUILLON_SANITIZE=thread -DQUILLON_UNIT_TESTS_ONLY=ON
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target tsan_tests
 
+# Builds every benchmark, and runs the binding's: method calls on Go, C++
+# and GDScript classes inside the engine, side by side.
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	cmake --build $(BUILD) --target binding_bench
 
 # libFuzzer targets, with clang, under AddressSanitizer.
 fuzz: setup

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "gotemplate/value.h"
 
 // The registry model: what one Go package offers to the engine. The type
 // scan makes one registryClass per annotated struct; the member scans make
@@ -23,9 +22,9 @@
 // Text and list results refer to the stored value: read-only, valid while
 // the record lives.
 //
-// Every record a template can reach is a gotemplate::Object whose method
-// table (template_methods.cpp) binds exactly those MixedCase operations, so
-// a template reaches operations and never fields.
+// The records know nothing of templates: codegen/ binds each of them to a
+// template object whose method table lists exactly those MixedCase
+// operations, so a template reaches operations and never fields.
 namespace gdnative::registry {
 
 class registryConstructor;
@@ -38,11 +37,8 @@ class registrySignal;
 // implementation; the operations keep the order in which the vocabulary
 // lists them. A null pointer passed to a mutator, or held in a list passed
 // to one, is an absent entry: it is skipped, never stored.
-class Registrable : public gotemplate::Object {
+class Registrable {
  public:
-  // The interface the class table holds classes in, named as Go names it.
-  static constexpr gotemplate::InterfaceType kInterface{"registry.Registrable", false};
-
   virtual ~Registrable();
 
   virtual void AddMethod(const registryMethod* method) = 0;

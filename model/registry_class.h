@@ -5,20 +5,17 @@
 #include <vector>
 
 #include "model/registrable.h"
-#include "gotemplate/bind.h"
 
 namespace gdnative::registry {
 
-// One registrable class. Its own name is not stored: it is the key under
+// The record of one registrable class, not a registry of classes (that is
+// the ClassTable). Its own name is not stored: it is the key under
 // which the class table keeps the record. The type scan creates it with its
 // base and alias; the member scans fill the rest through the mutators, one
 // file at a time. Lists keep insertion order; records are referred to, not
 // copied, and must outlive the class (they share its arena).
-class registryClass final : public gotemplate::BoundObject<registryClass, Registrable> {
+class registryClass final : public Registrable {
  public:
-  static constexpr std::string_view kTypeName = "*registry.registryClass";
-  static const gotemplate::MethodTable& TemplateMethods();
-
   // A class with no constructor, no destructor and empty lists.
   registryClass(std::string base, std::string alias);
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "model/godot_name.h"
-#include "model/variant_conversion.h"
+#include "model/variant_mapping.h"
 
 namespace gdnative::registry {
 namespace {
@@ -51,11 +51,17 @@ std::string registryMethod::FunctionCallWithParams() const {
   return name_ + "(" + JoinEach(params_, [](const registryMethodParam& p) { return p.Name(); }) + ")";
 }
 
-std::string registryMethod::NewVariantType() const {
+std::vector<std::string_view> registryMethod::ResultKinds() const {
   std::vector<std::string_view> kinds;
   kinds.reserve(return_values_.size());
   for (const registryMethodReturnValue* result : return_values_) kinds.push_back(result->kind());
-  return NewVariantTypeFor(kinds);
+  return kinds;
+}
+
+std::string registryMethod::NewVariantType() const { return NewVariantTypeFor(ResultKinds()); }
+
+bool registryMethod::WrapsResultsInVector() const {
+  return WrapResults(ResultKinds()).form == ResultWrapping::Form::kVector;
 }
 
 }  // namespace gdnative::registry

@@ -6,17 +6,12 @@
 
 #include "model/registry_method_param.h"
 
-#include "gotemplate/bind.h"
-
 namespace gdnative::registry {
 
 // A method of a class that the engine is to see. Its parameter and result
 // records live in the same arena as the method and are not shared.
-class registryMethod final : public gotemplate::BoundObject<registryMethod> {
+class registryMethod final {
  public:
-  static constexpr std::string_view kTypeName = "*registry.registryMethod";
-  static const gotemplate::MethodTable& TemplateMethods();
-
   // Null entries of `params` and `return_values` are dropped.
   registryMethod(std::string class_name, std::string name, std::string alias,
                  std::vector<const registryMethodParam*> params,
@@ -42,12 +37,17 @@ class registryMethod final : public gotemplate::BoundObject<registryMethod> {
   // The expression that wraps the results in a variant; see
   // NewVariantTypeFor.
   std::string NewVariantType() const;
+  // Whether NewVariantType makes a Vector2 or Vector3 variant of two or
+  // three float results (see WrapResults).
+  bool WrapsResultsInVector() const;
 
   // The receiver's type, that is the class.
   const std::string& class_name() const { return class_name_; }
   const std::vector<const registryMethodReturnValue*>& return_values() const { return return_values_; }
 
  private:
+  std::vector<std::string_view> ResultKinds() const;
+
   std::string class_name_;
   std::string name_;
   std::string alias_;

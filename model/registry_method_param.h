@@ -4,17 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "gotemplate/bind.h"
-
 namespace gdnative::registry {
 
 // One parameter of a registered method. `kind` is the parameter's type text
 // (int, gdnative.Real, *godot.Node, ArrayType[byte], MapType[string]int).
-class registryMethodParam final : public gotemplate::BoundObject<registryMethodParam> {
+class registryMethodParam final {
  public:
-  static constexpr std::string_view kTypeName = "*registry.registryMethodParam";
-  static const gotemplate::MethodTable& TemplateMethods();
-
   registryMethodParam(std::string name, std::string kind) : name_(std::move(name)), kind_(std::move(kind)) {}
 
   const std::string& Name() const { return name_; }
@@ -22,6 +17,15 @@ class registryMethodParam final : public gotemplate::BoundObject<registryMethodP
   // The accessor that reads this argument out of its variant ("AsInt()"),
   // or the type text itself; see ConvertFunctionFor.
   std::string ConvertFunction() const;
+  // Whether ConvertFunction is a variant accessor call ("As...()",
+  // AsObject() included) rather than a type text; see ReadArgument.
+  bool ReadsByAccessor() const;
+  // Whether the argument can be taken from a variant at all; false for the
+  // array and map forms (see ArgumentConverts).
+  bool HasConversion() const;
+  // Whether the type names an engine class, godot.X or *godot.X (see
+  // NamesEngineClass).
+  bool NamesEngineClass() const;
 
  private:
   std::string name_;

@@ -2,39 +2,35 @@
 
 #include <string_view>
 
-#include "gotemplate/strconv.h"
-#include "model/library_prefix.h"
+#include "gosyntax/quote.h"
+#include "model/variant_mapping.h"
 
 namespace gdnative::registry {
 namespace {
-
-// gdnative.Int has no accessor or variant constructor of its own name; it
-// goes through AsInt and Int64T.
-constexpr std::string_view kLibraryInt = "gdnative.Int";
 
 std::string PropertyAccessor(std::string_view constructor, const std::string& first, const std::string& kind,
                              const std::string& second) {
   std::string out = "gdnative.";
   out.append(constructor);
-  out += "(" + gotemplate::strconv::Quote(first) + ", " + kind + ", " + second + "Instances)";
+  out += "(" + gosyntax::Quote(first) + ", " + kind + ", " + second + "Instances)";
   return out;
 }
 
 }  // namespace
 
+bool registryProperty::HasConversion() const { return PropertyConverts(fields_.gdnative_kind); }
+
 std::string registryProperty::SetConvert() const {
-  if (fields_.gdnative_kind == kLibraryInt) return "gdnative.Int(property.AsInt())";
-  return "property.As" + WithoutLibraryPrefix(fields_.gdnative_kind) + "()";
+  const PropertyAccess access = PropertyAccessFor(fields_.gdnative_kind);
+  if (access.through_int) return "gdnative.Int(property.AsInt())";
+  return "property.As" + access.accessor + "()";
 }
 
 std::string registryProperty::GetConvert() const {
+  const PropertyAccess access = PropertyAccessFor(fields_.gdnative_kind);
   const std::string& name = fields_.name;
-  if (fields_.gdnative_kind == kLibraryInt) return "gdnative.NewVariantInt(gdnative.Int64T(class.class." + name + "))";
-  std::string_view type = fields_.gdnative_kind;
-  // Only the leading qualifier goes; a text without it is taken whole rather
-  // than losing its first nine characters.
-  if (type.starts_with(kLibraryPrefix)) type.remove_prefix(kLibraryPrefix.size());
-  return "gdnative.NewVariant" + std::string(type) + "(class.class." + name + ")";
+  if (access.through_int) return "gdnative.NewVariantInt(gdnative.Int64T(class.class." + name + "))";
+  return "gdnative.NewVariant" + access.constructor + "(class.class." + name + ")";
 }
 
 const std::string& registryProperty::SetFunc(const std::string& first, const std::string& second) const {

@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "gotemplate/bind.h"
-
 namespace gdnative::registry {
 
 // An exported struct field of a class, and the Go fragments that set and get
@@ -16,11 +14,8 @@ namespace gdnative::registry {
 // Mind the crossing of names: the field `kind` holds the variant-type
 // constant (gdnative.VariantTypeReal), while the operation Kind() returns
 // `gdnative_kind`, the field's Go type text (gdnative.Real).
-class registryProperty final : public gotemplate::BoundObject<registryProperty> {
+class registryProperty final {
  public:
-  static constexpr std::string_view kTypeName = "*registry.registryProperty";
-  static const gotemplate::MethodTable& TemplateMethods();
-
   struct Fields {
     std::string name{};             // the struct field's name
     std::string alias{};            // from the export annotation, or ""
@@ -43,6 +38,9 @@ class registryProperty final : public gotemplate::BoundObject<registryProperty> 
   const std::string& Usage() const { return fields_.usage; }
   const std::string& RsetType() const { return fields_.rset; }
 
+  // Whether the field's type has a variant conversion (see
+  // PropertyConverts); the template registers only those properties.
+  bool HasConversion() const;
   // Converts the variant `property` to the field's type:
   // "property.AsReal()", or "gdnative.Int(property.AsInt())" for
   // gdnative.Int.

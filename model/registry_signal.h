@@ -4,18 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "gotemplate/bind.h"
-
 namespace gdnative::registry {
 
 // A signal a class can emit, as a gdnative.Signal literal declares it. The
 // three texts are Go source pasted into the generated code as they stand;
 // an absent key of the literal leaves its text empty.
-class registrySignal final : public gotemplate::BoundObject<registrySignal> {
+class registrySignal final {
  public:
-  static constexpr std::string_view kTypeName = "*registry.registrySignal";
-  static const gotemplate::MethodTable& TemplateMethods();
-
   registrySignal(std::string name, std::string args, std::string defaults)
       : name_(std::move(name)), args_(std::move(args)), defaults_(std::move(defaults)) {}
 

@@ -25,15 +25,12 @@ ClassFunctionAnnotation ReadClassFunctionAnnotation(std::string_view raw_comment
   return {ClassFunctionAnnotation::Kind::kNamed, std::move(text), std::move(name)};
 }
 
-void ForEachClassFunctionAnnotation(const File& file, std::string_view keyword,
-                                    const std::function<bool(ClassFunctionAnnotation&, const FuncDecl&)>& visit) {
-  for (const Decl* decl : file.Decls) {
-    auto* function = As<FuncDecl>(decl);
-    if (function == nullptr || !function->Doc) continue;
-    for (const Comment* comment : function->Doc->List) {
-      ClassFunctionAnnotation annotation = ReadClassFunctionAnnotation(comment->Text(), keyword);
-      if (annotation.kind != ClassFunctionAnnotation::Kind::kNone && !visit(annotation, *function)) return;
-    }
+void AppendClassFunctionAnnotations(const FuncDecl& function, std::string_view keyword,
+                                    std::vector<AnnotatedFunction>* found) {
+  if (!function.Doc) return;
+  for (const Comment* comment : function.Doc->List) {
+    ClassFunctionAnnotation annotation = ReadClassFunctionAnnotation(comment->Text(), keyword);
+    if (annotation.kind != ClassFunctionAnnotation::Kind::kNone) found->push_back({std::move(annotation), &function});
   }
 }
 

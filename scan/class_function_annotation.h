@@ -1,9 +1,10 @@
 #ifndef QUILLON_SCAN_CLASS_FUNCTION_ANNOTATION_H_
 #define QUILLON_SCAN_CLASS_FUNCTION_ANNOTATION_H_
 
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gosyntax/ast.h"
 
@@ -32,13 +33,21 @@ struct ClassFunctionAnnotation {
 // "(" and end with ")", else the comment is passed over.
 ClassFunctionAnnotation ReadClassFunctionAnnotation(std::string_view raw_comment, std::string_view keyword);
 
-// Visits the doc comments of the file's function declarations in source
-// order, reading each against `keyword`, and calls
-// visit(annotation, function) for every annotation that is not kNone,
-// until visit returns false.
-void ForEachClassFunctionAnnotation(
-    const gosyntax::File& file, std::string_view keyword,
-    const std::function<bool(ClassFunctionAnnotation&, const gosyntax::FuncDecl&)>& visit);
+// A constructor or destructor annotation with the function it annotates.
+struct AnnotatedFunction {
+  ClassFunctionAnnotation annotation;
+  const gosyntax::FuncDecl* function;
+};
+
+// The position a member scan is given for an annotation that is not there.
+inline constexpr uint32_t kNoAnnotation = UINT32_MAX;
+
+// Appends every annotation of `keyword` (kNone left out) among the doc
+// comments of `function`, in comment order. Over a file's function
+// declarations in source order this gives the file's annotations in search
+// order, which the constructor and destructor scans read.
+void AppendClassFunctionAnnotations(const gosyntax::FuncDecl& function, std::string_view keyword,
+                                    std::vector<AnnotatedFunction>* found);
 
 // The receiver's type name in the "is a method of" messages: T for a
 // receiver T or *T, the pointee's source text for a pointer to anything

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "scan/class_function_annotation.h"
 #include "gosyntax/printer.h"
 
 namespace gdnative::ast {
@@ -50,24 +49,21 @@ std::string UnreadableConstructorMessage(std::string_view annotation_text) {
   return fmt::format("could not parse constructor comment {}, many parenthesis", annotation_text);
 }
 
-Fatal ConstructorFatal(const base::Error& error) { return {error.message() + "\n", Stream::kStderr, 2}; }
+Fatal ConstructorFatal(const base::Error& error) { return {Fatal::Kind::kBadConstructor, error.message()}; }
 
-FatalOr<const registryConstructor*> lookupInstanceCreateFunc(std::string_view class_name, const File& file,
-                                                             base::Arena& arena, Output& out) {
-  FatalOr<const registryConstructor*> found = static_cast<const registryConstructor*>(nullptr);
-  ForEachClassFunctionAnnotation(
-      file, kConstructorKeyword, [&](ClassFunctionAnnotation& annotation, const FuncDecl& function) {
-        if (annotation.kind == ClassFunctionAnnotation::Kind::kUnreadable) {
-          out.Write(Stream::kStdout, UnreadableConstructorMessage(annotation.text));
-          return true;
-        }
-        if (annotation.name != class_name) return true;
-        base::Result<const registryConstructor*> constructor = validateConstructor(class_name, function, arena);
-        found = constructor.ok() ? FatalOr<const registryConstructor*>(*constructor)
-                                 : FatalOr<const registryConstructor*>(ConstructorFatal(constructor.error()));
-        return false;
-      });
-  return found;
+FatalOr<const registryConstructor*> ScanConstructor(std::string_view class_name,
+                                                    std::span<const AnnotatedFunction> annotations,
+                                                    std::span<const uint32_t> unreadable, uint32_t own,
+                                                    base::Arena& arena, Output& out) {
+  for (uint32_t position : unreadable) {
+    if (position >= own) break;
+    out.Write(Stream::kStdout, UnreadableConstructorMessage(annotations[position].annotation.text));
+  }
+  if (own == kNoAnnotation) return static_cast<const registryConstructor*>(nullptr);
+  base::Result<const registryConstructor*> constructor =
+      validateConstructor(class_name, *annotations[own].function, arena);
+  if (!constructor.ok()) return ConstructorFatal(constructor.error());
+  return *constructor;
 }
 
 }  // namespace gdnative::ast

@@ -1,11 +1,14 @@
 #ifndef QUILLON_SCAN_CONSTRUCTOR_H_
 #define QUILLON_SCAN_CONSTRUCTOR_H_
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "base/arena.h"
 #include "base/error.h"
+#include "scan/class_function_annotation.h"
 #include "scan/fatal.h"
 #include "scan/output.h"
 #include "model/registry_constructor.h"
@@ -35,18 +38,21 @@ base::Result<const registry::registryConstructor*> validateConstructor(std::stri
 // one "(" or ")"; the scan then goes on.
 std::string UnreadableConstructorMessage(std::string_view annotation_text);
 
-// A constructor that fails validation stops the run: its message and a line
-// break on standard error, exit status 2.
+// A constructor that fails validation stops the run: kBadConstructor with
+// the validation message.
 Fatal ConstructorFatal(const base::Error& error);
 
-// Searches the doc comments of the file's function declarations, in source
-// order, for the first constructor annotation naming `class_name` exactly,
-// and validates that function: its record, or the fault. Null when no
-// annotation names the class. Unreadable annotations met before that point
-// are reported on `out` and passed over.
-FatalOr<const registry::registryConstructor*> lookupInstanceCreateFunc(std::string_view class_name,
-                                                                       const gosyntax::File& file, base::Arena& arena,
-                                                                       Output& out);
+// The constructor scan of `class_name` over one file, given the file's
+// constructor annotations in search order, the positions of the unreadable
+// ones (ascending) and the position of the first that names the class
+// (kNoAnnotation when none does): every unreadable annotation before that
+// one prints its message on `out` and is passed over, and that one is
+// validated. Its record, the fault, or null when no annotation names the
+// class.
+FatalOr<const registry::registryConstructor*> ScanConstructor(std::string_view class_name,
+                                                              std::span<const AnnotatedFunction> annotations,
+                                                              std::span<const uint32_t> unreadable, uint32_t own,
+                                                              base::Arena& arena, Output& out);
 
 }  // namespace gdnative::ast
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scan/scan_test_support.h"
+#include "scan/testing/naive_scan.h"
+#include "scan/testing/scan_test_support.h"
 #include "model/registry_dump.h"
 
 namespace gdnative::ast {
@@ -16,7 +17,7 @@ std::string PlayerConstructor(const std::string& declarations) {
   if (file == nullptr) return "syntax error";
   base::Arena arena;
   testing::RecordingOutput out;
-  FatalOr<const registry::registryConstructor*> found = lookupInstanceCreateFunc("Player", *file, arena, out);
+  FatalOr<const registry::registryConstructor*> found = testing::lookupInstanceCreateFunc("Player", *file, arena, out);
   std::string result = out.Transcript();
   if (!found.ok()) return result + testing::Describe(found.error());
   return result + (*found ? registry::Dump(**found) : "none");
@@ -95,7 +96,7 @@ TEST(ConstructorTest, ShapeFaultsGoToStandardErrorWithStatus2) {
   };
   for (const Case& c : cases) {
     std::string expected =
-        c.message.empty() ? "constructor class=Player func=NewPlayer" : "err:" + c.message + "\n status=2";
+        c.message.empty() ? "constructor class=Player func=NewPlayer" : "constructor: " + c.message;
     EXPECT_EQ(PlayerConstructor("// godot::constructor(Player)\n" + c.function + " { panic(0) }\n"), expected)
         << c.function;
   }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "scan/class_function_annotation.h"
 
 namespace gdnative::ast {
 
@@ -28,29 +27,23 @@ base::Result<const registryDestructor*> validateDestructor(std::string_view clas
 }
 
 Fatal UnreadableDestructorFatal(std::string_view annotation_text) {
-  return {fmt::format("could not parse destructor comment {}, many parenthesis", annotation_text), Stream::kStdout, 1};
+  return {Fatal::Kind::kUnreadableDestructor,
+          fmt::format("could not parse destructor comment {}, many parenthesis", annotation_text)};
 }
 
 Fatal DestructorFatal(const base::Error& error) {
-  return {"could not validate destructor: " + error.message(), Stream::kStdout, 1};
+  return {Fatal::Kind::kBadDestructor, "could not validate destructor: " + error.message()};
 }
 
-FatalOr<const registryDestructor*> lookupInstanceDestroyFunc(std::string_view class_name, const File& file,
-                                                             base::Arena& arena) {
-  FatalOr<const registryDestructor*> found = static_cast<const registryDestructor*>(nullptr);
-  ForEachClassFunctionAnnotation(
-      file, kDestructorKeyword, [&](ClassFunctionAnnotation& annotation, const FuncDecl& function) {
-        if (annotation.kind == ClassFunctionAnnotation::Kind::kUnreadable) {
-          found = UnreadableDestructorFatal(annotation.text);
-          return false;
-        }
-        if (annotation.name != class_name) return true;
-        base::Result<const registryDestructor*> destructor = validateDestructor(class_name, function, arena);
-        found = destructor.ok() ? FatalOr<const registryDestructor*>(*destructor)
-                                : FatalOr<const registryDestructor*>(DestructorFatal(destructor.error()));
-        return false;
-      });
-  return found;
+FatalOr<const registryDestructor*> ScanDestructor(std::string_view class_name,
+                                                  std::span<const AnnotatedFunction> annotations,
+                                                  uint32_t first_unreadable, uint32_t own, base::Arena& arena) {
+  if (first_unreadable < own) return UnreadableDestructorFatal(annotations[first_unreadable].annotation.text);
+  if (own == kNoAnnotation) return static_cast<const registryDestructor*>(nullptr);
+  base::Result<const registryDestructor*> destructor =
+      validateDestructor(class_name, *annotations[own].function, arena);
+  if (!destructor.ok()) return DestructorFatal(destructor.error());
+  return *destructor;
 }
 
 }  // namespace gdnative::ast

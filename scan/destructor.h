@@ -1,19 +1,21 @@
 #ifndef QUILLON_SCAN_DESTRUCTOR_H_
 #define QUILLON_SCAN_DESTRUCTOR_H_
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "base/arena.h"
 #include "base/error.h"
+#include "scan/class_function_annotation.h"
 #include "scan/fatal.h"
 #include "model/registry_constructor.h"
 #include "gosyntax/ast.h"
 
 // Destructor discovery: the package-level function whose doc comment
-// carries "godot::destructor(ClassName)". Unlike the constructor scan,
-// every fault here ends the run with status 1 and its message on standard
-// output, without a line break.
+// carries "godot::destructor(ClassName)". Unlike the constructor scan, an
+// unreadable annotation is a fault here.
 namespace gdnative::ast {
 
 // The record (class_name, function name) when `function` has no receiver,
@@ -26,18 +28,24 @@ base::Result<const registry::registryDestructor*> validateDestructor(std::string
                                                                      const gosyntax::FuncDecl& function,
                                                                      base::Arena& arena);
 
-// "could not parse destructor comment TEXT, many parenthesis", status 1.
+// kUnreadableDestructor: "could not parse destructor comment TEXT, many
+// parenthesis".
 Fatal UnreadableDestructorFatal(std::string_view annotation_text);
 
-// "could not validate destructor: MESSAGE", status 1.
+// kBadDestructor: "could not validate destructor: MESSAGE".
 Fatal DestructorFatal(const base::Error& error);
 
-// As lookupInstanceCreateFunc, for "godot::destructor": the record of the
-// first annotation naming `class_name`, validated; null when none does.
-// An unreadable annotation met before it, whichever class it names, is
-// the fault.
-FatalOr<const registry::registryDestructor*> lookupInstanceDestroyFunc(std::string_view class_name,
-                                                                       const gosyntax::File& file, base::Arena& arena);
+// The destructor scan of `class_name` over one file, given the file's
+// destructor annotations in search order, the position of the first
+// unreadable one and that of the first that names the class (each
+// kNoAnnotation when there is none): whichever comes first decides. An
+// unreadable annotation, whichever class it names, is the fault; the
+// class's own is validated. Its record, the fault, or null when neither is
+// there.
+FatalOr<const registry::registryDestructor*> ScanDestructor(std::string_view class_name,
+                                                            std::span<const AnnotatedFunction> annotations,
+                                                            uint32_t first_unreadable, uint32_t own,
+                                                            base::Arena& arena);
 
 }  // namespace gdnative::ast
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scan/scan_test_support.h"
+#include "scan/testing/naive_scan.h"
+#include "scan/testing/scan_test_support.h"
 #include "model/registry_dump.h"
 
 namespace gdnative::ast {
@@ -13,7 +14,7 @@ std::string PlayerDestructor(const std::string& declarations) {
   const gosyntax::File* file = sources.Parse("a.go", "package p\n" + declarations);
   if (file == nullptr) return "syntax error";
   base::Arena arena;
-  FatalOr<const registry::registryDestructor*> found = lookupInstanceDestroyFunc("Player", *file, arena);
+  FatalOr<const registry::registryDestructor*> found = testing::lookupInstanceDestroyFunc("Player", *file, arena);
   if (!found.ok()) return testing::Describe(found.error());
   return *found ? registry::Dump(**found) : "none";
 }
@@ -30,19 +31,19 @@ TEST(DestructorTest, AnnotationsAndShapes) {
       {"// godot::destructor(Player)\nfunc DestroyPlayer() {}\n// godot::destructor(Player)\nfunc Again(x int) {}\n",
        found},
       {"// godot::destructor(Player)\nfunc DestroyPlayer(p *Player) {}\n",
-       "out:could not validate destructor: destructors of Player values take no params but DestroyPlayer takes 1 "
-       "status=1"},
+       "destructor: could not validate destructor: destructors of Player values take no params but DestroyPlayer "
+       "takes 1"},
       {"// godot::destructor(Player)\nfunc DestroyPlayer() error { return nil }\n",
-       "out:could not validate destructor: destructors of Player values must return nothing but DestroyPlayer "
-       "returns 1 status=1"},
+       "destructor: could not validate destructor: destructors of Player values must return nothing but "
+       "DestroyPlayer returns 1"},
       {"// godot::destructor(Player)\nfunc (p *Player) Free() {}\n",
-       "out:could not validate destructor: Free is a method of Player type it can not be used as destructor status=1"},
+       "destructor: could not validate destructor: Free is a method of Player type it can not be used as destructor"},
       {"// godot::destructor((Player))\nfunc DestroyPlayer() {}\n",
-       "out:could not parse destructor comment godot::destructor((Player)), many parenthesis status=1"},
+       "unreadable destructor: could not parse destructor comment godot::destructor((Player)), many parenthesis"},
       // An unreadable annotation is a fault for any class that reaches it,
       // whichever class it names...
       {"// godot::destructor((Enemy))\nfunc DestroyEnemy() {}\n",
-       "out:could not parse destructor comment godot::destructor((Enemy)), many parenthesis status=1"},
+       "unreadable destructor: could not parse destructor comment godot::destructor((Enemy)), many parenthesis"},
       // ...but the scan stops at the class's own annotation before it.
       {"// godot::destructor(Player)\nfunc DestroyPlayer() {}\n// godot::destructor((Enemy))\nfunc D() {}\n", found},
   };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scan/scan_test_support.h"
+#include "scan/testing/scan_test_support.h"
 
 namespace gdnative::ast {
 namespace {

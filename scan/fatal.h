@@ -5,19 +5,25 @@
 #include <string>
 
 #include "base/error.h"
-#include "scan/output.h"
 
 namespace gdnative::ast {
 
 // A fault in the user's annotations that makes generation impossible. The
-// scan that finds it stops at once and hands this value up unchanged; the
-// command writes `message` to `stream` exactly as it stands (no line break
-// is added) and the process ends with `exit_status`. Whatever the scans
-// printed before stays printed.
+// scan that finds it stops at once and hands this value up unchanged; it
+// says what happened, and the command decides how to report it (stream,
+// line break, exit status). Whatever the scans printed before stays
+// printed.
 struct Fatal {
+  enum class Kind : unsigned char {
+    kInitFunction,          // a file declares a function named init
+    kBadConstructor,        // an annotated constructor has the wrong shape
+    kUnreadableDestructor,  // a destructor annotation with more than one "(" or ")"
+    kBadDestructor,         // an annotated destructor has the wrong shape
+    kBadPropertyTag,        // a property tag value names no engine member
+  };
+  Kind kind;
+  // The fault in the scans' words, with any line breaks inside it.
   std::string message;
-  Stream stream = Stream::kStdout;
-  int exit_status = 1;
 
   bool operator==(const Fatal&) const = default;
 };

@@ -13,7 +13,7 @@ using registry::registryMethod;
 using registry::registryMethodParam;
 using registry::registryMethodReturnValue;
 
-Fatal InitFunctionFatal() { return {std::string(kInitFunctionMessage), Stream::kStdout, 1}; }
+Fatal InitFunctionFatal() { return {Fatal::Kind::kInitFunction, std::string(kInitFunctionMessage)}; }
 
 std::string_view ReceiverTypeName(const FuncDecl* function) {
   if (!function->Recv || function->Recv->List.empty()) return "";
@@ -54,19 +54,6 @@ const registryMethod* MethodRecord(std::string_view class_name, const FuncDecl* 
   if (!IsExportedName(name) && !annotation.exported) return nullptr;
   return arena.New<registryMethod>(std::string(class_name), std::string(name), std::move(annotation.alias),
                                    lookupParams(method->Type->Params, arena), lookupReturnValues(method, arena));
-}
-
-FatalOr<std::vector<const registryMethod*>> lookupMethods(std::string_view class_name, const File& file,
-                                                          base::Arena& arena) {
-  std::vector<const registryMethod*> methods;
-  for (const Decl* decl : file.Decls) {
-    auto* function = As<FuncDecl>(decl);
-    if (function == nullptr) continue;
-    if (function->Name->Name() == "init") return InitFunctionFatal();
-    if (!function->Recv || ReceiverTypeName(function) != class_name) continue;
-    if (const registryMethod* method = MethodRecord(class_name, function, arena)) methods.push_back(method);
-  }
-  return methods;
 }
 
 }  // namespace gdnative::ast

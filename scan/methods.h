@@ -14,8 +14,7 @@
 // arena given and live as long as it.
 namespace gdnative::ast {
 
-// Written to standard output, without a line break, before the run ends
-// with status 1.
+// The message of the init fault.
 inline constexpr std::string_view kInitFunctionMessage =
     "init function present on files, you can not provide your own init function while autoregistering classes";
 
@@ -43,13 +42,6 @@ std::vector<const registry::registryMethodReturnValue*> lookupReturnValues(const
 // Does not look at the receiver.
 const registry::registryMethod* MethodRecord(std::string_view class_name, const gosyntax::FuncDecl* method,
                                              base::Arena& arena);
-
-// The methods of class `class_name` in `file`, in source order: those
-// whose receiver names the class (T or *T, exactly) and that are exported
-// or annotated. Any function named init in the file, method or not, is the
-// init fault instead.
-FatalOr<std::vector<const registry::registryMethod*>> lookupMethods(std::string_view class_name,
-                                                                    const gosyntax::File& file, base::Arena& arena);
 
 }  // namespace gdnative::ast
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scan/scan_test_support.h"
+#include "scan/testing/naive_scan.h"
+#include "scan/testing/scan_test_support.h"
 #include "model/registry_dump.h"
 
 namespace gdnative::ast {
@@ -15,7 +16,7 @@ std::string PlayerMethods(const std::string& declarations) {
   const gosyntax::File* file = sources.Parse("a.go", "package p\n" + declarations);
   if (file == nullptr) return "syntax error";
   base::Arena arena;
-  FatalOr<std::vector<const registry::registryMethod*>> methods = lookupMethods("Player", *file, arena);
+  FatalOr<std::vector<const registry::registryMethod*>> methods = testing::lookupMethods("Player", *file, arena);
   if (!methods.ok()) return testing::Describe(methods.error());
   std::string text;
   for (const registry::registryMethod* method : *methods) text += registry::Dump(*method) + "\n";
@@ -74,7 +75,7 @@ TEST(MethodsTest, ParametersByNameResultsByDeclaration) {
 }
 
 TEST(MethodsTest, AnyInitFunctionIsAFault) {
-  const std::string fault = "out:" + std::string(kInitFunctionMessage) + " status=1";
+  const std::string fault = "init: " + std::string(kInitFunctionMessage);
   for (const char* declarations : {
            "func init() {}\n",
            "func (p *Player) Jump() {}\nfunc init() {}\n",

@@ -54,20 +54,8 @@ void PackageIndex::AddFile(const gosyntax::File& file) {
 
 void PackageIndex::IndexFunction(const FuncDecl& function, File* indexed) {
   if (function.Name->Name() == "init") indexed->has_init = true;
-  if (function.Doc) {
-    for (const Comment* comment : function.Doc->List) {
-      for (auto [keyword, annotations] : {std::pair{kConstructorKeyword, &indexed->constructors},
-                                          std::pair{kDestructorKeyword, &indexed->destructors}}) {
-        ClassFunctionAnnotation annotation = ReadClassFunctionAnnotation(comment->Text(), keyword);
-        if (annotation.kind == ClassFunctionAnnotation::Kind::kNone) continue;
-        const bool unreadable = annotation.kind == ClassFunctionAnnotation::Kind::kUnreadable;
-        std::string text = !unreadable                      ? ""
-                           : keyword == kConstructorKeyword ? UnreadableConstructorMessage(annotation.text)
-                                                            : std::move(annotation.text);
-        annotations->push_back({unreadable, std::move(text), std::move(annotation.name), &function});
-      }
-    }
-  }
+  AppendClassFunctionAnnotations(function, kConstructorKeyword, &indexed->constructors);
+  AppendClassFunctionAnnotations(function, kDestructorKeyword, &indexed->destructors);
   const std::string_view receiver = ReceiverTypeName(&function);
   if (receiver.empty()) return;
   if (const registry::registryMethod* method = MethodRecord(receiver, &function, arena_)) {
@@ -109,8 +97,8 @@ void PackageIndex::Distribute(const ClassTable& table) {
   for (uint32_t number = 0; number < files_.size(); ++number) {
     File& file = files_[number];
     for (uint32_t position = 0; position < file.constructors.size(); ++position) {
-      const Annotation& annotation = file.constructors[position];
-      if (annotation.unreadable) {
+      const ClassFunctionAnnotation& annotation = file.constructors[position].annotation;
+      if (annotation.kind == ClassFunctionAnnotation::Kind::kUnreadable) {
         file.unreadable_constructors.push_back(position);
       } else if (uint32_t id = ClassId(annotation.name); id != kNone) {
         uint32_t& first = Entry(id, number).constructor;
@@ -118,8 +106,8 @@ void PackageIndex::Distribute(const ClassTable& table) {
       }
     }
     for (uint32_t position = 0; position < file.destructors.size(); ++position) {
-      const Annotation& annotation = file.destructors[position];
-      if (annotation.unreadable) {
+      const ClassFunctionAnnotation& annotation = file.destructors[position].annotation;
+      if (annotation.kind == ClassFunctionAnnotation::Kind::kUnreadable) {
         if (file.first_unreadable_destructor == kNone) file.first_unreadable_destructor = position;
       } else if (uint32_t id = ClassId(annotation.name); id != kNone) {
         uint32_t& first = Entry(id, number).destructor;
@@ -181,30 +169,16 @@ MaybeFatal PackageIndex::FillClass(uint32_t id, registry::Registrable& target, O
 
 MaybeFatal PackageIndex::Visit(const File& file, const ClassInFile& entry, const std::string& class_name,
                                registry::Registrable& target, Output& out, Scratch& scratch) const {
-  // Constructor scan: the unreadable annotations before the class's first
-  // one are reported; the scan stops at that one.
-  for (uint32_t position : file.unreadable_constructors) {
-    if (position >= entry.constructor) break;
-    out.Write(Stream::kStdout, file.constructors[position].text);
-  }
-  if (entry.constructor != kNone) {
-    base::Result<const registryConstructor*> constructor =
-        validateConstructor(class_name, *file.constructors[entry.constructor].function, arena_);
-    if (!constructor.ok()) return ConstructorFatal(constructor.error());
-    target.SetConstructor(*constructor);
-  }
+  // Constructor and destructor scans, from the positions Distribute found.
+  FatalOr<const registryConstructor*> constructor = ScanConstructor(
+      class_name, file.constructors, file.unreadable_constructors, entry.constructor, arena_, out);
+  if (!constructor.ok()) return constructor.error();
+  target.SetConstructor(*constructor);
 
-  // Destructor scan: whichever comes first, an unreadable annotation or the
-  // class's own, decides.
-  if (file.first_unreadable_destructor < entry.destructor) {
-    return UnreadableDestructorFatal(file.destructors[file.first_unreadable_destructor].text);
-  }
-  if (entry.destructor != kNone) {
-    base::Result<const registryDestructor*> destructor =
-        validateDestructor(class_name, *file.destructors[entry.destructor].function, arena_);
-    if (!destructor.ok()) return DestructorFatal(destructor.error());
-    target.SetDestructor(*destructor);
-  }
+  FatalOr<const registryDestructor*> destructor =
+      ScanDestructor(class_name, file.destructors, file.first_unreadable_destructor, entry.destructor, arena_);
+  if (!destructor.ok()) return destructor.error();
+  target.SetDestructor(*destructor);
 
   // Method scan.
   if (file.has_init) return InitFunctionFatal();

@@ -10,9 +10,11 @@
 
 #include "base/arena.h"
 #include "scan/class_annotation.h"
+#include "scan/class_function_annotation.h"
 #include "scan/fatal.h"
 #include "scan/output.h"
 #include "scan/signals.h"
+#include "model/class_table.h"
 #include "model/registrable.h"
 #include "model/registry_method.h"
 #include "model/registry_property.h"
@@ -21,10 +23,8 @@
 
 namespace gdnative::ast {
 
-// Class name to class, in byte order of the name: the order in which the
-// classes are filled, listed and handed to the template. Every entry is a
-// registry::registryClass made in the scan's arena.
-using ClassTable = std::map<std::string, registry::Registrable*, std::less<>>;
+// The table the scans fill (model/class_table.h).
+using registry::ClassTable;
 
 // Makes a class for each annotation found, in order, replacing a class of
 // the same name made before: the first pass of the type scan.
@@ -76,16 +76,8 @@ class PackageIndex {
   FatalOr<ClassTable> Scan(Output& out);
 
  private:
-  static constexpr uint32_t kNone = UINT32_MAX;
-
-  // A constructor or destructor annotation: an unreadable one, or one that
-  // names a class (or what may be one).
-  struct Annotation {
-    bool unreadable;
-    std::string text;  // unreadable: the constructor message, or the destructor annotation text
-    std::string name;  // named: the name between the parentheses
-    const gosyntax::FuncDecl* function;
-  };
+  // No position; the member scans' kNoAnnotation.
+  static constexpr uint32_t kNone = kNoAnnotation;
 
   struct Method {
     std::string_view receiver;
@@ -106,8 +98,8 @@ class PackageIndex {
   struct File {
     std::vector<AnnotatedStruct> classes;
     bool has_init = false;
-    std::vector<Annotation> constructors;  // in search order
-    std::vector<Annotation> destructors;   // in search order
+    std::vector<AnnotatedFunction> constructors;  // in search order
+    std::vector<AnnotatedFunction> destructors;   // in search order
     std::vector<Method> methods;
     std::vector<Struct> structs;
     std::vector<Signal> signals;  // in walk order

@@ -6,7 +6,7 @@
 #include "scan/exported_name.h"
 #include "scan/property_tag.h"
 #include "scan/type_text.h"
-#include "model/enums/tables.h"
+#include "model/variant_mapping.h"
 #include "gosyntax/struct_tag.h"
 
 namespace gdnative::ast {
@@ -15,23 +15,6 @@ using namespace gosyntax;
 using registry::registryProperty;
 
 namespace {
-
-// The variant-type constant for a type text: gdnative.Real gives
-// gdnative.VariantTypeReal; a text that names no variant type (int, a
-// pointer, a slice) gives gdnative.VariantTypeObject.
-std::string VariantKind(std::string_view type_text) {
-  std::string key = "VariantType";
-  constexpr std::string_view kQualifier = "gdnative.";
-  for (size_t at = 0; at < type_text.size();) {
-    if (type_text.substr(at, kQualifier.size()) == kQualifier) {
-      at += kQualifier.size();
-    } else {
-      key += type_text[at++];
-    }
-  }
-  if (!enums::variantTypeByName.Contains(key)) return "gdnative.VariantTypeObject";
-  return "gdnative." + key;
-}
 
 bool TagDropsField(std::string_view tag) { return tag == "`-`" || tag == "`_`" || tag == "`omit`"; }
 
@@ -45,7 +28,7 @@ MaybeFatal AppendFieldProperties(const Field& field, base::Arena& arena, std::ve
   if (field.Names.empty()) return std::nullopt;
   const std::string type_text = parseDefault(field.Type, "");
   if (type_text.empty() || type_text == "gdnative.Signal") return std::nullopt;
-  const std::string kind = VariantKind(type_text);
+  const std::string kind = registry::PropertyVariantType(type_text);
   const ExportAnnotation annotation = extractExportedAndAliasFromDoc(field.Doc);
 
   std::vector<registryProperty*> candidates;
@@ -89,25 +72,6 @@ const StructType* StructWithFields(const TypeSpec& spec) {
   auto* type = As<StructType>(spec.Type.get());
   if (type == nullptr || !type->Fields || type->Fields->List.empty()) return nullptr;
   return type;
-}
-
-FatalOr<std::vector<registryProperty*>> lookupProperties(std::string_view class_name, const File& file,
-                                                         base::Arena& arena) {
-  std::vector<registryProperty*> properties;
-  for (const Decl* decl : file.Decls) {
-    auto* general = As<GenDecl>(decl);
-    if (general == nullptr) continue;
-    for (const Spec* spec : general->Specs) {
-      auto* type_spec = As<TypeSpec>(spec);
-      if (type_spec == nullptr || type_spec->Name->Name() != class_name) continue;
-      const StructType* type = StructWithFields(*type_spec);
-      if (type == nullptr) continue;
-      FatalOr<std::vector<registryProperty*>> found = PropertiesOfStruct(*type, arena);
-      if (!found.ok()) return found.error();
-      properties.insert(properties.end(), found->begin(), found->end());
-    }
-  }
-  return properties;
 }
 
 }  // namespace gdnative::ast

@@ -27,11 +27,6 @@ FatalOr<std::vector<registry::registryProperty*>> PropertiesOfStruct(const gosyn
 // one field, else null: the specs whose properties a scan reads.
 const gosyntax::StructType* StructWithFields(const gosyntax::TypeSpec& spec);
 
-// The properties of every struct of the file's top-level general
-// declarations named `class_name`, in source order.
-FatalOr<std::vector<registry::registryProperty*>> lookupProperties(std::string_view class_name,
-                                                                   const gosyntax::File& file, base::Arena& arena);
-
 }  // namespace gdnative::ast
 
 #endif  // QUILLON_SCAN_PROPERTIES_H_

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scan/scan_test_support.h"
+#include "scan/testing/naive_scan.h"
+#include "scan/testing/scan_test_support.h"
 #include "model/registry_dump.h"
 
 namespace gdnative::ast {
@@ -15,7 +16,7 @@ std::string PlayerProperties(const std::string& declarations) {
   const gosyntax::File* file = sources.Parse("a.go", "package p\n" + declarations);
   if (file == nullptr) return "syntax error";
   base::Arena arena;
-  FatalOr<std::vector<registry::registryProperty*>> found = lookupProperties("Player", *file, arena);
+  FatalOr<std::vector<registry::registryProperty*>> found = testing::lookupProperties("Player", *file, arena);
   if (!found.ok()) return testing::Describe(found.error());
   std::string text;
   for (const registry::registryProperty* property : *found) text += registry::Dump(*property) + "\n";
@@ -121,10 +122,10 @@ TEST(PropertiesTest, TheFirstBadValueOfTheFirstRecordIsTheFault) {
   EXPECT_EQ(Fields("Ok gdnative.Int `hint:\"range\"`\n"
                    "Bad gdnative.Int `usage:\"nope\" rset_type:\"never\" hint:\"max\"`\n"
                    "Worse gdnative.Int `hint:\"worse\"`\n"),
-            "out:on property Bad: unknown rset_type never, it must be one of:\n\tdisabled\n\tremote\n\tmaster\n"
-            "\tpuppet\n\tslave\n\tremotesync\n\tsync\n\tmastersync\n\tpuppetsync\n status=1");
-  EXPECT_EQ(Fields("// godot::export as alias\nA gdnative.Int `hint:\"x\"`\n").substr(0, 43),
-            "out:on property A: unknown hint x, it must ");
+            "property tag: on property Bad: unknown rset_type never, it must be one of:\n\tdisabled\n\tremote\n"
+            "\tmaster\n\tpuppet\n\tslave\n\tremotesync\n\tsync\n\tmastersync\n\tpuppetsync\n");
+  EXPECT_EQ(Fields("// godot::export as alias\nA gdnative.Int `hint:\"x\"`\n").substr(0, 53),
+            "property tag: on property A: unknown hint x, it must ");
 }
 
 TEST(PropertiesTest, FindsTheClassStructsOnly) {

@@ -41,7 +41,7 @@ MaybeFatal MustSetTag(const Table& table, std::string_view prefix, std::string_v
   std::string message = "on property " + property.Name() + ": unknown " + std::string(refusal.what) + " " +
                         std::string(value) + ", it must be one of" + std::string(refusal.lead) +
                         AcceptedNames(table.Keys(), prefix, separator) + std::string(refusal.tail);
-  return Fatal{std::move(message), Stream::kStdout, 1};
+  return Fatal{Fatal::Kind::kBadPropertyTag, std::move(message)};
 }
 
 }  // namespace

@@ -9,10 +9,11 @@
 // Validation of a property's tag values against the engine's enumeration
 // names. Each routine title-cases the value, accepts it when the table
 // holds prefix + that text, and then stores the title-cased text in the
-// record. Otherwise the record is left as it was and the fault (status 1,
-// standard output) names the property's Go name, the value as received and
+// record. Otherwise the record is left as it was and the fault
+// (kBadPropertyTag) names the property's Go name, the value as received and
 // the accepted names: every key of the table in its declared order, without
-// the prefix, lower-cased.
+// the prefix, lower-cased. "must" says that the value must be valid: a
+// refused one is returned as a fault, nothing aborts.
 namespace gdnative::ast {
 
 // Table propertyHintByName, prefix "PropertyHint": "on property NAME:

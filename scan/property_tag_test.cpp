@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scan/scan_test_support.h"
+#include "scan/testing/scan_test_support.h"
 
 namespace gdnative::ast {
 namespace {
@@ -66,7 +66,7 @@ TEST(PropertyTagTest, RefusalsListTheAcceptedNamesInDeclaredOrder) {
     registryProperty property({.name = "Speed", .alias = "speed", .hint = "None"});
     MaybeFatal fatal = c.set(property, c.value);
     ASSERT_TRUE(fatal.has_value()) << c.value;
-    EXPECT_EQ(*fatal, (Fatal{c.message, Stream::kStdout, 1})) << c.value;
+    EXPECT_EQ(*fatal, (Fatal{Fatal::Kind::kBadPropertyTag, c.message})) << c.value;
     EXPECT_EQ(property.Hint(), "None") << "a refused value is not stored";
   }
 }

@@ -127,10 +127,6 @@ std::string ResolveSignalOwner(const SignalOwnerCandidates& candidates, const Is
   return "";
 }
 
-std::string SignalOwner(const FuncDecl& function, const IsClassName& is_class) {
-  return ResolveSignalOwner(OwnerCandidatesOf(function), is_class);
-}
-
 void ForEachSignalLiteral(const File& file,
                           const std::function<void(const CompositeLit*, const FuncDecl* body_of)>& visit) {
   const std::vector<bool> walk = DeclarationsToWalk(file);
@@ -147,24 +143,6 @@ void ForEachSignalLiteral(const File& file,
     InspectSignals(function->Type, nullptr, visit);
     InspectSignals(function->Body, function, visit);
   }
-}
-
-std::vector<const registrySignal*> lookupSignals(std::string_view class_name, const File& file,
-                                                 const IsClassName& is_class, base::Arena& arena, Output& out) {
-  std::vector<const registrySignal*> signals;
-  const FuncDecl* last_function = nullptr;
-  std::string owner;
-  ForEachSignalLiteral(file, [&](const CompositeLit* literal, const FuncDecl* body_of) {
-    if (body_of != last_function) {
-      owner = body_of != nullptr ? SignalOwner(*body_of, is_class) : "";
-      last_function = body_of;
-    }
-    if (!owner.empty() && owner != class_name) return;
-    SignalReading reading = ReadSignalLiteral(literal, arena);
-    for (const std::string& warning : reading.warnings) out.Write(Stream::kStdout, warning);
-    signals.push_back(reading.record);
-  });
-  return signals;
 }
 
 }  // namespace gdnative::ast

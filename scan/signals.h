@@ -61,9 +61,6 @@ SignalOwnerCandidates OwnerCandidatesOf(const gosyntax::FuncDecl& function);
 // literals belong to every class.
 std::string ResolveSignalOwner(const SignalOwnerCandidates& candidates, const IsClassName& is_class);
 
-// ResolveSignalOwner of the function's candidates.
-std::string SignalOwner(const gosyntax::FuncDecl& function, const IsClassName& is_class);
-
 // Calls `visit` for every signal literal of the file, in the order of a
 // depth-first walk (source order, literals nested in literals included),
 // with the function declaration whose body holds it, or null for a literal
@@ -71,12 +68,6 @@ std::string SignalOwner(const gosyntax::FuncDecl& function, const IsClassName& i
 void ForEachSignalLiteral(
     const gosyntax::File& file,
     const std::function<void(const gosyntax::CompositeLit*, const gosyntax::FuncDecl* body_of)>& visit);
-
-// The records of the file's signal literals that belong to `class_name`,
-// in walk order, printing each one's warnings on `out` as it is read.
-std::vector<const registry::registrySignal*> lookupSignals(std::string_view class_name, const gosyntax::File& file,
-                                                           const IsClassName& is_class, base::Arena& arena,
-                                                           Output& out);
 
 }  // namespace gdnative::ast
 

@@ -4,7 +4,8 @@
 
 #include <set>
 
-#include "scan/scan_test_support.h"
+#include "scan/testing/naive_scan.h"
+#include "scan/testing/scan_test_support.h"
 #include "model/registry_dump.h"
 
 namespace gdnative::ast {
@@ -20,7 +21,8 @@ std::string Signals(const std::string& declarations, std::string_view class_name
   base::Arena arena;
   testing::RecordingOutput out;
   std::string text;
-  for (const registry::registrySignal* signal : lookupSignals(class_name, *file, kPlayerAndEnemy, arena, out)) {
+  for (const registry::registrySignal* signal :
+       testing::lookupSignals(class_name, *file, kPlayerAndEnemy, arena, out)) {
     text += registry::Dump(*signal) + "\n";
   }
   return out.Transcript() + text;
@@ -130,7 +132,7 @@ TEST(SignalsTest, OwnerPrefersTheReceiverThenTheFirstAnnotationNamingAClass) {
   ASSERT_NE(file, nullptr);
   std::vector<std::string> owners;
   for (const gosyntax::Decl* decl : file->Decls) {
-    owners.push_back(SignalOwner(*gosyntax::As<gosyntax::FuncDecl>(decl), kPlayerAndEnemy));
+    owners.push_back(testing::SignalOwner(*gosyntax::As<gosyntax::FuncDecl>(decl), kPlayerAndEnemy));
   }
   EXPECT_EQ(owners, (std::vector<std::string>{"Player", "Enemy", ""}));
 }

@@ -1,16 +1,6 @@
 #include "scan/type_scan.h"
 
-#include "scan/class_annotation.h"
-
 namespace gdnative::ast {
-
-ClassTable findRegistrableTypes(const gosyntax::Package& package, base::Arena& arena) {
-  ClassTable table;
-  for (const auto& [path, file] : package.Files) {
-    RegisterClasses(AnnotatedStructs(*file), arena, &table);
-  }
-  return table;
-}
 
 FatalOr<ClassTable> LookupRegistrableTypeDeclarations(const gosyntax::Package& package, base::Arena& arena,
                                                       Output& out) {

@@ -17,22 +17,14 @@
 // one can feed a PackageIndex as each is parsed instead.
 namespace gdnative::ast {
 
-// The first pass: one class per struct type spec whose general
-// declaration's doc comment holds a line whose annotation text, lower-cased,
-// begins with "godot::register". Files are visited in path order,
-// declarations and specs in source order; a later annotation of the same
-// name replaces the earlier class. The class's base is getBaseClassName of
-// the struct, its alias what follows " as " (in any letter case) in the
-// annotation. Members are left empty.
-ClassTable findRegistrableTypes(const gosyntax::Package& package, base::Arena& arena);
-
 // Both passes: the classes of the first, each then filled by the member
 // scans (constructor, destructor, methods, signals, properties) from every
 // file, classes in name order and files in path order. Messages and
 // warnings go to `out` as the scans meet them; a fault stops the scan and
 // is returned, with everything printed before it left as printed. A
 // package without classes is not scanned further (so its init function is
-// no fault). Records live in `arena`.
+// no fault). Records live in `arena`. Runs the indexed pass (PackageIndex);
+// testing/naive_scan.h has the walk per class and file it matches.
 FatalOr<ClassTable> LookupRegistrableTypeDeclarations(const gosyntax::Package& package, base::Arena& arena,
                                                       Output& out);
 

@@ -4,7 +4,8 @@
 
 #include <random>
 
-#include "scan/scan_test_support.h"
+#include "scan/testing/naive_scan.h"
+#include "scan/testing/scan_test_support.h"
 #include "model/registry_class.h"
 
 namespace gdnative::ast {
@@ -18,7 +19,7 @@ std::string FirstPass(const std::vector<std::string>& files) {
   for (size_t i = 0; i < files.size(); ++i) sources.Parse("/p/f" + std::to_string(i) + ".go", "package p\n" + files[i]);
   base::Arena arena;
   std::string text;
-  for (const auto& [name, registrable] : findRegistrableTypes(sources.Package(), arena)) {
+  for (const auto& [name, registrable] : testing::findRegistrableTypes(sources.Package(), arena)) {
     auto& c = static_cast<const registryClass&>(*registrable);
     text += name + " base=" + c.GetBase() + " alias=" + c.Alias() + ";";
   }
@@ -141,16 +142,16 @@ TEST(TypeScanTest, FaultsStopTheScanAfterWhatWasPrinted) {
          "// godot::constructor(B)\nfunc NewB(x int) *B { return nil }\n"}},
        "out:could not parse constructor comment godot::constructor((X))" + many +
            "out:could not parse constructor comment godot::constructor((X))" + many,
-       "err:constructors of B values take no params but NewB takes 1\n status=2"},
+       "constructor: constructors of B values take no params but NewB takes 1"},
       {"an unreadable destructor annotation stops the first class",
        {{"/p/a.go", classes}, {"/p/b.go", "package p\n// godot::destructor((B))\nfunc f() {}\n"}},
        "",
-       "out:could not parse destructor comment godot::destructor((B))" + many + " status=1"},
+       "unreadable destructor: could not parse destructor comment godot::destructor((B))" + many},
       {"an init function after the constructor scan's messages",
        {{"/p/a.go", classes + "// godot::constructor(A))\nfunc f() {}\nfunc init() {}\n"}},
        "out:could not parse constructor comment godot::constructor(A))" + many,
-       "out:init function present on files, you can not provide your own init function while autoregistering "
-       "classes status=1"},
+       "init: init function present on files, you can not provide your own init function while autoregistering "
+       "classes"},
       {"signal warnings of earlier files and classes stay",
        {{"/p/a.go", classes + "var s = gdnative.Signal{Name: \"s\", Args: x}\n"},
         {"/p/b.go", "package p\ntype B struct { X gdnative.Int `hint:\"bad\"` }\n"}},
@@ -158,12 +159,12 @@ TEST(TypeScanTest, FaultsStopTheScanAfterWhatWasPrinted) {
        "ignored\n"
        "out:WARNING: arguments on signal \"s\" has the wrong type, it should be *ast.CompositeLit, arguments will be "
        "ignored\n",
-       "out:on property X: unknown hint bad, it must be one of none, range, exprange, enum, expeasing, length, "
-       "spriteframe, keyaccel, flags, layers2drender, layers2dphysics, layers3drender, layers3dphysics, file, dir, "
+       "property tag: on property X: unknown hint bad, it must be one of none, range, exprange, enum, expeasing, "
+       "length, spriteframe, keyaccel, flags, layers2drender, layers2dphysics, layers3drender, layers3dphysics, file, dir, "
        "globalfile, globaldir, resourcetype, multilinetext, placeholdertext, colornoalpha, imagecompresslossy, "
        "imagecompresslossless, objectid, typestring, nodepathtoeditednode, methodofvarianttype, methodofbasetype, "
        "methodofinstance, methodofscript, propertyofvarianttype, propertyofbasetype, propertyofinstance, "
-       "propertyofscript, max status=1"},
+       "propertyofscript, max"},
   };
   for (const Case& c : cases) {
     for (bool naive : {false, true}) {

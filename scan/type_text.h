@@ -22,7 +22,8 @@ namespace gdnative::ast {
 inline constexpr std::string_view kPointerFallback = "gdnative.Pointer";
 inline constexpr std::string_view kArrayElementFallback = "ArrayType[]";
 
-// The type text of `expression`, or `fallback` for a null expression or an
+// Parses nothing and has no default of its own: renders the type text of an
+// already parsed `expression`, or `fallback` for a null expression or an
 // unsupported form. Works with an explicit stack, so nesting depth is no
 // concern.
 std::string parseDefault(const gosyntax::Expr* expression, std::string_view fallback);

@@ -10,7 +10,8 @@
 
 namespace quillc {
 
-// The input of every command.
+// The input of every command: the parsed command line, not a cancellation
+// context.
 struct context {
   std::string Path;      // the package directory, already absolute
   bool Verbose = false;  // whether --verbose was given

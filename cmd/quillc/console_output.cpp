@@ -17,10 +17,17 @@ void ConsoleOutput::Write(Stream stream, std::string_view text) {
 }
 
 CommandResult ConsoleOutput::Stop(const gdnative::ast::Fatal& fatal) {
-  Write(fatal.stream, fatal.message);
+  // A constructor of the wrong shape is reported on standard error as a
+  // line, with a status of its own; every other fault goes to standard
+  // output as it stands.
+  if (fatal.kind == gdnative::ast::Fatal::Kind::kBadConstructor) {
+    Write(Stream::kStderr, fatal.message + "\n");
+  } else {
+    Write(Stream::kStdout, fatal.message);
+  }
   console_.out.flush();
   console_.err.flush();
-  return CommandResult::Stop(fatal.exit_status);
+  return CommandResult::Stop(fatal.kind == gdnative::ast::Fatal::Kind::kBadConstructor ? 2 : 1);
 }
 
 }  // namespace quillc

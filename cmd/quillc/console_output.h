@@ -17,8 +17,10 @@ class ConsoleOutput final : public gdnative::ast::Output {
 
   void Write(gdnative::ast::Stream stream, std::string_view text) override;
 
-  // Writes a fault's message to its stream, flushes both streams, and
-  // returns the stop with the fault's exit status.
+  // Reports a fault and flushes both streams: a constructor of the wrong
+  // shape as a line on standard error, with exit status 2; every other
+  // fault as its message stands on standard output, with exit status 1.
+  // Returns the stop with that status.
   CommandResult Stop(const gdnative::ast::Fatal& fatal);
 
  private:

@@ -29,18 +29,31 @@ class LoggingBuffer : public std::stringbuf {
 };
 
 TEST(ConsoleOutputTest, FlushesTheStreamItLeavesAndStopsWithTheFaultsStatus) {
-  std::string log;
-  LoggingBuffer out_buffer("out", &log), err_buffer("err", &log);
-  std::ostream out(&out_buffer), err(&err_buffer);
-  Console console{out, err, "quillc"};
-  ConsoleOutput output(console);
-  output.Write(Stream::kStdout, "a");
-  output.Write(Stream::kStdout, "b");
-  output.Write(Stream::kStderr, "c");
-  CommandResult result = output.Stop(Fatal{"stop\n", Stream::kStdout, 2});
-  EXPECT_EQ(log, "out<ab>err<c>out<stop\n>err<>");
-  EXPECT_EQ(result.exit_status(), 2);
-  EXPECT_FALSE(result.error().has_value());
+  struct Case {
+    Fatal::Kind kind;
+    const char* log;
+    int status;
+  } cases[] = {
+      {Fatal::Kind::kBadConstructor, "out<ab>out<>err<cstop\n>", 2},
+      {Fatal::Kind::kInitFunction, "out<ab>err<c>out<stop>err<>", 1},
+      {Fatal::Kind::kUnreadableDestructor, "out<ab>err<c>out<stop>err<>", 1},
+      {Fatal::Kind::kBadDestructor, "out<ab>err<c>out<stop>err<>", 1},
+      {Fatal::Kind::kBadPropertyTag, "out<ab>err<c>out<stop>err<>", 1},
+  };
+  for (const Case& c : cases) {
+    std::string log;
+    LoggingBuffer out_buffer("out", &log), err_buffer("err", &log);
+    std::ostream out(&out_buffer), err(&err_buffer);
+    Console console{out, err, "quillc"};
+    ConsoleOutput output(console);
+    output.Write(Stream::kStdout, "a");
+    output.Write(Stream::kStdout, "b");
+    output.Write(Stream::kStderr, "c");
+    CommandResult result = output.Stop(Fatal{c.kind, "stop"});
+    EXPECT_EQ(log, c.log) << static_cast<int>(c.kind);
+    EXPECT_EQ(result.exit_status(), c.status) << static_cast<int>(c.kind);
+    EXPECT_FALSE(result.error().has_value());
+  }
 }
 
 }  // namespace

@@ -6,15 +6,12 @@
 #include "base/run_program.h"
 #include "cmd/quillc/console_output.h"
 #include "cmd/quillc/parsed_directory.h"
-#include "cmd/quillc/registry_data.h"
-#include "cmd/quillc/template_location.h"
-#include "gotemplate/template.h"
+#include "codegen/render.h"
+#include "codegen/template_location.h"
 
 namespace quillc {
-// This file's path as the compiler saw it when the tool was built; the
-// build passes absolute source paths, so the template is found next to the
-// sources whatever the working directory.
-generateCmd::generateCmd() : source_file_(__FILE__) {}
+
+generateCmd::generateCmd() : source_file_(gdnative::codegen::RecordedSourceFile()) {}
 
 CommandResult generateCmd::Run(const context& ctx, Console& console) {
   gosyntax::FileSet fset;
@@ -22,7 +19,7 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
   base::Result<ParsedDirectory> parsed = ParseDirectory(fset, arena, ctx.Path);
   if (!parsed.ok()) return CommandResult::Fail(parsed.error());
 
-  base::Result<std::string> template_path = TemplateLocation(source_file_);
+  base::Result<std::string> template_path = gdnative::codegen::TemplateLocation(source_file_);
   if (!template_path.ok()) {
     return CommandResult::Fail(base::Error::Wrap("could not get GDNative template: ", template_path.error()));
   }
@@ -39,17 +36,12 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
     return CommandResult::Ok();
   }
 
-  const RegistryData data(package, *classes);
-  auto code_template = gotemplate::Template::ParseFile(*template_path);
-  if (!code_template.ok()) return CommandResult::Fail(code_template.error());
-
   // The whole text is made before anything is written, and the file is
   // replaced in one step: a failed run leaves an earlier file as it was.
-  std::string code;
-  base::Status executed = (*code_template)->Execute(&code, gotemplate::Value::Borrowed(&data));
-  if (!executed.ok()) return CommandResult::Fail(executed.error());
+  base::Result<std::string> code = gdnative::codegen::RenderRegistration(*template_path, package, *classes);
+  if (!code.ok()) return CommandResult::Fail(code.error());
   const std::string output_path = base::filepath::Join({ctx.Path, package + "_registrable.gen.go"});
-  base::Status written = base::WriteFileAtomically(output_path, code, 0666);
+  base::Status written = base::WriteFileAtomically(output_path, *code, 0666);
   if (!written.ok()) {
     return CommandResult::Fail(
         base::Error::Wrap("can not open output file " + output_path + " for writing: ", written.error()));

@@ -15,13 +15,13 @@ inline constexpr std::chrono::seconds kFormatterTimeLimit{30};
 
 // Writes the registration code of the directory's package: runs the code
 // template on the package's registry data and formats the result with
-// gofmt. The template is found from this command's source file as recorded
-// when the tool was built (see TemplateLocation).
+// gofmt. The template is found from a source file's path as recorded when
+// the tool was built (see codegen's TemplateLocation).
 class generateCmd : public Command {
  public:
   generateCmd();
-  // As if the command's source file had been recorded at `source_file`, so
-  // that tests can move the template or take it away.
+  // As if codegen/template_location.cpp had been recorded at `source_file`,
+  // so that tests can move the template or take it away.
   explicit generateCmd(std::string source_file) : source_file_(std::move(source_file)) {}
 
   CommandResult Run(const context& ctx, Console& console) override;

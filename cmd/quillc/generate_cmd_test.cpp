@@ -8,12 +8,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "cmd/quillc/template_location.h"
+#include "codegen/template_location.h"
 
 namespace quillc {
 namespace {
 
 namespace fs = std::filesystem;
+using gdnative::codegen::kTemplateFileName;
 
 const char kGame[] = R"(package game
 
@@ -46,7 +47,7 @@ class GenerateCmdTest : public ::testing::Test {
 
   // Runs generate as if built from root_/src; returns the exit status.
   int Generate(const std::string& source_file = "") {
-    generateCmd command(source_file.empty() ? (root_ / "src" / "cmd" / "quillc" / "generate_cmd.cpp").string()
+    generateCmd command(source_file.empty() ? (root_ / "src" / "codegen" / "template_location.cpp").string()
                                             : source_file);
     Console console{out_, err_, "quillc"};
     CommandResult result = command.Run(context{(root_ / "pkg").string(), false}, console);
@@ -70,7 +71,7 @@ TEST_F(GenerateCmdTest, MissingTemplateFailsWithTheOpenErrorAndWritesNothing) {
 }
 
 TEST_F(GenerateCmdTest, UnknownSourceLocationFails) {
-  EXPECT_EQ(Generate("generate_cmd.cpp"), 1);
+  EXPECT_EQ(Generate("template_location.cpp"), 1);
   EXPECT_EQ(error_, "could not get GDNative template: could not get current file execution path");
   EXPECT_FALSE(fs::exists(output()));
 }

@@ -10,8 +10,8 @@ namespace quillc {
 // classes by name (WriteClassEntry), and with --verbose the package's
 // syntax tree. A directory that cannot be parsed fails with "could not
 // parse Go files at PATH: CAUSE" before anything is printed; a fault that a
-// scan finds stops the run with the fault's message and status, after what
-// was printed before it.
+// scan finds stops the run as ConsoleOutput::Stop reports it, after what
+// was printed before it. The command object of `quillc list`, not a list.
 class listCmd : public Command {
  public:
   CommandResult Run(const context& ctx, Console& console) override;

@@ -35,7 +35,9 @@ func NewEnemy() *Enemy {
 // DestroyEnemy runs when the engine frees an enemy.
 //
 // godot::destructor(Enemy)
-func DestroyEnemy() {}
+func DestroyEnemy() {
+	gdnative.Print("an enemy is gone")
+}
 
 // VProcess ticks the enemy's behaviour.
 func (e *Enemy) VProcess(delta float64) {
@@ -49,7 +51,8 @@ func (e *Enemy) IsAlive() bool {
 	return e.alive
 }
 
-// Kill ends the enemy.
+// Kill ends the enemy and tells the scripts connected to its died signal.
 func (e *Enemy) Kill() {
 	e.alive = false
+	e.EmitSignal("died")
 }

@@ -4,4 +4,4 @@ go 1.19
 
 require quillon.local/binding v0.0.0
 
-replace quillon.local/binding => ../../tests/goapi
+replace quillon.local/binding => ../../binding

@@ -88,7 +88,8 @@ func (p *Player) Greeting(prefix string) string {
 	return prefix + string(p.Name)
 }
 
-// takeHit loses a life unless the player is invincible.
+// takeHit loses a life unless the player is invincible, and tells the
+// scripts connected to its hit signal.
 //
 // godot::export as take_hit
 func (p *Player) takeHit(damage int) int {
@@ -96,6 +97,7 @@ func (p *Player) takeHit(damage int) int {
 		return int(p.Lives)
 	}
 	p.Lives -= gdnative.Int(damage)
+	p.EmitSignal("hit", damage)
 	return int(p.Lives)
 }
 

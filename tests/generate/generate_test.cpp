@@ -1,6 +1,7 @@
 // `quillc generate` run as a process: what it writes, what it prints, and
 // that what it writes is Go that gofmt leaves alone and go vet accepts
-// against the binding's compile-time surface (tests/goapi).
+// against the Go binding itself (binding/, linked through the build tree's
+// pkg-config file).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,14 +75,15 @@ ProcessResult GoTool(const std::vector<std::string>& argv, const std::string& di
   options.env["GOPROXY"] = "off";
   options.env["GO111MODULE"] = "on";
   options.env["GOTOOLCHAIN"] = "local";
+  options.env["PKG_CONFIG_PATH"] = QUILLON_PKG_CONFIG_PATH;
   return RunProcess(argv, options);
 }
 
-// Makes `dir` a module that builds against the binding's surface.
+// Makes `dir` a module that builds against the binding.
 void AddModule(const TempDir& dir) {
   dir.WriteFile("go.mod", "module quillon.local/fixture\n\ngo 1.19\n\nrequire quillon.local/binding v0.0.0\n\n"
                           "replace quillon.local/binding => " +
-                              (kSource / "tests" / "goapi").string() + "\n");
+                              (kSource / "binding").string() + "\n");
 }
 
 void ExpectGofmtAndVetClean(const std::string& dir, const std::string& file) {

@@ -95,6 +95,23 @@ func (p *registryMethodParam) ConvertFunction() string {
 	return c
 }
 
+func (p *registryMethodParam) ReadsByAccessor() bool {
+	return strings.HasPrefix(p.ConvertFunction(), "As")
+}
+
+func (p *registryMethodParam) HasConversion() bool {
+	for _, form := range []string{"ArrayType", "*ArrayType", "MapType", "*MapType"} {
+		if strings.HasPrefix(p.ParamKind, form) {
+			return false
+		}
+	}
+	return true
+}
+
+func (p *registryMethodParam) NamesEngineClass() bool {
+	return strings.HasPrefix(p.ParamKind, "godot.") || strings.HasPrefix(p.ParamKind, "*godot.")
+}
+
 type registryMethod struct {
 	MethodName   string                 `json:"name"`
 	MethodAlias  string                 `json:"alias"`
@@ -158,6 +175,10 @@ func (m *registryMethod) NewVariantType() string {
 	return "value"
 }
 
+func (m *registryMethod) WrapsResultsInVector() bool {
+	return strings.HasPrefix(m.NewVariantType(), "NewVariantVector")
+}
+
 type registryProperty struct {
 	PropName     string `json:"name"`
 	PropAlias    string `json:"alias"`
@@ -178,6 +199,14 @@ func (p *registryProperty) Hint() string       { return p.PropHint }
 func (p *registryProperty) HintString() string { return p.PropHintStr }
 func (p *registryProperty) Usage() string      { return p.PropUsage }
 func (p *registryProperty) RsetType() string   { return p.PropRset }
+func (p *registryProperty) HasConversion() bool {
+	switch k := p.GdnativeKind; k {
+	case "bool", "int", "int64", "float32", "float64", "string":
+		return true
+	default:
+		return len(k) > len("gdnative.") && strings.HasPrefix(k, "gdnative.")
+	}
+}
 func (p *registryProperty) SetConvert() string {
 	if p.GdnativeKind == "gdnative.Int" {
 		return "gdnative.Int(property.AsInt())"

@@ -1,0 +1,24 @@
+// Package gdnative is the Go side of the quillon runtime: the engine's value
+// types and variants, the registration of classes, methods, properties and
+// signals, the instance callbacks that the engine calls through libquillon,
+// calls into the engine, and the engine console.
+//
+// The package links libquillon through cgo; pkg-config finds it as
+// "quillon" (see the README for PKG_CONFIG_PATH). A game is built with
+// `go build -buildmode=c-shared` from a main package that imports it.
+//
+// # Ownership
+//
+// Variants handed to a method, setter or callback are borrowed: valid for
+// the call only, never destroyed by the callee. A variant returned to the
+// engine (a method's or getter's result) is taken over by the engine. A
+// variant that Go code makes for itself and does not hand back must be
+// released with Destroy; the helpers of this package that make temporaries
+// (calls, strings, arrays) destroy them before they return.
+//
+// # Threads
+//
+// The engine may call methods from any of its threads, several at once.
+// Finding a method and an instance takes no lock and allocates nothing;
+// whatever locking the user's own values need is theirs.
+package gdnative

@@ -1,0 +1,33 @@
+package gdnative
+
+var nativeScriptInit []func()
+
+// SetNativeScriptInit names the functions that register the package's
+// classes; they run, in order, when the engine initialises NativeScript
+// (godot_nativescript_init), after every init function of the library's
+// packages has finished. Generated code calls it from its package's init
+// function; a later call replaces the list.
+func SetNativeScriptInit(funcs ...func()) {
+	nativeScriptInit = append([]func(){}, funcs...)
+}
+
+const missingInitMessage = "NativeScript initialization function was not set! Use `gdnative.SetNativeScriptInit` " +
+	"to define the function that will run to register classes."
+
+func runNativeScriptInit() {
+	if len(nativeScriptInit) == 0 {
+		Print(missingInitMessage)
+		report(site{function: "gdnative.SetNativeScriptInit"}, "%s", missingInitMessage)
+		return
+	}
+	for _, f := range nativeScriptInit {
+		runInit(f)
+	}
+}
+
+func runInit(f func()) {
+	defer recoverInto("NativeScript", "init", siteOf("nativeScriptInit", f), nil)
+	if f != nil {
+		f()
+	}
+}

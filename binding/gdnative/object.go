@@ -1,0 +1,202 @@
+package gdnative
+
+// #include <stdlib.h>
+// #include "cvalues.h"
+import "C"
+
+import (
+	"fmt"
+	"sync"
+	"unsafe"
+)
+
+// MethodBind is an engine method of an engine class, as the engine's
+// method table knows it. Find one with GetMethodBind once and keep it: the
+// engine's binds live as long as the engine.
+type MethodBind struct{ p *C.godot_method_bind }
+
+var bindCache sync.Map // "Class.method" → MethodBind
+
+// GetMethodBind finds the method of class (the engine's names, such as
+// "Node", "get_node"); the result is not valid (IsValid) when the engine has
+// no such method. Binds found are kept, so later lookups of the same method
+// are a map read.
+func GetMethodBind(class, method string) MethodBind {
+	key := class + "." + method
+	if b, ok := bindCache.Load(key); ok {
+		return b.(MethodBind)
+	}
+	c, m := C.CString(class), C.CString(method)
+	defer C.free(unsafe.Pointer(c))
+	defer C.free(unsafe.Pointer(m))
+	b := MethodBind{C.q_method_bind(c, m)}
+	if b.IsValid() {
+		bindCache.Store(key, b)
+	}
+	return b
+}
+
+// IsValid tells whether the engine has the method.
+func (m MethodBind) IsValid() bool { return m.p != nil }
+
+// CallError is the engine's reason for refusing a call through a method
+// bind.
+type CallError struct {
+	Method   string
+	Code     int // the engine's call error: 1 no such method, 2 bad argument, 3 too many, 4 too few, 5 no instance
+	Argument int // the argument at fault, for code 2
+	Expected VariantType
+}
+
+func (e *CallError) Error() string {
+	switch e.Code {
+	case 1:
+		return fmt.Sprintf("call of %s: no such method", e.Method)
+	case 2:
+		return fmt.Sprintf("call of %s: argument %d should be of type %d", e.Method, e.Argument+1, e.Expected)
+	case 3:
+		return fmt.Sprintf("call of %s: too many arguments", e.Method)
+	case 4:
+		return fmt.Sprintf("call of %s: too few arguments", e.Method)
+	case 5:
+		return fmt.Sprintf("call of %s: no instance", e.Method)
+	}
+	return fmt.Sprintf("call of %s: engine call error %d", e.Method, e.Code)
+}
+
+// Call calls the method on o with args (borrowed: still the caller's
+// afterwards) and returns the result, which the caller owns (Destroy it),
+// or the engine's reason for refusing the call.
+func (m MethodBind) Call(o Object, args ...Variant) (Variant, error) {
+	var result Variant
+	if !m.IsValid() {
+		return result, &CallError{Method: "<unknown method>", Code: 1}
+	}
+	var e C.godot_variant_call_error
+	C.q_method_bind_call(m.p, o.ptr, (*C.godot_variant)(sliceData(args)), C.int(len(args)), result.c(), &e)
+	if e.error != 0 {
+		result.Destroy()
+		return Variant{}, &CallError{Method: "method", Code: int(e.error), Argument: int(e.argument), Expected: VariantType(e.expected)}
+	}
+	return result, nil
+}
+
+// PtrArgs holds the arguments of a PtrCall in the engine's own forms, one
+// after the other. The zero value is empty; Add appends one.
+type PtrArgs struct {
+	buf     []uint64
+	offsets []int32
+}
+
+// Add appends an argument: the bytes of *value as the engine's form of the
+// parameter (godot_int is 64-bit in ptrcalls, reals are double, objects are
+// their address, strings an engine string). T must hold no Go pointers.
+func PtrArgsAdd[T any](a *PtrArgs, value T) {
+	size := (int(unsafe.Sizeof(value)) + 7) / 8
+	a.offsets = append(a.offsets, int32(len(a.buf)*8))
+	start := len(a.buf)
+	for i := 0; i < size; i++ {
+		a.buf = append(a.buf, 0)
+	}
+	*(*T)(unsafe.Pointer(&a.buf[start])) = value
+}
+
+// PtrCall calls the method on o with args in the engine's own forms and
+// leaves the result, in its engine form, at ret (nil for a method without
+// result). The engine checks nothing: the argument and result forms must be
+// the method's.
+func (m MethodBind) PtrCall(o Object, args *PtrArgs, ret unsafe.Pointer) {
+	var data unsafe.Pointer
+	var offsets *C.int32_t
+	n := 0
+	if args != nil && len(args.offsets) > 0 {
+		data, offsets, n = sliceData(args.buf), (*C.int32_t)(sliceData(args.offsets)), len(args.offsets)
+	}
+	C.q_method_bind_ptrcall(m.p, o.ptr, data, offsets, C.int(n), ret)
+}
+
+// GetSingleton returns the engine's singleton object of that name (such as
+// "Engine" or "OS"), or a nil Object.
+func GetSingleton(name string) Object {
+	n := C.CString(name)
+	defer C.free(unsafe.Pointer(n))
+	return Object{unsafe.Pointer(C.q_singleton(n))}
+}
+
+var (
+	objectCall       = lazyBind{class: "Object", method: "call"}
+	objectGet        = lazyBind{class: "Object", method: "get"}
+	objectSet        = lazyBind{class: "Object", method: "set"}
+	objectEmitSignal = lazyBind{class: "Object", method: "emit_signal"}
+	nodeGetNode      = lazyBind{class: "Node", method: "get_node"}
+)
+
+// lazyBind is a method bind found on first use.
+type lazyBind struct {
+	class, method string
+	once          sync.Once
+	bind          MethodBind
+}
+
+func (l *lazyBind) get() MethodBind {
+	l.once.Do(func() { l.bind = GetMethodBind(l.class, l.method) })
+	return l.bind
+}
+
+// callWith calls bind on o with the first variants followed by the
+// variants of args (see VariantOf), destroying every variant it made.
+func callWith(bind *lazyBind, o Object, name string, first []Variant, args []any) (Variant, error) {
+	list := make([]Variant, 0, len(first)+len(args))
+	list = append(list, first...)
+	for _, a := range args {
+		list = append(list, VariantOf(a))
+	}
+	defer func() {
+		for i := range list {
+			list[i].Destroy()
+		}
+	}()
+	r, err := bind.get().Call(o, list...)
+	if ce, ok := err.(*CallError); ok {
+		ce.Method = name
+	}
+	return r, err
+}
+
+// Call calls the engine method (or script method) named method on o, as
+// GDScript's call() does, with args converted by VariantOf, and returns the
+// result as Interface gives it.
+func (o Object) Call(method string, args ...any) (any, error) {
+	r, err := callWith(&objectCall, o, method, []Variant{NewVariantString(String(method))}, args)
+	defer r.Destroy()
+	return r.Interface(), err
+}
+
+// Get reads the property of o named property, as GDScript's get() does.
+func (o Object) Get(property string) any {
+	r, _ := callWith(&objectGet, o, "get", []Variant{NewVariantString(String(property))}, nil)
+	defer r.Destroy()
+	return r.Interface()
+}
+
+// Set writes the property of o named property, as GDScript's set() does.
+func (o Object) Set(property string, value any) {
+	r, _ := callWith(&objectSet, o, "set", []Variant{NewVariantString(String(property))}, []any{value})
+	r.Destroy()
+}
+
+// EmitSignal emits o's signal name with args, as GDScript's emit_signal()
+// does; the engine calls the connected handlers before it returns.
+func (o Object) EmitSignal(name string, args ...any) error {
+	r, err := callWith(&objectEmitSignal, o, "emit_signal", []Variant{NewVariantString(String(name))}, args)
+	r.Destroy()
+	return err
+}
+
+// GetNode returns the node at path relative to o, which must be a node, or
+// a nil Object when there is none (the engine reports that on its console).
+func (o Object) GetNode(path string) Object {
+	r, _ := callWith(&nodeGetNode, o, "get_node", []Variant{NewVariantNodePath(NodePath(path))}, nil)
+	defer r.Destroy()
+	return r.AsObject()
+}

@@ -1,0 +1,27 @@
+# quillon_go_game_library(TARGET name PACKAGE_DIR dir OUTPUT path)
+# Builds the GDNative library `path` from the Go package of registrable
+# classes in `dir` with scripts/build-game-library: quillc generate, then
+# `go build -buildmode=c-shared` of a main package that imports it, linking
+# libquillon through the build tree's pkg-config file. The Go toolchain runs
+# offline with its caches in the build directory.
+set(QUILLON_BINDING_DIR ${PROJECT_SOURCE_DIR}/binding)
+
+function(quillon_go_game_library)
+  cmake_parse_arguments(G "" "TARGET;PACKAGE_DIR;OUTPUT" "" ${ARGN})
+  file(GLOB _game_sources ${G_PACKAGE_DIR}/*.go ${G_PACKAGE_DIR}/go.mod)
+  list(FILTER _game_sources EXCLUDE REGEX "_registrable\\.gen\\.go$")
+  file(GLOB_RECURSE _binding_sources ${QUILLON_BINDING_DIR}/*.go ${QUILLON_BINDING_DIR}/*.c
+       ${QUILLON_BINDING_DIR}/*.h ${QUILLON_BINDING_DIR}/go.mod)
+  add_custom_command(OUTPUT ${G_OUTPUT}
+    COMMAND ${CMAKE_COMMAND} -E env
+            GOCACHE=${CMAKE_BINARY_DIR}/go/cache GOPATH=${CMAKE_BINARY_DIR}/go/path
+            GOFLAGS=-mod=mod GOPROXY=off GO111MODULE=on GOTOOLCHAIN=local
+            PKG_CONFIG_PATH=${CMAKE_BINARY_DIR}/pkgconfig
+            ${PROJECT_SOURCE_DIR}/scripts/build-game-library $<TARGET_FILE:quillc> ${G_PACKAGE_DIR} ${G_OUTPUT}
+    DEPENDS ${_game_sources} ${_binding_sources} quillon quillc
+            ${PROJECT_SOURCE_DIR}/scripts/build-game-library
+            ${PROJECT_SOURCE_DIR}/cmd/generate/templates/gdnative_wrapper.go.tmpl
+            ${CMAKE_BINARY_DIR}/pkgconfig/quillon.pc
+    COMMENT "Building the Go game library ${G_TARGET}")
+  add_custom_target(${G_TARGET} ALL DEPENDS ${G_OUTPUT})
+endfunction()

@@ -1,0 +1,188 @@
+#include "model/variant_mapping.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/registry_method.h"
+#include "model/registry_method_param.h"
+
+namespace gdnative::registry {
+namespace {
+
+struct TextCase {
+  const char* input;
+  const char* want;
+};
+
+TEST(VariantMappingTest, ConvertFunction) {
+  const TextCase cases[] = {
+      // Keys of the conversion table, compared exactly.
+      {"int", "AsInt()"},
+      {"bool", "AsBool()"},
+      {"float64", "AsReal()"},
+      {"transform2d", "AsTransform2D()"},
+      {"nodepath", "AsNodePath()"},
+      {"vector2", "AsVector2()"},
+      {"arraytype", "AsArray()"},
+      {"Vector2", "AsObject()"},
+      // The alias list; byte reads as int, uint8 as uint.
+      {"byte", "AsInt()"},
+      {"int64", "AsInt()"},
+      {"gdnative.Int64T", "AsInt()"},
+      {"gdnative.SignedChar", "AsInt()"},
+      {"uint8", "AsUint()"},
+      {"gdnative.Uint64T", "AsUint()"},
+      {"float32", "AsReal()"},
+      {"gdnative.Float", "AsReal()"},
+      {"gdnative.Double", "AsReal()"},
+      {"gdnative.String", "AsString()"},
+      {"gdnative.WcharT", "AsString()"},
+      // The library's other types come back as they are.
+      {"gdnative.Real", "gdnative.Real"},
+      {"gdnative.Vector2", "gdnative.Vector2"},
+      {"gdnative.Int", "gdnative.Int"},
+      {"godot.Node", "AsObject()"},
+      {"*godot.Node", "AsObject()"},
+      {"*gdnative.Vector2", "AsObject()"},
+      {"error", "AsObject()"},
+      {"complex64", "AsObject()"},
+      {"", "AsObject()"},
+      {"ArrayType[int]", "AsPoolIntArray()"},
+      {"ArrayType[byte]", "AsPoolByteArray()"},
+      {"ArrayType[string]", "AsPoolStringArray()"},
+      {"ArrayType[gdnative.Vector2]", "AsObject()"},  // the key is arraytype_Vector2
+      {"ArrayType[float64]", "AsObject()"},
+      {"ArrayType[gdnative.Int]", "AsObject()"},
+      {"MapType[string]int", "AsDictionary()"},
+      // Later steps override earlier ones.
+      {"gdnative.ArrayType[int]", "AsPoolIntArray()"},
+      {"gdnative.ArrayType[float64]", "AsObject()"},
+      {"godot.MapType", "AsDictionary()"},
+      {"MapType[string]ArrayType[int]", "AsDictionary()"},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(registryMethodParam("p", c.input).ConvertFunction(), c.want) << c.input;
+  }
+}
+
+// The decisions the code template asks for, next to the text they were
+// once read from: whether an argument converts at all, whether it reads
+// by accessor, whether its type names an engine class.
+TEST(VariantMappingTest, ArgumentDecisions) {
+  struct Case {
+    const char* kind;
+    bool converts, by_accessor, engine_class;
+  } cases[] = {
+      {"int", true, true, false},
+      {"gdnative.Real", true, false, false},
+      {"gdnative.Vector2", true, false, false},
+      {"godot.Node", true, true, true},
+      {"*godot.Node", true, true, true},
+      {"**godot.Node", true, true, false},
+      {"gdnative.ArrayType[int]", true, true, false},
+      {"ArrayType[int]", false, true, false},
+      {"*ArrayType[int]", false, true, false},
+      {"ArrayTypeX", false, true, false},
+      {"MapType[string]int", false, true, false},
+      {"*MapType[string]int", false, true, false},
+      {"**MapType[string]int", true, true, false},
+      {"", true, true, false},
+  };
+  for (const Case& c : cases) {
+    const registryMethodParam param("p", c.kind);
+    EXPECT_EQ(param.HasConversion(), c.converts) << c.kind;
+    EXPECT_EQ(param.ReadsByAccessor(), c.by_accessor) << c.kind;
+    EXPECT_EQ(param.ReadsByAccessor(), param.ConvertFunction().starts_with("As")) << c.kind;
+    EXPECT_EQ(param.NamesEngineClass(), c.engine_class) << c.kind;
+  }
+  EXPECT_EQ(ReadArgument("godot.Node").form, ArgumentReading::Form::kObject);
+  EXPECT_EQ(ReadArgument("ArrayType[gdnative.Vector2]").form, ArgumentReading::Form::kObject);
+  EXPECT_EQ(ReadArgument("ArrayType[int]").form, ArgumentReading::Form::kAccessor);
+  EXPECT_EQ(ReadArgument("gdnative.Int").form, ArgumentReading::Form::kLibraryType);
+}
+
+TEST(VariantMappingTest, PropertyDecisions) {
+  struct Case {
+    const char* type;
+    bool converts;
+    const char* variant_type;
+  } cases[] = {
+      {"gdnative.Real", true, "gdnative.VariantTypeReal"},
+      {"gdnative.Vector2", true, "gdnative.VariantTypeVector2"},
+      {"gdnative.Int", true, "gdnative.VariantTypeInt"},
+      {"gdnative.Nope", true, "gdnative.VariantTypeObject"},
+      {"gdnative.", false, "gdnative.VariantTypeObject"},
+      {"bool", true, "gdnative.VariantTypeObject"},
+      {"int64", true, "gdnative.VariantTypeObject"},
+      {"string", true, "gdnative.VariantTypeObject"},
+      {"uint8", false, "gdnative.VariantTypeObject"},
+      {"*gdnative.Real", false, "gdnative.VariantTypeObject"},
+      {"ArrayType[gdnative.Int]", false, "gdnative.VariantTypeObject"},
+      // Every "gdnative." goes before the name is looked up.
+      {"gdnative.gdnative.Real", true, "gdnative.VariantTypeReal"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PropertyConverts(c.type), c.converts) << c.type;
+    EXPECT_EQ(PropertyVariantType(c.type), c.variant_type) << c.type;
+  }
+  const PropertyAccess real = PropertyAccessFor("gdnative.ArrayType[gdnative.Vector2]");
+  EXPECT_FALSE(real.through_int);
+  EXPECT_EQ(real.accessor, "ArrayType[Vector2]");
+  EXPECT_EQ(real.constructor, "ArrayType[gdnative.Vector2]");
+  EXPECT_TRUE(PropertyAccessFor("gdnative.Int").through_int);
+  EXPECT_EQ(PropertyAccessFor("int").constructor, "int");
+}
+
+TEST(VariantMappingTest, ParseArrayType) {
+  const TextCase cases[] = {
+      {"ArrayType[int]", "arraytype_int"},
+      {"ArrayType[ArrayType[byte]]", "arraytype_ArrayType[byte]"},
+      {"ArrayType[gdnative.Vector2]", "arraytype_Vector2"},
+      {"MapType[string]ArrayType[int]", "arraytype_stringint"},
+      {"string", "arraytype_"},
+      {"", "arraytype_"},
+      {"ArrayType[]", "arraytype_"},
+      {"[a[b[c]]d]e[f]", "arraytype_a[b[c]]df"},
+      // Unbalanced brackets end the walk wherever it stands.
+      {"ArrayType[int", "arraytype_int"},
+      {"]]x", "arraytype_"},
+      {"[[x]", "arraytype_[x]"},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(parseArrayType(c.input), c.want) << c.input;
+}
+
+TEST(VariantMappingTest, NewVariantType) {
+  struct Case {
+    std::vector<const char*> results;
+    const char* want;
+  } cases[] = {
+      {{"bool"}, "NewVariantBool(gdnative.Bool(value))"},
+      {{"uint"}, "NewVariantUint(gdnative.Uint64T(value))"},
+      {{"int"}, "NewVariantInt(gdnative.Int64T(value))"},
+      {{"float64"}, "NewVariantReal(gdnative.Double(value))"},
+      {{"string"}, "NewVariantString(gdnative.String(value))"},
+      {{"gdnative.Real"}, "value"},
+      {{"float32"}, "value"},
+      {{"byte"}, "value"},
+      {{"float64", "gdnative.Real"}, "NewVariantVector2(gdnative.NewVector2(value))"},
+      {{"float32", "float32", "gdnative.Double"}, "NewVariantVector3(gdnative.NewVector3(value))"},
+      {{"float64", "int"}, "value"},
+      {{"int", "float64", "float64"}, "value"},
+      {{"float64", "float64", "float64", "float64"}, "value"},
+      {{}, "value"},
+  };
+  for (const Case& c : cases) {
+    std::vector<registryMethodReturnValue> storage;
+    storage.reserve(c.results.size());
+    std::vector<const registryMethodReturnValue*> results;
+    for (const char* kind : c.results) results.push_back(&storage.emplace_back(kind));
+    registryMethod method("Player", "Pos", "", {}, results);
+    EXPECT_EQ(method.NewVariantType(), c.want) << testing::PrintToString(c.results);
+    EXPECT_EQ(method.WrapsResultsInVector(), std::string_view(c.want).starts_with("NewVariantVector"))
+        << testing::PrintToString(c.results);
+  }
+}
+
+}  // namespace
+}  // namespace gdnative::registry

@@ -1,0 +1,122 @@
+// The Go binding inside the real engine: each test runs one GDScript driver
+// of project/ against the libraries built from game/ and slowstart/, and
+// reads the driver's summary line and the console lines that the binding
+// writes for faults.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "tests/support/godot_project.h"
+#include "tests/support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ProcessResult;
+using testsupport::ReadFile;
+
+const std::string kGame = std::string(QUILLON_SOURCE_DIR) + "/tests/gobinding/game/";
+
+// Runs `driver` in a directory of the test's own: CTest runs the tests of
+// this file as separate processes, possibly at once.
+ProcessResult RunDriver(const std::string& driver) {
+  const fs::path work =
+      fs::path(QUILLON_GODOT_WORK_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  return testsupport::RunGodotProject(QUILLON_GODOT_SERVER, work.string(), QUILLON_GODOT_PROJECT,
+                                      {{"game.gdnlib", QUILLON_GAME_LIBRARY},
+                                       {"slowstart.gdnlib", QUILLON_SLOWSTART_LIBRARY}},
+                                      driver);
+}
+
+std::string Output(const ProcessResult& r) { return "stdout:\n" + r.out + "\nstderr:\n" + r.err; }
+
+// The driver's checks all passed, and there were at least `least` of them.
+void ExpectAllPassed(const ProcessResult& r, const std::string& name, int least) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.out, m, std::regex("quillon go " + name + R"(: (\d+) passed, (\d+) failed)")))
+      << "no summary; exit " << r.exit_status << "\n" << Output(r);
+  EXPECT_EQ(std::stoi(m[2]), 0) << Output(r);
+  EXPECT_GE(std::stoi(m[1]), least) << Output(r);
+  EXPECT_EQ(r.exit_status, 0) << Output(r);
+}
+
+// The line of game/`file` that contains `marker`.
+int LineOf(const std::string& file, const std::string& marker) {
+  std::istringstream lines(ReadFile(kGame + file).value_or(""));
+  std::string line;
+  for (int n = 1; std::getline(lines, line); n++) {
+    if (line.find(marker) != std::string::npos) return n;
+  }
+  ADD_FAILURE() << "no line holds " << marker << " in " << file;
+  return -1;
+}
+
+class GoBindingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::string(QUILLON_GODOT_SERVER), "") << "godot3-server is not installed (run scripts/setup)";
+  }
+};
+
+TEST_F(GoBindingTest, EveryValueKindRoundTripsThroughAGoMethod) { ExpectAllPassed(RunDriver("values.gd"), "values", 80); }
+
+TEST_F(GoBindingTest, PropertiesAreSetReadAndListedWithHintAndUsage) {
+  ExpectAllPassed(RunDriver("properties.gd"), "properties", 15);
+}
+
+TEST_F(GoBindingTest, SignalsAreListedAndReceivedAndTheGoValueReachesItsObject) {
+  ExpectAllPassed(RunDriver("signals.gd"), "signals", 12);
+}
+
+TEST_F(GoBindingTest, ConstructorAndDestructorRunOncePerInstance) {
+  ExpectAllPassed(RunDriver("lifecycle.gd"), "lifecycle", 7);
+}
+
+TEST_F(GoBindingTest, EightThreadsCallGoMethodsAtOnce) { ExpectAllPassed(RunDriver("threads.gd"), "threads", 41); }
+
+TEST_F(GoBindingTest, RegistrationWaitsForPackageInitialisation) {
+  const ProcessResult r = RunDriver("startup.gd");
+  ExpectAllPassed(r, "startup", 3);
+  EXPECT_EQ(r.out.find("initialization function was not set"), std::string::npos) << Output(r);
+  EXPECT_EQ(r.err.find("initialization function was not set"), std::string::npos) << Output(r);
+}
+
+// Each fault is one error on the console, naming the class and the member;
+// a panic is reported where it happened.
+TEST_F(GoBindingTest, FaultsAreConsoleErrorsAndTheEngineGoesOn) {
+  const ProcessResult r = RunDriver("faults.gd");
+  ExpectAllPassed(r, "faults", 9);
+  EXPECT_NE(r.out.find("\nfaults: the engine went on\n"), std::string::npos) << Output(r);
+  const std::string faults = kGame + "faults.go:";
+  const std::string generated = kGame + "game_registrable.gen.go:";
+  const struct {
+    std::string error;
+    std::string at;
+  } cases[] = {
+      {"ERROR: quillon.local/tests/gobinding/game.(*Faulty).Explode: Faulty.Explode: panic: boom",
+       faults + std::to_string(LineOf("faults.go", "panic(\"boom\")"))},
+      {"Faulty.Add: wrong argument count: expects 2, given 1", generated},
+      {"Faulty.Add: wrong argument count: expects 2, given 3", generated},
+      {"ERROR: quillon.local/tests/gobinding/game.NewFragile: Fragile.constructor: panic: constructor failed",
+       faults + std::to_string(LineOf("faults.go", "panic(\"constructor failed\")"))},
+      {"Fragile.Touch: called on an unknown or freed instance", generated},
+      {"Haunted.Ping: called on an unknown or freed instance", generated},
+      {"ERROR: quillon.local/tests/gobinding/game.DestroyFaulty: Faulty.destructor: panic: destructor failed",
+       faults + std::to_string(LineOf("faults.go", "panic(\"destructor failed\")"))},
+  };
+  for (const auto& c : cases) {
+    const size_t at = r.err.find(c.error);
+    ASSERT_NE(at, std::string::npos) << "want: " << c.error << "\n" << Output(r);
+    const size_t next = r.err.find("\n   At: ", at);
+    ASSERT_NE(next, std::string::npos) << Output(r);
+    EXPECT_EQ(r.err.compare(next + 8, c.at.size(), c.at), 0)
+        << c.error << ": want At: " << c.at << "\n" << r.err.substr(next, 200);
+  }
+  EXPECT_NE(r.out.find("haunted: ping after free gave <nil>"), std::string::npos) << Output(r);
+}
+
+}  // namespace

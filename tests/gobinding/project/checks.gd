@@ -1,0 +1,28 @@
+# What every driver shares: checks that count, and the summary line that
+# gobinding_test reads,
+#
+#   quillon go NAME: N passed, M failed
+#
+# preceded by one "quillon go FAIL: ..." line per failed check.
+extends SceneTree
+
+var passed = 0
+var failed = 0
+
+func check(ok, what):
+	if ok:
+		passed += 1
+	else:
+		failed += 1
+		print("quillon go FAIL: " + what)
+
+# Equal values of the same engine type. Dictionaries (and arrays holding
+# them) compare by identity in the engine, so those compare by content.
+func same(got, want, what):
+	var equal = got.hash() == want.hash() if typeof(got) in [TYPE_ARRAY, TYPE_DICTIONARY] else got == want
+	check(typeof(got) == typeof(want) and str(got) == str(want) and equal,
+		"%s: got %s (type %d), want %s (type %d)" % [what, str(got), typeof(got), str(want), typeof(want)])
+
+func summary(name):
+	print("quillon go %s: %d passed, %d failed" % [name, passed, failed])
+	quit()
