@@ -20,6 +20,7 @@
 
 namespace {
 
+using gdnative::ast::Fatal;
 using gdnative::ast::MaybeFatal;
 using gdnative::ast::mustSetPropertyTagHint;
 using gdnative::ast::mustSetPropertyTagRset;
@@ -49,7 +50,7 @@ void CheckTagValue(std::string_view key, const std::string& value) {
   }
   if (fatal) {
     const std::string refused = "on property Speed: unknown " + std::string(key) + " " + value + ", it must be one of";
-    if (fatal->message.compare(0, refused.size(), refused) != 0 || fatal->exit_status != 1 || !stored->empty()) {
+    if (fatal->message.compare(0, refused.size(), refused) != 0 || fatal->kind != Fatal::Kind::kBadPropertyTag || !stored->empty()) {
       Fail("refusal of " + std::string(key) + " " + gosyntax::Quote(value) + ": " + fatal->message);
     }
   } else if (stored->empty() && !value.empty()) {
