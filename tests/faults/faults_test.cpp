@@ -339,6 +339,21 @@ TEST(SourceFault, UnreadableEntryFailsBothCommandsBeforeAnything) {
   }
 }
 
+// Both commands fail on a source that does not parse with the same error
+// line, before anything is written: the earlier file stays, nothing is added.
+void ExpectParseFailureOfBoth(const Package& package, const std::set<std::string>& entries, const std::string& err) {
+  for (const char* command : {"list", "generate"}) {
+    SCOPED_TRACE(command);
+    ProcessResult r = Quillc(command, package.dir);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(ReadFile(package.output), kEarlier);
+    EXPECT_EQ(Entries(package.dir), entries) << "a stray file";
+  }
+}
+
 TEST(SourceFault, FileNameWithANewline) {
   TempDir dir;
   const std::string name = dir.path() + "/a\nb.go";
@@ -347,12 +362,12 @@ TEST(SourceFault, FileNameWithANewline) {
   EXPECT_EQ(r.exit_status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("Analyzing package: game\nFound Structure: Player(godot.Node2D)\n", 0), 0u) << r.out;
 
+  Package package(dir.path());
   std::ofstream(name, std::ios::binary) << "package game\nvar x =\n";
-  r = Quillc("list", dir.path());
-  EXPECT_EQ(r.exit_status, 1);
   // The error line goes on under its start, indented.
   const std::string head = "quillc: error: could not parse Go files at " + dir.path() + ": " + dir.path() + "/a\n";
-  EXPECT_EQ(r.err, head + std::string(15, ' ') + "b.go:2:9: expected operand, found 'EOF'\n");
+  ExpectParseFailureOfBoth(package, {"a\nb.go", "game.go", "game_registrable.gen.go"},
+                           head + std::string(15, ' ') + "b.go:2:9: expected operand, found 'EOF'\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -375,11 +390,10 @@ TEST(SourceFault, HundredMegabyteSourceFile) {
     std::ofstream big(dir.path() + "/big.go", std::ios::binary);
     big << "package game\n// " << std::string(size_t(100) << 20, 'x') << "\n";
   }
-  r = Quillc("list", dir.path());
-  EXPECT_EQ(r.exit_status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, ErrorLine("could not parse Go files at " + dir.path() + ": " + dir.path() +
-                             "/big.go:2:16777217: line too long"));
+  Package package(dir.path());
+  ExpectParseFailureOfBoth(package, {"big.go", "game.go", "game_registrable.gen.go"},
+                           ErrorLine("could not parse Go files at " + dir.path() + ": " + dir.path() +
+                                     "/big.go:2:16777217: line too long"));
 }
 
 TEST(SourceFault, DirectoryOfFiftyThousandFiles) {
@@ -392,6 +406,14 @@ TEST(SourceFault, DirectoryOfFiftyThousandFiles) {
   EXPECT_EQ(r.exit_status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("Analyzing package: game\nFound Structure: Player(godot.Node2D)\n", 0), 0u);
   EXPECT_EQ(r.err, "");
+
+  // The last file broken: nothing is written, the earlier file stays.
+  std::ofstream(dir.path() + "/f149999.go") << "package game\n\nfunc F(\n";
+  Package package(dir.path());
+  std::set<std::string> entries = Entries(dir.path());
+  ExpectParseFailureOfBoth(package, entries,
+                           ErrorLine("could not parse Go files at " + dir.path() + ": " + dir.path() +
+                                     "/f149999.go:3:9: expected ')', found 'EOF'"));
 }
 
 // ---------------------------------------------------------------------------
