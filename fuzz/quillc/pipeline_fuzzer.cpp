@@ -38,16 +38,25 @@ constexpr char kNoFormatter[] = "exec: \"gofmt\": executable file not found in $
   std::abort();
 }
 
-// This process's scratch directory, on a memory file system when there is one.
+void RemoveWorkDir();
+
+// This process's scratch directory, on a memory file system when there is
+// one; removed when the process exits normally (a crash leaves it, with the
+// files of the input that crashed).
+// (Never freed: the exit handler that removes it runs after static
+// destructors.)
 const std::string& WorkDir() {
-  static const std::string dir = [] {
+  static const std::string* dir = [] {
     for (std::string root : {"/dev/shm", "/tmp"}) {
       std::string pattern = root + "/quillon-pipeline-fuzz-XXXXXX";
-      if (mkdtemp(pattern.data()) != nullptr) return pattern;
+      if (mkdtemp(pattern.data()) != nullptr) {
+        std::atexit(RemoveWorkDir);
+        return new std::string(pattern);
+      }
     }
     Fail("no scratch directory");
   }();
-  return dir;
+  return *dir;
 }
 
 std::set<std::string> Entries(const std::string& dir) {
@@ -64,6 +73,11 @@ std::set<std::string> Entries(const std::string& dir) {
 
 void Clear(const std::string& dir) {
   for (const std::string& name : Entries(dir)) unlink((dir + "/" + name).c_str());
+}
+
+void RemoveWorkDir() {
+  Clear(WorkDir());
+  rmdir(WorkDir().c_str());
 }
 
 void WriteWhole(const std::string& path, std::string_view content) {
