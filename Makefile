@@ -8,12 +8,13 @@ ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
+FUZZ_SMOKE_SECONDS ?= 3
 CMAKE_GEN  := -G Ninja
 # The Go toolchain offline, with its caches in the build directory.
 GO_OFFLINE := GOCACHE=$(CURDIR)/$(BUILD)/go/cache GOPATH=$(CURDIR)/$(BUILD)/go/path GOFLAGS=-mod=mod \
               GOPROXY=off GO111MODULE=on GOTOOLCHAIN=local
 
-.PHONY: example test setup build build-asan build-tsan bench fuzz deb clean godot-package
+.PHONY: example test setup build build-asan build-tsan bench fuzz fuzz-smoke deb clean godot-package
 
 # The README's story: list the classes, generate their registration code,
 # build the game's GDNative library (scripts/build-game-library, through
@@ -26,7 +27,8 @@ example: build
 	scripts/run-godot-project examples/player/project $(BUILD)/example-run main.gd \
 	  game.gdnlib=$(CURDIR)/$(BUILD)/examples/player/libgame.so
 
-test: build build-asan build-tsan
+test: build build-asan build-tsan fuzz
+	scripts/fuzz-smoke $(CURDIR)/$(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 	ctest --test-dir $(ASAN_BUILD) -L unit --output-on-failure -j $(JOBS)
 	ctest --test-dir $(TSAN_BUILD) -L tsan --output-on-failure -j $(JOBS) --no-tests=ignore
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -75,6 +77,11 @@ fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DQUILLON_SANITIZE="address;undefined" -DQUILLON_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+
+# Each fuzz target replays its seeds and former findings, then fuzzes for
+# FUZZ_SMOKE_SECONDS from a fixed seed (`make test` runs this too).
+fuzz-smoke: fuzz
+	scripts/fuzz-smoke $(CURDIR)/$(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

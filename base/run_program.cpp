@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 
 #include "base/errno_text.h"
@@ -53,9 +55,39 @@ std::string SignalName(int signal) {
   return text;
 }
 
+// A duration as Go prints whole seconds or milliseconds: "30s", "250ms".
+std::string DurationText(std::chrono::milliseconds d) {
+  if (d.count() % 1000 == 0) return std::to_string(d.count() / 1000) + "s";
+  return std::to_string(d.count()) + "ms";
+}
+
+// Waits for `pid` to end and gives its wait status, or nothing when
+// `deadline` passes first. Polling keeps this free of signal handlers,
+// which a library must not install; the pause grows from 1ms to 50ms, so a
+// short run costs little and a long one wakes rarely.
+Result<std::optional<int>> WaitUntil(pid_t pid, std::optional<std::chrono::steady_clock::time_point> deadline) {
+  std::chrono::milliseconds pause(1);
+  while (true) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, deadline ? WNOHANG : 0);
+    if (done == pid) return std::optional<int>(status);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return Error(std::string("wait: ") + ErrnoText(errno));
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= *deadline) return std::optional<int>();
+    const auto nap = std::min<std::chrono::steady_clock::duration>(pause, *deadline - now);
+    const timespec ts{0, static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(nap).count())};
+    nanosleep(&ts, nullptr);
+    pause = std::min(pause * 2, std::chrono::milliseconds(50));
+  }
+}
+
 }  // namespace
 
-Status RunProgram(const std::string& program, const std::vector<std::string>& args) {
+Status RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  std::optional<std::chrono::milliseconds> time_limit) {
   const std::optional<std::string> executable = LookPath(program);
   if (!executable) return Error("exec: \"" + program + "\": executable file not found in $PATH");
 
@@ -74,10 +106,16 @@ Status RunProgram(const std::string& program, const std::vector<std::string>& ar
   posix_spawn_file_actions_destroy(&actions);
   if (spawn_error != 0) return Error("fork/exec " + *executable + ": " + ErrnoText(spawn_error));
 
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return Error(std::string("wait: ") + ErrnoText(errno));
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+  if (time_limit) deadline = std::chrono::steady_clock::now() + *time_limit;
+  Result<std::optional<int>> waited = WaitUntil(pid, deadline);
+  if (!waited.ok()) return waited.error();
+  if (!*waited) {
+    kill(pid, SIGKILL);
+    (void)WaitUntil(pid, std::nullopt);
+    return Error("signal: killed (still running after " + DurationText(*time_limit) + ")");
   }
+  const int status = **waited;
   if (WIFEXITED(status)) {
     if (WEXITSTATUS(status) == 0) return Status::Ok();
     return Error("exit status " + std::to_string(WEXITSTATUS(status)));

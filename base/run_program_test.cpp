@@ -5,8 +5,9 @@
 namespace base {
 namespace {
 
-std::string Outcome(const std::string& program, const std::vector<std::string>& args) {
-  Status status = RunProgram(program, args);
+std::string Outcome(const std::string& program, const std::vector<std::string>& args,
+                    std::optional<std::chrono::milliseconds> time_limit = std::nullopt) {
+  Status status = RunProgram(program, args, time_limit);
   return status.ok() ? "ok" : status.error().message();
 }
 
@@ -16,6 +17,14 @@ TEST(RunProgramTest, ReportsHowTheProgramEnded) {
   EXPECT_EQ(Outcome("sh", {"-c", "kill -9 $$"}), "signal: killed");
   EXPECT_EQ(Outcome("no-such-program-here", {}),
             "exec: \"no-such-program-here\": executable file not found in $PATH");
+}
+
+TEST(RunProgramTest, AProgramPastItsTimeLimitIsKilled) {
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Outcome("sleep", {"30"}, std::chrono::milliseconds(200)), "signal: killed (still running after 200ms)");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "not waited for";
+  EXPECT_EQ(Outcome("sh", {"-c", "exit 4"}, std::chrono::seconds(30)), "exit status 4");
+  EXPECT_EQ(Outcome("true", {}, std::chrono::seconds(30)), "ok");
 }
 
 TEST(RunProgramTest, PassesArgumentsWithoutAShell) {

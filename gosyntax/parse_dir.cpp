@@ -40,6 +40,17 @@ base::Result<std::vector<DirEntry>> ReadDir(const std::string& dir) {
   return entries;
 }
 
+// A FIFO, socket or device (also behind a symbolic link) is no source
+// file: opening a FIFO would wait for a writer, and reading a device might
+// never end. Anything stat cannot see is left for the open to report.
+base::Status CheckReadable(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+    return base::Error("open " + path + ": not a regular file");
+  }
+  return base::Status::Ok();
+}
+
 bool EndsWith(const std::string& s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -55,6 +66,7 @@ base::Result<PackageTable> ParseDir(FileSet& fset, const std::string& dir, const
     if (entry.is_dir || !EndsWith(entry.name, ".go")) continue;
     if (filter && !filter(entry)) continue;
     std::string path = base::filepath::Join({dir, entry.name});
+    if (base::Status readable = CheckReadable(path); !readable.ok()) return readable.error();
     base::Result<File*> file = ReadAndParseFile(fset, path);
     if (!file.ok()) return file.error();
     std::string name((*file)->Name->Name());

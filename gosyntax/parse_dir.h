@@ -35,7 +35,9 @@ using FileObserver = std::function<void(const std::string& path, const File& fil
 //
 // The first file that cannot be read or parsed makes the whole operation
 // fail with that file's error; an unreadable directory fails with
-// "open DIR: REASON". `on_file`, when set, is called for each file parsed,
+// "open DIR: REASON". A FIFO, socket or device, also through a symbolic
+// link, fails with "open PATH: not a regular file" without being opened,
+// so the parse never waits on one. `on_file`, when set, is called for each file parsed,
 // in order, before the next one is read.
 base::Result<PackageTable> ParseDir(FileSet& fset, const std::string& dir, const DirFilter& filter,
                                     const FileObserver& on_file = nullptr);

@@ -104,6 +104,21 @@ TEST_F(ParseDirTest, UnreadableDirectoryGivesTheSystemsReason) {
   EXPECT_EQ(pkgs.error().message(), "open " + dir_ + "/missing: no such file or directory");
 }
 
+TEST_F(ParseDirTest, FifoOrDeviceIsRefusedWithoutWaiting) {
+  // Opening a FIFO for reading waits for a writer; the parse must not.
+  ASSERT_EQ(mkfifo((dir_ + "/fifo.go").c_str(), 0644), 0);
+  FileSet fset;
+  base::Result<PackageTable> pkgs = ParseDir(fset, dir_, nullptr);
+  ASSERT_FALSE(pkgs.ok());
+  EXPECT_EQ(pkgs.error().message(), "open " + dir_ + "/fifo.go: not a regular file");
+
+  fs::remove(dir_ + "/fifo.go");
+  fs::create_symlink("/dev/zero", dir_ + "/zero.go");  // would read forever
+  pkgs = ParseDir(fset, dir_, nullptr);
+  ASSERT_FALSE(pkgs.ok());
+  EXPECT_EQ(pkgs.error().message(), "open " + dir_ + "/zero.go: not a regular file");
+}
+
 TEST_F(ParseDirTest, DumpShowsTheTreeWithPositions) {
   Write("a.go", "// Doc.\npackage p\n\nvar x = T{1}\n");
   FileSet fset;

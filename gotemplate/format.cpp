@@ -119,7 +119,7 @@ class Printer {
       if (v < 16) break;
     }
     std::string out = "U+";
-    for (int n = static_cast<int>(digits.size()); n < prec; ++n) out.push_back('0');
+    if (static_cast<int>(digits.size()) < prec) out.append(static_cast<size_t>(prec) - digits.size(), '0');
     out += digits;
     if (f_.sharp && u <= unicode::kMaxRune && unicode::IsPrint(static_cast<char32_t>(u))) {
       out += " '";
@@ -150,7 +150,9 @@ class Printer {
       prec = wid_;
       if (negative || f_.plus || f_.space) --prec;  // room for the sign
     }
-    // Digits are produced backwards.
+    // Digits are produced backwards; the sign, the base prefix and the
+    // zeros up to the precision go before them in one piece each (a
+    // precision may ask for a million zeros).
     std::string num;
     switch (base) {
       case 10:
@@ -167,30 +169,33 @@ class Printer {
         break;
     }
     num.push_back(digits[u]);
-    while (static_cast<int>(num.size()) < prec) num.push_back('0');
+    const size_t zeros = prec > static_cast<int>(num.size()) ? static_cast<size_t>(prec) - num.size() : 0;
+    std::string out;
+    if (negative) {
+      out.push_back('-');
+    } else if (f_.plus) {
+      out.push_back('+');
+    } else if (f_.space) {
+      out.push_back(' ');
+    }
+    if (verb == 'O') out += "0o";
     if (f_.sharp) {
       switch (base) {
         case 2:
-          num += "b0";
+          out += "0b";
           break;
         case 8:
-          if (num.back() != '0') num.push_back('0');
+          if (zeros == 0 && num.back() != '0') out.push_back('0');
           break;
         case 16:
-          num.push_back(digits[16]);
-          num.push_back('0');
+          out.push_back('0');
+          out.push_back(digits[16]);
           break;
       }
     }
-    if (verb == 'O') num += "o0";
-    if (negative) {
-      num.push_back('-');
-    } else if (f_.plus) {
-      num.push_back('+');
-    } else if (f_.space) {
-      num.push_back(' ');
-    }
-    std::string out(num.rbegin(), num.rend());
+    out.reserve(out.size() + zeros + num.size());
+    out.append(zeros, '0');
+    out.append(num.rbegin(), num.rend());
     // The zero flag has been handled by the precision; pad with spaces.
     const bool old_zero = f_.zero;
     f_.zero = false;

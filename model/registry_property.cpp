@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/variant_mapping.h"
+#include "strconv/quote.h"
 
 namespace gdnative::registry {
 namespace {
@@ -11,7 +12,7 @@ std::string PropertyAccessor(std::string_view constructor, const std::string& fi
                              const std::string& second) {
   std::string out = "gdnative.";
   out.append(constructor);
-  out += "(\"" + first + "\", " + kind + ", " + second + "Instances)";
+  out += "(" + strconv::Quote(first) + ", " + kind + ", " + second + "Instances)";
   return out;
 }
 

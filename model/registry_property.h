@@ -52,8 +52,9 @@ class registryProperty final {
   // not a binding library function.
   std::string GetConvert() const;
 
-  // The expression that creates the property's setter, made from `first`,
-  // the variant-type constant and `second`:
+  // The expression that creates the property's setter, made from `first`
+  // (as a Go string literal, so any engine name gives valid Go), the
+  // variant-type constant and `second`:
   //   gdnative.NewGodotPropertySetter("first", kind, secondInstances)
   // The first call fixes the text for the record's life; later calls return
   // it whatever their arguments. The cache is the only state a template can

@@ -71,5 +71,12 @@ TEST(RegistryPropertyTest, SetterAndGetterAreCachedIndependently) {
   EXPECT_EQ(empty_args.GetFunc("", ""), "gdnative.NewGodotPropertyGetter(\"\", gdnative.VariantTypeReal, Instances)");
 }
 
+TEST(RegistryPropertyTest, EngineNameIsQuotedAsAGoString) {
+  // An alias is whatever follows " as " in a comment, quotes and backslashes included.
+  registryProperty property = Property("Speed", "gdnative.Real");
+  EXPECT_EQ(property.SetFunc("\"Hero\\", "hero"),
+            "gdnative.NewGodotPropertySetter(\"\\\"Hero\\\\\", gdnative.VariantTypeReal, heroInstances)");
+}
+
 }  // namespace
 }  // namespace gdnative::registry

@@ -175,9 +175,13 @@ Digits ShortestDigits(double abs) {
   return FromScientific(std::string_view(buf, r.ptr - buf));
 }
 
-// `n` significant digits, correctly rounded.
+// `n` significant digits, correctly rounded. A double's exact decimal value
+// has at most 767 significant digits, so any more are zeros, which the
+// digits drop anyway: they are not made, and %.9999999g costs no more
+// than %.800g.
 Digits FixedDigits(double abs, int n) {
   if (abs == 0) return {};
+  n = std::min(n, 800);
   std::string buf(static_cast<size_t>(n) + 32, '\0');
   auto r = std::to_chars(buf.data(), buf.data() + buf.size(), abs, std::chars_format::scientific, n - 1);
   return FromScientific(std::string_view(buf.data(), r.ptr - buf.data()));

@@ -151,6 +151,17 @@ TEST(NumberTest, FormatFloatAsGo) {
   }
 }
 
+TEST(NumberTest, PrecisionPastTheExactValueOnlyAddsZeros) {
+  // Every double is exact within 767 significant digits; Go makes no more
+  // and neither do we (a fuzzer's %.8491706v once took seconds).
+  EXPECT_EQ(FormatFloat(2.5, 'g', 10000000), "2.5");
+  EXPECT_EQ(FormatFloat(5e-324, 'g', 1000), FormatFloat(5e-324, 'g', 767));
+  EXPECT_EQ(FormatFloat(5e-324, 'g', 767).size(), 757u);
+  EXPECT_EQ(FormatFloat(1.7976931348623157e308, 'g', 5000), FormatFloat(1.7976931348623157e308, 'g', 800));
+  const std::string e800 = FormatFloat(0.1, 'e', 800);
+  EXPECT_EQ(FormatFloat(0.1, 'e', 2000), e800.substr(0, e800.size() - 4) + std::string(1200, '0') + "e-01");
+}
+
 TEST(NumberTest, ParseIntegersWithBaseZero) {
   struct Case {
     std::string_view in;

@@ -52,7 +52,7 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
 
   console.out << "gofmt -w " << output_path << "\n";
   console.out.flush();
-  base::Status formatted = base::RunProgram("gofmt", {"-w", output_path});
+  base::Status formatted = base::RunProgram("gofmt", {"-w", output_path}, kFormatterTimeLimit);
   if (!formatted.ok()) return CommandResult::Fail(formatted.error());
   return CommandResult::Ok();
 }

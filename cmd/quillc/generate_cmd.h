@@ -1,6 +1,7 @@
 #ifndef QUILLON_CMD_QUILLC_GENERATE_CMD_H_
 #define QUILLON_CMD_QUILLC_GENERATE_CMD_H_
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,10 @@
 #include "cmd/quillc/command.h"
 
 namespace quillc {
+
+// How long generate lets gofmt run before it kills it and fails: a hung
+// formatter must not hang a build that runs the tool.
+inline constexpr std::chrono::seconds kFormatterTimeLimit{30};
 
 // Writes the registration code of the directory's package: runs the code
 // template on the package's registry data and formats the result with

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,10 +84,22 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const ProcessOpti
   int open_outputs = 2;
   pollfd fds[3] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}, {in_fd, POLLOUT, 0}};
   char buffer[65536];
+  const auto deadline = std::chrono::steady_clock::now() + options.time_limit.value_or(std::chrono::milliseconds(0));
   while (open_outputs > 0) {
-    if (poll(fds, 3, -1) < 0) {
+    int wait_ms = -1;
+    if (options.time_limit && !result.timed_out) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      wait_ms = static_cast<int>(std::max<long long>(0, left.count()));
+    }
+    const int ready = poll(fds, 3, wait_ms);
+    if (ready < 0) {
       if (errno == EINTR) continue;
       Die("poll");
+    }
+    if (ready == 0) {  // the time limit is up; the pipes close as the child dies
+      kill(pid, SIGKILL);
+      result.timed_out = true;
+      continue;
     }
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;

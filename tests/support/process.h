@@ -1,6 +1,7 @@
 #ifndef QUILLON_TESTS_SUPPORT_PROCESS_H_
 #define QUILLON_TESTS_SUPPORT_PROCESS_H_
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ struct ProcessResult {
   int exit_status = -1;  // the exit code, or 128 + signal number
   std::string out;       // everything it wrote on standard output
   std::string err;       // everything it wrote on standard error
+  bool timed_out = false;  // killed for running past ProcessOptions::time_limit
 };
 
 struct ProcessOptions {
@@ -21,6 +23,10 @@ struct ProcessOptions {
   // test's own environment.
   std::map<std::string, std::optional<std::string>> env;
   std::string stdin_text;
+  // When set, a child still running after this long is killed with SIGKILL
+  // (and its result marked timed_out), so a hang fails the test instead of
+  // stopping it.
+  std::optional<std::chrono::milliseconds> time_limit;
 };
 
 // Runs `argv[0]` (a path, not searched) with `argv` and waits for it. argv[0]

@@ -221,13 +221,13 @@ func (p *registryProperty) GetConvert() string {
 }
 func (p *registryProperty) SetFunc(first, second string) string {
 	if p.setFunc == "" {
-		p.setFunc = fmt.Sprintf("gdnative.NewGodotPropertySetter(\"%s\", %s, %sInstances)", first, p.PropKind, second)
+		p.setFunc = fmt.Sprintf("gdnative.NewGodotPropertySetter(%q, %s, %sInstances)", first, p.PropKind, second)
 	}
 	return p.setFunc
 }
 func (p *registryProperty) GetFunc(first, second string) string {
 	if p.getFunc == "" {
-		p.getFunc = fmt.Sprintf("gdnative.NewGodotPropertyGetter(\"%s\", %s, %sInstances)", first, p.PropKind, second)
+		p.getFunc = fmt.Sprintf("gdnative.NewGodotPropertyGetter(%q, %s, %sInstances)", first, p.PropKind, second)
 	}
 	return p.getFunc
 }

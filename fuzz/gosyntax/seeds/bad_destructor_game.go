@@ -1,0 +1,7 @@
+package game
+
+// godot::register
+type Player struct{}
+
+// godot::destructor(Player)
+func DestroyPlayer(p *Player) {}

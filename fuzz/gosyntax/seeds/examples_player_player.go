@@ -1,0 +1,105 @@
+// Package game is a small game written against the quillon binding: a
+// player that moves, jumps and takes hits, and the enemies that chase it.
+package game
+
+import (
+	"quillon.local/binding/gdnative"
+	"quillon.local/binding/godot"
+)
+
+// Player is the character the user steers.
+//
+// godot::register as Hero
+type Player struct {
+	godot.KinematicBody2D
+
+	// Speed in pixels per second.
+	Speed gdnative.Real `hint:"range" hint_string:"0,1000,10" usage:"default"`
+	// Lives left before the game is over.
+	Lives gdnative.Int `hint:"range" hint_string:"0,9"`
+	// godot::export as player_name
+	Name gdnative.String `usage:"default" rset_type:"remote"`
+	// Invincible while the hit animation plays.
+	Invincible gdnative.Bool `hint:"none"`
+	// Spawn is where the player starts a level.
+	Spawn gdnative.Vector2 `usage:"storage"`
+
+	// hit is emitted when an enemy touches the player.
+	hit gdnative.Signal
+
+	jumps int
+	x, y  float64
+}
+
+// pausedSignal is declared at package level, so every class of the package
+// offers it.
+var pausedSignal = gdnative.Signal{Name: "paused"}
+
+// NewPlayer makes a player at full health.
+//
+// godot::constructor(Player)
+func NewPlayer() *Player {
+	return &Player{
+		Speed: 200,
+		Lives: 3,
+		Name:  "hero",
+		hit: gdnative.Signal{
+			Name: "hit",
+			Args: []*gdnative.SignalArgument{
+				gdnative.NewSignalArgument("damage", gdnative.VariantTypeInt), // how much it hurt
+			},
+			DefaultArgs: []*gdnative.Variant{},
+		},
+	}
+}
+
+// VReady is called when the player enters the scene tree.
+func (p *Player) VReady() {
+	p.jumps = 0
+}
+
+// VPhysicsProcess moves the player every physics frame.
+func (p *Player) VPhysicsProcess(delta float64) {
+	p.x += float64(p.Speed) * delta
+}
+
+// Jump starts a jump of the given height and says whether it was allowed.
+func (p *Player) Jump(height gdnative.Real) bool {
+	if p.jumps >= 2 {
+		return false
+	}
+	p.jumps++
+	return true
+}
+
+// Move shifts the player by dx, dy.
+func (p *Player) Move(dx, dy gdnative.Real) {
+	p.x += float64(dx)
+	p.y += float64(dy)
+}
+
+// Position returns where the player is.
+func (p *Player) Position() (float64, float64) {
+	return p.x, p.y
+}
+
+// Greeting is the text shown above the player's head.
+func (p *Player) Greeting(prefix string) string {
+	return prefix + string(p.Name)
+}
+
+// takeHit loses a life unless the player is invincible.
+//
+// godot::export as take_hit
+func (p *Player) takeHit(damage int) int {
+	if p.Invincible {
+		return int(p.Lives)
+	}
+	p.Lives -= gdnative.Int(damage)
+	return int(p.Lives)
+}
+
+// reset is internal: not exported, not annotated, never registered.
+func (p *Player) reset() {
+	p.jumps = 0
+}

@@ -1,0 +1,4 @@
+package game_test
+
+// godot::register
+type Probe struct{}

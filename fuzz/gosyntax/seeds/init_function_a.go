@@ -1,0 +1,4 @@
+package a
+
+// godot::register
+type Alpha struct{}

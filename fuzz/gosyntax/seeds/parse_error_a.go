@@ -1,0 +1,4 @@
+package game
+
+// godot::register
+type Player struct{}

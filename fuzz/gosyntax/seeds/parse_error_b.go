@@ -1,0 +1,4 @@
+package game
+
+func (p *Player) Jump( {
+}

@@ -1,0 +1,4 @@
+package tiny
+
+// godot::register
+type T struct{}
