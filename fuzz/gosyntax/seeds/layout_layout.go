@@ -21,7 +21,7 @@ type Full struct {
 	Speed gdnative.Real `hint:"range" hint_string:"0,100"`
 	// godot::export as hp
 	health, Armor gdnative.Int `usage:"noEditor"`
-	Ignored gdnative.Int
+	Ignored       gdnative.Int
 }
 
 // godot::constructor(Full)
