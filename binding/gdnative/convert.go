@@ -159,6 +159,9 @@ func VariantOf[T any](value T) Variant {
 	case Variant:
 		return x.Copy()
 	case *Variant:
+		if x == nil {
+			return NewVariantNil()
+		}
 		return x.Copy()
 	case Array:
 		return NewVariantArray(x)
@@ -197,6 +200,10 @@ func VariantOf[T any](value T) Variant {
 	case []Color:
 		return NewVariantPoolColorArray(x)
 	case EngineObjectHolder:
+		// A nil pointer of a class type stands for no object, as nil does.
+		if v := reflect.ValueOf(x); v.Kind() == reflect.Pointer && v.IsNil() {
+			return NewVariantNil()
+		}
 		return NewVariantObject(x.EngineObject())
 	}
 	return variantOfKind(reflect.ValueOf(value))

@@ -6,9 +6,10 @@ var nativeScriptInit []func()
 // classes; they run, in order, when the engine initialises NativeScript
 // (godot_nativescript_init), after every init function of the library's
 // packages has finished. Generated code calls it from its package's init
-// function; a later call replaces the list.
+// function; each call adds its functions after those of the calls before,
+// so that a library made of several game packages registers them all.
 func SetNativeScriptInit(funcs ...func()) {
-	nativeScriptInit = append([]func(){}, funcs...)
+	nativeScriptInit = append(nativeScriptInit, funcs...)
 }
 
 const missingInitMessage = "NativeScript initialization function was not set! Use `gdnative.SetNativeScriptInit` " +

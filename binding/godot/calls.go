@@ -136,3 +136,6 @@ func singletonOf[T any, PT interface {
 }
 
 func destroyObject(p unsafe.Pointer) { C.quillon_destroy(p) }
+
+// engineReady tells whether the engine's tables are there to be called.
+func engineReady() bool { return bool(C.quillon_engine_ready()) }

@@ -37,6 +37,11 @@ func variantOfObject(c Class) gdnative.Variant {
 	return gdnative.NewVariantObject(gdnative.ObjectAt(ptrOf(c)))
 }
 
+// keepAlive keeps c's Go value reachable up to this point: a method calls
+// it after the engine's call, so that no finalizer releases a reference
+// (and so the object) while the engine is still using it.
+func keepAlive(c Class) { runtime.KeepAlive(c) }
+
 // wrapObject makes the Go value of class T for the engine object at p, or
 // nil for a nil p. The engine object is not copied, and its lifetime is the
 // engine's business.
@@ -67,23 +72,13 @@ func wrapReference[T any, PT interface {
 	return o
 }
 
-// holdReference makes the Go value of a reference-counted object that the
-// engine only lends (in a variant, for instance): it adds the reference
-// that the Go value then holds.
-func holdReference[T any, PT interface {
-	*T
-	Class
-}](p unsafe.Pointer) PT {
-	if p == nil {
-		return nil
-	}
-	ptrcallBool(&mbReferenceReference, p)
-	return wrapReference[T, PT](p)
-}
-
 // unreference drops one reference of the object at p and frees the
-// object when it was the last.
+// object when it was the last. Once the engine has let the library go,
+// there is nothing left to release: a finalizer that runs then does nothing.
 func unreference(p unsafe.Pointer) {
+	if !engineReady() {
+		return
+	}
 	if ptrcallBool(&mbReferenceUnreference, p) {
 		destroyObject(p)
 	}

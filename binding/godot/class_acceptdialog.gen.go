@@ -48,61 +48,80 @@ var (
 
 // AddButton calls the engine's AcceptDialog.add_button.
 func (o *AcceptDialog) AddButton(text string, right bool, action string) *Button {
-	return wrapObject[Button](ptrcallObjectOfStringBoolString(&mbAcceptDialogAddButton, o.ptr(), text, right, action))
+	r := wrapObject[Button](ptrcallObjectOfStringBoolString(&mbAcceptDialogAddButton, o.ptr(), text, right, action))
+	keepAlive(o)
+	return r
 }
 
 // AddCancel calls the engine's AcceptDialog.add_cancel.
 func (o *AcceptDialog) AddCancel(name string) *Button {
-	return wrapObject[Button](ptrcallObjectOfString(&mbAcceptDialogAddCancel, o.ptr(), name))
+	r := wrapObject[Button](ptrcallObjectOfString(&mbAcceptDialogAddCancel, o.ptr(), name))
+	keepAlive(o)
+	return r
 }
 
 // GetHideOnOk calls the engine's AcceptDialog.get_hide_on_ok.
 // It reads the property dialog_hide_on_ok.
 func (o *AcceptDialog) GetHideOnOk() bool {
-	return ptrcallBool(&mbAcceptDialogGetHideOnOk, o.ptr())
+	r := ptrcallBool(&mbAcceptDialogGetHideOnOk, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLabel calls the engine's AcceptDialog.get_label.
 func (o *AcceptDialog) GetLabel() *Label {
-	return wrapObject[Label](ptrcallObject(&mbAcceptDialogGetLabel, o.ptr()))
+	r := wrapObject[Label](ptrcallObject(&mbAcceptDialogGetLabel, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetOk calls the engine's AcceptDialog.get_ok.
 func (o *AcceptDialog) GetOk() *Button {
-	return wrapObject[Button](ptrcallObject(&mbAcceptDialogGetOk, o.ptr()))
+	r := wrapObject[Button](ptrcallObject(&mbAcceptDialogGetOk, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetText calls the engine's AcceptDialog.get_text.
 // It reads the property dialog_text.
 func (o *AcceptDialog) GetText() string {
-	return ptrcallString(&mbAcceptDialogGetText, o.ptr())
+	r := ptrcallString(&mbAcceptDialogGetText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasAutowrap calls the engine's AcceptDialog.has_autowrap.
 // It reads the property dialog_autowrap.
 func (o *AcceptDialog) HasAutowrap() bool {
-	return ptrcallBool(&mbAcceptDialogHasAutowrap, o.ptr())
+	r := ptrcallBool(&mbAcceptDialogHasAutowrap, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RegisterTextEnter calls the engine's AcceptDialog.register_text_enter.
 func (o *AcceptDialog) RegisterTextEnter(lineEdit NodeClass) {
 	ptrcallVoidOfObject(&mbAcceptDialogRegisterTextEnter, o.ptr(), ptrOf(lineEdit))
+	keepAlive(o)
+	keepAlive(lineEdit)
 }
 
 // SetAutowrap calls the engine's AcceptDialog.set_autowrap.
 // It sets the property dialog_autowrap.
 func (o *AcceptDialog) SetAutowrap(autowrap bool) {
 	ptrcallVoidOfBool(&mbAcceptDialogSetAutowrap, o.ptr(), autowrap)
+	keepAlive(o)
 }
 
 // SetHideOnOk calls the engine's AcceptDialog.set_hide_on_ok.
 // It sets the property dialog_hide_on_ok.
 func (o *AcceptDialog) SetHideOnOk(enabled bool) {
 	ptrcallVoidOfBool(&mbAcceptDialogSetHideOnOk, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetText calls the engine's AcceptDialog.set_text.
 // It sets the property dialog_text.
 func (o *AcceptDialog) SetText(text string) {
 	ptrcallVoidOfString(&mbAcceptDialogSetText, o.ptr(), text)
+	keepAlive(o)
 }

@@ -59,110 +59,139 @@ var (
 // GetAnimation calls the engine's AnimatedSprite.get_animation.
 // It reads the property animation.
 func (o *AnimatedSprite) GetAnimation() string {
-	return ptrcallString(&mbAnimatedSpriteGetAnimation, o.ptr())
+	r := ptrcallString(&mbAnimatedSpriteGetAnimation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFrame calls the engine's AnimatedSprite.get_frame.
 // It reads the property frame.
 func (o *AnimatedSprite) GetFrame() int64 {
-	return ptrcallInt(&mbAnimatedSpriteGetFrame, o.ptr())
+	r := ptrcallInt(&mbAnimatedSpriteGetFrame, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOffset calls the engine's AnimatedSprite.get_offset.
 // It reads the property offset.
 func (o *AnimatedSprite) GetOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbAnimatedSpriteGetOffset, o.ptr())
+	r := ptrcallVector2(&mbAnimatedSpriteGetOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpeedScale calls the engine's AnimatedSprite.get_speed_scale.
 // It reads the property speed_scale.
 func (o *AnimatedSprite) GetSpeedScale() float64 {
-	return ptrcallFloat(&mbAnimatedSpriteGetSpeedScale, o.ptr())
+	r := ptrcallFloat(&mbAnimatedSpriteGetSpeedScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpriteFrames calls the engine's AnimatedSprite.get_sprite_frames.
 // It reads the property frames.
 func (o *AnimatedSprite) GetSpriteFrames() *SpriteFrames {
-	return wrapReference[SpriteFrames](ptrcallObject(&mbAnimatedSpriteGetSpriteFrames, o.ptr()))
+	r := wrapReference[SpriteFrames](ptrcallObject(&mbAnimatedSpriteGetSpriteFrames, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsCentered calls the engine's AnimatedSprite.is_centered.
 // It reads the property centered.
 func (o *AnimatedSprite) IsCentered() bool {
-	return ptrcallBool(&mbAnimatedSpriteIsCentered, o.ptr())
+	r := ptrcallBool(&mbAnimatedSpriteIsCentered, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFlippedH calls the engine's AnimatedSprite.is_flipped_h.
 // It reads the property flip_h.
 func (o *AnimatedSprite) IsFlippedH() bool {
-	return ptrcallBool(&mbAnimatedSpriteIsFlippedH, o.ptr())
+	r := ptrcallBool(&mbAnimatedSpriteIsFlippedH, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFlippedV calls the engine's AnimatedSprite.is_flipped_v.
 // It reads the property flip_v.
 func (o *AnimatedSprite) IsFlippedV() bool {
-	return ptrcallBool(&mbAnimatedSpriteIsFlippedV, o.ptr())
+	r := ptrcallBool(&mbAnimatedSpriteIsFlippedV, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPlaying calls the engine's AnimatedSprite.is_playing.
 func (o *AnimatedSprite) IsPlaying() bool {
-	return ptrcallBool(&mbAnimatedSpriteIsPlaying, o.ptr())
+	r := ptrcallBool(&mbAnimatedSpriteIsPlaying, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Play calls the engine's AnimatedSprite.play.
 func (o *AnimatedSprite) Play(anim string, backwards bool) {
 	ptrcallVoidOfStringBool(&mbAnimatedSpritePlay, o.ptr(), anim, backwards)
+	keepAlive(o)
 }
 
 // SetAnimation calls the engine's AnimatedSprite.set_animation.
 // It sets the property animation.
 func (o *AnimatedSprite) SetAnimation(animation string) {
 	ptrcallVoidOfString(&mbAnimatedSpriteSetAnimation, o.ptr(), animation)
+	keepAlive(o)
 }
 
 // SetCentered calls the engine's AnimatedSprite.set_centered.
 // It sets the property centered.
 func (o *AnimatedSprite) SetCentered(centered bool) {
 	ptrcallVoidOfBool(&mbAnimatedSpriteSetCentered, o.ptr(), centered)
+	keepAlive(o)
 }
 
 // SetFlipH calls the engine's AnimatedSprite.set_flip_h.
 // It sets the property flip_h.
 func (o *AnimatedSprite) SetFlipH(flipH bool) {
 	ptrcallVoidOfBool(&mbAnimatedSpriteSetFlipH, o.ptr(), flipH)
+	keepAlive(o)
 }
 
 // SetFlipV calls the engine's AnimatedSprite.set_flip_v.
 // It sets the property flip_v.
 func (o *AnimatedSprite) SetFlipV(flipV bool) {
 	ptrcallVoidOfBool(&mbAnimatedSpriteSetFlipV, o.ptr(), flipV)
+	keepAlive(o)
 }
 
 // SetFrame calls the engine's AnimatedSprite.set_frame.
 // It sets the property frame.
 func (o *AnimatedSprite) SetFrame(frame int64) {
 	ptrcallVoidOfInt(&mbAnimatedSpriteSetFrame, o.ptr(), frame)
+	keepAlive(o)
 }
 
 // SetOffset calls the engine's AnimatedSprite.set_offset.
 // It sets the property offset.
 func (o *AnimatedSprite) SetOffset(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbAnimatedSpriteSetOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetSpeedScale calls the engine's AnimatedSprite.set_speed_scale.
 // It sets the property speed_scale.
 func (o *AnimatedSprite) SetSpeedScale(speedScale float64) {
 	ptrcallVoidOfFloat(&mbAnimatedSpriteSetSpeedScale, o.ptr(), speedScale)
+	keepAlive(o)
 }
 
 // SetSpriteFrames calls the engine's AnimatedSprite.set_sprite_frames.
 // It sets the property frames.
 func (o *AnimatedSprite) SetSpriteFrames(spriteFrames SpriteFramesClass) {
 	ptrcallVoidOfObject(&mbAnimatedSpriteSetSpriteFrames, o.ptr(), ptrOf(spriteFrames))
+	keepAlive(o)
+	keepAlive(spriteFrames)
 }
 
 // Stop calls the engine's AnimatedSprite.stop.
 func (o *AnimatedSprite) Stop() {
 	ptrcallVoid(&mbAnimatedSpriteStop, o.ptr())
+	keepAlive(o)
 }

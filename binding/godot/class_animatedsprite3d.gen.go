@@ -46,50 +46,64 @@ var (
 // GetAnimation calls the engine's AnimatedSprite3D.get_animation.
 // It reads the property animation.
 func (o *AnimatedSprite3D) GetAnimation() string {
-	return ptrcallString(&mbAnimatedSprite3DGetAnimation, o.ptr())
+	r := ptrcallString(&mbAnimatedSprite3DGetAnimation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFrame calls the engine's AnimatedSprite3D.get_frame.
 // It reads the property frame.
 func (o *AnimatedSprite3D) GetFrame() int64 {
-	return ptrcallInt(&mbAnimatedSprite3DGetFrame, o.ptr())
+	r := ptrcallInt(&mbAnimatedSprite3DGetFrame, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpriteFrames calls the engine's AnimatedSprite3D.get_sprite_frames.
 // It reads the property frames.
 func (o *AnimatedSprite3D) GetSpriteFrames() *SpriteFrames {
-	return wrapReference[SpriteFrames](ptrcallObject(&mbAnimatedSprite3DGetSpriteFrames, o.ptr()))
+	r := wrapReference[SpriteFrames](ptrcallObject(&mbAnimatedSprite3DGetSpriteFrames, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsPlaying calls the engine's AnimatedSprite3D.is_playing.
 func (o *AnimatedSprite3D) IsPlaying() bool {
-	return ptrcallBool(&mbAnimatedSprite3DIsPlaying, o.ptr())
+	r := ptrcallBool(&mbAnimatedSprite3DIsPlaying, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Play calls the engine's AnimatedSprite3D.play.
 func (o *AnimatedSprite3D) Play(anim string) {
 	ptrcallVoidOfString(&mbAnimatedSprite3DPlay, o.ptr(), anim)
+	keepAlive(o)
 }
 
 // SetAnimation calls the engine's AnimatedSprite3D.set_animation.
 // It sets the property animation.
 func (o *AnimatedSprite3D) SetAnimation(animation string) {
 	ptrcallVoidOfString(&mbAnimatedSprite3DSetAnimation, o.ptr(), animation)
+	keepAlive(o)
 }
 
 // SetFrame calls the engine's AnimatedSprite3D.set_frame.
 // It sets the property frame.
 func (o *AnimatedSprite3D) SetFrame(frame int64) {
 	ptrcallVoidOfInt(&mbAnimatedSprite3DSetFrame, o.ptr(), frame)
+	keepAlive(o)
 }
 
 // SetSpriteFrames calls the engine's AnimatedSprite3D.set_sprite_frames.
 // It sets the property frames.
 func (o *AnimatedSprite3D) SetSpriteFrames(spriteFrames SpriteFramesClass) {
 	ptrcallVoidOfObject(&mbAnimatedSprite3DSetSpriteFrames, o.ptr(), ptrOf(spriteFrames))
+	keepAlive(o)
+	keepAlive(spriteFrames)
 }
 
 // Stop calls the engine's AnimatedSprite3D.stop.
 func (o *AnimatedSprite3D) Stop() {
 	ptrcallVoid(&mbAnimatedSprite3DStop, o.ptr())
+	keepAlive(o)
 }

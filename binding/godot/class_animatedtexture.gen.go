@@ -53,79 +53,101 @@ var (
 // GetCurrentFrame calls the engine's AnimatedTexture.get_current_frame.
 // It reads the property current_frame.
 func (o *AnimatedTexture) GetCurrentFrame() int64 {
-	return ptrcallInt(&mbAnimatedTextureGetCurrentFrame, o.ptr())
+	r := ptrcallInt(&mbAnimatedTextureGetCurrentFrame, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFps calls the engine's AnimatedTexture.get_fps.
 // It reads the property fps.
 func (o *AnimatedTexture) GetFps() float64 {
-	return ptrcallFloat(&mbAnimatedTextureGetFps, o.ptr())
+	r := ptrcallFloat(&mbAnimatedTextureGetFps, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFrameDelay calls the engine's AnimatedTexture.get_frame_delay.
 func (o *AnimatedTexture) GetFrameDelay(frame int64) float64 {
-	return ptrcallFloatOfInt(&mbAnimatedTextureGetFrameDelay, o.ptr(), frame)
+	r := ptrcallFloatOfInt(&mbAnimatedTextureGetFrameDelay, o.ptr(), frame)
+	keepAlive(o)
+	return r
 }
 
 // GetFrameTexture calls the engine's AnimatedTexture.get_frame_texture.
 func (o *AnimatedTexture) GetFrameTexture(frame int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbAnimatedTextureGetFrameTexture, o.ptr(), frame))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbAnimatedTextureGetFrameTexture, o.ptr(), frame))
+	keepAlive(o)
+	return r
 }
 
 // GetFrames calls the engine's AnimatedTexture.get_frames.
 // It reads the property frames.
 func (o *AnimatedTexture) GetFrames() int64 {
-	return ptrcallInt(&mbAnimatedTextureGetFrames, o.ptr())
+	r := ptrcallInt(&mbAnimatedTextureGetFrames, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOneshot calls the engine's AnimatedTexture.get_oneshot.
 // It reads the property oneshot.
 func (o *AnimatedTexture) GetOneshot() bool {
-	return ptrcallBool(&mbAnimatedTextureGetOneshot, o.ptr())
+	r := ptrcallBool(&mbAnimatedTextureGetOneshot, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPause calls the engine's AnimatedTexture.get_pause.
 // It reads the property pause.
 func (o *AnimatedTexture) GetPause() bool {
-	return ptrcallBool(&mbAnimatedTextureGetPause, o.ptr())
+	r := ptrcallBool(&mbAnimatedTextureGetPause, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCurrentFrame calls the engine's AnimatedTexture.set_current_frame.
 // It sets the property current_frame.
 func (o *AnimatedTexture) SetCurrentFrame(frame int64) {
 	ptrcallVoidOfInt(&mbAnimatedTextureSetCurrentFrame, o.ptr(), frame)
+	keepAlive(o)
 }
 
 // SetFps calls the engine's AnimatedTexture.set_fps.
 // It sets the property fps.
 func (o *AnimatedTexture) SetFps(fps float64) {
 	ptrcallVoidOfFloat(&mbAnimatedTextureSetFps, o.ptr(), fps)
+	keepAlive(o)
 }
 
 // SetFrameDelay calls the engine's AnimatedTexture.set_frame_delay.
 func (o *AnimatedTexture) SetFrameDelay(frame int64, delay float64) {
 	ptrcallVoidOfIntFloat(&mbAnimatedTextureSetFrameDelay, o.ptr(), frame, delay)
+	keepAlive(o)
 }
 
 // SetFrameTexture calls the engine's AnimatedTexture.set_frame_texture.
 func (o *AnimatedTexture) SetFrameTexture(frame int64, texture TextureClass) {
 	ptrcallVoidOfIntObject(&mbAnimatedTextureSetFrameTexture, o.ptr(), frame, ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetFrames calls the engine's AnimatedTexture.set_frames.
 // It sets the property frames.
 func (o *AnimatedTexture) SetFrames(frames int64) {
 	ptrcallVoidOfInt(&mbAnimatedTextureSetFrames, o.ptr(), frames)
+	keepAlive(o)
 }
 
 // SetOneshot calls the engine's AnimatedTexture.set_oneshot.
 // It sets the property oneshot.
 func (o *AnimatedTexture) SetOneshot(oneshot bool) {
 	ptrcallVoidOfBool(&mbAnimatedTextureSetOneshot, o.ptr(), oneshot)
+	keepAlive(o)
 }
 
 // SetPause calls the engine's AnimatedTexture.set_pause.
 // It sets the property pause.
 func (o *AnimatedTexture) SetPause(pause bool) {
 	ptrcallVoidOfBool(&mbAnimatedTextureSetPause, o.ptr(), pause)
+	keepAlive(o)
 }

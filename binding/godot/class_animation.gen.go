@@ -138,327 +138,429 @@ var (
 
 // AddTrack calls the engine's Animation.add_track.
 func (o *Animation) AddTrack(type_ int64, atPosition int64) int64 {
-	return ptrcallIntOfIntInt(&mbAnimationAddTrack, o.ptr(), type_, atPosition)
+	r := ptrcallIntOfIntInt(&mbAnimationAddTrack, o.ptr(), type_, atPosition)
+	keepAlive(o)
+	return r
 }
 
 // AnimationTrackGetKeyAnimation calls the engine's Animation.animation_track_get_key_animation.
 func (o *Animation) AnimationTrackGetKeyAnimation(trackIdx int64, keyIdx int64) string {
-	return ptrcallStringOfIntInt(&mbAnimationAnimationTrackGetKeyAnimation, o.ptr(), trackIdx, keyIdx)
+	r := ptrcallStringOfIntInt(&mbAnimationAnimationTrackGetKeyAnimation, o.ptr(), trackIdx, keyIdx)
+	keepAlive(o)
+	return r
 }
 
 // AnimationTrackInsertKey calls the engine's Animation.animation_track_insert_key.
 func (o *Animation) AnimationTrackInsertKey(trackIdx int64, time float64, animation string) int64 {
-	return ptrcallIntOfIntFloatString(&mbAnimationAnimationTrackInsertKey, o.ptr(), trackIdx, time, animation)
+	r := ptrcallIntOfIntFloatString(&mbAnimationAnimationTrackInsertKey, o.ptr(), trackIdx, time, animation)
+	keepAlive(o)
+	return r
 }
 
 // AnimationTrackSetKeyAnimation calls the engine's Animation.animation_track_set_key_animation.
 func (o *Animation) AnimationTrackSetKeyAnimation(trackIdx int64, keyIdx int64, animation string) {
 	ptrcallVoidOfIntIntString(&mbAnimationAnimationTrackSetKeyAnimation, o.ptr(), trackIdx, keyIdx, animation)
+	keepAlive(o)
 }
 
 // AudioTrackGetKeyEndOffset calls the engine's Animation.audio_track_get_key_end_offset.
 func (o *Animation) AudioTrackGetKeyEndOffset(trackIdx int64, keyIdx int64) float64 {
-	return ptrcallFloatOfIntInt(&mbAnimationAudioTrackGetKeyEndOffset, o.ptr(), trackIdx, keyIdx)
+	r := ptrcallFloatOfIntInt(&mbAnimationAudioTrackGetKeyEndOffset, o.ptr(), trackIdx, keyIdx)
+	keepAlive(o)
+	return r
 }
 
 // AudioTrackGetKeyStartOffset calls the engine's Animation.audio_track_get_key_start_offset.
 func (o *Animation) AudioTrackGetKeyStartOffset(trackIdx int64, keyIdx int64) float64 {
-	return ptrcallFloatOfIntInt(&mbAnimationAudioTrackGetKeyStartOffset, o.ptr(), trackIdx, keyIdx)
+	r := ptrcallFloatOfIntInt(&mbAnimationAudioTrackGetKeyStartOffset, o.ptr(), trackIdx, keyIdx)
+	keepAlive(o)
+	return r
 }
 
 // AudioTrackGetKeyStream calls the engine's Animation.audio_track_get_key_stream.
 func (o *Animation) AudioTrackGetKeyStream(trackIdx int64, keyIdx int64) *Resource {
-	return wrapReference[Resource](ptrcallObjectOfIntInt(&mbAnimationAudioTrackGetKeyStream, o.ptr(), trackIdx, keyIdx))
+	r := wrapReference[Resource](ptrcallObjectOfIntInt(&mbAnimationAudioTrackGetKeyStream, o.ptr(), trackIdx, keyIdx))
+	keepAlive(o)
+	return r
 }
 
 // AudioTrackInsertKey calls the engine's Animation.audio_track_insert_key.
 func (o *Animation) AudioTrackInsertKey(trackIdx int64, time float64, stream ResourceClass, startOffset float64, endOffset float64) int64 {
-	return ptrcallIntOfIntFloatObjectFloatFloat(&mbAnimationAudioTrackInsertKey, o.ptr(), trackIdx, time, ptrOf(stream), startOffset, endOffset)
+	r := ptrcallIntOfIntFloatObjectFloatFloat(&mbAnimationAudioTrackInsertKey, o.ptr(), trackIdx, time, ptrOf(stream), startOffset, endOffset)
+	keepAlive(o)
+	keepAlive(stream)
+	return r
 }
 
 // AudioTrackSetKeyEndOffset calls the engine's Animation.audio_track_set_key_end_offset.
 func (o *Animation) AudioTrackSetKeyEndOffset(trackIdx int64, keyIdx int64, offset float64) {
 	ptrcallVoidOfIntIntFloat(&mbAnimationAudioTrackSetKeyEndOffset, o.ptr(), trackIdx, keyIdx, offset)
+	keepAlive(o)
 }
 
 // AudioTrackSetKeyStartOffset calls the engine's Animation.audio_track_set_key_start_offset.
 func (o *Animation) AudioTrackSetKeyStartOffset(trackIdx int64, keyIdx int64, offset float64) {
 	ptrcallVoidOfIntIntFloat(&mbAnimationAudioTrackSetKeyStartOffset, o.ptr(), trackIdx, keyIdx, offset)
+	keepAlive(o)
 }
 
 // AudioTrackSetKeyStream calls the engine's Animation.audio_track_set_key_stream.
 func (o *Animation) AudioTrackSetKeyStream(trackIdx int64, keyIdx int64, stream ResourceClass) {
 	ptrcallVoidOfIntIntObject(&mbAnimationAudioTrackSetKeyStream, o.ptr(), trackIdx, keyIdx, ptrOf(stream))
+	keepAlive(o)
+	keepAlive(stream)
 }
 
 // BezierTrackGetKeyInHandle calls the engine's Animation.bezier_track_get_key_in_handle.
 func (o *Animation) BezierTrackGetKeyInHandle(trackIdx int64, keyIdx int64) gdnative.Vector2 {
-	return ptrcallVector2OfIntInt(&mbAnimationBezierTrackGetKeyInHandle, o.ptr(), trackIdx, keyIdx)
+	r := ptrcallVector2OfIntInt(&mbAnimationBezierTrackGetKeyInHandle, o.ptr(), trackIdx, keyIdx)
+	keepAlive(o)
+	return r
 }
 
 // BezierTrackGetKeyOutHandle calls the engine's Animation.bezier_track_get_key_out_handle.
 func (o *Animation) BezierTrackGetKeyOutHandle(trackIdx int64, keyIdx int64) gdnative.Vector2 {
-	return ptrcallVector2OfIntInt(&mbAnimationBezierTrackGetKeyOutHandle, o.ptr(), trackIdx, keyIdx)
+	r := ptrcallVector2OfIntInt(&mbAnimationBezierTrackGetKeyOutHandle, o.ptr(), trackIdx, keyIdx)
+	keepAlive(o)
+	return r
 }
 
 // BezierTrackGetKeyValue calls the engine's Animation.bezier_track_get_key_value.
 func (o *Animation) BezierTrackGetKeyValue(trackIdx int64, keyIdx int64) float64 {
-	return ptrcallFloatOfIntInt(&mbAnimationBezierTrackGetKeyValue, o.ptr(), trackIdx, keyIdx)
+	r := ptrcallFloatOfIntInt(&mbAnimationBezierTrackGetKeyValue, o.ptr(), trackIdx, keyIdx)
+	keepAlive(o)
+	return r
 }
 
 // BezierTrackInsertKey calls the engine's Animation.bezier_track_insert_key.
 func (o *Animation) BezierTrackInsertKey(trackIdx int64, time float64, value float64, inHandle gdnative.Vector2, outHandle gdnative.Vector2) int64 {
-	return ptrcallIntOfIntFloatFloatVector2Vector2(&mbAnimationBezierTrackInsertKey, o.ptr(), trackIdx, time, value, inHandle, outHandle)
+	r := ptrcallIntOfIntFloatFloatVector2Vector2(&mbAnimationBezierTrackInsertKey, o.ptr(), trackIdx, time, value, inHandle, outHandle)
+	keepAlive(o)
+	return r
 }
 
 // BezierTrackInterpolate calls the engine's Animation.bezier_track_interpolate.
 func (o *Animation) BezierTrackInterpolate(trackIdx int64, time float64) float64 {
-	return ptrcallFloatOfIntFloat(&mbAnimationBezierTrackInterpolate, o.ptr(), trackIdx, time)
+	r := ptrcallFloatOfIntFloat(&mbAnimationBezierTrackInterpolate, o.ptr(), trackIdx, time)
+	keepAlive(o)
+	return r
 }
 
 // BezierTrackSetKeyInHandle calls the engine's Animation.bezier_track_set_key_in_handle.
 func (o *Animation) BezierTrackSetKeyInHandle(trackIdx int64, keyIdx int64, inHandle gdnative.Vector2) {
 	ptrcallVoidOfIntIntVector2(&mbAnimationBezierTrackSetKeyInHandle, o.ptr(), trackIdx, keyIdx, inHandle)
+	keepAlive(o)
 }
 
 // BezierTrackSetKeyOutHandle calls the engine's Animation.bezier_track_set_key_out_handle.
 func (o *Animation) BezierTrackSetKeyOutHandle(trackIdx int64, keyIdx int64, outHandle gdnative.Vector2) {
 	ptrcallVoidOfIntIntVector2(&mbAnimationBezierTrackSetKeyOutHandle, o.ptr(), trackIdx, keyIdx, outHandle)
+	keepAlive(o)
 }
 
 // BezierTrackSetKeyValue calls the engine's Animation.bezier_track_set_key_value.
 func (o *Animation) BezierTrackSetKeyValue(trackIdx int64, keyIdx int64, value float64) {
 	ptrcallVoidOfIntIntFloat(&mbAnimationBezierTrackSetKeyValue, o.ptr(), trackIdx, keyIdx, value)
+	keepAlive(o)
 }
 
 // Clear calls the engine's Animation.clear.
 func (o *Animation) Clear() {
 	ptrcallVoid(&mbAnimationClear, o.ptr())
+	keepAlive(o)
 }
 
 // CopyTrack calls the engine's Animation.copy_track.
 func (o *Animation) CopyTrack(trackIdx int64, toAnimation AnimationClass) {
 	ptrcallVoidOfIntObject(&mbAnimationCopyTrack, o.ptr(), trackIdx, ptrOf(toAnimation))
+	keepAlive(o)
+	keepAlive(toAnimation)
 }
 
 // FindTrack calls the engine's Animation.find_track.
 func (o *Animation) FindTrack(path gdnative.NodePath) int64 {
-	return ptrcallIntOfNodePath(&mbAnimationFindTrack, o.ptr(), path)
+	r := ptrcallIntOfNodePath(&mbAnimationFindTrack, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // GetLength calls the engine's Animation.get_length.
 // It reads the property length.
 func (o *Animation) GetLength() float64 {
-	return ptrcallFloat(&mbAnimationGetLength, o.ptr())
+	r := ptrcallFloat(&mbAnimationGetLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStep calls the engine's Animation.get_step.
 // It reads the property step.
 func (o *Animation) GetStep() float64 {
-	return ptrcallFloat(&mbAnimationGetStep, o.ptr())
+	r := ptrcallFloat(&mbAnimationGetStep, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTrackCount calls the engine's Animation.get_track_count.
 func (o *Animation) GetTrackCount() int64 {
-	return ptrcallInt(&mbAnimationGetTrackCount, o.ptr())
+	r := ptrcallInt(&mbAnimationGetTrackCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasLoop calls the engine's Animation.has_loop.
 // It reads the property loop.
 func (o *Animation) HasLoop() bool {
-	return ptrcallBool(&mbAnimationHasLoop, o.ptr())
+	r := ptrcallBool(&mbAnimationHasLoop, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MethodTrackGetKeyIndices calls the engine's Animation.method_track_get_key_indices.
 func (o *Animation) MethodTrackGetKeyIndices(trackIdx int64, timeSec float64, delta float64) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfIntFloatFloat(&mbAnimationMethodTrackGetKeyIndices, o.ptr(), trackIdx, timeSec, delta)
+	r := ptrcallPoolIntArrayOfIntFloatFloat(&mbAnimationMethodTrackGetKeyIndices, o.ptr(), trackIdx, timeSec, delta)
+	keepAlive(o)
+	return r
 }
 
 // MethodTrackGetName calls the engine's Animation.method_track_get_name.
 func (o *Animation) MethodTrackGetName(trackIdx int64, keyIdx int64) string {
-	return ptrcallStringOfIntInt(&mbAnimationMethodTrackGetName, o.ptr(), trackIdx, keyIdx)
+	r := ptrcallStringOfIntInt(&mbAnimationMethodTrackGetName, o.ptr(), trackIdx, keyIdx)
+	keepAlive(o)
+	return r
 }
 
 // MethodTrackGetParams calls the engine's Animation.method_track_get_params.
 func (o *Animation) MethodTrackGetParams(trackIdx int64, keyIdx int64) gdnative.Array {
-	return ptrcallArrayOfIntInt(&mbAnimationMethodTrackGetParams, o.ptr(), trackIdx, keyIdx)
+	r := ptrcallArrayOfIntInt(&mbAnimationMethodTrackGetParams, o.ptr(), trackIdx, keyIdx)
+	keepAlive(o)
+	return r
 }
 
 // RemoveTrack calls the engine's Animation.remove_track.
 func (o *Animation) RemoveTrack(trackIdx int64) {
 	ptrcallVoidOfInt(&mbAnimationRemoveTrack, o.ptr(), trackIdx)
+	keepAlive(o)
 }
 
 // SetLength calls the engine's Animation.set_length.
 // It sets the property length.
 func (o *Animation) SetLength(timeSec float64) {
 	ptrcallVoidOfFloat(&mbAnimationSetLength, o.ptr(), timeSec)
+	keepAlive(o)
 }
 
 // SetLoop calls the engine's Animation.set_loop.
 // It sets the property loop.
 func (o *Animation) SetLoop(enabled bool) {
 	ptrcallVoidOfBool(&mbAnimationSetLoop, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetStep calls the engine's Animation.set_step.
 // It sets the property step.
 func (o *Animation) SetStep(sizeSec float64) {
 	ptrcallVoidOfFloat(&mbAnimationSetStep, o.ptr(), sizeSec)
+	keepAlive(o)
 }
 
 // TrackFindKey calls the engine's Animation.track_find_key.
 func (o *Animation) TrackFindKey(trackIdx int64, time float64, exact bool) int64 {
-	return ptrcallIntOfIntFloatBool(&mbAnimationTrackFindKey, o.ptr(), trackIdx, time, exact)
+	r := ptrcallIntOfIntFloatBool(&mbAnimationTrackFindKey, o.ptr(), trackIdx, time, exact)
+	keepAlive(o)
+	return r
 }
 
 // TrackGetInterpolationLoopWrap calls the engine's Animation.track_get_interpolation_loop_wrap.
 func (o *Animation) TrackGetInterpolationLoopWrap(trackIdx int64) bool {
-	return ptrcallBoolOfInt(&mbAnimationTrackGetInterpolationLoopWrap, o.ptr(), trackIdx)
+	r := ptrcallBoolOfInt(&mbAnimationTrackGetInterpolationLoopWrap, o.ptr(), trackIdx)
+	keepAlive(o)
+	return r
 }
 
 // TrackGetInterpolationType calls the engine's Animation.track_get_interpolation_type.
 func (o *Animation) TrackGetInterpolationType(trackIdx int64) AnimationInterpolationType {
-	return AnimationInterpolationType(ptrcallEnumOfInt(&mbAnimationTrackGetInterpolationType, o.ptr(), trackIdx))
+	r := AnimationInterpolationType(ptrcallEnumOfInt(&mbAnimationTrackGetInterpolationType, o.ptr(), trackIdx))
+	keepAlive(o)
+	return r
 }
 
 // TrackGetKeyCount calls the engine's Animation.track_get_key_count.
 func (o *Animation) TrackGetKeyCount(trackIdx int64) int64 {
-	return ptrcallIntOfInt(&mbAnimationTrackGetKeyCount, o.ptr(), trackIdx)
+	r := ptrcallIntOfInt(&mbAnimationTrackGetKeyCount, o.ptr(), trackIdx)
+	keepAlive(o)
+	return r
 }
 
 // TrackGetKeyTime calls the engine's Animation.track_get_key_time.
 func (o *Animation) TrackGetKeyTime(trackIdx int64, keyIdx int64) float64 {
-	return ptrcallFloatOfIntInt(&mbAnimationTrackGetKeyTime, o.ptr(), trackIdx, keyIdx)
+	r := ptrcallFloatOfIntInt(&mbAnimationTrackGetKeyTime, o.ptr(), trackIdx, keyIdx)
+	keepAlive(o)
+	return r
 }
 
 // TrackGetKeyTransition calls the engine's Animation.track_get_key_transition.
 func (o *Animation) TrackGetKeyTransition(trackIdx int64, keyIdx int64) float64 {
-	return ptrcallFloatOfIntInt(&mbAnimationTrackGetKeyTransition, o.ptr(), trackIdx, keyIdx)
+	r := ptrcallFloatOfIntInt(&mbAnimationTrackGetKeyTransition, o.ptr(), trackIdx, keyIdx)
+	keepAlive(o)
+	return r
 }
 
 // TrackGetKeyValue calls the engine's Animation.track_get_key_value.
 // The result belongs to the caller, who destroys it.
 func (o *Animation) TrackGetKeyValue(trackIdx int64, keyIdx int64) gdnative.Variant {
-	return ptrcallVariantOfIntInt(&mbAnimationTrackGetKeyValue, o.ptr(), trackIdx, keyIdx)
+	r := ptrcallVariantOfIntInt(&mbAnimationTrackGetKeyValue, o.ptr(), trackIdx, keyIdx)
+	keepAlive(o)
+	return r
 }
 
 // TrackGetPath calls the engine's Animation.track_get_path.
 func (o *Animation) TrackGetPath(trackIdx int64) gdnative.NodePath {
-	return ptrcallNodePathOfInt(&mbAnimationTrackGetPath, o.ptr(), trackIdx)
+	r := ptrcallNodePathOfInt(&mbAnimationTrackGetPath, o.ptr(), trackIdx)
+	keepAlive(o)
+	return r
 }
 
 // TrackGetType calls the engine's Animation.track_get_type.
 func (o *Animation) TrackGetType(trackIdx int64) AnimationTrackType {
-	return AnimationTrackType(ptrcallEnumOfInt(&mbAnimationTrackGetType, o.ptr(), trackIdx))
+	r := AnimationTrackType(ptrcallEnumOfInt(&mbAnimationTrackGetType, o.ptr(), trackIdx))
+	keepAlive(o)
+	return r
 }
 
 // TrackInsertKey calls the engine's Animation.track_insert_key.
 func (o *Animation) TrackInsertKey(trackIdx int64, time float64, key gdnative.Variant, transition float64) {
 	ptrcallVoidOfIntFloatVariantFloat(&mbAnimationTrackInsertKey, o.ptr(), trackIdx, time, key, transition)
+	keepAlive(o)
 }
 
 // TrackIsEnabled calls the engine's Animation.track_is_enabled.
 func (o *Animation) TrackIsEnabled(trackIdx int64) bool {
-	return ptrcallBoolOfInt(&mbAnimationTrackIsEnabled, o.ptr(), trackIdx)
+	r := ptrcallBoolOfInt(&mbAnimationTrackIsEnabled, o.ptr(), trackIdx)
+	keepAlive(o)
+	return r
 }
 
 // TrackIsImported calls the engine's Animation.track_is_imported.
 func (o *Animation) TrackIsImported(trackIdx int64) bool {
-	return ptrcallBoolOfInt(&mbAnimationTrackIsImported, o.ptr(), trackIdx)
+	r := ptrcallBoolOfInt(&mbAnimationTrackIsImported, o.ptr(), trackIdx)
+	keepAlive(o)
+	return r
 }
 
 // TrackMoveDown calls the engine's Animation.track_move_down.
 func (o *Animation) TrackMoveDown(trackIdx int64) {
 	ptrcallVoidOfInt(&mbAnimationTrackMoveDown, o.ptr(), trackIdx)
+	keepAlive(o)
 }
 
 // TrackMoveTo calls the engine's Animation.track_move_to.
 func (o *Animation) TrackMoveTo(trackIdx int64, toIdx int64) {
 	ptrcallVoidOfIntInt(&mbAnimationTrackMoveTo, o.ptr(), trackIdx, toIdx)
+	keepAlive(o)
 }
 
 // TrackMoveUp calls the engine's Animation.track_move_up.
 func (o *Animation) TrackMoveUp(trackIdx int64) {
 	ptrcallVoidOfInt(&mbAnimationTrackMoveUp, o.ptr(), trackIdx)
+	keepAlive(o)
 }
 
 // TrackRemoveKey calls the engine's Animation.track_remove_key.
 func (o *Animation) TrackRemoveKey(trackIdx int64, keyIdx int64) {
 	ptrcallVoidOfIntInt(&mbAnimationTrackRemoveKey, o.ptr(), trackIdx, keyIdx)
+	keepAlive(o)
 }
 
 // TrackRemoveKeyAtPosition calls the engine's Animation.track_remove_key_at_position.
 func (o *Animation) TrackRemoveKeyAtPosition(trackIdx int64, position float64) {
 	ptrcallVoidOfIntFloat(&mbAnimationTrackRemoveKeyAtPosition, o.ptr(), trackIdx, position)
+	keepAlive(o)
 }
 
 // TrackSetEnabled calls the engine's Animation.track_set_enabled.
 func (o *Animation) TrackSetEnabled(trackIdx int64, enabled bool) {
 	ptrcallVoidOfIntBool(&mbAnimationTrackSetEnabled, o.ptr(), trackIdx, enabled)
+	keepAlive(o)
 }
 
 // TrackSetImported calls the engine's Animation.track_set_imported.
 func (o *Animation) TrackSetImported(trackIdx int64, imported bool) {
 	ptrcallVoidOfIntBool(&mbAnimationTrackSetImported, o.ptr(), trackIdx, imported)
+	keepAlive(o)
 }
 
 // TrackSetInterpolationLoopWrap calls the engine's Animation.track_set_interpolation_loop_wrap.
 func (o *Animation) TrackSetInterpolationLoopWrap(trackIdx int64, interpolation bool) {
 	ptrcallVoidOfIntBool(&mbAnimationTrackSetInterpolationLoopWrap, o.ptr(), trackIdx, interpolation)
+	keepAlive(o)
 }
 
 // TrackSetInterpolationType calls the engine's Animation.track_set_interpolation_type.
 func (o *Animation) TrackSetInterpolationType(trackIdx int64, interpolation int64) {
 	ptrcallVoidOfIntInt(&mbAnimationTrackSetInterpolationType, o.ptr(), trackIdx, interpolation)
+	keepAlive(o)
 }
 
 // TrackSetKeyTime calls the engine's Animation.track_set_key_time.
 func (o *Animation) TrackSetKeyTime(trackIdx int64, keyIdx int64, time float64) {
 	ptrcallVoidOfIntIntFloat(&mbAnimationTrackSetKeyTime, o.ptr(), trackIdx, keyIdx, time)
+	keepAlive(o)
 }
 
 // TrackSetKeyTransition calls the engine's Animation.track_set_key_transition.
 func (o *Animation) TrackSetKeyTransition(trackIdx int64, keyIdx int64, transition float64) {
 	ptrcallVoidOfIntIntFloat(&mbAnimationTrackSetKeyTransition, o.ptr(), trackIdx, keyIdx, transition)
+	keepAlive(o)
 }
 
 // TrackSetKeyValue calls the engine's Animation.track_set_key_value.
 func (o *Animation) TrackSetKeyValue(trackIdx int64, key int64, value gdnative.Variant) {
 	ptrcallVoidOfIntIntVariant(&mbAnimationTrackSetKeyValue, o.ptr(), trackIdx, key, value)
+	keepAlive(o)
 }
 
 // TrackSetPath calls the engine's Animation.track_set_path.
 func (o *Animation) TrackSetPath(trackIdx int64, path gdnative.NodePath) {
 	ptrcallVoidOfIntNodePath(&mbAnimationTrackSetPath, o.ptr(), trackIdx, path)
+	keepAlive(o)
 }
 
 // TrackSwap calls the engine's Animation.track_swap.
 func (o *Animation) TrackSwap(trackIdx int64, withIdx int64) {
 	ptrcallVoidOfIntInt(&mbAnimationTrackSwap, o.ptr(), trackIdx, withIdx)
+	keepAlive(o)
 }
 
 // TransformTrackInsertKey calls the engine's Animation.transform_track_insert_key.
 func (o *Animation) TransformTrackInsertKey(trackIdx int64, time float64, location gdnative.Vector3, rotation gdnative.Quat, scale gdnative.Vector3) int64 {
-	return ptrcallIntOfIntFloatVector3QuatVector3(&mbAnimationTransformTrackInsertKey, o.ptr(), trackIdx, time, location, rotation, scale)
+	r := ptrcallIntOfIntFloatVector3QuatVector3(&mbAnimationTransformTrackInsertKey, o.ptr(), trackIdx, time, location, rotation, scale)
+	keepAlive(o)
+	return r
 }
 
 // TransformTrackInterpolate calls the engine's Animation.transform_track_interpolate.
 func (o *Animation) TransformTrackInterpolate(trackIdx int64, timeSec float64) gdnative.Array {
-	return ptrcallArrayOfIntFloat(&mbAnimationTransformTrackInterpolate, o.ptr(), trackIdx, timeSec)
+	r := ptrcallArrayOfIntFloat(&mbAnimationTransformTrackInterpolate, o.ptr(), trackIdx, timeSec)
+	keepAlive(o)
+	return r
 }
 
 // ValueTrackGetKeyIndices calls the engine's Animation.value_track_get_key_indices.
 func (o *Animation) ValueTrackGetKeyIndices(trackIdx int64, timeSec float64, delta float64) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfIntFloatFloat(&mbAnimationValueTrackGetKeyIndices, o.ptr(), trackIdx, timeSec, delta)
+	r := ptrcallPoolIntArrayOfIntFloatFloat(&mbAnimationValueTrackGetKeyIndices, o.ptr(), trackIdx, timeSec, delta)
+	keepAlive(o)
+	return r
 }
 
 // ValueTrackGetUpdateMode calls the engine's Animation.value_track_get_update_mode.
 func (o *Animation) ValueTrackGetUpdateMode(trackIdx int64) AnimationUpdateMode {
-	return AnimationUpdateMode(ptrcallEnumOfInt(&mbAnimationValueTrackGetUpdateMode, o.ptr(), trackIdx))
+	r := AnimationUpdateMode(ptrcallEnumOfInt(&mbAnimationValueTrackGetUpdateMode, o.ptr(), trackIdx))
+	keepAlive(o)
+	return r
 }
 
 // ValueTrackSetUpdateMode calls the engine's Animation.value_track_set_update_mode.
 func (o *Animation) ValueTrackSetUpdateMode(trackIdx int64, mode int64) {
 	ptrcallVoidOfIntInt(&mbAnimationValueTrackSetUpdateMode, o.ptr(), trackIdx, mode)
+	keepAlive(o)
 }

@@ -66,67 +66,88 @@ var (
 // AddInput calls the engine's AnimationNode.add_input.
 func (o *AnimationNode) AddInput(name string) {
 	ptrcallVoidOfString(&mbAnimationNodeAddInput, o.ptr(), name)
+	keepAlive(o)
 }
 
 // BlendAnimation calls the engine's AnimationNode.blend_animation.
 func (o *AnimationNode) BlendAnimation(animation string, time float64, delta float64, seeked bool, blend float64) {
 	ptrcallVoidOfStringFloatFloatBoolFloat(&mbAnimationNodeBlendAnimation, o.ptr(), animation, time, delta, seeked, blend)
+	keepAlive(o)
 }
 
 // BlendInput calls the engine's AnimationNode.blend_input.
 func (o *AnimationNode) BlendInput(inputIndex int64, time float64, seek bool, blend float64, filter int64, optimize bool) float64 {
-	return ptrcallFloatOfIntFloatBoolFloatIntBool(&mbAnimationNodeBlendInput, o.ptr(), inputIndex, time, seek, blend, filter, optimize)
+	r := ptrcallFloatOfIntFloatBoolFloatIntBool(&mbAnimationNodeBlendInput, o.ptr(), inputIndex, time, seek, blend, filter, optimize)
+	keepAlive(o)
+	return r
 }
 
 // BlendNode calls the engine's AnimationNode.blend_node.
 func (o *AnimationNode) BlendNode(name string, node AnimationNodeClass, time float64, seek bool, blend float64, filter int64, optimize bool) float64 {
-	return ptrcallFloatOfStringObjectFloatBoolFloatIntBool(&mbAnimationNodeBlendNode, o.ptr(), name, ptrOf(node), time, seek, blend, filter, optimize)
+	r := ptrcallFloatOfStringObjectFloatBoolFloatIntBool(&mbAnimationNodeBlendNode, o.ptr(), name, ptrOf(node), time, seek, blend, filter, optimize)
+	keepAlive(o)
+	keepAlive(node)
+	return r
 }
 
 // GetInputCount calls the engine's AnimationNode.get_input_count.
 func (o *AnimationNode) GetInputCount() int64 {
-	return ptrcallInt(&mbAnimationNodeGetInputCount, o.ptr())
+	r := ptrcallInt(&mbAnimationNodeGetInputCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInputName calls the engine's AnimationNode.get_input_name.
 func (o *AnimationNode) GetInputName(input int64) string {
-	return ptrcallStringOfInt(&mbAnimationNodeGetInputName, o.ptr(), input)
+	r := ptrcallStringOfInt(&mbAnimationNodeGetInputName, o.ptr(), input)
+	keepAlive(o)
+	return r
 }
 
 // GetParameter calls the engine's AnimationNode.get_parameter.
 // The result belongs to the caller, who destroys it.
 func (o *AnimationNode) GetParameter(name string) gdnative.Variant {
-	return ptrcallVariantOfString(&mbAnimationNodeGetParameter, o.ptr(), name)
+	r := ptrcallVariantOfString(&mbAnimationNodeGetParameter, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // IsFilterEnabled calls the engine's AnimationNode.is_filter_enabled.
 // It reads the property filter_enabled.
 func (o *AnimationNode) IsFilterEnabled() bool {
-	return ptrcallBool(&mbAnimationNodeIsFilterEnabled, o.ptr())
+	r := ptrcallBool(&mbAnimationNodeIsFilterEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPathFiltered calls the engine's AnimationNode.is_path_filtered.
 func (o *AnimationNode) IsPathFiltered(path gdnative.NodePath) bool {
-	return ptrcallBoolOfNodePath(&mbAnimationNodeIsPathFiltered, o.ptr(), path)
+	r := ptrcallBoolOfNodePath(&mbAnimationNodeIsPathFiltered, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // RemoveInput calls the engine's AnimationNode.remove_input.
 func (o *AnimationNode) RemoveInput(index int64) {
 	ptrcallVoidOfInt(&mbAnimationNodeRemoveInput, o.ptr(), index)
+	keepAlive(o)
 }
 
 // SetFilterEnabled calls the engine's AnimationNode.set_filter_enabled.
 // It sets the property filter_enabled.
 func (o *AnimationNode) SetFilterEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbAnimationNodeSetFilterEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetFilterPath calls the engine's AnimationNode.set_filter_path.
 func (o *AnimationNode) SetFilterPath(path gdnative.NodePath, enable bool) {
 	ptrcallVoidOfNodePathBool(&mbAnimationNodeSetFilterPath, o.ptr(), path, enable)
+	keepAlive(o)
 }
 
 // SetParameter calls the engine's AnimationNode.set_parameter.
 func (o *AnimationNode) SetParameter(name string, value gdnative.Variant) {
 	ptrcallVoidOfStringVariant(&mbAnimationNodeSetParameter, o.ptr(), name, value)
+	keepAlive(o)
 }

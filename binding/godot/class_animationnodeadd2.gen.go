@@ -36,11 +36,14 @@ var (
 // IsUsingSync calls the engine's AnimationNodeAdd2.is_using_sync.
 // It reads the property sync.
 func (o *AnimationNodeAdd2) IsUsingSync() bool {
-	return ptrcallBool(&mbAnimationNodeAdd2IsUsingSync, o.ptr())
+	r := ptrcallBool(&mbAnimationNodeAdd2IsUsingSync, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetUseSync calls the engine's AnimationNodeAdd2.set_use_sync.
 // It sets the property sync.
 func (o *AnimationNodeAdd2) SetUseSync(enable bool) {
 	ptrcallVoidOfBool(&mbAnimationNodeAdd2SetUseSync, o.ptr(), enable)
+	keepAlive(o)
 }

@@ -36,11 +36,14 @@ var (
 // IsUsingSync calls the engine's AnimationNodeAdd3.is_using_sync.
 // It reads the property sync.
 func (o *AnimationNodeAdd3) IsUsingSync() bool {
-	return ptrcallBool(&mbAnimationNodeAdd3IsUsingSync, o.ptr())
+	r := ptrcallBool(&mbAnimationNodeAdd3IsUsingSync, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetUseSync calls the engine's AnimationNodeAdd3.set_use_sync.
 // It sets the property sync.
 func (o *AnimationNodeAdd3) SetUseSync(enable bool) {
 	ptrcallVoidOfBool(&mbAnimationNodeAdd3SetUseSync, o.ptr(), enable)
+	keepAlive(o)
 }

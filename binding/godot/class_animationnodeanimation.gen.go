@@ -36,11 +36,14 @@ var (
 // GetAnimation calls the engine's AnimationNodeAnimation.get_animation.
 // It reads the property animation.
 func (o *AnimationNodeAnimation) GetAnimation() string {
-	return ptrcallString(&mbAnimationNodeAnimationGetAnimation, o.ptr())
+	r := ptrcallString(&mbAnimationNodeAnimationGetAnimation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAnimation calls the engine's AnimationNodeAnimation.set_animation.
 // It sets the property animation.
 func (o *AnimationNodeAnimation) SetAnimation(name string) {
 	ptrcallVoidOfString(&mbAnimationNodeAnimationSetAnimation, o.ptr(), name)
+	keepAlive(o)
 }

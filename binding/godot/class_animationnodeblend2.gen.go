@@ -36,11 +36,14 @@ var (
 // IsUsingSync calls the engine's AnimationNodeBlend2.is_using_sync.
 // It reads the property sync.
 func (o *AnimationNodeBlend2) IsUsingSync() bool {
-	return ptrcallBool(&mbAnimationNodeBlend2IsUsingSync, o.ptr())
+	r := ptrcallBool(&mbAnimationNodeBlend2IsUsingSync, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetUseSync calls the engine's AnimationNodeBlend2.set_use_sync.
 // It sets the property sync.
 func (o *AnimationNodeBlend2) SetUseSync(enable bool) {
 	ptrcallVoidOfBool(&mbAnimationNodeBlend2SetUseSync, o.ptr(), enable)
+	keepAlive(o)
 }

@@ -36,11 +36,14 @@ var (
 // IsUsingSync calls the engine's AnimationNodeBlend3.is_using_sync.
 // It reads the property sync.
 func (o *AnimationNodeBlend3) IsUsingSync() bool {
-	return ptrcallBool(&mbAnimationNodeBlend3IsUsingSync, o.ptr())
+	r := ptrcallBool(&mbAnimationNodeBlend3IsUsingSync, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetUseSync calls the engine's AnimationNodeBlend3.set_use_sync.
 // It sets the property sync.
 func (o *AnimationNodeBlend3) SetUseSync(enable bool) {
 	ptrcallVoidOfBool(&mbAnimationNodeBlend3SetUseSync, o.ptr(), enable)
+	keepAlive(o)
 }

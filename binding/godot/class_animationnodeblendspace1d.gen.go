@@ -51,82 +51,106 @@ var (
 // AddBlendPoint calls the engine's AnimationNodeBlendSpace1D.add_blend_point.
 func (o *AnimationNodeBlendSpace1D) AddBlendPoint(node AnimationRootNodeClass, pos float64, atIndex int64) {
 	ptrcallVoidOfObjectFloatInt(&mbAnimationNodeBlendSpace1DAddBlendPoint, o.ptr(), ptrOf(node), pos, atIndex)
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // GetBlendPointCount calls the engine's AnimationNodeBlendSpace1D.get_blend_point_count.
 func (o *AnimationNodeBlendSpace1D) GetBlendPointCount() int64 {
-	return ptrcallInt(&mbAnimationNodeBlendSpace1DGetBlendPointCount, o.ptr())
+	r := ptrcallInt(&mbAnimationNodeBlendSpace1DGetBlendPointCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBlendPointNode calls the engine's AnimationNodeBlendSpace1D.get_blend_point_node.
 func (o *AnimationNodeBlendSpace1D) GetBlendPointNode(point int64) *AnimationRootNode {
-	return wrapReference[AnimationRootNode](ptrcallObjectOfInt(&mbAnimationNodeBlendSpace1DGetBlendPointNode, o.ptr(), point))
+	r := wrapReference[AnimationRootNode](ptrcallObjectOfInt(&mbAnimationNodeBlendSpace1DGetBlendPointNode, o.ptr(), point))
+	keepAlive(o)
+	return r
 }
 
 // GetBlendPointPosition calls the engine's AnimationNodeBlendSpace1D.get_blend_point_position.
 func (o *AnimationNodeBlendSpace1D) GetBlendPointPosition(point int64) float64 {
-	return ptrcallFloatOfInt(&mbAnimationNodeBlendSpace1DGetBlendPointPosition, o.ptr(), point)
+	r := ptrcallFloatOfInt(&mbAnimationNodeBlendSpace1DGetBlendPointPosition, o.ptr(), point)
+	keepAlive(o)
+	return r
 }
 
 // GetMaxSpace calls the engine's AnimationNodeBlendSpace1D.get_max_space.
 // It reads the property max_space.
 func (o *AnimationNodeBlendSpace1D) GetMaxSpace() float64 {
-	return ptrcallFloat(&mbAnimationNodeBlendSpace1DGetMaxSpace, o.ptr())
+	r := ptrcallFloat(&mbAnimationNodeBlendSpace1DGetMaxSpace, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMinSpace calls the engine's AnimationNodeBlendSpace1D.get_min_space.
 // It reads the property min_space.
 func (o *AnimationNodeBlendSpace1D) GetMinSpace() float64 {
-	return ptrcallFloat(&mbAnimationNodeBlendSpace1DGetMinSpace, o.ptr())
+	r := ptrcallFloat(&mbAnimationNodeBlendSpace1DGetMinSpace, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSnap calls the engine's AnimationNodeBlendSpace1D.get_snap.
 // It reads the property snap.
 func (o *AnimationNodeBlendSpace1D) GetSnap() float64 {
-	return ptrcallFloat(&mbAnimationNodeBlendSpace1DGetSnap, o.ptr())
+	r := ptrcallFloat(&mbAnimationNodeBlendSpace1DGetSnap, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetValueLabel calls the engine's AnimationNodeBlendSpace1D.get_value_label.
 // It reads the property value_label.
 func (o *AnimationNodeBlendSpace1D) GetValueLabel() string {
-	return ptrcallString(&mbAnimationNodeBlendSpace1DGetValueLabel, o.ptr())
+	r := ptrcallString(&mbAnimationNodeBlendSpace1DGetValueLabel, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RemoveBlendPoint calls the engine's AnimationNodeBlendSpace1D.remove_blend_point.
 func (o *AnimationNodeBlendSpace1D) RemoveBlendPoint(point int64) {
 	ptrcallVoidOfInt(&mbAnimationNodeBlendSpace1DRemoveBlendPoint, o.ptr(), point)
+	keepAlive(o)
 }
 
 // SetBlendPointNode calls the engine's AnimationNodeBlendSpace1D.set_blend_point_node.
 func (o *AnimationNodeBlendSpace1D) SetBlendPointNode(point int64, node AnimationRootNodeClass) {
 	ptrcallVoidOfIntObject(&mbAnimationNodeBlendSpace1DSetBlendPointNode, o.ptr(), point, ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // SetBlendPointPosition calls the engine's AnimationNodeBlendSpace1D.set_blend_point_position.
 func (o *AnimationNodeBlendSpace1D) SetBlendPointPosition(point int64, pos float64) {
 	ptrcallVoidOfIntFloat(&mbAnimationNodeBlendSpace1DSetBlendPointPosition, o.ptr(), point, pos)
+	keepAlive(o)
 }
 
 // SetMaxSpace calls the engine's AnimationNodeBlendSpace1D.set_max_space.
 // It sets the property max_space.
 func (o *AnimationNodeBlendSpace1D) SetMaxSpace(maxSpace float64) {
 	ptrcallVoidOfFloat(&mbAnimationNodeBlendSpace1DSetMaxSpace, o.ptr(), maxSpace)
+	keepAlive(o)
 }
 
 // SetMinSpace calls the engine's AnimationNodeBlendSpace1D.set_min_space.
 // It sets the property min_space.
 func (o *AnimationNodeBlendSpace1D) SetMinSpace(minSpace float64) {
 	ptrcallVoidOfFloat(&mbAnimationNodeBlendSpace1DSetMinSpace, o.ptr(), minSpace)
+	keepAlive(o)
 }
 
 // SetSnap calls the engine's AnimationNodeBlendSpace1D.set_snap.
 // It sets the property snap.
 func (o *AnimationNodeBlendSpace1D) SetSnap(snap float64) {
 	ptrcallVoidOfFloat(&mbAnimationNodeBlendSpace1DSetSnap, o.ptr(), snap)
+	keepAlive(o)
 }
 
 // SetValueLabel calls the engine's AnimationNodeBlendSpace1D.set_value_label.
 // It sets the property value_label.
 func (o *AnimationNodeBlendSpace1D) SetValueLabel(text string) {
 	ptrcallVoidOfString(&mbAnimationNodeBlendSpace1DSetValueLabel, o.ptr(), text)
+	keepAlive(o)
 }

@@ -78,138 +78,177 @@ var (
 // AddBlendPoint calls the engine's AnimationNodeBlendSpace2D.add_blend_point.
 func (o *AnimationNodeBlendSpace2D) AddBlendPoint(node AnimationRootNodeClass, pos gdnative.Vector2, atIndex int64) {
 	ptrcallVoidOfObjectVector2Int(&mbAnimationNodeBlendSpace2DAddBlendPoint, o.ptr(), ptrOf(node), pos, atIndex)
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // AddTriangle calls the engine's AnimationNodeBlendSpace2D.add_triangle.
 func (o *AnimationNodeBlendSpace2D) AddTriangle(x int64, y int64, z int64, atIndex int64) {
 	ptrcallVoidOfIntIntIntInt(&mbAnimationNodeBlendSpace2DAddTriangle, o.ptr(), x, y, z, atIndex)
+	keepAlive(o)
 }
 
 // GetAutoTriangles calls the engine's AnimationNodeBlendSpace2D.get_auto_triangles.
 // It reads the property auto_triangles.
 func (o *AnimationNodeBlendSpace2D) GetAutoTriangles() bool {
-	return ptrcallBool(&mbAnimationNodeBlendSpace2DGetAutoTriangles, o.ptr())
+	r := ptrcallBool(&mbAnimationNodeBlendSpace2DGetAutoTriangles, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBlendMode calls the engine's AnimationNodeBlendSpace2D.get_blend_mode.
 // It reads the property blend_mode.
 func (o *AnimationNodeBlendSpace2D) GetBlendMode() AnimationNodeBlendSpace2DBlendMode {
-	return AnimationNodeBlendSpace2DBlendMode(ptrcallEnum(&mbAnimationNodeBlendSpace2DGetBlendMode, o.ptr()))
+	r := AnimationNodeBlendSpace2DBlendMode(ptrcallEnum(&mbAnimationNodeBlendSpace2DGetBlendMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetBlendPointCount calls the engine's AnimationNodeBlendSpace2D.get_blend_point_count.
 func (o *AnimationNodeBlendSpace2D) GetBlendPointCount() int64 {
-	return ptrcallInt(&mbAnimationNodeBlendSpace2DGetBlendPointCount, o.ptr())
+	r := ptrcallInt(&mbAnimationNodeBlendSpace2DGetBlendPointCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBlendPointNode calls the engine's AnimationNodeBlendSpace2D.get_blend_point_node.
 func (o *AnimationNodeBlendSpace2D) GetBlendPointNode(point int64) *AnimationRootNode {
-	return wrapReference[AnimationRootNode](ptrcallObjectOfInt(&mbAnimationNodeBlendSpace2DGetBlendPointNode, o.ptr(), point))
+	r := wrapReference[AnimationRootNode](ptrcallObjectOfInt(&mbAnimationNodeBlendSpace2DGetBlendPointNode, o.ptr(), point))
+	keepAlive(o)
+	return r
 }
 
 // GetBlendPointPosition calls the engine's AnimationNodeBlendSpace2D.get_blend_point_position.
 func (o *AnimationNodeBlendSpace2D) GetBlendPointPosition(point int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbAnimationNodeBlendSpace2DGetBlendPointPosition, o.ptr(), point)
+	r := ptrcallVector2OfInt(&mbAnimationNodeBlendSpace2DGetBlendPointPosition, o.ptr(), point)
+	keepAlive(o)
+	return r
 }
 
 // GetMaxSpace calls the engine's AnimationNodeBlendSpace2D.get_max_space.
 // It reads the property max_space.
 func (o *AnimationNodeBlendSpace2D) GetMaxSpace() gdnative.Vector2 {
-	return ptrcallVector2(&mbAnimationNodeBlendSpace2DGetMaxSpace, o.ptr())
+	r := ptrcallVector2(&mbAnimationNodeBlendSpace2DGetMaxSpace, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMinSpace calls the engine's AnimationNodeBlendSpace2D.get_min_space.
 // It reads the property min_space.
 func (o *AnimationNodeBlendSpace2D) GetMinSpace() gdnative.Vector2 {
-	return ptrcallVector2(&mbAnimationNodeBlendSpace2DGetMinSpace, o.ptr())
+	r := ptrcallVector2(&mbAnimationNodeBlendSpace2DGetMinSpace, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSnap calls the engine's AnimationNodeBlendSpace2D.get_snap.
 // It reads the property snap.
 func (o *AnimationNodeBlendSpace2D) GetSnap() gdnative.Vector2 {
-	return ptrcallVector2(&mbAnimationNodeBlendSpace2DGetSnap, o.ptr())
+	r := ptrcallVector2(&mbAnimationNodeBlendSpace2DGetSnap, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTriangleCount calls the engine's AnimationNodeBlendSpace2D.get_triangle_count.
 func (o *AnimationNodeBlendSpace2D) GetTriangleCount() int64 {
-	return ptrcallInt(&mbAnimationNodeBlendSpace2DGetTriangleCount, o.ptr())
+	r := ptrcallInt(&mbAnimationNodeBlendSpace2DGetTriangleCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTrianglePoint calls the engine's AnimationNodeBlendSpace2D.get_triangle_point.
 func (o *AnimationNodeBlendSpace2D) GetTrianglePoint(triangle int64, point int64) int64 {
-	return ptrcallIntOfIntInt(&mbAnimationNodeBlendSpace2DGetTrianglePoint, o.ptr(), triangle, point)
+	r := ptrcallIntOfIntInt(&mbAnimationNodeBlendSpace2DGetTrianglePoint, o.ptr(), triangle, point)
+	keepAlive(o)
+	return r
 }
 
 // GetXLabel calls the engine's AnimationNodeBlendSpace2D.get_x_label.
 // It reads the property x_label.
 func (o *AnimationNodeBlendSpace2D) GetXLabel() string {
-	return ptrcallString(&mbAnimationNodeBlendSpace2DGetXLabel, o.ptr())
+	r := ptrcallString(&mbAnimationNodeBlendSpace2DGetXLabel, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetYLabel calls the engine's AnimationNodeBlendSpace2D.get_y_label.
 // It reads the property y_label.
 func (o *AnimationNodeBlendSpace2D) GetYLabel() string {
-	return ptrcallString(&mbAnimationNodeBlendSpace2DGetYLabel, o.ptr())
+	r := ptrcallString(&mbAnimationNodeBlendSpace2DGetYLabel, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RemoveBlendPoint calls the engine's AnimationNodeBlendSpace2D.remove_blend_point.
 func (o *AnimationNodeBlendSpace2D) RemoveBlendPoint(point int64) {
 	ptrcallVoidOfInt(&mbAnimationNodeBlendSpace2DRemoveBlendPoint, o.ptr(), point)
+	keepAlive(o)
 }
 
 // RemoveTriangle calls the engine's AnimationNodeBlendSpace2D.remove_triangle.
 func (o *AnimationNodeBlendSpace2D) RemoveTriangle(triangle int64) {
 	ptrcallVoidOfInt(&mbAnimationNodeBlendSpace2DRemoveTriangle, o.ptr(), triangle)
+	keepAlive(o)
 }
 
 // SetAutoTriangles calls the engine's AnimationNodeBlendSpace2D.set_auto_triangles.
 // It sets the property auto_triangles.
 func (o *AnimationNodeBlendSpace2D) SetAutoTriangles(enable bool) {
 	ptrcallVoidOfBool(&mbAnimationNodeBlendSpace2DSetAutoTriangles, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetBlendMode calls the engine's AnimationNodeBlendSpace2D.set_blend_mode.
 // It sets the property blend_mode.
 func (o *AnimationNodeBlendSpace2D) SetBlendMode(mode int64) {
 	ptrcallVoidOfInt(&mbAnimationNodeBlendSpace2DSetBlendMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetBlendPointNode calls the engine's AnimationNodeBlendSpace2D.set_blend_point_node.
 func (o *AnimationNodeBlendSpace2D) SetBlendPointNode(point int64, node AnimationRootNodeClass) {
 	ptrcallVoidOfIntObject(&mbAnimationNodeBlendSpace2DSetBlendPointNode, o.ptr(), point, ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // SetBlendPointPosition calls the engine's AnimationNodeBlendSpace2D.set_blend_point_position.
 func (o *AnimationNodeBlendSpace2D) SetBlendPointPosition(point int64, pos gdnative.Vector2) {
 	ptrcallVoidOfIntVector2(&mbAnimationNodeBlendSpace2DSetBlendPointPosition, o.ptr(), point, pos)
+	keepAlive(o)
 }
 
 // SetMaxSpace calls the engine's AnimationNodeBlendSpace2D.set_max_space.
 // It sets the property max_space.
 func (o *AnimationNodeBlendSpace2D) SetMaxSpace(maxSpace gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbAnimationNodeBlendSpace2DSetMaxSpace, o.ptr(), maxSpace)
+	keepAlive(o)
 }
 
 // SetMinSpace calls the engine's AnimationNodeBlendSpace2D.set_min_space.
 // It sets the property min_space.
 func (o *AnimationNodeBlendSpace2D) SetMinSpace(minSpace gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbAnimationNodeBlendSpace2DSetMinSpace, o.ptr(), minSpace)
+	keepAlive(o)
 }
 
 // SetSnap calls the engine's AnimationNodeBlendSpace2D.set_snap.
 // It sets the property snap.
 func (o *AnimationNodeBlendSpace2D) SetSnap(snap gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbAnimationNodeBlendSpace2DSetSnap, o.ptr(), snap)
+	keepAlive(o)
 }
 
 // SetXLabel calls the engine's AnimationNodeBlendSpace2D.set_x_label.
 // It sets the property x_label.
 func (o *AnimationNodeBlendSpace2D) SetXLabel(text string) {
 	ptrcallVoidOfString(&mbAnimationNodeBlendSpace2DSetXLabel, o.ptr(), text)
+	keepAlive(o)
 }
 
 // SetYLabel calls the engine's AnimationNodeBlendSpace2D.set_y_label.
 // It sets the property y_label.
 func (o *AnimationNodeBlendSpace2D) SetYLabel(text string) {
 	ptrcallVoidOfString(&mbAnimationNodeBlendSpace2DSetYLabel, o.ptr(), text)
+	keepAlive(o)
 }

@@ -57,56 +57,72 @@ var (
 // AddNode calls the engine's AnimationNodeBlendTree.add_node.
 func (o *AnimationNodeBlendTree) AddNode(name string, node AnimationNodeClass, position gdnative.Vector2) {
 	ptrcallVoidOfStringObjectVector2(&mbAnimationNodeBlendTreeAddNode, o.ptr(), name, ptrOf(node), position)
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // ConnectNode calls the engine's AnimationNodeBlendTree.connect_node.
 func (o *AnimationNodeBlendTree) ConnectNode(inputNode string, inputIndex int64, outputNode string) {
 	ptrcallVoidOfStringIntString(&mbAnimationNodeBlendTreeConnectNode, o.ptr(), inputNode, inputIndex, outputNode)
+	keepAlive(o)
 }
 
 // DisconnectNode calls the engine's AnimationNodeBlendTree.disconnect_node.
 func (o *AnimationNodeBlendTree) DisconnectNode(inputNode string, inputIndex int64) {
 	ptrcallVoidOfStringInt(&mbAnimationNodeBlendTreeDisconnectNode, o.ptr(), inputNode, inputIndex)
+	keepAlive(o)
 }
 
 // GetGraphOffset calls the engine's AnimationNodeBlendTree.get_graph_offset.
 // It reads the property graph_offset.
 func (o *AnimationNodeBlendTree) GetGraphOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbAnimationNodeBlendTreeGetGraphOffset, o.ptr())
+	r := ptrcallVector2(&mbAnimationNodeBlendTreeGetGraphOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNode calls the engine's AnimationNodeBlendTree.get_node.
 func (o *AnimationNodeBlendTree) GetNode(name string) *AnimationNode {
-	return wrapReference[AnimationNode](ptrcallObjectOfString(&mbAnimationNodeBlendTreeGetNode, o.ptr(), name))
+	r := wrapReference[AnimationNode](ptrcallObjectOfString(&mbAnimationNodeBlendTreeGetNode, o.ptr(), name))
+	keepAlive(o)
+	return r
 }
 
 // GetNodePosition calls the engine's AnimationNodeBlendTree.get_node_position.
 func (o *AnimationNodeBlendTree) GetNodePosition(name string) gdnative.Vector2 {
-	return ptrcallVector2OfString(&mbAnimationNodeBlendTreeGetNodePosition, o.ptr(), name)
+	r := ptrcallVector2OfString(&mbAnimationNodeBlendTreeGetNodePosition, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // HasNode calls the engine's AnimationNodeBlendTree.has_node.
 func (o *AnimationNodeBlendTree) HasNode(name string) bool {
-	return ptrcallBoolOfString(&mbAnimationNodeBlendTreeHasNode, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbAnimationNodeBlendTreeHasNode, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // RemoveNode calls the engine's AnimationNodeBlendTree.remove_node.
 func (o *AnimationNodeBlendTree) RemoveNode(name string) {
 	ptrcallVoidOfString(&mbAnimationNodeBlendTreeRemoveNode, o.ptr(), name)
+	keepAlive(o)
 }
 
 // RenameNode calls the engine's AnimationNodeBlendTree.rename_node.
 func (o *AnimationNodeBlendTree) RenameNode(name string, newName string) {
 	ptrcallVoidOfStringString(&mbAnimationNodeBlendTreeRenameNode, o.ptr(), name, newName)
+	keepAlive(o)
 }
 
 // SetGraphOffset calls the engine's AnimationNodeBlendTree.set_graph_offset.
 // It sets the property graph_offset.
 func (o *AnimationNodeBlendTree) SetGraphOffset(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbAnimationNodeBlendTreeSetGraphOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetNodePosition calls the engine's AnimationNodeBlendTree.set_node_position.
 func (o *AnimationNodeBlendTree) SetNodePosition(name string, position gdnative.Vector2) {
 	ptrcallVoidOfStringVector2(&mbAnimationNodeBlendTreeSetNodePosition, o.ptr(), name, position)
+	keepAlive(o)
 }

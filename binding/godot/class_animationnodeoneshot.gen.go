@@ -57,81 +57,102 @@ var (
 // GetAutorestartDelay calls the engine's AnimationNodeOneShot.get_autorestart_delay.
 // It reads the property autorestart_delay.
 func (o *AnimationNodeOneShot) GetAutorestartDelay() float64 {
-	return ptrcallFloat(&mbAnimationNodeOneShotGetAutorestartDelay, o.ptr())
+	r := ptrcallFloat(&mbAnimationNodeOneShotGetAutorestartDelay, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAutorestartRandomDelay calls the engine's AnimationNodeOneShot.get_autorestart_random_delay.
 // It reads the property autorestart_random_delay.
 func (o *AnimationNodeOneShot) GetAutorestartRandomDelay() float64 {
-	return ptrcallFloat(&mbAnimationNodeOneShotGetAutorestartRandomDelay, o.ptr())
+	r := ptrcallFloat(&mbAnimationNodeOneShotGetAutorestartRandomDelay, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFadeinTime calls the engine's AnimationNodeOneShot.get_fadein_time.
 // It reads the property fadein_time.
 func (o *AnimationNodeOneShot) GetFadeinTime() float64 {
-	return ptrcallFloat(&mbAnimationNodeOneShotGetFadeinTime, o.ptr())
+	r := ptrcallFloat(&mbAnimationNodeOneShotGetFadeinTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFadeoutTime calls the engine's AnimationNodeOneShot.get_fadeout_time.
 // It reads the property fadeout_time.
 func (o *AnimationNodeOneShot) GetFadeoutTime() float64 {
-	return ptrcallFloat(&mbAnimationNodeOneShotGetFadeoutTime, o.ptr())
+	r := ptrcallFloat(&mbAnimationNodeOneShotGetFadeoutTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMixMode calls the engine's AnimationNodeOneShot.get_mix_mode.
 func (o *AnimationNodeOneShot) GetMixMode() AnimationNodeOneShotMixMode {
-	return AnimationNodeOneShotMixMode(ptrcallEnum(&mbAnimationNodeOneShotGetMixMode, o.ptr()))
+	r := AnimationNodeOneShotMixMode(ptrcallEnum(&mbAnimationNodeOneShotGetMixMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // HasAutorestart calls the engine's AnimationNodeOneShot.has_autorestart.
 // It reads the property autorestart.
 func (o *AnimationNodeOneShot) HasAutorestart() bool {
-	return ptrcallBool(&mbAnimationNodeOneShotHasAutorestart, o.ptr())
+	r := ptrcallBool(&mbAnimationNodeOneShotHasAutorestart, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsingSync calls the engine's AnimationNodeOneShot.is_using_sync.
 // It reads the property sync.
 func (o *AnimationNodeOneShot) IsUsingSync() bool {
-	return ptrcallBool(&mbAnimationNodeOneShotIsUsingSync, o.ptr())
+	r := ptrcallBool(&mbAnimationNodeOneShotIsUsingSync, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAutorestart calls the engine's AnimationNodeOneShot.set_autorestart.
 // It sets the property autorestart.
 func (o *AnimationNodeOneShot) SetAutorestart(enable bool) {
 	ptrcallVoidOfBool(&mbAnimationNodeOneShotSetAutorestart, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetAutorestartDelay calls the engine's AnimationNodeOneShot.set_autorestart_delay.
 // It sets the property autorestart_delay.
 func (o *AnimationNodeOneShot) SetAutorestartDelay(enable float64) {
 	ptrcallVoidOfFloat(&mbAnimationNodeOneShotSetAutorestartDelay, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetAutorestartRandomDelay calls the engine's AnimationNodeOneShot.set_autorestart_random_delay.
 // It sets the property autorestart_random_delay.
 func (o *AnimationNodeOneShot) SetAutorestartRandomDelay(enable float64) {
 	ptrcallVoidOfFloat(&mbAnimationNodeOneShotSetAutorestartRandomDelay, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetFadeinTime calls the engine's AnimationNodeOneShot.set_fadein_time.
 // It sets the property fadein_time.
 func (o *AnimationNodeOneShot) SetFadeinTime(time float64) {
 	ptrcallVoidOfFloat(&mbAnimationNodeOneShotSetFadeinTime, o.ptr(), time)
+	keepAlive(o)
 }
 
 // SetFadeoutTime calls the engine's AnimationNodeOneShot.set_fadeout_time.
 // It sets the property fadeout_time.
 func (o *AnimationNodeOneShot) SetFadeoutTime(time float64) {
 	ptrcallVoidOfFloat(&mbAnimationNodeOneShotSetFadeoutTime, o.ptr(), time)
+	keepAlive(o)
 }
 
 // SetMixMode calls the engine's AnimationNodeOneShot.set_mix_mode.
 func (o *AnimationNodeOneShot) SetMixMode(mode int64) {
 	ptrcallVoidOfInt(&mbAnimationNodeOneShotSetMixMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetUseSync calls the engine's AnimationNodeOneShot.set_use_sync.
 // It sets the property sync.
 func (o *AnimationNodeOneShot) SetUseSync(enable bool) {
 	ptrcallVoidOfBool(&mbAnimationNodeOneShotSetUseSync, o.ptr(), enable)
+	keepAlive(o)
 }

@@ -61,114 +61,153 @@ var (
 // AddNode calls the engine's AnimationNodeStateMachine.add_node.
 func (o *AnimationNodeStateMachine) AddNode(name string, node AnimationNodeClass, position gdnative.Vector2) {
 	ptrcallVoidOfStringObjectVector2(&mbAnimationNodeStateMachineAddNode, o.ptr(), name, ptrOf(node), position)
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // AddTransition calls the engine's AnimationNodeStateMachine.add_transition.
 func (o *AnimationNodeStateMachine) AddTransition(from string, to string, transition AnimationNodeStateMachineTransitionClass) {
 	ptrcallVoidOfStringStringObject(&mbAnimationNodeStateMachineAddTransition, o.ptr(), from, to, ptrOf(transition))
+	keepAlive(o)
+	keepAlive(transition)
 }
 
 // GetEndNode calls the engine's AnimationNodeStateMachine.get_end_node.
 func (o *AnimationNodeStateMachine) GetEndNode() string {
-	return ptrcallString(&mbAnimationNodeStateMachineGetEndNode, o.ptr())
+	r := ptrcallString(&mbAnimationNodeStateMachineGetEndNode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGraphOffset calls the engine's AnimationNodeStateMachine.get_graph_offset.
 func (o *AnimationNodeStateMachine) GetGraphOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbAnimationNodeStateMachineGetGraphOffset, o.ptr())
+	r := ptrcallVector2(&mbAnimationNodeStateMachineGetGraphOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNode calls the engine's AnimationNodeStateMachine.get_node.
 func (o *AnimationNodeStateMachine) GetNode(name string) *AnimationNode {
-	return wrapReference[AnimationNode](ptrcallObjectOfString(&mbAnimationNodeStateMachineGetNode, o.ptr(), name))
+	r := wrapReference[AnimationNode](ptrcallObjectOfString(&mbAnimationNodeStateMachineGetNode, o.ptr(), name))
+	keepAlive(o)
+	return r
 }
 
 // GetNodeName calls the engine's AnimationNodeStateMachine.get_node_name.
 func (o *AnimationNodeStateMachine) GetNodeName(node AnimationNodeClass) string {
-	return ptrcallStringOfObject(&mbAnimationNodeStateMachineGetNodeName, o.ptr(), ptrOf(node))
+	r := ptrcallStringOfObject(&mbAnimationNodeStateMachineGetNodeName, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
+	return r
 }
 
 // GetNodePosition calls the engine's AnimationNodeStateMachine.get_node_position.
 func (o *AnimationNodeStateMachine) GetNodePosition(name string) gdnative.Vector2 {
-	return ptrcallVector2OfString(&mbAnimationNodeStateMachineGetNodePosition, o.ptr(), name)
+	r := ptrcallVector2OfString(&mbAnimationNodeStateMachineGetNodePosition, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetStartNode calls the engine's AnimationNodeStateMachine.get_start_node.
 func (o *AnimationNodeStateMachine) GetStartNode() string {
-	return ptrcallString(&mbAnimationNodeStateMachineGetStartNode, o.ptr())
+	r := ptrcallString(&mbAnimationNodeStateMachineGetStartNode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTransition calls the engine's AnimationNodeStateMachine.get_transition.
 func (o *AnimationNodeStateMachine) GetTransition(idx int64) *AnimationNodeStateMachineTransition {
-	return wrapReference[AnimationNodeStateMachineTransition](ptrcallObjectOfInt(&mbAnimationNodeStateMachineGetTransition, o.ptr(), idx))
+	r := wrapReference[AnimationNodeStateMachineTransition](ptrcallObjectOfInt(&mbAnimationNodeStateMachineGetTransition, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetTransitionCount calls the engine's AnimationNodeStateMachine.get_transition_count.
 func (o *AnimationNodeStateMachine) GetTransitionCount() int64 {
-	return ptrcallInt(&mbAnimationNodeStateMachineGetTransitionCount, o.ptr())
+	r := ptrcallInt(&mbAnimationNodeStateMachineGetTransitionCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTransitionFrom calls the engine's AnimationNodeStateMachine.get_transition_from.
 func (o *AnimationNodeStateMachine) GetTransitionFrom(idx int64) string {
-	return ptrcallStringOfInt(&mbAnimationNodeStateMachineGetTransitionFrom, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbAnimationNodeStateMachineGetTransitionFrom, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetTransitionTo calls the engine's AnimationNodeStateMachine.get_transition_to.
 func (o *AnimationNodeStateMachine) GetTransitionTo(idx int64) string {
-	return ptrcallStringOfInt(&mbAnimationNodeStateMachineGetTransitionTo, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbAnimationNodeStateMachineGetTransitionTo, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // HasNode calls the engine's AnimationNodeStateMachine.has_node.
 func (o *AnimationNodeStateMachine) HasNode(name string) bool {
-	return ptrcallBoolOfString(&mbAnimationNodeStateMachineHasNode, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbAnimationNodeStateMachineHasNode, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // HasTransition calls the engine's AnimationNodeStateMachine.has_transition.
 func (o *AnimationNodeStateMachine) HasTransition(from string, to string) bool {
-	return ptrcallBoolOfStringString(&mbAnimationNodeStateMachineHasTransition, o.ptr(), from, to)
+	r := ptrcallBoolOfStringString(&mbAnimationNodeStateMachineHasTransition, o.ptr(), from, to)
+	keepAlive(o)
+	return r
 }
 
 // RemoveNode calls the engine's AnimationNodeStateMachine.remove_node.
 func (o *AnimationNodeStateMachine) RemoveNode(name string) {
 	ptrcallVoidOfString(&mbAnimationNodeStateMachineRemoveNode, o.ptr(), name)
+	keepAlive(o)
 }
 
 // RemoveTransition calls the engine's AnimationNodeStateMachine.remove_transition.
 func (o *AnimationNodeStateMachine) RemoveTransition(from string, to string) {
 	ptrcallVoidOfStringString(&mbAnimationNodeStateMachineRemoveTransition, o.ptr(), from, to)
+	keepAlive(o)
 }
 
 // RemoveTransitionByIndex calls the engine's AnimationNodeStateMachine.remove_transition_by_index.
 func (o *AnimationNodeStateMachine) RemoveTransitionByIndex(idx int64) {
 	ptrcallVoidOfInt(&mbAnimationNodeStateMachineRemoveTransitionByIndex, o.ptr(), idx)
+	keepAlive(o)
 }
 
 // RenameNode calls the engine's AnimationNodeStateMachine.rename_node.
 func (o *AnimationNodeStateMachine) RenameNode(name string, newName string) {
 	ptrcallVoidOfStringString(&mbAnimationNodeStateMachineRenameNode, o.ptr(), name, newName)
+	keepAlive(o)
 }
 
 // ReplaceNode calls the engine's AnimationNodeStateMachine.replace_node.
 func (o *AnimationNodeStateMachine) ReplaceNode(name string, node AnimationNodeClass) {
 	ptrcallVoidOfStringObject(&mbAnimationNodeStateMachineReplaceNode, o.ptr(), name, ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // SetEndNode calls the engine's AnimationNodeStateMachine.set_end_node.
 func (o *AnimationNodeStateMachine) SetEndNode(name string) {
 	ptrcallVoidOfString(&mbAnimationNodeStateMachineSetEndNode, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetGraphOffset calls the engine's AnimationNodeStateMachine.set_graph_offset.
 func (o *AnimationNodeStateMachine) SetGraphOffset(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbAnimationNodeStateMachineSetGraphOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetNodePosition calls the engine's AnimationNodeStateMachine.set_node_position.
 func (o *AnimationNodeStateMachine) SetNodePosition(name string, position gdnative.Vector2) {
 	ptrcallVoidOfStringVector2(&mbAnimationNodeStateMachineSetNodePosition, o.ptr(), name, position)
+	keepAlive(o)
 }
 
 // SetStartNode calls the engine's AnimationNodeStateMachine.set_start_node.
 func (o *AnimationNodeStateMachine) SetStartNode(name string) {
 	ptrcallVoidOfString(&mbAnimationNodeStateMachineSetStartNode, o.ptr(), name)
+	keepAlive(o)
 }

@@ -45,30 +45,39 @@ var (
 
 // GetCurrentNode calls the engine's AnimationNodeStateMachinePlayback.get_current_node.
 func (o *AnimationNodeStateMachinePlayback) GetCurrentNode() string {
-	return ptrcallString(&mbAnimationNodeStateMachinePlaybackGetCurrentNode, o.ptr())
+	r := ptrcallString(&mbAnimationNodeStateMachinePlaybackGetCurrentNode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTravelPath calls the engine's AnimationNodeStateMachinePlayback.get_travel_path.
 func (o *AnimationNodeStateMachinePlayback) GetTravelPath() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbAnimationNodeStateMachinePlaybackGetTravelPath, o.ptr())
+	r := ptrcallPoolStringArray(&mbAnimationNodeStateMachinePlaybackGetTravelPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPlaying calls the engine's AnimationNodeStateMachinePlayback.is_playing.
 func (o *AnimationNodeStateMachinePlayback) IsPlaying() bool {
-	return ptrcallBool(&mbAnimationNodeStateMachinePlaybackIsPlaying, o.ptr())
+	r := ptrcallBool(&mbAnimationNodeStateMachinePlaybackIsPlaying, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Start calls the engine's AnimationNodeStateMachinePlayback.start.
 func (o *AnimationNodeStateMachinePlayback) Start(node string) {
 	ptrcallVoidOfString(&mbAnimationNodeStateMachinePlaybackStart, o.ptr(), node)
+	keepAlive(o)
 }
 
 // Stop calls the engine's AnimationNodeStateMachinePlayback.stop.
 func (o *AnimationNodeStateMachinePlayback) Stop() {
 	ptrcallVoid(&mbAnimationNodeStateMachinePlaybackStop, o.ptr())
+	keepAlive(o)
 }
 
 // Travel calls the engine's AnimationNodeStateMachinePlayback.travel.
 func (o *AnimationNodeStateMachinePlayback) Travel(toNode string) {
 	ptrcallVoidOfString(&mbAnimationNodeStateMachinePlaybackTravel, o.ptr(), toNode)
+	keepAlive(o)
 }

@@ -65,71 +65,89 @@ var (
 // GetAdvanceCondition calls the engine's AnimationNodeStateMachineTransition.get_advance_condition.
 // It reads the property advance_condition.
 func (o *AnimationNodeStateMachineTransition) GetAdvanceCondition() string {
-	return ptrcallString(&mbAnimationNodeStateMachineTransitionGetAdvanceCondition, o.ptr())
+	r := ptrcallString(&mbAnimationNodeStateMachineTransitionGetAdvanceCondition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPriority calls the engine's AnimationNodeStateMachineTransition.get_priority.
 // It reads the property priority.
 func (o *AnimationNodeStateMachineTransition) GetPriority() int64 {
-	return ptrcallInt(&mbAnimationNodeStateMachineTransitionGetPriority, o.ptr())
+	r := ptrcallInt(&mbAnimationNodeStateMachineTransitionGetPriority, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSwitchMode calls the engine's AnimationNodeStateMachineTransition.get_switch_mode.
 // It reads the property switch_mode.
 func (o *AnimationNodeStateMachineTransition) GetSwitchMode() AnimationNodeStateMachineTransitionSwitchMode {
-	return AnimationNodeStateMachineTransitionSwitchMode(ptrcallEnum(&mbAnimationNodeStateMachineTransitionGetSwitchMode, o.ptr()))
+	r := AnimationNodeStateMachineTransitionSwitchMode(ptrcallEnum(&mbAnimationNodeStateMachineTransitionGetSwitchMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetXfadeTime calls the engine's AnimationNodeStateMachineTransition.get_xfade_time.
 // It reads the property xfade_time.
 func (o *AnimationNodeStateMachineTransition) GetXfadeTime() float64 {
-	return ptrcallFloat(&mbAnimationNodeStateMachineTransitionGetXfadeTime, o.ptr())
+	r := ptrcallFloat(&mbAnimationNodeStateMachineTransitionGetXfadeTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasAutoAdvance calls the engine's AnimationNodeStateMachineTransition.has_auto_advance.
 // It reads the property auto_advance.
 func (o *AnimationNodeStateMachineTransition) HasAutoAdvance() bool {
-	return ptrcallBool(&mbAnimationNodeStateMachineTransitionHasAutoAdvance, o.ptr())
+	r := ptrcallBool(&mbAnimationNodeStateMachineTransitionHasAutoAdvance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDisabled calls the engine's AnimationNodeStateMachineTransition.is_disabled.
 // It reads the property disabled.
 func (o *AnimationNodeStateMachineTransition) IsDisabled() bool {
-	return ptrcallBool(&mbAnimationNodeStateMachineTransitionIsDisabled, o.ptr())
+	r := ptrcallBool(&mbAnimationNodeStateMachineTransitionIsDisabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAdvanceCondition calls the engine's AnimationNodeStateMachineTransition.set_advance_condition.
 // It sets the property advance_condition.
 func (o *AnimationNodeStateMachineTransition) SetAdvanceCondition(name string) {
 	ptrcallVoidOfString(&mbAnimationNodeStateMachineTransitionSetAdvanceCondition, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetAutoAdvance calls the engine's AnimationNodeStateMachineTransition.set_auto_advance.
 // It sets the property auto_advance.
 func (o *AnimationNodeStateMachineTransition) SetAutoAdvance(autoAdvance bool) {
 	ptrcallVoidOfBool(&mbAnimationNodeStateMachineTransitionSetAutoAdvance, o.ptr(), autoAdvance)
+	keepAlive(o)
 }
 
 // SetDisabled calls the engine's AnimationNodeStateMachineTransition.set_disabled.
 // It sets the property disabled.
 func (o *AnimationNodeStateMachineTransition) SetDisabled(disabled bool) {
 	ptrcallVoidOfBool(&mbAnimationNodeStateMachineTransitionSetDisabled, o.ptr(), disabled)
+	keepAlive(o)
 }
 
 // SetPriority calls the engine's AnimationNodeStateMachineTransition.set_priority.
 // It sets the property priority.
 func (o *AnimationNodeStateMachineTransition) SetPriority(priority int64) {
 	ptrcallVoidOfInt(&mbAnimationNodeStateMachineTransitionSetPriority, o.ptr(), priority)
+	keepAlive(o)
 }
 
 // SetSwitchMode calls the engine's AnimationNodeStateMachineTransition.set_switch_mode.
 // It sets the property switch_mode.
 func (o *AnimationNodeStateMachineTransition) SetSwitchMode(mode int64) {
 	ptrcallVoidOfInt(&mbAnimationNodeStateMachineTransitionSetSwitchMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetXfadeTime calls the engine's AnimationNodeStateMachineTransition.set_xfade_time.
 // It sets the property xfade_time.
 func (o *AnimationNodeStateMachineTransition) SetXfadeTime(secs float64) {
 	ptrcallVoidOfFloat(&mbAnimationNodeStateMachineTransitionSetXfadeTime, o.ptr(), secs)
+	keepAlive(o)
 }

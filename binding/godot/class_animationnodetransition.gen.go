@@ -42,43 +42,55 @@ var (
 // GetCrossFadeTime calls the engine's AnimationNodeTransition.get_cross_fade_time.
 // It reads the property xfade_time.
 func (o *AnimationNodeTransition) GetCrossFadeTime() float64 {
-	return ptrcallFloat(&mbAnimationNodeTransitionGetCrossFadeTime, o.ptr())
+	r := ptrcallFloat(&mbAnimationNodeTransitionGetCrossFadeTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEnabledInputs calls the engine's AnimationNodeTransition.get_enabled_inputs.
 // It reads the property input_count.
 func (o *AnimationNodeTransition) GetEnabledInputs() int64 {
-	return ptrcallInt(&mbAnimationNodeTransitionGetEnabledInputs, o.ptr())
+	r := ptrcallInt(&mbAnimationNodeTransitionGetEnabledInputs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInputCaption calls the engine's AnimationNodeTransition.get_input_caption.
 func (o *AnimationNodeTransition) GetInputCaption(input int64) string {
-	return ptrcallStringOfInt(&mbAnimationNodeTransitionGetInputCaption, o.ptr(), input)
+	r := ptrcallStringOfInt(&mbAnimationNodeTransitionGetInputCaption, o.ptr(), input)
+	keepAlive(o)
+	return r
 }
 
 // IsInputSetAsAutoAdvance calls the engine's AnimationNodeTransition.is_input_set_as_auto_advance.
 func (o *AnimationNodeTransition) IsInputSetAsAutoAdvance(input int64) bool {
-	return ptrcallBoolOfInt(&mbAnimationNodeTransitionIsInputSetAsAutoAdvance, o.ptr(), input)
+	r := ptrcallBoolOfInt(&mbAnimationNodeTransitionIsInputSetAsAutoAdvance, o.ptr(), input)
+	keepAlive(o)
+	return r
 }
 
 // SetCrossFadeTime calls the engine's AnimationNodeTransition.set_cross_fade_time.
 // It sets the property xfade_time.
 func (o *AnimationNodeTransition) SetCrossFadeTime(time float64) {
 	ptrcallVoidOfFloat(&mbAnimationNodeTransitionSetCrossFadeTime, o.ptr(), time)
+	keepAlive(o)
 }
 
 // SetEnabledInputs calls the engine's AnimationNodeTransition.set_enabled_inputs.
 // It sets the property input_count.
 func (o *AnimationNodeTransition) SetEnabledInputs(amount int64) {
 	ptrcallVoidOfInt(&mbAnimationNodeTransitionSetEnabledInputs, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetInputAsAutoAdvance calls the engine's AnimationNodeTransition.set_input_as_auto_advance.
 func (o *AnimationNodeTransition) SetInputAsAutoAdvance(input int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbAnimationNodeTransitionSetInputAsAutoAdvance, o.ptr(), input, enable)
+	keepAlive(o)
 }
 
 // SetInputCaption calls the engine's AnimationNodeTransition.set_input_caption.
 func (o *AnimationNodeTransition) SetInputCaption(input int64, caption string) {
 	ptrcallVoidOfIntString(&mbAnimationNodeTransitionSetInputCaption, o.ptr(), input, caption)
+	keepAlive(o)
 }

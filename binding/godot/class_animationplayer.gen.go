@@ -102,230 +102,295 @@ var (
 
 // AddAnimation calls the engine's AnimationPlayer.add_animation.
 func (o *AnimationPlayer) AddAnimation(name string, animation AnimationClass) Error {
-	return Error(ptrcallEnumOfStringObject(&mbAnimationPlayerAddAnimation, o.ptr(), name, ptrOf(animation)))
+	r := Error(ptrcallEnumOfStringObject(&mbAnimationPlayerAddAnimation, o.ptr(), name, ptrOf(animation)))
+	keepAlive(o)
+	keepAlive(animation)
+	return r
 }
 
 // Advance calls the engine's AnimationPlayer.advance.
 func (o *AnimationPlayer) Advance(delta float64) {
 	ptrcallVoidOfFloat(&mbAnimationPlayerAdvance, o.ptr(), delta)
+	keepAlive(o)
 }
 
 // AnimationGetNext calls the engine's AnimationPlayer.animation_get_next.
 func (o *AnimationPlayer) AnimationGetNext(animFrom string) string {
-	return ptrcallStringOfString(&mbAnimationPlayerAnimationGetNext, o.ptr(), animFrom)
+	r := ptrcallStringOfString(&mbAnimationPlayerAnimationGetNext, o.ptr(), animFrom)
+	keepAlive(o)
+	return r
 }
 
 // AnimationSetNext calls the engine's AnimationPlayer.animation_set_next.
 func (o *AnimationPlayer) AnimationSetNext(animFrom string, animTo string) {
 	ptrcallVoidOfStringString(&mbAnimationPlayerAnimationSetNext, o.ptr(), animFrom, animTo)
+	keepAlive(o)
 }
 
 // ClearCaches calls the engine's AnimationPlayer.clear_caches.
 func (o *AnimationPlayer) ClearCaches() {
 	ptrcallVoid(&mbAnimationPlayerClearCaches, o.ptr())
+	keepAlive(o)
 }
 
 // ClearQueue calls the engine's AnimationPlayer.clear_queue.
 func (o *AnimationPlayer) ClearQueue() {
 	ptrcallVoid(&mbAnimationPlayerClearQueue, o.ptr())
+	keepAlive(o)
 }
 
 // FindAnimation calls the engine's AnimationPlayer.find_animation.
 func (o *AnimationPlayer) FindAnimation(animation AnimationClass) string {
-	return ptrcallStringOfObject(&mbAnimationPlayerFindAnimation, o.ptr(), ptrOf(animation))
+	r := ptrcallStringOfObject(&mbAnimationPlayerFindAnimation, o.ptr(), ptrOf(animation))
+	keepAlive(o)
+	keepAlive(animation)
+	return r
 }
 
 // GetAnimation calls the engine's AnimationPlayer.get_animation.
 func (o *AnimationPlayer) GetAnimation(name string) *Animation {
-	return wrapReference[Animation](ptrcallObjectOfString(&mbAnimationPlayerGetAnimation, o.ptr(), name))
+	r := wrapReference[Animation](ptrcallObjectOfString(&mbAnimationPlayerGetAnimation, o.ptr(), name))
+	keepAlive(o)
+	return r
 }
 
 // GetAnimationList calls the engine's AnimationPlayer.get_animation_list.
 func (o *AnimationPlayer) GetAnimationList() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbAnimationPlayerGetAnimationList, o.ptr())
+	r := ptrcallPoolStringArray(&mbAnimationPlayerGetAnimationList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAnimationProcessMode calls the engine's AnimationPlayer.get_animation_process_mode.
 // It reads the property playback_process_mode.
 func (o *AnimationPlayer) GetAnimationProcessMode() AnimationPlayerAnimationProcessMode {
-	return AnimationPlayerAnimationProcessMode(ptrcallEnum(&mbAnimationPlayerGetAnimationProcessMode, o.ptr()))
+	r := AnimationPlayerAnimationProcessMode(ptrcallEnum(&mbAnimationPlayerGetAnimationProcessMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetAssignedAnimation calls the engine's AnimationPlayer.get_assigned_animation.
 // It reads the property assigned_animation.
 func (o *AnimationPlayer) GetAssignedAnimation() string {
-	return ptrcallString(&mbAnimationPlayerGetAssignedAnimation, o.ptr())
+	r := ptrcallString(&mbAnimationPlayerGetAssignedAnimation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAutoplay calls the engine's AnimationPlayer.get_autoplay.
 // It reads the property autoplay.
 func (o *AnimationPlayer) GetAutoplay() string {
-	return ptrcallString(&mbAnimationPlayerGetAutoplay, o.ptr())
+	r := ptrcallString(&mbAnimationPlayerGetAutoplay, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBlendTime calls the engine's AnimationPlayer.get_blend_time.
 func (o *AnimationPlayer) GetBlendTime(animFrom string, animTo string) float64 {
-	return ptrcallFloatOfStringString(&mbAnimationPlayerGetBlendTime, o.ptr(), animFrom, animTo)
+	r := ptrcallFloatOfStringString(&mbAnimationPlayerGetBlendTime, o.ptr(), animFrom, animTo)
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentAnimation calls the engine's AnimationPlayer.get_current_animation.
 // It reads the property current_animation.
 func (o *AnimationPlayer) GetCurrentAnimation() string {
-	return ptrcallString(&mbAnimationPlayerGetCurrentAnimation, o.ptr())
+	r := ptrcallString(&mbAnimationPlayerGetCurrentAnimation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentAnimationLength calls the engine's AnimationPlayer.get_current_animation_length.
 // It reads the property current_animation_length.
 func (o *AnimationPlayer) GetCurrentAnimationLength() float64 {
-	return ptrcallFloat(&mbAnimationPlayerGetCurrentAnimationLength, o.ptr())
+	r := ptrcallFloat(&mbAnimationPlayerGetCurrentAnimationLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentAnimationPosition calls the engine's AnimationPlayer.get_current_animation_position.
 // It reads the property current_animation_position.
 func (o *AnimationPlayer) GetCurrentAnimationPosition() float64 {
-	return ptrcallFloat(&mbAnimationPlayerGetCurrentAnimationPosition, o.ptr())
+	r := ptrcallFloat(&mbAnimationPlayerGetCurrentAnimationPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDefaultBlendTime calls the engine's AnimationPlayer.get_default_blend_time.
 // It reads the property playback_default_blend_time.
 func (o *AnimationPlayer) GetDefaultBlendTime() float64 {
-	return ptrcallFloat(&mbAnimationPlayerGetDefaultBlendTime, o.ptr())
+	r := ptrcallFloat(&mbAnimationPlayerGetDefaultBlendTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMethodCallMode calls the engine's AnimationPlayer.get_method_call_mode.
 // It reads the property method_call_mode.
 func (o *AnimationPlayer) GetMethodCallMode() AnimationPlayerAnimationMethodCallMode {
-	return AnimationPlayerAnimationMethodCallMode(ptrcallEnum(&mbAnimationPlayerGetMethodCallMode, o.ptr()))
+	r := AnimationPlayerAnimationMethodCallMode(ptrcallEnum(&mbAnimationPlayerGetMethodCallMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPlayingSpeed calls the engine's AnimationPlayer.get_playing_speed.
 func (o *AnimationPlayer) GetPlayingSpeed() float64 {
-	return ptrcallFloat(&mbAnimationPlayerGetPlayingSpeed, o.ptr())
+	r := ptrcallFloat(&mbAnimationPlayerGetPlayingSpeed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetQueue calls the engine's AnimationPlayer.get_queue.
 func (o *AnimationPlayer) GetQueue() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbAnimationPlayerGetQueue, o.ptr())
+	r := ptrcallPoolStringArray(&mbAnimationPlayerGetQueue, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRoot calls the engine's AnimationPlayer.get_root.
 // It reads the property root_node.
 func (o *AnimationPlayer) GetRoot() gdnative.NodePath {
-	return ptrcallNodePath(&mbAnimationPlayerGetRoot, o.ptr())
+	r := ptrcallNodePath(&mbAnimationPlayerGetRoot, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpeedScale calls the engine's AnimationPlayer.get_speed_scale.
 // It reads the property playback_speed.
 func (o *AnimationPlayer) GetSpeedScale() float64 {
-	return ptrcallFloat(&mbAnimationPlayerGetSpeedScale, o.ptr())
+	r := ptrcallFloat(&mbAnimationPlayerGetSpeedScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasAnimation calls the engine's AnimationPlayer.has_animation.
 func (o *AnimationPlayer) HasAnimation(name string) bool {
-	return ptrcallBoolOfString(&mbAnimationPlayerHasAnimation, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbAnimationPlayerHasAnimation, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // IsActive calls the engine's AnimationPlayer.is_active.
 // It reads the property playback_active.
 func (o *AnimationPlayer) IsActive() bool {
-	return ptrcallBool(&mbAnimationPlayerIsActive, o.ptr())
+	r := ptrcallBool(&mbAnimationPlayerIsActive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPlaying calls the engine's AnimationPlayer.is_playing.
 func (o *AnimationPlayer) IsPlaying() bool {
-	return ptrcallBool(&mbAnimationPlayerIsPlaying, o.ptr())
+	r := ptrcallBool(&mbAnimationPlayerIsPlaying, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Play calls the engine's AnimationPlayer.play.
 func (o *AnimationPlayer) Play(name string, customBlend float64, customSpeed float64, fromEnd bool) {
 	ptrcallVoidOfStringFloatFloatBool(&mbAnimationPlayerPlay, o.ptr(), name, customBlend, customSpeed, fromEnd)
+	keepAlive(o)
 }
 
 // PlayBackwards calls the engine's AnimationPlayer.play_backwards.
 func (o *AnimationPlayer) PlayBackwards(name string, customBlend float64) {
 	ptrcallVoidOfStringFloat(&mbAnimationPlayerPlayBackwards, o.ptr(), name, customBlend)
+	keepAlive(o)
 }
 
 // Queue calls the engine's AnimationPlayer.queue.
 func (o *AnimationPlayer) Queue(name string) {
 	ptrcallVoidOfString(&mbAnimationPlayerQueue, o.ptr(), name)
+	keepAlive(o)
 }
 
 // RemoveAnimation calls the engine's AnimationPlayer.remove_animation.
 func (o *AnimationPlayer) RemoveAnimation(name string) {
 	ptrcallVoidOfString(&mbAnimationPlayerRemoveAnimation, o.ptr(), name)
+	keepAlive(o)
 }
 
 // RenameAnimation calls the engine's AnimationPlayer.rename_animation.
 func (o *AnimationPlayer) RenameAnimation(name string, newname string) {
 	ptrcallVoidOfStringString(&mbAnimationPlayerRenameAnimation, o.ptr(), name, newname)
+	keepAlive(o)
 }
 
 // Seek_ calls the engine's AnimationPlayer.seek.
 func (o *AnimationPlayer) Seek_(seconds float64, update bool) {
 	ptrcallVoidOfFloatBool(&mbAnimationPlayerSeek_, o.ptr(), seconds, update)
+	keepAlive(o)
 }
 
 // SetActive calls the engine's AnimationPlayer.set_active.
 // It sets the property playback_active.
 func (o *AnimationPlayer) SetActive(active bool) {
 	ptrcallVoidOfBool(&mbAnimationPlayerSetActive, o.ptr(), active)
+	keepAlive(o)
 }
 
 // SetAnimationProcessMode calls the engine's AnimationPlayer.set_animation_process_mode.
 // It sets the property playback_process_mode.
 func (o *AnimationPlayer) SetAnimationProcessMode(mode int64) {
 	ptrcallVoidOfInt(&mbAnimationPlayerSetAnimationProcessMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetAssignedAnimation calls the engine's AnimationPlayer.set_assigned_animation.
 // It sets the property assigned_animation.
 func (o *AnimationPlayer) SetAssignedAnimation(anim string) {
 	ptrcallVoidOfString(&mbAnimationPlayerSetAssignedAnimation, o.ptr(), anim)
+	keepAlive(o)
 }
 
 // SetAutoplay calls the engine's AnimationPlayer.set_autoplay.
 // It sets the property autoplay.
 func (o *AnimationPlayer) SetAutoplay(name string) {
 	ptrcallVoidOfString(&mbAnimationPlayerSetAutoplay, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetBlendTime calls the engine's AnimationPlayer.set_blend_time.
 func (o *AnimationPlayer) SetBlendTime(animFrom string, animTo string, sec float64) {
 	ptrcallVoidOfStringStringFloat(&mbAnimationPlayerSetBlendTime, o.ptr(), animFrom, animTo, sec)
+	keepAlive(o)
 }
 
 // SetCurrentAnimation calls the engine's AnimationPlayer.set_current_animation.
 // It sets the property current_animation.
 func (o *AnimationPlayer) SetCurrentAnimation(anim string) {
 	ptrcallVoidOfString(&mbAnimationPlayerSetCurrentAnimation, o.ptr(), anim)
+	keepAlive(o)
 }
 
 // SetDefaultBlendTime calls the engine's AnimationPlayer.set_default_blend_time.
 // It sets the property playback_default_blend_time.
 func (o *AnimationPlayer) SetDefaultBlendTime(sec float64) {
 	ptrcallVoidOfFloat(&mbAnimationPlayerSetDefaultBlendTime, o.ptr(), sec)
+	keepAlive(o)
 }
 
 // SetMethodCallMode calls the engine's AnimationPlayer.set_method_call_mode.
 // It sets the property method_call_mode.
 func (o *AnimationPlayer) SetMethodCallMode(mode int64) {
 	ptrcallVoidOfInt(&mbAnimationPlayerSetMethodCallMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetRoot calls the engine's AnimationPlayer.set_root.
 // It sets the property root_node.
 func (o *AnimationPlayer) SetRoot(path gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbAnimationPlayerSetRoot, o.ptr(), path)
+	keepAlive(o)
 }
 
 // SetSpeedScale calls the engine's AnimationPlayer.set_speed_scale.
 // It sets the property playback_speed.
 func (o *AnimationPlayer) SetSpeedScale(speed float64) {
 	ptrcallVoidOfFloat(&mbAnimationPlayerSetSpeedScale, o.ptr(), speed)
+	keepAlive(o)
 }
 
 // Stop calls the engine's AnimationPlayer.stop.
 func (o *AnimationPlayer) Stop(reset bool) {
 	ptrcallVoidOfBool(&mbAnimationPlayerStop, o.ptr(), reset)
+	keepAlive(o)
 }

@@ -57,74 +57,94 @@ var (
 // Advance calls the engine's AnimationTree.advance.
 func (o *AnimationTree) Advance(delta float64) {
 	ptrcallVoidOfFloat(&mbAnimationTreeAdvance, o.ptr(), delta)
+	keepAlive(o)
 }
 
 // GetAnimationPlayer calls the engine's AnimationTree.get_animation_player.
 // It reads the property anim_player.
 func (o *AnimationTree) GetAnimationPlayer() gdnative.NodePath {
-	return ptrcallNodePath(&mbAnimationTreeGetAnimationPlayer, o.ptr())
+	r := ptrcallNodePath(&mbAnimationTreeGetAnimationPlayer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProcessMode calls the engine's AnimationTree.get_process_mode.
 // It reads the property process_mode.
 func (o *AnimationTree) GetProcessMode() AnimationTreeAnimationProcessMode {
-	return AnimationTreeAnimationProcessMode(ptrcallEnum(&mbAnimationTreeGetProcessMode, o.ptr()))
+	r := AnimationTreeAnimationProcessMode(ptrcallEnum(&mbAnimationTreeGetProcessMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRootMotionTrack calls the engine's AnimationTree.get_root_motion_track.
 // It reads the property root_motion_track.
 func (o *AnimationTree) GetRootMotionTrack() gdnative.NodePath {
-	return ptrcallNodePath(&mbAnimationTreeGetRootMotionTrack, o.ptr())
+	r := ptrcallNodePath(&mbAnimationTreeGetRootMotionTrack, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRootMotionTransform calls the engine's AnimationTree.get_root_motion_transform.
 func (o *AnimationTree) GetRootMotionTransform() gdnative.Transform {
-	return ptrcallTransform(&mbAnimationTreeGetRootMotionTransform, o.ptr())
+	r := ptrcallTransform(&mbAnimationTreeGetRootMotionTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTreeRoot calls the engine's AnimationTree.get_tree_root.
 // It reads the property tree_root.
 func (o *AnimationTree) GetTreeRoot() *AnimationNode {
-	return wrapReference[AnimationNode](ptrcallObject(&mbAnimationTreeGetTreeRoot, o.ptr()))
+	r := wrapReference[AnimationNode](ptrcallObject(&mbAnimationTreeGetTreeRoot, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsActive calls the engine's AnimationTree.is_active.
 // It reads the property active.
 func (o *AnimationTree) IsActive() bool {
-	return ptrcallBool(&mbAnimationTreeIsActive, o.ptr())
+	r := ptrcallBool(&mbAnimationTreeIsActive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RenameParameter calls the engine's AnimationTree.rename_parameter.
 func (o *AnimationTree) RenameParameter(oldName string, newName string) {
 	ptrcallVoidOfStringString(&mbAnimationTreeRenameParameter, o.ptr(), oldName, newName)
+	keepAlive(o)
 }
 
 // SetActive calls the engine's AnimationTree.set_active.
 // It sets the property active.
 func (o *AnimationTree) SetActive(active bool) {
 	ptrcallVoidOfBool(&mbAnimationTreeSetActive, o.ptr(), active)
+	keepAlive(o)
 }
 
 // SetAnimationPlayer calls the engine's AnimationTree.set_animation_player.
 // It sets the property anim_player.
 func (o *AnimationTree) SetAnimationPlayer(root gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbAnimationTreeSetAnimationPlayer, o.ptr(), root)
+	keepAlive(o)
 }
 
 // SetProcessMode calls the engine's AnimationTree.set_process_mode.
 // It sets the property process_mode.
 func (o *AnimationTree) SetProcessMode(mode int64) {
 	ptrcallVoidOfInt(&mbAnimationTreeSetProcessMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetRootMotionTrack calls the engine's AnimationTree.set_root_motion_track.
 // It sets the property root_motion_track.
 func (o *AnimationTree) SetRootMotionTrack(path gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbAnimationTreeSetRootMotionTrack, o.ptr(), path)
+	keepAlive(o)
 }
 
 // SetTreeRoot calls the engine's AnimationTree.set_tree_root.
 // It sets the property tree_root.
 func (o *AnimationTree) SetTreeRoot(root AnimationNodeClass) {
 	ptrcallVoidOfObject(&mbAnimationTreeSetTreeRoot, o.ptr(), ptrOf(root))
+	keepAlive(o)
+	keepAlive(root)
 }

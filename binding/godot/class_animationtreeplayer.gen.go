@@ -125,332 +125,429 @@ var (
 // AddNode calls the engine's AnimationTreePlayer.add_node.
 func (o *AnimationTreePlayer) AddNode(type_ int64, id string) {
 	ptrcallVoidOfIntString(&mbAnimationTreePlayerAddNode, o.ptr(), type_, id)
+	keepAlive(o)
 }
 
 // Advance calls the engine's AnimationTreePlayer.advance.
 func (o *AnimationTreePlayer) Advance(delta float64) {
 	ptrcallVoidOfFloat(&mbAnimationTreePlayerAdvance, o.ptr(), delta)
+	keepAlive(o)
 }
 
 // AnimationNodeGetAnimation calls the engine's AnimationTreePlayer.animation_node_get_animation.
 func (o *AnimationTreePlayer) AnimationNodeGetAnimation(id string) *Animation {
-	return wrapReference[Animation](ptrcallObjectOfString(&mbAnimationTreePlayerAnimationNodeGetAnimation, o.ptr(), id))
+	r := wrapReference[Animation](ptrcallObjectOfString(&mbAnimationTreePlayerAnimationNodeGetAnimation, o.ptr(), id))
+	keepAlive(o)
+	return r
 }
 
 // AnimationNodeGetMasterAnimation calls the engine's AnimationTreePlayer.animation_node_get_master_animation.
 func (o *AnimationTreePlayer) AnimationNodeGetMasterAnimation(id string) string {
-	return ptrcallStringOfString(&mbAnimationTreePlayerAnimationNodeGetMasterAnimation, o.ptr(), id)
+	r := ptrcallStringOfString(&mbAnimationTreePlayerAnimationNodeGetMasterAnimation, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // AnimationNodeGetPosition calls the engine's AnimationTreePlayer.animation_node_get_position.
 func (o *AnimationTreePlayer) AnimationNodeGetPosition(id string) float64 {
-	return ptrcallFloatOfString(&mbAnimationTreePlayerAnimationNodeGetPosition, o.ptr(), id)
+	r := ptrcallFloatOfString(&mbAnimationTreePlayerAnimationNodeGetPosition, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // AnimationNodeSetAnimation calls the engine's AnimationTreePlayer.animation_node_set_animation.
 func (o *AnimationTreePlayer) AnimationNodeSetAnimation(id string, animation AnimationClass) {
 	ptrcallVoidOfStringObject(&mbAnimationTreePlayerAnimationNodeSetAnimation, o.ptr(), id, ptrOf(animation))
+	keepAlive(o)
+	keepAlive(animation)
 }
 
 // AnimationNodeSetFilterPath calls the engine's AnimationTreePlayer.animation_node_set_filter_path.
 func (o *AnimationTreePlayer) AnimationNodeSetFilterPath(id string, path gdnative.NodePath, enable bool) {
 	ptrcallVoidOfStringNodePathBool(&mbAnimationTreePlayerAnimationNodeSetFilterPath, o.ptr(), id, path, enable)
+	keepAlive(o)
 }
 
 // AnimationNodeSetMasterAnimation calls the engine's AnimationTreePlayer.animation_node_set_master_animation.
 func (o *AnimationTreePlayer) AnimationNodeSetMasterAnimation(id string, source string) {
 	ptrcallVoidOfStringString(&mbAnimationTreePlayerAnimationNodeSetMasterAnimation, o.ptr(), id, source)
+	keepAlive(o)
 }
 
 // AreNodesConnected calls the engine's AnimationTreePlayer.are_nodes_connected.
 func (o *AnimationTreePlayer) AreNodesConnected(id string, dstId string, dstInputIdx int64) bool {
-	return ptrcallBoolOfStringStringInt(&mbAnimationTreePlayerAreNodesConnected, o.ptr(), id, dstId, dstInputIdx)
+	r := ptrcallBoolOfStringStringInt(&mbAnimationTreePlayerAreNodesConnected, o.ptr(), id, dstId, dstInputIdx)
+	keepAlive(o)
+	return r
 }
 
 // Blend2NodeGetAmount calls the engine's AnimationTreePlayer.blend2_node_get_amount.
 func (o *AnimationTreePlayer) Blend2NodeGetAmount(id string) float64 {
-	return ptrcallFloatOfString(&mbAnimationTreePlayerBlend2NodeGetAmount, o.ptr(), id)
+	r := ptrcallFloatOfString(&mbAnimationTreePlayerBlend2NodeGetAmount, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // Blend2NodeSetAmount calls the engine's AnimationTreePlayer.blend2_node_set_amount.
 func (o *AnimationTreePlayer) Blend2NodeSetAmount(id string, blend float64) {
 	ptrcallVoidOfStringFloat(&mbAnimationTreePlayerBlend2NodeSetAmount, o.ptr(), id, blend)
+	keepAlive(o)
 }
 
 // Blend2NodeSetFilterPath calls the engine's AnimationTreePlayer.blend2_node_set_filter_path.
 func (o *AnimationTreePlayer) Blend2NodeSetFilterPath(id string, path gdnative.NodePath, enable bool) {
 	ptrcallVoidOfStringNodePathBool(&mbAnimationTreePlayerBlend2NodeSetFilterPath, o.ptr(), id, path, enable)
+	keepAlive(o)
 }
 
 // Blend3NodeGetAmount calls the engine's AnimationTreePlayer.blend3_node_get_amount.
 func (o *AnimationTreePlayer) Blend3NodeGetAmount(id string) float64 {
-	return ptrcallFloatOfString(&mbAnimationTreePlayerBlend3NodeGetAmount, o.ptr(), id)
+	r := ptrcallFloatOfString(&mbAnimationTreePlayerBlend3NodeGetAmount, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // Blend3NodeSetAmount calls the engine's AnimationTreePlayer.blend3_node_set_amount.
 func (o *AnimationTreePlayer) Blend3NodeSetAmount(id string, blend float64) {
 	ptrcallVoidOfStringFloat(&mbAnimationTreePlayerBlend3NodeSetAmount, o.ptr(), id, blend)
+	keepAlive(o)
 }
 
 // Blend4NodeGetAmount calls the engine's AnimationTreePlayer.blend4_node_get_amount.
 func (o *AnimationTreePlayer) Blend4NodeGetAmount(id string) gdnative.Vector2 {
-	return ptrcallVector2OfString(&mbAnimationTreePlayerBlend4NodeGetAmount, o.ptr(), id)
+	r := ptrcallVector2OfString(&mbAnimationTreePlayerBlend4NodeGetAmount, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // Blend4NodeSetAmount calls the engine's AnimationTreePlayer.blend4_node_set_amount.
 func (o *AnimationTreePlayer) Blend4NodeSetAmount(id string, blend gdnative.Vector2) {
 	ptrcallVoidOfStringVector2(&mbAnimationTreePlayerBlend4NodeSetAmount, o.ptr(), id, blend)
+	keepAlive(o)
 }
 
 // ConnectNodes calls the engine's AnimationTreePlayer.connect_nodes.
 func (o *AnimationTreePlayer) ConnectNodes(id string, dstId string, dstInputIdx int64) Error {
-	return Error(ptrcallEnumOfStringStringInt(&mbAnimationTreePlayerConnectNodes, o.ptr(), id, dstId, dstInputIdx))
+	r := Error(ptrcallEnumOfStringStringInt(&mbAnimationTreePlayerConnectNodes, o.ptr(), id, dstId, dstInputIdx))
+	keepAlive(o)
+	return r
 }
 
 // DisconnectNodes calls the engine's AnimationTreePlayer.disconnect_nodes.
 func (o *AnimationTreePlayer) DisconnectNodes(id string, dstInputIdx int64) {
 	ptrcallVoidOfStringInt(&mbAnimationTreePlayerDisconnectNodes, o.ptr(), id, dstInputIdx)
+	keepAlive(o)
 }
 
 // GetAnimationProcessMode calls the engine's AnimationTreePlayer.get_animation_process_mode.
 // It reads the property playback_process_mode.
 func (o *AnimationTreePlayer) GetAnimationProcessMode() AnimationTreePlayerAnimationProcessMode {
-	return AnimationTreePlayerAnimationProcessMode(ptrcallEnum(&mbAnimationTreePlayerGetAnimationProcessMode, o.ptr()))
+	r := AnimationTreePlayerAnimationProcessMode(ptrcallEnum(&mbAnimationTreePlayerGetAnimationProcessMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetBasePath calls the engine's AnimationTreePlayer.get_base_path.
 // It reads the property base_path.
 func (o *AnimationTreePlayer) GetBasePath() gdnative.NodePath {
-	return ptrcallNodePath(&mbAnimationTreePlayerGetBasePath, o.ptr())
+	r := ptrcallNodePath(&mbAnimationTreePlayerGetBasePath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMasterPlayer calls the engine's AnimationTreePlayer.get_master_player.
 // It reads the property master_player.
 func (o *AnimationTreePlayer) GetMasterPlayer() gdnative.NodePath {
-	return ptrcallNodePath(&mbAnimationTreePlayerGetMasterPlayer, o.ptr())
+	r := ptrcallNodePath(&mbAnimationTreePlayerGetMasterPlayer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNodeList calls the engine's AnimationTreePlayer.get_node_list.
 func (o *AnimationTreePlayer) GetNodeList() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbAnimationTreePlayerGetNodeList, o.ptr())
+	r := ptrcallPoolStringArray(&mbAnimationTreePlayerGetNodeList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsActive calls the engine's AnimationTreePlayer.is_active.
 // It reads the property active.
 func (o *AnimationTreePlayer) IsActive() bool {
-	return ptrcallBool(&mbAnimationTreePlayerIsActive, o.ptr())
+	r := ptrcallBool(&mbAnimationTreePlayerIsActive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MixNodeGetAmount calls the engine's AnimationTreePlayer.mix_node_get_amount.
 func (o *AnimationTreePlayer) MixNodeGetAmount(id string) float64 {
-	return ptrcallFloatOfString(&mbAnimationTreePlayerMixNodeGetAmount, o.ptr(), id)
+	r := ptrcallFloatOfString(&mbAnimationTreePlayerMixNodeGetAmount, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // MixNodeSetAmount calls the engine's AnimationTreePlayer.mix_node_set_amount.
 func (o *AnimationTreePlayer) MixNodeSetAmount(id string, ratio float64) {
 	ptrcallVoidOfStringFloat(&mbAnimationTreePlayerMixNodeSetAmount, o.ptr(), id, ratio)
+	keepAlive(o)
 }
 
 // NodeExists calls the engine's AnimationTreePlayer.node_exists.
 func (o *AnimationTreePlayer) NodeExists(node string) bool {
-	return ptrcallBoolOfString(&mbAnimationTreePlayerNodeExists, o.ptr(), node)
+	r := ptrcallBoolOfString(&mbAnimationTreePlayerNodeExists, o.ptr(), node)
+	keepAlive(o)
+	return r
 }
 
 // NodeGetInputCount calls the engine's AnimationTreePlayer.node_get_input_count.
 func (o *AnimationTreePlayer) NodeGetInputCount(id string) int64 {
-	return ptrcallIntOfString(&mbAnimationTreePlayerNodeGetInputCount, o.ptr(), id)
+	r := ptrcallIntOfString(&mbAnimationTreePlayerNodeGetInputCount, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // NodeGetInputSource calls the engine's AnimationTreePlayer.node_get_input_source.
 func (o *AnimationTreePlayer) NodeGetInputSource(id string, idx int64) string {
-	return ptrcallStringOfStringInt(&mbAnimationTreePlayerNodeGetInputSource, o.ptr(), id, idx)
+	r := ptrcallStringOfStringInt(&mbAnimationTreePlayerNodeGetInputSource, o.ptr(), id, idx)
+	keepAlive(o)
+	return r
 }
 
 // NodeGetPosition calls the engine's AnimationTreePlayer.node_get_position.
 func (o *AnimationTreePlayer) NodeGetPosition(id string) gdnative.Vector2 {
-	return ptrcallVector2OfString(&mbAnimationTreePlayerNodeGetPosition, o.ptr(), id)
+	r := ptrcallVector2OfString(&mbAnimationTreePlayerNodeGetPosition, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // NodeGetType calls the engine's AnimationTreePlayer.node_get_type.
 func (o *AnimationTreePlayer) NodeGetType(id string) AnimationTreePlayerNodeType {
-	return AnimationTreePlayerNodeType(ptrcallEnumOfString(&mbAnimationTreePlayerNodeGetType, o.ptr(), id))
+	r := AnimationTreePlayerNodeType(ptrcallEnumOfString(&mbAnimationTreePlayerNodeGetType, o.ptr(), id))
+	keepAlive(o)
+	return r
 }
 
 // NodeRename calls the engine's AnimationTreePlayer.node_rename.
 func (o *AnimationTreePlayer) NodeRename(node string, newName string) Error {
-	return Error(ptrcallEnumOfStringString(&mbAnimationTreePlayerNodeRename, o.ptr(), node, newName))
+	r := Error(ptrcallEnumOfStringString(&mbAnimationTreePlayerNodeRename, o.ptr(), node, newName))
+	keepAlive(o)
+	return r
 }
 
 // NodeSetPosition calls the engine's AnimationTreePlayer.node_set_position.
 func (o *AnimationTreePlayer) NodeSetPosition(id string, screenPosition gdnative.Vector2) {
 	ptrcallVoidOfStringVector2(&mbAnimationTreePlayerNodeSetPosition, o.ptr(), id, screenPosition)
+	keepAlive(o)
 }
 
 // OneshotNodeGetAutorestartDelay calls the engine's AnimationTreePlayer.oneshot_node_get_autorestart_delay.
 func (o *AnimationTreePlayer) OneshotNodeGetAutorestartDelay(id string) float64 {
-	return ptrcallFloatOfString(&mbAnimationTreePlayerOneshotNodeGetAutorestartDelay, o.ptr(), id)
+	r := ptrcallFloatOfString(&mbAnimationTreePlayerOneshotNodeGetAutorestartDelay, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // OneshotNodeGetAutorestartRandomDelay calls the engine's AnimationTreePlayer.oneshot_node_get_autorestart_random_delay.
 func (o *AnimationTreePlayer) OneshotNodeGetAutorestartRandomDelay(id string) float64 {
-	return ptrcallFloatOfString(&mbAnimationTreePlayerOneshotNodeGetAutorestartRandomDelay, o.ptr(), id)
+	r := ptrcallFloatOfString(&mbAnimationTreePlayerOneshotNodeGetAutorestartRandomDelay, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // OneshotNodeGetFadeinTime calls the engine's AnimationTreePlayer.oneshot_node_get_fadein_time.
 func (o *AnimationTreePlayer) OneshotNodeGetFadeinTime(id string) float64 {
-	return ptrcallFloatOfString(&mbAnimationTreePlayerOneshotNodeGetFadeinTime, o.ptr(), id)
+	r := ptrcallFloatOfString(&mbAnimationTreePlayerOneshotNodeGetFadeinTime, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // OneshotNodeGetFadeoutTime calls the engine's AnimationTreePlayer.oneshot_node_get_fadeout_time.
 func (o *AnimationTreePlayer) OneshotNodeGetFadeoutTime(id string) float64 {
-	return ptrcallFloatOfString(&mbAnimationTreePlayerOneshotNodeGetFadeoutTime, o.ptr(), id)
+	r := ptrcallFloatOfString(&mbAnimationTreePlayerOneshotNodeGetFadeoutTime, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // OneshotNodeHasAutorestart calls the engine's AnimationTreePlayer.oneshot_node_has_autorestart.
 func (o *AnimationTreePlayer) OneshotNodeHasAutorestart(id string) bool {
-	return ptrcallBoolOfString(&mbAnimationTreePlayerOneshotNodeHasAutorestart, o.ptr(), id)
+	r := ptrcallBoolOfString(&mbAnimationTreePlayerOneshotNodeHasAutorestart, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // OneshotNodeIsActive calls the engine's AnimationTreePlayer.oneshot_node_is_active.
 func (o *AnimationTreePlayer) OneshotNodeIsActive(id string) bool {
-	return ptrcallBoolOfString(&mbAnimationTreePlayerOneshotNodeIsActive, o.ptr(), id)
+	r := ptrcallBoolOfString(&mbAnimationTreePlayerOneshotNodeIsActive, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // OneshotNodeSetAutorestart calls the engine's AnimationTreePlayer.oneshot_node_set_autorestart.
 func (o *AnimationTreePlayer) OneshotNodeSetAutorestart(id string, enable bool) {
 	ptrcallVoidOfStringBool(&mbAnimationTreePlayerOneshotNodeSetAutorestart, o.ptr(), id, enable)
+	keepAlive(o)
 }
 
 // OneshotNodeSetAutorestartDelay calls the engine's AnimationTreePlayer.oneshot_node_set_autorestart_delay.
 func (o *AnimationTreePlayer) OneshotNodeSetAutorestartDelay(id string, delaySec float64) {
 	ptrcallVoidOfStringFloat(&mbAnimationTreePlayerOneshotNodeSetAutorestartDelay, o.ptr(), id, delaySec)
+	keepAlive(o)
 }
 
 // OneshotNodeSetAutorestartRandomDelay calls the engine's AnimationTreePlayer.oneshot_node_set_autorestart_random_delay.
 func (o *AnimationTreePlayer) OneshotNodeSetAutorestartRandomDelay(id string, randSec float64) {
 	ptrcallVoidOfStringFloat(&mbAnimationTreePlayerOneshotNodeSetAutorestartRandomDelay, o.ptr(), id, randSec)
+	keepAlive(o)
 }
 
 // OneshotNodeSetFadeinTime calls the engine's AnimationTreePlayer.oneshot_node_set_fadein_time.
 func (o *AnimationTreePlayer) OneshotNodeSetFadeinTime(id string, timeSec float64) {
 	ptrcallVoidOfStringFloat(&mbAnimationTreePlayerOneshotNodeSetFadeinTime, o.ptr(), id, timeSec)
+	keepAlive(o)
 }
 
 // OneshotNodeSetFadeoutTime calls the engine's AnimationTreePlayer.oneshot_node_set_fadeout_time.
 func (o *AnimationTreePlayer) OneshotNodeSetFadeoutTime(id string, timeSec float64) {
 	ptrcallVoidOfStringFloat(&mbAnimationTreePlayerOneshotNodeSetFadeoutTime, o.ptr(), id, timeSec)
+	keepAlive(o)
 }
 
 // OneshotNodeSetFilterPath calls the engine's AnimationTreePlayer.oneshot_node_set_filter_path.
 func (o *AnimationTreePlayer) OneshotNodeSetFilterPath(id string, path gdnative.NodePath, enable bool) {
 	ptrcallVoidOfStringNodePathBool(&mbAnimationTreePlayerOneshotNodeSetFilterPath, o.ptr(), id, path, enable)
+	keepAlive(o)
 }
 
 // OneshotNodeStart calls the engine's AnimationTreePlayer.oneshot_node_start.
 func (o *AnimationTreePlayer) OneshotNodeStart(id string) {
 	ptrcallVoidOfString(&mbAnimationTreePlayerOneshotNodeStart, o.ptr(), id)
+	keepAlive(o)
 }
 
 // OneshotNodeStop calls the engine's AnimationTreePlayer.oneshot_node_stop.
 func (o *AnimationTreePlayer) OneshotNodeStop(id string) {
 	ptrcallVoidOfString(&mbAnimationTreePlayerOneshotNodeStop, o.ptr(), id)
+	keepAlive(o)
 }
 
 // RecomputeCaches calls the engine's AnimationTreePlayer.recompute_caches.
 func (o *AnimationTreePlayer) RecomputeCaches() {
 	ptrcallVoid(&mbAnimationTreePlayerRecomputeCaches, o.ptr())
+	keepAlive(o)
 }
 
 // RemoveNode calls the engine's AnimationTreePlayer.remove_node.
 func (o *AnimationTreePlayer) RemoveNode(id string) {
 	ptrcallVoidOfString(&mbAnimationTreePlayerRemoveNode, o.ptr(), id)
+	keepAlive(o)
 }
 
 // Reset calls the engine's AnimationTreePlayer.reset.
 func (o *AnimationTreePlayer) Reset() {
 	ptrcallVoid(&mbAnimationTreePlayerReset, o.ptr())
+	keepAlive(o)
 }
 
 // SetActive calls the engine's AnimationTreePlayer.set_active.
 // It sets the property active.
 func (o *AnimationTreePlayer) SetActive(enabled bool) {
 	ptrcallVoidOfBool(&mbAnimationTreePlayerSetActive, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetAnimationProcessMode calls the engine's AnimationTreePlayer.set_animation_process_mode.
 // It sets the property playback_process_mode.
 func (o *AnimationTreePlayer) SetAnimationProcessMode(mode int64) {
 	ptrcallVoidOfInt(&mbAnimationTreePlayerSetAnimationProcessMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetBasePath calls the engine's AnimationTreePlayer.set_base_path.
 // It sets the property base_path.
 func (o *AnimationTreePlayer) SetBasePath(path gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbAnimationTreePlayerSetBasePath, o.ptr(), path)
+	keepAlive(o)
 }
 
 // SetMasterPlayer calls the engine's AnimationTreePlayer.set_master_player.
 // It sets the property master_player.
 func (o *AnimationTreePlayer) SetMasterPlayer(nodepath gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbAnimationTreePlayerSetMasterPlayer, o.ptr(), nodepath)
+	keepAlive(o)
 }
 
 // TimescaleNodeGetScale calls the engine's AnimationTreePlayer.timescale_node_get_scale.
 func (o *AnimationTreePlayer) TimescaleNodeGetScale(id string) float64 {
-	return ptrcallFloatOfString(&mbAnimationTreePlayerTimescaleNodeGetScale, o.ptr(), id)
+	r := ptrcallFloatOfString(&mbAnimationTreePlayerTimescaleNodeGetScale, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // TimescaleNodeSetScale calls the engine's AnimationTreePlayer.timescale_node_set_scale.
 func (o *AnimationTreePlayer) TimescaleNodeSetScale(id string, scale float64) {
 	ptrcallVoidOfStringFloat(&mbAnimationTreePlayerTimescaleNodeSetScale, o.ptr(), id, scale)
+	keepAlive(o)
 }
 
 // TimeseekNodeSeek calls the engine's AnimationTreePlayer.timeseek_node_seek.
 func (o *AnimationTreePlayer) TimeseekNodeSeek(id string, seconds float64) {
 	ptrcallVoidOfStringFloat(&mbAnimationTreePlayerTimeseekNodeSeek, o.ptr(), id, seconds)
+	keepAlive(o)
 }
 
 // TransitionNodeDeleteInput calls the engine's AnimationTreePlayer.transition_node_delete_input.
 func (o *AnimationTreePlayer) TransitionNodeDeleteInput(id string, inputIdx int64) {
 	ptrcallVoidOfStringInt(&mbAnimationTreePlayerTransitionNodeDeleteInput, o.ptr(), id, inputIdx)
+	keepAlive(o)
 }
 
 // TransitionNodeGetCurrent calls the engine's AnimationTreePlayer.transition_node_get_current.
 func (o *AnimationTreePlayer) TransitionNodeGetCurrent(id string) int64 {
-	return ptrcallIntOfString(&mbAnimationTreePlayerTransitionNodeGetCurrent, o.ptr(), id)
+	r := ptrcallIntOfString(&mbAnimationTreePlayerTransitionNodeGetCurrent, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // TransitionNodeGetInputCount calls the engine's AnimationTreePlayer.transition_node_get_input_count.
 func (o *AnimationTreePlayer) TransitionNodeGetInputCount(id string) int64 {
-	return ptrcallIntOfString(&mbAnimationTreePlayerTransitionNodeGetInputCount, o.ptr(), id)
+	r := ptrcallIntOfString(&mbAnimationTreePlayerTransitionNodeGetInputCount, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // TransitionNodeGetXfadeTime calls the engine's AnimationTreePlayer.transition_node_get_xfade_time.
 func (o *AnimationTreePlayer) TransitionNodeGetXfadeTime(id string) float64 {
-	return ptrcallFloatOfString(&mbAnimationTreePlayerTransitionNodeGetXfadeTime, o.ptr(), id)
+	r := ptrcallFloatOfString(&mbAnimationTreePlayerTransitionNodeGetXfadeTime, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // TransitionNodeHasInputAutoAdvance calls the engine's AnimationTreePlayer.transition_node_has_input_auto_advance.
 func (o *AnimationTreePlayer) TransitionNodeHasInputAutoAdvance(id string, inputIdx int64) bool {
-	return ptrcallBoolOfStringInt(&mbAnimationTreePlayerTransitionNodeHasInputAutoAdvance, o.ptr(), id, inputIdx)
+	r := ptrcallBoolOfStringInt(&mbAnimationTreePlayerTransitionNodeHasInputAutoAdvance, o.ptr(), id, inputIdx)
+	keepAlive(o)
+	return r
 }
 
 // TransitionNodeSetCurrent calls the engine's AnimationTreePlayer.transition_node_set_current.
 func (o *AnimationTreePlayer) TransitionNodeSetCurrent(id string, inputIdx int64) {
 	ptrcallVoidOfStringInt(&mbAnimationTreePlayerTransitionNodeSetCurrent, o.ptr(), id, inputIdx)
+	keepAlive(o)
 }
 
 // TransitionNodeSetInputAutoAdvance calls the engine's AnimationTreePlayer.transition_node_set_input_auto_advance.
 func (o *AnimationTreePlayer) TransitionNodeSetInputAutoAdvance(id string, inputIdx int64, enable bool) {
 	ptrcallVoidOfStringIntBool(&mbAnimationTreePlayerTransitionNodeSetInputAutoAdvance, o.ptr(), id, inputIdx, enable)
+	keepAlive(o)
 }
 
 // TransitionNodeSetInputCount calls the engine's AnimationTreePlayer.transition_node_set_input_count.
 func (o *AnimationTreePlayer) TransitionNodeSetInputCount(id string, count int64) {
 	ptrcallVoidOfStringInt(&mbAnimationTreePlayerTransitionNodeSetInputCount, o.ptr(), id, count)
+	keepAlive(o)
 }
 
 // TransitionNodeSetXfadeTime calls the engine's AnimationTreePlayer.transition_node_set_xfade_time.
 func (o *AnimationTreePlayer) TransitionNodeSetXfadeTime(id string, timeSec float64) {
 	ptrcallVoidOfStringFloat(&mbAnimationTreePlayerTransitionNodeSetXfadeTime, o.ptr(), id, timeSec)
+	keepAlive(o)
 }

@@ -102,255 +102,325 @@ var (
 // GetAngularDamp calls the engine's Area.get_angular_damp.
 // It reads the property angular_damp.
 func (o *Area) GetAngularDamp() float64 {
-	return ptrcallFloat(&mbAreaGetAngularDamp, o.ptr())
+	r := ptrcallFloat(&mbAreaGetAngularDamp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAudioBus calls the engine's Area.get_audio_bus.
 // It reads the property audio_bus_name.
 func (o *Area) GetAudioBus() string {
-	return ptrcallString(&mbAreaGetAudioBus, o.ptr())
+	r := ptrcallString(&mbAreaGetAudioBus, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayer calls the engine's Area.get_collision_layer.
 // It reads the property collision_layer.
 func (o *Area) GetCollisionLayer() int64 {
-	return ptrcallInt(&mbAreaGetCollisionLayer, o.ptr())
+	r := ptrcallInt(&mbAreaGetCollisionLayer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayerBit calls the engine's Area.get_collision_layer_bit.
 func (o *Area) GetCollisionLayerBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbAreaGetCollisionLayerBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbAreaGetCollisionLayerBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMask calls the engine's Area.get_collision_mask.
 // It reads the property collision_mask.
 func (o *Area) GetCollisionMask() int64 {
-	return ptrcallInt(&mbAreaGetCollisionMask, o.ptr())
+	r := ptrcallInt(&mbAreaGetCollisionMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMaskBit calls the engine's Area.get_collision_mask_bit.
 func (o *Area) GetCollisionMaskBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbAreaGetCollisionMaskBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbAreaGetCollisionMaskBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetGravity calls the engine's Area.get_gravity.
 // It reads the property gravity.
 func (o *Area) GetGravity() float64 {
-	return ptrcallFloat(&mbAreaGetGravity, o.ptr())
+	r := ptrcallFloat(&mbAreaGetGravity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGravityDistanceScale calls the engine's Area.get_gravity_distance_scale.
 // It reads the property gravity_distance_scale.
 func (o *Area) GetGravityDistanceScale() float64 {
-	return ptrcallFloat(&mbAreaGetGravityDistanceScale, o.ptr())
+	r := ptrcallFloat(&mbAreaGetGravityDistanceScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGravityVector calls the engine's Area.get_gravity_vector.
 // It reads the property gravity_vec.
 func (o *Area) GetGravityVector() gdnative.Vector3 {
-	return ptrcallVector3(&mbAreaGetGravityVector, o.ptr())
+	r := ptrcallVector3(&mbAreaGetGravityVector, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLinearDamp calls the engine's Area.get_linear_damp.
 // It reads the property linear_damp.
 func (o *Area) GetLinearDamp() float64 {
-	return ptrcallFloat(&mbAreaGetLinearDamp, o.ptr())
+	r := ptrcallFloat(&mbAreaGetLinearDamp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOverlappingAreas calls the engine's Area.get_overlapping_areas.
 func (o *Area) GetOverlappingAreas() gdnative.Array {
-	return ptrcallArray(&mbAreaGetOverlappingAreas, o.ptr())
+	r := ptrcallArray(&mbAreaGetOverlappingAreas, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOverlappingBodies calls the engine's Area.get_overlapping_bodies.
 func (o *Area) GetOverlappingBodies() gdnative.Array {
-	return ptrcallArray(&mbAreaGetOverlappingBodies, o.ptr())
+	r := ptrcallArray(&mbAreaGetOverlappingBodies, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPriority calls the engine's Area.get_priority.
 // It reads the property priority.
 func (o *Area) GetPriority() float64 {
-	return ptrcallFloat(&mbAreaGetPriority, o.ptr())
+	r := ptrcallFloat(&mbAreaGetPriority, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetReverbAmount calls the engine's Area.get_reverb_amount.
 // It reads the property reverb_bus_amount.
 func (o *Area) GetReverbAmount() float64 {
-	return ptrcallFloat(&mbAreaGetReverbAmount, o.ptr())
+	r := ptrcallFloat(&mbAreaGetReverbAmount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetReverbBus calls the engine's Area.get_reverb_bus.
 // It reads the property reverb_bus_name.
 func (o *Area) GetReverbBus() string {
-	return ptrcallString(&mbAreaGetReverbBus, o.ptr())
+	r := ptrcallString(&mbAreaGetReverbBus, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetReverbUniformity calls the engine's Area.get_reverb_uniformity.
 // It reads the property reverb_bus_uniformity.
 func (o *Area) GetReverbUniformity() float64 {
-	return ptrcallFloat(&mbAreaGetReverbUniformity, o.ptr())
+	r := ptrcallFloat(&mbAreaGetReverbUniformity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpaceOverrideMode calls the engine's Area.get_space_override_mode.
 // It reads the property space_override.
 func (o *Area) GetSpaceOverrideMode() AreaSpaceOverride {
-	return AreaSpaceOverride(ptrcallEnum(&mbAreaGetSpaceOverrideMode, o.ptr()))
+	r := AreaSpaceOverride(ptrcallEnum(&mbAreaGetSpaceOverrideMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsGravityAPoint calls the engine's Area.is_gravity_a_point.
 // It reads the property gravity_point.
 func (o *Area) IsGravityAPoint() bool {
-	return ptrcallBool(&mbAreaIsGravityAPoint, o.ptr())
+	r := ptrcallBool(&mbAreaIsGravityAPoint, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsMonitorable calls the engine's Area.is_monitorable.
 // It reads the property monitorable.
 func (o *Area) IsMonitorable() bool {
-	return ptrcallBool(&mbAreaIsMonitorable, o.ptr())
+	r := ptrcallBool(&mbAreaIsMonitorable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsMonitoring calls the engine's Area.is_monitoring.
 // It reads the property monitoring.
 func (o *Area) IsMonitoring() bool {
-	return ptrcallBool(&mbAreaIsMonitoring, o.ptr())
+	r := ptrcallBool(&mbAreaIsMonitoring, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOverridingAudioBus calls the engine's Area.is_overriding_audio_bus.
 // It reads the property audio_bus_override.
 func (o *Area) IsOverridingAudioBus() bool {
-	return ptrcallBool(&mbAreaIsOverridingAudioBus, o.ptr())
+	r := ptrcallBool(&mbAreaIsOverridingAudioBus, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsingReverbBus calls the engine's Area.is_using_reverb_bus.
 // It reads the property reverb_bus_enable.
 func (o *Area) IsUsingReverbBus() bool {
-	return ptrcallBool(&mbAreaIsUsingReverbBus, o.ptr())
+	r := ptrcallBool(&mbAreaIsUsingReverbBus, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // OverlapsArea calls the engine's Area.overlaps_area.
 func (o *Area) OverlapsArea(area NodeClass) bool {
-	return ptrcallBoolOfObject(&mbAreaOverlapsArea, o.ptr(), ptrOf(area))
+	r := ptrcallBoolOfObject(&mbAreaOverlapsArea, o.ptr(), ptrOf(area))
+	keepAlive(o)
+	keepAlive(area)
+	return r
 }
 
 // OverlapsBody calls the engine's Area.overlaps_body.
 func (o *Area) OverlapsBody(body NodeClass) bool {
-	return ptrcallBoolOfObject(&mbAreaOverlapsBody, o.ptr(), ptrOf(body))
+	r := ptrcallBoolOfObject(&mbAreaOverlapsBody, o.ptr(), ptrOf(body))
+	keepAlive(o)
+	keepAlive(body)
+	return r
 }
 
 // SetAngularDamp calls the engine's Area.set_angular_damp.
 // It sets the property angular_damp.
 func (o *Area) SetAngularDamp(angularDamp float64) {
 	ptrcallVoidOfFloat(&mbAreaSetAngularDamp, o.ptr(), angularDamp)
+	keepAlive(o)
 }
 
 // SetAudioBus calls the engine's Area.set_audio_bus.
 // It sets the property audio_bus_name.
 func (o *Area) SetAudioBus(name string) {
 	ptrcallVoidOfString(&mbAreaSetAudioBus, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetAudioBusOverride calls the engine's Area.set_audio_bus_override.
 // It sets the property audio_bus_override.
 func (o *Area) SetAudioBusOverride(enable bool) {
 	ptrcallVoidOfBool(&mbAreaSetAudioBusOverride, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCollisionLayer calls the engine's Area.set_collision_layer.
 // It sets the property collision_layer.
 func (o *Area) SetCollisionLayer(collisionLayer int64) {
 	ptrcallVoidOfInt(&mbAreaSetCollisionLayer, o.ptr(), collisionLayer)
+	keepAlive(o)
 }
 
 // SetCollisionLayerBit calls the engine's Area.set_collision_layer_bit.
 func (o *Area) SetCollisionLayerBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbAreaSetCollisionLayerBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetCollisionMask calls the engine's Area.set_collision_mask.
 // It sets the property collision_mask.
 func (o *Area) SetCollisionMask(collisionMask int64) {
 	ptrcallVoidOfInt(&mbAreaSetCollisionMask, o.ptr(), collisionMask)
+	keepAlive(o)
 }
 
 // SetCollisionMaskBit calls the engine's Area.set_collision_mask_bit.
 func (o *Area) SetCollisionMaskBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbAreaSetCollisionMaskBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetGravity calls the engine's Area.set_gravity.
 // It sets the property gravity.
 func (o *Area) SetGravity(gravity float64) {
 	ptrcallVoidOfFloat(&mbAreaSetGravity, o.ptr(), gravity)
+	keepAlive(o)
 }
 
 // SetGravityDistanceScale calls the engine's Area.set_gravity_distance_scale.
 // It sets the property gravity_distance_scale.
 func (o *Area) SetGravityDistanceScale(distanceScale float64) {
 	ptrcallVoidOfFloat(&mbAreaSetGravityDistanceScale, o.ptr(), distanceScale)
+	keepAlive(o)
 }
 
 // SetGravityIsPoint calls the engine's Area.set_gravity_is_point.
 // It sets the property gravity_point.
 func (o *Area) SetGravityIsPoint(enable bool) {
 	ptrcallVoidOfBool(&mbAreaSetGravityIsPoint, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetGravityVector calls the engine's Area.set_gravity_vector.
 // It sets the property gravity_vec.
 func (o *Area) SetGravityVector(vector gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbAreaSetGravityVector, o.ptr(), vector)
+	keepAlive(o)
 }
 
 // SetLinearDamp calls the engine's Area.set_linear_damp.
 // It sets the property linear_damp.
 func (o *Area) SetLinearDamp(linearDamp float64) {
 	ptrcallVoidOfFloat(&mbAreaSetLinearDamp, o.ptr(), linearDamp)
+	keepAlive(o)
 }
 
 // SetMonitorable calls the engine's Area.set_monitorable.
 // It sets the property monitorable.
 func (o *Area) SetMonitorable(enable bool) {
 	ptrcallVoidOfBool(&mbAreaSetMonitorable, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetMonitoring calls the engine's Area.set_monitoring.
 // It sets the property monitoring.
 func (o *Area) SetMonitoring(enable bool) {
 	ptrcallVoidOfBool(&mbAreaSetMonitoring, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetPriority calls the engine's Area.set_priority.
 // It sets the property priority.
 func (o *Area) SetPriority(priority float64) {
 	ptrcallVoidOfFloat(&mbAreaSetPriority, o.ptr(), priority)
+	keepAlive(o)
 }
 
 // SetReverbAmount calls the engine's Area.set_reverb_amount.
 // It sets the property reverb_bus_amount.
 func (o *Area) SetReverbAmount(amount float64) {
 	ptrcallVoidOfFloat(&mbAreaSetReverbAmount, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetReverbBus calls the engine's Area.set_reverb_bus.
 // It sets the property reverb_bus_name.
 func (o *Area) SetReverbBus(name string) {
 	ptrcallVoidOfString(&mbAreaSetReverbBus, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetReverbUniformity calls the engine's Area.set_reverb_uniformity.
 // It sets the property reverb_bus_uniformity.
 func (o *Area) SetReverbUniformity(amount float64) {
 	ptrcallVoidOfFloat(&mbAreaSetReverbUniformity, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetSpaceOverrideMode calls the engine's Area.set_space_override_mode.
 // It sets the property space_override.
 func (o *Area) SetSpaceOverrideMode(enable int64) {
 	ptrcallVoidOfInt(&mbAreaSetSpaceOverrideMode, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetUseReverbBus calls the engine's Area.set_use_reverb_bus.
 // It sets the property reverb_bus_enable.
 func (o *Area) SetUseReverbBus(enable bool) {
 	ptrcallVoidOfBool(&mbAreaSetUseReverbBus, o.ptr(), enable)
+	keepAlive(o)
 }

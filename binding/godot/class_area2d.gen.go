@@ -94,207 +94,265 @@ var (
 // GetAngularDamp calls the engine's Area2D.get_angular_damp.
 // It reads the property angular_damp.
 func (o *Area2D) GetAngularDamp() float64 {
-	return ptrcallFloat(&mbArea2DGetAngularDamp, o.ptr())
+	r := ptrcallFloat(&mbArea2DGetAngularDamp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAudioBusName calls the engine's Area2D.get_audio_bus_name.
 // It reads the property audio_bus_name.
 func (o *Area2D) GetAudioBusName() string {
-	return ptrcallString(&mbArea2DGetAudioBusName, o.ptr())
+	r := ptrcallString(&mbArea2DGetAudioBusName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayer calls the engine's Area2D.get_collision_layer.
 // It reads the property collision_layer.
 func (o *Area2D) GetCollisionLayer() int64 {
-	return ptrcallInt(&mbArea2DGetCollisionLayer, o.ptr())
+	r := ptrcallInt(&mbArea2DGetCollisionLayer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayerBit calls the engine's Area2D.get_collision_layer_bit.
 func (o *Area2D) GetCollisionLayerBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbArea2DGetCollisionLayerBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbArea2DGetCollisionLayerBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMask calls the engine's Area2D.get_collision_mask.
 // It reads the property collision_mask.
 func (o *Area2D) GetCollisionMask() int64 {
-	return ptrcallInt(&mbArea2DGetCollisionMask, o.ptr())
+	r := ptrcallInt(&mbArea2DGetCollisionMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMaskBit calls the engine's Area2D.get_collision_mask_bit.
 func (o *Area2D) GetCollisionMaskBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbArea2DGetCollisionMaskBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbArea2DGetCollisionMaskBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetGravity calls the engine's Area2D.get_gravity.
 // It reads the property gravity.
 func (o *Area2D) GetGravity() float64 {
-	return ptrcallFloat(&mbArea2DGetGravity, o.ptr())
+	r := ptrcallFloat(&mbArea2DGetGravity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGravityDistanceScale calls the engine's Area2D.get_gravity_distance_scale.
 // It reads the property gravity_distance_scale.
 func (o *Area2D) GetGravityDistanceScale() float64 {
-	return ptrcallFloat(&mbArea2DGetGravityDistanceScale, o.ptr())
+	r := ptrcallFloat(&mbArea2DGetGravityDistanceScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGravityVector calls the engine's Area2D.get_gravity_vector.
 // It reads the property gravity_vec.
 func (o *Area2D) GetGravityVector() gdnative.Vector2 {
-	return ptrcallVector2(&mbArea2DGetGravityVector, o.ptr())
+	r := ptrcallVector2(&mbArea2DGetGravityVector, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLinearDamp calls the engine's Area2D.get_linear_damp.
 // It reads the property linear_damp.
 func (o *Area2D) GetLinearDamp() float64 {
-	return ptrcallFloat(&mbArea2DGetLinearDamp, o.ptr())
+	r := ptrcallFloat(&mbArea2DGetLinearDamp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOverlappingAreas calls the engine's Area2D.get_overlapping_areas.
 func (o *Area2D) GetOverlappingAreas() gdnative.Array {
-	return ptrcallArray(&mbArea2DGetOverlappingAreas, o.ptr())
+	r := ptrcallArray(&mbArea2DGetOverlappingAreas, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOverlappingBodies calls the engine's Area2D.get_overlapping_bodies.
 func (o *Area2D) GetOverlappingBodies() gdnative.Array {
-	return ptrcallArray(&mbArea2DGetOverlappingBodies, o.ptr())
+	r := ptrcallArray(&mbArea2DGetOverlappingBodies, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPriority calls the engine's Area2D.get_priority.
 // It reads the property priority.
 func (o *Area2D) GetPriority() float64 {
-	return ptrcallFloat(&mbArea2DGetPriority, o.ptr())
+	r := ptrcallFloat(&mbArea2DGetPriority, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpaceOverrideMode calls the engine's Area2D.get_space_override_mode.
 // It reads the property space_override.
 func (o *Area2D) GetSpaceOverrideMode() Area2DSpaceOverride {
-	return Area2DSpaceOverride(ptrcallEnum(&mbArea2DGetSpaceOverrideMode, o.ptr()))
+	r := Area2DSpaceOverride(ptrcallEnum(&mbArea2DGetSpaceOverrideMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsGravityAPoint calls the engine's Area2D.is_gravity_a_point.
 // It reads the property gravity_point.
 func (o *Area2D) IsGravityAPoint() bool {
-	return ptrcallBool(&mbArea2DIsGravityAPoint, o.ptr())
+	r := ptrcallBool(&mbArea2DIsGravityAPoint, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsMonitorable calls the engine's Area2D.is_monitorable.
 // It reads the property monitorable.
 func (o *Area2D) IsMonitorable() bool {
-	return ptrcallBool(&mbArea2DIsMonitorable, o.ptr())
+	r := ptrcallBool(&mbArea2DIsMonitorable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsMonitoring calls the engine's Area2D.is_monitoring.
 // It reads the property monitoring.
 func (o *Area2D) IsMonitoring() bool {
-	return ptrcallBool(&mbArea2DIsMonitoring, o.ptr())
+	r := ptrcallBool(&mbArea2DIsMonitoring, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOverridingAudioBus calls the engine's Area2D.is_overriding_audio_bus.
 // It reads the property audio_bus_override.
 func (o *Area2D) IsOverridingAudioBus() bool {
-	return ptrcallBool(&mbArea2DIsOverridingAudioBus, o.ptr())
+	r := ptrcallBool(&mbArea2DIsOverridingAudioBus, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // OverlapsArea calls the engine's Area2D.overlaps_area.
 func (o *Area2D) OverlapsArea(area NodeClass) bool {
-	return ptrcallBoolOfObject(&mbArea2DOverlapsArea, o.ptr(), ptrOf(area))
+	r := ptrcallBoolOfObject(&mbArea2DOverlapsArea, o.ptr(), ptrOf(area))
+	keepAlive(o)
+	keepAlive(area)
+	return r
 }
 
 // OverlapsBody calls the engine's Area2D.overlaps_body.
 func (o *Area2D) OverlapsBody(body NodeClass) bool {
-	return ptrcallBoolOfObject(&mbArea2DOverlapsBody, o.ptr(), ptrOf(body))
+	r := ptrcallBoolOfObject(&mbArea2DOverlapsBody, o.ptr(), ptrOf(body))
+	keepAlive(o)
+	keepAlive(body)
+	return r
 }
 
 // SetAngularDamp calls the engine's Area2D.set_angular_damp.
 // It sets the property angular_damp.
 func (o *Area2D) SetAngularDamp(angularDamp float64) {
 	ptrcallVoidOfFloat(&mbArea2DSetAngularDamp, o.ptr(), angularDamp)
+	keepAlive(o)
 }
 
 // SetAudioBusName calls the engine's Area2D.set_audio_bus_name.
 // It sets the property audio_bus_name.
 func (o *Area2D) SetAudioBusName(name string) {
 	ptrcallVoidOfString(&mbArea2DSetAudioBusName, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetAudioBusOverride calls the engine's Area2D.set_audio_bus_override.
 // It sets the property audio_bus_override.
 func (o *Area2D) SetAudioBusOverride(enable bool) {
 	ptrcallVoidOfBool(&mbArea2DSetAudioBusOverride, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCollisionLayer calls the engine's Area2D.set_collision_layer.
 // It sets the property collision_layer.
 func (o *Area2D) SetCollisionLayer(collisionLayer int64) {
 	ptrcallVoidOfInt(&mbArea2DSetCollisionLayer, o.ptr(), collisionLayer)
+	keepAlive(o)
 }
 
 // SetCollisionLayerBit calls the engine's Area2D.set_collision_layer_bit.
 func (o *Area2D) SetCollisionLayerBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbArea2DSetCollisionLayerBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetCollisionMask calls the engine's Area2D.set_collision_mask.
 // It sets the property collision_mask.
 func (o *Area2D) SetCollisionMask(collisionMask int64) {
 	ptrcallVoidOfInt(&mbArea2DSetCollisionMask, o.ptr(), collisionMask)
+	keepAlive(o)
 }
 
 // SetCollisionMaskBit calls the engine's Area2D.set_collision_mask_bit.
 func (o *Area2D) SetCollisionMaskBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbArea2DSetCollisionMaskBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetGravity calls the engine's Area2D.set_gravity.
 // It sets the property gravity.
 func (o *Area2D) SetGravity(gravity float64) {
 	ptrcallVoidOfFloat(&mbArea2DSetGravity, o.ptr(), gravity)
+	keepAlive(o)
 }
 
 // SetGravityDistanceScale calls the engine's Area2D.set_gravity_distance_scale.
 // It sets the property gravity_distance_scale.
 func (o *Area2D) SetGravityDistanceScale(distanceScale float64) {
 	ptrcallVoidOfFloat(&mbArea2DSetGravityDistanceScale, o.ptr(), distanceScale)
+	keepAlive(o)
 }
 
 // SetGravityIsPoint calls the engine's Area2D.set_gravity_is_point.
 // It sets the property gravity_point.
 func (o *Area2D) SetGravityIsPoint(enable bool) {
 	ptrcallVoidOfBool(&mbArea2DSetGravityIsPoint, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetGravityVector calls the engine's Area2D.set_gravity_vector.
 // It sets the property gravity_vec.
 func (o *Area2D) SetGravityVector(vector gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbArea2DSetGravityVector, o.ptr(), vector)
+	keepAlive(o)
 }
 
 // SetLinearDamp calls the engine's Area2D.set_linear_damp.
 // It sets the property linear_damp.
 func (o *Area2D) SetLinearDamp(linearDamp float64) {
 	ptrcallVoidOfFloat(&mbArea2DSetLinearDamp, o.ptr(), linearDamp)
+	keepAlive(o)
 }
 
 // SetMonitorable calls the engine's Area2D.set_monitorable.
 // It sets the property monitorable.
 func (o *Area2D) SetMonitorable(enable bool) {
 	ptrcallVoidOfBool(&mbArea2DSetMonitorable, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetMonitoring calls the engine's Area2D.set_monitoring.
 // It sets the property monitoring.
 func (o *Area2D) SetMonitoring(enable bool) {
 	ptrcallVoidOfBool(&mbArea2DSetMonitoring, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetPriority calls the engine's Area2D.set_priority.
 // It sets the property priority.
 func (o *Area2D) SetPriority(priority float64) {
 	ptrcallVoidOfFloat(&mbArea2DSetPriority, o.ptr(), priority)
+	keepAlive(o)
 }
 
 // SetSpaceOverrideMode calls the engine's Area2D.set_space_override_mode.
 // It sets the property space_override.
 func (o *Area2D) SetSpaceOverrideMode(spaceOverrideMode int64) {
 	ptrcallVoidOfInt(&mbArea2DSetSpaceOverrideMode, o.ptr(), spaceOverrideMode)
+	keepAlive(o)
 }

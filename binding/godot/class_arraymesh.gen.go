@@ -95,103 +95,134 @@ var (
 // AddBlendShape calls the engine's ArrayMesh.add_blend_shape.
 func (o *ArrayMesh) AddBlendShape(name string) {
 	ptrcallVoidOfString(&mbArrayMeshAddBlendShape, o.ptr(), name)
+	keepAlive(o)
 }
 
 // AddSurfaceFromArrays calls the engine's ArrayMesh.add_surface_from_arrays.
 func (o *ArrayMesh) AddSurfaceFromArrays(primitive int64, arrays gdnative.Array, blendShapes gdnative.Array, compressFlags int64) {
 	ptrcallVoidOfIntArrayArrayInt(&mbArrayMeshAddSurfaceFromArrays, o.ptr(), primitive, arrays, blendShapes, compressFlags)
+	keepAlive(o)
 }
 
 // ClearBlendShapes calls the engine's ArrayMesh.clear_blend_shapes.
 func (o *ArrayMesh) ClearBlendShapes() {
 	ptrcallVoid(&mbArrayMeshClearBlendShapes, o.ptr())
+	keepAlive(o)
 }
 
 // GetBlendShapeCount calls the engine's ArrayMesh.get_blend_shape_count.
 func (o *ArrayMesh) GetBlendShapeCount() int64 {
-	return ptrcallInt(&mbArrayMeshGetBlendShapeCount, o.ptr())
+	r := ptrcallInt(&mbArrayMeshGetBlendShapeCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBlendShapeMode calls the engine's ArrayMesh.get_blend_shape_mode.
 // It reads the property blend_shape_mode.
 func (o *ArrayMesh) GetBlendShapeMode() MeshBlendShapeMode {
-	return MeshBlendShapeMode(ptrcallEnum(&mbArrayMeshGetBlendShapeMode, o.ptr()))
+	r := MeshBlendShapeMode(ptrcallEnum(&mbArrayMeshGetBlendShapeMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetBlendShapeName calls the engine's ArrayMesh.get_blend_shape_name.
 func (o *ArrayMesh) GetBlendShapeName(index int64) string {
-	return ptrcallStringOfInt(&mbArrayMeshGetBlendShapeName, o.ptr(), index)
+	r := ptrcallStringOfInt(&mbArrayMeshGetBlendShapeName, o.ptr(), index)
+	keepAlive(o)
+	return r
 }
 
 // GetCustomAabb calls the engine's ArrayMesh.get_custom_aabb.
 // It reads the property custom_aabb.
 func (o *ArrayMesh) GetCustomAabb() gdnative.Aabb {
-	return ptrcallAabb(&mbArrayMeshGetCustomAabb, o.ptr())
+	r := ptrcallAabb(&mbArrayMeshGetCustomAabb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // LightmapUnwrap calls the engine's ArrayMesh.lightmap_unwrap.
 func (o *ArrayMesh) LightmapUnwrap(transform gdnative.Transform, texelSize float64) Error {
-	return Error(ptrcallEnumOfTransformFloat(&mbArrayMeshLightmapUnwrap, o.ptr(), transform, texelSize))
+	r := Error(ptrcallEnumOfTransformFloat(&mbArrayMeshLightmapUnwrap, o.ptr(), transform, texelSize))
+	keepAlive(o)
+	return r
 }
 
 // RegenNormalmaps calls the engine's ArrayMesh.regen_normalmaps.
 func (o *ArrayMesh) RegenNormalmaps() {
 	ptrcallVoid(&mbArrayMeshRegenNormalmaps, o.ptr())
+	keepAlive(o)
 }
 
 // SetBlendShapeMode calls the engine's ArrayMesh.set_blend_shape_mode.
 // It sets the property blend_shape_mode.
 func (o *ArrayMesh) SetBlendShapeMode(mode int64) {
 	ptrcallVoidOfInt(&mbArrayMeshSetBlendShapeMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetCustomAabb calls the engine's ArrayMesh.set_custom_aabb.
 // It sets the property custom_aabb.
 func (o *ArrayMesh) SetCustomAabb(aabb gdnative.Aabb) {
 	ptrcallVoidOfAabb(&mbArrayMeshSetCustomAabb, o.ptr(), aabb)
+	keepAlive(o)
 }
 
 // SurfaceFindByName calls the engine's ArrayMesh.surface_find_by_name.
 func (o *ArrayMesh) SurfaceFindByName(name string) int64 {
-	return ptrcallIntOfString(&mbArrayMeshSurfaceFindByName, o.ptr(), name)
+	r := ptrcallIntOfString(&mbArrayMeshSurfaceFindByName, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // SurfaceGetArrayIndexLen calls the engine's ArrayMesh.surface_get_array_index_len.
 func (o *ArrayMesh) SurfaceGetArrayIndexLen(surfIdx int64) int64 {
-	return ptrcallIntOfInt(&mbArrayMeshSurfaceGetArrayIndexLen, o.ptr(), surfIdx)
+	r := ptrcallIntOfInt(&mbArrayMeshSurfaceGetArrayIndexLen, o.ptr(), surfIdx)
+	keepAlive(o)
+	return r
 }
 
 // SurfaceGetArrayLen calls the engine's ArrayMesh.surface_get_array_len.
 func (o *ArrayMesh) SurfaceGetArrayLen(surfIdx int64) int64 {
-	return ptrcallIntOfInt(&mbArrayMeshSurfaceGetArrayLen, o.ptr(), surfIdx)
+	r := ptrcallIntOfInt(&mbArrayMeshSurfaceGetArrayLen, o.ptr(), surfIdx)
+	keepAlive(o)
+	return r
 }
 
 // SurfaceGetFormat calls the engine's ArrayMesh.surface_get_format.
 func (o *ArrayMesh) SurfaceGetFormat(surfIdx int64) int64 {
-	return ptrcallIntOfInt(&mbArrayMeshSurfaceGetFormat, o.ptr(), surfIdx)
+	r := ptrcallIntOfInt(&mbArrayMeshSurfaceGetFormat, o.ptr(), surfIdx)
+	keepAlive(o)
+	return r
 }
 
 // SurfaceGetName calls the engine's ArrayMesh.surface_get_name.
 func (o *ArrayMesh) SurfaceGetName(surfIdx int64) string {
-	return ptrcallStringOfInt(&mbArrayMeshSurfaceGetName, o.ptr(), surfIdx)
+	r := ptrcallStringOfInt(&mbArrayMeshSurfaceGetName, o.ptr(), surfIdx)
+	keepAlive(o)
+	return r
 }
 
 // SurfaceGetPrimitiveType calls the engine's ArrayMesh.surface_get_primitive_type.
 func (o *ArrayMesh) SurfaceGetPrimitiveType(surfIdx int64) MeshPrimitiveType {
-	return MeshPrimitiveType(ptrcallEnumOfInt(&mbArrayMeshSurfaceGetPrimitiveType, o.ptr(), surfIdx))
+	r := MeshPrimitiveType(ptrcallEnumOfInt(&mbArrayMeshSurfaceGetPrimitiveType, o.ptr(), surfIdx))
+	keepAlive(o)
+	return r
 }
 
 // SurfaceRemove calls the engine's ArrayMesh.surface_remove.
 func (o *ArrayMesh) SurfaceRemove(surfIdx int64) {
 	ptrcallVoidOfInt(&mbArrayMeshSurfaceRemove, o.ptr(), surfIdx)
+	keepAlive(o)
 }
 
 // SurfaceSetName calls the engine's ArrayMesh.surface_set_name.
 func (o *ArrayMesh) SurfaceSetName(surfIdx int64, name string) {
 	ptrcallVoidOfIntString(&mbArrayMeshSurfaceSetName, o.ptr(), surfIdx, name)
+	keepAlive(o)
 }
 
 // SurfaceUpdateRegion calls the engine's ArrayMesh.surface_update_region.
 func (o *ArrayMesh) SurfaceUpdateRegion(surfIdx int64, offset int64, data gdnative.PoolByteArray) {
 	ptrcallVoidOfIntIntPoolByteArray(&mbArrayMeshSurfaceUpdateRegion, o.ptr(), surfIdx, offset, data)
+	keepAlive(o)
 }

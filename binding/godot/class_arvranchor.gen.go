@@ -46,36 +46,49 @@ var (
 // GetAnchorId calls the engine's ARVRAnchor.get_anchor_id.
 // It reads the property anchor_id.
 func (o *ARVRAnchor) GetAnchorId() int64 {
-	return ptrcallInt(&mbARVRAnchorGetAnchorId, o.ptr())
+	r := ptrcallInt(&mbARVRAnchorGetAnchorId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAnchorName calls the engine's ARVRAnchor.get_anchor_name.
 func (o *ARVRAnchor) GetAnchorName() string {
-	return ptrcallString(&mbARVRAnchorGetAnchorName, o.ptr())
+	r := ptrcallString(&mbARVRAnchorGetAnchorName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIsActive calls the engine's ARVRAnchor.get_is_active.
 func (o *ARVRAnchor) GetIsActive() bool {
-	return ptrcallBool(&mbARVRAnchorGetIsActive, o.ptr())
+	r := ptrcallBool(&mbARVRAnchorGetIsActive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMesh calls the engine's ARVRAnchor.get_mesh.
 func (o *ARVRAnchor) GetMesh() *Mesh {
-	return wrapReference[Mesh](ptrcallObject(&mbARVRAnchorGetMesh, o.ptr()))
+	r := wrapReference[Mesh](ptrcallObject(&mbARVRAnchorGetMesh, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPlane calls the engine's ARVRAnchor.get_plane.
 func (o *ARVRAnchor) GetPlane() gdnative.Plane {
-	return ptrcallPlane(&mbARVRAnchorGetPlane, o.ptr())
+	r := ptrcallPlane(&mbARVRAnchorGetPlane, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSize calls the engine's ARVRAnchor.get_size.
 func (o *ARVRAnchor) GetSize() gdnative.Vector3 {
-	return ptrcallVector3(&mbARVRAnchorGetSize, o.ptr())
+	r := ptrcallVector3(&mbARVRAnchorGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAnchorId calls the engine's ARVRAnchor.set_anchor_id.
 // It sets the property anchor_id.
 func (o *ARVRAnchor) SetAnchorId(anchorId int64) {
 	ptrcallVoidOfInt(&mbARVRAnchorSetAnchorId, o.ptr(), anchorId)
+	keepAlive(o)
 }

@@ -50,58 +50,78 @@ var (
 // GetControllerId calls the engine's ARVRController.get_controller_id.
 // It reads the property controller_id.
 func (o *ARVRController) GetControllerId() int64 {
-	return ptrcallInt(&mbARVRControllerGetControllerId, o.ptr())
+	r := ptrcallInt(&mbARVRControllerGetControllerId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetControllerName calls the engine's ARVRController.get_controller_name.
 func (o *ARVRController) GetControllerName() string {
-	return ptrcallString(&mbARVRControllerGetControllerName, o.ptr())
+	r := ptrcallString(&mbARVRControllerGetControllerName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHand calls the engine's ARVRController.get_hand.
 func (o *ARVRController) GetHand() ARVRPositionalTrackerTrackerHand {
-	return ARVRPositionalTrackerTrackerHand(ptrcallEnum(&mbARVRControllerGetHand, o.ptr()))
+	r := ARVRPositionalTrackerTrackerHand(ptrcallEnum(&mbARVRControllerGetHand, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetIsActive calls the engine's ARVRController.get_is_active.
 func (o *ARVRController) GetIsActive() bool {
-	return ptrcallBool(&mbARVRControllerGetIsActive, o.ptr())
+	r := ptrcallBool(&mbARVRControllerGetIsActive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetJoystickAxis calls the engine's ARVRController.get_joystick_axis.
 func (o *ARVRController) GetJoystickAxis(axis int64) float64 {
-	return ptrcallFloatOfInt(&mbARVRControllerGetJoystickAxis, o.ptr(), axis)
+	r := ptrcallFloatOfInt(&mbARVRControllerGetJoystickAxis, o.ptr(), axis)
+	keepAlive(o)
+	return r
 }
 
 // GetJoystickId calls the engine's ARVRController.get_joystick_id.
 func (o *ARVRController) GetJoystickId() int64 {
-	return ptrcallInt(&mbARVRControllerGetJoystickId, o.ptr())
+	r := ptrcallInt(&mbARVRControllerGetJoystickId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMesh calls the engine's ARVRController.get_mesh.
 func (o *ARVRController) GetMesh() *Mesh {
-	return wrapReference[Mesh](ptrcallObject(&mbARVRControllerGetMesh, o.ptr()))
+	r := wrapReference[Mesh](ptrcallObject(&mbARVRControllerGetMesh, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRumble calls the engine's ARVRController.get_rumble.
 // It reads the property rumble.
 func (o *ARVRController) GetRumble() float64 {
-	return ptrcallFloat(&mbARVRControllerGetRumble, o.ptr())
+	r := ptrcallFloat(&mbARVRControllerGetRumble, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsButtonPressed calls the engine's ARVRController.is_button_pressed.
 func (o *ARVRController) IsButtonPressed(button int64) int64 {
-	return ptrcallIntOfInt(&mbARVRControllerIsButtonPressed, o.ptr(), button)
+	r := ptrcallIntOfInt(&mbARVRControllerIsButtonPressed, o.ptr(), button)
+	keepAlive(o)
+	return r
 }
 
 // SetControllerId calls the engine's ARVRController.set_controller_id.
 // It sets the property controller_id.
 func (o *ARVRController) SetControllerId(controllerId int64) {
 	ptrcallVoidOfInt(&mbARVRControllerSetControllerId, o.ptr(), controllerId)
+	keepAlive(o)
 }
 
 // SetRumble calls the engine's ARVRController.set_rumble.
 // It sets the property rumble.
 func (o *ARVRController) SetRumble(rumble float64) {
 	ptrcallVoidOfFloat(&mbARVRControllerSetRumble, o.ptr(), rumble)
+	keepAlive(o)
 }

@@ -77,75 +77,99 @@ var (
 // GetAnchorDetectionIsEnabled calls the engine's ARVRInterface.get_anchor_detection_is_enabled.
 // It reads the property ar_is_anchor_detection_enabled.
 func (o *ARVRInterface) GetAnchorDetectionIsEnabled() bool {
-	return ptrcallBool(&mbARVRInterfaceGetAnchorDetectionIsEnabled, o.ptr())
+	r := ptrcallBool(&mbARVRInterfaceGetAnchorDetectionIsEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCameraFeedId calls the engine's ARVRInterface.get_camera_feed_id.
 func (o *ARVRInterface) GetCameraFeedId() int64 {
-	return ptrcallInt(&mbARVRInterfaceGetCameraFeedId, o.ptr())
+	r := ptrcallInt(&mbARVRInterfaceGetCameraFeedId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCapabilities calls the engine's ARVRInterface.get_capabilities.
 func (o *ARVRInterface) GetCapabilities() int64 {
-	return ptrcallInt(&mbARVRInterfaceGetCapabilities, o.ptr())
+	r := ptrcallInt(&mbARVRInterfaceGetCapabilities, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetName calls the engine's ARVRInterface.get_name.
 func (o *ARVRInterface) GetName() string {
-	return ptrcallString(&mbARVRInterfaceGetName, o.ptr())
+	r := ptrcallString(&mbARVRInterfaceGetName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRenderTargetsize calls the engine's ARVRInterface.get_render_targetsize.
 func (o *ARVRInterface) GetRenderTargetsize() gdnative.Vector2 {
-	return ptrcallVector2(&mbARVRInterfaceGetRenderTargetsize, o.ptr())
+	r := ptrcallVector2(&mbARVRInterfaceGetRenderTargetsize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTrackingStatus calls the engine's ARVRInterface.get_tracking_status.
 func (o *ARVRInterface) GetTrackingStatus() ARVRInterfaceTrackingStatus {
-	return ARVRInterfaceTrackingStatus(ptrcallEnum(&mbARVRInterfaceGetTrackingStatus, o.ptr()))
+	r := ARVRInterfaceTrackingStatus(ptrcallEnum(&mbARVRInterfaceGetTrackingStatus, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // Initialize calls the engine's ARVRInterface.initialize.
 func (o *ARVRInterface) Initialize() bool {
-	return ptrcallBool(&mbARVRInterfaceInitialize, o.ptr())
+	r := ptrcallBool(&mbARVRInterfaceInitialize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsInitialized calls the engine's ARVRInterface.is_initialized.
 // It reads the property interface_is_initialized.
 func (o *ARVRInterface) IsInitialized() bool {
-	return ptrcallBool(&mbARVRInterfaceIsInitialized, o.ptr())
+	r := ptrcallBool(&mbARVRInterfaceIsInitialized, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPrimary calls the engine's ARVRInterface.is_primary.
 // It reads the property interface_is_primary.
 func (o *ARVRInterface) IsPrimary() bool {
-	return ptrcallBool(&mbARVRInterfaceIsPrimary, o.ptr())
+	r := ptrcallBool(&mbARVRInterfaceIsPrimary, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsStereo calls the engine's ARVRInterface.is_stereo.
 func (o *ARVRInterface) IsStereo() bool {
-	return ptrcallBool(&mbARVRInterfaceIsStereo, o.ptr())
+	r := ptrcallBool(&mbARVRInterfaceIsStereo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAnchorDetectionIsEnabled calls the engine's ARVRInterface.set_anchor_detection_is_enabled.
 // It sets the property ar_is_anchor_detection_enabled.
 func (o *ARVRInterface) SetAnchorDetectionIsEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbARVRInterfaceSetAnchorDetectionIsEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetIsInitialized calls the engine's ARVRInterface.set_is_initialized.
 // It sets the property interface_is_initialized.
 func (o *ARVRInterface) SetIsInitialized(initialized bool) {
 	ptrcallVoidOfBool(&mbARVRInterfaceSetIsInitialized, o.ptr(), initialized)
+	keepAlive(o)
 }
 
 // SetIsPrimary calls the engine's ARVRInterface.set_is_primary.
 // It sets the property interface_is_primary.
 func (o *ARVRInterface) SetIsPrimary(enable bool) {
 	ptrcallVoidOfBool(&mbARVRInterfaceSetIsPrimary, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // Uninitialize calls the engine's ARVRInterface.uninitialize.
 func (o *ARVRInterface) Uninitialize() {
 	ptrcallVoid(&mbARVRInterfaceUninitialize, o.ptr())
+	keepAlive(o)
 }

@@ -34,11 +34,14 @@ var (
 // GetWorldScale calls the engine's ARVROrigin.get_world_scale.
 // It reads the property world_scale.
 func (o *ARVROrigin) GetWorldScale() float64 {
-	return ptrcallFloat(&mbARVROriginGetWorldScale, o.ptr())
+	r := ptrcallFloat(&mbARVROriginGetWorldScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetWorldScale calls the engine's ARVROrigin.set_world_scale.
 // It sets the property world_scale.
 func (o *ARVROrigin) SetWorldScale(worldScale float64) {
 	ptrcallVoidOfFloat(&mbARVROriginSetWorldScale, o.ptr(), worldScale)
+	keepAlive(o)
 }

@@ -56,67 +56,92 @@ var (
 
 // GetHand calls the engine's ARVRPositionalTracker.get_hand.
 func (o *ARVRPositionalTracker) GetHand() ARVRPositionalTrackerTrackerHand {
-	return ARVRPositionalTrackerTrackerHand(ptrcallEnum(&mbARVRPositionalTrackerGetHand, o.ptr()))
+	r := ARVRPositionalTrackerTrackerHand(ptrcallEnum(&mbARVRPositionalTrackerGetHand, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetJoyId calls the engine's ARVRPositionalTracker.get_joy_id.
 func (o *ARVRPositionalTracker) GetJoyId() int64 {
-	return ptrcallInt(&mbARVRPositionalTrackerGetJoyId, o.ptr())
+	r := ptrcallInt(&mbARVRPositionalTrackerGetJoyId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMesh calls the engine's ARVRPositionalTracker.get_mesh.
 func (o *ARVRPositionalTracker) GetMesh() *Mesh {
-	return wrapReference[Mesh](ptrcallObject(&mbARVRPositionalTrackerGetMesh, o.ptr()))
+	r := wrapReference[Mesh](ptrcallObject(&mbARVRPositionalTrackerGetMesh, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetName calls the engine's ARVRPositionalTracker.get_name.
 func (o *ARVRPositionalTracker) GetName() string {
-	return ptrcallString(&mbARVRPositionalTrackerGetName, o.ptr())
+	r := ptrcallString(&mbARVRPositionalTrackerGetName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOrientation calls the engine's ARVRPositionalTracker.get_orientation.
 func (o *ARVRPositionalTracker) GetOrientation() gdnative.Basis {
-	return ptrcallBasis(&mbARVRPositionalTrackerGetOrientation, o.ptr())
+	r := ptrcallBasis(&mbARVRPositionalTrackerGetOrientation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPosition calls the engine's ARVRPositionalTracker.get_position.
 func (o *ARVRPositionalTracker) GetPosition() gdnative.Vector3 {
-	return ptrcallVector3(&mbARVRPositionalTrackerGetPosition, o.ptr())
+	r := ptrcallVector3(&mbARVRPositionalTrackerGetPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRumble calls the engine's ARVRPositionalTracker.get_rumble.
 // It reads the property rumble.
 func (o *ARVRPositionalTracker) GetRumble() float64 {
-	return ptrcallFloat(&mbARVRPositionalTrackerGetRumble, o.ptr())
+	r := ptrcallFloat(&mbARVRPositionalTrackerGetRumble, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTrackerId calls the engine's ARVRPositionalTracker.get_tracker_id.
 func (o *ARVRPositionalTracker) GetTrackerId() int64 {
-	return ptrcallInt(&mbARVRPositionalTrackerGetTrackerId, o.ptr())
+	r := ptrcallInt(&mbARVRPositionalTrackerGetTrackerId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTracksOrientation calls the engine's ARVRPositionalTracker.get_tracks_orientation.
 func (o *ARVRPositionalTracker) GetTracksOrientation() bool {
-	return ptrcallBool(&mbARVRPositionalTrackerGetTracksOrientation, o.ptr())
+	r := ptrcallBool(&mbARVRPositionalTrackerGetTracksOrientation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTracksPosition calls the engine's ARVRPositionalTracker.get_tracks_position.
 func (o *ARVRPositionalTracker) GetTracksPosition() bool {
-	return ptrcallBool(&mbARVRPositionalTrackerGetTracksPosition, o.ptr())
+	r := ptrcallBool(&mbARVRPositionalTrackerGetTracksPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTransform calls the engine's ARVRPositionalTracker.get_transform.
 func (o *ARVRPositionalTracker) GetTransform(adjustByReferenceFrame bool) gdnative.Transform {
-	return ptrcallTransformOfBool(&mbARVRPositionalTrackerGetTransform, o.ptr(), adjustByReferenceFrame)
+	r := ptrcallTransformOfBool(&mbARVRPositionalTrackerGetTransform, o.ptr(), adjustByReferenceFrame)
+	keepAlive(o)
+	return r
 }
 
 // GetType calls the engine's ARVRPositionalTracker.get_type.
 func (o *ARVRPositionalTracker) GetType() ARVRServerTrackerType {
-	return ARVRServerTrackerType(ptrcallEnum(&mbARVRPositionalTrackerGetType, o.ptr()))
+	r := ARVRServerTrackerType(ptrcallEnum(&mbARVRPositionalTrackerGetType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetRumble calls the engine's ARVRPositionalTracker.set_rumble.
 // It sets the property rumble.
 func (o *ARVRPositionalTracker) SetRumble(rumble float64) {
 	ptrcallVoidOfFloat(&mbARVRPositionalTrackerSetRumble, o.ptr(), rumble)
+	keepAlive(o)
 }

@@ -80,83 +80,113 @@ var (
 // CenterOnHmd calls the engine's ARVRServer.center_on_hmd.
 func (o *ARVRServer_) CenterOnHmd(rotationMode int64, keepHeight bool) {
 	ptrcallVoidOfIntBool(&mbARVRServerCenterOnHmd, o.ptr(), rotationMode, keepHeight)
+	keepAlive(o)
 }
 
 // FindInterface calls the engine's ARVRServer.find_interface.
 func (o *ARVRServer_) FindInterface(name string) *ARVRInterface {
-	return wrapReference[ARVRInterface](ptrcallObjectOfString(&mbARVRServerFindInterface, o.ptr(), name))
+	r := wrapReference[ARVRInterface](ptrcallObjectOfString(&mbARVRServerFindInterface, o.ptr(), name))
+	keepAlive(o)
+	return r
 }
 
 // GetHmdTransform calls the engine's ARVRServer.get_hmd_transform.
 func (o *ARVRServer_) GetHmdTransform() gdnative.Transform {
-	return ptrcallTransform(&mbARVRServerGetHmdTransform, o.ptr())
+	r := ptrcallTransform(&mbARVRServerGetHmdTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInterface calls the engine's ARVRServer.get_interface.
 func (o *ARVRServer_) GetInterface(idx int64) *ARVRInterface {
-	return wrapReference[ARVRInterface](ptrcallObjectOfInt(&mbARVRServerGetInterface, o.ptr(), idx))
+	r := wrapReference[ARVRInterface](ptrcallObjectOfInt(&mbARVRServerGetInterface, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetInterfaceCount calls the engine's ARVRServer.get_interface_count.
 func (o *ARVRServer_) GetInterfaceCount() int64 {
-	return ptrcallInt(&mbARVRServerGetInterfaceCount, o.ptr())
+	r := ptrcallInt(&mbARVRServerGetInterfaceCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInterfaces calls the engine's ARVRServer.get_interfaces.
 func (o *ARVRServer_) GetInterfaces() gdnative.Array {
-	return ptrcallArray(&mbARVRServerGetInterfaces, o.ptr())
+	r := ptrcallArray(&mbARVRServerGetInterfaces, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLastCommitUsec calls the engine's ARVRServer.get_last_commit_usec.
 func (o *ARVRServer_) GetLastCommitUsec() int64 {
-	return ptrcallInt(&mbARVRServerGetLastCommitUsec, o.ptr())
+	r := ptrcallInt(&mbARVRServerGetLastCommitUsec, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLastFrameUsec calls the engine's ARVRServer.get_last_frame_usec.
 func (o *ARVRServer_) GetLastFrameUsec() int64 {
-	return ptrcallInt(&mbARVRServerGetLastFrameUsec, o.ptr())
+	r := ptrcallInt(&mbARVRServerGetLastFrameUsec, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLastProcessUsec calls the engine's ARVRServer.get_last_process_usec.
 func (o *ARVRServer_) GetLastProcessUsec() int64 {
-	return ptrcallInt(&mbARVRServerGetLastProcessUsec, o.ptr())
+	r := ptrcallInt(&mbARVRServerGetLastProcessUsec, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPrimaryInterface calls the engine's ARVRServer.get_primary_interface.
 // It reads the property primary_interface.
 func (o *ARVRServer_) GetPrimaryInterface() *ARVRInterface {
-	return wrapReference[ARVRInterface](ptrcallObject(&mbARVRServerGetPrimaryInterface, o.ptr()))
+	r := wrapReference[ARVRInterface](ptrcallObject(&mbARVRServerGetPrimaryInterface, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetReferenceFrame calls the engine's ARVRServer.get_reference_frame.
 func (o *ARVRServer_) GetReferenceFrame() gdnative.Transform {
-	return ptrcallTransform(&mbARVRServerGetReferenceFrame, o.ptr())
+	r := ptrcallTransform(&mbARVRServerGetReferenceFrame, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTracker calls the engine's ARVRServer.get_tracker.
 func (o *ARVRServer_) GetTracker(idx int64) *ARVRPositionalTracker {
-	return wrapObject[ARVRPositionalTracker](ptrcallObjectOfInt(&mbARVRServerGetTracker, o.ptr(), idx))
+	r := wrapObject[ARVRPositionalTracker](ptrcallObjectOfInt(&mbARVRServerGetTracker, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetTrackerCount calls the engine's ARVRServer.get_tracker_count.
 func (o *ARVRServer_) GetTrackerCount() int64 {
-	return ptrcallInt(&mbARVRServerGetTrackerCount, o.ptr())
+	r := ptrcallInt(&mbARVRServerGetTrackerCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWorldScale calls the engine's ARVRServer.get_world_scale.
 // It reads the property world_scale.
 func (o *ARVRServer_) GetWorldScale() float64 {
-	return ptrcallFloat(&mbARVRServerGetWorldScale, o.ptr())
+	r := ptrcallFloat(&mbARVRServerGetWorldScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetPrimaryInterface calls the engine's ARVRServer.set_primary_interface.
 // It sets the property primary_interface.
 func (o *ARVRServer_) SetPrimaryInterface(interface_ ARVRInterfaceClass) {
 	ptrcallVoidOfObject(&mbARVRServerSetPrimaryInterface, o.ptr(), ptrOf(interface_))
+	keepAlive(o)
+	keepAlive(interface_)
 }
 
 // SetWorldScale calls the engine's ARVRServer.set_world_scale.
 // It sets the property world_scale.
 func (o *ARVRServer_) SetWorldScale(arg0 float64) {
 	ptrcallVoidOfFloat(&mbARVRServerSetWorldScale, o.ptr(), arg0)
+	keepAlive(o)
 }

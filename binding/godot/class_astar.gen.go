@@ -59,114 +59,151 @@ var (
 // AddPoint calls the engine's AStar.add_point.
 func (o *AStar) AddPoint(id int64, position gdnative.Vector3, weightScale float64) {
 	ptrcallVoidOfIntVector3Float(&mbAStarAddPoint, o.ptr(), id, position, weightScale)
+	keepAlive(o)
 }
 
 // ArePointsConnected calls the engine's AStar.are_points_connected.
 func (o *AStar) ArePointsConnected(id int64, toId int64, bidirectional bool) bool {
-	return ptrcallBoolOfIntIntBool(&mbAStarArePointsConnected, o.ptr(), id, toId, bidirectional)
+	r := ptrcallBoolOfIntIntBool(&mbAStarArePointsConnected, o.ptr(), id, toId, bidirectional)
+	keepAlive(o)
+	return r
 }
 
 // Clear calls the engine's AStar.clear.
 func (o *AStar) Clear() {
 	ptrcallVoid(&mbAStarClear, o.ptr())
+	keepAlive(o)
 }
 
 // ConnectPoints calls the engine's AStar.connect_points.
 func (o *AStar) ConnectPoints(id int64, toId int64, bidirectional bool) {
 	ptrcallVoidOfIntIntBool(&mbAStarConnectPoints, o.ptr(), id, toId, bidirectional)
+	keepAlive(o)
 }
 
 // DisconnectPoints calls the engine's AStar.disconnect_points.
 func (o *AStar) DisconnectPoints(id int64, toId int64, bidirectional bool) {
 	ptrcallVoidOfIntIntBool(&mbAStarDisconnectPoints, o.ptr(), id, toId, bidirectional)
+	keepAlive(o)
 }
 
 // GetAvailablePointId calls the engine's AStar.get_available_point_id.
 func (o *AStar) GetAvailablePointId() int64 {
-	return ptrcallInt(&mbAStarGetAvailablePointId, o.ptr())
+	r := ptrcallInt(&mbAStarGetAvailablePointId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPoint calls the engine's AStar.get_closest_point.
 func (o *AStar) GetClosestPoint(toPosition gdnative.Vector3, includeDisabled bool) int64 {
-	return ptrcallIntOfVector3Bool(&mbAStarGetClosestPoint, o.ptr(), toPosition, includeDisabled)
+	r := ptrcallIntOfVector3Bool(&mbAStarGetClosestPoint, o.ptr(), toPosition, includeDisabled)
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPositionInSegment calls the engine's AStar.get_closest_position_in_segment.
 func (o *AStar) GetClosestPositionInSegment(toPosition gdnative.Vector3) gdnative.Vector3 {
-	return ptrcallVector3OfVector3(&mbAStarGetClosestPositionInSegment, o.ptr(), toPosition)
+	r := ptrcallVector3OfVector3(&mbAStarGetClosestPositionInSegment, o.ptr(), toPosition)
+	keepAlive(o)
+	return r
 }
 
 // GetIdPath calls the engine's AStar.get_id_path.
 func (o *AStar) GetIdPath(fromId int64, toId int64) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfIntInt(&mbAStarGetIdPath, o.ptr(), fromId, toId)
+	r := ptrcallPoolIntArrayOfIntInt(&mbAStarGetIdPath, o.ptr(), fromId, toId)
+	keepAlive(o)
+	return r
 }
 
 // GetPointCapacity calls the engine's AStar.get_point_capacity.
 func (o *AStar) GetPointCapacity() int64 {
-	return ptrcallInt(&mbAStarGetPointCapacity, o.ptr())
+	r := ptrcallInt(&mbAStarGetPointCapacity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPointConnections calls the engine's AStar.get_point_connections.
 func (o *AStar) GetPointConnections(id int64) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfInt(&mbAStarGetPointConnections, o.ptr(), id)
+	r := ptrcallPoolIntArrayOfInt(&mbAStarGetPointConnections, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetPointCount calls the engine's AStar.get_point_count.
 func (o *AStar) GetPointCount() int64 {
-	return ptrcallInt(&mbAStarGetPointCount, o.ptr())
+	r := ptrcallInt(&mbAStarGetPointCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPointPath calls the engine's AStar.get_point_path.
 func (o *AStar) GetPointPath(fromId int64, toId int64) gdnative.PoolVector3Array {
-	return ptrcallPoolVector3ArrayOfIntInt(&mbAStarGetPointPath, o.ptr(), fromId, toId)
+	r := ptrcallPoolVector3ArrayOfIntInt(&mbAStarGetPointPath, o.ptr(), fromId, toId)
+	keepAlive(o)
+	return r
 }
 
 // GetPointPosition calls the engine's AStar.get_point_position.
 func (o *AStar) GetPointPosition(id int64) gdnative.Vector3 {
-	return ptrcallVector3OfInt(&mbAStarGetPointPosition, o.ptr(), id)
+	r := ptrcallVector3OfInt(&mbAStarGetPointPosition, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetPointWeightScale calls the engine's AStar.get_point_weight_scale.
 func (o *AStar) GetPointWeightScale(id int64) float64 {
-	return ptrcallFloatOfInt(&mbAStarGetPointWeightScale, o.ptr(), id)
+	r := ptrcallFloatOfInt(&mbAStarGetPointWeightScale, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetPoints calls the engine's AStar.get_points.
 func (o *AStar) GetPoints() gdnative.Array {
-	return ptrcallArray(&mbAStarGetPoints, o.ptr())
+	r := ptrcallArray(&mbAStarGetPoints, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasPoint calls the engine's AStar.has_point.
 func (o *AStar) HasPoint(id int64) bool {
-	return ptrcallBoolOfInt(&mbAStarHasPoint, o.ptr(), id)
+	r := ptrcallBoolOfInt(&mbAStarHasPoint, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // IsPointDisabled calls the engine's AStar.is_point_disabled.
 func (o *AStar) IsPointDisabled(id int64) bool {
-	return ptrcallBoolOfInt(&mbAStarIsPointDisabled, o.ptr(), id)
+	r := ptrcallBoolOfInt(&mbAStarIsPointDisabled, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // RemovePoint calls the engine's AStar.remove_point.
 func (o *AStar) RemovePoint(id int64) {
 	ptrcallVoidOfInt(&mbAStarRemovePoint, o.ptr(), id)
+	keepAlive(o)
 }
 
 // ReserveSpace calls the engine's AStar.reserve_space.
 func (o *AStar) ReserveSpace(numNodes int64) {
 	ptrcallVoidOfInt(&mbAStarReserveSpace, o.ptr(), numNodes)
+	keepAlive(o)
 }
 
 // SetPointDisabled calls the engine's AStar.set_point_disabled.
 func (o *AStar) SetPointDisabled(id int64, disabled bool) {
 	ptrcallVoidOfIntBool(&mbAStarSetPointDisabled, o.ptr(), id, disabled)
+	keepAlive(o)
 }
 
 // SetPointPosition calls the engine's AStar.set_point_position.
 func (o *AStar) SetPointPosition(id int64, position gdnative.Vector3) {
 	ptrcallVoidOfIntVector3(&mbAStarSetPointPosition, o.ptr(), id, position)
+	keepAlive(o)
 }
 
 // SetPointWeightScale calls the engine's AStar.set_point_weight_scale.
 func (o *AStar) SetPointWeightScale(id int64, weightScale float64) {
 	ptrcallVoidOfIntFloat(&mbAStarSetPointWeightScale, o.ptr(), id, weightScale)
+	keepAlive(o)
 }

@@ -59,114 +59,151 @@ var (
 // AddPoint calls the engine's AStar2D.add_point.
 func (o *AStar2D) AddPoint(id int64, position gdnative.Vector2, weightScale float64) {
 	ptrcallVoidOfIntVector2Float(&mbAStar2DAddPoint, o.ptr(), id, position, weightScale)
+	keepAlive(o)
 }
 
 // ArePointsConnected calls the engine's AStar2D.are_points_connected.
 func (o *AStar2D) ArePointsConnected(id int64, toId int64) bool {
-	return ptrcallBoolOfIntInt(&mbAStar2DArePointsConnected, o.ptr(), id, toId)
+	r := ptrcallBoolOfIntInt(&mbAStar2DArePointsConnected, o.ptr(), id, toId)
+	keepAlive(o)
+	return r
 }
 
 // Clear calls the engine's AStar2D.clear.
 func (o *AStar2D) Clear() {
 	ptrcallVoid(&mbAStar2DClear, o.ptr())
+	keepAlive(o)
 }
 
 // ConnectPoints calls the engine's AStar2D.connect_points.
 func (o *AStar2D) ConnectPoints(id int64, toId int64, bidirectional bool) {
 	ptrcallVoidOfIntIntBool(&mbAStar2DConnectPoints, o.ptr(), id, toId, bidirectional)
+	keepAlive(o)
 }
 
 // DisconnectPoints calls the engine's AStar2D.disconnect_points.
 func (o *AStar2D) DisconnectPoints(id int64, toId int64) {
 	ptrcallVoidOfIntInt(&mbAStar2DDisconnectPoints, o.ptr(), id, toId)
+	keepAlive(o)
 }
 
 // GetAvailablePointId calls the engine's AStar2D.get_available_point_id.
 func (o *AStar2D) GetAvailablePointId() int64 {
-	return ptrcallInt(&mbAStar2DGetAvailablePointId, o.ptr())
+	r := ptrcallInt(&mbAStar2DGetAvailablePointId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPoint calls the engine's AStar2D.get_closest_point.
 func (o *AStar2D) GetClosestPoint(toPosition gdnative.Vector2, includeDisabled bool) int64 {
-	return ptrcallIntOfVector2Bool(&mbAStar2DGetClosestPoint, o.ptr(), toPosition, includeDisabled)
+	r := ptrcallIntOfVector2Bool(&mbAStar2DGetClosestPoint, o.ptr(), toPosition, includeDisabled)
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPositionInSegment calls the engine's AStar2D.get_closest_position_in_segment.
 func (o *AStar2D) GetClosestPositionInSegment(toPosition gdnative.Vector2) gdnative.Vector2 {
-	return ptrcallVector2OfVector2(&mbAStar2DGetClosestPositionInSegment, o.ptr(), toPosition)
+	r := ptrcallVector2OfVector2(&mbAStar2DGetClosestPositionInSegment, o.ptr(), toPosition)
+	keepAlive(o)
+	return r
 }
 
 // GetIdPath calls the engine's AStar2D.get_id_path.
 func (o *AStar2D) GetIdPath(fromId int64, toId int64) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfIntInt(&mbAStar2DGetIdPath, o.ptr(), fromId, toId)
+	r := ptrcallPoolIntArrayOfIntInt(&mbAStar2DGetIdPath, o.ptr(), fromId, toId)
+	keepAlive(o)
+	return r
 }
 
 // GetPointCapacity calls the engine's AStar2D.get_point_capacity.
 func (o *AStar2D) GetPointCapacity() int64 {
-	return ptrcallInt(&mbAStar2DGetPointCapacity, o.ptr())
+	r := ptrcallInt(&mbAStar2DGetPointCapacity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPointConnections calls the engine's AStar2D.get_point_connections.
 func (o *AStar2D) GetPointConnections(id int64) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfInt(&mbAStar2DGetPointConnections, o.ptr(), id)
+	r := ptrcallPoolIntArrayOfInt(&mbAStar2DGetPointConnections, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetPointCount calls the engine's AStar2D.get_point_count.
 func (o *AStar2D) GetPointCount() int64 {
-	return ptrcallInt(&mbAStar2DGetPointCount, o.ptr())
+	r := ptrcallInt(&mbAStar2DGetPointCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPointPath calls the engine's AStar2D.get_point_path.
 func (o *AStar2D) GetPointPath(fromId int64, toId int64) gdnative.PoolVector2Array {
-	return ptrcallPoolVector2ArrayOfIntInt(&mbAStar2DGetPointPath, o.ptr(), fromId, toId)
+	r := ptrcallPoolVector2ArrayOfIntInt(&mbAStar2DGetPointPath, o.ptr(), fromId, toId)
+	keepAlive(o)
+	return r
 }
 
 // GetPointPosition calls the engine's AStar2D.get_point_position.
 func (o *AStar2D) GetPointPosition(id int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbAStar2DGetPointPosition, o.ptr(), id)
+	r := ptrcallVector2OfInt(&mbAStar2DGetPointPosition, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetPointWeightScale calls the engine's AStar2D.get_point_weight_scale.
 func (o *AStar2D) GetPointWeightScale(id int64) float64 {
-	return ptrcallFloatOfInt(&mbAStar2DGetPointWeightScale, o.ptr(), id)
+	r := ptrcallFloatOfInt(&mbAStar2DGetPointWeightScale, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetPoints calls the engine's AStar2D.get_points.
 func (o *AStar2D) GetPoints() gdnative.Array {
-	return ptrcallArray(&mbAStar2DGetPoints, o.ptr())
+	r := ptrcallArray(&mbAStar2DGetPoints, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasPoint calls the engine's AStar2D.has_point.
 func (o *AStar2D) HasPoint(id int64) bool {
-	return ptrcallBoolOfInt(&mbAStar2DHasPoint, o.ptr(), id)
+	r := ptrcallBoolOfInt(&mbAStar2DHasPoint, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // IsPointDisabled calls the engine's AStar2D.is_point_disabled.
 func (o *AStar2D) IsPointDisabled(id int64) bool {
-	return ptrcallBoolOfInt(&mbAStar2DIsPointDisabled, o.ptr(), id)
+	r := ptrcallBoolOfInt(&mbAStar2DIsPointDisabled, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // RemovePoint calls the engine's AStar2D.remove_point.
 func (o *AStar2D) RemovePoint(id int64) {
 	ptrcallVoidOfInt(&mbAStar2DRemovePoint, o.ptr(), id)
+	keepAlive(o)
 }
 
 // ReserveSpace calls the engine's AStar2D.reserve_space.
 func (o *AStar2D) ReserveSpace(numNodes int64) {
 	ptrcallVoidOfInt(&mbAStar2DReserveSpace, o.ptr(), numNodes)
+	keepAlive(o)
 }
 
 // SetPointDisabled calls the engine's AStar2D.set_point_disabled.
 func (o *AStar2D) SetPointDisabled(id int64, disabled bool) {
 	ptrcallVoidOfIntBool(&mbAStar2DSetPointDisabled, o.ptr(), id, disabled)
+	keepAlive(o)
 }
 
 // SetPointPosition calls the engine's AStar2D.set_point_position.
 func (o *AStar2D) SetPointPosition(id int64, position gdnative.Vector2) {
 	ptrcallVoidOfIntVector2(&mbAStar2DSetPointPosition, o.ptr(), id, position)
+	keepAlive(o)
 }
 
 // SetPointWeightScale calls the engine's AStar2D.set_point_weight_scale.
 func (o *AStar2D) SetPointWeightScale(id int64, weightScale float64) {
 	ptrcallVoidOfIntFloat(&mbAStar2DSetPointWeightScale, o.ptr(), id, weightScale)
+	keepAlive(o)
 }

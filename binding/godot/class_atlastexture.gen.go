@@ -44,47 +44,60 @@ var (
 // GetAtlas calls the engine's AtlasTexture.get_atlas.
 // It reads the property atlas.
 func (o *AtlasTexture) GetAtlas() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbAtlasTextureGetAtlas, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbAtlasTextureGetAtlas, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMargin calls the engine's AtlasTexture.get_margin.
 // It reads the property margin.
 func (o *AtlasTexture) GetMargin() gdnative.Rect2 {
-	return ptrcallRect2(&mbAtlasTextureGetMargin, o.ptr())
+	r := ptrcallRect2(&mbAtlasTextureGetMargin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRegion calls the engine's AtlasTexture.get_region.
 // It reads the property region.
 func (o *AtlasTexture) GetRegion() gdnative.Rect2 {
-	return ptrcallRect2(&mbAtlasTextureGetRegion, o.ptr())
+	r := ptrcallRect2(&mbAtlasTextureGetRegion, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasFilterClip calls the engine's AtlasTexture.has_filter_clip.
 // It reads the property filter_clip.
 func (o *AtlasTexture) HasFilterClip() bool {
-	return ptrcallBool(&mbAtlasTextureHasFilterClip, o.ptr())
+	r := ptrcallBool(&mbAtlasTextureHasFilterClip, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAtlas calls the engine's AtlasTexture.set_atlas.
 // It sets the property atlas.
 func (o *AtlasTexture) SetAtlas(atlas TextureClass) {
 	ptrcallVoidOfObject(&mbAtlasTextureSetAtlas, o.ptr(), ptrOf(atlas))
+	keepAlive(o)
+	keepAlive(atlas)
 }
 
 // SetFilterClip calls the engine's AtlasTexture.set_filter_clip.
 // It sets the property filter_clip.
 func (o *AtlasTexture) SetFilterClip(enable bool) {
 	ptrcallVoidOfBool(&mbAtlasTextureSetFilterClip, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetMargin calls the engine's AtlasTexture.set_margin.
 // It sets the property margin.
 func (o *AtlasTexture) SetMargin(margin gdnative.Rect2) {
 	ptrcallVoidOfRect2(&mbAtlasTextureSetMargin, o.ptr(), margin)
+	keepAlive(o)
 }
 
 // SetRegion calls the engine's AtlasTexture.set_region.
 // It sets the property region.
 func (o *AtlasTexture) SetRegion(region gdnative.Rect2) {
 	ptrcallVoidOfRect2(&mbAtlasTextureSetRegion, o.ptr(), region)
+	keepAlive(o)
 }

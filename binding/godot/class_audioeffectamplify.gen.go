@@ -36,11 +36,14 @@ var (
 // GetVolumeDb calls the engine's AudioEffectAmplify.get_volume_db.
 // It reads the property volume_db.
 func (o *AudioEffectAmplify) GetVolumeDb() float64 {
-	return ptrcallFloat(&mbAudioEffectAmplifyGetVolumeDb, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectAmplifyGetVolumeDb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetVolumeDb calls the engine's AudioEffectAmplify.set_volume_db.
 // It sets the property volume_db.
 func (o *AudioEffectAmplify) SetVolumeDb(volume float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectAmplifySetVolumeDb, o.ptr(), volume)
+	keepAlive(o)
 }

@@ -52,95 +52,122 @@ var (
 // GetDry calls the engine's AudioEffectChorus.get_dry.
 // It reads the property dry.
 func (o *AudioEffectChorus) GetDry() float64 {
-	return ptrcallFloat(&mbAudioEffectChorusGetDry, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectChorusGetDry, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVoiceCount calls the engine's AudioEffectChorus.get_voice_count.
 // It reads the property voice_count.
 func (o *AudioEffectChorus) GetVoiceCount() int64 {
-	return ptrcallInt(&mbAudioEffectChorusGetVoiceCount, o.ptr())
+	r := ptrcallInt(&mbAudioEffectChorusGetVoiceCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVoiceCutoffHz calls the engine's AudioEffectChorus.get_voice_cutoff_hz.
 func (o *AudioEffectChorus) GetVoiceCutoffHz(voiceIdx int64) float64 {
-	return ptrcallFloatOfInt(&mbAudioEffectChorusGetVoiceCutoffHz, o.ptr(), voiceIdx)
+	r := ptrcallFloatOfInt(&mbAudioEffectChorusGetVoiceCutoffHz, o.ptr(), voiceIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetVoiceDelayMs calls the engine's AudioEffectChorus.get_voice_delay_ms.
 func (o *AudioEffectChorus) GetVoiceDelayMs(voiceIdx int64) float64 {
-	return ptrcallFloatOfInt(&mbAudioEffectChorusGetVoiceDelayMs, o.ptr(), voiceIdx)
+	r := ptrcallFloatOfInt(&mbAudioEffectChorusGetVoiceDelayMs, o.ptr(), voiceIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetVoiceDepthMs calls the engine's AudioEffectChorus.get_voice_depth_ms.
 func (o *AudioEffectChorus) GetVoiceDepthMs(voiceIdx int64) float64 {
-	return ptrcallFloatOfInt(&mbAudioEffectChorusGetVoiceDepthMs, o.ptr(), voiceIdx)
+	r := ptrcallFloatOfInt(&mbAudioEffectChorusGetVoiceDepthMs, o.ptr(), voiceIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetVoiceLevelDb calls the engine's AudioEffectChorus.get_voice_level_db.
 func (o *AudioEffectChorus) GetVoiceLevelDb(voiceIdx int64) float64 {
-	return ptrcallFloatOfInt(&mbAudioEffectChorusGetVoiceLevelDb, o.ptr(), voiceIdx)
+	r := ptrcallFloatOfInt(&mbAudioEffectChorusGetVoiceLevelDb, o.ptr(), voiceIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetVoicePan calls the engine's AudioEffectChorus.get_voice_pan.
 func (o *AudioEffectChorus) GetVoicePan(voiceIdx int64) float64 {
-	return ptrcallFloatOfInt(&mbAudioEffectChorusGetVoicePan, o.ptr(), voiceIdx)
+	r := ptrcallFloatOfInt(&mbAudioEffectChorusGetVoicePan, o.ptr(), voiceIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetVoiceRateHz calls the engine's AudioEffectChorus.get_voice_rate_hz.
 func (o *AudioEffectChorus) GetVoiceRateHz(voiceIdx int64) float64 {
-	return ptrcallFloatOfInt(&mbAudioEffectChorusGetVoiceRateHz, o.ptr(), voiceIdx)
+	r := ptrcallFloatOfInt(&mbAudioEffectChorusGetVoiceRateHz, o.ptr(), voiceIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetWet calls the engine's AudioEffectChorus.get_wet.
 // It reads the property wet.
 func (o *AudioEffectChorus) GetWet() float64 {
-	return ptrcallFloat(&mbAudioEffectChorusGetWet, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectChorusGetWet, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDry calls the engine's AudioEffectChorus.set_dry.
 // It sets the property dry.
 func (o *AudioEffectChorus) SetDry(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectChorusSetDry, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetVoiceCount calls the engine's AudioEffectChorus.set_voice_count.
 // It sets the property voice_count.
 func (o *AudioEffectChorus) SetVoiceCount(voices int64) {
 	ptrcallVoidOfInt(&mbAudioEffectChorusSetVoiceCount, o.ptr(), voices)
+	keepAlive(o)
 }
 
 // SetVoiceCutoffHz calls the engine's AudioEffectChorus.set_voice_cutoff_hz.
 func (o *AudioEffectChorus) SetVoiceCutoffHz(voiceIdx int64, cutoffHz float64) {
 	ptrcallVoidOfIntFloat(&mbAudioEffectChorusSetVoiceCutoffHz, o.ptr(), voiceIdx, cutoffHz)
+	keepAlive(o)
 }
 
 // SetVoiceDelayMs calls the engine's AudioEffectChorus.set_voice_delay_ms.
 func (o *AudioEffectChorus) SetVoiceDelayMs(voiceIdx int64, delayMs float64) {
 	ptrcallVoidOfIntFloat(&mbAudioEffectChorusSetVoiceDelayMs, o.ptr(), voiceIdx, delayMs)
+	keepAlive(o)
 }
 
 // SetVoiceDepthMs calls the engine's AudioEffectChorus.set_voice_depth_ms.
 func (o *AudioEffectChorus) SetVoiceDepthMs(voiceIdx int64, depthMs float64) {
 	ptrcallVoidOfIntFloat(&mbAudioEffectChorusSetVoiceDepthMs, o.ptr(), voiceIdx, depthMs)
+	keepAlive(o)
 }
 
 // SetVoiceLevelDb calls the engine's AudioEffectChorus.set_voice_level_db.
 func (o *AudioEffectChorus) SetVoiceLevelDb(voiceIdx int64, levelDb float64) {
 	ptrcallVoidOfIntFloat(&mbAudioEffectChorusSetVoiceLevelDb, o.ptr(), voiceIdx, levelDb)
+	keepAlive(o)
 }
 
 // SetVoicePan calls the engine's AudioEffectChorus.set_voice_pan.
 func (o *AudioEffectChorus) SetVoicePan(voiceIdx int64, pan float64) {
 	ptrcallVoidOfIntFloat(&mbAudioEffectChorusSetVoicePan, o.ptr(), voiceIdx, pan)
+	keepAlive(o)
 }
 
 // SetVoiceRateHz calls the engine's AudioEffectChorus.set_voice_rate_hz.
 func (o *AudioEffectChorus) SetVoiceRateHz(voiceIdx int64, rateHz float64) {
 	ptrcallVoidOfIntFloat(&mbAudioEffectChorusSetVoiceRateHz, o.ptr(), voiceIdx, rateHz)
+	keepAlive(o)
 }
 
 // SetWet calls the engine's AudioEffectChorus.set_wet.
 // It sets the property wet.
 func (o *AudioEffectChorus) SetWet(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectChorusSetWet, o.ptr(), amount)
+	keepAlive(o)
 }

@@ -48,83 +48,104 @@ var (
 // GetAttackUs calls the engine's AudioEffectCompressor.get_attack_us.
 // It reads the property attack_us.
 func (o *AudioEffectCompressor) GetAttackUs() float64 {
-	return ptrcallFloat(&mbAudioEffectCompressorGetAttackUs, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectCompressorGetAttackUs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGain calls the engine's AudioEffectCompressor.get_gain.
 // It reads the property gain.
 func (o *AudioEffectCompressor) GetGain() float64 {
-	return ptrcallFloat(&mbAudioEffectCompressorGetGain, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectCompressorGetGain, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMix calls the engine's AudioEffectCompressor.get_mix.
 // It reads the property mix.
 func (o *AudioEffectCompressor) GetMix() float64 {
-	return ptrcallFloat(&mbAudioEffectCompressorGetMix, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectCompressorGetMix, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRatio calls the engine's AudioEffectCompressor.get_ratio.
 // It reads the property ratio.
 func (o *AudioEffectCompressor) GetRatio() float64 {
-	return ptrcallFloat(&mbAudioEffectCompressorGetRatio, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectCompressorGetRatio, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetReleaseMs calls the engine's AudioEffectCompressor.get_release_ms.
 // It reads the property release_ms.
 func (o *AudioEffectCompressor) GetReleaseMs() float64 {
-	return ptrcallFloat(&mbAudioEffectCompressorGetReleaseMs, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectCompressorGetReleaseMs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSidechain calls the engine's AudioEffectCompressor.get_sidechain.
 // It reads the property sidechain.
 func (o *AudioEffectCompressor) GetSidechain() string {
-	return ptrcallString(&mbAudioEffectCompressorGetSidechain, o.ptr())
+	r := ptrcallString(&mbAudioEffectCompressorGetSidechain, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetThreshold calls the engine's AudioEffectCompressor.get_threshold.
 // It reads the property threshold.
 func (o *AudioEffectCompressor) GetThreshold() float64 {
-	return ptrcallFloat(&mbAudioEffectCompressorGetThreshold, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectCompressorGetThreshold, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAttackUs calls the engine's AudioEffectCompressor.set_attack_us.
 // It sets the property attack_us.
 func (o *AudioEffectCompressor) SetAttackUs(attackUs float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectCompressorSetAttackUs, o.ptr(), attackUs)
+	keepAlive(o)
 }
 
 // SetGain calls the engine's AudioEffectCompressor.set_gain.
 // It sets the property gain.
 func (o *AudioEffectCompressor) SetGain(gain float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectCompressorSetGain, o.ptr(), gain)
+	keepAlive(o)
 }
 
 // SetMix calls the engine's AudioEffectCompressor.set_mix.
 // It sets the property mix.
 func (o *AudioEffectCompressor) SetMix(mix float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectCompressorSetMix, o.ptr(), mix)
+	keepAlive(o)
 }
 
 // SetRatio calls the engine's AudioEffectCompressor.set_ratio.
 // It sets the property ratio.
 func (o *AudioEffectCompressor) SetRatio(ratio float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectCompressorSetRatio, o.ptr(), ratio)
+	keepAlive(o)
 }
 
 // SetReleaseMs calls the engine's AudioEffectCompressor.set_release_ms.
 // It sets the property release_ms.
 func (o *AudioEffectCompressor) SetReleaseMs(releaseMs float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectCompressorSetReleaseMs, o.ptr(), releaseMs)
+	keepAlive(o)
 }
 
 // SetSidechain calls the engine's AudioEffectCompressor.set_sidechain.
 // It sets the property sidechain.
 func (o *AudioEffectCompressor) SetSidechain(sidechain string) {
 	ptrcallVoidOfString(&mbAudioEffectCompressorSetSidechain, o.ptr(), sidechain)
+	keepAlive(o)
 }
 
 // SetThreshold calls the engine's AudioEffectCompressor.set_threshold.
 // It sets the property threshold.
 func (o *AudioEffectCompressor) SetThreshold(threshold float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectCompressorSetThreshold, o.ptr(), threshold)
+	keepAlive(o)
 }

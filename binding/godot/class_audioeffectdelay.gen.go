@@ -60,155 +60,194 @@ var (
 // GetDry calls the engine's AudioEffectDelay.get_dry.
 // It reads the property dry.
 func (o *AudioEffectDelay) GetDry() float64 {
-	return ptrcallFloat(&mbAudioEffectDelayGetDry, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectDelayGetDry, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFeedbackDelayMs calls the engine's AudioEffectDelay.get_feedback_delay_ms.
 // It reads the property feedback/delay_ms.
 func (o *AudioEffectDelay) GetFeedbackDelayMs() float64 {
-	return ptrcallFloat(&mbAudioEffectDelayGetFeedbackDelayMs, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectDelayGetFeedbackDelayMs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFeedbackLevelDb calls the engine's AudioEffectDelay.get_feedback_level_db.
 // It reads the property feedback/level_db.
 func (o *AudioEffectDelay) GetFeedbackLevelDb() float64 {
-	return ptrcallFloat(&mbAudioEffectDelayGetFeedbackLevelDb, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectDelayGetFeedbackLevelDb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFeedbackLowpass calls the engine's AudioEffectDelay.get_feedback_lowpass.
 // It reads the property feedback/lowpass.
 func (o *AudioEffectDelay) GetFeedbackLowpass() float64 {
-	return ptrcallFloat(&mbAudioEffectDelayGetFeedbackLowpass, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectDelayGetFeedbackLowpass, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTap1DelayMs calls the engine's AudioEffectDelay.get_tap1_delay_ms.
 // It reads the property tap1/delay_ms.
 func (o *AudioEffectDelay) GetTap1DelayMs() float64 {
-	return ptrcallFloat(&mbAudioEffectDelayGetTap1DelayMs, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectDelayGetTap1DelayMs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTap1LevelDb calls the engine's AudioEffectDelay.get_tap1_level_db.
 // It reads the property tap1/level_db.
 func (o *AudioEffectDelay) GetTap1LevelDb() float64 {
-	return ptrcallFloat(&mbAudioEffectDelayGetTap1LevelDb, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectDelayGetTap1LevelDb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTap1Pan calls the engine's AudioEffectDelay.get_tap1_pan.
 // It reads the property tap1/pan.
 func (o *AudioEffectDelay) GetTap1Pan() float64 {
-	return ptrcallFloat(&mbAudioEffectDelayGetTap1Pan, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectDelayGetTap1Pan, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTap2DelayMs calls the engine's AudioEffectDelay.get_tap2_delay_ms.
 // It reads the property tap2/delay_ms.
 func (o *AudioEffectDelay) GetTap2DelayMs() float64 {
-	return ptrcallFloat(&mbAudioEffectDelayGetTap2DelayMs, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectDelayGetTap2DelayMs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTap2LevelDb calls the engine's AudioEffectDelay.get_tap2_level_db.
 // It reads the property tap2/level_db.
 func (o *AudioEffectDelay) GetTap2LevelDb() float64 {
-	return ptrcallFloat(&mbAudioEffectDelayGetTap2LevelDb, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectDelayGetTap2LevelDb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTap2Pan calls the engine's AudioEffectDelay.get_tap2_pan.
 // It reads the property tap2/pan.
 func (o *AudioEffectDelay) GetTap2Pan() float64 {
-	return ptrcallFloat(&mbAudioEffectDelayGetTap2Pan, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectDelayGetTap2Pan, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFeedbackActive calls the engine's AudioEffectDelay.is_feedback_active.
 // It reads the property feedback/active.
 func (o *AudioEffectDelay) IsFeedbackActive() bool {
-	return ptrcallBool(&mbAudioEffectDelayIsFeedbackActive, o.ptr())
+	r := ptrcallBool(&mbAudioEffectDelayIsFeedbackActive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsTap1Active calls the engine's AudioEffectDelay.is_tap1_active.
 // It reads the property tap1/active.
 func (o *AudioEffectDelay) IsTap1Active() bool {
-	return ptrcallBool(&mbAudioEffectDelayIsTap1Active, o.ptr())
+	r := ptrcallBool(&mbAudioEffectDelayIsTap1Active, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsTap2Active calls the engine's AudioEffectDelay.is_tap2_active.
 // It reads the property tap2/active.
 func (o *AudioEffectDelay) IsTap2Active() bool {
-	return ptrcallBool(&mbAudioEffectDelayIsTap2Active, o.ptr())
+	r := ptrcallBool(&mbAudioEffectDelayIsTap2Active, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDry calls the engine's AudioEffectDelay.set_dry.
 // It sets the property dry.
 func (o *AudioEffectDelay) SetDry(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectDelaySetDry, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetFeedbackActive calls the engine's AudioEffectDelay.set_feedback_active.
 // It sets the property feedback/active.
 func (o *AudioEffectDelay) SetFeedbackActive(amount bool) {
 	ptrcallVoidOfBool(&mbAudioEffectDelaySetFeedbackActive, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetFeedbackDelayMs calls the engine's AudioEffectDelay.set_feedback_delay_ms.
 // It sets the property feedback/delay_ms.
 func (o *AudioEffectDelay) SetFeedbackDelayMs(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectDelaySetFeedbackDelayMs, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetFeedbackLevelDb calls the engine's AudioEffectDelay.set_feedback_level_db.
 // It sets the property feedback/level_db.
 func (o *AudioEffectDelay) SetFeedbackLevelDb(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectDelaySetFeedbackLevelDb, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetFeedbackLowpass calls the engine's AudioEffectDelay.set_feedback_lowpass.
 // It sets the property feedback/lowpass.
 func (o *AudioEffectDelay) SetFeedbackLowpass(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectDelaySetFeedbackLowpass, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetTap1Active calls the engine's AudioEffectDelay.set_tap1_active.
 // It sets the property tap1/active.
 func (o *AudioEffectDelay) SetTap1Active(amount bool) {
 	ptrcallVoidOfBool(&mbAudioEffectDelaySetTap1Active, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetTap1DelayMs calls the engine's AudioEffectDelay.set_tap1_delay_ms.
 // It sets the property tap1/delay_ms.
 func (o *AudioEffectDelay) SetTap1DelayMs(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectDelaySetTap1DelayMs, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetTap1LevelDb calls the engine's AudioEffectDelay.set_tap1_level_db.
 // It sets the property tap1/level_db.
 func (o *AudioEffectDelay) SetTap1LevelDb(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectDelaySetTap1LevelDb, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetTap1Pan calls the engine's AudioEffectDelay.set_tap1_pan.
 // It sets the property tap1/pan.
 func (o *AudioEffectDelay) SetTap1Pan(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectDelaySetTap1Pan, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetTap2Active calls the engine's AudioEffectDelay.set_tap2_active.
 // It sets the property tap2/active.
 func (o *AudioEffectDelay) SetTap2Active(amount bool) {
 	ptrcallVoidOfBool(&mbAudioEffectDelaySetTap2Active, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetTap2DelayMs calls the engine's AudioEffectDelay.set_tap2_delay_ms.
 // It sets the property tap2/delay_ms.
 func (o *AudioEffectDelay) SetTap2DelayMs(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectDelaySetTap2DelayMs, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetTap2LevelDb calls the engine's AudioEffectDelay.set_tap2_level_db.
 // It sets the property tap2/level_db.
 func (o *AudioEffectDelay) SetTap2LevelDb(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectDelaySetTap2LevelDb, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetTap2Pan calls the engine's AudioEffectDelay.set_tap2_pan.
 // It sets the property tap2/pan.
 func (o *AudioEffectDelay) SetTap2Pan(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectDelaySetTap2Pan, o.ptr(), amount)
+	keepAlive(o)
 }

@@ -56,59 +56,74 @@ var (
 // GetDrive calls the engine's AudioEffectDistortion.get_drive.
 // It reads the property drive.
 func (o *AudioEffectDistortion) GetDrive() float64 {
-	return ptrcallFloat(&mbAudioEffectDistortionGetDrive, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectDistortionGetDrive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetKeepHfHz calls the engine's AudioEffectDistortion.get_keep_hf_hz.
 // It reads the property keep_hf_hz.
 func (o *AudioEffectDistortion) GetKeepHfHz() float64 {
-	return ptrcallFloat(&mbAudioEffectDistortionGetKeepHfHz, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectDistortionGetKeepHfHz, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMode calls the engine's AudioEffectDistortion.get_mode.
 // It reads the property mode.
 func (o *AudioEffectDistortion) GetMode() AudioEffectDistortionMode {
-	return AudioEffectDistortionMode(ptrcallEnum(&mbAudioEffectDistortionGetMode, o.ptr()))
+	r := AudioEffectDistortionMode(ptrcallEnum(&mbAudioEffectDistortionGetMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPostGain calls the engine's AudioEffectDistortion.get_post_gain.
 // It reads the property post_gain.
 func (o *AudioEffectDistortion) GetPostGain() float64 {
-	return ptrcallFloat(&mbAudioEffectDistortionGetPostGain, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectDistortionGetPostGain, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPreGain calls the engine's AudioEffectDistortion.get_pre_gain.
 // It reads the property pre_gain.
 func (o *AudioEffectDistortion) GetPreGain() float64 {
-	return ptrcallFloat(&mbAudioEffectDistortionGetPreGain, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectDistortionGetPreGain, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDrive calls the engine's AudioEffectDistortion.set_drive.
 // It sets the property drive.
 func (o *AudioEffectDistortion) SetDrive(drive float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectDistortionSetDrive, o.ptr(), drive)
+	keepAlive(o)
 }
 
 // SetKeepHfHz calls the engine's AudioEffectDistortion.set_keep_hf_hz.
 // It sets the property keep_hf_hz.
 func (o *AudioEffectDistortion) SetKeepHfHz(keepHfHz float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectDistortionSetKeepHfHz, o.ptr(), keepHfHz)
+	keepAlive(o)
 }
 
 // SetMode calls the engine's AudioEffectDistortion.set_mode.
 // It sets the property mode.
 func (o *AudioEffectDistortion) SetMode(mode int64) {
 	ptrcallVoidOfInt(&mbAudioEffectDistortionSetMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetPostGain calls the engine's AudioEffectDistortion.set_post_gain.
 // It sets the property post_gain.
 func (o *AudioEffectDistortion) SetPostGain(postGain float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectDistortionSetPostGain, o.ptr(), postGain)
+	keepAlive(o)
 }
 
 // SetPreGain calls the engine's AudioEffectDistortion.set_pre_gain.
 // It sets the property pre_gain.
 func (o *AudioEffectDistortion) SetPreGain(preGain float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectDistortionSetPreGain, o.ptr(), preGain)
+	keepAlive(o)
 }

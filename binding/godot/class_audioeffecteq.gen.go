@@ -36,15 +36,20 @@ var (
 
 // GetBandCount calls the engine's AudioEffectEQ.get_band_count.
 func (o *AudioEffectEQ) GetBandCount() int64 {
-	return ptrcallInt(&mbAudioEffectEQGetBandCount, o.ptr())
+	r := ptrcallInt(&mbAudioEffectEQGetBandCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBandGainDb calls the engine's AudioEffectEQ.get_band_gain_db.
 func (o *AudioEffectEQ) GetBandGainDb(bandIdx int64) float64 {
-	return ptrcallFloatOfInt(&mbAudioEffectEQGetBandGainDb, o.ptr(), bandIdx)
+	r := ptrcallFloatOfInt(&mbAudioEffectEQGetBandGainDb, o.ptr(), bandIdx)
+	keepAlive(o)
+	return r
 }
 
 // SetBandGainDb calls the engine's AudioEffectEQ.set_band_gain_db.
 func (o *AudioEffectEQ) SetBandGainDb(bandIdx int64, volumeDb float64) {
 	ptrcallVoidOfIntFloat(&mbAudioEffectEQSetBandGainDb, o.ptr(), bandIdx, volumeDb)
+	keepAlive(o)
 }

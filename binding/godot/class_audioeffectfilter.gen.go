@@ -53,47 +53,59 @@ var (
 // GetCutoff calls the engine's AudioEffectFilter.get_cutoff.
 // It reads the property cutoff_hz.
 func (o *AudioEffectFilter) GetCutoff() float64 {
-	return ptrcallFloat(&mbAudioEffectFilterGetCutoff, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectFilterGetCutoff, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDb calls the engine's AudioEffectFilter.get_db.
 // It reads the property db.
 func (o *AudioEffectFilter) GetDb() AudioEffectFilterFilterDB {
-	return AudioEffectFilterFilterDB(ptrcallEnum(&mbAudioEffectFilterGetDb, o.ptr()))
+	r := AudioEffectFilterFilterDB(ptrcallEnum(&mbAudioEffectFilterGetDb, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetGain calls the engine's AudioEffectFilter.get_gain.
 // It reads the property gain.
 func (o *AudioEffectFilter) GetGain() float64 {
-	return ptrcallFloat(&mbAudioEffectFilterGetGain, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectFilterGetGain, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetResonance calls the engine's AudioEffectFilter.get_resonance.
 // It reads the property resonance.
 func (o *AudioEffectFilter) GetResonance() float64 {
-	return ptrcallFloat(&mbAudioEffectFilterGetResonance, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectFilterGetResonance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCutoff calls the engine's AudioEffectFilter.set_cutoff.
 // It sets the property cutoff_hz.
 func (o *AudioEffectFilter) SetCutoff(freq float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectFilterSetCutoff, o.ptr(), freq)
+	keepAlive(o)
 }
 
 // SetDb calls the engine's AudioEffectFilter.set_db.
 // It sets the property db.
 func (o *AudioEffectFilter) SetDb(amount int64) {
 	ptrcallVoidOfInt(&mbAudioEffectFilterSetDb, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetGain calls the engine's AudioEffectFilter.set_gain.
 // It sets the property gain.
 func (o *AudioEffectFilter) SetGain(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectFilterSetGain, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetResonance calls the engine's AudioEffectFilter.set_resonance.
 // It sets the property resonance.
 func (o *AudioEffectFilter) SetResonance(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectFilterSetResonance, o.ptr(), amount)
+	keepAlive(o)
 }

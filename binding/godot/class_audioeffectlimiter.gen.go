@@ -42,47 +42,59 @@ var (
 // GetCeilingDb calls the engine's AudioEffectLimiter.get_ceiling_db.
 // It reads the property ceiling_db.
 func (o *AudioEffectLimiter) GetCeilingDb() float64 {
-	return ptrcallFloat(&mbAudioEffectLimiterGetCeilingDb, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectLimiterGetCeilingDb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSoftClipDb calls the engine's AudioEffectLimiter.get_soft_clip_db.
 // It reads the property soft_clip_db.
 func (o *AudioEffectLimiter) GetSoftClipDb() float64 {
-	return ptrcallFloat(&mbAudioEffectLimiterGetSoftClipDb, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectLimiterGetSoftClipDb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSoftClipRatio calls the engine's AudioEffectLimiter.get_soft_clip_ratio.
 // It reads the property soft_clip_ratio.
 func (o *AudioEffectLimiter) GetSoftClipRatio() float64 {
-	return ptrcallFloat(&mbAudioEffectLimiterGetSoftClipRatio, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectLimiterGetSoftClipRatio, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetThresholdDb calls the engine's AudioEffectLimiter.get_threshold_db.
 // It reads the property threshold_db.
 func (o *AudioEffectLimiter) GetThresholdDb() float64 {
-	return ptrcallFloat(&mbAudioEffectLimiterGetThresholdDb, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectLimiterGetThresholdDb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCeilingDb calls the engine's AudioEffectLimiter.set_ceiling_db.
 // It sets the property ceiling_db.
 func (o *AudioEffectLimiter) SetCeilingDb(ceiling float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectLimiterSetCeilingDb, o.ptr(), ceiling)
+	keepAlive(o)
 }
 
 // SetSoftClipDb calls the engine's AudioEffectLimiter.set_soft_clip_db.
 // It sets the property soft_clip_db.
 func (o *AudioEffectLimiter) SetSoftClipDb(softClip float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectLimiterSetSoftClipDb, o.ptr(), softClip)
+	keepAlive(o)
 }
 
 // SetSoftClipRatio calls the engine's AudioEffectLimiter.set_soft_clip_ratio.
 // It sets the property soft_clip_ratio.
 func (o *AudioEffectLimiter) SetSoftClipRatio(softClip float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectLimiterSetSoftClipRatio, o.ptr(), softClip)
+	keepAlive(o)
 }
 
 // SetThresholdDb calls the engine's AudioEffectLimiter.set_threshold_db.
 // It sets the property threshold_db.
 func (o *AudioEffectLimiter) SetThresholdDb(threshold float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectLimiterSetThresholdDb, o.ptr(), threshold)
+	keepAlive(o)
 }

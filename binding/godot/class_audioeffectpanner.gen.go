@@ -36,11 +36,14 @@ var (
 // GetPan calls the engine's AudioEffectPanner.get_pan.
 // It reads the property pan.
 func (o *AudioEffectPanner) GetPan() float64 {
-	return ptrcallFloat(&mbAudioEffectPannerGetPan, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectPannerGetPan, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetPan calls the engine's AudioEffectPanner.set_pan.
 // It sets the property pan.
 func (o *AudioEffectPanner) SetPan(cpanume float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectPannerSetPan, o.ptr(), cpanume)
+	keepAlive(o)
 }

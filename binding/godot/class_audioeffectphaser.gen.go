@@ -44,59 +44,74 @@ var (
 // GetDepth calls the engine's AudioEffectPhaser.get_depth.
 // It reads the property depth.
 func (o *AudioEffectPhaser) GetDepth() float64 {
-	return ptrcallFloat(&mbAudioEffectPhaserGetDepth, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectPhaserGetDepth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFeedback calls the engine's AudioEffectPhaser.get_feedback.
 // It reads the property feedback.
 func (o *AudioEffectPhaser) GetFeedback() float64 {
-	return ptrcallFloat(&mbAudioEffectPhaserGetFeedback, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectPhaserGetFeedback, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRangeMaxHz calls the engine's AudioEffectPhaser.get_range_max_hz.
 // It reads the property range_max_hz.
 func (o *AudioEffectPhaser) GetRangeMaxHz() float64 {
-	return ptrcallFloat(&mbAudioEffectPhaserGetRangeMaxHz, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectPhaserGetRangeMaxHz, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRangeMinHz calls the engine's AudioEffectPhaser.get_range_min_hz.
 // It reads the property range_min_hz.
 func (o *AudioEffectPhaser) GetRangeMinHz() float64 {
-	return ptrcallFloat(&mbAudioEffectPhaserGetRangeMinHz, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectPhaserGetRangeMinHz, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRateHz calls the engine's AudioEffectPhaser.get_rate_hz.
 // It reads the property rate_hz.
 func (o *AudioEffectPhaser) GetRateHz() float64 {
-	return ptrcallFloat(&mbAudioEffectPhaserGetRateHz, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectPhaserGetRateHz, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDepth calls the engine's AudioEffectPhaser.set_depth.
 // It sets the property depth.
 func (o *AudioEffectPhaser) SetDepth(depth float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectPhaserSetDepth, o.ptr(), depth)
+	keepAlive(o)
 }
 
 // SetFeedback calls the engine's AudioEffectPhaser.set_feedback.
 // It sets the property feedback.
 func (o *AudioEffectPhaser) SetFeedback(fbk float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectPhaserSetFeedback, o.ptr(), fbk)
+	keepAlive(o)
 }
 
 // SetRangeMaxHz calls the engine's AudioEffectPhaser.set_range_max_hz.
 // It sets the property range_max_hz.
 func (o *AudioEffectPhaser) SetRangeMaxHz(hz float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectPhaserSetRangeMaxHz, o.ptr(), hz)
+	keepAlive(o)
 }
 
 // SetRangeMinHz calls the engine's AudioEffectPhaser.set_range_min_hz.
 // It sets the property range_min_hz.
 func (o *AudioEffectPhaser) SetRangeMinHz(hz float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectPhaserSetRangeMinHz, o.ptr(), hz)
+	keepAlive(o)
 }
 
 // SetRateHz calls the engine's AudioEffectPhaser.set_rate_hz.
 // It sets the property rate_hz.
 func (o *AudioEffectPhaser) SetRateHz(hz float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectPhaserSetRateHz, o.ptr(), hz)
+	keepAlive(o)
 }

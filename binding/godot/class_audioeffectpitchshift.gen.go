@@ -53,35 +53,44 @@ var (
 // GetFftSize calls the engine's AudioEffectPitchShift.get_fft_size.
 // It reads the property fft_size.
 func (o *AudioEffectPitchShift) GetFftSize() AudioEffectPitchShiftFFTSize {
-	return AudioEffectPitchShiftFFTSize(ptrcallEnum(&mbAudioEffectPitchShiftGetFftSize, o.ptr()))
+	r := AudioEffectPitchShiftFFTSize(ptrcallEnum(&mbAudioEffectPitchShiftGetFftSize, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetOversampling calls the engine's AudioEffectPitchShift.get_oversampling.
 // It reads the property oversampling.
 func (o *AudioEffectPitchShift) GetOversampling() int64 {
-	return ptrcallInt(&mbAudioEffectPitchShiftGetOversampling, o.ptr())
+	r := ptrcallInt(&mbAudioEffectPitchShiftGetOversampling, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPitchScale calls the engine's AudioEffectPitchShift.get_pitch_scale.
 // It reads the property pitch_scale.
 func (o *AudioEffectPitchShift) GetPitchScale() float64 {
-	return ptrcallFloat(&mbAudioEffectPitchShiftGetPitchScale, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectPitchShiftGetPitchScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetFftSize calls the engine's AudioEffectPitchShift.set_fft_size.
 // It sets the property fft_size.
 func (o *AudioEffectPitchShift) SetFftSize(size int64) {
 	ptrcallVoidOfInt(&mbAudioEffectPitchShiftSetFftSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetOversampling calls the engine's AudioEffectPitchShift.set_oversampling.
 // It sets the property oversampling.
 func (o *AudioEffectPitchShift) SetOversampling(amount int64) {
 	ptrcallVoidOfInt(&mbAudioEffectPitchShiftSetOversampling, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetPitchScale calls the engine's AudioEffectPitchShift.set_pitch_scale.
 // It sets the property pitch_scale.
 func (o *AudioEffectPitchShift) SetPitchScale(rate float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectPitchShiftSetPitchScale, o.ptr(), rate)
+	keepAlive(o)
 }

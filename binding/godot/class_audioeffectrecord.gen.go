@@ -39,26 +39,34 @@ var (
 // GetFormat calls the engine's AudioEffectRecord.get_format.
 // It reads the property format.
 func (o *AudioEffectRecord) GetFormat() AudioStreamSampleFormat {
-	return AudioStreamSampleFormat(ptrcallEnum(&mbAudioEffectRecordGetFormat, o.ptr()))
+	r := AudioStreamSampleFormat(ptrcallEnum(&mbAudioEffectRecordGetFormat, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRecording calls the engine's AudioEffectRecord.get_recording.
 func (o *AudioEffectRecord) GetRecording() *AudioStreamSample {
-	return wrapReference[AudioStreamSample](ptrcallObject(&mbAudioEffectRecordGetRecording, o.ptr()))
+	r := wrapReference[AudioStreamSample](ptrcallObject(&mbAudioEffectRecordGetRecording, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsRecordingActive calls the engine's AudioEffectRecord.is_recording_active.
 func (o *AudioEffectRecord) IsRecordingActive() bool {
-	return ptrcallBool(&mbAudioEffectRecordIsRecordingActive, o.ptr())
+	r := ptrcallBool(&mbAudioEffectRecordIsRecordingActive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetFormat calls the engine's AudioEffectRecord.set_format.
 // It sets the property format.
 func (o *AudioEffectRecord) SetFormat(format int64) {
 	ptrcallVoidOfInt(&mbAudioEffectRecordSetFormat, o.ptr(), format)
+	keepAlive(o)
 }
 
 // SetRecordingActive calls the engine's AudioEffectRecord.set_recording_active.
 func (o *AudioEffectRecord) SetRecordingActive(record bool) {
 	ptrcallVoidOfBool(&mbAudioEffectRecordSetRecordingActive, o.ptr(), record)
+	keepAlive(o)
 }

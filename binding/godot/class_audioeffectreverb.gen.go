@@ -50,95 +50,119 @@ var (
 // GetDamping calls the engine's AudioEffectReverb.get_damping.
 // It reads the property damping.
 func (o *AudioEffectReverb) GetDamping() float64 {
-	return ptrcallFloat(&mbAudioEffectReverbGetDamping, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectReverbGetDamping, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDry calls the engine's AudioEffectReverb.get_dry.
 // It reads the property dry.
 func (o *AudioEffectReverb) GetDry() float64 {
-	return ptrcallFloat(&mbAudioEffectReverbGetDry, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectReverbGetDry, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHpf calls the engine's AudioEffectReverb.get_hpf.
 // It reads the property hipass.
 func (o *AudioEffectReverb) GetHpf() float64 {
-	return ptrcallFloat(&mbAudioEffectReverbGetHpf, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectReverbGetHpf, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPredelayFeedback calls the engine's AudioEffectReverb.get_predelay_feedback.
 // It reads the property predelay_feedback.
 func (o *AudioEffectReverb) GetPredelayFeedback() float64 {
-	return ptrcallFloat(&mbAudioEffectReverbGetPredelayFeedback, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectReverbGetPredelayFeedback, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPredelayMsec calls the engine's AudioEffectReverb.get_predelay_msec.
 // It reads the property predelay_msec.
 func (o *AudioEffectReverb) GetPredelayMsec() float64 {
-	return ptrcallFloat(&mbAudioEffectReverbGetPredelayMsec, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectReverbGetPredelayMsec, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRoomSize calls the engine's AudioEffectReverb.get_room_size.
 // It reads the property room_size.
 func (o *AudioEffectReverb) GetRoomSize() float64 {
-	return ptrcallFloat(&mbAudioEffectReverbGetRoomSize, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectReverbGetRoomSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpread calls the engine's AudioEffectReverb.get_spread.
 // It reads the property spread.
 func (o *AudioEffectReverb) GetSpread() float64 {
-	return ptrcallFloat(&mbAudioEffectReverbGetSpread, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectReverbGetSpread, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWet calls the engine's AudioEffectReverb.get_wet.
 // It reads the property wet.
 func (o *AudioEffectReverb) GetWet() float64 {
-	return ptrcallFloat(&mbAudioEffectReverbGetWet, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectReverbGetWet, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDamping calls the engine's AudioEffectReverb.set_damping.
 // It sets the property damping.
 func (o *AudioEffectReverb) SetDamping(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectReverbSetDamping, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetDry calls the engine's AudioEffectReverb.set_dry.
 // It sets the property dry.
 func (o *AudioEffectReverb) SetDry(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectReverbSetDry, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetHpf calls the engine's AudioEffectReverb.set_hpf.
 // It sets the property hipass.
 func (o *AudioEffectReverb) SetHpf(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectReverbSetHpf, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetPredelayFeedback calls the engine's AudioEffectReverb.set_predelay_feedback.
 // It sets the property predelay_feedback.
 func (o *AudioEffectReverb) SetPredelayFeedback(feedback float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectReverbSetPredelayFeedback, o.ptr(), feedback)
+	keepAlive(o)
 }
 
 // SetPredelayMsec calls the engine's AudioEffectReverb.set_predelay_msec.
 // It sets the property predelay_msec.
 func (o *AudioEffectReverb) SetPredelayMsec(msec float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectReverbSetPredelayMsec, o.ptr(), msec)
+	keepAlive(o)
 }
 
 // SetRoomSize calls the engine's AudioEffectReverb.set_room_size.
 // It sets the property room_size.
 func (o *AudioEffectReverb) SetRoomSize(size float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectReverbSetRoomSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetSpread calls the engine's AudioEffectReverb.set_spread.
 // It sets the property spread.
 func (o *AudioEffectReverb) SetSpread(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectReverbSetSpread, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetWet calls the engine's AudioEffectReverb.set_wet.
 // It sets the property wet.
 func (o *AudioEffectReverb) SetWet(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectReverbSetWet, o.ptr(), amount)
+	keepAlive(o)
 }

@@ -55,35 +55,44 @@ var (
 // GetBufferLength calls the engine's AudioEffectSpectrumAnalyzer.get_buffer_length.
 // It reads the property buffer_length.
 func (o *AudioEffectSpectrumAnalyzer) GetBufferLength() float64 {
-	return ptrcallFloat(&mbAudioEffectSpectrumAnalyzerGetBufferLength, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectSpectrumAnalyzerGetBufferLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFftSize calls the engine's AudioEffectSpectrumAnalyzer.get_fft_size.
 // It reads the property fft_size.
 func (o *AudioEffectSpectrumAnalyzer) GetFftSize() AudioEffectSpectrumAnalyzerFFTSize {
-	return AudioEffectSpectrumAnalyzerFFTSize(ptrcallEnum(&mbAudioEffectSpectrumAnalyzerGetFftSize, o.ptr()))
+	r := AudioEffectSpectrumAnalyzerFFTSize(ptrcallEnum(&mbAudioEffectSpectrumAnalyzerGetFftSize, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTapBackPos calls the engine's AudioEffectSpectrumAnalyzer.get_tap_back_pos.
 // It reads the property tap_back_pos.
 func (o *AudioEffectSpectrumAnalyzer) GetTapBackPos() float64 {
-	return ptrcallFloat(&mbAudioEffectSpectrumAnalyzerGetTapBackPos, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectSpectrumAnalyzerGetTapBackPos, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBufferLength calls the engine's AudioEffectSpectrumAnalyzer.set_buffer_length.
 // It sets the property buffer_length.
 func (o *AudioEffectSpectrumAnalyzer) SetBufferLength(seconds float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectSpectrumAnalyzerSetBufferLength, o.ptr(), seconds)
+	keepAlive(o)
 }
 
 // SetFftSize calls the engine's AudioEffectSpectrumAnalyzer.set_fft_size.
 // It sets the property fft_size.
 func (o *AudioEffectSpectrumAnalyzer) SetFftSize(size int64) {
 	ptrcallVoidOfInt(&mbAudioEffectSpectrumAnalyzerSetFftSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetTapBackPos calls the engine's AudioEffectSpectrumAnalyzer.set_tap_back_pos.
 // It sets the property tap_back_pos.
 func (o *AudioEffectSpectrumAnalyzer) SetTapBackPos(seconds float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectSpectrumAnalyzerSetTapBackPos, o.ptr(), seconds)
+	keepAlive(o)
 }

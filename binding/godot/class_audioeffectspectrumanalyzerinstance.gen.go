@@ -42,5 +42,7 @@ var (
 
 // GetMagnitudeForFrequencyRange calls the engine's AudioEffectSpectrumAnalyzerInstance.get_magnitude_for_frequency_range.
 func (o *AudioEffectSpectrumAnalyzerInstance) GetMagnitudeForFrequencyRange(fromHz float64, toHz float64, mode int64) gdnative.Vector2 {
-	return ptrcallVector2OfFloatFloatInt(&mbAudioEffectSpectrumAnalyzerInstanceGetMagnitudeForFrequencyRange, o.ptr(), fromHz, toHz, mode)
+	r := ptrcallVector2OfFloatFloatInt(&mbAudioEffectSpectrumAnalyzerInstanceGetMagnitudeForFrequencyRange, o.ptr(), fromHz, toHz, mode)
+	keepAlive(o)
+	return r
 }

@@ -40,35 +40,44 @@ var (
 // GetPanPullout calls the engine's AudioEffectStereoEnhance.get_pan_pullout.
 // It reads the property pan_pullout.
 func (o *AudioEffectStereoEnhance) GetPanPullout() float64 {
-	return ptrcallFloat(&mbAudioEffectStereoEnhanceGetPanPullout, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectStereoEnhanceGetPanPullout, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSurround calls the engine's AudioEffectStereoEnhance.get_surround.
 // It reads the property surround.
 func (o *AudioEffectStereoEnhance) GetSurround() float64 {
-	return ptrcallFloat(&mbAudioEffectStereoEnhanceGetSurround, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectStereoEnhanceGetSurround, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTimePullout calls the engine's AudioEffectStereoEnhance.get_time_pullout.
 // It reads the property time_pullout_ms.
 func (o *AudioEffectStereoEnhance) GetTimePullout() float64 {
-	return ptrcallFloat(&mbAudioEffectStereoEnhanceGetTimePullout, o.ptr())
+	r := ptrcallFloat(&mbAudioEffectStereoEnhanceGetTimePullout, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetPanPullout calls the engine's AudioEffectStereoEnhance.set_pan_pullout.
 // It sets the property pan_pullout.
 func (o *AudioEffectStereoEnhance) SetPanPullout(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectStereoEnhanceSetPanPullout, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetSurround calls the engine's AudioEffectStereoEnhance.set_surround.
 // It sets the property surround.
 func (o *AudioEffectStereoEnhance) SetSurround(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectStereoEnhanceSetSurround, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetTimePullout calls the engine's AudioEffectStereoEnhance.set_time_pullout.
 // It sets the property time_pullout_ms.
 func (o *AudioEffectStereoEnhance) SetTimePullout(amount float64) {
 	ptrcallVoidOfFloat(&mbAudioEffectStereoEnhanceSetTimePullout, o.ptr(), amount)
+	keepAlive(o)
 }

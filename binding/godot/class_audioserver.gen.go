@@ -95,235 +95,309 @@ var (
 // AddBus calls the engine's AudioServer.add_bus.
 func (o *AudioServer_) AddBus(atPosition int64) {
 	ptrcallVoidOfInt(&mbAudioServerAddBus, o.ptr(), atPosition)
+	keepAlive(o)
 }
 
 // AddBusEffect calls the engine's AudioServer.add_bus_effect.
 func (o *AudioServer_) AddBusEffect(busIdx int64, effect AudioEffectClass, atPosition int64) {
 	ptrcallVoidOfIntObjectInt(&mbAudioServerAddBusEffect, o.ptr(), busIdx, ptrOf(effect), atPosition)
+	keepAlive(o)
+	keepAlive(effect)
 }
 
 // CaptureGetDevice calls the engine's AudioServer.capture_get_device.
 func (o *AudioServer_) CaptureGetDevice() string {
-	return ptrcallString(&mbAudioServerCaptureGetDevice, o.ptr())
+	r := ptrcallString(&mbAudioServerCaptureGetDevice, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CaptureGetDeviceList calls the engine's AudioServer.capture_get_device_list.
 func (o *AudioServer_) CaptureGetDeviceList() gdnative.Array {
-	return ptrcallArray(&mbAudioServerCaptureGetDeviceList, o.ptr())
+	r := ptrcallArray(&mbAudioServerCaptureGetDeviceList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CaptureSetDevice calls the engine's AudioServer.capture_set_device.
 func (o *AudioServer_) CaptureSetDevice(name string) {
 	ptrcallVoidOfString(&mbAudioServerCaptureSetDevice, o.ptr(), name)
+	keepAlive(o)
 }
 
 // GenerateBusLayout calls the engine's AudioServer.generate_bus_layout.
 func (o *AudioServer_) GenerateBusLayout() *AudioBusLayout {
-	return wrapReference[AudioBusLayout](ptrcallObject(&mbAudioServerGenerateBusLayout, o.ptr()))
+	r := wrapReference[AudioBusLayout](ptrcallObject(&mbAudioServerGenerateBusLayout, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetBusChannels calls the engine's AudioServer.get_bus_channels.
 func (o *AudioServer_) GetBusChannels(busIdx int64) int64 {
-	return ptrcallIntOfInt(&mbAudioServerGetBusChannels, o.ptr(), busIdx)
+	r := ptrcallIntOfInt(&mbAudioServerGetBusChannels, o.ptr(), busIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetBusCount calls the engine's AudioServer.get_bus_count.
 // It reads the property bus_count.
 func (o *AudioServer_) GetBusCount() int64 {
-	return ptrcallInt(&mbAudioServerGetBusCount, o.ptr())
+	r := ptrcallInt(&mbAudioServerGetBusCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBusEffect calls the engine's AudioServer.get_bus_effect.
 func (o *AudioServer_) GetBusEffect(busIdx int64, effectIdx int64) *AudioEffect {
-	return wrapReference[AudioEffect](ptrcallObjectOfIntInt(&mbAudioServerGetBusEffect, o.ptr(), busIdx, effectIdx))
+	r := wrapReference[AudioEffect](ptrcallObjectOfIntInt(&mbAudioServerGetBusEffect, o.ptr(), busIdx, effectIdx))
+	keepAlive(o)
+	return r
 }
 
 // GetBusEffectCount calls the engine's AudioServer.get_bus_effect_count.
 func (o *AudioServer_) GetBusEffectCount(busIdx int64) int64 {
-	return ptrcallIntOfInt(&mbAudioServerGetBusEffectCount, o.ptr(), busIdx)
+	r := ptrcallIntOfInt(&mbAudioServerGetBusEffectCount, o.ptr(), busIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetBusEffectInstance calls the engine's AudioServer.get_bus_effect_instance.
 func (o *AudioServer_) GetBusEffectInstance(busIdx int64, effectIdx int64, channel int64) *AudioEffectInstance {
-	return wrapReference[AudioEffectInstance](ptrcallObjectOfIntIntInt(&mbAudioServerGetBusEffectInstance, o.ptr(), busIdx, effectIdx, channel))
+	r := wrapReference[AudioEffectInstance](ptrcallObjectOfIntIntInt(&mbAudioServerGetBusEffectInstance, o.ptr(), busIdx, effectIdx, channel))
+	keepAlive(o)
+	return r
 }
 
 // GetBusIndex calls the engine's AudioServer.get_bus_index.
 func (o *AudioServer_) GetBusIndex(busName string) int64 {
-	return ptrcallIntOfString(&mbAudioServerGetBusIndex, o.ptr(), busName)
+	r := ptrcallIntOfString(&mbAudioServerGetBusIndex, o.ptr(), busName)
+	keepAlive(o)
+	return r
 }
 
 // GetBusName calls the engine's AudioServer.get_bus_name.
 func (o *AudioServer_) GetBusName(busIdx int64) string {
-	return ptrcallStringOfInt(&mbAudioServerGetBusName, o.ptr(), busIdx)
+	r := ptrcallStringOfInt(&mbAudioServerGetBusName, o.ptr(), busIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetBusPeakVolumeLeftDb calls the engine's AudioServer.get_bus_peak_volume_left_db.
 func (o *AudioServer_) GetBusPeakVolumeLeftDb(busIdx int64, channel int64) float64 {
-	return ptrcallFloatOfIntInt(&mbAudioServerGetBusPeakVolumeLeftDb, o.ptr(), busIdx, channel)
+	r := ptrcallFloatOfIntInt(&mbAudioServerGetBusPeakVolumeLeftDb, o.ptr(), busIdx, channel)
+	keepAlive(o)
+	return r
 }
 
 // GetBusPeakVolumeRightDb calls the engine's AudioServer.get_bus_peak_volume_right_db.
 func (o *AudioServer_) GetBusPeakVolumeRightDb(busIdx int64, channel int64) float64 {
-	return ptrcallFloatOfIntInt(&mbAudioServerGetBusPeakVolumeRightDb, o.ptr(), busIdx, channel)
+	r := ptrcallFloatOfIntInt(&mbAudioServerGetBusPeakVolumeRightDb, o.ptr(), busIdx, channel)
+	keepAlive(o)
+	return r
 }
 
 // GetBusSend calls the engine's AudioServer.get_bus_send.
 func (o *AudioServer_) GetBusSend(busIdx int64) string {
-	return ptrcallStringOfInt(&mbAudioServerGetBusSend, o.ptr(), busIdx)
+	r := ptrcallStringOfInt(&mbAudioServerGetBusSend, o.ptr(), busIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetBusVolumeDb calls the engine's AudioServer.get_bus_volume_db.
 func (o *AudioServer_) GetBusVolumeDb(busIdx int64) float64 {
-	return ptrcallFloatOfInt(&mbAudioServerGetBusVolumeDb, o.ptr(), busIdx)
+	r := ptrcallFloatOfInt(&mbAudioServerGetBusVolumeDb, o.ptr(), busIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetDevice calls the engine's AudioServer.get_device.
 // It reads the property device.
 func (o *AudioServer_) GetDevice() string {
-	return ptrcallString(&mbAudioServerGetDevice, o.ptr())
+	r := ptrcallString(&mbAudioServerGetDevice, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDeviceList calls the engine's AudioServer.get_device_list.
 func (o *AudioServer_) GetDeviceList() gdnative.Array {
-	return ptrcallArray(&mbAudioServerGetDeviceList, o.ptr())
+	r := ptrcallArray(&mbAudioServerGetDeviceList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlobalRateScale calls the engine's AudioServer.get_global_rate_scale.
 // It reads the property global_rate_scale.
 func (o *AudioServer_) GetGlobalRateScale() float64 {
-	return ptrcallFloat(&mbAudioServerGetGlobalRateScale, o.ptr())
+	r := ptrcallFloat(&mbAudioServerGetGlobalRateScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMixRate calls the engine's AudioServer.get_mix_rate.
 func (o *AudioServer_) GetMixRate() float64 {
-	return ptrcallFloat(&mbAudioServerGetMixRate, o.ptr())
+	r := ptrcallFloat(&mbAudioServerGetMixRate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOutputLatency calls the engine's AudioServer.get_output_latency.
 func (o *AudioServer_) GetOutputLatency() float64 {
-	return ptrcallFloat(&mbAudioServerGetOutputLatency, o.ptr())
+	r := ptrcallFloat(&mbAudioServerGetOutputLatency, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpeakerMode calls the engine's AudioServer.get_speaker_mode.
 func (o *AudioServer_) GetSpeakerMode() AudioServerSpeakerMode {
-	return AudioServerSpeakerMode(ptrcallEnum(&mbAudioServerGetSpeakerMode, o.ptr()))
+	r := AudioServerSpeakerMode(ptrcallEnum(&mbAudioServerGetSpeakerMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTimeSinceLastMix calls the engine's AudioServer.get_time_since_last_mix.
 func (o *AudioServer_) GetTimeSinceLastMix() float64 {
-	return ptrcallFloat(&mbAudioServerGetTimeSinceLastMix, o.ptr())
+	r := ptrcallFloat(&mbAudioServerGetTimeSinceLastMix, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTimeToNextMix calls the engine's AudioServer.get_time_to_next_mix.
 func (o *AudioServer_) GetTimeToNextMix() float64 {
-	return ptrcallFloat(&mbAudioServerGetTimeToNextMix, o.ptr())
+	r := ptrcallFloat(&mbAudioServerGetTimeToNextMix, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsBusBypassingEffects calls the engine's AudioServer.is_bus_bypassing_effects.
 func (o *AudioServer_) IsBusBypassingEffects(busIdx int64) bool {
-	return ptrcallBoolOfInt(&mbAudioServerIsBusBypassingEffects, o.ptr(), busIdx)
+	r := ptrcallBoolOfInt(&mbAudioServerIsBusBypassingEffects, o.ptr(), busIdx)
+	keepAlive(o)
+	return r
 }
 
 // IsBusEffectEnabled calls the engine's AudioServer.is_bus_effect_enabled.
 func (o *AudioServer_) IsBusEffectEnabled(busIdx int64, effectIdx int64) bool {
-	return ptrcallBoolOfIntInt(&mbAudioServerIsBusEffectEnabled, o.ptr(), busIdx, effectIdx)
+	r := ptrcallBoolOfIntInt(&mbAudioServerIsBusEffectEnabled, o.ptr(), busIdx, effectIdx)
+	keepAlive(o)
+	return r
 }
 
 // IsBusMute calls the engine's AudioServer.is_bus_mute.
 func (o *AudioServer_) IsBusMute(busIdx int64) bool {
-	return ptrcallBoolOfInt(&mbAudioServerIsBusMute, o.ptr(), busIdx)
+	r := ptrcallBoolOfInt(&mbAudioServerIsBusMute, o.ptr(), busIdx)
+	keepAlive(o)
+	return r
 }
 
 // IsBusSolo calls the engine's AudioServer.is_bus_solo.
 func (o *AudioServer_) IsBusSolo(busIdx int64) bool {
-	return ptrcallBoolOfInt(&mbAudioServerIsBusSolo, o.ptr(), busIdx)
+	r := ptrcallBoolOfInt(&mbAudioServerIsBusSolo, o.ptr(), busIdx)
+	keepAlive(o)
+	return r
 }
 
 // Lock calls the engine's AudioServer.lock.
 func (o *AudioServer_) Lock() {
 	ptrcallVoid(&mbAudioServerLock, o.ptr())
+	keepAlive(o)
 }
 
 // MoveBus calls the engine's AudioServer.move_bus.
 func (o *AudioServer_) MoveBus(index int64, toIndex int64) {
 	ptrcallVoidOfIntInt(&mbAudioServerMoveBus, o.ptr(), index, toIndex)
+	keepAlive(o)
 }
 
 // RemoveBus calls the engine's AudioServer.remove_bus.
 func (o *AudioServer_) RemoveBus(index int64) {
 	ptrcallVoidOfInt(&mbAudioServerRemoveBus, o.ptr(), index)
+	keepAlive(o)
 }
 
 // RemoveBusEffect calls the engine's AudioServer.remove_bus_effect.
 func (o *AudioServer_) RemoveBusEffect(busIdx int64, effectIdx int64) {
 	ptrcallVoidOfIntInt(&mbAudioServerRemoveBusEffect, o.ptr(), busIdx, effectIdx)
+	keepAlive(o)
 }
 
 // SetBusBypassEffects calls the engine's AudioServer.set_bus_bypass_effects.
 func (o *AudioServer_) SetBusBypassEffects(busIdx int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbAudioServerSetBusBypassEffects, o.ptr(), busIdx, enable)
+	keepAlive(o)
 }
 
 // SetBusCount calls the engine's AudioServer.set_bus_count.
 // It sets the property bus_count.
 func (o *AudioServer_) SetBusCount(amount int64) {
 	ptrcallVoidOfInt(&mbAudioServerSetBusCount, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetBusEffectEnabled calls the engine's AudioServer.set_bus_effect_enabled.
 func (o *AudioServer_) SetBusEffectEnabled(busIdx int64, effectIdx int64, enabled bool) {
 	ptrcallVoidOfIntIntBool(&mbAudioServerSetBusEffectEnabled, o.ptr(), busIdx, effectIdx, enabled)
+	keepAlive(o)
 }
 
 // SetBusLayout calls the engine's AudioServer.set_bus_layout.
 func (o *AudioServer_) SetBusLayout(busLayout AudioBusLayoutClass) {
 	ptrcallVoidOfObject(&mbAudioServerSetBusLayout, o.ptr(), ptrOf(busLayout))
+	keepAlive(o)
+	keepAlive(busLayout)
 }
 
 // SetBusMute calls the engine's AudioServer.set_bus_mute.
 func (o *AudioServer_) SetBusMute(busIdx int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbAudioServerSetBusMute, o.ptr(), busIdx, enable)
+	keepAlive(o)
 }
 
 // SetBusName calls the engine's AudioServer.set_bus_name.
 func (o *AudioServer_) SetBusName(busIdx int64, name string) {
 	ptrcallVoidOfIntString(&mbAudioServerSetBusName, o.ptr(), busIdx, name)
+	keepAlive(o)
 }
 
 // SetBusSend calls the engine's AudioServer.set_bus_send.
 func (o *AudioServer_) SetBusSend(busIdx int64, send string) {
 	ptrcallVoidOfIntString(&mbAudioServerSetBusSend, o.ptr(), busIdx, send)
+	keepAlive(o)
 }
 
 // SetBusSolo calls the engine's AudioServer.set_bus_solo.
 func (o *AudioServer_) SetBusSolo(busIdx int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbAudioServerSetBusSolo, o.ptr(), busIdx, enable)
+	keepAlive(o)
 }
 
 // SetBusVolumeDb calls the engine's AudioServer.set_bus_volume_db.
 func (o *AudioServer_) SetBusVolumeDb(busIdx int64, volumeDb float64) {
 	ptrcallVoidOfIntFloat(&mbAudioServerSetBusVolumeDb, o.ptr(), busIdx, volumeDb)
+	keepAlive(o)
 }
 
 // SetDevice calls the engine's AudioServer.set_device.
 // It sets the property device.
 func (o *AudioServer_) SetDevice(device string) {
 	ptrcallVoidOfString(&mbAudioServerSetDevice, o.ptr(), device)
+	keepAlive(o)
 }
 
 // SetGlobalRateScale calls the engine's AudioServer.set_global_rate_scale.
 // It sets the property global_rate_scale.
 func (o *AudioServer_) SetGlobalRateScale(scale float64) {
 	ptrcallVoidOfFloat(&mbAudioServerSetGlobalRateScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SwapBusEffects calls the engine's AudioServer.swap_bus_effects.
 func (o *AudioServer_) SwapBusEffects(busIdx int64, effectIdx int64, byEffectIdx int64) {
 	ptrcallVoidOfIntIntInt(&mbAudioServerSwapBusEffects, o.ptr(), busIdx, effectIdx, byEffectIdx)
+	keepAlive(o)
 }
 
 // Unlock calls the engine's AudioServer.unlock.
 func (o *AudioServer_) Unlock() {
 	ptrcallVoid(&mbAudioServerUnlock, o.ptr())
+	keepAlive(o)
 }

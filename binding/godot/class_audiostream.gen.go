@@ -27,5 +27,7 @@ var (
 
 // GetLength calls the engine's AudioStream.get_length.
 func (o *AudioStream) GetLength() float64 {
-	return ptrcallFloat(&mbAudioStreamGetLength, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamGetLength, o.ptr())
+	keepAlive(o)
+	return r
 }

@@ -38,23 +38,29 @@ var (
 // GetBufferLength calls the engine's AudioStreamGenerator.get_buffer_length.
 // It reads the property buffer_length.
 func (o *AudioStreamGenerator) GetBufferLength() float64 {
-	return ptrcallFloat(&mbAudioStreamGeneratorGetBufferLength, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamGeneratorGetBufferLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMixRate calls the engine's AudioStreamGenerator.get_mix_rate.
 // It reads the property mix_rate.
 func (o *AudioStreamGenerator) GetMixRate() float64 {
-	return ptrcallFloat(&mbAudioStreamGeneratorGetMixRate, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamGeneratorGetMixRate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBufferLength calls the engine's AudioStreamGenerator.set_buffer_length.
 // It sets the property buffer_length.
 func (o *AudioStreamGenerator) SetBufferLength(seconds float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamGeneratorSetBufferLength, o.ptr(), seconds)
+	keepAlive(o)
 }
 
 // SetMixRate calls the engine's AudioStreamGenerator.set_mix_rate.
 // It sets the property mix_rate.
 func (o *AudioStreamGenerator) SetMixRate(hz float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamGeneratorSetMixRate, o.ptr(), hz)
+	keepAlive(o)
 }

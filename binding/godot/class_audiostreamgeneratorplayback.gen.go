@@ -36,30 +36,41 @@ var (
 
 // CanPushBuffer calls the engine's AudioStreamGeneratorPlayback.can_push_buffer.
 func (o *AudioStreamGeneratorPlayback) CanPushBuffer(amount int64) bool {
-	return ptrcallBoolOfInt(&mbAudioStreamGeneratorPlaybackCanPushBuffer, o.ptr(), amount)
+	r := ptrcallBoolOfInt(&mbAudioStreamGeneratorPlaybackCanPushBuffer, o.ptr(), amount)
+	keepAlive(o)
+	return r
 }
 
 // ClearBuffer calls the engine's AudioStreamGeneratorPlayback.clear_buffer.
 func (o *AudioStreamGeneratorPlayback) ClearBuffer() {
 	ptrcallVoid(&mbAudioStreamGeneratorPlaybackClearBuffer, o.ptr())
+	keepAlive(o)
 }
 
 // GetFramesAvailable calls the engine's AudioStreamGeneratorPlayback.get_frames_available.
 func (o *AudioStreamGeneratorPlayback) GetFramesAvailable() int64 {
-	return ptrcallInt(&mbAudioStreamGeneratorPlaybackGetFramesAvailable, o.ptr())
+	r := ptrcallInt(&mbAudioStreamGeneratorPlaybackGetFramesAvailable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSkips calls the engine's AudioStreamGeneratorPlayback.get_skips.
 func (o *AudioStreamGeneratorPlayback) GetSkips() int64 {
-	return ptrcallInt(&mbAudioStreamGeneratorPlaybackGetSkips, o.ptr())
+	r := ptrcallInt(&mbAudioStreamGeneratorPlaybackGetSkips, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // PushBuffer calls the engine's AudioStreamGeneratorPlayback.push_buffer.
 func (o *AudioStreamGeneratorPlayback) PushBuffer(frames gdnative.PoolVector2Array) bool {
-	return ptrcallBoolOfPoolVector2Array(&mbAudioStreamGeneratorPlaybackPushBuffer, o.ptr(), frames)
+	r := ptrcallBoolOfPoolVector2Array(&mbAudioStreamGeneratorPlaybackPushBuffer, o.ptr(), frames)
+	keepAlive(o)
+	return r
 }
 
 // PushFrame calls the engine's AudioStreamGeneratorPlayback.push_frame.
 func (o *AudioStreamGeneratorPlayback) PushFrame(frame gdnative.Vector2) bool {
-	return ptrcallBoolOfVector2(&mbAudioStreamGeneratorPlaybackPushFrame, o.ptr(), frame)
+	r := ptrcallBoolOfVector2(&mbAudioStreamGeneratorPlaybackPushFrame, o.ptr(), frame)
+	keepAlive(o)
+	return r
 }

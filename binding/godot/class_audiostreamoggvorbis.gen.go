@@ -42,35 +42,44 @@ var (
 // GetData calls the engine's AudioStreamOGGVorbis.get_data.
 // It reads the property data.
 func (o *AudioStreamOGGVorbis) GetData() gdnative.PoolByteArray {
-	return ptrcallPoolByteArray(&mbAudioStreamOGGVorbisGetData, o.ptr())
+	r := ptrcallPoolByteArray(&mbAudioStreamOGGVorbisGetData, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLoopOffset calls the engine's AudioStreamOGGVorbis.get_loop_offset.
 // It reads the property loop_offset.
 func (o *AudioStreamOGGVorbis) GetLoopOffset() float64 {
-	return ptrcallFloat(&mbAudioStreamOGGVorbisGetLoopOffset, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamOGGVorbisGetLoopOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasLoop calls the engine's AudioStreamOGGVorbis.has_loop.
 // It reads the property loop.
 func (o *AudioStreamOGGVorbis) HasLoop() bool {
-	return ptrcallBool(&mbAudioStreamOGGVorbisHasLoop, o.ptr())
+	r := ptrcallBool(&mbAudioStreamOGGVorbisHasLoop, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetData calls the engine's AudioStreamOGGVorbis.set_data.
 // It sets the property data.
 func (o *AudioStreamOGGVorbis) SetData(data gdnative.PoolByteArray) {
 	ptrcallVoidOfPoolByteArray(&mbAudioStreamOGGVorbisSetData, o.ptr(), data)
+	keepAlive(o)
 }
 
 // SetLoop calls the engine's AudioStreamOGGVorbis.set_loop.
 // It sets the property loop.
 func (o *AudioStreamOGGVorbis) SetLoop(enable bool) {
 	ptrcallVoidOfBool(&mbAudioStreamOGGVorbisSetLoop, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetLoopOffset calls the engine's AudioStreamOGGVorbis.set_loop_offset.
 // It sets the property loop_offset.
 func (o *AudioStreamOGGVorbis) SetLoopOffset(seconds float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamOGGVorbisSetLoopOffset, o.ptr(), seconds)
+	keepAlive(o)
 }

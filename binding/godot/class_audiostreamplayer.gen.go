@@ -67,114 +67,145 @@ var (
 // GetBus calls the engine's AudioStreamPlayer.get_bus.
 // It reads the property bus.
 func (o *AudioStreamPlayer) GetBus() string {
-	return ptrcallString(&mbAudioStreamPlayerGetBus, o.ptr())
+	r := ptrcallString(&mbAudioStreamPlayerGetBus, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMixTarget calls the engine's AudioStreamPlayer.get_mix_target.
 // It reads the property mix_target.
 func (o *AudioStreamPlayer) GetMixTarget() AudioStreamPlayerMixTarget {
-	return AudioStreamPlayerMixTarget(ptrcallEnum(&mbAudioStreamPlayerGetMixTarget, o.ptr()))
+	r := AudioStreamPlayerMixTarget(ptrcallEnum(&mbAudioStreamPlayerGetMixTarget, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPitchScale calls the engine's AudioStreamPlayer.get_pitch_scale.
 // It reads the property pitch_scale.
 func (o *AudioStreamPlayer) GetPitchScale() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayerGetPitchScale, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayerGetPitchScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPlaybackPosition calls the engine's AudioStreamPlayer.get_playback_position.
 func (o *AudioStreamPlayer) GetPlaybackPosition() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayerGetPlaybackPosition, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayerGetPlaybackPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStream calls the engine's AudioStreamPlayer.get_stream.
 // It reads the property stream.
 func (o *AudioStreamPlayer) GetStream() *AudioStream {
-	return wrapReference[AudioStream](ptrcallObject(&mbAudioStreamPlayerGetStream, o.ptr()))
+	r := wrapReference[AudioStream](ptrcallObject(&mbAudioStreamPlayerGetStream, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetStreamPaused calls the engine's AudioStreamPlayer.get_stream_paused.
 // It reads the property stream_paused.
 func (o *AudioStreamPlayer) GetStreamPaused() bool {
-	return ptrcallBool(&mbAudioStreamPlayerGetStreamPaused, o.ptr())
+	r := ptrcallBool(&mbAudioStreamPlayerGetStreamPaused, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStreamPlayback calls the engine's AudioStreamPlayer.get_stream_playback.
 func (o *AudioStreamPlayer) GetStreamPlayback() *AudioStreamPlayback {
-	return wrapReference[AudioStreamPlayback](ptrcallObject(&mbAudioStreamPlayerGetStreamPlayback, o.ptr()))
+	r := wrapReference[AudioStreamPlayback](ptrcallObject(&mbAudioStreamPlayerGetStreamPlayback, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVolumeDb calls the engine's AudioStreamPlayer.get_volume_db.
 // It reads the property volume_db.
 func (o *AudioStreamPlayer) GetVolumeDb() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayerGetVolumeDb, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayerGetVolumeDb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsAutoplayEnabled calls the engine's AudioStreamPlayer.is_autoplay_enabled.
 // It reads the property autoplay.
 func (o *AudioStreamPlayer) IsAutoplayEnabled() bool {
-	return ptrcallBool(&mbAudioStreamPlayerIsAutoplayEnabled, o.ptr())
+	r := ptrcallBool(&mbAudioStreamPlayerIsAutoplayEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPlaying calls the engine's AudioStreamPlayer.is_playing.
 // It reads the property playing.
 func (o *AudioStreamPlayer) IsPlaying() bool {
-	return ptrcallBool(&mbAudioStreamPlayerIsPlaying, o.ptr())
+	r := ptrcallBool(&mbAudioStreamPlayerIsPlaying, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Play calls the engine's AudioStreamPlayer.play.
 func (o *AudioStreamPlayer) Play(fromPosition float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayerPlay, o.ptr(), fromPosition)
+	keepAlive(o)
 }
 
 // Seek_ calls the engine's AudioStreamPlayer.seek.
 func (o *AudioStreamPlayer) Seek_(toPosition float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayerSeek_, o.ptr(), toPosition)
+	keepAlive(o)
 }
 
 // SetAutoplay calls the engine's AudioStreamPlayer.set_autoplay.
 // It sets the property autoplay.
 func (o *AudioStreamPlayer) SetAutoplay(enable bool) {
 	ptrcallVoidOfBool(&mbAudioStreamPlayerSetAutoplay, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetBus calls the engine's AudioStreamPlayer.set_bus.
 // It sets the property bus.
 func (o *AudioStreamPlayer) SetBus(bus string) {
 	ptrcallVoidOfString(&mbAudioStreamPlayerSetBus, o.ptr(), bus)
+	keepAlive(o)
 }
 
 // SetMixTarget calls the engine's AudioStreamPlayer.set_mix_target.
 // It sets the property mix_target.
 func (o *AudioStreamPlayer) SetMixTarget(mixTarget int64) {
 	ptrcallVoidOfInt(&mbAudioStreamPlayerSetMixTarget, o.ptr(), mixTarget)
+	keepAlive(o)
 }
 
 // SetPitchScale calls the engine's AudioStreamPlayer.set_pitch_scale.
 // It sets the property pitch_scale.
 func (o *AudioStreamPlayer) SetPitchScale(pitchScale float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayerSetPitchScale, o.ptr(), pitchScale)
+	keepAlive(o)
 }
 
 // SetStream calls the engine's AudioStreamPlayer.set_stream.
 // It sets the property stream.
 func (o *AudioStreamPlayer) SetStream(stream AudioStreamClass) {
 	ptrcallVoidOfObject(&mbAudioStreamPlayerSetStream, o.ptr(), ptrOf(stream))
+	keepAlive(o)
+	keepAlive(stream)
 }
 
 // SetStreamPaused calls the engine's AudioStreamPlayer.set_stream_paused.
 // It sets the property stream_paused.
 func (o *AudioStreamPlayer) SetStreamPaused(pause bool) {
 	ptrcallVoidOfBool(&mbAudioStreamPlayerSetStreamPaused, o.ptr(), pause)
+	keepAlive(o)
 }
 
 // SetVolumeDb calls the engine's AudioStreamPlayer.set_volume_db.
 // It sets the property volume_db.
 func (o *AudioStreamPlayer) SetVolumeDb(volumeDb float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayerSetVolumeDb, o.ptr(), volumeDb)
+	keepAlive(o)
 }
 
 // Stop calls the engine's AudioStreamPlayer.stop.
 func (o *AudioStreamPlayer) Stop() {
 	ptrcallVoid(&mbAudioStreamPlayerStop, o.ptr())
+	keepAlive(o)
 }

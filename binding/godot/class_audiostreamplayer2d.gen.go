@@ -61,138 +61,175 @@ var (
 // GetAreaMask calls the engine's AudioStreamPlayer2D.get_area_mask.
 // It reads the property area_mask.
 func (o *AudioStreamPlayer2D) GetAreaMask() int64 {
-	return ptrcallInt(&mbAudioStreamPlayer2DGetAreaMask, o.ptr())
+	r := ptrcallInt(&mbAudioStreamPlayer2DGetAreaMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAttenuation calls the engine's AudioStreamPlayer2D.get_attenuation.
 // It reads the property attenuation.
 func (o *AudioStreamPlayer2D) GetAttenuation() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer2DGetAttenuation, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer2DGetAttenuation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBus calls the engine's AudioStreamPlayer2D.get_bus.
 // It reads the property bus.
 func (o *AudioStreamPlayer2D) GetBus() string {
-	return ptrcallString(&mbAudioStreamPlayer2DGetBus, o.ptr())
+	r := ptrcallString(&mbAudioStreamPlayer2DGetBus, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaxDistance calls the engine's AudioStreamPlayer2D.get_max_distance.
 // It reads the property max_distance.
 func (o *AudioStreamPlayer2D) GetMaxDistance() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer2DGetMaxDistance, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer2DGetMaxDistance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPitchScale calls the engine's AudioStreamPlayer2D.get_pitch_scale.
 // It reads the property pitch_scale.
 func (o *AudioStreamPlayer2D) GetPitchScale() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer2DGetPitchScale, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer2DGetPitchScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPlaybackPosition calls the engine's AudioStreamPlayer2D.get_playback_position.
 func (o *AudioStreamPlayer2D) GetPlaybackPosition() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer2DGetPlaybackPosition, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer2DGetPlaybackPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStream calls the engine's AudioStreamPlayer2D.get_stream.
 // It reads the property stream.
 func (o *AudioStreamPlayer2D) GetStream() *AudioStream {
-	return wrapReference[AudioStream](ptrcallObject(&mbAudioStreamPlayer2DGetStream, o.ptr()))
+	r := wrapReference[AudioStream](ptrcallObject(&mbAudioStreamPlayer2DGetStream, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetStreamPaused calls the engine's AudioStreamPlayer2D.get_stream_paused.
 // It reads the property stream_paused.
 func (o *AudioStreamPlayer2D) GetStreamPaused() bool {
-	return ptrcallBool(&mbAudioStreamPlayer2DGetStreamPaused, o.ptr())
+	r := ptrcallBool(&mbAudioStreamPlayer2DGetStreamPaused, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStreamPlayback calls the engine's AudioStreamPlayer2D.get_stream_playback.
 func (o *AudioStreamPlayer2D) GetStreamPlayback() *AudioStreamPlayback {
-	return wrapReference[AudioStreamPlayback](ptrcallObject(&mbAudioStreamPlayer2DGetStreamPlayback, o.ptr()))
+	r := wrapReference[AudioStreamPlayback](ptrcallObject(&mbAudioStreamPlayer2DGetStreamPlayback, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVolumeDb calls the engine's AudioStreamPlayer2D.get_volume_db.
 // It reads the property volume_db.
 func (o *AudioStreamPlayer2D) GetVolumeDb() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer2DGetVolumeDb, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer2DGetVolumeDb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsAutoplayEnabled calls the engine's AudioStreamPlayer2D.is_autoplay_enabled.
 // It reads the property autoplay.
 func (o *AudioStreamPlayer2D) IsAutoplayEnabled() bool {
-	return ptrcallBool(&mbAudioStreamPlayer2DIsAutoplayEnabled, o.ptr())
+	r := ptrcallBool(&mbAudioStreamPlayer2DIsAutoplayEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPlaying calls the engine's AudioStreamPlayer2D.is_playing.
 // It reads the property playing.
 func (o *AudioStreamPlayer2D) IsPlaying() bool {
-	return ptrcallBool(&mbAudioStreamPlayer2DIsPlaying, o.ptr())
+	r := ptrcallBool(&mbAudioStreamPlayer2DIsPlaying, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Play calls the engine's AudioStreamPlayer2D.play.
 func (o *AudioStreamPlayer2D) Play(fromPosition float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer2DPlay, o.ptr(), fromPosition)
+	keepAlive(o)
 }
 
 // Seek_ calls the engine's AudioStreamPlayer2D.seek.
 func (o *AudioStreamPlayer2D) Seek_(toPosition float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer2DSeek_, o.ptr(), toPosition)
+	keepAlive(o)
 }
 
 // SetAreaMask calls the engine's AudioStreamPlayer2D.set_area_mask.
 // It sets the property area_mask.
 func (o *AudioStreamPlayer2D) SetAreaMask(mask int64) {
 	ptrcallVoidOfInt(&mbAudioStreamPlayer2DSetAreaMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetAttenuation calls the engine's AudioStreamPlayer2D.set_attenuation.
 // It sets the property attenuation.
 func (o *AudioStreamPlayer2D) SetAttenuation(curve float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer2DSetAttenuation, o.ptr(), curve)
+	keepAlive(o)
 }
 
 // SetAutoplay calls the engine's AudioStreamPlayer2D.set_autoplay.
 // It sets the property autoplay.
 func (o *AudioStreamPlayer2D) SetAutoplay(enable bool) {
 	ptrcallVoidOfBool(&mbAudioStreamPlayer2DSetAutoplay, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetBus calls the engine's AudioStreamPlayer2D.set_bus.
 // It sets the property bus.
 func (o *AudioStreamPlayer2D) SetBus(bus string) {
 	ptrcallVoidOfString(&mbAudioStreamPlayer2DSetBus, o.ptr(), bus)
+	keepAlive(o)
 }
 
 // SetMaxDistance calls the engine's AudioStreamPlayer2D.set_max_distance.
 // It sets the property max_distance.
 func (o *AudioStreamPlayer2D) SetMaxDistance(pixels float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer2DSetMaxDistance, o.ptr(), pixels)
+	keepAlive(o)
 }
 
 // SetPitchScale calls the engine's AudioStreamPlayer2D.set_pitch_scale.
 // It sets the property pitch_scale.
 func (o *AudioStreamPlayer2D) SetPitchScale(pitchScale float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer2DSetPitchScale, o.ptr(), pitchScale)
+	keepAlive(o)
 }
 
 // SetStream calls the engine's AudioStreamPlayer2D.set_stream.
 // It sets the property stream.
 func (o *AudioStreamPlayer2D) SetStream(stream AudioStreamClass) {
 	ptrcallVoidOfObject(&mbAudioStreamPlayer2DSetStream, o.ptr(), ptrOf(stream))
+	keepAlive(o)
+	keepAlive(stream)
 }
 
 // SetStreamPaused calls the engine's AudioStreamPlayer2D.set_stream_paused.
 // It sets the property stream_paused.
 func (o *AudioStreamPlayer2D) SetStreamPaused(pause bool) {
 	ptrcallVoidOfBool(&mbAudioStreamPlayer2DSetStreamPaused, o.ptr(), pause)
+	keepAlive(o)
 }
 
 // SetVolumeDb calls the engine's AudioStreamPlayer2D.set_volume_db.
 // It sets the property volume_db.
 func (o *AudioStreamPlayer2D) SetVolumeDb(volumeDb float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer2DSetVolumeDb, o.ptr(), volumeDb)
+	keepAlive(o)
 }
 
 // Stop calls the engine's AudioStreamPlayer2D.stop.
 func (o *AudioStreamPlayer2D) Stop() {
 	ptrcallVoid(&mbAudioStreamPlayer2DStop, o.ptr())
+	keepAlive(o)
 }

@@ -109,246 +109,310 @@ var (
 // GetAreaMask calls the engine's AudioStreamPlayer3D.get_area_mask.
 // It reads the property area_mask.
 func (o *AudioStreamPlayer3D) GetAreaMask() int64 {
-	return ptrcallInt(&mbAudioStreamPlayer3DGetAreaMask, o.ptr())
+	r := ptrcallInt(&mbAudioStreamPlayer3DGetAreaMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAttenuationFilterCutoffHz calls the engine's AudioStreamPlayer3D.get_attenuation_filter_cutoff_hz.
 // It reads the property attenuation_filter_cutoff_hz.
 func (o *AudioStreamPlayer3D) GetAttenuationFilterCutoffHz() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer3DGetAttenuationFilterCutoffHz, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer3DGetAttenuationFilterCutoffHz, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAttenuationFilterDb calls the engine's AudioStreamPlayer3D.get_attenuation_filter_db.
 // It reads the property attenuation_filter_db.
 func (o *AudioStreamPlayer3D) GetAttenuationFilterDb() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer3DGetAttenuationFilterDb, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer3DGetAttenuationFilterDb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAttenuationModel calls the engine's AudioStreamPlayer3D.get_attenuation_model.
 // It reads the property attenuation_model.
 func (o *AudioStreamPlayer3D) GetAttenuationModel() AudioStreamPlayer3DAttenuationModel {
-	return AudioStreamPlayer3DAttenuationModel(ptrcallEnum(&mbAudioStreamPlayer3DGetAttenuationModel, o.ptr()))
+	r := AudioStreamPlayer3DAttenuationModel(ptrcallEnum(&mbAudioStreamPlayer3DGetAttenuationModel, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetBus calls the engine's AudioStreamPlayer3D.get_bus.
 // It reads the property bus.
 func (o *AudioStreamPlayer3D) GetBus() string {
-	return ptrcallString(&mbAudioStreamPlayer3DGetBus, o.ptr())
+	r := ptrcallString(&mbAudioStreamPlayer3DGetBus, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDopplerTracking calls the engine's AudioStreamPlayer3D.get_doppler_tracking.
 // It reads the property doppler_tracking.
 func (o *AudioStreamPlayer3D) GetDopplerTracking() AudioStreamPlayer3DDopplerTracking {
-	return AudioStreamPlayer3DDopplerTracking(ptrcallEnum(&mbAudioStreamPlayer3DGetDopplerTracking, o.ptr()))
+	r := AudioStreamPlayer3DDopplerTracking(ptrcallEnum(&mbAudioStreamPlayer3DGetDopplerTracking, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionAngle calls the engine's AudioStreamPlayer3D.get_emission_angle.
 // It reads the property emission_angle_degrees.
 func (o *AudioStreamPlayer3D) GetEmissionAngle() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer3DGetEmissionAngle, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer3DGetEmissionAngle, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionAngleFilterAttenuationDb calls the engine's AudioStreamPlayer3D.get_emission_angle_filter_attenuation_db.
 // It reads the property emission_angle_filter_attenuation_db.
 func (o *AudioStreamPlayer3D) GetEmissionAngleFilterAttenuationDb() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer3DGetEmissionAngleFilterAttenuationDb, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer3DGetEmissionAngleFilterAttenuationDb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaxDb calls the engine's AudioStreamPlayer3D.get_max_db.
 // It reads the property max_db.
 func (o *AudioStreamPlayer3D) GetMaxDb() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer3DGetMaxDb, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer3DGetMaxDb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaxDistance calls the engine's AudioStreamPlayer3D.get_max_distance.
 // It reads the property max_distance.
 func (o *AudioStreamPlayer3D) GetMaxDistance() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer3DGetMaxDistance, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer3DGetMaxDistance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOutOfRangeMode calls the engine's AudioStreamPlayer3D.get_out_of_range_mode.
 // It reads the property out_of_range_mode.
 func (o *AudioStreamPlayer3D) GetOutOfRangeMode() AudioStreamPlayer3DOutOfRangeMode {
-	return AudioStreamPlayer3DOutOfRangeMode(ptrcallEnum(&mbAudioStreamPlayer3DGetOutOfRangeMode, o.ptr()))
+	r := AudioStreamPlayer3DOutOfRangeMode(ptrcallEnum(&mbAudioStreamPlayer3DGetOutOfRangeMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPitchScale calls the engine's AudioStreamPlayer3D.get_pitch_scale.
 // It reads the property pitch_scale.
 func (o *AudioStreamPlayer3D) GetPitchScale() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer3DGetPitchScale, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer3DGetPitchScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPlaybackPosition calls the engine's AudioStreamPlayer3D.get_playback_position.
 func (o *AudioStreamPlayer3D) GetPlaybackPosition() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer3DGetPlaybackPosition, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer3DGetPlaybackPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStream calls the engine's AudioStreamPlayer3D.get_stream.
 // It reads the property stream.
 func (o *AudioStreamPlayer3D) GetStream() *AudioStream {
-	return wrapReference[AudioStream](ptrcallObject(&mbAudioStreamPlayer3DGetStream, o.ptr()))
+	r := wrapReference[AudioStream](ptrcallObject(&mbAudioStreamPlayer3DGetStream, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetStreamPaused calls the engine's AudioStreamPlayer3D.get_stream_paused.
 // It reads the property stream_paused.
 func (o *AudioStreamPlayer3D) GetStreamPaused() bool {
-	return ptrcallBool(&mbAudioStreamPlayer3DGetStreamPaused, o.ptr())
+	r := ptrcallBool(&mbAudioStreamPlayer3DGetStreamPaused, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStreamPlayback calls the engine's AudioStreamPlayer3D.get_stream_playback.
 func (o *AudioStreamPlayer3D) GetStreamPlayback() *AudioStreamPlayback {
-	return wrapReference[AudioStreamPlayback](ptrcallObject(&mbAudioStreamPlayer3DGetStreamPlayback, o.ptr()))
+	r := wrapReference[AudioStreamPlayback](ptrcallObject(&mbAudioStreamPlayer3DGetStreamPlayback, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetUnitDb calls the engine's AudioStreamPlayer3D.get_unit_db.
 // It reads the property unit_db.
 func (o *AudioStreamPlayer3D) GetUnitDb() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer3DGetUnitDb, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer3DGetUnitDb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUnitSize calls the engine's AudioStreamPlayer3D.get_unit_size.
 // It reads the property unit_size.
 func (o *AudioStreamPlayer3D) GetUnitSize() float64 {
-	return ptrcallFloat(&mbAudioStreamPlayer3DGetUnitSize, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamPlayer3DGetUnitSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsAutoplayEnabled calls the engine's AudioStreamPlayer3D.is_autoplay_enabled.
 // It reads the property autoplay.
 func (o *AudioStreamPlayer3D) IsAutoplayEnabled() bool {
-	return ptrcallBool(&mbAudioStreamPlayer3DIsAutoplayEnabled, o.ptr())
+	r := ptrcallBool(&mbAudioStreamPlayer3DIsAutoplayEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEmissionAngleEnabled calls the engine's AudioStreamPlayer3D.is_emission_angle_enabled.
 // It reads the property emission_angle_enabled.
 func (o *AudioStreamPlayer3D) IsEmissionAngleEnabled() bool {
-	return ptrcallBool(&mbAudioStreamPlayer3DIsEmissionAngleEnabled, o.ptr())
+	r := ptrcallBool(&mbAudioStreamPlayer3DIsEmissionAngleEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPlaying calls the engine's AudioStreamPlayer3D.is_playing.
 // It reads the property playing.
 func (o *AudioStreamPlayer3D) IsPlaying() bool {
-	return ptrcallBool(&mbAudioStreamPlayer3DIsPlaying, o.ptr())
+	r := ptrcallBool(&mbAudioStreamPlayer3DIsPlaying, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Play calls the engine's AudioStreamPlayer3D.play.
 func (o *AudioStreamPlayer3D) Play(fromPosition float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer3DPlay, o.ptr(), fromPosition)
+	keepAlive(o)
 }
 
 // Seek_ calls the engine's AudioStreamPlayer3D.seek.
 func (o *AudioStreamPlayer3D) Seek_(toPosition float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer3DSeek_, o.ptr(), toPosition)
+	keepAlive(o)
 }
 
 // SetAreaMask calls the engine's AudioStreamPlayer3D.set_area_mask.
 // It sets the property area_mask.
 func (o *AudioStreamPlayer3D) SetAreaMask(mask int64) {
 	ptrcallVoidOfInt(&mbAudioStreamPlayer3DSetAreaMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetAttenuationFilterCutoffHz calls the engine's AudioStreamPlayer3D.set_attenuation_filter_cutoff_hz.
 // It sets the property attenuation_filter_cutoff_hz.
 func (o *AudioStreamPlayer3D) SetAttenuationFilterCutoffHz(degrees float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer3DSetAttenuationFilterCutoffHz, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetAttenuationFilterDb calls the engine's AudioStreamPlayer3D.set_attenuation_filter_db.
 // It sets the property attenuation_filter_db.
 func (o *AudioStreamPlayer3D) SetAttenuationFilterDb(db float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer3DSetAttenuationFilterDb, o.ptr(), db)
+	keepAlive(o)
 }
 
 // SetAttenuationModel calls the engine's AudioStreamPlayer3D.set_attenuation_model.
 // It sets the property attenuation_model.
 func (o *AudioStreamPlayer3D) SetAttenuationModel(model int64) {
 	ptrcallVoidOfInt(&mbAudioStreamPlayer3DSetAttenuationModel, o.ptr(), model)
+	keepAlive(o)
 }
 
 // SetAutoplay calls the engine's AudioStreamPlayer3D.set_autoplay.
 // It sets the property autoplay.
 func (o *AudioStreamPlayer3D) SetAutoplay(enable bool) {
 	ptrcallVoidOfBool(&mbAudioStreamPlayer3DSetAutoplay, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetBus calls the engine's AudioStreamPlayer3D.set_bus.
 // It sets the property bus.
 func (o *AudioStreamPlayer3D) SetBus(bus string) {
 	ptrcallVoidOfString(&mbAudioStreamPlayer3DSetBus, o.ptr(), bus)
+	keepAlive(o)
 }
 
 // SetDopplerTracking calls the engine's AudioStreamPlayer3D.set_doppler_tracking.
 // It sets the property doppler_tracking.
 func (o *AudioStreamPlayer3D) SetDopplerTracking(mode int64) {
 	ptrcallVoidOfInt(&mbAudioStreamPlayer3DSetDopplerTracking, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetEmissionAngle calls the engine's AudioStreamPlayer3D.set_emission_angle.
 // It sets the property emission_angle_degrees.
 func (o *AudioStreamPlayer3D) SetEmissionAngle(degrees float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer3DSetEmissionAngle, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetEmissionAngleEnabled calls the engine's AudioStreamPlayer3D.set_emission_angle_enabled.
 // It sets the property emission_angle_enabled.
 func (o *AudioStreamPlayer3D) SetEmissionAngleEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbAudioStreamPlayer3DSetEmissionAngleEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetEmissionAngleFilterAttenuationDb calls the engine's AudioStreamPlayer3D.set_emission_angle_filter_attenuation_db.
 // It sets the property emission_angle_filter_attenuation_db.
 func (o *AudioStreamPlayer3D) SetEmissionAngleFilterAttenuationDb(db float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer3DSetEmissionAngleFilterAttenuationDb, o.ptr(), db)
+	keepAlive(o)
 }
 
 // SetMaxDb calls the engine's AudioStreamPlayer3D.set_max_db.
 // It sets the property max_db.
 func (o *AudioStreamPlayer3D) SetMaxDb(maxDb float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer3DSetMaxDb, o.ptr(), maxDb)
+	keepAlive(o)
 }
 
 // SetMaxDistance calls the engine's AudioStreamPlayer3D.set_max_distance.
 // It sets the property max_distance.
 func (o *AudioStreamPlayer3D) SetMaxDistance(metres float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer3DSetMaxDistance, o.ptr(), metres)
+	keepAlive(o)
 }
 
 // SetOutOfRangeMode calls the engine's AudioStreamPlayer3D.set_out_of_range_mode.
 // It sets the property out_of_range_mode.
 func (o *AudioStreamPlayer3D) SetOutOfRangeMode(mode int64) {
 	ptrcallVoidOfInt(&mbAudioStreamPlayer3DSetOutOfRangeMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetPitchScale calls the engine's AudioStreamPlayer3D.set_pitch_scale.
 // It sets the property pitch_scale.
 func (o *AudioStreamPlayer3D) SetPitchScale(pitchScale float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer3DSetPitchScale, o.ptr(), pitchScale)
+	keepAlive(o)
 }
 
 // SetStream calls the engine's AudioStreamPlayer3D.set_stream.
 // It sets the property stream.
 func (o *AudioStreamPlayer3D) SetStream(stream AudioStreamClass) {
 	ptrcallVoidOfObject(&mbAudioStreamPlayer3DSetStream, o.ptr(), ptrOf(stream))
+	keepAlive(o)
+	keepAlive(stream)
 }
 
 // SetStreamPaused calls the engine's AudioStreamPlayer3D.set_stream_paused.
 // It sets the property stream_paused.
 func (o *AudioStreamPlayer3D) SetStreamPaused(pause bool) {
 	ptrcallVoidOfBool(&mbAudioStreamPlayer3DSetStreamPaused, o.ptr(), pause)
+	keepAlive(o)
 }
 
 // SetUnitDb calls the engine's AudioStreamPlayer3D.set_unit_db.
 // It sets the property unit_db.
 func (o *AudioStreamPlayer3D) SetUnitDb(unitDb float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer3DSetUnitDb, o.ptr(), unitDb)
+	keepAlive(o)
 }
 
 // SetUnitSize calls the engine's AudioStreamPlayer3D.set_unit_size.
 // It sets the property unit_size.
 func (o *AudioStreamPlayer3D) SetUnitSize(unitSize float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamPlayer3DSetUnitSize, o.ptr(), unitSize)
+	keepAlive(o)
 }
 
 // Stop calls the engine's AudioStreamPlayer3D.stop.
 func (o *AudioStreamPlayer3D) Stop() {
 	ptrcallVoid(&mbAudioStreamPlayer3DStop, o.ptr())
+	keepAlive(o)
 }

@@ -38,23 +38,30 @@ var (
 // GetAudioStream calls the engine's AudioStreamRandomPitch.get_audio_stream.
 // It reads the property audio_stream.
 func (o *AudioStreamRandomPitch) GetAudioStream() *AudioStream {
-	return wrapReference[AudioStream](ptrcallObject(&mbAudioStreamRandomPitchGetAudioStream, o.ptr()))
+	r := wrapReference[AudioStream](ptrcallObject(&mbAudioStreamRandomPitchGetAudioStream, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRandomPitch calls the engine's AudioStreamRandomPitch.get_random_pitch.
 // It reads the property random_pitch.
 func (o *AudioStreamRandomPitch) GetRandomPitch() float64 {
-	return ptrcallFloat(&mbAudioStreamRandomPitchGetRandomPitch, o.ptr())
+	r := ptrcallFloat(&mbAudioStreamRandomPitchGetRandomPitch, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAudioStream calls the engine's AudioStreamRandomPitch.set_audio_stream.
 // It sets the property audio_stream.
 func (o *AudioStreamRandomPitch) SetAudioStream(stream AudioStreamClass) {
 	ptrcallVoidOfObject(&mbAudioStreamRandomPitchSetAudioStream, o.ptr(), ptrOf(stream))
+	keepAlive(o)
+	keepAlive(stream)
 }
 
 // SetRandomPitch calls the engine's AudioStreamRandomPitch.set_random_pitch.
 // It sets the property random_pitch.
 func (o *AudioStreamRandomPitch) SetRandomPitch(scale float64) {
 	ptrcallVoidOfFloat(&mbAudioStreamRandomPitchSetRandomPitch, o.ptr(), scale)
+	keepAlive(o)
 }

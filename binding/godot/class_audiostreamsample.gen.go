@@ -72,88 +72,111 @@ var (
 // GetData calls the engine's AudioStreamSample.get_data.
 // It reads the property data.
 func (o *AudioStreamSample) GetData() gdnative.PoolByteArray {
-	return ptrcallPoolByteArray(&mbAudioStreamSampleGetData, o.ptr())
+	r := ptrcallPoolByteArray(&mbAudioStreamSampleGetData, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFormat calls the engine's AudioStreamSample.get_format.
 // It reads the property format.
 func (o *AudioStreamSample) GetFormat() AudioStreamSampleFormat {
-	return AudioStreamSampleFormat(ptrcallEnum(&mbAudioStreamSampleGetFormat, o.ptr()))
+	r := AudioStreamSampleFormat(ptrcallEnum(&mbAudioStreamSampleGetFormat, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetLoopBegin calls the engine's AudioStreamSample.get_loop_begin.
 // It reads the property loop_begin.
 func (o *AudioStreamSample) GetLoopBegin() int64 {
-	return ptrcallInt(&mbAudioStreamSampleGetLoopBegin, o.ptr())
+	r := ptrcallInt(&mbAudioStreamSampleGetLoopBegin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLoopEnd calls the engine's AudioStreamSample.get_loop_end.
 // It reads the property loop_end.
 func (o *AudioStreamSample) GetLoopEnd() int64 {
-	return ptrcallInt(&mbAudioStreamSampleGetLoopEnd, o.ptr())
+	r := ptrcallInt(&mbAudioStreamSampleGetLoopEnd, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLoopMode calls the engine's AudioStreamSample.get_loop_mode.
 // It reads the property loop_mode.
 func (o *AudioStreamSample) GetLoopMode() AudioStreamSampleLoopMode {
-	return AudioStreamSampleLoopMode(ptrcallEnum(&mbAudioStreamSampleGetLoopMode, o.ptr()))
+	r := AudioStreamSampleLoopMode(ptrcallEnum(&mbAudioStreamSampleGetLoopMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMixRate calls the engine's AudioStreamSample.get_mix_rate.
 // It reads the property mix_rate.
 func (o *AudioStreamSample) GetMixRate() int64 {
-	return ptrcallInt(&mbAudioStreamSampleGetMixRate, o.ptr())
+	r := ptrcallInt(&mbAudioStreamSampleGetMixRate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsStereo calls the engine's AudioStreamSample.is_stereo.
 // It reads the property stereo.
 func (o *AudioStreamSample) IsStereo() bool {
-	return ptrcallBool(&mbAudioStreamSampleIsStereo, o.ptr())
+	r := ptrcallBool(&mbAudioStreamSampleIsStereo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SaveToWav calls the engine's AudioStreamSample.save_to_wav.
 func (o *AudioStreamSample) SaveToWav(path string) Error {
-	return Error(ptrcallEnumOfString(&mbAudioStreamSampleSaveToWav, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbAudioStreamSampleSaveToWav, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // SetData calls the engine's AudioStreamSample.set_data.
 // It sets the property data.
 func (o *AudioStreamSample) SetData(data gdnative.PoolByteArray) {
 	ptrcallVoidOfPoolByteArray(&mbAudioStreamSampleSetData, o.ptr(), data)
+	keepAlive(o)
 }
 
 // SetFormat calls the engine's AudioStreamSample.set_format.
 // It sets the property format.
 func (o *AudioStreamSample) SetFormat(format int64) {
 	ptrcallVoidOfInt(&mbAudioStreamSampleSetFormat, o.ptr(), format)
+	keepAlive(o)
 }
 
 // SetLoopBegin calls the engine's AudioStreamSample.set_loop_begin.
 // It sets the property loop_begin.
 func (o *AudioStreamSample) SetLoopBegin(loopBegin int64) {
 	ptrcallVoidOfInt(&mbAudioStreamSampleSetLoopBegin, o.ptr(), loopBegin)
+	keepAlive(o)
 }
 
 // SetLoopEnd calls the engine's AudioStreamSample.set_loop_end.
 // It sets the property loop_end.
 func (o *AudioStreamSample) SetLoopEnd(loopEnd int64) {
 	ptrcallVoidOfInt(&mbAudioStreamSampleSetLoopEnd, o.ptr(), loopEnd)
+	keepAlive(o)
 }
 
 // SetLoopMode calls the engine's AudioStreamSample.set_loop_mode.
 // It sets the property loop_mode.
 func (o *AudioStreamSample) SetLoopMode(loopMode int64) {
 	ptrcallVoidOfInt(&mbAudioStreamSampleSetLoopMode, o.ptr(), loopMode)
+	keepAlive(o)
 }
 
 // SetMixRate calls the engine's AudioStreamSample.set_mix_rate.
 // It sets the property mix_rate.
 func (o *AudioStreamSample) SetMixRate(mixRate int64) {
 	ptrcallVoidOfInt(&mbAudioStreamSampleSetMixRate, o.ptr(), mixRate)
+	keepAlive(o)
 }
 
 // SetStereo calls the engine's AudioStreamSample.set_stereo.
 // It sets the property stereo.
 func (o *AudioStreamSample) SetStereo(stereo bool) {
 	ptrcallVoidOfBool(&mbAudioStreamSampleSetStereo, o.ptr(), stereo)
+	keepAlive(o)
 }

@@ -48,23 +48,29 @@ var (
 // GetCopyMode calls the engine's BackBufferCopy.get_copy_mode.
 // It reads the property copy_mode.
 func (o *BackBufferCopy) GetCopyMode() BackBufferCopyCopyMode {
-	return BackBufferCopyCopyMode(ptrcallEnum(&mbBackBufferCopyGetCopyMode, o.ptr()))
+	r := BackBufferCopyCopyMode(ptrcallEnum(&mbBackBufferCopyGetCopyMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRect calls the engine's BackBufferCopy.get_rect.
 // It reads the property rect.
 func (o *BackBufferCopy) GetRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbBackBufferCopyGetRect, o.ptr())
+	r := ptrcallRect2(&mbBackBufferCopyGetRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCopyMode calls the engine's BackBufferCopy.set_copy_mode.
 // It sets the property copy_mode.
 func (o *BackBufferCopy) SetCopyMode(copyMode int64) {
 	ptrcallVoidOfInt(&mbBackBufferCopySetCopyMode, o.ptr(), copyMode)
+	keepAlive(o)
 }
 
 // SetRect calls the engine's BackBufferCopy.set_rect.
 // It sets the property rect.
 func (o *BackBufferCopy) SetRect(rect gdnative.Rect2) {
 	ptrcallVoidOfRect2(&mbBackBufferCopySetRect, o.ptr(), rect)
+	keepAlive(o)
 }

@@ -88,142 +88,180 @@ var (
 
 // Bake calls the engine's BakedLightmap.bake.
 func (o *BakedLightmap) Bake(fromNode NodeClass, createVisualDebug bool) BakedLightmapBakeError {
-	return BakedLightmapBakeError(ptrcallEnumOfObjectBool(&mbBakedLightmapBake, o.ptr(), ptrOf(fromNode), createVisualDebug))
+	r := BakedLightmapBakeError(ptrcallEnumOfObjectBool(&mbBakedLightmapBake, o.ptr(), ptrOf(fromNode), createVisualDebug))
+	keepAlive(o)
+	keepAlive(fromNode)
+	return r
 }
 
 // DebugBake calls the engine's BakedLightmap.debug_bake.
 func (o *BakedLightmap) DebugBake() {
 	ptrcallVoid(&mbBakedLightmapDebugBake, o.ptr())
+	keepAlive(o)
 }
 
 // GetBakeCellSize calls the engine's BakedLightmap.get_bake_cell_size.
 // It reads the property bake_cell_size.
 func (o *BakedLightmap) GetBakeCellSize() float64 {
-	return ptrcallFloat(&mbBakedLightmapGetBakeCellSize, o.ptr())
+	r := ptrcallFloat(&mbBakedLightmapGetBakeCellSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBakeDefaultTexelsPerUnit calls the engine's BakedLightmap.get_bake_default_texels_per_unit.
 // It reads the property bake_default_texels_per_unit.
 func (o *BakedLightmap) GetBakeDefaultTexelsPerUnit() float64 {
-	return ptrcallFloat(&mbBakedLightmapGetBakeDefaultTexelsPerUnit, o.ptr())
+	r := ptrcallFloat(&mbBakedLightmapGetBakeDefaultTexelsPerUnit, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBakeMode calls the engine's BakedLightmap.get_bake_mode.
 // It reads the property bake_mode.
 func (o *BakedLightmap) GetBakeMode() BakedLightmapBakeMode {
-	return BakedLightmapBakeMode(ptrcallEnum(&mbBakedLightmapGetBakeMode, o.ptr()))
+	r := BakedLightmapBakeMode(ptrcallEnum(&mbBakedLightmapGetBakeMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetBakeQuality calls the engine's BakedLightmap.get_bake_quality.
 // It reads the property bake_quality.
 func (o *BakedLightmap) GetBakeQuality() BakedLightmapBakeQuality {
-	return BakedLightmapBakeQuality(ptrcallEnum(&mbBakedLightmapGetBakeQuality, o.ptr()))
+	r := BakedLightmapBakeQuality(ptrcallEnum(&mbBakedLightmapGetBakeQuality, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCaptureCellSize calls the engine's BakedLightmap.get_capture_cell_size.
 // It reads the property capture_cell_size.
 func (o *BakedLightmap) GetCaptureCellSize() float64 {
-	return ptrcallFloat(&mbBakedLightmapGetCaptureCellSize, o.ptr())
+	r := ptrcallFloat(&mbBakedLightmapGetCaptureCellSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEnergy calls the engine's BakedLightmap.get_energy.
 // It reads the property bake_energy.
 func (o *BakedLightmap) GetEnergy() float64 {
-	return ptrcallFloat(&mbBakedLightmapGetEnergy, o.ptr())
+	r := ptrcallFloat(&mbBakedLightmapGetEnergy, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetExtents calls the engine's BakedLightmap.get_extents.
 // It reads the property bake_extents.
 func (o *BakedLightmap) GetExtents() gdnative.Vector3 {
-	return ptrcallVector3(&mbBakedLightmapGetExtents, o.ptr())
+	r := ptrcallVector3(&mbBakedLightmapGetExtents, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetImagePath calls the engine's BakedLightmap.get_image_path.
 // It reads the property image_path.
 func (o *BakedLightmap) GetImagePath() string {
-	return ptrcallString(&mbBakedLightmapGetImagePath, o.ptr())
+	r := ptrcallString(&mbBakedLightmapGetImagePath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLightData calls the engine's BakedLightmap.get_light_data.
 // It reads the property light_data.
 func (o *BakedLightmap) GetLightData() *BakedLightmapData {
-	return wrapReference[BakedLightmapData](ptrcallObject(&mbBakedLightmapGetLightData, o.ptr()))
+	r := wrapReference[BakedLightmapData](ptrcallObject(&mbBakedLightmapGetLightData, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPropagation calls the engine's BakedLightmap.get_propagation.
 // It reads the property bake_propagation.
 func (o *BakedLightmap) GetPropagation() float64 {
-	return ptrcallFloat(&mbBakedLightmapGetPropagation, o.ptr())
+	r := ptrcallFloat(&mbBakedLightmapGetPropagation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsHdr calls the engine's BakedLightmap.is_hdr.
 // It reads the property bake_hdr.
 func (o *BakedLightmap) IsHdr() bool {
-	return ptrcallBool(&mbBakedLightmapIsHdr, o.ptr())
+	r := ptrcallBool(&mbBakedLightmapIsHdr, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBakeCellSize calls the engine's BakedLightmap.set_bake_cell_size.
 // It sets the property bake_cell_size.
 func (o *BakedLightmap) SetBakeCellSize(bakeCellSize float64) {
 	ptrcallVoidOfFloat(&mbBakedLightmapSetBakeCellSize, o.ptr(), bakeCellSize)
+	keepAlive(o)
 }
 
 // SetBakeDefaultTexelsPerUnit calls the engine's BakedLightmap.set_bake_default_texels_per_unit.
 // It sets the property bake_default_texels_per_unit.
 func (o *BakedLightmap) SetBakeDefaultTexelsPerUnit(texels float64) {
 	ptrcallVoidOfFloat(&mbBakedLightmapSetBakeDefaultTexelsPerUnit, o.ptr(), texels)
+	keepAlive(o)
 }
 
 // SetBakeMode calls the engine's BakedLightmap.set_bake_mode.
 // It sets the property bake_mode.
 func (o *BakedLightmap) SetBakeMode(bakeMode int64) {
 	ptrcallVoidOfInt(&mbBakedLightmapSetBakeMode, o.ptr(), bakeMode)
+	keepAlive(o)
 }
 
 // SetBakeQuality calls the engine's BakedLightmap.set_bake_quality.
 // It sets the property bake_quality.
 func (o *BakedLightmap) SetBakeQuality(bakeQuality int64) {
 	ptrcallVoidOfInt(&mbBakedLightmapSetBakeQuality, o.ptr(), bakeQuality)
+	keepAlive(o)
 }
 
 // SetCaptureCellSize calls the engine's BakedLightmap.set_capture_cell_size.
 // It sets the property capture_cell_size.
 func (o *BakedLightmap) SetCaptureCellSize(captureCellSize float64) {
 	ptrcallVoidOfFloat(&mbBakedLightmapSetCaptureCellSize, o.ptr(), captureCellSize)
+	keepAlive(o)
 }
 
 // SetEnergy calls the engine's BakedLightmap.set_energy.
 // It sets the property bake_energy.
 func (o *BakedLightmap) SetEnergy(energy float64) {
 	ptrcallVoidOfFloat(&mbBakedLightmapSetEnergy, o.ptr(), energy)
+	keepAlive(o)
 }
 
 // SetExtents calls the engine's BakedLightmap.set_extents.
 // It sets the property bake_extents.
 func (o *BakedLightmap) SetExtents(extents gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbBakedLightmapSetExtents, o.ptr(), extents)
+	keepAlive(o)
 }
 
 // SetHdr calls the engine's BakedLightmap.set_hdr.
 // It sets the property bake_hdr.
 func (o *BakedLightmap) SetHdr(hdr bool) {
 	ptrcallVoidOfBool(&mbBakedLightmapSetHdr, o.ptr(), hdr)
+	keepAlive(o)
 }
 
 // SetImagePath calls the engine's BakedLightmap.set_image_path.
 // It sets the property image_path.
 func (o *BakedLightmap) SetImagePath(imagePath string) {
 	ptrcallVoidOfString(&mbBakedLightmapSetImagePath, o.ptr(), imagePath)
+	keepAlive(o)
 }
 
 // SetLightData calls the engine's BakedLightmap.set_light_data.
 // It sets the property light_data.
 func (o *BakedLightmap) SetLightData(data BakedLightmapDataClass) {
 	ptrcallVoidOfObject(&mbBakedLightmapSetLightData, o.ptr(), ptrOf(data))
+	keepAlive(o)
+	keepAlive(data)
 }
 
 // SetPropagation calls the engine's BakedLightmap.set_propagation.
 // It sets the property bake_propagation.
 func (o *BakedLightmap) SetPropagation(propagation float64) {
 	ptrcallVoidOfFloat(&mbBakedLightmapSetPropagation, o.ptr(), propagation)
+	keepAlive(o)
 }

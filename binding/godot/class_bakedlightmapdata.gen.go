@@ -51,84 +51,108 @@ var (
 // AddUser calls the engine's BakedLightmapData.add_user.
 func (o *BakedLightmapData) AddUser(path gdnative.NodePath, lightmap TextureClass, instance int64) {
 	ptrcallVoidOfNodePathObjectInt(&mbBakedLightmapDataAddUser, o.ptr(), path, ptrOf(lightmap), instance)
+	keepAlive(o)
+	keepAlive(lightmap)
 }
 
 // ClearUsers calls the engine's BakedLightmapData.clear_users.
 func (o *BakedLightmapData) ClearUsers() {
 	ptrcallVoid(&mbBakedLightmapDataClearUsers, o.ptr())
+	keepAlive(o)
 }
 
 // GetBounds calls the engine's BakedLightmapData.get_bounds.
 // It reads the property bounds.
 func (o *BakedLightmapData) GetBounds() gdnative.Aabb {
-	return ptrcallAabb(&mbBakedLightmapDataGetBounds, o.ptr())
+	r := ptrcallAabb(&mbBakedLightmapDataGetBounds, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCellSpaceTransform calls the engine's BakedLightmapData.get_cell_space_transform.
 // It reads the property cell_space_transform.
 func (o *BakedLightmapData) GetCellSpaceTransform() gdnative.Transform {
-	return ptrcallTransform(&mbBakedLightmapDataGetCellSpaceTransform, o.ptr())
+	r := ptrcallTransform(&mbBakedLightmapDataGetCellSpaceTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCellSubdiv calls the engine's BakedLightmapData.get_cell_subdiv.
 // It reads the property cell_subdiv.
 func (o *BakedLightmapData) GetCellSubdiv() int64 {
-	return ptrcallInt(&mbBakedLightmapDataGetCellSubdiv, o.ptr())
+	r := ptrcallInt(&mbBakedLightmapDataGetCellSubdiv, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEnergy calls the engine's BakedLightmapData.get_energy.
 // It reads the property energy.
 func (o *BakedLightmapData) GetEnergy() float64 {
-	return ptrcallFloat(&mbBakedLightmapDataGetEnergy, o.ptr())
+	r := ptrcallFloat(&mbBakedLightmapDataGetEnergy, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOctree calls the engine's BakedLightmapData.get_octree.
 // It reads the property octree.
 func (o *BakedLightmapData) GetOctree() gdnative.PoolByteArray {
-	return ptrcallPoolByteArray(&mbBakedLightmapDataGetOctree, o.ptr())
+	r := ptrcallPoolByteArray(&mbBakedLightmapDataGetOctree, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUserCount calls the engine's BakedLightmapData.get_user_count.
 func (o *BakedLightmapData) GetUserCount() int64 {
-	return ptrcallInt(&mbBakedLightmapDataGetUserCount, o.ptr())
+	r := ptrcallInt(&mbBakedLightmapDataGetUserCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUserLightmap calls the engine's BakedLightmapData.get_user_lightmap.
 func (o *BakedLightmapData) GetUserLightmap(userIdx int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbBakedLightmapDataGetUserLightmap, o.ptr(), userIdx))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbBakedLightmapDataGetUserLightmap, o.ptr(), userIdx))
+	keepAlive(o)
+	return r
 }
 
 // GetUserPath calls the engine's BakedLightmapData.get_user_path.
 func (o *BakedLightmapData) GetUserPath(userIdx int64) gdnative.NodePath {
-	return ptrcallNodePathOfInt(&mbBakedLightmapDataGetUserPath, o.ptr(), userIdx)
+	r := ptrcallNodePathOfInt(&mbBakedLightmapDataGetUserPath, o.ptr(), userIdx)
+	keepAlive(o)
+	return r
 }
 
 // SetBounds calls the engine's BakedLightmapData.set_bounds.
 // It sets the property bounds.
 func (o *BakedLightmapData) SetBounds(bounds gdnative.Aabb) {
 	ptrcallVoidOfAabb(&mbBakedLightmapDataSetBounds, o.ptr(), bounds)
+	keepAlive(o)
 }
 
 // SetCellSpaceTransform calls the engine's BakedLightmapData.set_cell_space_transform.
 // It sets the property cell_space_transform.
 func (o *BakedLightmapData) SetCellSpaceTransform(xform gdnative.Transform) {
 	ptrcallVoidOfTransform(&mbBakedLightmapDataSetCellSpaceTransform, o.ptr(), xform)
+	keepAlive(o)
 }
 
 // SetCellSubdiv calls the engine's BakedLightmapData.set_cell_subdiv.
 // It sets the property cell_subdiv.
 func (o *BakedLightmapData) SetCellSubdiv(cellSubdiv int64) {
 	ptrcallVoidOfInt(&mbBakedLightmapDataSetCellSubdiv, o.ptr(), cellSubdiv)
+	keepAlive(o)
 }
 
 // SetEnergy calls the engine's BakedLightmapData.set_energy.
 // It sets the property energy.
 func (o *BakedLightmapData) SetEnergy(energy float64) {
 	ptrcallVoidOfFloat(&mbBakedLightmapDataSetEnergy, o.ptr(), energy)
+	keepAlive(o)
 }
 
 // SetOctree calls the engine's BakedLightmapData.set_octree.
 // It sets the property octree.
 func (o *BakedLightmapData) SetOctree(octree gdnative.PoolByteArray) {
 	ptrcallVoidOfPoolByteArray(&mbBakedLightmapDataSetOctree, o.ptr(), octree)
+	keepAlive(o)
 }

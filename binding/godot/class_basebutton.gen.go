@@ -76,129 +76,165 @@ var (
 // GetActionMode calls the engine's BaseButton.get_action_mode.
 // It reads the property action_mode.
 func (o *BaseButton) GetActionMode() BaseButtonActionMode {
-	return BaseButtonActionMode(ptrcallEnum(&mbBaseButtonGetActionMode, o.ptr()))
+	r := BaseButtonActionMode(ptrcallEnum(&mbBaseButtonGetActionMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetButtonGroup calls the engine's BaseButton.get_button_group.
 // It reads the property group.
 func (o *BaseButton) GetButtonGroup() *ButtonGroup {
-	return wrapReference[ButtonGroup](ptrcallObject(&mbBaseButtonGetButtonGroup, o.ptr()))
+	r := wrapReference[ButtonGroup](ptrcallObject(&mbBaseButtonGetButtonGroup, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetButtonMask calls the engine's BaseButton.get_button_mask.
 // It reads the property button_mask.
 func (o *BaseButton) GetButtonMask() int64 {
-	return ptrcallInt(&mbBaseButtonGetButtonMask, o.ptr())
+	r := ptrcallInt(&mbBaseButtonGetButtonMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDrawMode calls the engine's BaseButton.get_draw_mode.
 func (o *BaseButton) GetDrawMode() BaseButtonDrawMode {
-	return BaseButtonDrawMode(ptrcallEnum(&mbBaseButtonGetDrawMode, o.ptr()))
+	r := BaseButtonDrawMode(ptrcallEnum(&mbBaseButtonGetDrawMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEnabledFocusMode calls the engine's BaseButton.get_enabled_focus_mode.
 // It reads the property enabled_focus_mode.
 func (o *BaseButton) GetEnabledFocusMode() ControlFocusMode {
-	return ControlFocusMode(ptrcallEnum(&mbBaseButtonGetEnabledFocusMode, o.ptr()))
+	r := ControlFocusMode(ptrcallEnum(&mbBaseButtonGetEnabledFocusMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetShortcut calls the engine's BaseButton.get_shortcut.
 // It reads the property shortcut.
 func (o *BaseButton) GetShortcut() *ShortCut {
-	return wrapReference[ShortCut](ptrcallObject(&mbBaseButtonGetShortcut, o.ptr()))
+	r := wrapReference[ShortCut](ptrcallObject(&mbBaseButtonGetShortcut, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsDisabled calls the engine's BaseButton.is_disabled.
 // It reads the property disabled.
 func (o *BaseButton) IsDisabled() bool {
-	return ptrcallBool(&mbBaseButtonIsDisabled, o.ptr())
+	r := ptrcallBool(&mbBaseButtonIsDisabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsHovered calls the engine's BaseButton.is_hovered.
 func (o *BaseButton) IsHovered() bool {
-	return ptrcallBool(&mbBaseButtonIsHovered, o.ptr())
+	r := ptrcallBool(&mbBaseButtonIsHovered, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsKeepPressedOutside calls the engine's BaseButton.is_keep_pressed_outside.
 // It reads the property keep_pressed_outside.
 func (o *BaseButton) IsKeepPressedOutside() bool {
-	return ptrcallBool(&mbBaseButtonIsKeepPressedOutside, o.ptr())
+	r := ptrcallBool(&mbBaseButtonIsKeepPressedOutside, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPressed calls the engine's BaseButton.is_pressed.
 // It reads the property pressed.
 func (o *BaseButton) IsPressed() bool {
-	return ptrcallBool(&mbBaseButtonIsPressed, o.ptr())
+	r := ptrcallBool(&mbBaseButtonIsPressed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsShortcutInTooltipEnabled calls the engine's BaseButton.is_shortcut_in_tooltip_enabled.
 // It reads the property shortcut_in_tooltip.
 func (o *BaseButton) IsShortcutInTooltipEnabled() bool {
-	return ptrcallBool(&mbBaseButtonIsShortcutInTooltipEnabled, o.ptr())
+	r := ptrcallBool(&mbBaseButtonIsShortcutInTooltipEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsToggleMode calls the engine's BaseButton.is_toggle_mode.
 // It reads the property toggle_mode.
 func (o *BaseButton) IsToggleMode() bool {
-	return ptrcallBool(&mbBaseButtonIsToggleMode, o.ptr())
+	r := ptrcallBool(&mbBaseButtonIsToggleMode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetActionMode calls the engine's BaseButton.set_action_mode.
 // It sets the property action_mode.
 func (o *BaseButton) SetActionMode(mode int64) {
 	ptrcallVoidOfInt(&mbBaseButtonSetActionMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetButtonGroup calls the engine's BaseButton.set_button_group.
 // It sets the property group.
 func (o *BaseButton) SetButtonGroup(buttonGroup ButtonGroupClass) {
 	ptrcallVoidOfObject(&mbBaseButtonSetButtonGroup, o.ptr(), ptrOf(buttonGroup))
+	keepAlive(o)
+	keepAlive(buttonGroup)
 }
 
 // SetButtonMask calls the engine's BaseButton.set_button_mask.
 // It sets the property button_mask.
 func (o *BaseButton) SetButtonMask(mask int64) {
 	ptrcallVoidOfInt(&mbBaseButtonSetButtonMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetDisabled calls the engine's BaseButton.set_disabled.
 // It sets the property disabled.
 func (o *BaseButton) SetDisabled(disabled bool) {
 	ptrcallVoidOfBool(&mbBaseButtonSetDisabled, o.ptr(), disabled)
+	keepAlive(o)
 }
 
 // SetEnabledFocusMode calls the engine's BaseButton.set_enabled_focus_mode.
 // It sets the property enabled_focus_mode.
 func (o *BaseButton) SetEnabledFocusMode(mode int64) {
 	ptrcallVoidOfInt(&mbBaseButtonSetEnabledFocusMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetKeepPressedOutside calls the engine's BaseButton.set_keep_pressed_outside.
 // It sets the property keep_pressed_outside.
 func (o *BaseButton) SetKeepPressedOutside(enabled bool) {
 	ptrcallVoidOfBool(&mbBaseButtonSetKeepPressedOutside, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetPressed calls the engine's BaseButton.set_pressed.
 // It sets the property pressed.
 func (o *BaseButton) SetPressed(pressed bool) {
 	ptrcallVoidOfBool(&mbBaseButtonSetPressed, o.ptr(), pressed)
+	keepAlive(o)
 }
 
 // SetShortcut calls the engine's BaseButton.set_shortcut.
 // It sets the property shortcut.
 func (o *BaseButton) SetShortcut(shortcut ShortCutClass) {
 	ptrcallVoidOfObject(&mbBaseButtonSetShortcut, o.ptr(), ptrOf(shortcut))
+	keepAlive(o)
+	keepAlive(shortcut)
 }
 
 // SetShortcutInTooltip calls the engine's BaseButton.set_shortcut_in_tooltip.
 // It sets the property shortcut_in_tooltip.
 func (o *BaseButton) SetShortcutInTooltip(enabled bool) {
 	ptrcallVoidOfBool(&mbBaseButtonSetShortcutInTooltip, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetToggleMode calls the engine's BaseButton.set_toggle_mode.
 // It sets the property toggle_mode.
 func (o *BaseButton) SetToggleMode(enabled bool) {
 	ptrcallVoidOfBool(&mbBaseButtonSetToggleMode, o.ptr(), enabled)
+	keepAlive(o)
 }

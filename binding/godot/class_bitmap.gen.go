@@ -45,44 +45,58 @@ var (
 // Create calls the engine's BitMap.create.
 func (o *BitMap) Create(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbBitMapCreate, o.ptr(), size)
+	keepAlive(o)
 }
 
 // CreateFromImageAlpha calls the engine's BitMap.create_from_image_alpha.
 func (o *BitMap) CreateFromImageAlpha(image ImageClass, threshold float64) {
 	ptrcallVoidOfObjectFloat(&mbBitMapCreateFromImageAlpha, o.ptr(), ptrOf(image), threshold)
+	keepAlive(o)
+	keepAlive(image)
 }
 
 // GetBit calls the engine's BitMap.get_bit.
 func (o *BitMap) GetBit(position gdnative.Vector2) bool {
-	return ptrcallBoolOfVector2(&mbBitMapGetBit, o.ptr(), position)
+	r := ptrcallBoolOfVector2(&mbBitMapGetBit, o.ptr(), position)
+	keepAlive(o)
+	return r
 }
 
 // GetSize calls the engine's BitMap.get_size.
 func (o *BitMap) GetSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbBitMapGetSize, o.ptr())
+	r := ptrcallVector2(&mbBitMapGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTrueBitCount calls the engine's BitMap.get_true_bit_count.
 func (o *BitMap) GetTrueBitCount() int64 {
-	return ptrcallInt(&mbBitMapGetTrueBitCount, o.ptr())
+	r := ptrcallInt(&mbBitMapGetTrueBitCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GrowMask calls the engine's BitMap.grow_mask.
 func (o *BitMap) GrowMask(pixels int64, rect gdnative.Rect2) {
 	ptrcallVoidOfIntRect2(&mbBitMapGrowMask, o.ptr(), pixels, rect)
+	keepAlive(o)
 }
 
 // OpaqueToPolygons calls the engine's BitMap.opaque_to_polygons.
 func (o *BitMap) OpaqueToPolygons(rect gdnative.Rect2, epsilon float64) gdnative.Array {
-	return ptrcallArrayOfRect2Float(&mbBitMapOpaqueToPolygons, o.ptr(), rect, epsilon)
+	r := ptrcallArrayOfRect2Float(&mbBitMapOpaqueToPolygons, o.ptr(), rect, epsilon)
+	keepAlive(o)
+	return r
 }
 
 // SetBit calls the engine's BitMap.set_bit.
 func (o *BitMap) SetBit(position gdnative.Vector2, bit bool) {
 	ptrcallVoidOfVector2Bool(&mbBitMapSetBit, o.ptr(), position, bit)
+	keepAlive(o)
 }
 
 // SetBitRect calls the engine's BitMap.set_bit_rect.
 func (o *BitMap) SetBitRect(rect gdnative.Rect2, bit bool) {
 	ptrcallVoidOfRect2Bool(&mbBitMapSetBitRect, o.ptr(), rect, bit)
+	keepAlive(o)
 }

@@ -49,69 +49,89 @@ var (
 // AddChar calls the engine's BitmapFont.add_char.
 func (o *BitmapFont) AddChar(character int64, texture int64, rect gdnative.Rect2, align gdnative.Vector2, advance float64) {
 	ptrcallVoidOfIntIntRect2Vector2Float(&mbBitmapFontAddChar, o.ptr(), character, texture, rect, align, advance)
+	keepAlive(o)
 }
 
 // AddKerningPair calls the engine's BitmapFont.add_kerning_pair.
 func (o *BitmapFont) AddKerningPair(charA int64, charB int64, kerning int64) {
 	ptrcallVoidOfIntIntInt(&mbBitmapFontAddKerningPair, o.ptr(), charA, charB, kerning)
+	keepAlive(o)
 }
 
 // AddTexture calls the engine's BitmapFont.add_texture.
 func (o *BitmapFont) AddTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbBitmapFontAddTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // Clear calls the engine's BitmapFont.clear.
 func (o *BitmapFont) Clear() {
 	ptrcallVoid(&mbBitmapFontClear, o.ptr())
+	keepAlive(o)
 }
 
 // CreateFromFnt calls the engine's BitmapFont.create_from_fnt.
 func (o *BitmapFont) CreateFromFnt(path string) Error {
-	return Error(ptrcallEnumOfString(&mbBitmapFontCreateFromFnt, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbBitmapFontCreateFromFnt, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // GetFallback calls the engine's BitmapFont.get_fallback.
 // It reads the property fallback.
 func (o *BitmapFont) GetFallback() *BitmapFont {
-	return wrapReference[BitmapFont](ptrcallObject(&mbBitmapFontGetFallback, o.ptr()))
+	r := wrapReference[BitmapFont](ptrcallObject(&mbBitmapFontGetFallback, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetKerningPair calls the engine's BitmapFont.get_kerning_pair.
 func (o *BitmapFont) GetKerningPair(charA int64, charB int64) int64 {
-	return ptrcallIntOfIntInt(&mbBitmapFontGetKerningPair, o.ptr(), charA, charB)
+	r := ptrcallIntOfIntInt(&mbBitmapFontGetKerningPair, o.ptr(), charA, charB)
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's BitmapFont.get_texture.
 func (o *BitmapFont) GetTexture(idx int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbBitmapFontGetTexture, o.ptr(), idx))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbBitmapFontGetTexture, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetTextureCount calls the engine's BitmapFont.get_texture_count.
 func (o *BitmapFont) GetTextureCount() int64 {
-	return ptrcallInt(&mbBitmapFontGetTextureCount, o.ptr())
+	r := ptrcallInt(&mbBitmapFontGetTextureCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAscent calls the engine's BitmapFont.set_ascent.
 // It sets the property ascent.
 func (o *BitmapFont) SetAscent(px float64) {
 	ptrcallVoidOfFloat(&mbBitmapFontSetAscent, o.ptr(), px)
+	keepAlive(o)
 }
 
 // SetDistanceFieldHint calls the engine's BitmapFont.set_distance_field_hint.
 // It sets the property distance_field.
 func (o *BitmapFont) SetDistanceFieldHint(enable bool) {
 	ptrcallVoidOfBool(&mbBitmapFontSetDistanceFieldHint, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetFallback calls the engine's BitmapFont.set_fallback.
 // It sets the property fallback.
 func (o *BitmapFont) SetFallback(fallback BitmapFontClass) {
 	ptrcallVoidOfObject(&mbBitmapFontSetFallback, o.ptr(), ptrOf(fallback))
+	keepAlive(o)
+	keepAlive(fallback)
 }
 
 // SetHeight calls the engine's BitmapFont.set_height.
 // It sets the property height.
 func (o *BitmapFont) SetHeight(px float64) {
 	ptrcallVoidOfFloat(&mbBitmapFontSetHeight, o.ptr(), px)
+	keepAlive(o)
 }

@@ -41,38 +41,49 @@ var (
 // ApplyRest calls the engine's Bone2D.apply_rest.
 func (o *Bone2D) ApplyRest() {
 	ptrcallVoid(&mbBone2DApplyRest, o.ptr())
+	keepAlive(o)
 }
 
 // GetDefaultLength calls the engine's Bone2D.get_default_length.
 // It reads the property default_length.
 func (o *Bone2D) GetDefaultLength() float64 {
-	return ptrcallFloat(&mbBone2DGetDefaultLength, o.ptr())
+	r := ptrcallFloat(&mbBone2DGetDefaultLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIndexInSkeleton calls the engine's Bone2D.get_index_in_skeleton.
 func (o *Bone2D) GetIndexInSkeleton() int64 {
-	return ptrcallInt(&mbBone2DGetIndexInSkeleton, o.ptr())
+	r := ptrcallInt(&mbBone2DGetIndexInSkeleton, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRest calls the engine's Bone2D.get_rest.
 // It reads the property rest.
 func (o *Bone2D) GetRest() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbBone2DGetRest, o.ptr())
+	r := ptrcallTransform2D(&mbBone2DGetRest, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSkeletonRest calls the engine's Bone2D.get_skeleton_rest.
 func (o *Bone2D) GetSkeletonRest() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbBone2DGetSkeletonRest, o.ptr())
+	r := ptrcallTransform2D(&mbBone2DGetSkeletonRest, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDefaultLength calls the engine's Bone2D.set_default_length.
 // It sets the property default_length.
 func (o *Bone2D) SetDefaultLength(defaultLength float64) {
 	ptrcallVoidOfFloat(&mbBone2DSetDefaultLength, o.ptr(), defaultLength)
+	keepAlive(o)
 }
 
 // SetRest calls the engine's Bone2D.set_rest.
 // It sets the property rest.
 func (o *Bone2D) SetRest(rest gdnative.Transform2D) {
 	ptrcallVoidOfTransform2D(&mbBone2DSetRest, o.ptr(), rest)
+	keepAlive(o)
 }

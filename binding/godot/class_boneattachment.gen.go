@@ -34,11 +34,14 @@ var (
 // GetBoneName calls the engine's BoneAttachment.get_bone_name.
 // It reads the property bone_name.
 func (o *BoneAttachment) GetBoneName() string {
-	return ptrcallString(&mbBoneAttachmentGetBoneName, o.ptr())
+	r := ptrcallString(&mbBoneAttachmentGetBoneName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBoneName calls the engine's BoneAttachment.set_bone_name.
 // It sets the property bone_name.
 func (o *BoneAttachment) SetBoneName(boneName string) {
 	ptrcallVoidOfString(&mbBoneAttachmentSetBoneName, o.ptr(), boneName)
+	keepAlive(o)
 }

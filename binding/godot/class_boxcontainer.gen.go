@@ -38,16 +38,20 @@ var (
 // AddSpacer calls the engine's BoxContainer.add_spacer.
 func (o *BoxContainer) AddSpacer(begin bool) {
 	ptrcallVoidOfBool(&mbBoxContainerAddSpacer, o.ptr(), begin)
+	keepAlive(o)
 }
 
 // GetAlignment calls the engine's BoxContainer.get_alignment.
 // It reads the property alignment.
 func (o *BoxContainer) GetAlignment() BoxContainerAlignMode {
-	return BoxContainerAlignMode(ptrcallEnum(&mbBoxContainerGetAlignment, o.ptr()))
+	r := BoxContainerAlignMode(ptrcallEnum(&mbBoxContainerGetAlignment, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetAlignment calls the engine's BoxContainer.set_alignment.
 // It sets the property alignment.
 func (o *BoxContainer) SetAlignment(alignment int64) {
 	ptrcallVoidOfInt(&mbBoxContainerSetAlignment, o.ptr(), alignment)
+	keepAlive(o)
 }

@@ -38,11 +38,14 @@ var (
 // GetExtents calls the engine's BoxShape.get_extents.
 // It reads the property extents.
 func (o *BoxShape) GetExtents() gdnative.Vector3 {
-	return ptrcallVector3(&mbBoxShapeGetExtents, o.ptr())
+	r := ptrcallVector3(&mbBoxShapeGetExtents, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetExtents calls the engine's BoxShape.set_extents.
 // It sets the property extents.
 func (o *BoxShape) SetExtents(extents gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbBoxShapeSetExtents, o.ptr(), extents)
+	keepAlive(o)
 }

@@ -54,71 +54,90 @@ var (
 // GetButtonIcon calls the engine's Button.get_button_icon.
 // It reads the property icon.
 func (o *Button) GetButtonIcon() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbButtonGetButtonIcon, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbButtonGetButtonIcon, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetClipText calls the engine's Button.get_clip_text.
 // It reads the property clip_text.
 func (o *Button) GetClipText() bool {
-	return ptrcallBool(&mbButtonGetClipText, o.ptr())
+	r := ptrcallBool(&mbButtonGetClipText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetText calls the engine's Button.get_text.
 // It reads the property text.
 func (o *Button) GetText() string {
-	return ptrcallString(&mbButtonGetText, o.ptr())
+	r := ptrcallString(&mbButtonGetText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTextAlign calls the engine's Button.get_text_align.
 // It reads the property align.
 func (o *Button) GetTextAlign() ButtonTextAlign {
-	return ButtonTextAlign(ptrcallEnum(&mbButtonGetTextAlign, o.ptr()))
+	r := ButtonTextAlign(ptrcallEnum(&mbButtonGetTextAlign, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsExpandIcon calls the engine's Button.is_expand_icon.
 // It reads the property expand_icon.
 func (o *Button) IsExpandIcon() bool {
-	return ptrcallBool(&mbButtonIsExpandIcon, o.ptr())
+	r := ptrcallBool(&mbButtonIsExpandIcon, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFlat calls the engine's Button.is_flat.
 // It reads the property flat.
 func (o *Button) IsFlat() bool {
-	return ptrcallBool(&mbButtonIsFlat, o.ptr())
+	r := ptrcallBool(&mbButtonIsFlat, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetButtonIcon calls the engine's Button.set_button_icon.
 // It sets the property icon.
 func (o *Button) SetButtonIcon(texture TextureClass) {
 	ptrcallVoidOfObject(&mbButtonSetButtonIcon, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetClipText calls the engine's Button.set_clip_text.
 // It sets the property clip_text.
 func (o *Button) SetClipText(enabled bool) {
 	ptrcallVoidOfBool(&mbButtonSetClipText, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetExpandIcon calls the engine's Button.set_expand_icon.
 // It sets the property expand_icon.
 func (o *Button) SetExpandIcon(arg0 bool) {
 	ptrcallVoidOfBool(&mbButtonSetExpandIcon, o.ptr(), arg0)
+	keepAlive(o)
 }
 
 // SetFlat calls the engine's Button.set_flat.
 // It sets the property flat.
 func (o *Button) SetFlat(enabled bool) {
 	ptrcallVoidOfBool(&mbButtonSetFlat, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetText calls the engine's Button.set_text.
 // It sets the property text.
 func (o *Button) SetText(text string) {
 	ptrcallVoidOfString(&mbButtonSetText, o.ptr(), text)
+	keepAlive(o)
 }
 
 // SetTextAlign calls the engine's Button.set_text_align.
 // It sets the property align.
 func (o *Button) SetTextAlign(align int64) {
 	ptrcallVoidOfInt(&mbButtonSetTextAlign, o.ptr(), align)
+	keepAlive(o)
 }

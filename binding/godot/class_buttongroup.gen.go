@@ -37,10 +37,14 @@ var (
 
 // GetButtons calls the engine's ButtonGroup.get_buttons.
 func (o *ButtonGroup) GetButtons() gdnative.Array {
-	return ptrcallArray(&mbButtonGroupGetButtons, o.ptr())
+	r := ptrcallArray(&mbButtonGroupGetButtons, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPressedButton calls the engine's ButtonGroup.get_pressed_button.
 func (o *ButtonGroup) GetPressedButton() *BaseButton {
-	return wrapObject[BaseButton](ptrcallObject(&mbButtonGroupGetPressedButton, o.ptr()))
+	r := wrapObject[BaseButton](ptrcallObject(&mbButtonGroupGetPressedButton, o.ptr()))
+	keepAlive(o)
+	return r
 }

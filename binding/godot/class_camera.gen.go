@@ -105,235 +105,301 @@ var (
 // ClearCurrent calls the engine's Camera.clear_current.
 func (o *Camera) ClearCurrent(enableNext bool) {
 	ptrcallVoidOfBool(&mbCameraClearCurrent, o.ptr(), enableNext)
+	keepAlive(o)
 }
 
 // GetCameraRid calls the engine's Camera.get_camera_rid.
 func (o *Camera) GetCameraRid() gdnative.Rid {
-	return ptrcallRid(&mbCameraGetCameraRid, o.ptr())
+	r := ptrcallRid(&mbCameraGetCameraRid, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCameraTransform calls the engine's Camera.get_camera_transform.
 func (o *Camera) GetCameraTransform() gdnative.Transform {
-	return ptrcallTransform(&mbCameraGetCameraTransform, o.ptr())
+	r := ptrcallTransform(&mbCameraGetCameraTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCullMask calls the engine's Camera.get_cull_mask.
 // It reads the property cull_mask.
 func (o *Camera) GetCullMask() int64 {
-	return ptrcallInt(&mbCameraGetCullMask, o.ptr())
+	r := ptrcallInt(&mbCameraGetCullMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCullMaskBit calls the engine's Camera.get_cull_mask_bit.
 func (o *Camera) GetCullMaskBit(layer int64) bool {
-	return ptrcallBoolOfInt(&mbCameraGetCullMaskBit, o.ptr(), layer)
+	r := ptrcallBoolOfInt(&mbCameraGetCullMaskBit, o.ptr(), layer)
+	keepAlive(o)
+	return r
 }
 
 // GetDopplerTracking calls the engine's Camera.get_doppler_tracking.
 // It reads the property doppler_tracking.
 func (o *Camera) GetDopplerTracking() CameraDopplerTracking {
-	return CameraDopplerTracking(ptrcallEnum(&mbCameraGetDopplerTracking, o.ptr()))
+	r := CameraDopplerTracking(ptrcallEnum(&mbCameraGetDopplerTracking, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEnvironment calls the engine's Camera.get_environment.
 // It reads the property environment.
 func (o *Camera) GetEnvironment() *Environment {
-	return wrapReference[Environment](ptrcallObject(&mbCameraGetEnvironment, o.ptr()))
+	r := wrapReference[Environment](ptrcallObject(&mbCameraGetEnvironment, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFov calls the engine's Camera.get_fov.
 // It reads the property fov.
 func (o *Camera) GetFov() float64 {
-	return ptrcallFloat(&mbCameraGetFov, o.ptr())
+	r := ptrcallFloat(&mbCameraGetFov, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFrustum calls the engine's Camera.get_frustum.
 func (o *Camera) GetFrustum() gdnative.Array {
-	return ptrcallArray(&mbCameraGetFrustum, o.ptr())
+	r := ptrcallArray(&mbCameraGetFrustum, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFrustumOffset calls the engine's Camera.get_frustum_offset.
 // It reads the property frustum_offset.
 func (o *Camera) GetFrustumOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbCameraGetFrustumOffset, o.ptr())
+	r := ptrcallVector2(&mbCameraGetFrustumOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHOffset calls the engine's Camera.get_h_offset.
 // It reads the property h_offset.
 func (o *Camera) GetHOffset() float64 {
-	return ptrcallFloat(&mbCameraGetHOffset, o.ptr())
+	r := ptrcallFloat(&mbCameraGetHOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetKeepAspectMode calls the engine's Camera.get_keep_aspect_mode.
 // It reads the property keep_aspect.
 func (o *Camera) GetKeepAspectMode() CameraKeepAspect {
-	return CameraKeepAspect(ptrcallEnum(&mbCameraGetKeepAspectMode, o.ptr()))
+	r := CameraKeepAspect(ptrcallEnum(&mbCameraGetKeepAspectMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetProjection calls the engine's Camera.get_projection.
 // It reads the property projection.
 func (o *Camera) GetProjection() CameraProjection {
-	return CameraProjection(ptrcallEnum(&mbCameraGetProjection, o.ptr()))
+	r := CameraProjection(ptrcallEnum(&mbCameraGetProjection, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSize calls the engine's Camera.get_size.
 // It reads the property size.
 func (o *Camera) GetSize() float64 {
-	return ptrcallFloat(&mbCameraGetSize, o.ptr())
+	r := ptrcallFloat(&mbCameraGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVOffset calls the engine's Camera.get_v_offset.
 // It reads the property v_offset.
 func (o *Camera) GetVOffset() float64 {
-	return ptrcallFloat(&mbCameraGetVOffset, o.ptr())
+	r := ptrcallFloat(&mbCameraGetVOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetZfar calls the engine's Camera.get_zfar.
 // It reads the property far.
 func (o *Camera) GetZfar() float64 {
-	return ptrcallFloat(&mbCameraGetZfar, o.ptr())
+	r := ptrcallFloat(&mbCameraGetZfar, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetZnear calls the engine's Camera.get_znear.
 // It reads the property near.
 func (o *Camera) GetZnear() float64 {
-	return ptrcallFloat(&mbCameraGetZnear, o.ptr())
+	r := ptrcallFloat(&mbCameraGetZnear, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCurrent calls the engine's Camera.is_current.
 // It reads the property current.
 func (o *Camera) IsCurrent() bool {
-	return ptrcallBool(&mbCameraIsCurrent, o.ptr())
+	r := ptrcallBool(&mbCameraIsCurrent, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPositionBehind calls the engine's Camera.is_position_behind.
 func (o *Camera) IsPositionBehind(worldPoint gdnative.Vector3) bool {
-	return ptrcallBoolOfVector3(&mbCameraIsPositionBehind, o.ptr(), worldPoint)
+	r := ptrcallBoolOfVector3(&mbCameraIsPositionBehind, o.ptr(), worldPoint)
+	keepAlive(o)
+	return r
 }
 
 // MakeCurrent calls the engine's Camera.make_current.
 func (o *Camera) MakeCurrent() {
 	ptrcallVoid(&mbCameraMakeCurrent, o.ptr())
+	keepAlive(o)
 }
 
 // ProjectLocalRayNormal calls the engine's Camera.project_local_ray_normal.
 func (o *Camera) ProjectLocalRayNormal(screenPoint gdnative.Vector2) gdnative.Vector3 {
-	return ptrcallVector3OfVector2(&mbCameraProjectLocalRayNormal, o.ptr(), screenPoint)
+	r := ptrcallVector3OfVector2(&mbCameraProjectLocalRayNormal, o.ptr(), screenPoint)
+	keepAlive(o)
+	return r
 }
 
 // ProjectPosition calls the engine's Camera.project_position.
 func (o *Camera) ProjectPosition(screenPoint gdnative.Vector2, zDepth float64) gdnative.Vector3 {
-	return ptrcallVector3OfVector2Float(&mbCameraProjectPosition, o.ptr(), screenPoint, zDepth)
+	r := ptrcallVector3OfVector2Float(&mbCameraProjectPosition, o.ptr(), screenPoint, zDepth)
+	keepAlive(o)
+	return r
 }
 
 // ProjectRayNormal calls the engine's Camera.project_ray_normal.
 func (o *Camera) ProjectRayNormal(screenPoint gdnative.Vector2) gdnative.Vector3 {
-	return ptrcallVector3OfVector2(&mbCameraProjectRayNormal, o.ptr(), screenPoint)
+	r := ptrcallVector3OfVector2(&mbCameraProjectRayNormal, o.ptr(), screenPoint)
+	keepAlive(o)
+	return r
 }
 
 // ProjectRayOrigin calls the engine's Camera.project_ray_origin.
 func (o *Camera) ProjectRayOrigin(screenPoint gdnative.Vector2) gdnative.Vector3 {
-	return ptrcallVector3OfVector2(&mbCameraProjectRayOrigin, o.ptr(), screenPoint)
+	r := ptrcallVector3OfVector2(&mbCameraProjectRayOrigin, o.ptr(), screenPoint)
+	keepAlive(o)
+	return r
 }
 
 // SetCullMask calls the engine's Camera.set_cull_mask.
 // It sets the property cull_mask.
 func (o *Camera) SetCullMask(mask int64) {
 	ptrcallVoidOfInt(&mbCameraSetCullMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetCullMaskBit calls the engine's Camera.set_cull_mask_bit.
 func (o *Camera) SetCullMaskBit(layer int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbCameraSetCullMaskBit, o.ptr(), layer, enable)
+	keepAlive(o)
 }
 
 // SetCurrent calls the engine's Camera.set_current.
 // It sets the property current.
 func (o *Camera) SetCurrent(arg0 bool) {
 	ptrcallVoidOfBool(&mbCameraSetCurrent, o.ptr(), arg0)
+	keepAlive(o)
 }
 
 // SetDopplerTracking calls the engine's Camera.set_doppler_tracking.
 // It sets the property doppler_tracking.
 func (o *Camera) SetDopplerTracking(mode int64) {
 	ptrcallVoidOfInt(&mbCameraSetDopplerTracking, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetEnvironment calls the engine's Camera.set_environment.
 // It sets the property environment.
 func (o *Camera) SetEnvironment(env EnvironmentClass) {
 	ptrcallVoidOfObject(&mbCameraSetEnvironment, o.ptr(), ptrOf(env))
+	keepAlive(o)
+	keepAlive(env)
 }
 
 // SetFov calls the engine's Camera.set_fov.
 // It sets the property fov.
 func (o *Camera) SetFov(arg0 float64) {
 	ptrcallVoidOfFloat(&mbCameraSetFov, o.ptr(), arg0)
+	keepAlive(o)
 }
 
 // SetFrustum calls the engine's Camera.set_frustum.
 func (o *Camera) SetFrustum(size float64, offset gdnative.Vector2, zNear float64, zFar float64) {
 	ptrcallVoidOfFloatVector2FloatFloat(&mbCameraSetFrustum, o.ptr(), size, offset, zNear, zFar)
+	keepAlive(o)
 }
 
 // SetFrustumOffset calls the engine's Camera.set_frustum_offset.
 // It sets the property frustum_offset.
 func (o *Camera) SetFrustumOffset(arg0 gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbCameraSetFrustumOffset, o.ptr(), arg0)
+	keepAlive(o)
 }
 
 // SetHOffset calls the engine's Camera.set_h_offset.
 // It sets the property h_offset.
 func (o *Camera) SetHOffset(ofs float64) {
 	ptrcallVoidOfFloat(&mbCameraSetHOffset, o.ptr(), ofs)
+	keepAlive(o)
 }
 
 // SetKeepAspectMode calls the engine's Camera.set_keep_aspect_mode.
 // It sets the property keep_aspect.
 func (o *Camera) SetKeepAspectMode(mode int64) {
 	ptrcallVoidOfInt(&mbCameraSetKeepAspectMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetOrthogonal calls the engine's Camera.set_orthogonal.
 func (o *Camera) SetOrthogonal(size float64, zNear float64, zFar float64) {
 	ptrcallVoidOfFloatFloatFloat(&mbCameraSetOrthogonal, o.ptr(), size, zNear, zFar)
+	keepAlive(o)
 }
 
 // SetPerspective calls the engine's Camera.set_perspective.
 func (o *Camera) SetPerspective(fov float64, zNear float64, zFar float64) {
 	ptrcallVoidOfFloatFloatFloat(&mbCameraSetPerspective, o.ptr(), fov, zNear, zFar)
+	keepAlive(o)
 }
 
 // SetProjection calls the engine's Camera.set_projection.
 // It sets the property projection.
 func (o *Camera) SetProjection(arg0 int64) {
 	ptrcallVoidOfInt(&mbCameraSetProjection, o.ptr(), arg0)
+	keepAlive(o)
 }
 
 // SetSize calls the engine's Camera.set_size.
 // It sets the property size.
 func (o *Camera) SetSize(arg0 float64) {
 	ptrcallVoidOfFloat(&mbCameraSetSize, o.ptr(), arg0)
+	keepAlive(o)
 }
 
 // SetVOffset calls the engine's Camera.set_v_offset.
 // It sets the property v_offset.
 func (o *Camera) SetVOffset(ofs float64) {
 	ptrcallVoidOfFloat(&mbCameraSetVOffset, o.ptr(), ofs)
+	keepAlive(o)
 }
 
 // SetZfar calls the engine's Camera.set_zfar.
 // It sets the property far.
 func (o *Camera) SetZfar(arg0 float64) {
 	ptrcallVoidOfFloat(&mbCameraSetZfar, o.ptr(), arg0)
+	keepAlive(o)
 }
 
 // SetZnear calls the engine's Camera.set_znear.
 // It sets the property near.
 func (o *Camera) SetZnear(arg0 float64) {
 	ptrcallVoidOfFloat(&mbCameraSetZnear, o.ptr(), arg0)
+	keepAlive(o)
 }
 
 // UnprojectPosition calls the engine's Camera.unproject_position.
 func (o *Camera) UnprojectPosition(worldPoint gdnative.Vector3) gdnative.Vector2 {
-	return ptrcallVector2OfVector3(&mbCameraUnprojectPosition, o.ptr(), worldPoint)
+	r := ptrcallVector2OfVector3(&mbCameraUnprojectPosition, o.ptr(), worldPoint)
+	keepAlive(o)
+	return r
 }

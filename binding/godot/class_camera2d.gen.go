@@ -96,252 +96,318 @@ var (
 // Align calls the engine's Camera2D.align.
 func (o *Camera2D) Align() {
 	ptrcallVoid(&mbCamera2DAlign, o.ptr())
+	keepAlive(o)
 }
 
 // ClearCurrent calls the engine's Camera2D.clear_current.
 func (o *Camera2D) ClearCurrent() {
 	ptrcallVoid(&mbCamera2DClearCurrent, o.ptr())
+	keepAlive(o)
 }
 
 // ForceUpdateScroll calls the engine's Camera2D.force_update_scroll.
 func (o *Camera2D) ForceUpdateScroll() {
 	ptrcallVoid(&mbCamera2DForceUpdateScroll, o.ptr())
+	keepAlive(o)
 }
 
 // GetAnchorMode calls the engine's Camera2D.get_anchor_mode.
 // It reads the property anchor_mode.
 func (o *Camera2D) GetAnchorMode() Camera2DAnchorMode {
-	return Camera2DAnchorMode(ptrcallEnum(&mbCamera2DGetAnchorMode, o.ptr()))
+	r := Camera2DAnchorMode(ptrcallEnum(&mbCamera2DGetAnchorMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCameraPosition calls the engine's Camera2D.get_camera_position.
 func (o *Camera2D) GetCameraPosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbCamera2DGetCameraPosition, o.ptr())
+	r := ptrcallVector2(&mbCamera2DGetCameraPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCameraScreenCenter calls the engine's Camera2D.get_camera_screen_center.
 func (o *Camera2D) GetCameraScreenCenter() gdnative.Vector2 {
-	return ptrcallVector2(&mbCamera2DGetCameraScreenCenter, o.ptr())
+	r := ptrcallVector2(&mbCamera2DGetCameraScreenCenter, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCustomViewport calls the engine's Camera2D.get_custom_viewport.
 // It reads the property custom_viewport.
 func (o *Camera2D) GetCustomViewport() *Node {
-	return wrapObject[Node](ptrcallObject(&mbCamera2DGetCustomViewport, o.ptr()))
+	r := wrapObject[Node](ptrcallObject(&mbCamera2DGetCustomViewport, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDragMargin calls the engine's Camera2D.get_drag_margin.
 func (o *Camera2D) GetDragMargin(margin int64) float64 {
-	return ptrcallFloatOfInt(&mbCamera2DGetDragMargin, o.ptr(), margin)
+	r := ptrcallFloatOfInt(&mbCamera2DGetDragMargin, o.ptr(), margin)
+	keepAlive(o)
+	return r
 }
 
 // GetFollowSmoothing calls the engine's Camera2D.get_follow_smoothing.
 // It reads the property smoothing_speed.
 func (o *Camera2D) GetFollowSmoothing() float64 {
-	return ptrcallFloat(&mbCamera2DGetFollowSmoothing, o.ptr())
+	r := ptrcallFloat(&mbCamera2DGetFollowSmoothing, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHOffset calls the engine's Camera2D.get_h_offset.
 // It reads the property offset_h.
 func (o *Camera2D) GetHOffset() float64 {
-	return ptrcallFloat(&mbCamera2DGetHOffset, o.ptr())
+	r := ptrcallFloat(&mbCamera2DGetHOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLimit calls the engine's Camera2D.get_limit.
 func (o *Camera2D) GetLimit(margin int64) int64 {
-	return ptrcallIntOfInt(&mbCamera2DGetLimit, o.ptr(), margin)
+	r := ptrcallIntOfInt(&mbCamera2DGetLimit, o.ptr(), margin)
+	keepAlive(o)
+	return r
 }
 
 // GetOffset calls the engine's Camera2D.get_offset.
 // It reads the property offset.
 func (o *Camera2D) GetOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbCamera2DGetOffset, o.ptr())
+	r := ptrcallVector2(&mbCamera2DGetOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProcessMode calls the engine's Camera2D.get_process_mode.
 // It reads the property process_mode.
 func (o *Camera2D) GetProcessMode() Camera2DCamera2DProcessMode {
-	return Camera2DCamera2DProcessMode(ptrcallEnum(&mbCamera2DGetProcessMode, o.ptr()))
+	r := Camera2DCamera2DProcessMode(ptrcallEnum(&mbCamera2DGetProcessMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVOffset calls the engine's Camera2D.get_v_offset.
 // It reads the property offset_v.
 func (o *Camera2D) GetVOffset() float64 {
-	return ptrcallFloat(&mbCamera2DGetVOffset, o.ptr())
+	r := ptrcallFloat(&mbCamera2DGetVOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetZoom calls the engine's Camera2D.get_zoom.
 // It reads the property zoom.
 func (o *Camera2D) GetZoom() gdnative.Vector2 {
-	return ptrcallVector2(&mbCamera2DGetZoom, o.ptr())
+	r := ptrcallVector2(&mbCamera2DGetZoom, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCurrent calls the engine's Camera2D.is_current.
 // It reads the property current.
 func (o *Camera2D) IsCurrent() bool {
-	return ptrcallBool(&mbCamera2DIsCurrent, o.ptr())
+	r := ptrcallBool(&mbCamera2DIsCurrent, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFollowSmoothingEnabled calls the engine's Camera2D.is_follow_smoothing_enabled.
 // It reads the property smoothing_enabled.
 func (o *Camera2D) IsFollowSmoothingEnabled() bool {
-	return ptrcallBool(&mbCamera2DIsFollowSmoothingEnabled, o.ptr())
+	r := ptrcallBool(&mbCamera2DIsFollowSmoothingEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsHDragEnabled calls the engine's Camera2D.is_h_drag_enabled.
 // It reads the property drag_margin_h_enabled.
 func (o *Camera2D) IsHDragEnabled() bool {
-	return ptrcallBool(&mbCamera2DIsHDragEnabled, o.ptr())
+	r := ptrcallBool(&mbCamera2DIsHDragEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsLimitDrawingEnabled calls the engine's Camera2D.is_limit_drawing_enabled.
 // It reads the property editor_draw_limits.
 func (o *Camera2D) IsLimitDrawingEnabled() bool {
-	return ptrcallBool(&mbCamera2DIsLimitDrawingEnabled, o.ptr())
+	r := ptrcallBool(&mbCamera2DIsLimitDrawingEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsLimitSmoothingEnabled calls the engine's Camera2D.is_limit_smoothing_enabled.
 // It reads the property limit_smoothed.
 func (o *Camera2D) IsLimitSmoothingEnabled() bool {
-	return ptrcallBool(&mbCamera2DIsLimitSmoothingEnabled, o.ptr())
+	r := ptrcallBool(&mbCamera2DIsLimitSmoothingEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsMarginDrawingEnabled calls the engine's Camera2D.is_margin_drawing_enabled.
 // It reads the property editor_draw_drag_margin.
 func (o *Camera2D) IsMarginDrawingEnabled() bool {
-	return ptrcallBool(&mbCamera2DIsMarginDrawingEnabled, o.ptr())
+	r := ptrcallBool(&mbCamera2DIsMarginDrawingEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRotating calls the engine's Camera2D.is_rotating.
 // It reads the property rotating.
 func (o *Camera2D) IsRotating() bool {
-	return ptrcallBool(&mbCamera2DIsRotating, o.ptr())
+	r := ptrcallBool(&mbCamera2DIsRotating, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsScreenDrawingEnabled calls the engine's Camera2D.is_screen_drawing_enabled.
 // It reads the property editor_draw_screen.
 func (o *Camera2D) IsScreenDrawingEnabled() bool {
-	return ptrcallBool(&mbCamera2DIsScreenDrawingEnabled, o.ptr())
+	r := ptrcallBool(&mbCamera2DIsScreenDrawingEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsVDragEnabled calls the engine's Camera2D.is_v_drag_enabled.
 // It reads the property drag_margin_v_enabled.
 func (o *Camera2D) IsVDragEnabled() bool {
-	return ptrcallBool(&mbCamera2DIsVDragEnabled, o.ptr())
+	r := ptrcallBool(&mbCamera2DIsVDragEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MakeCurrent calls the engine's Camera2D.make_current.
 func (o *Camera2D) MakeCurrent() {
 	ptrcallVoid(&mbCamera2DMakeCurrent, o.ptr())
+	keepAlive(o)
 }
 
 // ResetSmoothing calls the engine's Camera2D.reset_smoothing.
 func (o *Camera2D) ResetSmoothing() {
 	ptrcallVoid(&mbCamera2DResetSmoothing, o.ptr())
+	keepAlive(o)
 }
 
 // SetAnchorMode calls the engine's Camera2D.set_anchor_mode.
 // It sets the property anchor_mode.
 func (o *Camera2D) SetAnchorMode(anchorMode int64) {
 	ptrcallVoidOfInt(&mbCamera2DSetAnchorMode, o.ptr(), anchorMode)
+	keepAlive(o)
 }
 
 // SetCustomViewport calls the engine's Camera2D.set_custom_viewport.
 // It sets the property custom_viewport.
 func (o *Camera2D) SetCustomViewport(viewport NodeClass) {
 	ptrcallVoidOfObject(&mbCamera2DSetCustomViewport, o.ptr(), ptrOf(viewport))
+	keepAlive(o)
+	keepAlive(viewport)
 }
 
 // SetDragMargin calls the engine's Camera2D.set_drag_margin.
 func (o *Camera2D) SetDragMargin(margin int64, dragMargin float64) {
 	ptrcallVoidOfIntFloat(&mbCamera2DSetDragMargin, o.ptr(), margin, dragMargin)
+	keepAlive(o)
 }
 
 // SetEnableFollowSmoothing calls the engine's Camera2D.set_enable_follow_smoothing.
 // It sets the property smoothing_enabled.
 func (o *Camera2D) SetEnableFollowSmoothing(followSmoothing bool) {
 	ptrcallVoidOfBool(&mbCamera2DSetEnableFollowSmoothing, o.ptr(), followSmoothing)
+	keepAlive(o)
 }
 
 // SetFollowSmoothing calls the engine's Camera2D.set_follow_smoothing.
 // It sets the property smoothing_speed.
 func (o *Camera2D) SetFollowSmoothing(followSmoothing float64) {
 	ptrcallVoidOfFloat(&mbCamera2DSetFollowSmoothing, o.ptr(), followSmoothing)
+	keepAlive(o)
 }
 
 // SetHDragEnabled calls the engine's Camera2D.set_h_drag_enabled.
 // It sets the property drag_margin_h_enabled.
 func (o *Camera2D) SetHDragEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbCamera2DSetHDragEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetHOffset calls the engine's Camera2D.set_h_offset.
 // It sets the property offset_h.
 func (o *Camera2D) SetHOffset(ofs float64) {
 	ptrcallVoidOfFloat(&mbCamera2DSetHOffset, o.ptr(), ofs)
+	keepAlive(o)
 }
 
 // SetLimit calls the engine's Camera2D.set_limit.
 func (o *Camera2D) SetLimit(margin int64, limit int64) {
 	ptrcallVoidOfIntInt(&mbCamera2DSetLimit, o.ptr(), margin, limit)
+	keepAlive(o)
 }
 
 // SetLimitDrawingEnabled calls the engine's Camera2D.set_limit_drawing_enabled.
 // It sets the property editor_draw_limits.
 func (o *Camera2D) SetLimitDrawingEnabled(limitDrawingEnabled bool) {
 	ptrcallVoidOfBool(&mbCamera2DSetLimitDrawingEnabled, o.ptr(), limitDrawingEnabled)
+	keepAlive(o)
 }
 
 // SetLimitSmoothingEnabled calls the engine's Camera2D.set_limit_smoothing_enabled.
 // It sets the property limit_smoothed.
 func (o *Camera2D) SetLimitSmoothingEnabled(limitSmoothingEnabled bool) {
 	ptrcallVoidOfBool(&mbCamera2DSetLimitSmoothingEnabled, o.ptr(), limitSmoothingEnabled)
+	keepAlive(o)
 }
 
 // SetMarginDrawingEnabled calls the engine's Camera2D.set_margin_drawing_enabled.
 // It sets the property editor_draw_drag_margin.
 func (o *Camera2D) SetMarginDrawingEnabled(marginDrawingEnabled bool) {
 	ptrcallVoidOfBool(&mbCamera2DSetMarginDrawingEnabled, o.ptr(), marginDrawingEnabled)
+	keepAlive(o)
 }
 
 // SetOffset calls the engine's Camera2D.set_offset.
 // It sets the property offset.
 func (o *Camera2D) SetOffset(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbCamera2DSetOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetProcessMode calls the engine's Camera2D.set_process_mode.
 // It sets the property process_mode.
 func (o *Camera2D) SetProcessMode(mode int64) {
 	ptrcallVoidOfInt(&mbCamera2DSetProcessMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetRotating calls the engine's Camera2D.set_rotating.
 // It sets the property rotating.
 func (o *Camera2D) SetRotating(rotating bool) {
 	ptrcallVoidOfBool(&mbCamera2DSetRotating, o.ptr(), rotating)
+	keepAlive(o)
 }
 
 // SetScreenDrawingEnabled calls the engine's Camera2D.set_screen_drawing_enabled.
 // It sets the property editor_draw_screen.
 func (o *Camera2D) SetScreenDrawingEnabled(screenDrawingEnabled bool) {
 	ptrcallVoidOfBool(&mbCamera2DSetScreenDrawingEnabled, o.ptr(), screenDrawingEnabled)
+	keepAlive(o)
 }
 
 // SetVDragEnabled calls the engine's Camera2D.set_v_drag_enabled.
 // It sets the property drag_margin_v_enabled.
 func (o *Camera2D) SetVDragEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbCamera2DSetVDragEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetVOffset calls the engine's Camera2D.set_v_offset.
 // It sets the property offset_v.
 func (o *Camera2D) SetVOffset(ofs float64) {
 	ptrcallVoidOfFloat(&mbCamera2DSetVOffset, o.ptr(), ofs)
+	keepAlive(o)
 }
 
 // SetZoom calls the engine's Camera2D.set_zoom.
 // It sets the property zoom.
 func (o *Camera2D) SetZoom(zoom gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbCamera2DSetZoom, o.ptr(), zoom)
+	keepAlive(o)
 }

@@ -63,39 +63,51 @@ var (
 
 // GetId calls the engine's CameraFeed.get_id.
 func (o *CameraFeed) GetId() int64 {
-	return ptrcallInt(&mbCameraFeedGetId, o.ptr())
+	r := ptrcallInt(&mbCameraFeedGetId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetName calls the engine's CameraFeed.get_name.
 func (o *CameraFeed) GetName() string {
-	return ptrcallString(&mbCameraFeedGetName, o.ptr())
+	r := ptrcallString(&mbCameraFeedGetName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPosition calls the engine's CameraFeed.get_position.
 func (o *CameraFeed) GetPosition() CameraFeedFeedPosition {
-	return CameraFeedFeedPosition(ptrcallEnum(&mbCameraFeedGetPosition, o.ptr()))
+	r := CameraFeedFeedPosition(ptrcallEnum(&mbCameraFeedGetPosition, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTransform calls the engine's CameraFeed.get_transform.
 // It reads the property feed_transform.
 func (o *CameraFeed) GetTransform() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbCameraFeedGetTransform, o.ptr())
+	r := ptrcallTransform2D(&mbCameraFeedGetTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsActive calls the engine's CameraFeed.is_active.
 // It reads the property feed_is_active.
 func (o *CameraFeed) IsActive() bool {
-	return ptrcallBool(&mbCameraFeedIsActive, o.ptr())
+	r := ptrcallBool(&mbCameraFeedIsActive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetActive calls the engine's CameraFeed.set_active.
 // It sets the property feed_is_active.
 func (o *CameraFeed) SetActive(active bool) {
 	ptrcallVoidOfBool(&mbCameraFeedSetActive, o.ptr(), active)
+	keepAlive(o)
 }
 
 // SetTransform calls the engine's CameraFeed.set_transform.
 // It sets the property feed_transform.
 func (o *CameraFeed) SetTransform(transform gdnative.Transform2D) {
 	ptrcallVoidOfTransform2D(&mbCameraFeedSetTransform, o.ptr(), transform)
+	keepAlive(o)
 }

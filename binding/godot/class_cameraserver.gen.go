@@ -55,24 +55,34 @@ var (
 // AddFeed calls the engine's CameraServer.add_feed.
 func (o *CameraServer_) AddFeed(feed CameraFeedClass) {
 	ptrcallVoidOfObject(&mbCameraServerAddFeed, o.ptr(), ptrOf(feed))
+	keepAlive(o)
+	keepAlive(feed)
 }
 
 // Feeds calls the engine's CameraServer.feeds.
 func (o *CameraServer_) Feeds() gdnative.Array {
-	return ptrcallArray(&mbCameraServerFeeds, o.ptr())
+	r := ptrcallArray(&mbCameraServerFeeds, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFeed calls the engine's CameraServer.get_feed.
 func (o *CameraServer_) GetFeed(index int64) *CameraFeed {
-	return wrapReference[CameraFeed](ptrcallObjectOfInt(&mbCameraServerGetFeed, o.ptr(), index))
+	r := wrapReference[CameraFeed](ptrcallObjectOfInt(&mbCameraServerGetFeed, o.ptr(), index))
+	keepAlive(o)
+	return r
 }
 
 // GetFeedCount calls the engine's CameraServer.get_feed_count.
 func (o *CameraServer_) GetFeedCount() int64 {
-	return ptrcallInt(&mbCameraServerGetFeedCount, o.ptr())
+	r := ptrcallInt(&mbCameraServerGetFeedCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RemoveFeed calls the engine's CameraServer.remove_feed.
 func (o *CameraServer_) RemoveFeed(feed CameraFeedClass) {
 	ptrcallVoidOfObject(&mbCameraServerRemoveFeed, o.ptr(), ptrOf(feed))
+	keepAlive(o)
+	keepAlive(feed)
 }

@@ -40,35 +40,44 @@ var (
 // GetCameraActive calls the engine's CameraTexture.get_camera_active.
 // It reads the property camera_is_active.
 func (o *CameraTexture) GetCameraActive() bool {
-	return ptrcallBool(&mbCameraTextureGetCameraActive, o.ptr())
+	r := ptrcallBool(&mbCameraTextureGetCameraActive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCameraFeedId calls the engine's CameraTexture.get_camera_feed_id.
 // It reads the property camera_feed_id.
 func (o *CameraTexture) GetCameraFeedId() int64 {
-	return ptrcallInt(&mbCameraTextureGetCameraFeedId, o.ptr())
+	r := ptrcallInt(&mbCameraTextureGetCameraFeedId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWhichFeed calls the engine's CameraTexture.get_which_feed.
 // It reads the property which_feed.
 func (o *CameraTexture) GetWhichFeed() CameraServerFeedImage {
-	return CameraServerFeedImage(ptrcallEnum(&mbCameraTextureGetWhichFeed, o.ptr()))
+	r := CameraServerFeedImage(ptrcallEnum(&mbCameraTextureGetWhichFeed, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetCameraActive calls the engine's CameraTexture.set_camera_active.
 // It sets the property camera_is_active.
 func (o *CameraTexture) SetCameraActive(active bool) {
 	ptrcallVoidOfBool(&mbCameraTextureSetCameraActive, o.ptr(), active)
+	keepAlive(o)
 }
 
 // SetCameraFeedId calls the engine's CameraTexture.set_camera_feed_id.
 // It sets the property camera_feed_id.
 func (o *CameraTexture) SetCameraFeedId(feedId int64) {
 	ptrcallVoidOfInt(&mbCameraTextureSetCameraFeedId, o.ptr(), feedId)
+	keepAlive(o)
 }
 
 // SetWhichFeed calls the engine's CameraTexture.set_which_feed.
 // It sets the property which_feed.
 func (o *CameraTexture) SetWhichFeed(whichFeed int64) {
 	ptrcallVoidOfInt(&mbCameraTextureSetWhichFeed, o.ptr(), whichFeed)
+	keepAlive(o)
 }

@@ -116,308 +116,415 @@ var (
 // DrawArc calls the engine's CanvasItem.draw_arc.
 func (o *CanvasItem) DrawArc(center gdnative.Vector2, radius float64, startAngle float64, endAngle float64, pointCount int64, color gdnative.Color, width float64, antialiased bool) {
 	ptrcallVoidOfVector2FloatFloatFloatIntColorFloatBool(&mbCanvasItemDrawArc, o.ptr(), center, radius, startAngle, endAngle, pointCount, color, width, antialiased)
+	keepAlive(o)
 }
 
 // DrawChar calls the engine's CanvasItem.draw_char.
 func (o *CanvasItem) DrawChar(font FontClass, position gdnative.Vector2, char string, next string, modulate gdnative.Color) float64 {
-	return ptrcallFloatOfObjectVector2StringStringColor(&mbCanvasItemDrawChar, o.ptr(), ptrOf(font), position, char, next, modulate)
+	r := ptrcallFloatOfObjectVector2StringStringColor(&mbCanvasItemDrawChar, o.ptr(), ptrOf(font), position, char, next, modulate)
+	keepAlive(o)
+	keepAlive(font)
+	return r
 }
 
 // DrawCircle calls the engine's CanvasItem.draw_circle.
 func (o *CanvasItem) DrawCircle(position gdnative.Vector2, radius float64, color gdnative.Color) {
 	ptrcallVoidOfVector2FloatColor(&mbCanvasItemDrawCircle, o.ptr(), position, radius, color)
+	keepAlive(o)
 }
 
 // DrawColoredPolygon calls the engine's CanvasItem.draw_colored_polygon.
 func (o *CanvasItem) DrawColoredPolygon(points gdnative.PoolVector2Array, color gdnative.Color, uvs gdnative.PoolVector2Array, texture TextureClass, normalMap TextureClass, antialiased bool) {
 	ptrcallVoidOfPoolVector2ArrayColorPoolVector2ArrayObjectObjectBool(&mbCanvasItemDrawColoredPolygon, o.ptr(), points, color, uvs, ptrOf(texture), ptrOf(normalMap), antialiased)
+	keepAlive(o)
+	keepAlive(texture)
+	keepAlive(normalMap)
 }
 
 // DrawLine calls the engine's CanvasItem.draw_line.
 func (o *CanvasItem) DrawLine(from gdnative.Vector2, to gdnative.Vector2, color gdnative.Color, width float64, antialiased bool) {
 	ptrcallVoidOfVector2Vector2ColorFloatBool(&mbCanvasItemDrawLine, o.ptr(), from, to, color, width, antialiased)
+	keepAlive(o)
 }
 
 // DrawMesh calls the engine's CanvasItem.draw_mesh.
 func (o *CanvasItem) DrawMesh(mesh MeshClass, texture TextureClass, normalMap TextureClass, transform gdnative.Transform2D, modulate gdnative.Color) {
 	ptrcallVoidOfObjectObjectObjectTransform2DColor(&mbCanvasItemDrawMesh, o.ptr(), ptrOf(mesh), ptrOf(texture), ptrOf(normalMap), transform, modulate)
+	keepAlive(o)
+	keepAlive(mesh)
+	keepAlive(texture)
+	keepAlive(normalMap)
 }
 
 // DrawMultiline calls the engine's CanvasItem.draw_multiline.
 func (o *CanvasItem) DrawMultiline(points gdnative.PoolVector2Array, color gdnative.Color, width float64, antialiased bool) {
 	ptrcallVoidOfPoolVector2ArrayColorFloatBool(&mbCanvasItemDrawMultiline, o.ptr(), points, color, width, antialiased)
+	keepAlive(o)
 }
 
 // DrawMultilineColors calls the engine's CanvasItem.draw_multiline_colors.
 func (o *CanvasItem) DrawMultilineColors(points gdnative.PoolVector2Array, colors gdnative.PoolColorArray, width float64, antialiased bool) {
 	ptrcallVoidOfPoolVector2ArrayPoolColorArrayFloatBool(&mbCanvasItemDrawMultilineColors, o.ptr(), points, colors, width, antialiased)
+	keepAlive(o)
 }
 
 // DrawMultimesh calls the engine's CanvasItem.draw_multimesh.
 func (o *CanvasItem) DrawMultimesh(multimesh MultiMeshClass, texture TextureClass, normalMap TextureClass) {
 	ptrcallVoidOfObjectObjectObject(&mbCanvasItemDrawMultimesh, o.ptr(), ptrOf(multimesh), ptrOf(texture), ptrOf(normalMap))
+	keepAlive(o)
+	keepAlive(multimesh)
+	keepAlive(texture)
+	keepAlive(normalMap)
 }
 
 // DrawPolygon calls the engine's CanvasItem.draw_polygon.
 func (o *CanvasItem) DrawPolygon(points gdnative.PoolVector2Array, colors gdnative.PoolColorArray, uvs gdnative.PoolVector2Array, texture TextureClass, normalMap TextureClass, antialiased bool) {
 	ptrcallVoidOfPoolVector2ArrayPoolColorArrayPoolVector2ArrayObjectObjectBool(&mbCanvasItemDrawPolygon, o.ptr(), points, colors, uvs, ptrOf(texture), ptrOf(normalMap), antialiased)
+	keepAlive(o)
+	keepAlive(texture)
+	keepAlive(normalMap)
 }
 
 // DrawPolyline calls the engine's CanvasItem.draw_polyline.
 func (o *CanvasItem) DrawPolyline(points gdnative.PoolVector2Array, color gdnative.Color, width float64, antialiased bool) {
 	ptrcallVoidOfPoolVector2ArrayColorFloatBool(&mbCanvasItemDrawPolyline, o.ptr(), points, color, width, antialiased)
+	keepAlive(o)
 }
 
 // DrawPolylineColors calls the engine's CanvasItem.draw_polyline_colors.
 func (o *CanvasItem) DrawPolylineColors(points gdnative.PoolVector2Array, colors gdnative.PoolColorArray, width float64, antialiased bool) {
 	ptrcallVoidOfPoolVector2ArrayPoolColorArrayFloatBool(&mbCanvasItemDrawPolylineColors, o.ptr(), points, colors, width, antialiased)
+	keepAlive(o)
 }
 
 // DrawPrimitive calls the engine's CanvasItem.draw_primitive.
 func (o *CanvasItem) DrawPrimitive(points gdnative.PoolVector2Array, colors gdnative.PoolColorArray, uvs gdnative.PoolVector2Array, texture TextureClass, width float64, normalMap TextureClass) {
 	ptrcallVoidOfPoolVector2ArrayPoolColorArrayPoolVector2ArrayObjectFloatObject(&mbCanvasItemDrawPrimitive, o.ptr(), points, colors, uvs, ptrOf(texture), width, ptrOf(normalMap))
+	keepAlive(o)
+	keepAlive(texture)
+	keepAlive(normalMap)
 }
 
 // DrawRect calls the engine's CanvasItem.draw_rect.
 func (o *CanvasItem) DrawRect(rect gdnative.Rect2, color gdnative.Color, filled bool, width float64, antialiased bool) {
 	ptrcallVoidOfRect2ColorBoolFloatBool(&mbCanvasItemDrawRect, o.ptr(), rect, color, filled, width, antialiased)
+	keepAlive(o)
 }
 
 // DrawSetTransform calls the engine's CanvasItem.draw_set_transform.
 func (o *CanvasItem) DrawSetTransform(position gdnative.Vector2, rotation float64, scale gdnative.Vector2) {
 	ptrcallVoidOfVector2FloatVector2(&mbCanvasItemDrawSetTransform, o.ptr(), position, rotation, scale)
+	keepAlive(o)
 }
 
 // DrawSetTransformMatrix calls the engine's CanvasItem.draw_set_transform_matrix.
 func (o *CanvasItem) DrawSetTransformMatrix(xform gdnative.Transform2D) {
 	ptrcallVoidOfTransform2D(&mbCanvasItemDrawSetTransformMatrix, o.ptr(), xform)
+	keepAlive(o)
 }
 
 // DrawString calls the engine's CanvasItem.draw_string.
 func (o *CanvasItem) DrawString(font FontClass, position gdnative.Vector2, text string, modulate gdnative.Color, clipW int64) {
 	ptrcallVoidOfObjectVector2StringColorInt(&mbCanvasItemDrawString, o.ptr(), ptrOf(font), position, text, modulate, clipW)
+	keepAlive(o)
+	keepAlive(font)
 }
 
 // DrawStyleBox calls the engine's CanvasItem.draw_style_box.
 func (o *CanvasItem) DrawStyleBox(styleBox StyleBoxClass, rect gdnative.Rect2) {
 	ptrcallVoidOfObjectRect2(&mbCanvasItemDrawStyleBox, o.ptr(), ptrOf(styleBox), rect)
+	keepAlive(o)
+	keepAlive(styleBox)
 }
 
 // DrawTexture calls the engine's CanvasItem.draw_texture.
 func (o *CanvasItem) DrawTexture(texture TextureClass, position gdnative.Vector2, modulate gdnative.Color, normalMap TextureClass) {
 	ptrcallVoidOfObjectVector2ColorObject(&mbCanvasItemDrawTexture, o.ptr(), ptrOf(texture), position, modulate, ptrOf(normalMap))
+	keepAlive(o)
+	keepAlive(texture)
+	keepAlive(normalMap)
 }
 
 // DrawTextureRect calls the engine's CanvasItem.draw_texture_rect.
 func (o *CanvasItem) DrawTextureRect(texture TextureClass, rect gdnative.Rect2, tile bool, modulate gdnative.Color, transpose bool, normalMap TextureClass) {
 	ptrcallVoidOfObjectRect2BoolColorBoolObject(&mbCanvasItemDrawTextureRect, o.ptr(), ptrOf(texture), rect, tile, modulate, transpose, ptrOf(normalMap))
+	keepAlive(o)
+	keepAlive(texture)
+	keepAlive(normalMap)
 }
 
 // DrawTextureRectRegion calls the engine's CanvasItem.draw_texture_rect_region.
 func (o *CanvasItem) DrawTextureRectRegion(texture TextureClass, rect gdnative.Rect2, srcRect gdnative.Rect2, modulate gdnative.Color, transpose bool, normalMap TextureClass, clipUv bool) {
 	ptrcallVoidOfObjectRect2Rect2ColorBoolObjectBool(&mbCanvasItemDrawTextureRectRegion, o.ptr(), ptrOf(texture), rect, srcRect, modulate, transpose, ptrOf(normalMap), clipUv)
+	keepAlive(o)
+	keepAlive(texture)
+	keepAlive(normalMap)
 }
 
 // ForceUpdateTransform calls the engine's CanvasItem.force_update_transform.
 func (o *CanvasItem) ForceUpdateTransform() {
 	ptrcallVoid(&mbCanvasItemForceUpdateTransform, o.ptr())
+	keepAlive(o)
 }
 
 // GetCanvas calls the engine's CanvasItem.get_canvas.
 func (o *CanvasItem) GetCanvas() gdnative.Rid {
-	return ptrcallRid(&mbCanvasItemGetCanvas, o.ptr())
+	r := ptrcallRid(&mbCanvasItemGetCanvas, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCanvasItem calls the engine's CanvasItem.get_canvas_item.
 func (o *CanvasItem) GetCanvasItem() gdnative.Rid {
-	return ptrcallRid(&mbCanvasItemGetCanvasItem, o.ptr())
+	r := ptrcallRid(&mbCanvasItemGetCanvasItem, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCanvasTransform calls the engine's CanvasItem.get_canvas_transform.
 func (o *CanvasItem) GetCanvasTransform() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbCanvasItemGetCanvasTransform, o.ptr())
+	r := ptrcallTransform2D(&mbCanvasItemGetCanvasTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlobalMousePosition calls the engine's CanvasItem.get_global_mouse_position.
 func (o *CanvasItem) GetGlobalMousePosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbCanvasItemGetGlobalMousePosition, o.ptr())
+	r := ptrcallVector2(&mbCanvasItemGetGlobalMousePosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlobalTransform calls the engine's CanvasItem.get_global_transform.
 func (o *CanvasItem) GetGlobalTransform() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbCanvasItemGetGlobalTransform, o.ptr())
+	r := ptrcallTransform2D(&mbCanvasItemGetGlobalTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlobalTransformWithCanvas calls the engine's CanvasItem.get_global_transform_with_canvas.
 func (o *CanvasItem) GetGlobalTransformWithCanvas() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbCanvasItemGetGlobalTransformWithCanvas, o.ptr())
+	r := ptrcallTransform2D(&mbCanvasItemGetGlobalTransformWithCanvas, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLightMask calls the engine's CanvasItem.get_light_mask.
 // It reads the property light_mask.
 func (o *CanvasItem) GetLightMask() int64 {
-	return ptrcallInt(&mbCanvasItemGetLightMask, o.ptr())
+	r := ptrcallInt(&mbCanvasItemGetLightMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLocalMousePosition calls the engine's CanvasItem.get_local_mouse_position.
 func (o *CanvasItem) GetLocalMousePosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbCanvasItemGetLocalMousePosition, o.ptr())
+	r := ptrcallVector2(&mbCanvasItemGetLocalMousePosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaterial calls the engine's CanvasItem.get_material.
 // It reads the property material.
 func (o *CanvasItem) GetMaterial() *Material {
-	return wrapReference[Material](ptrcallObject(&mbCanvasItemGetMaterial, o.ptr()))
+	r := wrapReference[Material](ptrcallObject(&mbCanvasItemGetMaterial, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetModulate calls the engine's CanvasItem.get_modulate.
 // It reads the property modulate.
 func (o *CanvasItem) GetModulate() gdnative.Color {
-	return ptrcallColor(&mbCanvasItemGetModulate, o.ptr())
+	r := ptrcallColor(&mbCanvasItemGetModulate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSelfModulate calls the engine's CanvasItem.get_self_modulate.
 // It reads the property self_modulate.
 func (o *CanvasItem) GetSelfModulate() gdnative.Color {
-	return ptrcallColor(&mbCanvasItemGetSelfModulate, o.ptr())
+	r := ptrcallColor(&mbCanvasItemGetSelfModulate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTransform calls the engine's CanvasItem.get_transform.
 func (o *CanvasItem) GetTransform() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbCanvasItemGetTransform, o.ptr())
+	r := ptrcallTransform2D(&mbCanvasItemGetTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUseParentMaterial calls the engine's CanvasItem.get_use_parent_material.
 // It reads the property use_parent_material.
 func (o *CanvasItem) GetUseParentMaterial() bool {
-	return ptrcallBool(&mbCanvasItemGetUseParentMaterial, o.ptr())
+	r := ptrcallBool(&mbCanvasItemGetUseParentMaterial, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetViewportRect calls the engine's CanvasItem.get_viewport_rect.
 func (o *CanvasItem) GetViewportRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbCanvasItemGetViewportRect, o.ptr())
+	r := ptrcallRect2(&mbCanvasItemGetViewportRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetViewportTransform calls the engine's CanvasItem.get_viewport_transform.
 func (o *CanvasItem) GetViewportTransform() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbCanvasItemGetViewportTransform, o.ptr())
+	r := ptrcallTransform2D(&mbCanvasItemGetViewportTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWorld2d calls the engine's CanvasItem.get_world_2d.
 func (o *CanvasItem) GetWorld2d() *World2D {
-	return wrapReference[World2D](ptrcallObject(&mbCanvasItemGetWorld2d, o.ptr()))
+	r := wrapReference[World2D](ptrcallObject(&mbCanvasItemGetWorld2d, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // Hide calls the engine's CanvasItem.hide.
 func (o *CanvasItem) Hide() {
 	ptrcallVoid(&mbCanvasItemHide, o.ptr())
+	keepAlive(o)
 }
 
 // IsDrawBehindParentEnabled calls the engine's CanvasItem.is_draw_behind_parent_enabled.
 // It reads the property show_behind_parent.
 func (o *CanvasItem) IsDrawBehindParentEnabled() bool {
-	return ptrcallBool(&mbCanvasItemIsDrawBehindParentEnabled, o.ptr())
+	r := ptrcallBool(&mbCanvasItemIsDrawBehindParentEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsLocalTransformNotificationEnabled calls the engine's CanvasItem.is_local_transform_notification_enabled.
 func (o *CanvasItem) IsLocalTransformNotificationEnabled() bool {
-	return ptrcallBool(&mbCanvasItemIsLocalTransformNotificationEnabled, o.ptr())
+	r := ptrcallBool(&mbCanvasItemIsLocalTransformNotificationEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSetAsToplevel calls the engine's CanvasItem.is_set_as_toplevel.
 func (o *CanvasItem) IsSetAsToplevel() bool {
-	return ptrcallBool(&mbCanvasItemIsSetAsToplevel, o.ptr())
+	r := ptrcallBool(&mbCanvasItemIsSetAsToplevel, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsTransformNotificationEnabled calls the engine's CanvasItem.is_transform_notification_enabled.
 func (o *CanvasItem) IsTransformNotificationEnabled() bool {
-	return ptrcallBool(&mbCanvasItemIsTransformNotificationEnabled, o.ptr())
+	r := ptrcallBool(&mbCanvasItemIsTransformNotificationEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsVisible calls the engine's CanvasItem.is_visible.
 // It reads the property visible.
 func (o *CanvasItem) IsVisible() bool {
-	return ptrcallBool(&mbCanvasItemIsVisible, o.ptr())
+	r := ptrcallBool(&mbCanvasItemIsVisible, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsVisibleInTree calls the engine's CanvasItem.is_visible_in_tree.
 func (o *CanvasItem) IsVisibleInTree() bool {
-	return ptrcallBool(&mbCanvasItemIsVisibleInTree, o.ptr())
+	r := ptrcallBool(&mbCanvasItemIsVisibleInTree, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MakeCanvasPositionLocal calls the engine's CanvasItem.make_canvas_position_local.
 func (o *CanvasItem) MakeCanvasPositionLocal(screenPoint gdnative.Vector2) gdnative.Vector2 {
-	return ptrcallVector2OfVector2(&mbCanvasItemMakeCanvasPositionLocal, o.ptr(), screenPoint)
+	r := ptrcallVector2OfVector2(&mbCanvasItemMakeCanvasPositionLocal, o.ptr(), screenPoint)
+	keepAlive(o)
+	return r
 }
 
 // MakeInputLocal calls the engine's CanvasItem.make_input_local.
 func (o *CanvasItem) MakeInputLocal(event InputEventClass) *InputEvent {
-	return wrapReference[InputEvent](ptrcallObjectOfObject(&mbCanvasItemMakeInputLocal, o.ptr(), ptrOf(event)))
+	r := wrapReference[InputEvent](ptrcallObjectOfObject(&mbCanvasItemMakeInputLocal, o.ptr(), ptrOf(event)))
+	keepAlive(o)
+	keepAlive(event)
+	return r
 }
 
 // SetAsToplevel calls the engine's CanvasItem.set_as_toplevel.
 func (o *CanvasItem) SetAsToplevel(enable bool) {
 	ptrcallVoidOfBool(&mbCanvasItemSetAsToplevel, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetDrawBehindParent calls the engine's CanvasItem.set_draw_behind_parent.
 // It sets the property show_behind_parent.
 func (o *CanvasItem) SetDrawBehindParent(enable bool) {
 	ptrcallVoidOfBool(&mbCanvasItemSetDrawBehindParent, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetLightMask calls the engine's CanvasItem.set_light_mask.
 // It sets the property light_mask.
 func (o *CanvasItem) SetLightMask(lightMask int64) {
 	ptrcallVoidOfInt(&mbCanvasItemSetLightMask, o.ptr(), lightMask)
+	keepAlive(o)
 }
 
 // SetMaterial calls the engine's CanvasItem.set_material.
 // It sets the property material.
 func (o *CanvasItem) SetMaterial(material MaterialClass) {
 	ptrcallVoidOfObject(&mbCanvasItemSetMaterial, o.ptr(), ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // SetModulate calls the engine's CanvasItem.set_modulate.
 // It sets the property modulate.
 func (o *CanvasItem) SetModulate(modulate gdnative.Color) {
 	ptrcallVoidOfColor(&mbCanvasItemSetModulate, o.ptr(), modulate)
+	keepAlive(o)
 }
 
 // SetNotifyLocalTransform calls the engine's CanvasItem.set_notify_local_transform.
 func (o *CanvasItem) SetNotifyLocalTransform(enable bool) {
 	ptrcallVoidOfBool(&mbCanvasItemSetNotifyLocalTransform, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetNotifyTransform calls the engine's CanvasItem.set_notify_transform.
 func (o *CanvasItem) SetNotifyTransform(enable bool) {
 	ptrcallVoidOfBool(&mbCanvasItemSetNotifyTransform, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetSelfModulate calls the engine's CanvasItem.set_self_modulate.
 // It sets the property self_modulate.
 func (o *CanvasItem) SetSelfModulate(selfModulate gdnative.Color) {
 	ptrcallVoidOfColor(&mbCanvasItemSetSelfModulate, o.ptr(), selfModulate)
+	keepAlive(o)
 }
 
 // SetUseParentMaterial calls the engine's CanvasItem.set_use_parent_material.
 // It sets the property use_parent_material.
 func (o *CanvasItem) SetUseParentMaterial(enable bool) {
 	ptrcallVoidOfBool(&mbCanvasItemSetUseParentMaterial, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetVisible calls the engine's CanvasItem.set_visible.
 // It sets the property visible.
 func (o *CanvasItem) SetVisible(visible bool) {
 	ptrcallVoidOfBool(&mbCanvasItemSetVisible, o.ptr(), visible)
+	keepAlive(o)
 }
 
 // Show calls the engine's CanvasItem.show.
 func (o *CanvasItem) Show() {
 	ptrcallVoid(&mbCanvasItemShow, o.ptr())
+	keepAlive(o)
 }
 
 // Update calls the engine's CanvasItem.update.
 func (o *CanvasItem) Update() {
 	ptrcallVoid(&mbCanvasItemUpdate, o.ptr())
+	keepAlive(o)
 }

@@ -68,71 +68,89 @@ var (
 // GetBlendMode calls the engine's CanvasItemMaterial.get_blend_mode.
 // It reads the property blend_mode.
 func (o *CanvasItemMaterial) GetBlendMode() CanvasItemMaterialBlendMode {
-	return CanvasItemMaterialBlendMode(ptrcallEnum(&mbCanvasItemMaterialGetBlendMode, o.ptr()))
+	r := CanvasItemMaterialBlendMode(ptrcallEnum(&mbCanvasItemMaterialGetBlendMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetLightMode calls the engine's CanvasItemMaterial.get_light_mode.
 // It reads the property light_mode.
 func (o *CanvasItemMaterial) GetLightMode() CanvasItemMaterialLightMode {
-	return CanvasItemMaterialLightMode(ptrcallEnum(&mbCanvasItemMaterialGetLightMode, o.ptr()))
+	r := CanvasItemMaterialLightMode(ptrcallEnum(&mbCanvasItemMaterialGetLightMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetParticlesAnimHFrames calls the engine's CanvasItemMaterial.get_particles_anim_h_frames.
 // It reads the property particles_anim_h_frames.
 func (o *CanvasItemMaterial) GetParticlesAnimHFrames() int64 {
-	return ptrcallInt(&mbCanvasItemMaterialGetParticlesAnimHFrames, o.ptr())
+	r := ptrcallInt(&mbCanvasItemMaterialGetParticlesAnimHFrames, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParticlesAnimLoop calls the engine's CanvasItemMaterial.get_particles_anim_loop.
 // It reads the property particles_anim_loop.
 func (o *CanvasItemMaterial) GetParticlesAnimLoop() bool {
-	return ptrcallBool(&mbCanvasItemMaterialGetParticlesAnimLoop, o.ptr())
+	r := ptrcallBool(&mbCanvasItemMaterialGetParticlesAnimLoop, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParticlesAnimVFrames calls the engine's CanvasItemMaterial.get_particles_anim_v_frames.
 // It reads the property particles_anim_v_frames.
 func (o *CanvasItemMaterial) GetParticlesAnimVFrames() int64 {
-	return ptrcallInt(&mbCanvasItemMaterialGetParticlesAnimVFrames, o.ptr())
+	r := ptrcallInt(&mbCanvasItemMaterialGetParticlesAnimVFrames, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParticlesAnimation calls the engine's CanvasItemMaterial.get_particles_animation.
 // It reads the property particles_animation.
 func (o *CanvasItemMaterial) GetParticlesAnimation() bool {
-	return ptrcallBool(&mbCanvasItemMaterialGetParticlesAnimation, o.ptr())
+	r := ptrcallBool(&mbCanvasItemMaterialGetParticlesAnimation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBlendMode calls the engine's CanvasItemMaterial.set_blend_mode.
 // It sets the property blend_mode.
 func (o *CanvasItemMaterial) SetBlendMode(blendMode int64) {
 	ptrcallVoidOfInt(&mbCanvasItemMaterialSetBlendMode, o.ptr(), blendMode)
+	keepAlive(o)
 }
 
 // SetLightMode calls the engine's CanvasItemMaterial.set_light_mode.
 // It sets the property light_mode.
 func (o *CanvasItemMaterial) SetLightMode(lightMode int64) {
 	ptrcallVoidOfInt(&mbCanvasItemMaterialSetLightMode, o.ptr(), lightMode)
+	keepAlive(o)
 }
 
 // SetParticlesAnimHFrames calls the engine's CanvasItemMaterial.set_particles_anim_h_frames.
 // It sets the property particles_anim_h_frames.
 func (o *CanvasItemMaterial) SetParticlesAnimHFrames(frames int64) {
 	ptrcallVoidOfInt(&mbCanvasItemMaterialSetParticlesAnimHFrames, o.ptr(), frames)
+	keepAlive(o)
 }
 
 // SetParticlesAnimLoop calls the engine's CanvasItemMaterial.set_particles_anim_loop.
 // It sets the property particles_anim_loop.
 func (o *CanvasItemMaterial) SetParticlesAnimLoop(loop bool) {
 	ptrcallVoidOfBool(&mbCanvasItemMaterialSetParticlesAnimLoop, o.ptr(), loop)
+	keepAlive(o)
 }
 
 // SetParticlesAnimVFrames calls the engine's CanvasItemMaterial.set_particles_anim_v_frames.
 // It sets the property particles_anim_v_frames.
 func (o *CanvasItemMaterial) SetParticlesAnimVFrames(frames int64) {
 	ptrcallVoidOfInt(&mbCanvasItemMaterialSetParticlesAnimVFrames, o.ptr(), frames)
+	keepAlive(o)
 }
 
 // SetParticlesAnimation calls the engine's CanvasItemMaterial.set_particles_animation.
 // It sets the property particles_animation.
 func (o *CanvasItemMaterial) SetParticlesAnimation(particlesAnim bool) {
 	ptrcallVoidOfBool(&mbCanvasItemMaterialSetParticlesAnimation, o.ptr(), particlesAnim)
+	keepAlive(o)
 }

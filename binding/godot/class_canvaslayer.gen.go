@@ -52,113 +52,143 @@ var (
 
 // GetCanvas calls the engine's CanvasLayer.get_canvas.
 func (o *CanvasLayer) GetCanvas() gdnative.Rid {
-	return ptrcallRid(&mbCanvasLayerGetCanvas, o.ptr())
+	r := ptrcallRid(&mbCanvasLayerGetCanvas, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCustomViewport calls the engine's CanvasLayer.get_custom_viewport.
 // It reads the property custom_viewport.
 func (o *CanvasLayer) GetCustomViewport() *Node {
-	return wrapObject[Node](ptrcallObject(&mbCanvasLayerGetCustomViewport, o.ptr()))
+	r := wrapObject[Node](ptrcallObject(&mbCanvasLayerGetCustomViewport, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFollowViewportScale calls the engine's CanvasLayer.get_follow_viewport_scale.
 // It reads the property follow_viewport_scale.
 func (o *CanvasLayer) GetFollowViewportScale() float64 {
-	return ptrcallFloat(&mbCanvasLayerGetFollowViewportScale, o.ptr())
+	r := ptrcallFloat(&mbCanvasLayerGetFollowViewportScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLayer calls the engine's CanvasLayer.get_layer.
 // It reads the property layer.
 func (o *CanvasLayer) GetLayer() int64 {
-	return ptrcallInt(&mbCanvasLayerGetLayer, o.ptr())
+	r := ptrcallInt(&mbCanvasLayerGetLayer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOffset calls the engine's CanvasLayer.get_offset.
 // It reads the property offset.
 func (o *CanvasLayer) GetOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbCanvasLayerGetOffset, o.ptr())
+	r := ptrcallVector2(&mbCanvasLayerGetOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRotation calls the engine's CanvasLayer.get_rotation.
 // It reads the property rotation.
 func (o *CanvasLayer) GetRotation() float64 {
-	return ptrcallFloat(&mbCanvasLayerGetRotation, o.ptr())
+	r := ptrcallFloat(&mbCanvasLayerGetRotation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRotationDegrees calls the engine's CanvasLayer.get_rotation_degrees.
 // It reads the property rotation_degrees.
 func (o *CanvasLayer) GetRotationDegrees() float64 {
-	return ptrcallFloat(&mbCanvasLayerGetRotationDegrees, o.ptr())
+	r := ptrcallFloat(&mbCanvasLayerGetRotationDegrees, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScale calls the engine's CanvasLayer.get_scale.
 // It reads the property scale.
 func (o *CanvasLayer) GetScale() gdnative.Vector2 {
-	return ptrcallVector2(&mbCanvasLayerGetScale, o.ptr())
+	r := ptrcallVector2(&mbCanvasLayerGetScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTransform calls the engine's CanvasLayer.get_transform.
 // It reads the property transform.
 func (o *CanvasLayer) GetTransform() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbCanvasLayerGetTransform, o.ptr())
+	r := ptrcallTransform2D(&mbCanvasLayerGetTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFollowingViewport calls the engine's CanvasLayer.is_following_viewport.
 // It reads the property follow_viewport_enable.
 func (o *CanvasLayer) IsFollowingViewport() bool {
-	return ptrcallBool(&mbCanvasLayerIsFollowingViewport, o.ptr())
+	r := ptrcallBool(&mbCanvasLayerIsFollowingViewport, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCustomViewport calls the engine's CanvasLayer.set_custom_viewport.
 // It sets the property custom_viewport.
 func (o *CanvasLayer) SetCustomViewport(viewport NodeClass) {
 	ptrcallVoidOfObject(&mbCanvasLayerSetCustomViewport, o.ptr(), ptrOf(viewport))
+	keepAlive(o)
+	keepAlive(viewport)
 }
 
 // SetFollowViewport calls the engine's CanvasLayer.set_follow_viewport.
 // It sets the property follow_viewport_enable.
 func (o *CanvasLayer) SetFollowViewport(enable bool) {
 	ptrcallVoidOfBool(&mbCanvasLayerSetFollowViewport, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetFollowViewportScale calls the engine's CanvasLayer.set_follow_viewport_scale.
 // It sets the property follow_viewport_scale.
 func (o *CanvasLayer) SetFollowViewportScale(scale float64) {
 	ptrcallVoidOfFloat(&mbCanvasLayerSetFollowViewportScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetLayer calls the engine's CanvasLayer.set_layer.
 // It sets the property layer.
 func (o *CanvasLayer) SetLayer(layer int64) {
 	ptrcallVoidOfInt(&mbCanvasLayerSetLayer, o.ptr(), layer)
+	keepAlive(o)
 }
 
 // SetOffset calls the engine's CanvasLayer.set_offset.
 // It sets the property offset.
 func (o *CanvasLayer) SetOffset(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbCanvasLayerSetOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetRotation calls the engine's CanvasLayer.set_rotation.
 // It sets the property rotation.
 func (o *CanvasLayer) SetRotation(radians float64) {
 	ptrcallVoidOfFloat(&mbCanvasLayerSetRotation, o.ptr(), radians)
+	keepAlive(o)
 }
 
 // SetRotationDegrees calls the engine's CanvasLayer.set_rotation_degrees.
 // It sets the property rotation_degrees.
 func (o *CanvasLayer) SetRotationDegrees(degrees float64) {
 	ptrcallVoidOfFloat(&mbCanvasLayerSetRotationDegrees, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetScale calls the engine's CanvasLayer.set_scale.
 // It sets the property scale.
 func (o *CanvasLayer) SetScale(scale gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbCanvasLayerSetScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetTransform calls the engine's CanvasLayer.set_transform.
 // It sets the property transform.
 func (o *CanvasLayer) SetTransform(transform gdnative.Transform2D) {
 	ptrcallVoidOfTransform2D(&mbCanvasLayerSetTransform, o.ptr(), transform)
+	keepAlive(o)
 }

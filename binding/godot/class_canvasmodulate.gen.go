@@ -36,11 +36,14 @@ var (
 // GetColor calls the engine's CanvasModulate.get_color.
 // It reads the property color.
 func (o *CanvasModulate) GetColor() gdnative.Color {
-	return ptrcallColor(&mbCanvasModulateGetColor, o.ptr())
+	r := ptrcallColor(&mbCanvasModulateGetColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetColor calls the engine's CanvasModulate.set_color.
 // It sets the property color.
 func (o *CanvasModulate) SetColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbCanvasModulateSetColor, o.ptr(), color)
+	keepAlive(o)
 }

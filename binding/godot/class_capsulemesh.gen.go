@@ -42,47 +42,59 @@ var (
 // GetMidHeight calls the engine's CapsuleMesh.get_mid_height.
 // It reads the property mid_height.
 func (o *CapsuleMesh) GetMidHeight() float64 {
-	return ptrcallFloat(&mbCapsuleMeshGetMidHeight, o.ptr())
+	r := ptrcallFloat(&mbCapsuleMeshGetMidHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRadialSegments calls the engine's CapsuleMesh.get_radial_segments.
 // It reads the property radial_segments.
 func (o *CapsuleMesh) GetRadialSegments() int64 {
-	return ptrcallInt(&mbCapsuleMeshGetRadialSegments, o.ptr())
+	r := ptrcallInt(&mbCapsuleMeshGetRadialSegments, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRadius calls the engine's CapsuleMesh.get_radius.
 // It reads the property radius.
 func (o *CapsuleMesh) GetRadius() float64 {
-	return ptrcallFloat(&mbCapsuleMeshGetRadius, o.ptr())
+	r := ptrcallFloat(&mbCapsuleMeshGetRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRings calls the engine's CapsuleMesh.get_rings.
 // It reads the property rings.
 func (o *CapsuleMesh) GetRings() int64 {
-	return ptrcallInt(&mbCapsuleMeshGetRings, o.ptr())
+	r := ptrcallInt(&mbCapsuleMeshGetRings, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetMidHeight calls the engine's CapsuleMesh.set_mid_height.
 // It sets the property mid_height.
 func (o *CapsuleMesh) SetMidHeight(midHeight float64) {
 	ptrcallVoidOfFloat(&mbCapsuleMeshSetMidHeight, o.ptr(), midHeight)
+	keepAlive(o)
 }
 
 // SetRadialSegments calls the engine's CapsuleMesh.set_radial_segments.
 // It sets the property radial_segments.
 func (o *CapsuleMesh) SetRadialSegments(segments int64) {
 	ptrcallVoidOfInt(&mbCapsuleMeshSetRadialSegments, o.ptr(), segments)
+	keepAlive(o)
 }
 
 // SetRadius calls the engine's CapsuleMesh.set_radius.
 // It sets the property radius.
 func (o *CapsuleMesh) SetRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbCapsuleMeshSetRadius, o.ptr(), radius)
+	keepAlive(o)
 }
 
 // SetRings calls the engine's CapsuleMesh.set_rings.
 // It sets the property rings.
 func (o *CapsuleMesh) SetRings(rings int64) {
 	ptrcallVoidOfInt(&mbCapsuleMeshSetRings, o.ptr(), rings)
+	keepAlive(o)
 }

@@ -38,23 +38,29 @@ var (
 // GetHeight calls the engine's CapsuleShape.get_height.
 // It reads the property height.
 func (o *CapsuleShape) GetHeight() float64 {
-	return ptrcallFloat(&mbCapsuleShapeGetHeight, o.ptr())
+	r := ptrcallFloat(&mbCapsuleShapeGetHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRadius calls the engine's CapsuleShape.get_radius.
 // It reads the property radius.
 func (o *CapsuleShape) GetRadius() float64 {
-	return ptrcallFloat(&mbCapsuleShapeGetRadius, o.ptr())
+	r := ptrcallFloat(&mbCapsuleShapeGetRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetHeight calls the engine's CapsuleShape.set_height.
 // It sets the property height.
 func (o *CapsuleShape) SetHeight(height float64) {
 	ptrcallVoidOfFloat(&mbCapsuleShapeSetHeight, o.ptr(), height)
+	keepAlive(o)
 }
 
 // SetRadius calls the engine's CapsuleShape.set_radius.
 // It sets the property radius.
 func (o *CapsuleShape) SetRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbCapsuleShapeSetRadius, o.ptr(), radius)
+	keepAlive(o)
 }

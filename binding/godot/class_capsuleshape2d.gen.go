@@ -38,23 +38,29 @@ var (
 // GetHeight calls the engine's CapsuleShape2D.get_height.
 // It reads the property height.
 func (o *CapsuleShape2D) GetHeight() float64 {
-	return ptrcallFloat(&mbCapsuleShape2DGetHeight, o.ptr())
+	r := ptrcallFloat(&mbCapsuleShape2DGetHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRadius calls the engine's CapsuleShape2D.get_radius.
 // It reads the property radius.
 func (o *CapsuleShape2D) GetRadius() float64 {
-	return ptrcallFloat(&mbCapsuleShape2DGetRadius, o.ptr())
+	r := ptrcallFloat(&mbCapsuleShape2DGetRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetHeight calls the engine's CapsuleShape2D.set_height.
 // It sets the property height.
 func (o *CapsuleShape2D) SetHeight(height float64) {
 	ptrcallVoidOfFloat(&mbCapsuleShape2DSetHeight, o.ptr(), height)
+	keepAlive(o)
 }
 
 // SetRadius calls the engine's CapsuleShape2D.set_radius.
 // It sets the property radius.
 func (o *CapsuleShape2D) SetRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbCapsuleShape2DSetRadius, o.ptr(), radius)
+	keepAlive(o)
 }

@@ -34,11 +34,14 @@ var (
 // IsUsingTopLeft calls the engine's CenterContainer.is_using_top_left.
 // It reads the property use_top_left.
 func (o *CenterContainer) IsUsingTopLeft() bool {
-	return ptrcallBool(&mbCenterContainerIsUsingTopLeft, o.ptr())
+	r := ptrcallBool(&mbCenterContainerIsUsingTopLeft, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetUseTopLeft calls the engine's CenterContainer.set_use_top_left.
 // It sets the property use_top_left.
 func (o *CenterContainer) SetUseTopLeft(enable bool) {
 	ptrcallVoidOfBool(&mbCenterContainerSetUseTopLeft, o.ptr(), enable)
+	keepAlive(o)
 }

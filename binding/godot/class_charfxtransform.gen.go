@@ -52,95 +52,119 @@ var (
 // GetAbsoluteIndex calls the engine's CharFXTransform.get_absolute_index.
 // It reads the property absolute_index.
 func (o *CharFXTransform) GetAbsoluteIndex() int64 {
-	return ptrcallInt(&mbCharFXTransformGetAbsoluteIndex, o.ptr())
+	r := ptrcallInt(&mbCharFXTransformGetAbsoluteIndex, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCharacter calls the engine's CharFXTransform.get_character.
 // It reads the property character.
 func (o *CharFXTransform) GetCharacter() int64 {
-	return ptrcallInt(&mbCharFXTransformGetCharacter, o.ptr())
+	r := ptrcallInt(&mbCharFXTransformGetCharacter, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColor calls the engine's CharFXTransform.get_color.
 // It reads the property color.
 func (o *CharFXTransform) GetColor() gdnative.Color {
-	return ptrcallColor(&mbCharFXTransformGetColor, o.ptr())
+	r := ptrcallColor(&mbCharFXTransformGetColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetElapsedTime calls the engine's CharFXTransform.get_elapsed_time.
 // It reads the property elapsed_time.
 func (o *CharFXTransform) GetElapsedTime() float64 {
-	return ptrcallFloat(&mbCharFXTransformGetElapsedTime, o.ptr())
+	r := ptrcallFloat(&mbCharFXTransformGetElapsedTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEnvironment calls the engine's CharFXTransform.get_environment.
 // It reads the property env.
 func (o *CharFXTransform) GetEnvironment() gdnative.Dictionary {
-	return ptrcallDictionary(&mbCharFXTransformGetEnvironment, o.ptr())
+	r := ptrcallDictionary(&mbCharFXTransformGetEnvironment, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOffset calls the engine's CharFXTransform.get_offset.
 // It reads the property offset.
 func (o *CharFXTransform) GetOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbCharFXTransformGetOffset, o.ptr())
+	r := ptrcallVector2(&mbCharFXTransformGetOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRelativeIndex calls the engine's CharFXTransform.get_relative_index.
 // It reads the property relative_index.
 func (o *CharFXTransform) GetRelativeIndex() int64 {
-	return ptrcallInt(&mbCharFXTransformGetRelativeIndex, o.ptr())
+	r := ptrcallInt(&mbCharFXTransformGetRelativeIndex, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsVisible calls the engine's CharFXTransform.is_visible.
 // It reads the property visible.
 func (o *CharFXTransform) IsVisible() bool {
-	return ptrcallBool(&mbCharFXTransformIsVisible, o.ptr())
+	r := ptrcallBool(&mbCharFXTransformIsVisible, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAbsoluteIndex calls the engine's CharFXTransform.set_absolute_index.
 // It sets the property absolute_index.
 func (o *CharFXTransform) SetAbsoluteIndex(index int64) {
 	ptrcallVoidOfInt(&mbCharFXTransformSetAbsoluteIndex, o.ptr(), index)
+	keepAlive(o)
 }
 
 // SetCharacter calls the engine's CharFXTransform.set_character.
 // It sets the property character.
 func (o *CharFXTransform) SetCharacter(character int64) {
 	ptrcallVoidOfInt(&mbCharFXTransformSetCharacter, o.ptr(), character)
+	keepAlive(o)
 }
 
 // SetColor calls the engine's CharFXTransform.set_color.
 // It sets the property color.
 func (o *CharFXTransform) SetColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbCharFXTransformSetColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetElapsedTime calls the engine's CharFXTransform.set_elapsed_time.
 // It sets the property elapsed_time.
 func (o *CharFXTransform) SetElapsedTime(time float64) {
 	ptrcallVoidOfFloat(&mbCharFXTransformSetElapsedTime, o.ptr(), time)
+	keepAlive(o)
 }
 
 // SetEnvironment calls the engine's CharFXTransform.set_environment.
 // It sets the property env.
 func (o *CharFXTransform) SetEnvironment(environment gdnative.Dictionary) {
 	ptrcallVoidOfDictionary(&mbCharFXTransformSetEnvironment, o.ptr(), environment)
+	keepAlive(o)
 }
 
 // SetOffset calls the engine's CharFXTransform.set_offset.
 // It sets the property offset.
 func (o *CharFXTransform) SetOffset(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbCharFXTransformSetOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetRelativeIndex calls the engine's CharFXTransform.set_relative_index.
 // It sets the property relative_index.
 func (o *CharFXTransform) SetRelativeIndex(index int64) {
 	ptrcallVoidOfInt(&mbCharFXTransformSetRelativeIndex, o.ptr(), index)
+	keepAlive(o)
 }
 
 // SetVisibility calls the engine's CharFXTransform.set_visibility.
 // It sets the property visible.
 func (o *CharFXTransform) SetVisibility(visibility bool) {
 	ptrcallVoidOfBool(&mbCharFXTransformSetVisibility, o.ptr(), visibility)
+	keepAlive(o)
 }

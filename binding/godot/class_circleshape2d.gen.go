@@ -36,11 +36,14 @@ var (
 // GetRadius calls the engine's CircleShape2D.get_radius.
 // It reads the property radius.
 func (o *CircleShape2D) GetRadius() float64 {
-	return ptrcallFloat(&mbCircleShape2DGetRadius, o.ptr())
+	r := ptrcallFloat(&mbCircleShape2DGetRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetRadius calls the engine's CircleShape2D.set_radius.
 // It sets the property radius.
 func (o *CircleShape2D) SetRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbCircleShape2DSetRadius, o.ptr(), radius)
+	keepAlive(o)
 }

@@ -52,102 +52,144 @@ var (
 
 // CanInstance calls the engine's _ClassDB.can_instance.
 func (o *ClassDB_) CanInstance(class string) bool {
-	return ptrcallBoolOfString(&mbClassDBCanInstance, o.ptr(), class)
+	r := ptrcallBoolOfString(&mbClassDBCanInstance, o.ptr(), class)
+	keepAlive(o)
+	return r
 }
 
 // ClassExists calls the engine's _ClassDB.class_exists.
 func (o *ClassDB_) ClassExists(class string) bool {
-	return ptrcallBoolOfString(&mbClassDBClassExists, o.ptr(), class)
+	r := ptrcallBoolOfString(&mbClassDBClassExists, o.ptr(), class)
+	keepAlive(o)
+	return r
 }
 
 // ClassGetCategory calls the engine's _ClassDB.class_get_category.
 func (o *ClassDB_) ClassGetCategory(class string) string {
-	return ptrcallStringOfString(&mbClassDBClassGetCategory, o.ptr(), class)
+	r := ptrcallStringOfString(&mbClassDBClassGetCategory, o.ptr(), class)
+	keepAlive(o)
+	return r
 }
 
 // ClassGetIntegerConstant calls the engine's _ClassDB.class_get_integer_constant.
 func (o *ClassDB_) ClassGetIntegerConstant(class string, name string) int64 {
-	return ptrcallIntOfStringString(&mbClassDBClassGetIntegerConstant, o.ptr(), class, name)
+	r := ptrcallIntOfStringString(&mbClassDBClassGetIntegerConstant, o.ptr(), class, name)
+	keepAlive(o)
+	return r
 }
 
 // ClassGetIntegerConstantList calls the engine's _ClassDB.class_get_integer_constant_list.
 func (o *ClassDB_) ClassGetIntegerConstantList(class string, noInheritance bool) gdnative.PoolStringArray {
-	return ptrcallPoolStringArrayOfStringBool(&mbClassDBClassGetIntegerConstantList, o.ptr(), class, noInheritance)
+	r := ptrcallPoolStringArrayOfStringBool(&mbClassDBClassGetIntegerConstantList, o.ptr(), class, noInheritance)
+	keepAlive(o)
+	return r
 }
 
 // ClassGetMethodList calls the engine's _ClassDB.class_get_method_list.
 func (o *ClassDB_) ClassGetMethodList(class string, noInheritance bool) gdnative.Array {
-	return ptrcallArrayOfStringBool(&mbClassDBClassGetMethodList, o.ptr(), class, noInheritance)
+	r := ptrcallArrayOfStringBool(&mbClassDBClassGetMethodList, o.ptr(), class, noInheritance)
+	keepAlive(o)
+	return r
 }
 
 // ClassGetProperty calls the engine's _ClassDB.class_get_property.
 // The result belongs to the caller, who destroys it.
 func (o *ClassDB_) ClassGetProperty(object ObjectClass, property string) gdnative.Variant {
-	return ptrcallVariantOfObjectString(&mbClassDBClassGetProperty, o.ptr(), ptrOf(object), property)
+	r := ptrcallVariantOfObjectString(&mbClassDBClassGetProperty, o.ptr(), ptrOf(object), property)
+	keepAlive(o)
+	keepAlive(object)
+	return r
 }
 
 // ClassGetPropertyList calls the engine's _ClassDB.class_get_property_list.
 func (o *ClassDB_) ClassGetPropertyList(class string, noInheritance bool) gdnative.Array {
-	return ptrcallArrayOfStringBool(&mbClassDBClassGetPropertyList, o.ptr(), class, noInheritance)
+	r := ptrcallArrayOfStringBool(&mbClassDBClassGetPropertyList, o.ptr(), class, noInheritance)
+	keepAlive(o)
+	return r
 }
 
 // ClassGetSignal calls the engine's _ClassDB.class_get_signal.
 func (o *ClassDB_) ClassGetSignal(class string, signal string) gdnative.Dictionary {
-	return ptrcallDictionaryOfStringString(&mbClassDBClassGetSignal, o.ptr(), class, signal)
+	r := ptrcallDictionaryOfStringString(&mbClassDBClassGetSignal, o.ptr(), class, signal)
+	keepAlive(o)
+	return r
 }
 
 // ClassGetSignalList calls the engine's _ClassDB.class_get_signal_list.
 func (o *ClassDB_) ClassGetSignalList(class string, noInheritance bool) gdnative.Array {
-	return ptrcallArrayOfStringBool(&mbClassDBClassGetSignalList, o.ptr(), class, noInheritance)
+	r := ptrcallArrayOfStringBool(&mbClassDBClassGetSignalList, o.ptr(), class, noInheritance)
+	keepAlive(o)
+	return r
 }
 
 // ClassHasIntegerConstant calls the engine's _ClassDB.class_has_integer_constant.
 func (o *ClassDB_) ClassHasIntegerConstant(class string, name string) bool {
-	return ptrcallBoolOfStringString(&mbClassDBClassHasIntegerConstant, o.ptr(), class, name)
+	r := ptrcallBoolOfStringString(&mbClassDBClassHasIntegerConstant, o.ptr(), class, name)
+	keepAlive(o)
+	return r
 }
 
 // ClassHasMethod calls the engine's _ClassDB.class_has_method.
 func (o *ClassDB_) ClassHasMethod(class string, method string, noInheritance bool) bool {
-	return ptrcallBoolOfStringStringBool(&mbClassDBClassHasMethod, o.ptr(), class, method, noInheritance)
+	r := ptrcallBoolOfStringStringBool(&mbClassDBClassHasMethod, o.ptr(), class, method, noInheritance)
+	keepAlive(o)
+	return r
 }
 
 // ClassHasSignal calls the engine's _ClassDB.class_has_signal.
 func (o *ClassDB_) ClassHasSignal(class string, signal string) bool {
-	return ptrcallBoolOfStringString(&mbClassDBClassHasSignal, o.ptr(), class, signal)
+	r := ptrcallBoolOfStringString(&mbClassDBClassHasSignal, o.ptr(), class, signal)
+	keepAlive(o)
+	return r
 }
 
 // ClassSetProperty calls the engine's _ClassDB.class_set_property.
 func (o *ClassDB_) ClassSetProperty(object ObjectClass, property string, value gdnative.Variant) Error {
-	return Error(ptrcallEnumOfObjectStringVariant(&mbClassDBClassSetProperty, o.ptr(), ptrOf(object), property, value))
+	r := Error(ptrcallEnumOfObjectStringVariant(&mbClassDBClassSetProperty, o.ptr(), ptrOf(object), property, value))
+	keepAlive(o)
+	keepAlive(object)
+	return r
 }
 
 // GetClassList calls the engine's _ClassDB.get_class_list.
 func (o *ClassDB_) GetClassList() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbClassDBGetClassList, o.ptr())
+	r := ptrcallPoolStringArray(&mbClassDBGetClassList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInheritersFromClass calls the engine's _ClassDB.get_inheriters_from_class.
 func (o *ClassDB_) GetInheritersFromClass(class string) gdnative.PoolStringArray {
-	return ptrcallPoolStringArrayOfString(&mbClassDBGetInheritersFromClass, o.ptr(), class)
+	r := ptrcallPoolStringArrayOfString(&mbClassDBGetInheritersFromClass, o.ptr(), class)
+	keepAlive(o)
+	return r
 }
 
 // GetParentClass calls the engine's _ClassDB.get_parent_class.
 func (o *ClassDB_) GetParentClass(class string) string {
-	return ptrcallStringOfString(&mbClassDBGetParentClass, o.ptr(), class)
+	r := ptrcallStringOfString(&mbClassDBGetParentClass, o.ptr(), class)
+	keepAlive(o)
+	return r
 }
 
 // Instance calls the engine's _ClassDB.instance.
 // The result belongs to the caller, who destroys it.
 func (o *ClassDB_) Instance(class string) gdnative.Variant {
-	return ptrcallVariantOfString(&mbClassDBInstance, o.ptr(), class)
+	r := ptrcallVariantOfString(&mbClassDBInstance, o.ptr(), class)
+	keepAlive(o)
+	return r
 }
 
 // IsClassEnabled calls the engine's _ClassDB.is_class_enabled.
 func (o *ClassDB_) IsClassEnabled(class string) bool {
-	return ptrcallBoolOfString(&mbClassDBIsClassEnabled, o.ptr(), class)
+	r := ptrcallBoolOfString(&mbClassDBIsClassEnabled, o.ptr(), class)
+	keepAlive(o)
+	return r
 }
 
 // IsParentClass calls the engine's _ClassDB.is_parent_class.
 func (o *ClassDB_) IsParentClass(class string, inherits string) bool {
-	return ptrcallBoolOfStringString(&mbClassDBIsParentClass, o.ptr(), class, inherits)
+	r := ptrcallBoolOfStringString(&mbClassDBIsParentClass, o.ptr(), class, inherits)
+	keepAlive(o)
+	return r
 }

@@ -61,99 +61,126 @@ var (
 // AddException calls the engine's ClippedCamera.add_exception.
 func (o *ClippedCamera) AddException(node ObjectClass) {
 	ptrcallVoidOfObject(&mbClippedCameraAddException, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // AddExceptionRid calls the engine's ClippedCamera.add_exception_rid.
 func (o *ClippedCamera) AddExceptionRid(rid gdnative.Rid) {
 	ptrcallVoidOfRid(&mbClippedCameraAddExceptionRid, o.ptr(), rid)
+	keepAlive(o)
 }
 
 // ClearExceptions calls the engine's ClippedCamera.clear_exceptions.
 func (o *ClippedCamera) ClearExceptions() {
 	ptrcallVoid(&mbClippedCameraClearExceptions, o.ptr())
+	keepAlive(o)
 }
 
 // GetClipOffset calls the engine's ClippedCamera.get_clip_offset.
 func (o *ClippedCamera) GetClipOffset() float64 {
-	return ptrcallFloat(&mbClippedCameraGetClipOffset, o.ptr())
+	r := ptrcallFloat(&mbClippedCameraGetClipOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMask calls the engine's ClippedCamera.get_collision_mask.
 // It reads the property collision_mask.
 func (o *ClippedCamera) GetCollisionMask() int64 {
-	return ptrcallInt(&mbClippedCameraGetCollisionMask, o.ptr())
+	r := ptrcallInt(&mbClippedCameraGetCollisionMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMaskBit calls the engine's ClippedCamera.get_collision_mask_bit.
 func (o *ClippedCamera) GetCollisionMaskBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbClippedCameraGetCollisionMaskBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbClippedCameraGetCollisionMaskBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetMargin calls the engine's ClippedCamera.get_margin.
 // It reads the property margin.
 func (o *ClippedCamera) GetMargin() float64 {
-	return ptrcallFloat(&mbClippedCameraGetMargin, o.ptr())
+	r := ptrcallFloat(&mbClippedCameraGetMargin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProcessMode calls the engine's ClippedCamera.get_process_mode.
 // It reads the property process_mode.
 func (o *ClippedCamera) GetProcessMode() ClippedCameraProcessMode {
-	return ClippedCameraProcessMode(ptrcallEnum(&mbClippedCameraGetProcessMode, o.ptr()))
+	r := ClippedCameraProcessMode(ptrcallEnum(&mbClippedCameraGetProcessMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsClipToAreasEnabled calls the engine's ClippedCamera.is_clip_to_areas_enabled.
 // It reads the property clip_to_areas.
 func (o *ClippedCamera) IsClipToAreasEnabled() bool {
-	return ptrcallBool(&mbClippedCameraIsClipToAreasEnabled, o.ptr())
+	r := ptrcallBool(&mbClippedCameraIsClipToAreasEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsClipToBodiesEnabled calls the engine's ClippedCamera.is_clip_to_bodies_enabled.
 // It reads the property clip_to_bodies.
 func (o *ClippedCamera) IsClipToBodiesEnabled() bool {
-	return ptrcallBool(&mbClippedCameraIsClipToBodiesEnabled, o.ptr())
+	r := ptrcallBool(&mbClippedCameraIsClipToBodiesEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RemoveException calls the engine's ClippedCamera.remove_exception.
 func (o *ClippedCamera) RemoveException(node ObjectClass) {
 	ptrcallVoidOfObject(&mbClippedCameraRemoveException, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // RemoveExceptionRid calls the engine's ClippedCamera.remove_exception_rid.
 func (o *ClippedCamera) RemoveExceptionRid(rid gdnative.Rid) {
 	ptrcallVoidOfRid(&mbClippedCameraRemoveExceptionRid, o.ptr(), rid)
+	keepAlive(o)
 }
 
 // SetClipToAreas calls the engine's ClippedCamera.set_clip_to_areas.
 // It sets the property clip_to_areas.
 func (o *ClippedCamera) SetClipToAreas(enable bool) {
 	ptrcallVoidOfBool(&mbClippedCameraSetClipToAreas, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetClipToBodies calls the engine's ClippedCamera.set_clip_to_bodies.
 // It sets the property clip_to_bodies.
 func (o *ClippedCamera) SetClipToBodies(enable bool) {
 	ptrcallVoidOfBool(&mbClippedCameraSetClipToBodies, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCollisionMask calls the engine's ClippedCamera.set_collision_mask.
 // It sets the property collision_mask.
 func (o *ClippedCamera) SetCollisionMask(mask int64) {
 	ptrcallVoidOfInt(&mbClippedCameraSetCollisionMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetCollisionMaskBit calls the engine's ClippedCamera.set_collision_mask_bit.
 func (o *ClippedCamera) SetCollisionMaskBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbClippedCameraSetCollisionMaskBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetMargin calls the engine's ClippedCamera.set_margin.
 // It sets the property margin.
 func (o *ClippedCamera) SetMargin(margin float64) {
 	ptrcallVoidOfFloat(&mbClippedCameraSetMargin, o.ptr(), margin)
+	keepAlive(o)
 }
 
 // SetProcessMode calls the engine's ClippedCamera.set_process_mode.
 // It sets the property process_mode.
 func (o *ClippedCamera) SetProcessMode(processMode int64) {
 	ptrcallVoidOfInt(&mbClippedCameraSetProcessMode, o.ptr(), processMode)
+	keepAlive(o)
 }

@@ -53,104 +53,138 @@ var (
 
 // CreateShapeOwner calls the engine's CollisionObject.create_shape_owner.
 func (o *CollisionObject) CreateShapeOwner(owner ObjectClass) int64 {
-	return ptrcallIntOfObject(&mbCollisionObjectCreateShapeOwner, o.ptr(), ptrOf(owner))
+	r := ptrcallIntOfObject(&mbCollisionObjectCreateShapeOwner, o.ptr(), ptrOf(owner))
+	keepAlive(o)
+	keepAlive(owner)
+	return r
 }
 
 // GetCaptureInputOnDrag calls the engine's CollisionObject.get_capture_input_on_drag.
 // It reads the property input_capture_on_drag.
 func (o *CollisionObject) GetCaptureInputOnDrag() bool {
-	return ptrcallBool(&mbCollisionObjectGetCaptureInputOnDrag, o.ptr())
+	r := ptrcallBool(&mbCollisionObjectGetCaptureInputOnDrag, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRid calls the engine's CollisionObject.get_rid.
 func (o *CollisionObject) GetRid() gdnative.Rid {
-	return ptrcallRid(&mbCollisionObjectGetRid, o.ptr())
+	r := ptrcallRid(&mbCollisionObjectGetRid, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetShapeOwners calls the engine's CollisionObject.get_shape_owners.
 func (o *CollisionObject) GetShapeOwners() gdnative.Array {
-	return ptrcallArray(&mbCollisionObjectGetShapeOwners, o.ptr())
+	r := ptrcallArray(&mbCollisionObjectGetShapeOwners, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRayPickable calls the engine's CollisionObject.is_ray_pickable.
 // It reads the property input_ray_pickable.
 func (o *CollisionObject) IsRayPickable() bool {
-	return ptrcallBool(&mbCollisionObjectIsRayPickable, o.ptr())
+	r := ptrcallBool(&mbCollisionObjectIsRayPickable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsShapeOwnerDisabled calls the engine's CollisionObject.is_shape_owner_disabled.
 func (o *CollisionObject) IsShapeOwnerDisabled(ownerId int64) bool {
-	return ptrcallBoolOfInt(&mbCollisionObjectIsShapeOwnerDisabled, o.ptr(), ownerId)
+	r := ptrcallBoolOfInt(&mbCollisionObjectIsShapeOwnerDisabled, o.ptr(), ownerId)
+	keepAlive(o)
+	return r
 }
 
 // RemoveShapeOwner calls the engine's CollisionObject.remove_shape_owner.
 func (o *CollisionObject) RemoveShapeOwner(ownerId int64) {
 	ptrcallVoidOfInt(&mbCollisionObjectRemoveShapeOwner, o.ptr(), ownerId)
+	keepAlive(o)
 }
 
 // SetCaptureInputOnDrag calls the engine's CollisionObject.set_capture_input_on_drag.
 // It sets the property input_capture_on_drag.
 func (o *CollisionObject) SetCaptureInputOnDrag(enable bool) {
 	ptrcallVoidOfBool(&mbCollisionObjectSetCaptureInputOnDrag, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetRayPickable calls the engine's CollisionObject.set_ray_pickable.
 // It sets the property input_ray_pickable.
 func (o *CollisionObject) SetRayPickable(rayPickable bool) {
 	ptrcallVoidOfBool(&mbCollisionObjectSetRayPickable, o.ptr(), rayPickable)
+	keepAlive(o)
 }
 
 // ShapeFindOwner calls the engine's CollisionObject.shape_find_owner.
 func (o *CollisionObject) ShapeFindOwner(shapeIndex int64) int64 {
-	return ptrcallIntOfInt(&mbCollisionObjectShapeFindOwner, o.ptr(), shapeIndex)
+	r := ptrcallIntOfInt(&mbCollisionObjectShapeFindOwner, o.ptr(), shapeIndex)
+	keepAlive(o)
+	return r
 }
 
 // ShapeOwnerAddShape calls the engine's CollisionObject.shape_owner_add_shape.
 func (o *CollisionObject) ShapeOwnerAddShape(ownerId int64, shape ShapeClass) {
 	ptrcallVoidOfIntObject(&mbCollisionObjectShapeOwnerAddShape, o.ptr(), ownerId, ptrOf(shape))
+	keepAlive(o)
+	keepAlive(shape)
 }
 
 // ShapeOwnerClearShapes calls the engine's CollisionObject.shape_owner_clear_shapes.
 func (o *CollisionObject) ShapeOwnerClearShapes(ownerId int64) {
 	ptrcallVoidOfInt(&mbCollisionObjectShapeOwnerClearShapes, o.ptr(), ownerId)
+	keepAlive(o)
 }
 
 // ShapeOwnerGetOwner calls the engine's CollisionObject.shape_owner_get_owner.
 func (o *CollisionObject) ShapeOwnerGetOwner(ownerId int64) *Object {
-	return wrapObject[Object](ptrcallObjectOfInt(&mbCollisionObjectShapeOwnerGetOwner, o.ptr(), ownerId))
+	r := wrapObject[Object](ptrcallObjectOfInt(&mbCollisionObjectShapeOwnerGetOwner, o.ptr(), ownerId))
+	keepAlive(o)
+	return r
 }
 
 // ShapeOwnerGetShape calls the engine's CollisionObject.shape_owner_get_shape.
 func (o *CollisionObject) ShapeOwnerGetShape(ownerId int64, shapeId int64) *Shape {
-	return wrapReference[Shape](ptrcallObjectOfIntInt(&mbCollisionObjectShapeOwnerGetShape, o.ptr(), ownerId, shapeId))
+	r := wrapReference[Shape](ptrcallObjectOfIntInt(&mbCollisionObjectShapeOwnerGetShape, o.ptr(), ownerId, shapeId))
+	keepAlive(o)
+	return r
 }
 
 // ShapeOwnerGetShapeCount calls the engine's CollisionObject.shape_owner_get_shape_count.
 func (o *CollisionObject) ShapeOwnerGetShapeCount(ownerId int64) int64 {
-	return ptrcallIntOfInt(&mbCollisionObjectShapeOwnerGetShapeCount, o.ptr(), ownerId)
+	r := ptrcallIntOfInt(&mbCollisionObjectShapeOwnerGetShapeCount, o.ptr(), ownerId)
+	keepAlive(o)
+	return r
 }
 
 // ShapeOwnerGetShapeIndex calls the engine's CollisionObject.shape_owner_get_shape_index.
 func (o *CollisionObject) ShapeOwnerGetShapeIndex(ownerId int64, shapeId int64) int64 {
-	return ptrcallIntOfIntInt(&mbCollisionObjectShapeOwnerGetShapeIndex, o.ptr(), ownerId, shapeId)
+	r := ptrcallIntOfIntInt(&mbCollisionObjectShapeOwnerGetShapeIndex, o.ptr(), ownerId, shapeId)
+	keepAlive(o)
+	return r
 }
 
 // ShapeOwnerGetTransform calls the engine's CollisionObject.shape_owner_get_transform.
 func (o *CollisionObject) ShapeOwnerGetTransform(ownerId int64) gdnative.Transform {
-	return ptrcallTransformOfInt(&mbCollisionObjectShapeOwnerGetTransform, o.ptr(), ownerId)
+	r := ptrcallTransformOfInt(&mbCollisionObjectShapeOwnerGetTransform, o.ptr(), ownerId)
+	keepAlive(o)
+	return r
 }
 
 // ShapeOwnerRemoveShape calls the engine's CollisionObject.shape_owner_remove_shape.
 func (o *CollisionObject) ShapeOwnerRemoveShape(ownerId int64, shapeId int64) {
 	ptrcallVoidOfIntInt(&mbCollisionObjectShapeOwnerRemoveShape, o.ptr(), ownerId, shapeId)
+	keepAlive(o)
 }
 
 // ShapeOwnerSetDisabled calls the engine's CollisionObject.shape_owner_set_disabled.
 func (o *CollisionObject) ShapeOwnerSetDisabled(ownerId int64, disabled bool) {
 	ptrcallVoidOfIntBool(&mbCollisionObjectShapeOwnerSetDisabled, o.ptr(), ownerId, disabled)
+	keepAlive(o)
 }
 
 // ShapeOwnerSetTransform calls the engine's CollisionObject.shape_owner_set_transform.
 func (o *CollisionObject) ShapeOwnerSetTransform(ownerId int64, transform gdnative.Transform) {
 	ptrcallVoidOfIntTransform(&mbCollisionObjectShapeOwnerSetTransform, o.ptr(), ownerId, transform)
+	keepAlive(o)
 }

@@ -55,112 +55,149 @@ var (
 
 // CreateShapeOwner calls the engine's CollisionObject2D.create_shape_owner.
 func (o *CollisionObject2D) CreateShapeOwner(owner ObjectClass) int64 {
-	return ptrcallIntOfObject(&mbCollisionObject2DCreateShapeOwner, o.ptr(), ptrOf(owner))
+	r := ptrcallIntOfObject(&mbCollisionObject2DCreateShapeOwner, o.ptr(), ptrOf(owner))
+	keepAlive(o)
+	keepAlive(owner)
+	return r
 }
 
 // GetRid calls the engine's CollisionObject2D.get_rid.
 func (o *CollisionObject2D) GetRid() gdnative.Rid {
-	return ptrcallRid(&mbCollisionObject2DGetRid, o.ptr())
+	r := ptrcallRid(&mbCollisionObject2DGetRid, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetShapeOwnerOneWayCollisionMargin calls the engine's CollisionObject2D.get_shape_owner_one_way_collision_margin.
 func (o *CollisionObject2D) GetShapeOwnerOneWayCollisionMargin(ownerId int64) float64 {
-	return ptrcallFloatOfInt(&mbCollisionObject2DGetShapeOwnerOneWayCollisionMargin, o.ptr(), ownerId)
+	r := ptrcallFloatOfInt(&mbCollisionObject2DGetShapeOwnerOneWayCollisionMargin, o.ptr(), ownerId)
+	keepAlive(o)
+	return r
 }
 
 // GetShapeOwners calls the engine's CollisionObject2D.get_shape_owners.
 func (o *CollisionObject2D) GetShapeOwners() gdnative.Array {
-	return ptrcallArray(&mbCollisionObject2DGetShapeOwners, o.ptr())
+	r := ptrcallArray(&mbCollisionObject2DGetShapeOwners, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPickable calls the engine's CollisionObject2D.is_pickable.
 // It reads the property input_pickable.
 func (o *CollisionObject2D) IsPickable() bool {
-	return ptrcallBool(&mbCollisionObject2DIsPickable, o.ptr())
+	r := ptrcallBool(&mbCollisionObject2DIsPickable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsShapeOwnerDisabled calls the engine's CollisionObject2D.is_shape_owner_disabled.
 func (o *CollisionObject2D) IsShapeOwnerDisabled(ownerId int64) bool {
-	return ptrcallBoolOfInt(&mbCollisionObject2DIsShapeOwnerDisabled, o.ptr(), ownerId)
+	r := ptrcallBoolOfInt(&mbCollisionObject2DIsShapeOwnerDisabled, o.ptr(), ownerId)
+	keepAlive(o)
+	return r
 }
 
 // IsShapeOwnerOneWayCollisionEnabled calls the engine's CollisionObject2D.is_shape_owner_one_way_collision_enabled.
 func (o *CollisionObject2D) IsShapeOwnerOneWayCollisionEnabled(ownerId int64) bool {
-	return ptrcallBoolOfInt(&mbCollisionObject2DIsShapeOwnerOneWayCollisionEnabled, o.ptr(), ownerId)
+	r := ptrcallBoolOfInt(&mbCollisionObject2DIsShapeOwnerOneWayCollisionEnabled, o.ptr(), ownerId)
+	keepAlive(o)
+	return r
 }
 
 // RemoveShapeOwner calls the engine's CollisionObject2D.remove_shape_owner.
 func (o *CollisionObject2D) RemoveShapeOwner(ownerId int64) {
 	ptrcallVoidOfInt(&mbCollisionObject2DRemoveShapeOwner, o.ptr(), ownerId)
+	keepAlive(o)
 }
 
 // SetPickable calls the engine's CollisionObject2D.set_pickable.
 // It sets the property input_pickable.
 func (o *CollisionObject2D) SetPickable(enabled bool) {
 	ptrcallVoidOfBool(&mbCollisionObject2DSetPickable, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // ShapeFindOwner calls the engine's CollisionObject2D.shape_find_owner.
 func (o *CollisionObject2D) ShapeFindOwner(shapeIndex int64) int64 {
-	return ptrcallIntOfInt(&mbCollisionObject2DShapeFindOwner, o.ptr(), shapeIndex)
+	r := ptrcallIntOfInt(&mbCollisionObject2DShapeFindOwner, o.ptr(), shapeIndex)
+	keepAlive(o)
+	return r
 }
 
 // ShapeOwnerAddShape calls the engine's CollisionObject2D.shape_owner_add_shape.
 func (o *CollisionObject2D) ShapeOwnerAddShape(ownerId int64, shape Shape2DClass) {
 	ptrcallVoidOfIntObject(&mbCollisionObject2DShapeOwnerAddShape, o.ptr(), ownerId, ptrOf(shape))
+	keepAlive(o)
+	keepAlive(shape)
 }
 
 // ShapeOwnerClearShapes calls the engine's CollisionObject2D.shape_owner_clear_shapes.
 func (o *CollisionObject2D) ShapeOwnerClearShapes(ownerId int64) {
 	ptrcallVoidOfInt(&mbCollisionObject2DShapeOwnerClearShapes, o.ptr(), ownerId)
+	keepAlive(o)
 }
 
 // ShapeOwnerGetOwner calls the engine's CollisionObject2D.shape_owner_get_owner.
 func (o *CollisionObject2D) ShapeOwnerGetOwner(ownerId int64) *Object {
-	return wrapObject[Object](ptrcallObjectOfInt(&mbCollisionObject2DShapeOwnerGetOwner, o.ptr(), ownerId))
+	r := wrapObject[Object](ptrcallObjectOfInt(&mbCollisionObject2DShapeOwnerGetOwner, o.ptr(), ownerId))
+	keepAlive(o)
+	return r
 }
 
 // ShapeOwnerGetShape calls the engine's CollisionObject2D.shape_owner_get_shape.
 func (o *CollisionObject2D) ShapeOwnerGetShape(ownerId int64, shapeId int64) *Shape2D {
-	return wrapReference[Shape2D](ptrcallObjectOfIntInt(&mbCollisionObject2DShapeOwnerGetShape, o.ptr(), ownerId, shapeId))
+	r := wrapReference[Shape2D](ptrcallObjectOfIntInt(&mbCollisionObject2DShapeOwnerGetShape, o.ptr(), ownerId, shapeId))
+	keepAlive(o)
+	return r
 }
 
 // ShapeOwnerGetShapeCount calls the engine's CollisionObject2D.shape_owner_get_shape_count.
 func (o *CollisionObject2D) ShapeOwnerGetShapeCount(ownerId int64) int64 {
-	return ptrcallIntOfInt(&mbCollisionObject2DShapeOwnerGetShapeCount, o.ptr(), ownerId)
+	r := ptrcallIntOfInt(&mbCollisionObject2DShapeOwnerGetShapeCount, o.ptr(), ownerId)
+	keepAlive(o)
+	return r
 }
 
 // ShapeOwnerGetShapeIndex calls the engine's CollisionObject2D.shape_owner_get_shape_index.
 func (o *CollisionObject2D) ShapeOwnerGetShapeIndex(ownerId int64, shapeId int64) int64 {
-	return ptrcallIntOfIntInt(&mbCollisionObject2DShapeOwnerGetShapeIndex, o.ptr(), ownerId, shapeId)
+	r := ptrcallIntOfIntInt(&mbCollisionObject2DShapeOwnerGetShapeIndex, o.ptr(), ownerId, shapeId)
+	keepAlive(o)
+	return r
 }
 
 // ShapeOwnerGetTransform calls the engine's CollisionObject2D.shape_owner_get_transform.
 func (o *CollisionObject2D) ShapeOwnerGetTransform(ownerId int64) gdnative.Transform2D {
-	return ptrcallTransform2DOfInt(&mbCollisionObject2DShapeOwnerGetTransform, o.ptr(), ownerId)
+	r := ptrcallTransform2DOfInt(&mbCollisionObject2DShapeOwnerGetTransform, o.ptr(), ownerId)
+	keepAlive(o)
+	return r
 }
 
 // ShapeOwnerRemoveShape calls the engine's CollisionObject2D.shape_owner_remove_shape.
 func (o *CollisionObject2D) ShapeOwnerRemoveShape(ownerId int64, shapeId int64) {
 	ptrcallVoidOfIntInt(&mbCollisionObject2DShapeOwnerRemoveShape, o.ptr(), ownerId, shapeId)
+	keepAlive(o)
 }
 
 // ShapeOwnerSetDisabled calls the engine's CollisionObject2D.shape_owner_set_disabled.
 func (o *CollisionObject2D) ShapeOwnerSetDisabled(ownerId int64, disabled bool) {
 	ptrcallVoidOfIntBool(&mbCollisionObject2DShapeOwnerSetDisabled, o.ptr(), ownerId, disabled)
+	keepAlive(o)
 }
 
 // ShapeOwnerSetOneWayCollision calls the engine's CollisionObject2D.shape_owner_set_one_way_collision.
 func (o *CollisionObject2D) ShapeOwnerSetOneWayCollision(ownerId int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbCollisionObject2DShapeOwnerSetOneWayCollision, o.ptr(), ownerId, enable)
+	keepAlive(o)
 }
 
 // ShapeOwnerSetOneWayCollisionMargin calls the engine's CollisionObject2D.shape_owner_set_one_way_collision_margin.
 func (o *CollisionObject2D) ShapeOwnerSetOneWayCollisionMargin(ownerId int64, margin float64) {
 	ptrcallVoidOfIntFloat(&mbCollisionObject2DShapeOwnerSetOneWayCollisionMargin, o.ptr(), ownerId, margin)
+	keepAlive(o)
 }
 
 // ShapeOwnerSetTransform calls the engine's CollisionObject2D.shape_owner_set_transform.
 func (o *CollisionObject2D) ShapeOwnerSetTransform(ownerId int64, transform gdnative.Transform2D) {
 	ptrcallVoidOfIntTransform2D(&mbCollisionObject2DShapeOwnerSetTransform, o.ptr(), ownerId, transform)
+	keepAlive(o)
 }

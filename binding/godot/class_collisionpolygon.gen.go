@@ -40,35 +40,44 @@ var (
 // GetDepth calls the engine's CollisionPolygon.get_depth.
 // It reads the property depth.
 func (o *CollisionPolygon) GetDepth() float64 {
-	return ptrcallFloat(&mbCollisionPolygonGetDepth, o.ptr())
+	r := ptrcallFloat(&mbCollisionPolygonGetDepth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPolygon calls the engine's CollisionPolygon.get_polygon.
 // It reads the property polygon.
 func (o *CollisionPolygon) GetPolygon() gdnative.PoolVector2Array {
-	return ptrcallPoolVector2Array(&mbCollisionPolygonGetPolygon, o.ptr())
+	r := ptrcallPoolVector2Array(&mbCollisionPolygonGetPolygon, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDisabled calls the engine's CollisionPolygon.is_disabled.
 // It reads the property disabled.
 func (o *CollisionPolygon) IsDisabled() bool {
-	return ptrcallBool(&mbCollisionPolygonIsDisabled, o.ptr())
+	r := ptrcallBool(&mbCollisionPolygonIsDisabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDepth calls the engine's CollisionPolygon.set_depth.
 // It sets the property depth.
 func (o *CollisionPolygon) SetDepth(depth float64) {
 	ptrcallVoidOfFloat(&mbCollisionPolygonSetDepth, o.ptr(), depth)
+	keepAlive(o)
 }
 
 // SetDisabled calls the engine's CollisionPolygon.set_disabled.
 // It sets the property disabled.
 func (o *CollisionPolygon) SetDisabled(disabled bool) {
 	ptrcallVoidOfBool(&mbCollisionPolygonSetDisabled, o.ptr(), disabled)
+	keepAlive(o)
 }
 
 // SetPolygon calls the engine's CollisionPolygon.set_polygon.
 // It sets the property polygon.
 func (o *CollisionPolygon) SetPolygon(polygon gdnative.PoolVector2Array) {
 	ptrcallVoidOfPoolVector2Array(&mbCollisionPolygonSetPolygon, o.ptr(), polygon)
+	keepAlive(o)
 }

@@ -53,59 +53,74 @@ var (
 // GetBuildMode calls the engine's CollisionPolygon2D.get_build_mode.
 // It reads the property build_mode.
 func (o *CollisionPolygon2D) GetBuildMode() CollisionPolygon2DBuildMode {
-	return CollisionPolygon2DBuildMode(ptrcallEnum(&mbCollisionPolygon2DGetBuildMode, o.ptr()))
+	r := CollisionPolygon2DBuildMode(ptrcallEnum(&mbCollisionPolygon2DGetBuildMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetOneWayCollisionMargin calls the engine's CollisionPolygon2D.get_one_way_collision_margin.
 // It reads the property one_way_collision_margin.
 func (o *CollisionPolygon2D) GetOneWayCollisionMargin() float64 {
-	return ptrcallFloat(&mbCollisionPolygon2DGetOneWayCollisionMargin, o.ptr())
+	r := ptrcallFloat(&mbCollisionPolygon2DGetOneWayCollisionMargin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPolygon calls the engine's CollisionPolygon2D.get_polygon.
 // It reads the property polygon.
 func (o *CollisionPolygon2D) GetPolygon() gdnative.PoolVector2Array {
-	return ptrcallPoolVector2Array(&mbCollisionPolygon2DGetPolygon, o.ptr())
+	r := ptrcallPoolVector2Array(&mbCollisionPolygon2DGetPolygon, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDisabled calls the engine's CollisionPolygon2D.is_disabled.
 // It reads the property disabled.
 func (o *CollisionPolygon2D) IsDisabled() bool {
-	return ptrcallBool(&mbCollisionPolygon2DIsDisabled, o.ptr())
+	r := ptrcallBool(&mbCollisionPolygon2DIsDisabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOneWayCollisionEnabled calls the engine's CollisionPolygon2D.is_one_way_collision_enabled.
 // It reads the property one_way_collision.
 func (o *CollisionPolygon2D) IsOneWayCollisionEnabled() bool {
-	return ptrcallBool(&mbCollisionPolygon2DIsOneWayCollisionEnabled, o.ptr())
+	r := ptrcallBool(&mbCollisionPolygon2DIsOneWayCollisionEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBuildMode calls the engine's CollisionPolygon2D.set_build_mode.
 // It sets the property build_mode.
 func (o *CollisionPolygon2D) SetBuildMode(buildMode int64) {
 	ptrcallVoidOfInt(&mbCollisionPolygon2DSetBuildMode, o.ptr(), buildMode)
+	keepAlive(o)
 }
 
 // SetDisabled calls the engine's CollisionPolygon2D.set_disabled.
 // It sets the property disabled.
 func (o *CollisionPolygon2D) SetDisabled(disabled bool) {
 	ptrcallVoidOfBool(&mbCollisionPolygon2DSetDisabled, o.ptr(), disabled)
+	keepAlive(o)
 }
 
 // SetOneWayCollision calls the engine's CollisionPolygon2D.set_one_way_collision.
 // It sets the property one_way_collision.
 func (o *CollisionPolygon2D) SetOneWayCollision(enabled bool) {
 	ptrcallVoidOfBool(&mbCollisionPolygon2DSetOneWayCollision, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetOneWayCollisionMargin calls the engine's CollisionPolygon2D.set_one_way_collision_margin.
 // It sets the property one_way_collision_margin.
 func (o *CollisionPolygon2D) SetOneWayCollisionMargin(margin float64) {
 	ptrcallVoidOfFloat(&mbCollisionPolygon2DSetOneWayCollisionMargin, o.ptr(), margin)
+	keepAlive(o)
 }
 
 // SetPolygon calls the engine's CollisionPolygon2D.set_polygon.
 // It sets the property polygon.
 func (o *CollisionPolygon2D) SetPolygon(polygon gdnative.PoolVector2Array) {
 	ptrcallVoidOfPoolVector2Array(&mbCollisionPolygon2DSetPolygon, o.ptr(), polygon)
+	keepAlive(o)
 }

@@ -38,33 +38,43 @@ var (
 // GetShape calls the engine's CollisionShape.get_shape.
 // It reads the property shape.
 func (o *CollisionShape) GetShape() *Shape {
-	return wrapReference[Shape](ptrcallObject(&mbCollisionShapeGetShape, o.ptr()))
+	r := wrapReference[Shape](ptrcallObject(&mbCollisionShapeGetShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsDisabled calls the engine's CollisionShape.is_disabled.
 // It reads the property disabled.
 func (o *CollisionShape) IsDisabled() bool {
-	return ptrcallBool(&mbCollisionShapeIsDisabled, o.ptr())
+	r := ptrcallBool(&mbCollisionShapeIsDisabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MakeConvexFromBrothers calls the engine's CollisionShape.make_convex_from_brothers.
 func (o *CollisionShape) MakeConvexFromBrothers() {
 	ptrcallVoid(&mbCollisionShapeMakeConvexFromBrothers, o.ptr())
+	keepAlive(o)
 }
 
 // ResourceChanged calls the engine's CollisionShape.resource_changed.
 func (o *CollisionShape) ResourceChanged(resource ResourceClass) {
 	ptrcallVoidOfObject(&mbCollisionShapeResourceChanged, o.ptr(), ptrOf(resource))
+	keepAlive(o)
+	keepAlive(resource)
 }
 
 // SetDisabled calls the engine's CollisionShape.set_disabled.
 // It sets the property disabled.
 func (o *CollisionShape) SetDisabled(enable bool) {
 	ptrcallVoidOfBool(&mbCollisionShapeSetDisabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetShape calls the engine's CollisionShape.set_shape.
 // It sets the property shape.
 func (o *CollisionShape) SetShape(shape ShapeClass) {
 	ptrcallVoidOfObject(&mbCollisionShapeSetShape, o.ptr(), ptrOf(shape))
+	keepAlive(o)
+	keepAlive(shape)
 }

@@ -40,47 +40,60 @@ var (
 // GetOneWayCollisionMargin calls the engine's CollisionShape2D.get_one_way_collision_margin.
 // It reads the property one_way_collision_margin.
 func (o *CollisionShape2D) GetOneWayCollisionMargin() float64 {
-	return ptrcallFloat(&mbCollisionShape2DGetOneWayCollisionMargin, o.ptr())
+	r := ptrcallFloat(&mbCollisionShape2DGetOneWayCollisionMargin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetShape calls the engine's CollisionShape2D.get_shape.
 // It reads the property shape.
 func (o *CollisionShape2D) GetShape() *Shape2D {
-	return wrapReference[Shape2D](ptrcallObject(&mbCollisionShape2DGetShape, o.ptr()))
+	r := wrapReference[Shape2D](ptrcallObject(&mbCollisionShape2DGetShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsDisabled calls the engine's CollisionShape2D.is_disabled.
 // It reads the property disabled.
 func (o *CollisionShape2D) IsDisabled() bool {
-	return ptrcallBool(&mbCollisionShape2DIsDisabled, o.ptr())
+	r := ptrcallBool(&mbCollisionShape2DIsDisabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOneWayCollisionEnabled calls the engine's CollisionShape2D.is_one_way_collision_enabled.
 // It reads the property one_way_collision.
 func (o *CollisionShape2D) IsOneWayCollisionEnabled() bool {
-	return ptrcallBool(&mbCollisionShape2DIsOneWayCollisionEnabled, o.ptr())
+	r := ptrcallBool(&mbCollisionShape2DIsOneWayCollisionEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDisabled calls the engine's CollisionShape2D.set_disabled.
 // It sets the property disabled.
 func (o *CollisionShape2D) SetDisabled(disabled bool) {
 	ptrcallVoidOfBool(&mbCollisionShape2DSetDisabled, o.ptr(), disabled)
+	keepAlive(o)
 }
 
 // SetOneWayCollision calls the engine's CollisionShape2D.set_one_way_collision.
 // It sets the property one_way_collision.
 func (o *CollisionShape2D) SetOneWayCollision(enabled bool) {
 	ptrcallVoidOfBool(&mbCollisionShape2DSetOneWayCollision, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetOneWayCollisionMargin calls the engine's CollisionShape2D.set_one_way_collision_margin.
 // It sets the property one_way_collision_margin.
 func (o *CollisionShape2D) SetOneWayCollisionMargin(margin float64) {
 	ptrcallVoidOfFloat(&mbCollisionShape2DSetOneWayCollisionMargin, o.ptr(), margin)
+	keepAlive(o)
 }
 
 // SetShape calls the engine's CollisionShape2D.set_shape.
 // It sets the property shape.
 func (o *CollisionShape2D) SetShape(shape Shape2DClass) {
 	ptrcallVoidOfObject(&mbCollisionShape2DSetShape, o.ptr(), ptrOf(shape))
+	keepAlive(o)
+	keepAlive(shape)
 }

@@ -58,98 +58,123 @@ var (
 // AddPreset calls the engine's ColorPicker.add_preset.
 func (o *ColorPicker) AddPreset(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbColorPickerAddPreset, o.ptr(), color)
+	keepAlive(o)
 }
 
 // ArePresetsEnabled calls the engine's ColorPicker.are_presets_enabled.
 // It reads the property presets_enabled.
 func (o *ColorPicker) ArePresetsEnabled() bool {
-	return ptrcallBool(&mbColorPickerArePresetsEnabled, o.ptr())
+	r := ptrcallBool(&mbColorPickerArePresetsEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // ArePresetsVisible calls the engine's ColorPicker.are_presets_visible.
 // It reads the property presets_visible.
 func (o *ColorPicker) ArePresetsVisible() bool {
-	return ptrcallBool(&mbColorPickerArePresetsVisible, o.ptr())
+	r := ptrcallBool(&mbColorPickerArePresetsVisible, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // ErasePreset calls the engine's ColorPicker.erase_preset.
 func (o *ColorPicker) ErasePreset(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbColorPickerErasePreset, o.ptr(), color)
+	keepAlive(o)
 }
 
 // GetPickColor calls the engine's ColorPicker.get_pick_color.
 // It reads the property color.
 func (o *ColorPicker) GetPickColor() gdnative.Color {
-	return ptrcallColor(&mbColorPickerGetPickColor, o.ptr())
+	r := ptrcallColor(&mbColorPickerGetPickColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPresets calls the engine's ColorPicker.get_presets.
 func (o *ColorPicker) GetPresets() gdnative.PoolColorArray {
-	return ptrcallPoolColorArray(&mbColorPickerGetPresets, o.ptr())
+	r := ptrcallPoolColorArray(&mbColorPickerGetPresets, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDeferredMode calls the engine's ColorPicker.is_deferred_mode.
 // It reads the property deferred_mode.
 func (o *ColorPicker) IsDeferredMode() bool {
-	return ptrcallBool(&mbColorPickerIsDeferredMode, o.ptr())
+	r := ptrcallBool(&mbColorPickerIsDeferredMode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEditingAlpha calls the engine's ColorPicker.is_editing_alpha.
 // It reads the property edit_alpha.
 func (o *ColorPicker) IsEditingAlpha() bool {
-	return ptrcallBool(&mbColorPickerIsEditingAlpha, o.ptr())
+	r := ptrcallBool(&mbColorPickerIsEditingAlpha, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsHsvMode calls the engine's ColorPicker.is_hsv_mode.
 // It reads the property hsv_mode.
 func (o *ColorPicker) IsHsvMode() bool {
-	return ptrcallBool(&mbColorPickerIsHsvMode, o.ptr())
+	r := ptrcallBool(&mbColorPickerIsHsvMode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRawMode calls the engine's ColorPicker.is_raw_mode.
 // It reads the property raw_mode.
 func (o *ColorPicker) IsRawMode() bool {
-	return ptrcallBool(&mbColorPickerIsRawMode, o.ptr())
+	r := ptrcallBool(&mbColorPickerIsRawMode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDeferredMode calls the engine's ColorPicker.set_deferred_mode.
 // It sets the property deferred_mode.
 func (o *ColorPicker) SetDeferredMode(mode bool) {
 	ptrcallVoidOfBool(&mbColorPickerSetDeferredMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetEditAlpha calls the engine's ColorPicker.set_edit_alpha.
 // It sets the property edit_alpha.
 func (o *ColorPicker) SetEditAlpha(show bool) {
 	ptrcallVoidOfBool(&mbColorPickerSetEditAlpha, o.ptr(), show)
+	keepAlive(o)
 }
 
 // SetHsvMode calls the engine's ColorPicker.set_hsv_mode.
 // It sets the property hsv_mode.
 func (o *ColorPicker) SetHsvMode(mode bool) {
 	ptrcallVoidOfBool(&mbColorPickerSetHsvMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetPickColor calls the engine's ColorPicker.set_pick_color.
 // It sets the property color.
 func (o *ColorPicker) SetPickColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbColorPickerSetPickColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetPresetsEnabled calls the engine's ColorPicker.set_presets_enabled.
 // It sets the property presets_enabled.
 func (o *ColorPicker) SetPresetsEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbColorPickerSetPresetsEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetPresetsVisible calls the engine's ColorPicker.set_presets_visible.
 // It sets the property presets_visible.
 func (o *ColorPicker) SetPresetsVisible(visible bool) {
 	ptrcallVoidOfBool(&mbColorPickerSetPresetsVisible, o.ptr(), visible)
+	keepAlive(o)
 }
 
 // SetRawMode calls the engine's ColorPicker.set_raw_mode.
 // It sets the property raw_mode.
 func (o *ColorPicker) SetRawMode(mode bool) {
 	ptrcallVoidOfBool(&mbColorPickerSetRawMode, o.ptr(), mode)
+	keepAlive(o)
 }

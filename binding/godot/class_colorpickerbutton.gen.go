@@ -47,33 +47,43 @@ var (
 // GetPickColor calls the engine's ColorPickerButton.get_pick_color.
 // It reads the property color.
 func (o *ColorPickerButton) GetPickColor() gdnative.Color {
-	return ptrcallColor(&mbColorPickerButtonGetPickColor, o.ptr())
+	r := ptrcallColor(&mbColorPickerButtonGetPickColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPicker calls the engine's ColorPickerButton.get_picker.
 func (o *ColorPickerButton) GetPicker() *ColorPicker {
-	return wrapObject[ColorPicker](ptrcallObject(&mbColorPickerButtonGetPicker, o.ptr()))
+	r := wrapObject[ColorPicker](ptrcallObject(&mbColorPickerButtonGetPicker, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPopup calls the engine's ColorPickerButton.get_popup.
 func (o *ColorPickerButton) GetPopup() *PopupPanel {
-	return wrapObject[PopupPanel](ptrcallObject(&mbColorPickerButtonGetPopup, o.ptr()))
+	r := wrapObject[PopupPanel](ptrcallObject(&mbColorPickerButtonGetPopup, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsEditingAlpha calls the engine's ColorPickerButton.is_editing_alpha.
 // It reads the property edit_alpha.
 func (o *ColorPickerButton) IsEditingAlpha() bool {
-	return ptrcallBool(&mbColorPickerButtonIsEditingAlpha, o.ptr())
+	r := ptrcallBool(&mbColorPickerButtonIsEditingAlpha, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetEditAlpha calls the engine's ColorPickerButton.set_edit_alpha.
 // It sets the property edit_alpha.
 func (o *ColorPickerButton) SetEditAlpha(show bool) {
 	ptrcallVoidOfBool(&mbColorPickerButtonSetEditAlpha, o.ptr(), show)
+	keepAlive(o)
 }
 
 // SetPickColor calls the engine's ColorPickerButton.set_pick_color.
 // It sets the property color.
 func (o *ColorPickerButton) SetPickColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbColorPickerButtonSetPickColor, o.ptr(), color)
+	keepAlive(o)
 }

@@ -36,11 +36,14 @@ var (
 // GetFrameColor calls the engine's ColorRect.get_frame_color.
 // It reads the property color.
 func (o *ColorRect) GetFrameColor() gdnative.Color {
-	return ptrcallColor(&mbColorRectGetFrameColor, o.ptr())
+	r := ptrcallColor(&mbColorRectGetFrameColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetFrameColor calls the engine's ColorRect.set_frame_color.
 // It sets the property color.
 func (o *ColorRect) SetFrameColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbColorRectSetFrameColor, o.ptr(), color)
+	keepAlive(o)
 }

@@ -38,11 +38,14 @@ var (
 // GetFaces calls the engine's ConcavePolygonShape.get_faces.
 // It reads the property data.
 func (o *ConcavePolygonShape) GetFaces() gdnative.PoolVector3Array {
-	return ptrcallPoolVector3Array(&mbConcavePolygonShapeGetFaces, o.ptr())
+	r := ptrcallPoolVector3Array(&mbConcavePolygonShapeGetFaces, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetFaces calls the engine's ConcavePolygonShape.set_faces.
 // It sets the property data.
 func (o *ConcavePolygonShape) SetFaces(faces gdnative.PoolVector3Array) {
 	ptrcallVoidOfPoolVector3Array(&mbConcavePolygonShapeSetFaces, o.ptr(), faces)
+	keepAlive(o)
 }

@@ -38,11 +38,14 @@ var (
 // GetSegments calls the engine's ConcavePolygonShape2D.get_segments.
 // It reads the property segments.
 func (o *ConcavePolygonShape2D) GetSegments() gdnative.PoolVector2Array {
-	return ptrcallPoolVector2Array(&mbConcavePolygonShape2DGetSegments, o.ptr())
+	r := ptrcallPoolVector2Array(&mbConcavePolygonShape2DGetSegments, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetSegments calls the engine's ConcavePolygonShape2D.set_segments.
 // It sets the property segments.
 func (o *ConcavePolygonShape2D) SetSegments(segments gdnative.PoolVector2Array) {
 	ptrcallVoidOfPoolVector2Array(&mbConcavePolygonShape2DSetSegments, o.ptr(), segments)
+	keepAlive(o)
 }

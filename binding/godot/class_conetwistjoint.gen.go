@@ -46,10 +46,13 @@ var (
 
 // GetParam calls the engine's ConeTwistJoint.get_param.
 func (o *ConeTwistJoint) GetParam(param int64) float64 {
-	return ptrcallFloatOfInt(&mbConeTwistJointGetParam, o.ptr(), param)
+	r := ptrcallFloatOfInt(&mbConeTwistJointGetParam, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // SetParam calls the engine's ConeTwistJoint.set_param.
 func (o *ConeTwistJoint) SetParam(param int64, value float64) {
 	ptrcallVoidOfIntFloat(&mbConeTwistJointSetParam, o.ptr(), param, value)
+	keepAlive(o)
 }

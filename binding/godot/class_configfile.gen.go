@@ -51,75 +51,102 @@ var (
 // EraseSection calls the engine's ConfigFile.erase_section.
 func (o *ConfigFile) EraseSection(section string) {
 	ptrcallVoidOfString(&mbConfigFileEraseSection, o.ptr(), section)
+	keepAlive(o)
 }
 
 // EraseSectionKey calls the engine's ConfigFile.erase_section_key.
 func (o *ConfigFile) EraseSectionKey(section string, key string) {
 	ptrcallVoidOfStringString(&mbConfigFileEraseSectionKey, o.ptr(), section, key)
+	keepAlive(o)
 }
 
 // GetSectionKeys calls the engine's ConfigFile.get_section_keys.
 func (o *ConfigFile) GetSectionKeys(section string) gdnative.PoolStringArray {
-	return ptrcallPoolStringArrayOfString(&mbConfigFileGetSectionKeys, o.ptr(), section)
+	r := ptrcallPoolStringArrayOfString(&mbConfigFileGetSectionKeys, o.ptr(), section)
+	keepAlive(o)
+	return r
 }
 
 // GetSections calls the engine's ConfigFile.get_sections.
 func (o *ConfigFile) GetSections() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbConfigFileGetSections, o.ptr())
+	r := ptrcallPoolStringArray(&mbConfigFileGetSections, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetValue calls the engine's ConfigFile.get_value.
 // The result belongs to the caller, who destroys it.
 func (o *ConfigFile) GetValue(section string, key string, default_ gdnative.Variant) gdnative.Variant {
-	return ptrcallVariantOfStringStringVariant(&mbConfigFileGetValue, o.ptr(), section, key, default_)
+	r := ptrcallVariantOfStringStringVariant(&mbConfigFileGetValue, o.ptr(), section, key, default_)
+	keepAlive(o)
+	return r
 }
 
 // HasSection calls the engine's ConfigFile.has_section.
 func (o *ConfigFile) HasSection(section string) bool {
-	return ptrcallBoolOfString(&mbConfigFileHasSection, o.ptr(), section)
+	r := ptrcallBoolOfString(&mbConfigFileHasSection, o.ptr(), section)
+	keepAlive(o)
+	return r
 }
 
 // HasSectionKey calls the engine's ConfigFile.has_section_key.
 func (o *ConfigFile) HasSectionKey(section string, key string) bool {
-	return ptrcallBoolOfStringString(&mbConfigFileHasSectionKey, o.ptr(), section, key)
+	r := ptrcallBoolOfStringString(&mbConfigFileHasSectionKey, o.ptr(), section, key)
+	keepAlive(o)
+	return r
 }
 
 // Load calls the engine's ConfigFile.load.
 func (o *ConfigFile) Load(path string) Error {
-	return Error(ptrcallEnumOfString(&mbConfigFileLoad, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbConfigFileLoad, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // LoadEncrypted calls the engine's ConfigFile.load_encrypted.
 func (o *ConfigFile) LoadEncrypted(path string, key gdnative.PoolByteArray) Error {
-	return Error(ptrcallEnumOfStringPoolByteArray(&mbConfigFileLoadEncrypted, o.ptr(), path, key))
+	r := Error(ptrcallEnumOfStringPoolByteArray(&mbConfigFileLoadEncrypted, o.ptr(), path, key))
+	keepAlive(o)
+	return r
 }
 
 // LoadEncryptedPass calls the engine's ConfigFile.load_encrypted_pass.
 func (o *ConfigFile) LoadEncryptedPass(path string, password string) Error {
-	return Error(ptrcallEnumOfStringString(&mbConfigFileLoadEncryptedPass, o.ptr(), path, password))
+	r := Error(ptrcallEnumOfStringString(&mbConfigFileLoadEncryptedPass, o.ptr(), path, password))
+	keepAlive(o)
+	return r
 }
 
 // Parse calls the engine's ConfigFile.parse.
 func (o *ConfigFile) Parse(data string) Error {
-	return Error(ptrcallEnumOfString(&mbConfigFileParse, o.ptr(), data))
+	r := Error(ptrcallEnumOfString(&mbConfigFileParse, o.ptr(), data))
+	keepAlive(o)
+	return r
 }
 
 // Save calls the engine's ConfigFile.save.
 func (o *ConfigFile) Save(path string) Error {
-	return Error(ptrcallEnumOfString(&mbConfigFileSave, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbConfigFileSave, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // SaveEncrypted calls the engine's ConfigFile.save_encrypted.
 func (o *ConfigFile) SaveEncrypted(path string, key gdnative.PoolByteArray) Error {
-	return Error(ptrcallEnumOfStringPoolByteArray(&mbConfigFileSaveEncrypted, o.ptr(), path, key))
+	r := Error(ptrcallEnumOfStringPoolByteArray(&mbConfigFileSaveEncrypted, o.ptr(), path, key))
+	keepAlive(o)
+	return r
 }
 
 // SaveEncryptedPass calls the engine's ConfigFile.save_encrypted_pass.
 func (o *ConfigFile) SaveEncryptedPass(path string, password string) Error {
-	return Error(ptrcallEnumOfStringString(&mbConfigFileSaveEncryptedPass, o.ptr(), path, password))
+	r := Error(ptrcallEnumOfStringString(&mbConfigFileSaveEncryptedPass, o.ptr(), path, password))
+	keepAlive(o)
+	return r
 }
 
 // SetValue calls the engine's ConfigFile.set_value.
 func (o *ConfigFile) SetValue(section string, key string, value gdnative.Variant) {
 	ptrcallVoidOfStringStringVariant(&mbConfigFileSetValue, o.ptr(), section, key, value)
+	keepAlive(o)
 }

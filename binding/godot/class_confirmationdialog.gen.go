@@ -32,5 +32,7 @@ var (
 
 // GetCancel calls the engine's ConfirmationDialog.get_cancel.
 func (o *ConfirmationDialog) GetCancel() *Button {
-	return wrapObject[Button](ptrcallObject(&mbConfirmationDialogGetCancel, o.ptr()))
+	r := wrapObject[Button](ptrcallObject(&mbConfirmationDialogGetCancel, o.ptr()))
+	keepAlive(o)
+	return r
 }

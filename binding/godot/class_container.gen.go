@@ -46,9 +46,12 @@ var (
 // FitChildInRect calls the engine's Container.fit_child_in_rect.
 func (o *Container) FitChildInRect(child ControlClass, rect gdnative.Rect2) {
 	ptrcallVoidOfObjectRect2(&mbContainerFitChildInRect, o.ptr(), ptrOf(child), rect)
+	keepAlive(o)
+	keepAlive(child)
 }
 
 // QueueSort calls the engine's Container.queue_sort.
 func (o *Container) QueueSort() {
 	ptrcallVoid(&mbContainerQueueSort, o.ptr())
+	keepAlive(o)
 }

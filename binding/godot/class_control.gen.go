@@ -266,520 +266,676 @@ var (
 // AcceptEvent calls the engine's Control.accept_event.
 func (o *Control) AcceptEvent() {
 	ptrcallVoid(&mbControlAcceptEvent, o.ptr())
+	keepAlive(o)
 }
 
 // AddColorOverride calls the engine's Control.add_color_override.
 func (o *Control) AddColorOverride(name string, color gdnative.Color) {
 	ptrcallVoidOfStringColor(&mbControlAddColorOverride, o.ptr(), name, color)
+	keepAlive(o)
 }
 
 // AddConstantOverride calls the engine's Control.add_constant_override.
 func (o *Control) AddConstantOverride(name string, constant int64) {
 	ptrcallVoidOfStringInt(&mbControlAddConstantOverride, o.ptr(), name, constant)
+	keepAlive(o)
 }
 
 // AddFontOverride calls the engine's Control.add_font_override.
 func (o *Control) AddFontOverride(name string, font FontClass) {
 	ptrcallVoidOfStringObject(&mbControlAddFontOverride, o.ptr(), name, ptrOf(font))
+	keepAlive(o)
+	keepAlive(font)
 }
 
 // AddIconOverride calls the engine's Control.add_icon_override.
 func (o *Control) AddIconOverride(name string, texture TextureClass) {
 	ptrcallVoidOfStringObject(&mbControlAddIconOverride, o.ptr(), name, ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // AddShaderOverride calls the engine's Control.add_shader_override.
 func (o *Control) AddShaderOverride(name string, shader ShaderClass) {
 	ptrcallVoidOfStringObject(&mbControlAddShaderOverride, o.ptr(), name, ptrOf(shader))
+	keepAlive(o)
+	keepAlive(shader)
 }
 
 // AddStyleboxOverride calls the engine's Control.add_stylebox_override.
 func (o *Control) AddStyleboxOverride(name string, stylebox StyleBoxClass) {
 	ptrcallVoidOfStringObject(&mbControlAddStyleboxOverride, o.ptr(), name, ptrOf(stylebox))
+	keepAlive(o)
+	keepAlive(stylebox)
 }
 
 // ForceDrag calls the engine's Control.force_drag.
 func (o *Control) ForceDrag(data gdnative.Variant, preview ControlClass) {
 	ptrcallVoidOfVariantObject(&mbControlForceDrag, o.ptr(), data, ptrOf(preview))
+	keepAlive(o)
+	keepAlive(preview)
 }
 
 // GetAnchor calls the engine's Control.get_anchor.
 func (o *Control) GetAnchor(margin int64) float64 {
-	return ptrcallFloatOfInt(&mbControlGetAnchor, o.ptr(), margin)
+	r := ptrcallFloatOfInt(&mbControlGetAnchor, o.ptr(), margin)
+	keepAlive(o)
+	return r
 }
 
 // GetBegin calls the engine's Control.get_begin.
 func (o *Control) GetBegin() gdnative.Vector2 {
-	return ptrcallVector2(&mbControlGetBegin, o.ptr())
+	r := ptrcallVector2(&mbControlGetBegin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColor calls the engine's Control.get_color.
 func (o *Control) GetColor(name string, type_ string) gdnative.Color {
-	return ptrcallColorOfStringString(&mbControlGetColor, o.ptr(), name, type_)
+	r := ptrcallColorOfStringString(&mbControlGetColor, o.ptr(), name, type_)
+	keepAlive(o)
+	return r
 }
 
 // GetCombinedMinimumSize calls the engine's Control.get_combined_minimum_size.
 func (o *Control) GetCombinedMinimumSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbControlGetCombinedMinimumSize, o.ptr())
+	r := ptrcallVector2(&mbControlGetCombinedMinimumSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetConstant calls the engine's Control.get_constant.
 func (o *Control) GetConstant(name string, type_ string) int64 {
-	return ptrcallIntOfStringString(&mbControlGetConstant, o.ptr(), name, type_)
+	r := ptrcallIntOfStringString(&mbControlGetConstant, o.ptr(), name, type_)
+	keepAlive(o)
+	return r
 }
 
 // GetCursorShape calls the engine's Control.get_cursor_shape.
 func (o *Control) GetCursorShape(position gdnative.Vector2) ControlCursorShape {
-	return ControlCursorShape(ptrcallEnumOfVector2(&mbControlGetCursorShape, o.ptr(), position))
+	r := ControlCursorShape(ptrcallEnumOfVector2(&mbControlGetCursorShape, o.ptr(), position))
+	keepAlive(o)
+	return r
 }
 
 // GetCustomMinimumSize calls the engine's Control.get_custom_minimum_size.
 // It reads the property rect_min_size.
 func (o *Control) GetCustomMinimumSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbControlGetCustomMinimumSize, o.ptr())
+	r := ptrcallVector2(&mbControlGetCustomMinimumSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDefaultCursorShape calls the engine's Control.get_default_cursor_shape.
 // It reads the property mouse_default_cursor_shape.
 func (o *Control) GetDefaultCursorShape() ControlCursorShape {
-	return ControlCursorShape(ptrcallEnum(&mbControlGetDefaultCursorShape, o.ptr()))
+	r := ControlCursorShape(ptrcallEnum(&mbControlGetDefaultCursorShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEnd calls the engine's Control.get_end.
 func (o *Control) GetEnd() gdnative.Vector2 {
-	return ptrcallVector2(&mbControlGetEnd, o.ptr())
+	r := ptrcallVector2(&mbControlGetEnd, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFocusMode calls the engine's Control.get_focus_mode.
 // It reads the property focus_mode.
 func (o *Control) GetFocusMode() ControlFocusMode {
-	return ControlFocusMode(ptrcallEnum(&mbControlGetFocusMode, o.ptr()))
+	r := ControlFocusMode(ptrcallEnum(&mbControlGetFocusMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFocusNeighbour calls the engine's Control.get_focus_neighbour.
 func (o *Control) GetFocusNeighbour(margin int64) gdnative.NodePath {
-	return ptrcallNodePathOfInt(&mbControlGetFocusNeighbour, o.ptr(), margin)
+	r := ptrcallNodePathOfInt(&mbControlGetFocusNeighbour, o.ptr(), margin)
+	keepAlive(o)
+	return r
 }
 
 // GetFocusNext calls the engine's Control.get_focus_next.
 // It reads the property focus_next.
 func (o *Control) GetFocusNext() gdnative.NodePath {
-	return ptrcallNodePath(&mbControlGetFocusNext, o.ptr())
+	r := ptrcallNodePath(&mbControlGetFocusNext, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFocusOwner calls the engine's Control.get_focus_owner.
 func (o *Control) GetFocusOwner() *Control {
-	return wrapObject[Control](ptrcallObject(&mbControlGetFocusOwner, o.ptr()))
+	r := wrapObject[Control](ptrcallObject(&mbControlGetFocusOwner, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFocusPrevious calls the engine's Control.get_focus_previous.
 // It reads the property focus_previous.
 func (o *Control) GetFocusPrevious() gdnative.NodePath {
-	return ptrcallNodePath(&mbControlGetFocusPrevious, o.ptr())
+	r := ptrcallNodePath(&mbControlGetFocusPrevious, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFont calls the engine's Control.get_font.
 func (o *Control) GetFont(name string, type_ string) *Font {
-	return wrapReference[Font](ptrcallObjectOfStringString(&mbControlGetFont, o.ptr(), name, type_))
+	r := wrapReference[Font](ptrcallObjectOfStringString(&mbControlGetFont, o.ptr(), name, type_))
+	keepAlive(o)
+	return r
 }
 
 // GetGlobalPosition calls the engine's Control.get_global_position.
 // It reads the property rect_global_position.
 func (o *Control) GetGlobalPosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbControlGetGlobalPosition, o.ptr())
+	r := ptrcallVector2(&mbControlGetGlobalPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlobalRect calls the engine's Control.get_global_rect.
 func (o *Control) GetGlobalRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbControlGetGlobalRect, o.ptr())
+	r := ptrcallRect2(&mbControlGetGlobalRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHGrowDirection calls the engine's Control.get_h_grow_direction.
 // It reads the property grow_horizontal.
 func (o *Control) GetHGrowDirection() ControlGrowDirection {
-	return ControlGrowDirection(ptrcallEnum(&mbControlGetHGrowDirection, o.ptr()))
+	r := ControlGrowDirection(ptrcallEnum(&mbControlGetHGrowDirection, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetHSizeFlags calls the engine's Control.get_h_size_flags.
 // It reads the property size_flags_horizontal.
 func (o *Control) GetHSizeFlags() int64 {
-	return ptrcallInt(&mbControlGetHSizeFlags, o.ptr())
+	r := ptrcallInt(&mbControlGetHSizeFlags, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIcon calls the engine's Control.get_icon.
 func (o *Control) GetIcon(name string, type_ string) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfStringString(&mbControlGetIcon, o.ptr(), name, type_))
+	r := wrapReference[Texture](ptrcallObjectOfStringString(&mbControlGetIcon, o.ptr(), name, type_))
+	keepAlive(o)
+	return r
 }
 
 // GetMargin calls the engine's Control.get_margin.
 func (o *Control) GetMargin(margin int64) float64 {
-	return ptrcallFloatOfInt(&mbControlGetMargin, o.ptr(), margin)
+	r := ptrcallFloatOfInt(&mbControlGetMargin, o.ptr(), margin)
+	keepAlive(o)
+	return r
 }
 
 // GetMinimumSize calls the engine's Control.get_minimum_size.
 func (o *Control) GetMinimumSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbControlGetMinimumSize, o.ptr())
+	r := ptrcallVector2(&mbControlGetMinimumSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMouseFilter calls the engine's Control.get_mouse_filter.
 // It reads the property mouse_filter.
 func (o *Control) GetMouseFilter() ControlMouseFilter {
-	return ControlMouseFilter(ptrcallEnum(&mbControlGetMouseFilter, o.ptr()))
+	r := ControlMouseFilter(ptrcallEnum(&mbControlGetMouseFilter, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetParentAreaSize calls the engine's Control.get_parent_area_size.
 func (o *Control) GetParentAreaSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbControlGetParentAreaSize, o.ptr())
+	r := ptrcallVector2(&mbControlGetParentAreaSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParentControl calls the engine's Control.get_parent_control.
 func (o *Control) GetParentControl() *Control {
-	return wrapObject[Control](ptrcallObject(&mbControlGetParentControl, o.ptr()))
+	r := wrapObject[Control](ptrcallObject(&mbControlGetParentControl, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPivotOffset calls the engine's Control.get_pivot_offset.
 // It reads the property rect_pivot_offset.
 func (o *Control) GetPivotOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbControlGetPivotOffset, o.ptr())
+	r := ptrcallVector2(&mbControlGetPivotOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPosition calls the engine's Control.get_position.
 // It reads the property rect_position.
 func (o *Control) GetPosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbControlGetPosition, o.ptr())
+	r := ptrcallVector2(&mbControlGetPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRect calls the engine's Control.get_rect.
 func (o *Control) GetRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbControlGetRect, o.ptr())
+	r := ptrcallRect2(&mbControlGetRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRotation calls the engine's Control.get_rotation.
 func (o *Control) GetRotation() float64 {
-	return ptrcallFloat(&mbControlGetRotation, o.ptr())
+	r := ptrcallFloat(&mbControlGetRotation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRotationDegrees calls the engine's Control.get_rotation_degrees.
 // It reads the property rect_rotation.
 func (o *Control) GetRotationDegrees() float64 {
-	return ptrcallFloat(&mbControlGetRotationDegrees, o.ptr())
+	r := ptrcallFloat(&mbControlGetRotationDegrees, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScale calls the engine's Control.get_scale.
 // It reads the property rect_scale.
 func (o *Control) GetScale() gdnative.Vector2 {
-	return ptrcallVector2(&mbControlGetScale, o.ptr())
+	r := ptrcallVector2(&mbControlGetScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSize calls the engine's Control.get_size.
 // It reads the property rect_size.
 func (o *Control) GetSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbControlGetSize, o.ptr())
+	r := ptrcallVector2(&mbControlGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStretchRatio calls the engine's Control.get_stretch_ratio.
 // It reads the property size_flags_stretch_ratio.
 func (o *Control) GetStretchRatio() float64 {
-	return ptrcallFloat(&mbControlGetStretchRatio, o.ptr())
+	r := ptrcallFloat(&mbControlGetStretchRatio, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStylebox calls the engine's Control.get_stylebox.
 func (o *Control) GetStylebox(name string, type_ string) *StyleBox {
-	return wrapReference[StyleBox](ptrcallObjectOfStringString(&mbControlGetStylebox, o.ptr(), name, type_))
+	r := wrapReference[StyleBox](ptrcallObjectOfStringString(&mbControlGetStylebox, o.ptr(), name, type_))
+	keepAlive(o)
+	return r
 }
 
 // GetTheme calls the engine's Control.get_theme.
 // It reads the property theme.
 func (o *Control) GetTheme() *Theme {
-	return wrapReference[Theme](ptrcallObject(&mbControlGetTheme, o.ptr()))
+	r := wrapReference[Theme](ptrcallObject(&mbControlGetTheme, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTooltip calls the engine's Control.get_tooltip.
 func (o *Control) GetTooltip(atPosition gdnative.Vector2) string {
-	return ptrcallStringOfVector2(&mbControlGetTooltip, o.ptr(), atPosition)
+	r := ptrcallStringOfVector2(&mbControlGetTooltip, o.ptr(), atPosition)
+	keepAlive(o)
+	return r
 }
 
 // GetVGrowDirection calls the engine's Control.get_v_grow_direction.
 // It reads the property grow_vertical.
 func (o *Control) GetVGrowDirection() ControlGrowDirection {
-	return ControlGrowDirection(ptrcallEnum(&mbControlGetVGrowDirection, o.ptr()))
+	r := ControlGrowDirection(ptrcallEnum(&mbControlGetVGrowDirection, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVSizeFlags calls the engine's Control.get_v_size_flags.
 // It reads the property size_flags_vertical.
 func (o *Control) GetVSizeFlags() int64 {
-	return ptrcallInt(&mbControlGetVSizeFlags, o.ptr())
+	r := ptrcallInt(&mbControlGetVSizeFlags, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GrabClickFocus calls the engine's Control.grab_click_focus.
 func (o *Control) GrabClickFocus() {
 	ptrcallVoid(&mbControlGrabClickFocus, o.ptr())
+	keepAlive(o)
 }
 
 // GrabFocus calls the engine's Control.grab_focus.
 func (o *Control) GrabFocus() {
 	ptrcallVoid(&mbControlGrabFocus, o.ptr())
+	keepAlive(o)
 }
 
 // HasColor calls the engine's Control.has_color.
 func (o *Control) HasColor(name string, type_ string) bool {
-	return ptrcallBoolOfStringString(&mbControlHasColor, o.ptr(), name, type_)
+	r := ptrcallBoolOfStringString(&mbControlHasColor, o.ptr(), name, type_)
+	keepAlive(o)
+	return r
 }
 
 // HasColorOverride calls the engine's Control.has_color_override.
 func (o *Control) HasColorOverride(name string) bool {
-	return ptrcallBoolOfString(&mbControlHasColorOverride, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbControlHasColorOverride, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // HasConstant calls the engine's Control.has_constant.
 func (o *Control) HasConstant(name string, type_ string) bool {
-	return ptrcallBoolOfStringString(&mbControlHasConstant, o.ptr(), name, type_)
+	r := ptrcallBoolOfStringString(&mbControlHasConstant, o.ptr(), name, type_)
+	keepAlive(o)
+	return r
 }
 
 // HasConstantOverride calls the engine's Control.has_constant_override.
 func (o *Control) HasConstantOverride(name string) bool {
-	return ptrcallBoolOfString(&mbControlHasConstantOverride, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbControlHasConstantOverride, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // HasFocus calls the engine's Control.has_focus.
 func (o *Control) HasFocus() bool {
-	return ptrcallBool(&mbControlHasFocus, o.ptr())
+	r := ptrcallBool(&mbControlHasFocus, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasFont calls the engine's Control.has_font.
 func (o *Control) HasFont(name string, type_ string) bool {
-	return ptrcallBoolOfStringString(&mbControlHasFont, o.ptr(), name, type_)
+	r := ptrcallBoolOfStringString(&mbControlHasFont, o.ptr(), name, type_)
+	keepAlive(o)
+	return r
 }
 
 // HasFontOverride calls the engine's Control.has_font_override.
 func (o *Control) HasFontOverride(name string) bool {
-	return ptrcallBoolOfString(&mbControlHasFontOverride, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbControlHasFontOverride, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // HasIcon calls the engine's Control.has_icon.
 func (o *Control) HasIcon(name string, type_ string) bool {
-	return ptrcallBoolOfStringString(&mbControlHasIcon, o.ptr(), name, type_)
+	r := ptrcallBoolOfStringString(&mbControlHasIcon, o.ptr(), name, type_)
+	keepAlive(o)
+	return r
 }
 
 // HasIconOverride calls the engine's Control.has_icon_override.
 func (o *Control) HasIconOverride(name string) bool {
-	return ptrcallBoolOfString(&mbControlHasIconOverride, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbControlHasIconOverride, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // HasShaderOverride calls the engine's Control.has_shader_override.
 func (o *Control) HasShaderOverride(name string) bool {
-	return ptrcallBoolOfString(&mbControlHasShaderOverride, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbControlHasShaderOverride, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // HasStylebox calls the engine's Control.has_stylebox.
 func (o *Control) HasStylebox(name string, type_ string) bool {
-	return ptrcallBoolOfStringString(&mbControlHasStylebox, o.ptr(), name, type_)
+	r := ptrcallBoolOfStringString(&mbControlHasStylebox, o.ptr(), name, type_)
+	keepAlive(o)
+	return r
 }
 
 // HasStyleboxOverride calls the engine's Control.has_stylebox_override.
 func (o *Control) HasStyleboxOverride(name string) bool {
-	return ptrcallBoolOfString(&mbControlHasStyleboxOverride, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbControlHasStyleboxOverride, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // IsClippingContents calls the engine's Control.is_clipping_contents.
 // It reads the property rect_clip_content.
 func (o *Control) IsClippingContents() bool {
-	return ptrcallBool(&mbControlIsClippingContents, o.ptr())
+	r := ptrcallBool(&mbControlIsClippingContents, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MinimumSizeChanged calls the engine's Control.minimum_size_changed.
 func (o *Control) MinimumSizeChanged() {
 	ptrcallVoid(&mbControlMinimumSizeChanged, o.ptr())
+	keepAlive(o)
 }
 
 // ReleaseFocus calls the engine's Control.release_focus.
 func (o *Control) ReleaseFocus() {
 	ptrcallVoid(&mbControlReleaseFocus, o.ptr())
+	keepAlive(o)
 }
 
 // SetAnchor calls the engine's Control.set_anchor.
 func (o *Control) SetAnchor(margin int64, anchor float64, keepMargin bool, pushOppositeAnchor bool) {
 	ptrcallVoidOfIntFloatBoolBool(&mbControlSetAnchor, o.ptr(), margin, anchor, keepMargin, pushOppositeAnchor)
+	keepAlive(o)
 }
 
 // SetAnchorAndMargin calls the engine's Control.set_anchor_and_margin.
 func (o *Control) SetAnchorAndMargin(margin int64, anchor float64, offset float64, pushOppositeAnchor bool) {
 	ptrcallVoidOfIntFloatFloatBool(&mbControlSetAnchorAndMargin, o.ptr(), margin, anchor, offset, pushOppositeAnchor)
+	keepAlive(o)
 }
 
 // SetAnchorsAndMarginsPreset calls the engine's Control.set_anchors_and_margins_preset.
 func (o *Control) SetAnchorsAndMarginsPreset(preset int64, resizeMode int64, margin int64) {
 	ptrcallVoidOfIntIntInt(&mbControlSetAnchorsAndMarginsPreset, o.ptr(), preset, resizeMode, margin)
+	keepAlive(o)
 }
 
 // SetAnchorsPreset calls the engine's Control.set_anchors_preset.
 func (o *Control) SetAnchorsPreset(preset int64, keepMargins bool) {
 	ptrcallVoidOfIntBool(&mbControlSetAnchorsPreset, o.ptr(), preset, keepMargins)
+	keepAlive(o)
 }
 
 // SetBegin calls the engine's Control.set_begin.
 func (o *Control) SetBegin(position gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbControlSetBegin, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SetClipContents calls the engine's Control.set_clip_contents.
 // It sets the property rect_clip_content.
 func (o *Control) SetClipContents(enable bool) {
 	ptrcallVoidOfBool(&mbControlSetClipContents, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCustomMinimumSize calls the engine's Control.set_custom_minimum_size.
 // It sets the property rect_min_size.
 func (o *Control) SetCustomMinimumSize(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbControlSetCustomMinimumSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetDefaultCursorShape calls the engine's Control.set_default_cursor_shape.
 // It sets the property mouse_default_cursor_shape.
 func (o *Control) SetDefaultCursorShape(shape int64) {
 	ptrcallVoidOfInt(&mbControlSetDefaultCursorShape, o.ptr(), shape)
+	keepAlive(o)
 }
 
 // SetDragForwarding calls the engine's Control.set_drag_forwarding.
 func (o *Control) SetDragForwarding(target ControlClass) {
 	ptrcallVoidOfObject(&mbControlSetDragForwarding, o.ptr(), ptrOf(target))
+	keepAlive(o)
+	keepAlive(target)
 }
 
 // SetDragPreview calls the engine's Control.set_drag_preview.
 func (o *Control) SetDragPreview(control ControlClass) {
 	ptrcallVoidOfObject(&mbControlSetDragPreview, o.ptr(), ptrOf(control))
+	keepAlive(o)
+	keepAlive(control)
 }
 
 // SetEnd calls the engine's Control.set_end.
 func (o *Control) SetEnd(position gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbControlSetEnd, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SetFocusMode calls the engine's Control.set_focus_mode.
 // It sets the property focus_mode.
 func (o *Control) SetFocusMode(mode int64) {
 	ptrcallVoidOfInt(&mbControlSetFocusMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetFocusNeighbour calls the engine's Control.set_focus_neighbour.
 func (o *Control) SetFocusNeighbour(margin int64, neighbour gdnative.NodePath) {
 	ptrcallVoidOfIntNodePath(&mbControlSetFocusNeighbour, o.ptr(), margin, neighbour)
+	keepAlive(o)
 }
 
 // SetFocusNext calls the engine's Control.set_focus_next.
 // It sets the property focus_next.
 func (o *Control) SetFocusNext(next gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbControlSetFocusNext, o.ptr(), next)
+	keepAlive(o)
 }
 
 // SetFocusPrevious calls the engine's Control.set_focus_previous.
 // It sets the property focus_previous.
 func (o *Control) SetFocusPrevious(previous gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbControlSetFocusPrevious, o.ptr(), previous)
+	keepAlive(o)
 }
 
 // SetGlobalPosition calls the engine's Control.set_global_position.
 func (o *Control) SetGlobalPosition(position gdnative.Vector2, keepMargins bool) {
 	ptrcallVoidOfVector2Bool(&mbControlSetGlobalPosition, o.ptr(), position, keepMargins)
+	keepAlive(o)
 }
 
 // SetHGrowDirection calls the engine's Control.set_h_grow_direction.
 // It sets the property grow_horizontal.
 func (o *Control) SetHGrowDirection(direction int64) {
 	ptrcallVoidOfInt(&mbControlSetHGrowDirection, o.ptr(), direction)
+	keepAlive(o)
 }
 
 // SetHSizeFlags calls the engine's Control.set_h_size_flags.
 // It sets the property size_flags_horizontal.
 func (o *Control) SetHSizeFlags(flags int64) {
 	ptrcallVoidOfInt(&mbControlSetHSizeFlags, o.ptr(), flags)
+	keepAlive(o)
 }
 
 // SetMargin calls the engine's Control.set_margin.
 func (o *Control) SetMargin(margin int64, offset float64) {
 	ptrcallVoidOfIntFloat(&mbControlSetMargin, o.ptr(), margin, offset)
+	keepAlive(o)
 }
 
 // SetMarginsPreset calls the engine's Control.set_margins_preset.
 func (o *Control) SetMarginsPreset(preset int64, resizeMode int64, margin int64) {
 	ptrcallVoidOfIntIntInt(&mbControlSetMarginsPreset, o.ptr(), preset, resizeMode, margin)
+	keepAlive(o)
 }
 
 // SetMouseFilter calls the engine's Control.set_mouse_filter.
 // It sets the property mouse_filter.
 func (o *Control) SetMouseFilter(filter int64) {
 	ptrcallVoidOfInt(&mbControlSetMouseFilter, o.ptr(), filter)
+	keepAlive(o)
 }
 
 // SetPivotOffset calls the engine's Control.set_pivot_offset.
 // It sets the property rect_pivot_offset.
 func (o *Control) SetPivotOffset(pivotOffset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbControlSetPivotOffset, o.ptr(), pivotOffset)
+	keepAlive(o)
 }
 
 // SetPosition calls the engine's Control.set_position.
 func (o *Control) SetPosition(position gdnative.Vector2, keepMargins bool) {
 	ptrcallVoidOfVector2Bool(&mbControlSetPosition, o.ptr(), position, keepMargins)
+	keepAlive(o)
 }
 
 // SetRotation calls the engine's Control.set_rotation.
 func (o *Control) SetRotation(radians float64) {
 	ptrcallVoidOfFloat(&mbControlSetRotation, o.ptr(), radians)
+	keepAlive(o)
 }
 
 // SetRotationDegrees calls the engine's Control.set_rotation_degrees.
 // It sets the property rect_rotation.
 func (o *Control) SetRotationDegrees(degrees float64) {
 	ptrcallVoidOfFloat(&mbControlSetRotationDegrees, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetScale calls the engine's Control.set_scale.
 // It sets the property rect_scale.
 func (o *Control) SetScale(scale gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbControlSetScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetSize calls the engine's Control.set_size.
 func (o *Control) SetSize(size gdnative.Vector2, keepMargins bool) {
 	ptrcallVoidOfVector2Bool(&mbControlSetSize, o.ptr(), size, keepMargins)
+	keepAlive(o)
 }
 
 // SetStretchRatio calls the engine's Control.set_stretch_ratio.
 // It sets the property size_flags_stretch_ratio.
 func (o *Control) SetStretchRatio(ratio float64) {
 	ptrcallVoidOfFloat(&mbControlSetStretchRatio, o.ptr(), ratio)
+	keepAlive(o)
 }
 
 // SetTheme calls the engine's Control.set_theme.
 // It sets the property theme.
 func (o *Control) SetTheme(theme ThemeClass) {
 	ptrcallVoidOfObject(&mbControlSetTheme, o.ptr(), ptrOf(theme))
+	keepAlive(o)
+	keepAlive(theme)
 }
 
 // SetTooltip calls the engine's Control.set_tooltip.
 // It sets the property hint_tooltip.
 func (o *Control) SetTooltip(tooltip string) {
 	ptrcallVoidOfString(&mbControlSetTooltip, o.ptr(), tooltip)
+	keepAlive(o)
 }
 
 // SetVGrowDirection calls the engine's Control.set_v_grow_direction.
 // It sets the property grow_vertical.
 func (o *Control) SetVGrowDirection(direction int64) {
 	ptrcallVoidOfInt(&mbControlSetVGrowDirection, o.ptr(), direction)
+	keepAlive(o)
 }
 
 // SetVSizeFlags calls the engine's Control.set_v_size_flags.
 // It sets the property size_flags_vertical.
 func (o *Control) SetVSizeFlags(flags int64) {
 	ptrcallVoidOfInt(&mbControlSetVSizeFlags, o.ptr(), flags)
+	keepAlive(o)
 }
 
 // ShowModal calls the engine's Control.show_modal.
 func (o *Control) ShowModal(exclusive bool) {
 	ptrcallVoidOfBool(&mbControlShowModal, o.ptr(), exclusive)
+	keepAlive(o)
 }
 
 // WarpMouse calls the engine's Control.warp_mouse.
 func (o *Control) WarpMouse(toPosition gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbControlWarpMouse, o.ptr(), toPosition)
+	keepAlive(o)
 }

@@ -38,11 +38,14 @@ var (
 // GetPoints calls the engine's ConvexPolygonShape.get_points.
 // It reads the property points.
 func (o *ConvexPolygonShape) GetPoints() gdnative.PoolVector3Array {
-	return ptrcallPoolVector3Array(&mbConvexPolygonShapeGetPoints, o.ptr())
+	r := ptrcallPoolVector3Array(&mbConvexPolygonShapeGetPoints, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetPoints calls the engine's ConvexPolygonShape.set_points.
 // It sets the property points.
 func (o *ConvexPolygonShape) SetPoints(points gdnative.PoolVector3Array) {
 	ptrcallVoidOfPoolVector3Array(&mbConvexPolygonShapeSetPoints, o.ptr(), points)
+	keepAlive(o)
 }

@@ -39,16 +39,20 @@ var (
 // GetPoints calls the engine's ConvexPolygonShape2D.get_points.
 // It reads the property points.
 func (o *ConvexPolygonShape2D) GetPoints() gdnative.PoolVector2Array {
-	return ptrcallPoolVector2Array(&mbConvexPolygonShape2DGetPoints, o.ptr())
+	r := ptrcallPoolVector2Array(&mbConvexPolygonShape2DGetPoints, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetPointCloud calls the engine's ConvexPolygonShape2D.set_point_cloud.
 func (o *ConvexPolygonShape2D) SetPointCloud(pointCloud gdnative.PoolVector2Array) {
 	ptrcallVoidOfPoolVector2Array(&mbConvexPolygonShape2DSetPointCloud, o.ptr(), pointCloud)
+	keepAlive(o)
 }
 
 // SetPoints calls the engine's ConvexPolygonShape2D.set_points.
 // It sets the property points.
 func (o *ConvexPolygonShape2D) SetPoints(points gdnative.PoolVector2Array) {
 	ptrcallVoidOfPoolVector2Array(&mbConvexPolygonShape2DSetPoints, o.ptr(), points)
+	keepAlive(o)
 }

@@ -150,361 +150,457 @@ var (
 // ConvertFromParticles calls the engine's CPUParticles.convert_from_particles.
 func (o *CPUParticles) ConvertFromParticles(particles NodeClass) {
 	ptrcallVoidOfObject(&mbCPUParticlesConvertFromParticles, o.ptr(), ptrOf(particles))
+	keepAlive(o)
+	keepAlive(particles)
 }
 
 // GetAmount calls the engine's CPUParticles.get_amount.
 // It reads the property amount.
 func (o *CPUParticles) GetAmount() int64 {
-	return ptrcallInt(&mbCPUParticlesGetAmount, o.ptr())
+	r := ptrcallInt(&mbCPUParticlesGetAmount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColor calls the engine's CPUParticles.get_color.
 // It reads the property color.
 func (o *CPUParticles) GetColor() gdnative.Color {
-	return ptrcallColor(&mbCPUParticlesGetColor, o.ptr())
+	r := ptrcallColor(&mbCPUParticlesGetColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColorRamp calls the engine's CPUParticles.get_color_ramp.
 // It reads the property color_ramp.
 func (o *CPUParticles) GetColorRamp() *Gradient {
-	return wrapReference[Gradient](ptrcallObject(&mbCPUParticlesGetColorRamp, o.ptr()))
+	r := wrapReference[Gradient](ptrcallObject(&mbCPUParticlesGetColorRamp, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDirection calls the engine's CPUParticles.get_direction.
 // It reads the property direction.
 func (o *CPUParticles) GetDirection() gdnative.Vector3 {
-	return ptrcallVector3(&mbCPUParticlesGetDirection, o.ptr())
+	r := ptrcallVector3(&mbCPUParticlesGetDirection, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDrawOrder calls the engine's CPUParticles.get_draw_order.
 // It reads the property draw_order.
 func (o *CPUParticles) GetDrawOrder() CPUParticlesDrawOrder {
-	return CPUParticlesDrawOrder(ptrcallEnum(&mbCPUParticlesGetDrawOrder, o.ptr()))
+	r := CPUParticlesDrawOrder(ptrcallEnum(&mbCPUParticlesGetDrawOrder, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionBoxExtents calls the engine's CPUParticles.get_emission_box_extents.
 // It reads the property emission_box_extents.
 func (o *CPUParticles) GetEmissionBoxExtents() gdnative.Vector3 {
-	return ptrcallVector3(&mbCPUParticlesGetEmissionBoxExtents, o.ptr())
+	r := ptrcallVector3(&mbCPUParticlesGetEmissionBoxExtents, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionColors calls the engine's CPUParticles.get_emission_colors.
 // It reads the property emission_colors.
 func (o *CPUParticles) GetEmissionColors() gdnative.PoolColorArray {
-	return ptrcallPoolColorArray(&mbCPUParticlesGetEmissionColors, o.ptr())
+	r := ptrcallPoolColorArray(&mbCPUParticlesGetEmissionColors, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionNormals calls the engine's CPUParticles.get_emission_normals.
 // It reads the property emission_normals.
 func (o *CPUParticles) GetEmissionNormals() gdnative.PoolVector3Array {
-	return ptrcallPoolVector3Array(&mbCPUParticlesGetEmissionNormals, o.ptr())
+	r := ptrcallPoolVector3Array(&mbCPUParticlesGetEmissionNormals, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionPoints calls the engine's CPUParticles.get_emission_points.
 // It reads the property emission_points.
 func (o *CPUParticles) GetEmissionPoints() gdnative.PoolVector3Array {
-	return ptrcallPoolVector3Array(&mbCPUParticlesGetEmissionPoints, o.ptr())
+	r := ptrcallPoolVector3Array(&mbCPUParticlesGetEmissionPoints, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionShape calls the engine's CPUParticles.get_emission_shape.
 // It reads the property emission_shape.
 func (o *CPUParticles) GetEmissionShape() CPUParticlesEmissionShape {
-	return CPUParticlesEmissionShape(ptrcallEnum(&mbCPUParticlesGetEmissionShape, o.ptr()))
+	r := CPUParticlesEmissionShape(ptrcallEnum(&mbCPUParticlesGetEmissionShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionSphereRadius calls the engine's CPUParticles.get_emission_sphere_radius.
 // It reads the property emission_sphere_radius.
 func (o *CPUParticles) GetEmissionSphereRadius() float64 {
-	return ptrcallFloat(&mbCPUParticlesGetEmissionSphereRadius, o.ptr())
+	r := ptrcallFloat(&mbCPUParticlesGetEmissionSphereRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetExplosivenessRatio calls the engine's CPUParticles.get_explosiveness_ratio.
 // It reads the property explosiveness.
 func (o *CPUParticles) GetExplosivenessRatio() float64 {
-	return ptrcallFloat(&mbCPUParticlesGetExplosivenessRatio, o.ptr())
+	r := ptrcallFloat(&mbCPUParticlesGetExplosivenessRatio, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFixedFps calls the engine's CPUParticles.get_fixed_fps.
 // It reads the property fixed_fps.
 func (o *CPUParticles) GetFixedFps() int64 {
-	return ptrcallInt(&mbCPUParticlesGetFixedFps, o.ptr())
+	r := ptrcallInt(&mbCPUParticlesGetFixedFps, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFlatness calls the engine's CPUParticles.get_flatness.
 // It reads the property flatness.
 func (o *CPUParticles) GetFlatness() float64 {
-	return ptrcallFloat(&mbCPUParticlesGetFlatness, o.ptr())
+	r := ptrcallFloat(&mbCPUParticlesGetFlatness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFractionalDelta calls the engine's CPUParticles.get_fractional_delta.
 // It reads the property fract_delta.
 func (o *CPUParticles) GetFractionalDelta() bool {
-	return ptrcallBool(&mbCPUParticlesGetFractionalDelta, o.ptr())
+	r := ptrcallBool(&mbCPUParticlesGetFractionalDelta, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGravity calls the engine's CPUParticles.get_gravity.
 // It reads the property gravity.
 func (o *CPUParticles) GetGravity() gdnative.Vector3 {
-	return ptrcallVector3(&mbCPUParticlesGetGravity, o.ptr())
+	r := ptrcallVector3(&mbCPUParticlesGetGravity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLifetime calls the engine's CPUParticles.get_lifetime.
 // It reads the property lifetime.
 func (o *CPUParticles) GetLifetime() float64 {
-	return ptrcallFloat(&mbCPUParticlesGetLifetime, o.ptr())
+	r := ptrcallFloat(&mbCPUParticlesGetLifetime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLifetimeRandomness calls the engine's CPUParticles.get_lifetime_randomness.
 // It reads the property lifetime_randomness.
 func (o *CPUParticles) GetLifetimeRandomness() float64 {
-	return ptrcallFloat(&mbCPUParticlesGetLifetimeRandomness, o.ptr())
+	r := ptrcallFloat(&mbCPUParticlesGetLifetimeRandomness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMesh calls the engine's CPUParticles.get_mesh.
 // It reads the property mesh.
 func (o *CPUParticles) GetMesh() *Mesh {
-	return wrapReference[Mesh](ptrcallObject(&mbCPUParticlesGetMesh, o.ptr()))
+	r := wrapReference[Mesh](ptrcallObject(&mbCPUParticlesGetMesh, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetOneShot calls the engine's CPUParticles.get_one_shot.
 // It reads the property one_shot.
 func (o *CPUParticles) GetOneShot() bool {
-	return ptrcallBool(&mbCPUParticlesGetOneShot, o.ptr())
+	r := ptrcallBool(&mbCPUParticlesGetOneShot, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParam calls the engine's CPUParticles.get_param.
 func (o *CPUParticles) GetParam(param int64) float64 {
-	return ptrcallFloatOfInt(&mbCPUParticlesGetParam, o.ptr(), param)
+	r := ptrcallFloatOfInt(&mbCPUParticlesGetParam, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // GetParamCurve calls the engine's CPUParticles.get_param_curve.
 func (o *CPUParticles) GetParamCurve(param int64) *Curve {
-	return wrapReference[Curve](ptrcallObjectOfInt(&mbCPUParticlesGetParamCurve, o.ptr(), param))
+	r := wrapReference[Curve](ptrcallObjectOfInt(&mbCPUParticlesGetParamCurve, o.ptr(), param))
+	keepAlive(o)
+	return r
 }
 
 // GetParamRandomness calls the engine's CPUParticles.get_param_randomness.
 func (o *CPUParticles) GetParamRandomness(param int64) float64 {
-	return ptrcallFloatOfInt(&mbCPUParticlesGetParamRandomness, o.ptr(), param)
+	r := ptrcallFloatOfInt(&mbCPUParticlesGetParamRandomness, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // GetParticleFlag calls the engine's CPUParticles.get_particle_flag.
 func (o *CPUParticles) GetParticleFlag(flag int64) bool {
-	return ptrcallBoolOfInt(&mbCPUParticlesGetParticleFlag, o.ptr(), flag)
+	r := ptrcallBoolOfInt(&mbCPUParticlesGetParticleFlag, o.ptr(), flag)
+	keepAlive(o)
+	return r
 }
 
 // GetPreProcessTime calls the engine's CPUParticles.get_pre_process_time.
 // It reads the property preprocess.
 func (o *CPUParticles) GetPreProcessTime() float64 {
-	return ptrcallFloat(&mbCPUParticlesGetPreProcessTime, o.ptr())
+	r := ptrcallFloat(&mbCPUParticlesGetPreProcessTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRandomnessRatio calls the engine's CPUParticles.get_randomness_ratio.
 // It reads the property randomness.
 func (o *CPUParticles) GetRandomnessRatio() float64 {
-	return ptrcallFloat(&mbCPUParticlesGetRandomnessRatio, o.ptr())
+	r := ptrcallFloat(&mbCPUParticlesGetRandomnessRatio, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpeedScale calls the engine's CPUParticles.get_speed_scale.
 // It reads the property speed_scale.
 func (o *CPUParticles) GetSpeedScale() float64 {
-	return ptrcallFloat(&mbCPUParticlesGetSpeedScale, o.ptr())
+	r := ptrcallFloat(&mbCPUParticlesGetSpeedScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpread calls the engine's CPUParticles.get_spread.
 // It reads the property spread.
 func (o *CPUParticles) GetSpread() float64 {
-	return ptrcallFloat(&mbCPUParticlesGetSpread, o.ptr())
+	r := ptrcallFloat(&mbCPUParticlesGetSpread, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUseLocalCoordinates calls the engine's CPUParticles.get_use_local_coordinates.
 // It reads the property local_coords.
 func (o *CPUParticles) GetUseLocalCoordinates() bool {
-	return ptrcallBool(&mbCPUParticlesGetUseLocalCoordinates, o.ptr())
+	r := ptrcallBool(&mbCPUParticlesGetUseLocalCoordinates, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEmitting calls the engine's CPUParticles.is_emitting.
 // It reads the property emitting.
 func (o *CPUParticles) IsEmitting() bool {
-	return ptrcallBool(&mbCPUParticlesIsEmitting, o.ptr())
+	r := ptrcallBool(&mbCPUParticlesIsEmitting, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Restart calls the engine's CPUParticles.restart.
 func (o *CPUParticles) Restart() {
 	ptrcallVoid(&mbCPUParticlesRestart, o.ptr())
+	keepAlive(o)
 }
 
 // SetAmount calls the engine's CPUParticles.set_amount.
 // It sets the property amount.
 func (o *CPUParticles) SetAmount(amount int64) {
 	ptrcallVoidOfInt(&mbCPUParticlesSetAmount, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetColor calls the engine's CPUParticles.set_color.
 // It sets the property color.
 func (o *CPUParticles) SetColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbCPUParticlesSetColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetColorRamp calls the engine's CPUParticles.set_color_ramp.
 // It sets the property color_ramp.
 func (o *CPUParticles) SetColorRamp(ramp GradientClass) {
 	ptrcallVoidOfObject(&mbCPUParticlesSetColorRamp, o.ptr(), ptrOf(ramp))
+	keepAlive(o)
+	keepAlive(ramp)
 }
 
 // SetDirection calls the engine's CPUParticles.set_direction.
 // It sets the property direction.
 func (o *CPUParticles) SetDirection(direction gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbCPUParticlesSetDirection, o.ptr(), direction)
+	keepAlive(o)
 }
 
 // SetDrawOrder calls the engine's CPUParticles.set_draw_order.
 // It sets the property draw_order.
 func (o *CPUParticles) SetDrawOrder(order int64) {
 	ptrcallVoidOfInt(&mbCPUParticlesSetDrawOrder, o.ptr(), order)
+	keepAlive(o)
 }
 
 // SetEmissionBoxExtents calls the engine's CPUParticles.set_emission_box_extents.
 // It sets the property emission_box_extents.
 func (o *CPUParticles) SetEmissionBoxExtents(extents gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbCPUParticlesSetEmissionBoxExtents, o.ptr(), extents)
+	keepAlive(o)
 }
 
 // SetEmissionColors calls the engine's CPUParticles.set_emission_colors.
 // It sets the property emission_colors.
 func (o *CPUParticles) SetEmissionColors(array gdnative.PoolColorArray) {
 	ptrcallVoidOfPoolColorArray(&mbCPUParticlesSetEmissionColors, o.ptr(), array)
+	keepAlive(o)
 }
 
 // SetEmissionNormals calls the engine's CPUParticles.set_emission_normals.
 // It sets the property emission_normals.
 func (o *CPUParticles) SetEmissionNormals(array gdnative.PoolVector3Array) {
 	ptrcallVoidOfPoolVector3Array(&mbCPUParticlesSetEmissionNormals, o.ptr(), array)
+	keepAlive(o)
 }
 
 // SetEmissionPoints calls the engine's CPUParticles.set_emission_points.
 // It sets the property emission_points.
 func (o *CPUParticles) SetEmissionPoints(array gdnative.PoolVector3Array) {
 	ptrcallVoidOfPoolVector3Array(&mbCPUParticlesSetEmissionPoints, o.ptr(), array)
+	keepAlive(o)
 }
 
 // SetEmissionShape calls the engine's CPUParticles.set_emission_shape.
 // It sets the property emission_shape.
 func (o *CPUParticles) SetEmissionShape(shape int64) {
 	ptrcallVoidOfInt(&mbCPUParticlesSetEmissionShape, o.ptr(), shape)
+	keepAlive(o)
 }
 
 // SetEmissionSphereRadius calls the engine's CPUParticles.set_emission_sphere_radius.
 // It sets the property emission_sphere_radius.
 func (o *CPUParticles) SetEmissionSphereRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbCPUParticlesSetEmissionSphereRadius, o.ptr(), radius)
+	keepAlive(o)
 }
 
 // SetEmitting calls the engine's CPUParticles.set_emitting.
 // It sets the property emitting.
 func (o *CPUParticles) SetEmitting(emitting bool) {
 	ptrcallVoidOfBool(&mbCPUParticlesSetEmitting, o.ptr(), emitting)
+	keepAlive(o)
 }
 
 // SetExplosivenessRatio calls the engine's CPUParticles.set_explosiveness_ratio.
 // It sets the property explosiveness.
 func (o *CPUParticles) SetExplosivenessRatio(ratio float64) {
 	ptrcallVoidOfFloat(&mbCPUParticlesSetExplosivenessRatio, o.ptr(), ratio)
+	keepAlive(o)
 }
 
 // SetFixedFps calls the engine's CPUParticles.set_fixed_fps.
 // It sets the property fixed_fps.
 func (o *CPUParticles) SetFixedFps(fps int64) {
 	ptrcallVoidOfInt(&mbCPUParticlesSetFixedFps, o.ptr(), fps)
+	keepAlive(o)
 }
 
 // SetFlatness calls the engine's CPUParticles.set_flatness.
 // It sets the property flatness.
 func (o *CPUParticles) SetFlatness(amount float64) {
 	ptrcallVoidOfFloat(&mbCPUParticlesSetFlatness, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetFractionalDelta calls the engine's CPUParticles.set_fractional_delta.
 // It sets the property fract_delta.
 func (o *CPUParticles) SetFractionalDelta(enable bool) {
 	ptrcallVoidOfBool(&mbCPUParticlesSetFractionalDelta, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetGravity calls the engine's CPUParticles.set_gravity.
 // It sets the property gravity.
 func (o *CPUParticles) SetGravity(accelVec gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbCPUParticlesSetGravity, o.ptr(), accelVec)
+	keepAlive(o)
 }
 
 // SetLifetime calls the engine's CPUParticles.set_lifetime.
 // It sets the property lifetime.
 func (o *CPUParticles) SetLifetime(secs float64) {
 	ptrcallVoidOfFloat(&mbCPUParticlesSetLifetime, o.ptr(), secs)
+	keepAlive(o)
 }
 
 // SetLifetimeRandomness calls the engine's CPUParticles.set_lifetime_randomness.
 // It sets the property lifetime_randomness.
 func (o *CPUParticles) SetLifetimeRandomness(random float64) {
 	ptrcallVoidOfFloat(&mbCPUParticlesSetLifetimeRandomness, o.ptr(), random)
+	keepAlive(o)
 }
 
 // SetMesh calls the engine's CPUParticles.set_mesh.
 // It sets the property mesh.
 func (o *CPUParticles) SetMesh(mesh MeshClass) {
 	ptrcallVoidOfObject(&mbCPUParticlesSetMesh, o.ptr(), ptrOf(mesh))
+	keepAlive(o)
+	keepAlive(mesh)
 }
 
 // SetOneShot calls the engine's CPUParticles.set_one_shot.
 // It sets the property one_shot.
 func (o *CPUParticles) SetOneShot(enable bool) {
 	ptrcallVoidOfBool(&mbCPUParticlesSetOneShot, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetParam calls the engine's CPUParticles.set_param.
 func (o *CPUParticles) SetParam(param int64, value float64) {
 	ptrcallVoidOfIntFloat(&mbCPUParticlesSetParam, o.ptr(), param, value)
+	keepAlive(o)
 }
 
 // SetParamCurve calls the engine's CPUParticles.set_param_curve.
 func (o *CPUParticles) SetParamCurve(param int64, curve CurveClass) {
 	ptrcallVoidOfIntObject(&mbCPUParticlesSetParamCurve, o.ptr(), param, ptrOf(curve))
+	keepAlive(o)
+	keepAlive(curve)
 }
 
 // SetParamRandomness calls the engine's CPUParticles.set_param_randomness.
 func (o *CPUParticles) SetParamRandomness(param int64, randomness float64) {
 	ptrcallVoidOfIntFloat(&mbCPUParticlesSetParamRandomness, o.ptr(), param, randomness)
+	keepAlive(o)
 }
 
 // SetParticleFlag calls the engine's CPUParticles.set_particle_flag.
 func (o *CPUParticles) SetParticleFlag(flag int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbCPUParticlesSetParticleFlag, o.ptr(), flag, enable)
+	keepAlive(o)
 }
 
 // SetPreProcessTime calls the engine's CPUParticles.set_pre_process_time.
 // It sets the property preprocess.
 func (o *CPUParticles) SetPreProcessTime(secs float64) {
 	ptrcallVoidOfFloat(&mbCPUParticlesSetPreProcessTime, o.ptr(), secs)
+	keepAlive(o)
 }
 
 // SetRandomnessRatio calls the engine's CPUParticles.set_randomness_ratio.
 // It sets the property randomness.
 func (o *CPUParticles) SetRandomnessRatio(ratio float64) {
 	ptrcallVoidOfFloat(&mbCPUParticlesSetRandomnessRatio, o.ptr(), ratio)
+	keepAlive(o)
 }
 
 // SetSpeedScale calls the engine's CPUParticles.set_speed_scale.
 // It sets the property speed_scale.
 func (o *CPUParticles) SetSpeedScale(scale float64) {
 	ptrcallVoidOfFloat(&mbCPUParticlesSetSpeedScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetSpread calls the engine's CPUParticles.set_spread.
 // It sets the property spread.
 func (o *CPUParticles) SetSpread(degrees float64) {
 	ptrcallVoidOfFloat(&mbCPUParticlesSetSpread, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetUseLocalCoordinates calls the engine's CPUParticles.set_use_local_coordinates.
 // It sets the property local_coords.
 func (o *CPUParticles) SetUseLocalCoordinates(enable bool) {
 	ptrcallVoidOfBool(&mbCPUParticlesSetUseLocalCoordinates, o.ptr(), enable)
+	keepAlive(o)
 }

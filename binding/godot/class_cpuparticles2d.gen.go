@@ -149,361 +149,458 @@ var (
 // ConvertFromParticles calls the engine's CPUParticles2D.convert_from_particles.
 func (o *CPUParticles2D) ConvertFromParticles(particles NodeClass) {
 	ptrcallVoidOfObject(&mbCPUParticles2DConvertFromParticles, o.ptr(), ptrOf(particles))
+	keepAlive(o)
+	keepAlive(particles)
 }
 
 // GetAmount calls the engine's CPUParticles2D.get_amount.
 // It reads the property amount.
 func (o *CPUParticles2D) GetAmount() int64 {
-	return ptrcallInt(&mbCPUParticles2DGetAmount, o.ptr())
+	r := ptrcallInt(&mbCPUParticles2DGetAmount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColor calls the engine's CPUParticles2D.get_color.
 // It reads the property color.
 func (o *CPUParticles2D) GetColor() gdnative.Color {
-	return ptrcallColor(&mbCPUParticles2DGetColor, o.ptr())
+	r := ptrcallColor(&mbCPUParticles2DGetColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColorRamp calls the engine's CPUParticles2D.get_color_ramp.
 // It reads the property color_ramp.
 func (o *CPUParticles2D) GetColorRamp() *Gradient {
-	return wrapReference[Gradient](ptrcallObject(&mbCPUParticles2DGetColorRamp, o.ptr()))
+	r := wrapReference[Gradient](ptrcallObject(&mbCPUParticles2DGetColorRamp, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDirection calls the engine's CPUParticles2D.get_direction.
 // It reads the property direction.
 func (o *CPUParticles2D) GetDirection() gdnative.Vector2 {
-	return ptrcallVector2(&mbCPUParticles2DGetDirection, o.ptr())
+	r := ptrcallVector2(&mbCPUParticles2DGetDirection, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDrawOrder calls the engine's CPUParticles2D.get_draw_order.
 // It reads the property draw_order.
 func (o *CPUParticles2D) GetDrawOrder() CPUParticles2DDrawOrder {
-	return CPUParticles2DDrawOrder(ptrcallEnum(&mbCPUParticles2DGetDrawOrder, o.ptr()))
+	r := CPUParticles2DDrawOrder(ptrcallEnum(&mbCPUParticles2DGetDrawOrder, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionColors calls the engine's CPUParticles2D.get_emission_colors.
 // It reads the property emission_colors.
 func (o *CPUParticles2D) GetEmissionColors() gdnative.PoolColorArray {
-	return ptrcallPoolColorArray(&mbCPUParticles2DGetEmissionColors, o.ptr())
+	r := ptrcallPoolColorArray(&mbCPUParticles2DGetEmissionColors, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionNormals calls the engine's CPUParticles2D.get_emission_normals.
 // It reads the property emission_normals.
 func (o *CPUParticles2D) GetEmissionNormals() gdnative.PoolVector2Array {
-	return ptrcallPoolVector2Array(&mbCPUParticles2DGetEmissionNormals, o.ptr())
+	r := ptrcallPoolVector2Array(&mbCPUParticles2DGetEmissionNormals, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionPoints calls the engine's CPUParticles2D.get_emission_points.
 // It reads the property emission_points.
 func (o *CPUParticles2D) GetEmissionPoints() gdnative.PoolVector2Array {
-	return ptrcallPoolVector2Array(&mbCPUParticles2DGetEmissionPoints, o.ptr())
+	r := ptrcallPoolVector2Array(&mbCPUParticles2DGetEmissionPoints, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionRectExtents calls the engine's CPUParticles2D.get_emission_rect_extents.
 // It reads the property emission_rect_extents.
 func (o *CPUParticles2D) GetEmissionRectExtents() gdnative.Vector2 {
-	return ptrcallVector2(&mbCPUParticles2DGetEmissionRectExtents, o.ptr())
+	r := ptrcallVector2(&mbCPUParticles2DGetEmissionRectExtents, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionShape calls the engine's CPUParticles2D.get_emission_shape.
 // It reads the property emission_shape.
 func (o *CPUParticles2D) GetEmissionShape() CPUParticles2DEmissionShape {
-	return CPUParticles2DEmissionShape(ptrcallEnum(&mbCPUParticles2DGetEmissionShape, o.ptr()))
+	r := CPUParticles2DEmissionShape(ptrcallEnum(&mbCPUParticles2DGetEmissionShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionSphereRadius calls the engine's CPUParticles2D.get_emission_sphere_radius.
 // It reads the property emission_sphere_radius.
 func (o *CPUParticles2D) GetEmissionSphereRadius() float64 {
-	return ptrcallFloat(&mbCPUParticles2DGetEmissionSphereRadius, o.ptr())
+	r := ptrcallFloat(&mbCPUParticles2DGetEmissionSphereRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetExplosivenessRatio calls the engine's CPUParticles2D.get_explosiveness_ratio.
 // It reads the property explosiveness.
 func (o *CPUParticles2D) GetExplosivenessRatio() float64 {
-	return ptrcallFloat(&mbCPUParticles2DGetExplosivenessRatio, o.ptr())
+	r := ptrcallFloat(&mbCPUParticles2DGetExplosivenessRatio, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFixedFps calls the engine's CPUParticles2D.get_fixed_fps.
 // It reads the property fixed_fps.
 func (o *CPUParticles2D) GetFixedFps() int64 {
-	return ptrcallInt(&mbCPUParticles2DGetFixedFps, o.ptr())
+	r := ptrcallInt(&mbCPUParticles2DGetFixedFps, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFractionalDelta calls the engine's CPUParticles2D.get_fractional_delta.
 // It reads the property fract_delta.
 func (o *CPUParticles2D) GetFractionalDelta() bool {
-	return ptrcallBool(&mbCPUParticles2DGetFractionalDelta, o.ptr())
+	r := ptrcallBool(&mbCPUParticles2DGetFractionalDelta, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGravity calls the engine's CPUParticles2D.get_gravity.
 // It reads the property gravity.
 func (o *CPUParticles2D) GetGravity() gdnative.Vector2 {
-	return ptrcallVector2(&mbCPUParticles2DGetGravity, o.ptr())
+	r := ptrcallVector2(&mbCPUParticles2DGetGravity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLifetime calls the engine's CPUParticles2D.get_lifetime.
 // It reads the property lifetime.
 func (o *CPUParticles2D) GetLifetime() float64 {
-	return ptrcallFloat(&mbCPUParticles2DGetLifetime, o.ptr())
+	r := ptrcallFloat(&mbCPUParticles2DGetLifetime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLifetimeRandomness calls the engine's CPUParticles2D.get_lifetime_randomness.
 // It reads the property lifetime_randomness.
 func (o *CPUParticles2D) GetLifetimeRandomness() float64 {
-	return ptrcallFloat(&mbCPUParticles2DGetLifetimeRandomness, o.ptr())
+	r := ptrcallFloat(&mbCPUParticles2DGetLifetimeRandomness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNormalmap calls the engine's CPUParticles2D.get_normalmap.
 // It reads the property normalmap.
 func (o *CPUParticles2D) GetNormalmap() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbCPUParticles2DGetNormalmap, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbCPUParticles2DGetNormalmap, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetOneShot calls the engine's CPUParticles2D.get_one_shot.
 // It reads the property one_shot.
 func (o *CPUParticles2D) GetOneShot() bool {
-	return ptrcallBool(&mbCPUParticles2DGetOneShot, o.ptr())
+	r := ptrcallBool(&mbCPUParticles2DGetOneShot, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParam calls the engine's CPUParticles2D.get_param.
 func (o *CPUParticles2D) GetParam(param int64) float64 {
-	return ptrcallFloatOfInt(&mbCPUParticles2DGetParam, o.ptr(), param)
+	r := ptrcallFloatOfInt(&mbCPUParticles2DGetParam, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // GetParamCurve calls the engine's CPUParticles2D.get_param_curve.
 func (o *CPUParticles2D) GetParamCurve(param int64) *Curve {
-	return wrapReference[Curve](ptrcallObjectOfInt(&mbCPUParticles2DGetParamCurve, o.ptr(), param))
+	r := wrapReference[Curve](ptrcallObjectOfInt(&mbCPUParticles2DGetParamCurve, o.ptr(), param))
+	keepAlive(o)
+	return r
 }
 
 // GetParamRandomness calls the engine's CPUParticles2D.get_param_randomness.
 func (o *CPUParticles2D) GetParamRandomness(param int64) float64 {
-	return ptrcallFloatOfInt(&mbCPUParticles2DGetParamRandomness, o.ptr(), param)
+	r := ptrcallFloatOfInt(&mbCPUParticles2DGetParamRandomness, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // GetParticleFlag calls the engine's CPUParticles2D.get_particle_flag.
 func (o *CPUParticles2D) GetParticleFlag(flag int64) bool {
-	return ptrcallBoolOfInt(&mbCPUParticles2DGetParticleFlag, o.ptr(), flag)
+	r := ptrcallBoolOfInt(&mbCPUParticles2DGetParticleFlag, o.ptr(), flag)
+	keepAlive(o)
+	return r
 }
 
 // GetPreProcessTime calls the engine's CPUParticles2D.get_pre_process_time.
 // It reads the property preprocess.
 func (o *CPUParticles2D) GetPreProcessTime() float64 {
-	return ptrcallFloat(&mbCPUParticles2DGetPreProcessTime, o.ptr())
+	r := ptrcallFloat(&mbCPUParticles2DGetPreProcessTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRandomnessRatio calls the engine's CPUParticles2D.get_randomness_ratio.
 // It reads the property randomness.
 func (o *CPUParticles2D) GetRandomnessRatio() float64 {
-	return ptrcallFloat(&mbCPUParticles2DGetRandomnessRatio, o.ptr())
+	r := ptrcallFloat(&mbCPUParticles2DGetRandomnessRatio, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpeedScale calls the engine's CPUParticles2D.get_speed_scale.
 // It reads the property speed_scale.
 func (o *CPUParticles2D) GetSpeedScale() float64 {
-	return ptrcallFloat(&mbCPUParticles2DGetSpeedScale, o.ptr())
+	r := ptrcallFloat(&mbCPUParticles2DGetSpeedScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpread calls the engine's CPUParticles2D.get_spread.
 // It reads the property spread.
 func (o *CPUParticles2D) GetSpread() float64 {
-	return ptrcallFloat(&mbCPUParticles2DGetSpread, o.ptr())
+	r := ptrcallFloat(&mbCPUParticles2DGetSpread, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's CPUParticles2D.get_texture.
 // It reads the property texture.
 func (o *CPUParticles2D) GetTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbCPUParticles2DGetTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbCPUParticles2DGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetUseLocalCoordinates calls the engine's CPUParticles2D.get_use_local_coordinates.
 // It reads the property local_coords.
 func (o *CPUParticles2D) GetUseLocalCoordinates() bool {
-	return ptrcallBool(&mbCPUParticles2DGetUseLocalCoordinates, o.ptr())
+	r := ptrcallBool(&mbCPUParticles2DGetUseLocalCoordinates, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEmitting calls the engine's CPUParticles2D.is_emitting.
 // It reads the property emitting.
 func (o *CPUParticles2D) IsEmitting() bool {
-	return ptrcallBool(&mbCPUParticles2DIsEmitting, o.ptr())
+	r := ptrcallBool(&mbCPUParticles2DIsEmitting, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Restart calls the engine's CPUParticles2D.restart.
 func (o *CPUParticles2D) Restart() {
 	ptrcallVoid(&mbCPUParticles2DRestart, o.ptr())
+	keepAlive(o)
 }
 
 // SetAmount calls the engine's CPUParticles2D.set_amount.
 // It sets the property amount.
 func (o *CPUParticles2D) SetAmount(amount int64) {
 	ptrcallVoidOfInt(&mbCPUParticles2DSetAmount, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetColor calls the engine's CPUParticles2D.set_color.
 // It sets the property color.
 func (o *CPUParticles2D) SetColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbCPUParticles2DSetColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetColorRamp calls the engine's CPUParticles2D.set_color_ramp.
 // It sets the property color_ramp.
 func (o *CPUParticles2D) SetColorRamp(ramp GradientClass) {
 	ptrcallVoidOfObject(&mbCPUParticles2DSetColorRamp, o.ptr(), ptrOf(ramp))
+	keepAlive(o)
+	keepAlive(ramp)
 }
 
 // SetDirection calls the engine's CPUParticles2D.set_direction.
 // It sets the property direction.
 func (o *CPUParticles2D) SetDirection(direction gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbCPUParticles2DSetDirection, o.ptr(), direction)
+	keepAlive(o)
 }
 
 // SetDrawOrder calls the engine's CPUParticles2D.set_draw_order.
 // It sets the property draw_order.
 func (o *CPUParticles2D) SetDrawOrder(order int64) {
 	ptrcallVoidOfInt(&mbCPUParticles2DSetDrawOrder, o.ptr(), order)
+	keepAlive(o)
 }
 
 // SetEmissionColors calls the engine's CPUParticles2D.set_emission_colors.
 // It sets the property emission_colors.
 func (o *CPUParticles2D) SetEmissionColors(array gdnative.PoolColorArray) {
 	ptrcallVoidOfPoolColorArray(&mbCPUParticles2DSetEmissionColors, o.ptr(), array)
+	keepAlive(o)
 }
 
 // SetEmissionNormals calls the engine's CPUParticles2D.set_emission_normals.
 // It sets the property emission_normals.
 func (o *CPUParticles2D) SetEmissionNormals(array gdnative.PoolVector2Array) {
 	ptrcallVoidOfPoolVector2Array(&mbCPUParticles2DSetEmissionNormals, o.ptr(), array)
+	keepAlive(o)
 }
 
 // SetEmissionPoints calls the engine's CPUParticles2D.set_emission_points.
 // It sets the property emission_points.
 func (o *CPUParticles2D) SetEmissionPoints(array gdnative.PoolVector2Array) {
 	ptrcallVoidOfPoolVector2Array(&mbCPUParticles2DSetEmissionPoints, o.ptr(), array)
+	keepAlive(o)
 }
 
 // SetEmissionRectExtents calls the engine's CPUParticles2D.set_emission_rect_extents.
 // It sets the property emission_rect_extents.
 func (o *CPUParticles2D) SetEmissionRectExtents(extents gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbCPUParticles2DSetEmissionRectExtents, o.ptr(), extents)
+	keepAlive(o)
 }
 
 // SetEmissionShape calls the engine's CPUParticles2D.set_emission_shape.
 // It sets the property emission_shape.
 func (o *CPUParticles2D) SetEmissionShape(shape int64) {
 	ptrcallVoidOfInt(&mbCPUParticles2DSetEmissionShape, o.ptr(), shape)
+	keepAlive(o)
 }
 
 // SetEmissionSphereRadius calls the engine's CPUParticles2D.set_emission_sphere_radius.
 // It sets the property emission_sphere_radius.
 func (o *CPUParticles2D) SetEmissionSphereRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbCPUParticles2DSetEmissionSphereRadius, o.ptr(), radius)
+	keepAlive(o)
 }
 
 // SetEmitting calls the engine's CPUParticles2D.set_emitting.
 // It sets the property emitting.
 func (o *CPUParticles2D) SetEmitting(emitting bool) {
 	ptrcallVoidOfBool(&mbCPUParticles2DSetEmitting, o.ptr(), emitting)
+	keepAlive(o)
 }
 
 // SetExplosivenessRatio calls the engine's CPUParticles2D.set_explosiveness_ratio.
 // It sets the property explosiveness.
 func (o *CPUParticles2D) SetExplosivenessRatio(ratio float64) {
 	ptrcallVoidOfFloat(&mbCPUParticles2DSetExplosivenessRatio, o.ptr(), ratio)
+	keepAlive(o)
 }
 
 // SetFixedFps calls the engine's CPUParticles2D.set_fixed_fps.
 // It sets the property fixed_fps.
 func (o *CPUParticles2D) SetFixedFps(fps int64) {
 	ptrcallVoidOfInt(&mbCPUParticles2DSetFixedFps, o.ptr(), fps)
+	keepAlive(o)
 }
 
 // SetFractionalDelta calls the engine's CPUParticles2D.set_fractional_delta.
 // It sets the property fract_delta.
 func (o *CPUParticles2D) SetFractionalDelta(enable bool) {
 	ptrcallVoidOfBool(&mbCPUParticles2DSetFractionalDelta, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetGravity calls the engine's CPUParticles2D.set_gravity.
 // It sets the property gravity.
 func (o *CPUParticles2D) SetGravity(accelVec gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbCPUParticles2DSetGravity, o.ptr(), accelVec)
+	keepAlive(o)
 }
 
 // SetLifetime calls the engine's CPUParticles2D.set_lifetime.
 // It sets the property lifetime.
 func (o *CPUParticles2D) SetLifetime(secs float64) {
 	ptrcallVoidOfFloat(&mbCPUParticles2DSetLifetime, o.ptr(), secs)
+	keepAlive(o)
 }
 
 // SetLifetimeRandomness calls the engine's CPUParticles2D.set_lifetime_randomness.
 // It sets the property lifetime_randomness.
 func (o *CPUParticles2D) SetLifetimeRandomness(random float64) {
 	ptrcallVoidOfFloat(&mbCPUParticles2DSetLifetimeRandomness, o.ptr(), random)
+	keepAlive(o)
 }
 
 // SetNormalmap calls the engine's CPUParticles2D.set_normalmap.
 // It sets the property normalmap.
 func (o *CPUParticles2D) SetNormalmap(normalmap TextureClass) {
 	ptrcallVoidOfObject(&mbCPUParticles2DSetNormalmap, o.ptr(), ptrOf(normalmap))
+	keepAlive(o)
+	keepAlive(normalmap)
 }
 
 // SetOneShot calls the engine's CPUParticles2D.set_one_shot.
 // It sets the property one_shot.
 func (o *CPUParticles2D) SetOneShot(enable bool) {
 	ptrcallVoidOfBool(&mbCPUParticles2DSetOneShot, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetParam calls the engine's CPUParticles2D.set_param.
 func (o *CPUParticles2D) SetParam(param int64, value float64) {
 	ptrcallVoidOfIntFloat(&mbCPUParticles2DSetParam, o.ptr(), param, value)
+	keepAlive(o)
 }
 
 // SetParamCurve calls the engine's CPUParticles2D.set_param_curve.
 func (o *CPUParticles2D) SetParamCurve(param int64, curve CurveClass) {
 	ptrcallVoidOfIntObject(&mbCPUParticles2DSetParamCurve, o.ptr(), param, ptrOf(curve))
+	keepAlive(o)
+	keepAlive(curve)
 }
 
 // SetParamRandomness calls the engine's CPUParticles2D.set_param_randomness.
 func (o *CPUParticles2D) SetParamRandomness(param int64, randomness float64) {
 	ptrcallVoidOfIntFloat(&mbCPUParticles2DSetParamRandomness, o.ptr(), param, randomness)
+	keepAlive(o)
 }
 
 // SetParticleFlag calls the engine's CPUParticles2D.set_particle_flag.
 func (o *CPUParticles2D) SetParticleFlag(flag int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbCPUParticles2DSetParticleFlag, o.ptr(), flag, enable)
+	keepAlive(o)
 }
 
 // SetPreProcessTime calls the engine's CPUParticles2D.set_pre_process_time.
 // It sets the property preprocess.
 func (o *CPUParticles2D) SetPreProcessTime(secs float64) {
 	ptrcallVoidOfFloat(&mbCPUParticles2DSetPreProcessTime, o.ptr(), secs)
+	keepAlive(o)
 }
 
 // SetRandomnessRatio calls the engine's CPUParticles2D.set_randomness_ratio.
 // It sets the property randomness.
 func (o *CPUParticles2D) SetRandomnessRatio(ratio float64) {
 	ptrcallVoidOfFloat(&mbCPUParticles2DSetRandomnessRatio, o.ptr(), ratio)
+	keepAlive(o)
 }
 
 // SetSpeedScale calls the engine's CPUParticles2D.set_speed_scale.
 // It sets the property speed_scale.
 func (o *CPUParticles2D) SetSpeedScale(scale float64) {
 	ptrcallVoidOfFloat(&mbCPUParticles2DSetSpeedScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetSpread calls the engine's CPUParticles2D.set_spread.
 // It sets the property spread.
 func (o *CPUParticles2D) SetSpread(degrees float64) {
 	ptrcallVoidOfFloat(&mbCPUParticles2DSetSpread, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetTexture calls the engine's CPUParticles2D.set_texture.
 // It sets the property texture.
 func (o *CPUParticles2D) SetTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbCPUParticles2DSetTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetUseLocalCoordinates calls the engine's CPUParticles2D.set_use_local_coordinates.
 // It sets the property local_coords.
 func (o *CPUParticles2D) SetUseLocalCoordinates(enable bool) {
 	ptrcallVoidOfBool(&mbCPUParticles2DSetUseLocalCoordinates, o.ptr(), enable)
+	keepAlive(o)
 }

@@ -38,15 +38,22 @@ var (
 
 // GenerateRandomBytes calls the engine's Crypto.generate_random_bytes.
 func (o *Crypto) GenerateRandomBytes(size int64) gdnative.PoolByteArray {
-	return ptrcallPoolByteArrayOfInt(&mbCryptoGenerateRandomBytes, o.ptr(), size)
+	r := ptrcallPoolByteArrayOfInt(&mbCryptoGenerateRandomBytes, o.ptr(), size)
+	keepAlive(o)
+	return r
 }
 
 // GenerateRsa calls the engine's Crypto.generate_rsa.
 func (o *Crypto) GenerateRsa(size int64) *CryptoKey {
-	return wrapReference[CryptoKey](ptrcallObjectOfInt(&mbCryptoGenerateRsa, o.ptr(), size))
+	r := wrapReference[CryptoKey](ptrcallObjectOfInt(&mbCryptoGenerateRsa, o.ptr(), size))
+	keepAlive(o)
+	return r
 }
 
 // GenerateSelfSignedCertificate calls the engine's Crypto.generate_self_signed_certificate.
 func (o *Crypto) GenerateSelfSignedCertificate(key CryptoKeyClass, issuerName string, notBefore string, notAfter string) *X509Certificate {
-	return wrapReference[X509Certificate](ptrcallObjectOfObjectStringStringString(&mbCryptoGenerateSelfSignedCertificate, o.ptr(), ptrOf(key), issuerName, notBefore, notAfter))
+	r := wrapReference[X509Certificate](ptrcallObjectOfObjectStringStringString(&mbCryptoGenerateSelfSignedCertificate, o.ptr(), ptrOf(key), issuerName, notBefore, notAfter))
+	keepAlive(o)
+	keepAlive(key)
+	return r
 }

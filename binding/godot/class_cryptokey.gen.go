@@ -35,10 +35,14 @@ var (
 
 // Load calls the engine's CryptoKey.load.
 func (o *CryptoKey) Load(path string) Error {
-	return Error(ptrcallEnumOfString(&mbCryptoKeyLoad, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbCryptoKeyLoad, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // Save calls the engine's CryptoKey.save.
 func (o *CryptoKey) Save(path string) Error {
-	return Error(ptrcallEnumOfString(&mbCryptoKeySave, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbCryptoKeySave, o.ptr(), path))
+	keepAlive(o)
+	return r
 }

@@ -40,47 +40,60 @@ var (
 // GetDepth calls the engine's CSGBox.get_depth.
 // It reads the property depth.
 func (o *CSGBox) GetDepth() float64 {
-	return ptrcallFloat(&mbCSGBoxGetDepth, o.ptr())
+	r := ptrcallFloat(&mbCSGBoxGetDepth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHeight calls the engine's CSGBox.get_height.
 // It reads the property height.
 func (o *CSGBox) GetHeight() float64 {
-	return ptrcallFloat(&mbCSGBoxGetHeight, o.ptr())
+	r := ptrcallFloat(&mbCSGBoxGetHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaterial calls the engine's CSGBox.get_material.
 // It reads the property material.
 func (o *CSGBox) GetMaterial() *Material {
-	return wrapReference[Material](ptrcallObject(&mbCSGBoxGetMaterial, o.ptr()))
+	r := wrapReference[Material](ptrcallObject(&mbCSGBoxGetMaterial, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetWidth calls the engine's CSGBox.get_width.
 // It reads the property width.
 func (o *CSGBox) GetWidth() float64 {
-	return ptrcallFloat(&mbCSGBoxGetWidth, o.ptr())
+	r := ptrcallFloat(&mbCSGBoxGetWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDepth calls the engine's CSGBox.set_depth.
 // It sets the property depth.
 func (o *CSGBox) SetDepth(depth float64) {
 	ptrcallVoidOfFloat(&mbCSGBoxSetDepth, o.ptr(), depth)
+	keepAlive(o)
 }
 
 // SetHeight calls the engine's CSGBox.set_height.
 // It sets the property height.
 func (o *CSGBox) SetHeight(height float64) {
 	ptrcallVoidOfFloat(&mbCSGBoxSetHeight, o.ptr(), height)
+	keepAlive(o)
 }
 
 // SetMaterial calls the engine's CSGBox.set_material.
 // It sets the property material.
 func (o *CSGBox) SetMaterial(material MaterialClass) {
 	ptrcallVoidOfObject(&mbCSGBoxSetMaterial, o.ptr(), ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // SetWidth calls the engine's CSGBox.set_width.
 // It sets the property width.
 func (o *CSGBox) SetWidth(width float64) {
 	ptrcallVoidOfFloat(&mbCSGBoxSetWidth, o.ptr(), width)
+	keepAlive(o)
 }

@@ -44,71 +44,90 @@ var (
 // GetHeight calls the engine's CSGCylinder.get_height.
 // It reads the property height.
 func (o *CSGCylinder) GetHeight() float64 {
-	return ptrcallFloat(&mbCSGCylinderGetHeight, o.ptr())
+	r := ptrcallFloat(&mbCSGCylinderGetHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaterial calls the engine's CSGCylinder.get_material.
 // It reads the property material.
 func (o *CSGCylinder) GetMaterial() *Material {
-	return wrapReference[Material](ptrcallObject(&mbCSGCylinderGetMaterial, o.ptr()))
+	r := wrapReference[Material](ptrcallObject(&mbCSGCylinderGetMaterial, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRadius calls the engine's CSGCylinder.get_radius.
 // It reads the property radius.
 func (o *CSGCylinder) GetRadius() float64 {
-	return ptrcallFloat(&mbCSGCylinderGetRadius, o.ptr())
+	r := ptrcallFloat(&mbCSGCylinderGetRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSides calls the engine's CSGCylinder.get_sides.
 // It reads the property sides.
 func (o *CSGCylinder) GetSides() int64 {
-	return ptrcallInt(&mbCSGCylinderGetSides, o.ptr())
+	r := ptrcallInt(&mbCSGCylinderGetSides, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSmoothFaces calls the engine's CSGCylinder.get_smooth_faces.
 // It reads the property smooth_faces.
 func (o *CSGCylinder) GetSmoothFaces() bool {
-	return ptrcallBool(&mbCSGCylinderGetSmoothFaces, o.ptr())
+	r := ptrcallBool(&mbCSGCylinderGetSmoothFaces, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCone calls the engine's CSGCylinder.is_cone.
 // It reads the property cone.
 func (o *CSGCylinder) IsCone() bool {
-	return ptrcallBool(&mbCSGCylinderIsCone, o.ptr())
+	r := ptrcallBool(&mbCSGCylinderIsCone, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCone calls the engine's CSGCylinder.set_cone.
 // It sets the property cone.
 func (o *CSGCylinder) SetCone(cone bool) {
 	ptrcallVoidOfBool(&mbCSGCylinderSetCone, o.ptr(), cone)
+	keepAlive(o)
 }
 
 // SetHeight calls the engine's CSGCylinder.set_height.
 // It sets the property height.
 func (o *CSGCylinder) SetHeight(height float64) {
 	ptrcallVoidOfFloat(&mbCSGCylinderSetHeight, o.ptr(), height)
+	keepAlive(o)
 }
 
 // SetMaterial calls the engine's CSGCylinder.set_material.
 // It sets the property material.
 func (o *CSGCylinder) SetMaterial(material MaterialClass) {
 	ptrcallVoidOfObject(&mbCSGCylinderSetMaterial, o.ptr(), ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // SetRadius calls the engine's CSGCylinder.set_radius.
 // It sets the property radius.
 func (o *CSGCylinder) SetRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbCSGCylinderSetRadius, o.ptr(), radius)
+	keepAlive(o)
 }
 
 // SetSides calls the engine's CSGCylinder.set_sides.
 // It sets the property sides.
 func (o *CSGCylinder) SetSides(sides int64) {
 	ptrcallVoidOfInt(&mbCSGCylinderSetSides, o.ptr(), sides)
+	keepAlive(o)
 }
 
 // SetSmoothFaces calls the engine's CSGCylinder.set_smooth_faces.
 // It sets the property smooth_faces.
 func (o *CSGCylinder) SetSmoothFaces(smoothFaces bool) {
 	ptrcallVoidOfBool(&mbCSGCylinderSetSmoothFaces, o.ptr(), smoothFaces)
+	keepAlive(o)
 }

@@ -36,23 +36,31 @@ var (
 // GetMaterial calls the engine's CSGMesh.get_material.
 // It reads the property material.
 func (o *CSGMesh) GetMaterial() *Material {
-	return wrapReference[Material](ptrcallObject(&mbCSGMeshGetMaterial, o.ptr()))
+	r := wrapReference[Material](ptrcallObject(&mbCSGMeshGetMaterial, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMesh calls the engine's CSGMesh.get_mesh.
 // It reads the property mesh.
 func (o *CSGMesh) GetMesh() *Mesh {
-	return wrapReference[Mesh](ptrcallObject(&mbCSGMeshGetMesh, o.ptr()))
+	r := wrapReference[Mesh](ptrcallObject(&mbCSGMeshGetMesh, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetMaterial calls the engine's CSGMesh.set_material.
 // It sets the property material.
 func (o *CSGMesh) SetMaterial(material MaterialClass) {
 	ptrcallVoidOfObject(&mbCSGMeshSetMaterial, o.ptr(), ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // SetMesh calls the engine's CSGMesh.set_mesh.
 // It sets the property mesh.
 func (o *CSGMesh) SetMesh(mesh MeshClass) {
 	ptrcallVoidOfObject(&mbCSGMeshSetMesh, o.ptr(), ptrOf(mesh))
+	keepAlive(o)
+	keepAlive(mesh)
 }

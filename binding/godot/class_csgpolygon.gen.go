@@ -80,155 +80,195 @@ var (
 // GetDepth calls the engine's CSGPolygon.get_depth.
 // It reads the property depth.
 func (o *CSGPolygon) GetDepth() float64 {
-	return ptrcallFloat(&mbCSGPolygonGetDepth, o.ptr())
+	r := ptrcallFloat(&mbCSGPolygonGetDepth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaterial calls the engine's CSGPolygon.get_material.
 // It reads the property material.
 func (o *CSGPolygon) GetMaterial() *Material {
-	return wrapReference[Material](ptrcallObject(&mbCSGPolygonGetMaterial, o.ptr()))
+	r := wrapReference[Material](ptrcallObject(&mbCSGPolygonGetMaterial, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMode calls the engine's CSGPolygon.get_mode.
 // It reads the property mode.
 func (o *CSGPolygon) GetMode() CSGPolygonMode {
-	return CSGPolygonMode(ptrcallEnum(&mbCSGPolygonGetMode, o.ptr()))
+	r := CSGPolygonMode(ptrcallEnum(&mbCSGPolygonGetMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPathInterval calls the engine's CSGPolygon.get_path_interval.
 // It reads the property path_interval.
 func (o *CSGPolygon) GetPathInterval() float64 {
-	return ptrcallFloat(&mbCSGPolygonGetPathInterval, o.ptr())
+	r := ptrcallFloat(&mbCSGPolygonGetPathInterval, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPathNode calls the engine's CSGPolygon.get_path_node.
 // It reads the property path_node.
 func (o *CSGPolygon) GetPathNode() gdnative.NodePath {
-	return ptrcallNodePath(&mbCSGPolygonGetPathNode, o.ptr())
+	r := ptrcallNodePath(&mbCSGPolygonGetPathNode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPathRotation calls the engine's CSGPolygon.get_path_rotation.
 // It reads the property path_rotation.
 func (o *CSGPolygon) GetPathRotation() CSGPolygonPathRotation {
-	return CSGPolygonPathRotation(ptrcallEnum(&mbCSGPolygonGetPathRotation, o.ptr()))
+	r := CSGPolygonPathRotation(ptrcallEnum(&mbCSGPolygonGetPathRotation, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPolygon calls the engine's CSGPolygon.get_polygon.
 // It reads the property polygon.
 func (o *CSGPolygon) GetPolygon() gdnative.PoolVector2Array {
-	return ptrcallPoolVector2Array(&mbCSGPolygonGetPolygon, o.ptr())
+	r := ptrcallPoolVector2Array(&mbCSGPolygonGetPolygon, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSmoothFaces calls the engine's CSGPolygon.get_smooth_faces.
 // It reads the property smooth_faces.
 func (o *CSGPolygon) GetSmoothFaces() bool {
-	return ptrcallBool(&mbCSGPolygonGetSmoothFaces, o.ptr())
+	r := ptrcallBool(&mbCSGPolygonGetSmoothFaces, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpinDegrees calls the engine's CSGPolygon.get_spin_degrees.
 // It reads the property spin_degrees.
 func (o *CSGPolygon) GetSpinDegrees() float64 {
-	return ptrcallFloat(&mbCSGPolygonGetSpinDegrees, o.ptr())
+	r := ptrcallFloat(&mbCSGPolygonGetSpinDegrees, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpinSides calls the engine's CSGPolygon.get_spin_sides.
 // It reads the property spin_sides.
 func (o *CSGPolygon) GetSpinSides() int64 {
-	return ptrcallInt(&mbCSGPolygonGetSpinSides, o.ptr())
+	r := ptrcallInt(&mbCSGPolygonGetSpinSides, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPathContinuousU calls the engine's CSGPolygon.is_path_continuous_u.
 // It reads the property path_continuous_u.
 func (o *CSGPolygon) IsPathContinuousU() bool {
-	return ptrcallBool(&mbCSGPolygonIsPathContinuousU, o.ptr())
+	r := ptrcallBool(&mbCSGPolygonIsPathContinuousU, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPathJoined calls the engine's CSGPolygon.is_path_joined.
 // It reads the property path_joined.
 func (o *CSGPolygon) IsPathJoined() bool {
-	return ptrcallBool(&mbCSGPolygonIsPathJoined, o.ptr())
+	r := ptrcallBool(&mbCSGPolygonIsPathJoined, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPathLocal calls the engine's CSGPolygon.is_path_local.
 // It reads the property path_local.
 func (o *CSGPolygon) IsPathLocal() bool {
-	return ptrcallBool(&mbCSGPolygonIsPathLocal, o.ptr())
+	r := ptrcallBool(&mbCSGPolygonIsPathLocal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDepth calls the engine's CSGPolygon.set_depth.
 // It sets the property depth.
 func (o *CSGPolygon) SetDepth(depth float64) {
 	ptrcallVoidOfFloat(&mbCSGPolygonSetDepth, o.ptr(), depth)
+	keepAlive(o)
 }
 
 // SetMaterial calls the engine's CSGPolygon.set_material.
 // It sets the property material.
 func (o *CSGPolygon) SetMaterial(material MaterialClass) {
 	ptrcallVoidOfObject(&mbCSGPolygonSetMaterial, o.ptr(), ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // SetMode calls the engine's CSGPolygon.set_mode.
 // It sets the property mode.
 func (o *CSGPolygon) SetMode(mode int64) {
 	ptrcallVoidOfInt(&mbCSGPolygonSetMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetPathContinuousU calls the engine's CSGPolygon.set_path_continuous_u.
 // It sets the property path_continuous_u.
 func (o *CSGPolygon) SetPathContinuousU(enable bool) {
 	ptrcallVoidOfBool(&mbCSGPolygonSetPathContinuousU, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetPathInterval calls the engine's CSGPolygon.set_path_interval.
 // It sets the property path_interval.
 func (o *CSGPolygon) SetPathInterval(distance float64) {
 	ptrcallVoidOfFloat(&mbCSGPolygonSetPathInterval, o.ptr(), distance)
+	keepAlive(o)
 }
 
 // SetPathJoined calls the engine's CSGPolygon.set_path_joined.
 // It sets the property path_joined.
 func (o *CSGPolygon) SetPathJoined(enable bool) {
 	ptrcallVoidOfBool(&mbCSGPolygonSetPathJoined, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetPathLocal calls the engine's CSGPolygon.set_path_local.
 // It sets the property path_local.
 func (o *CSGPolygon) SetPathLocal(enable bool) {
 	ptrcallVoidOfBool(&mbCSGPolygonSetPathLocal, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetPathNode calls the engine's CSGPolygon.set_path_node.
 // It sets the property path_node.
 func (o *CSGPolygon) SetPathNode(path gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbCSGPolygonSetPathNode, o.ptr(), path)
+	keepAlive(o)
 }
 
 // SetPathRotation calls the engine's CSGPolygon.set_path_rotation.
 // It sets the property path_rotation.
 func (o *CSGPolygon) SetPathRotation(mode int64) {
 	ptrcallVoidOfInt(&mbCSGPolygonSetPathRotation, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetPolygon calls the engine's CSGPolygon.set_polygon.
 // It sets the property polygon.
 func (o *CSGPolygon) SetPolygon(polygon gdnative.PoolVector2Array) {
 	ptrcallVoidOfPoolVector2Array(&mbCSGPolygonSetPolygon, o.ptr(), polygon)
+	keepAlive(o)
 }
 
 // SetSmoothFaces calls the engine's CSGPolygon.set_smooth_faces.
 // It sets the property smooth_faces.
 func (o *CSGPolygon) SetSmoothFaces(smoothFaces bool) {
 	ptrcallVoidOfBool(&mbCSGPolygonSetSmoothFaces, o.ptr(), smoothFaces)
+	keepAlive(o)
 }
 
 // SetSpinDegrees calls the engine's CSGPolygon.set_spin_degrees.
 // It sets the property spin_degrees.
 func (o *CSGPolygon) SetSpinDegrees(degrees float64) {
 	ptrcallVoidOfFloat(&mbCSGPolygonSetSpinDegrees, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetSpinSides calls the engine's CSGPolygon.set_spin_sides.
 // It sets the property spin_sides.
 func (o *CSGPolygon) SetSpinSides(spinSides int64) {
 	ptrcallVoidOfInt(&mbCSGPolygonSetSpinSides, o.ptr(), spinSides)
+	keepAlive(o)
 }

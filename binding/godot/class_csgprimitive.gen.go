@@ -27,11 +27,14 @@ var (
 // IsInvertingFaces calls the engine's CSGPrimitive.is_inverting_faces.
 // It reads the property invert_faces.
 func (o *CSGPrimitive) IsInvertingFaces() bool {
-	return ptrcallBool(&mbCSGPrimitiveIsInvertingFaces, o.ptr())
+	r := ptrcallBool(&mbCSGPrimitiveIsInvertingFaces, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetInvertFaces calls the engine's CSGPrimitive.set_invert_faces.
 // It sets the property invert_faces.
 func (o *CSGPrimitive) SetInvertFaces(invertFaces bool) {
 	ptrcallVoidOfBool(&mbCSGPrimitiveSetInvertFaces, o.ptr(), invertFaces)
+	keepAlive(o)
 }

@@ -55,101 +55,129 @@ var (
 // GetCollisionLayer calls the engine's CSGShape.get_collision_layer.
 // It reads the property collision_layer.
 func (o *CSGShape) GetCollisionLayer() int64 {
-	return ptrcallInt(&mbCSGShapeGetCollisionLayer, o.ptr())
+	r := ptrcallInt(&mbCSGShapeGetCollisionLayer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayerBit calls the engine's CSGShape.get_collision_layer_bit.
 func (o *CSGShape) GetCollisionLayerBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbCSGShapeGetCollisionLayerBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbCSGShapeGetCollisionLayerBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMask calls the engine's CSGShape.get_collision_mask.
 // It reads the property collision_mask.
 func (o *CSGShape) GetCollisionMask() int64 {
-	return ptrcallInt(&mbCSGShapeGetCollisionMask, o.ptr())
+	r := ptrcallInt(&mbCSGShapeGetCollisionMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMaskBit calls the engine's CSGShape.get_collision_mask_bit.
 func (o *CSGShape) GetCollisionMaskBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbCSGShapeGetCollisionMaskBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbCSGShapeGetCollisionMaskBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetMeshes calls the engine's CSGShape.get_meshes.
 func (o *CSGShape) GetMeshes() gdnative.Array {
-	return ptrcallArray(&mbCSGShapeGetMeshes, o.ptr())
+	r := ptrcallArray(&mbCSGShapeGetMeshes, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOperation calls the engine's CSGShape.get_operation.
 // It reads the property operation.
 func (o *CSGShape) GetOperation() CSGShapeOperation {
-	return CSGShapeOperation(ptrcallEnum(&mbCSGShapeGetOperation, o.ptr()))
+	r := CSGShapeOperation(ptrcallEnum(&mbCSGShapeGetOperation, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSnap calls the engine's CSGShape.get_snap.
 // It reads the property snap.
 func (o *CSGShape) GetSnap() float64 {
-	return ptrcallFloat(&mbCSGShapeGetSnap, o.ptr())
+	r := ptrcallFloat(&mbCSGShapeGetSnap, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCalculatingTangents calls the engine's CSGShape.is_calculating_tangents.
 // It reads the property calculate_tangents.
 func (o *CSGShape) IsCalculatingTangents() bool {
-	return ptrcallBool(&mbCSGShapeIsCalculatingTangents, o.ptr())
+	r := ptrcallBool(&mbCSGShapeIsCalculatingTangents, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRootShape calls the engine's CSGShape.is_root_shape.
 func (o *CSGShape) IsRootShape() bool {
-	return ptrcallBool(&mbCSGShapeIsRootShape, o.ptr())
+	r := ptrcallBool(&mbCSGShapeIsRootShape, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsingCollision calls the engine's CSGShape.is_using_collision.
 // It reads the property use_collision.
 func (o *CSGShape) IsUsingCollision() bool {
-	return ptrcallBool(&mbCSGShapeIsUsingCollision, o.ptr())
+	r := ptrcallBool(&mbCSGShapeIsUsingCollision, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCalculateTangents calls the engine's CSGShape.set_calculate_tangents.
 // It sets the property calculate_tangents.
 func (o *CSGShape) SetCalculateTangents(enabled bool) {
 	ptrcallVoidOfBool(&mbCSGShapeSetCalculateTangents, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetCollisionLayer calls the engine's CSGShape.set_collision_layer.
 // It sets the property collision_layer.
 func (o *CSGShape) SetCollisionLayer(layer int64) {
 	ptrcallVoidOfInt(&mbCSGShapeSetCollisionLayer, o.ptr(), layer)
+	keepAlive(o)
 }
 
 // SetCollisionLayerBit calls the engine's CSGShape.set_collision_layer_bit.
 func (o *CSGShape) SetCollisionLayerBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbCSGShapeSetCollisionLayerBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetCollisionMask calls the engine's CSGShape.set_collision_mask.
 // It sets the property collision_mask.
 func (o *CSGShape) SetCollisionMask(mask int64) {
 	ptrcallVoidOfInt(&mbCSGShapeSetCollisionMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetCollisionMaskBit calls the engine's CSGShape.set_collision_mask_bit.
 func (o *CSGShape) SetCollisionMaskBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbCSGShapeSetCollisionMaskBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetOperation calls the engine's CSGShape.set_operation.
 // It sets the property operation.
 func (o *CSGShape) SetOperation(operation int64) {
 	ptrcallVoidOfInt(&mbCSGShapeSetOperation, o.ptr(), operation)
+	keepAlive(o)
 }
 
 // SetSnap calls the engine's CSGShape.set_snap.
 // It sets the property snap.
 func (o *CSGShape) SetSnap(snap float64) {
 	ptrcallVoidOfFloat(&mbCSGShapeSetSnap, o.ptr(), snap)
+	keepAlive(o)
 }
 
 // SetUseCollision calls the engine's CSGShape.set_use_collision.
 // It sets the property use_collision.
 func (o *CSGShape) SetUseCollision(operation bool) {
 	ptrcallVoidOfBool(&mbCSGShapeSetUseCollision, o.ptr(), operation)
+	keepAlive(o)
 }

@@ -42,59 +42,75 @@ var (
 // GetMaterial calls the engine's CSGSphere.get_material.
 // It reads the property material.
 func (o *CSGSphere) GetMaterial() *Material {
-	return wrapReference[Material](ptrcallObject(&mbCSGSphereGetMaterial, o.ptr()))
+	r := wrapReference[Material](ptrcallObject(&mbCSGSphereGetMaterial, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRadialSegments calls the engine's CSGSphere.get_radial_segments.
 // It reads the property radial_segments.
 func (o *CSGSphere) GetRadialSegments() int64 {
-	return ptrcallInt(&mbCSGSphereGetRadialSegments, o.ptr())
+	r := ptrcallInt(&mbCSGSphereGetRadialSegments, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRadius calls the engine's CSGSphere.get_radius.
 // It reads the property radius.
 func (o *CSGSphere) GetRadius() float64 {
-	return ptrcallFloat(&mbCSGSphereGetRadius, o.ptr())
+	r := ptrcallFloat(&mbCSGSphereGetRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRings calls the engine's CSGSphere.get_rings.
 // It reads the property rings.
 func (o *CSGSphere) GetRings() int64 {
-	return ptrcallInt(&mbCSGSphereGetRings, o.ptr())
+	r := ptrcallInt(&mbCSGSphereGetRings, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSmoothFaces calls the engine's CSGSphere.get_smooth_faces.
 // It reads the property smooth_faces.
 func (o *CSGSphere) GetSmoothFaces() bool {
-	return ptrcallBool(&mbCSGSphereGetSmoothFaces, o.ptr())
+	r := ptrcallBool(&mbCSGSphereGetSmoothFaces, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetMaterial calls the engine's CSGSphere.set_material.
 // It sets the property material.
 func (o *CSGSphere) SetMaterial(material MaterialClass) {
 	ptrcallVoidOfObject(&mbCSGSphereSetMaterial, o.ptr(), ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // SetRadialSegments calls the engine's CSGSphere.set_radial_segments.
 // It sets the property radial_segments.
 func (o *CSGSphere) SetRadialSegments(radialSegments int64) {
 	ptrcallVoidOfInt(&mbCSGSphereSetRadialSegments, o.ptr(), radialSegments)
+	keepAlive(o)
 }
 
 // SetRadius calls the engine's CSGSphere.set_radius.
 // It sets the property radius.
 func (o *CSGSphere) SetRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbCSGSphereSetRadius, o.ptr(), radius)
+	keepAlive(o)
 }
 
 // SetRings calls the engine's CSGSphere.set_rings.
 // It sets the property rings.
 func (o *CSGSphere) SetRings(rings int64) {
 	ptrcallVoidOfInt(&mbCSGSphereSetRings, o.ptr(), rings)
+	keepAlive(o)
 }
 
 // SetSmoothFaces calls the engine's CSGSphere.set_smooth_faces.
 // It sets the property smooth_faces.
 func (o *CSGSphere) SetSmoothFaces(smoothFaces bool) {
 	ptrcallVoidOfBool(&mbCSGSphereSetSmoothFaces, o.ptr(), smoothFaces)
+	keepAlive(o)
 }

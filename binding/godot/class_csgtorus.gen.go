@@ -44,71 +44,90 @@ var (
 // GetInnerRadius calls the engine's CSGTorus.get_inner_radius.
 // It reads the property inner_radius.
 func (o *CSGTorus) GetInnerRadius() float64 {
-	return ptrcallFloat(&mbCSGTorusGetInnerRadius, o.ptr())
+	r := ptrcallFloat(&mbCSGTorusGetInnerRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaterial calls the engine's CSGTorus.get_material.
 // It reads the property material.
 func (o *CSGTorus) GetMaterial() *Material {
-	return wrapReference[Material](ptrcallObject(&mbCSGTorusGetMaterial, o.ptr()))
+	r := wrapReference[Material](ptrcallObject(&mbCSGTorusGetMaterial, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetOuterRadius calls the engine's CSGTorus.get_outer_radius.
 // It reads the property outer_radius.
 func (o *CSGTorus) GetOuterRadius() float64 {
-	return ptrcallFloat(&mbCSGTorusGetOuterRadius, o.ptr())
+	r := ptrcallFloat(&mbCSGTorusGetOuterRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRingSides calls the engine's CSGTorus.get_ring_sides.
 // It reads the property ring_sides.
 func (o *CSGTorus) GetRingSides() int64 {
-	return ptrcallInt(&mbCSGTorusGetRingSides, o.ptr())
+	r := ptrcallInt(&mbCSGTorusGetRingSides, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSides calls the engine's CSGTorus.get_sides.
 // It reads the property sides.
 func (o *CSGTorus) GetSides() int64 {
-	return ptrcallInt(&mbCSGTorusGetSides, o.ptr())
+	r := ptrcallInt(&mbCSGTorusGetSides, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSmoothFaces calls the engine's CSGTorus.get_smooth_faces.
 // It reads the property smooth_faces.
 func (o *CSGTorus) GetSmoothFaces() bool {
-	return ptrcallBool(&mbCSGTorusGetSmoothFaces, o.ptr())
+	r := ptrcallBool(&mbCSGTorusGetSmoothFaces, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetInnerRadius calls the engine's CSGTorus.set_inner_radius.
 // It sets the property inner_radius.
 func (o *CSGTorus) SetInnerRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbCSGTorusSetInnerRadius, o.ptr(), radius)
+	keepAlive(o)
 }
 
 // SetMaterial calls the engine's CSGTorus.set_material.
 // It sets the property material.
 func (o *CSGTorus) SetMaterial(material MaterialClass) {
 	ptrcallVoidOfObject(&mbCSGTorusSetMaterial, o.ptr(), ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // SetOuterRadius calls the engine's CSGTorus.set_outer_radius.
 // It sets the property outer_radius.
 func (o *CSGTorus) SetOuterRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbCSGTorusSetOuterRadius, o.ptr(), radius)
+	keepAlive(o)
 }
 
 // SetRingSides calls the engine's CSGTorus.set_ring_sides.
 // It sets the property ring_sides.
 func (o *CSGTorus) SetRingSides(sides int64) {
 	ptrcallVoidOfInt(&mbCSGTorusSetRingSides, o.ptr(), sides)
+	keepAlive(o)
 }
 
 // SetSides calls the engine's CSGTorus.set_sides.
 // It sets the property sides.
 func (o *CSGTorus) SetSides(sides int64) {
 	ptrcallVoidOfInt(&mbCSGTorusSetSides, o.ptr(), sides)
+	keepAlive(o)
 }
 
 // SetSmoothFaces calls the engine's CSGTorus.set_smooth_faces.
 // It sets the property smooth_faces.
 func (o *CSGTorus) SetSmoothFaces(smoothFaces bool) {
 	ptrcallVoidOfBool(&mbCSGTorusSetSmoothFaces, o.ptr(), smoothFaces)
+	keepAlive(o)
 }

@@ -78,55 +78,72 @@ var (
 // GetFlags calls the engine's CubeMap.get_flags.
 // It reads the property flags.
 func (o *CubeMap) GetFlags() int64 {
-	return ptrcallInt(&mbCubeMapGetFlags, o.ptr())
+	r := ptrcallInt(&mbCubeMapGetFlags, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHeight calls the engine's CubeMap.get_height.
 func (o *CubeMap) GetHeight() int64 {
-	return ptrcallInt(&mbCubeMapGetHeight, o.ptr())
+	r := ptrcallInt(&mbCubeMapGetHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLossyStorageQuality calls the engine's CubeMap.get_lossy_storage_quality.
 // It reads the property lossy_storage_quality.
 func (o *CubeMap) GetLossyStorageQuality() float64 {
-	return ptrcallFloat(&mbCubeMapGetLossyStorageQuality, o.ptr())
+	r := ptrcallFloat(&mbCubeMapGetLossyStorageQuality, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSide calls the engine's CubeMap.get_side.
 func (o *CubeMap) GetSide(side int64) *Image {
-	return wrapReference[Image](ptrcallObjectOfInt(&mbCubeMapGetSide, o.ptr(), side))
+	r := wrapReference[Image](ptrcallObjectOfInt(&mbCubeMapGetSide, o.ptr(), side))
+	keepAlive(o)
+	return r
 }
 
 // GetStorage calls the engine's CubeMap.get_storage.
 // It reads the property storage_mode.
 func (o *CubeMap) GetStorage() CubeMapStorage {
-	return CubeMapStorage(ptrcallEnum(&mbCubeMapGetStorage, o.ptr()))
+	r := CubeMapStorage(ptrcallEnum(&mbCubeMapGetStorage, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetWidth calls the engine's CubeMap.get_width.
 func (o *CubeMap) GetWidth() int64 {
-	return ptrcallInt(&mbCubeMapGetWidth, o.ptr())
+	r := ptrcallInt(&mbCubeMapGetWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetFlags calls the engine's CubeMap.set_flags.
 // It sets the property flags.
 func (o *CubeMap) SetFlags(flags int64) {
 	ptrcallVoidOfInt(&mbCubeMapSetFlags, o.ptr(), flags)
+	keepAlive(o)
 }
 
 // SetLossyStorageQuality calls the engine's CubeMap.set_lossy_storage_quality.
 // It sets the property lossy_storage_quality.
 func (o *CubeMap) SetLossyStorageQuality(quality float64) {
 	ptrcallVoidOfFloat(&mbCubeMapSetLossyStorageQuality, o.ptr(), quality)
+	keepAlive(o)
 }
 
 // SetSide calls the engine's CubeMap.set_side.
 func (o *CubeMap) SetSide(side int64, image ImageClass) {
 	ptrcallVoidOfIntObject(&mbCubeMapSetSide, o.ptr(), side, ptrOf(image))
+	keepAlive(o)
+	keepAlive(image)
 }
 
 // SetStorage calls the engine's CubeMap.set_storage.
 // It sets the property storage_mode.
 func (o *CubeMap) SetStorage(mode int64) {
 	ptrcallVoidOfInt(&mbCubeMapSetStorage, o.ptr(), mode)
+	keepAlive(o)
 }

@@ -44,47 +44,59 @@ var (
 // GetSize calls the engine's CubeMesh.get_size.
 // It reads the property size.
 func (o *CubeMesh) GetSize() gdnative.Vector3 {
-	return ptrcallVector3(&mbCubeMeshGetSize, o.ptr())
+	r := ptrcallVector3(&mbCubeMeshGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSubdivideDepth calls the engine's CubeMesh.get_subdivide_depth.
 // It reads the property subdivide_depth.
 func (o *CubeMesh) GetSubdivideDepth() int64 {
-	return ptrcallInt(&mbCubeMeshGetSubdivideDepth, o.ptr())
+	r := ptrcallInt(&mbCubeMeshGetSubdivideDepth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSubdivideHeight calls the engine's CubeMesh.get_subdivide_height.
 // It reads the property subdivide_height.
 func (o *CubeMesh) GetSubdivideHeight() int64 {
-	return ptrcallInt(&mbCubeMeshGetSubdivideHeight, o.ptr())
+	r := ptrcallInt(&mbCubeMeshGetSubdivideHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSubdivideWidth calls the engine's CubeMesh.get_subdivide_width.
 // It reads the property subdivide_width.
 func (o *CubeMesh) GetSubdivideWidth() int64 {
-	return ptrcallInt(&mbCubeMeshGetSubdivideWidth, o.ptr())
+	r := ptrcallInt(&mbCubeMeshGetSubdivideWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetSize calls the engine's CubeMesh.set_size.
 // It sets the property size.
 func (o *CubeMesh) SetSize(size gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbCubeMeshSetSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetSubdivideDepth calls the engine's CubeMesh.set_subdivide_depth.
 // It sets the property subdivide_depth.
 func (o *CubeMesh) SetSubdivideDepth(divisions int64) {
 	ptrcallVoidOfInt(&mbCubeMeshSetSubdivideDepth, o.ptr(), divisions)
+	keepAlive(o)
 }
 
 // SetSubdivideHeight calls the engine's CubeMesh.set_subdivide_height.
 // It sets the property subdivide_height.
 func (o *CubeMesh) SetSubdivideHeight(divisions int64) {
 	ptrcallVoidOfInt(&mbCubeMeshSetSubdivideHeight, o.ptr(), divisions)
+	keepAlive(o)
 }
 
 // SetSubdivideWidth calls the engine's CubeMesh.set_subdivide_width.
 // It sets the property subdivide_width.
 func (o *CubeMesh) SetSubdivideWidth(subdivide int64) {
 	ptrcallVoidOfInt(&mbCubeMeshSetSubdivideWidth, o.ptr(), subdivide)
+	keepAlive(o)
 }

@@ -75,131 +75,169 @@ var (
 
 // AddPoint calls the engine's Curve.add_point.
 func (o *Curve) AddPoint(position gdnative.Vector2, leftTangent float64, rightTangent float64, leftMode int64, rightMode int64) int64 {
-	return ptrcallIntOfVector2FloatFloatIntInt(&mbCurveAddPoint, o.ptr(), position, leftTangent, rightTangent, leftMode, rightMode)
+	r := ptrcallIntOfVector2FloatFloatIntInt(&mbCurveAddPoint, o.ptr(), position, leftTangent, rightTangent, leftMode, rightMode)
+	keepAlive(o)
+	return r
 }
 
 // Bake calls the engine's Curve.bake.
 func (o *Curve) Bake() {
 	ptrcallVoid(&mbCurveBake, o.ptr())
+	keepAlive(o)
 }
 
 // CleanDupes calls the engine's Curve.clean_dupes.
 func (o *Curve) CleanDupes() {
 	ptrcallVoid(&mbCurveCleanDupes, o.ptr())
+	keepAlive(o)
 }
 
 // ClearPoints calls the engine's Curve.clear_points.
 func (o *Curve) ClearPoints() {
 	ptrcallVoid(&mbCurveClearPoints, o.ptr())
+	keepAlive(o)
 }
 
 // GetBakeResolution calls the engine's Curve.get_bake_resolution.
 // It reads the property bake_resolution.
 func (o *Curve) GetBakeResolution() int64 {
-	return ptrcallInt(&mbCurveGetBakeResolution, o.ptr())
+	r := ptrcallInt(&mbCurveGetBakeResolution, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaxValue calls the engine's Curve.get_max_value.
 // It reads the property max_value.
 func (o *Curve) GetMaxValue() float64 {
-	return ptrcallFloat(&mbCurveGetMaxValue, o.ptr())
+	r := ptrcallFloat(&mbCurveGetMaxValue, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMinValue calls the engine's Curve.get_min_value.
 // It reads the property min_value.
 func (o *Curve) GetMinValue() float64 {
-	return ptrcallFloat(&mbCurveGetMinValue, o.ptr())
+	r := ptrcallFloat(&mbCurveGetMinValue, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPointCount calls the engine's Curve.get_point_count.
 func (o *Curve) GetPointCount() int64 {
-	return ptrcallInt(&mbCurveGetPointCount, o.ptr())
+	r := ptrcallInt(&mbCurveGetPointCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPointLeftMode calls the engine's Curve.get_point_left_mode.
 func (o *Curve) GetPointLeftMode(index int64) CurveTangentMode {
-	return CurveTangentMode(ptrcallEnumOfInt(&mbCurveGetPointLeftMode, o.ptr(), index))
+	r := CurveTangentMode(ptrcallEnumOfInt(&mbCurveGetPointLeftMode, o.ptr(), index))
+	keepAlive(o)
+	return r
 }
 
 // GetPointLeftTangent calls the engine's Curve.get_point_left_tangent.
 func (o *Curve) GetPointLeftTangent(index int64) float64 {
-	return ptrcallFloatOfInt(&mbCurveGetPointLeftTangent, o.ptr(), index)
+	r := ptrcallFloatOfInt(&mbCurveGetPointLeftTangent, o.ptr(), index)
+	keepAlive(o)
+	return r
 }
 
 // GetPointPosition calls the engine's Curve.get_point_position.
 func (o *Curve) GetPointPosition(index int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbCurveGetPointPosition, o.ptr(), index)
+	r := ptrcallVector2OfInt(&mbCurveGetPointPosition, o.ptr(), index)
+	keepAlive(o)
+	return r
 }
 
 // GetPointRightMode calls the engine's Curve.get_point_right_mode.
 func (o *Curve) GetPointRightMode(index int64) CurveTangentMode {
-	return CurveTangentMode(ptrcallEnumOfInt(&mbCurveGetPointRightMode, o.ptr(), index))
+	r := CurveTangentMode(ptrcallEnumOfInt(&mbCurveGetPointRightMode, o.ptr(), index))
+	keepAlive(o)
+	return r
 }
 
 // GetPointRightTangent calls the engine's Curve.get_point_right_tangent.
 func (o *Curve) GetPointRightTangent(index int64) float64 {
-	return ptrcallFloatOfInt(&mbCurveGetPointRightTangent, o.ptr(), index)
+	r := ptrcallFloatOfInt(&mbCurveGetPointRightTangent, o.ptr(), index)
+	keepAlive(o)
+	return r
 }
 
 // Interpolate calls the engine's Curve.interpolate.
 func (o *Curve) Interpolate(offset float64) float64 {
-	return ptrcallFloatOfFloat(&mbCurveInterpolate, o.ptr(), offset)
+	r := ptrcallFloatOfFloat(&mbCurveInterpolate, o.ptr(), offset)
+	keepAlive(o)
+	return r
 }
 
 // InterpolateBaked calls the engine's Curve.interpolate_baked.
 func (o *Curve) InterpolateBaked(offset float64) float64 {
-	return ptrcallFloatOfFloat(&mbCurveInterpolateBaked, o.ptr(), offset)
+	r := ptrcallFloatOfFloat(&mbCurveInterpolateBaked, o.ptr(), offset)
+	keepAlive(o)
+	return r
 }
 
 // RemovePoint calls the engine's Curve.remove_point.
 func (o *Curve) RemovePoint(index int64) {
 	ptrcallVoidOfInt(&mbCurveRemovePoint, o.ptr(), index)
+	keepAlive(o)
 }
 
 // SetBakeResolution calls the engine's Curve.set_bake_resolution.
 // It sets the property bake_resolution.
 func (o *Curve) SetBakeResolution(resolution int64) {
 	ptrcallVoidOfInt(&mbCurveSetBakeResolution, o.ptr(), resolution)
+	keepAlive(o)
 }
 
 // SetMaxValue calls the engine's Curve.set_max_value.
 // It sets the property max_value.
 func (o *Curve) SetMaxValue(max float64) {
 	ptrcallVoidOfFloat(&mbCurveSetMaxValue, o.ptr(), max)
+	keepAlive(o)
 }
 
 // SetMinValue calls the engine's Curve.set_min_value.
 // It sets the property min_value.
 func (o *Curve) SetMinValue(min float64) {
 	ptrcallVoidOfFloat(&mbCurveSetMinValue, o.ptr(), min)
+	keepAlive(o)
 }
 
 // SetPointLeftMode calls the engine's Curve.set_point_left_mode.
 func (o *Curve) SetPointLeftMode(index int64, mode int64) {
 	ptrcallVoidOfIntInt(&mbCurveSetPointLeftMode, o.ptr(), index, mode)
+	keepAlive(o)
 }
 
 // SetPointLeftTangent calls the engine's Curve.set_point_left_tangent.
 func (o *Curve) SetPointLeftTangent(index int64, tangent float64) {
 	ptrcallVoidOfIntFloat(&mbCurveSetPointLeftTangent, o.ptr(), index, tangent)
+	keepAlive(o)
 }
 
 // SetPointOffset calls the engine's Curve.set_point_offset.
 func (o *Curve) SetPointOffset(index int64, offset float64) int64 {
-	return ptrcallIntOfIntFloat(&mbCurveSetPointOffset, o.ptr(), index, offset)
+	r := ptrcallIntOfIntFloat(&mbCurveSetPointOffset, o.ptr(), index, offset)
+	keepAlive(o)
+	return r
 }
 
 // SetPointRightMode calls the engine's Curve.set_point_right_mode.
 func (o *Curve) SetPointRightMode(index int64, mode int64) {
 	ptrcallVoidOfIntInt(&mbCurveSetPointRightMode, o.ptr(), index, mode)
+	keepAlive(o)
 }
 
 // SetPointRightTangent calls the engine's Curve.set_point_right_tangent.
 func (o *Curve) SetPointRightTangent(index int64, tangent float64) {
 	ptrcallVoidOfIntFloat(&mbCurveSetPointRightTangent, o.ptr(), index, tangent)
+	keepAlive(o)
 }
 
 // SetPointValue calls the engine's Curve.set_point_value.
 func (o *Curve) SetPointValue(index int64, y float64) {
 	ptrcallVoidOfIntFloat(&mbCurveSetPointValue, o.ptr(), index, y)
+	keepAlive(o)
 }

@@ -56,101 +56,134 @@ var (
 // AddPoint calls the engine's Curve2D.add_point.
 func (o *Curve2D) AddPoint(position gdnative.Vector2, in gdnative.Vector2, out gdnative.Vector2, atPosition int64) {
 	ptrcallVoidOfVector2Vector2Vector2Int(&mbCurve2DAddPoint, o.ptr(), position, in, out, atPosition)
+	keepAlive(o)
 }
 
 // ClearPoints calls the engine's Curve2D.clear_points.
 func (o *Curve2D) ClearPoints() {
 	ptrcallVoid(&mbCurve2DClearPoints, o.ptr())
+	keepAlive(o)
 }
 
 // GetBakeInterval calls the engine's Curve2D.get_bake_interval.
 // It reads the property bake_interval.
 func (o *Curve2D) GetBakeInterval() float64 {
-	return ptrcallFloat(&mbCurve2DGetBakeInterval, o.ptr())
+	r := ptrcallFloat(&mbCurve2DGetBakeInterval, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBakedLength calls the engine's Curve2D.get_baked_length.
 func (o *Curve2D) GetBakedLength() float64 {
-	return ptrcallFloat(&mbCurve2DGetBakedLength, o.ptr())
+	r := ptrcallFloat(&mbCurve2DGetBakedLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBakedPoints calls the engine's Curve2D.get_baked_points.
 func (o *Curve2D) GetBakedPoints() gdnative.PoolVector2Array {
-	return ptrcallPoolVector2Array(&mbCurve2DGetBakedPoints, o.ptr())
+	r := ptrcallPoolVector2Array(&mbCurve2DGetBakedPoints, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetClosestOffset calls the engine's Curve2D.get_closest_offset.
 func (o *Curve2D) GetClosestOffset(toPoint gdnative.Vector2) float64 {
-	return ptrcallFloatOfVector2(&mbCurve2DGetClosestOffset, o.ptr(), toPoint)
+	r := ptrcallFloatOfVector2(&mbCurve2DGetClosestOffset, o.ptr(), toPoint)
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPoint calls the engine's Curve2D.get_closest_point.
 func (o *Curve2D) GetClosestPoint(toPoint gdnative.Vector2) gdnative.Vector2 {
-	return ptrcallVector2OfVector2(&mbCurve2DGetClosestPoint, o.ptr(), toPoint)
+	r := ptrcallVector2OfVector2(&mbCurve2DGetClosestPoint, o.ptr(), toPoint)
+	keepAlive(o)
+	return r
 }
 
 // GetPointCount calls the engine's Curve2D.get_point_count.
 func (o *Curve2D) GetPointCount() int64 {
-	return ptrcallInt(&mbCurve2DGetPointCount, o.ptr())
+	r := ptrcallInt(&mbCurve2DGetPointCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPointIn calls the engine's Curve2D.get_point_in.
 func (o *Curve2D) GetPointIn(idx int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbCurve2DGetPointIn, o.ptr(), idx)
+	r := ptrcallVector2OfInt(&mbCurve2DGetPointIn, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetPointOut calls the engine's Curve2D.get_point_out.
 func (o *Curve2D) GetPointOut(idx int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbCurve2DGetPointOut, o.ptr(), idx)
+	r := ptrcallVector2OfInt(&mbCurve2DGetPointOut, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetPointPosition calls the engine's Curve2D.get_point_position.
 func (o *Curve2D) GetPointPosition(idx int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbCurve2DGetPointPosition, o.ptr(), idx)
+	r := ptrcallVector2OfInt(&mbCurve2DGetPointPosition, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // Interpolate calls the engine's Curve2D.interpolate.
 func (o *Curve2D) Interpolate(idx int64, t float64) gdnative.Vector2 {
-	return ptrcallVector2OfIntFloat(&mbCurve2DInterpolate, o.ptr(), idx, t)
+	r := ptrcallVector2OfIntFloat(&mbCurve2DInterpolate, o.ptr(), idx, t)
+	keepAlive(o)
+	return r
 }
 
 // InterpolateBaked calls the engine's Curve2D.interpolate_baked.
 func (o *Curve2D) InterpolateBaked(offset float64, cubic bool) gdnative.Vector2 {
-	return ptrcallVector2OfFloatBool(&mbCurve2DInterpolateBaked, o.ptr(), offset, cubic)
+	r := ptrcallVector2OfFloatBool(&mbCurve2DInterpolateBaked, o.ptr(), offset, cubic)
+	keepAlive(o)
+	return r
 }
 
 // Interpolatef calls the engine's Curve2D.interpolatef.
 func (o *Curve2D) Interpolatef(fofs float64) gdnative.Vector2 {
-	return ptrcallVector2OfFloat(&mbCurve2DInterpolatef, o.ptr(), fofs)
+	r := ptrcallVector2OfFloat(&mbCurve2DInterpolatef, o.ptr(), fofs)
+	keepAlive(o)
+	return r
 }
 
 // RemovePoint calls the engine's Curve2D.remove_point.
 func (o *Curve2D) RemovePoint(idx int64) {
 	ptrcallVoidOfInt(&mbCurve2DRemovePoint, o.ptr(), idx)
+	keepAlive(o)
 }
 
 // SetBakeInterval calls the engine's Curve2D.set_bake_interval.
 // It sets the property bake_interval.
 func (o *Curve2D) SetBakeInterval(distance float64) {
 	ptrcallVoidOfFloat(&mbCurve2DSetBakeInterval, o.ptr(), distance)
+	keepAlive(o)
 }
 
 // SetPointIn calls the engine's Curve2D.set_point_in.
 func (o *Curve2D) SetPointIn(idx int64, position gdnative.Vector2) {
 	ptrcallVoidOfIntVector2(&mbCurve2DSetPointIn, o.ptr(), idx, position)
+	keepAlive(o)
 }
 
 // SetPointOut calls the engine's Curve2D.set_point_out.
 func (o *Curve2D) SetPointOut(idx int64, position gdnative.Vector2) {
 	ptrcallVoidOfIntVector2(&mbCurve2DSetPointOut, o.ptr(), idx, position)
+	keepAlive(o)
 }
 
 // SetPointPosition calls the engine's Curve2D.set_point_position.
 func (o *Curve2D) SetPointPosition(idx int64, position gdnative.Vector2) {
 	ptrcallVoidOfIntVector2(&mbCurve2DSetPointPosition, o.ptr(), idx, position)
+	keepAlive(o)
 }
 
 // Tessellate calls the engine's Curve2D.tessellate.
 func (o *Curve2D) Tessellate(maxStages int64, toleranceDegrees float64) gdnative.PoolVector2Array {
-	return ptrcallPoolVector2ArrayOfIntFloat(&mbCurve2DTessellate, o.ptr(), maxStages, toleranceDegrees)
+	r := ptrcallPoolVector2ArrayOfIntFloat(&mbCurve2DTessellate, o.ptr(), maxStages, toleranceDegrees)
+	keepAlive(o)
+	return r
 }

@@ -63,138 +63,183 @@ var (
 // AddPoint calls the engine's Curve3D.add_point.
 func (o *Curve3D) AddPoint(position gdnative.Vector3, in gdnative.Vector3, out gdnative.Vector3, atPosition int64) {
 	ptrcallVoidOfVector3Vector3Vector3Int(&mbCurve3DAddPoint, o.ptr(), position, in, out, atPosition)
+	keepAlive(o)
 }
 
 // ClearPoints calls the engine's Curve3D.clear_points.
 func (o *Curve3D) ClearPoints() {
 	ptrcallVoid(&mbCurve3DClearPoints, o.ptr())
+	keepAlive(o)
 }
 
 // GetBakeInterval calls the engine's Curve3D.get_bake_interval.
 // It reads the property bake_interval.
 func (o *Curve3D) GetBakeInterval() float64 {
-	return ptrcallFloat(&mbCurve3DGetBakeInterval, o.ptr())
+	r := ptrcallFloat(&mbCurve3DGetBakeInterval, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBakedLength calls the engine's Curve3D.get_baked_length.
 func (o *Curve3D) GetBakedLength() float64 {
-	return ptrcallFloat(&mbCurve3DGetBakedLength, o.ptr())
+	r := ptrcallFloat(&mbCurve3DGetBakedLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBakedPoints calls the engine's Curve3D.get_baked_points.
 func (o *Curve3D) GetBakedPoints() gdnative.PoolVector3Array {
-	return ptrcallPoolVector3Array(&mbCurve3DGetBakedPoints, o.ptr())
+	r := ptrcallPoolVector3Array(&mbCurve3DGetBakedPoints, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBakedTilts calls the engine's Curve3D.get_baked_tilts.
 func (o *Curve3D) GetBakedTilts() gdnative.PoolRealArray {
-	return ptrcallPoolRealArray(&mbCurve3DGetBakedTilts, o.ptr())
+	r := ptrcallPoolRealArray(&mbCurve3DGetBakedTilts, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBakedUpVectors calls the engine's Curve3D.get_baked_up_vectors.
 func (o *Curve3D) GetBakedUpVectors() gdnative.PoolVector3Array {
-	return ptrcallPoolVector3Array(&mbCurve3DGetBakedUpVectors, o.ptr())
+	r := ptrcallPoolVector3Array(&mbCurve3DGetBakedUpVectors, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetClosestOffset calls the engine's Curve3D.get_closest_offset.
 func (o *Curve3D) GetClosestOffset(toPoint gdnative.Vector3) float64 {
-	return ptrcallFloatOfVector3(&mbCurve3DGetClosestOffset, o.ptr(), toPoint)
+	r := ptrcallFloatOfVector3(&mbCurve3DGetClosestOffset, o.ptr(), toPoint)
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPoint calls the engine's Curve3D.get_closest_point.
 func (o *Curve3D) GetClosestPoint(toPoint gdnative.Vector3) gdnative.Vector3 {
-	return ptrcallVector3OfVector3(&mbCurve3DGetClosestPoint, o.ptr(), toPoint)
+	r := ptrcallVector3OfVector3(&mbCurve3DGetClosestPoint, o.ptr(), toPoint)
+	keepAlive(o)
+	return r
 }
 
 // GetPointCount calls the engine's Curve3D.get_point_count.
 func (o *Curve3D) GetPointCount() int64 {
-	return ptrcallInt(&mbCurve3DGetPointCount, o.ptr())
+	r := ptrcallInt(&mbCurve3DGetPointCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPointIn calls the engine's Curve3D.get_point_in.
 func (o *Curve3D) GetPointIn(idx int64) gdnative.Vector3 {
-	return ptrcallVector3OfInt(&mbCurve3DGetPointIn, o.ptr(), idx)
+	r := ptrcallVector3OfInt(&mbCurve3DGetPointIn, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetPointOut calls the engine's Curve3D.get_point_out.
 func (o *Curve3D) GetPointOut(idx int64) gdnative.Vector3 {
-	return ptrcallVector3OfInt(&mbCurve3DGetPointOut, o.ptr(), idx)
+	r := ptrcallVector3OfInt(&mbCurve3DGetPointOut, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetPointPosition calls the engine's Curve3D.get_point_position.
 func (o *Curve3D) GetPointPosition(idx int64) gdnative.Vector3 {
-	return ptrcallVector3OfInt(&mbCurve3DGetPointPosition, o.ptr(), idx)
+	r := ptrcallVector3OfInt(&mbCurve3DGetPointPosition, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetPointTilt calls the engine's Curve3D.get_point_tilt.
 func (o *Curve3D) GetPointTilt(idx int64) float64 {
-	return ptrcallFloatOfInt(&mbCurve3DGetPointTilt, o.ptr(), idx)
+	r := ptrcallFloatOfInt(&mbCurve3DGetPointTilt, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // Interpolate calls the engine's Curve3D.interpolate.
 func (o *Curve3D) Interpolate(idx int64, t float64) gdnative.Vector3 {
-	return ptrcallVector3OfIntFloat(&mbCurve3DInterpolate, o.ptr(), idx, t)
+	r := ptrcallVector3OfIntFloat(&mbCurve3DInterpolate, o.ptr(), idx, t)
+	keepAlive(o)
+	return r
 }
 
 // InterpolateBaked calls the engine's Curve3D.interpolate_baked.
 func (o *Curve3D) InterpolateBaked(offset float64, cubic bool) gdnative.Vector3 {
-	return ptrcallVector3OfFloatBool(&mbCurve3DInterpolateBaked, o.ptr(), offset, cubic)
+	r := ptrcallVector3OfFloatBool(&mbCurve3DInterpolateBaked, o.ptr(), offset, cubic)
+	keepAlive(o)
+	return r
 }
 
 // InterpolateBakedUpVector calls the engine's Curve3D.interpolate_baked_up_vector.
 func (o *Curve3D) InterpolateBakedUpVector(offset float64, applyTilt bool) gdnative.Vector3 {
-	return ptrcallVector3OfFloatBool(&mbCurve3DInterpolateBakedUpVector, o.ptr(), offset, applyTilt)
+	r := ptrcallVector3OfFloatBool(&mbCurve3DInterpolateBakedUpVector, o.ptr(), offset, applyTilt)
+	keepAlive(o)
+	return r
 }
 
 // Interpolatef calls the engine's Curve3D.interpolatef.
 func (o *Curve3D) Interpolatef(fofs float64) gdnative.Vector3 {
-	return ptrcallVector3OfFloat(&mbCurve3DInterpolatef, o.ptr(), fofs)
+	r := ptrcallVector3OfFloat(&mbCurve3DInterpolatef, o.ptr(), fofs)
+	keepAlive(o)
+	return r
 }
 
 // IsUpVectorEnabled calls the engine's Curve3D.is_up_vector_enabled.
 // It reads the property up_vector_enabled.
 func (o *Curve3D) IsUpVectorEnabled() bool {
-	return ptrcallBool(&mbCurve3DIsUpVectorEnabled, o.ptr())
+	r := ptrcallBool(&mbCurve3DIsUpVectorEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RemovePoint calls the engine's Curve3D.remove_point.
 func (o *Curve3D) RemovePoint(idx int64) {
 	ptrcallVoidOfInt(&mbCurve3DRemovePoint, o.ptr(), idx)
+	keepAlive(o)
 }
 
 // SetBakeInterval calls the engine's Curve3D.set_bake_interval.
 // It sets the property bake_interval.
 func (o *Curve3D) SetBakeInterval(distance float64) {
 	ptrcallVoidOfFloat(&mbCurve3DSetBakeInterval, o.ptr(), distance)
+	keepAlive(o)
 }
 
 // SetPointIn calls the engine's Curve3D.set_point_in.
 func (o *Curve3D) SetPointIn(idx int64, position gdnative.Vector3) {
 	ptrcallVoidOfIntVector3(&mbCurve3DSetPointIn, o.ptr(), idx, position)
+	keepAlive(o)
 }
 
 // SetPointOut calls the engine's Curve3D.set_point_out.
 func (o *Curve3D) SetPointOut(idx int64, position gdnative.Vector3) {
 	ptrcallVoidOfIntVector3(&mbCurve3DSetPointOut, o.ptr(), idx, position)
+	keepAlive(o)
 }
 
 // SetPointPosition calls the engine's Curve3D.set_point_position.
 func (o *Curve3D) SetPointPosition(idx int64, position gdnative.Vector3) {
 	ptrcallVoidOfIntVector3(&mbCurve3DSetPointPosition, o.ptr(), idx, position)
+	keepAlive(o)
 }
 
 // SetPointTilt calls the engine's Curve3D.set_point_tilt.
 func (o *Curve3D) SetPointTilt(idx int64, tilt float64) {
 	ptrcallVoidOfIntFloat(&mbCurve3DSetPointTilt, o.ptr(), idx, tilt)
+	keepAlive(o)
 }
 
 // SetUpVectorEnabled calls the engine's Curve3D.set_up_vector_enabled.
 // It sets the property up_vector_enabled.
 func (o *Curve3D) SetUpVectorEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbCurve3DSetUpVectorEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // Tessellate calls the engine's Curve3D.tessellate.
 func (o *Curve3D) Tessellate(maxStages int64, toleranceDegrees float64) gdnative.PoolVector3Array {
-	return ptrcallPoolVector3ArrayOfIntFloat(&mbCurve3DTessellate, o.ptr(), maxStages, toleranceDegrees)
+	r := ptrcallPoolVector3ArrayOfIntFloat(&mbCurve3DTessellate, o.ptr(), maxStages, toleranceDegrees)
+	keepAlive(o)
+	return r
 }

@@ -37,17 +37,22 @@ var (
 // GetCurve calls the engine's CurveTexture.get_curve.
 // It reads the property curve.
 func (o *CurveTexture) GetCurve() *Curve {
-	return wrapReference[Curve](ptrcallObject(&mbCurveTextureGetCurve, o.ptr()))
+	r := wrapReference[Curve](ptrcallObject(&mbCurveTextureGetCurve, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetCurve calls the engine's CurveTexture.set_curve.
 // It sets the property curve.
 func (o *CurveTexture) SetCurve(curve CurveClass) {
 	ptrcallVoidOfObject(&mbCurveTextureSetCurve, o.ptr(), ptrOf(curve))
+	keepAlive(o)
+	keepAlive(curve)
 }
 
 // SetWidth calls the engine's CurveTexture.set_width.
 // It sets the property width.
 func (o *CurveTexture) SetWidth(width int64) {
 	ptrcallVoidOfInt(&mbCurveTextureSetWidth, o.ptr(), width)
+	keepAlive(o)
 }

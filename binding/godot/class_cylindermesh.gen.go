@@ -44,59 +44,74 @@ var (
 // GetBottomRadius calls the engine's CylinderMesh.get_bottom_radius.
 // It reads the property bottom_radius.
 func (o *CylinderMesh) GetBottomRadius() float64 {
-	return ptrcallFloat(&mbCylinderMeshGetBottomRadius, o.ptr())
+	r := ptrcallFloat(&mbCylinderMeshGetBottomRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHeight calls the engine's CylinderMesh.get_height.
 // It reads the property height.
 func (o *CylinderMesh) GetHeight() float64 {
-	return ptrcallFloat(&mbCylinderMeshGetHeight, o.ptr())
+	r := ptrcallFloat(&mbCylinderMeshGetHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRadialSegments calls the engine's CylinderMesh.get_radial_segments.
 // It reads the property radial_segments.
 func (o *CylinderMesh) GetRadialSegments() int64 {
-	return ptrcallInt(&mbCylinderMeshGetRadialSegments, o.ptr())
+	r := ptrcallInt(&mbCylinderMeshGetRadialSegments, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRings calls the engine's CylinderMesh.get_rings.
 // It reads the property rings.
 func (o *CylinderMesh) GetRings() int64 {
-	return ptrcallInt(&mbCylinderMeshGetRings, o.ptr())
+	r := ptrcallInt(&mbCylinderMeshGetRings, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTopRadius calls the engine's CylinderMesh.get_top_radius.
 // It reads the property top_radius.
 func (o *CylinderMesh) GetTopRadius() float64 {
-	return ptrcallFloat(&mbCylinderMeshGetTopRadius, o.ptr())
+	r := ptrcallFloat(&mbCylinderMeshGetTopRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBottomRadius calls the engine's CylinderMesh.set_bottom_radius.
 // It sets the property bottom_radius.
 func (o *CylinderMesh) SetBottomRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbCylinderMeshSetBottomRadius, o.ptr(), radius)
+	keepAlive(o)
 }
 
 // SetHeight calls the engine's CylinderMesh.set_height.
 // It sets the property height.
 func (o *CylinderMesh) SetHeight(height float64) {
 	ptrcallVoidOfFloat(&mbCylinderMeshSetHeight, o.ptr(), height)
+	keepAlive(o)
 }
 
 // SetRadialSegments calls the engine's CylinderMesh.set_radial_segments.
 // It sets the property radial_segments.
 func (o *CylinderMesh) SetRadialSegments(segments int64) {
 	ptrcallVoidOfInt(&mbCylinderMeshSetRadialSegments, o.ptr(), segments)
+	keepAlive(o)
 }
 
 // SetRings calls the engine's CylinderMesh.set_rings.
 // It sets the property rings.
 func (o *CylinderMesh) SetRings(rings int64) {
 	ptrcallVoidOfInt(&mbCylinderMeshSetRings, o.ptr(), rings)
+	keepAlive(o)
 }
 
 // SetTopRadius calls the engine's CylinderMesh.set_top_radius.
 // It sets the property top_radius.
 func (o *CylinderMesh) SetTopRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbCylinderMeshSetTopRadius, o.ptr(), radius)
+	keepAlive(o)
 }

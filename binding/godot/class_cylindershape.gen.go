@@ -38,23 +38,29 @@ var (
 // GetHeight calls the engine's CylinderShape.get_height.
 // It reads the property height.
 func (o *CylinderShape) GetHeight() float64 {
-	return ptrcallFloat(&mbCylinderShapeGetHeight, o.ptr())
+	r := ptrcallFloat(&mbCylinderShapeGetHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRadius calls the engine's CylinderShape.get_radius.
 // It reads the property radius.
 func (o *CylinderShape) GetRadius() float64 {
-	return ptrcallFloat(&mbCylinderShapeGetRadius, o.ptr())
+	r := ptrcallFloat(&mbCylinderShapeGetRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetHeight calls the engine's CylinderShape.set_height.
 // It sets the property height.
 func (o *CylinderShape) SetHeight(height float64) {
 	ptrcallVoidOfFloat(&mbCylinderShapeSetHeight, o.ptr(), height)
+	keepAlive(o)
 }
 
 // SetRadius calls the engine's CylinderShape.set_radius.
 // It sets the property radius.
 func (o *CylinderShape) SetRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbCylinderShapeSetRadius, o.ptr(), radius)
+	keepAlive(o)
 }

@@ -40,47 +40,59 @@ var (
 // GetDamping calls the engine's DampedSpringJoint2D.get_damping.
 // It reads the property damping.
 func (o *DampedSpringJoint2D) GetDamping() float64 {
-	return ptrcallFloat(&mbDampedSpringJoint2DGetDamping, o.ptr())
+	r := ptrcallFloat(&mbDampedSpringJoint2DGetDamping, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLength calls the engine's DampedSpringJoint2D.get_length.
 // It reads the property length.
 func (o *DampedSpringJoint2D) GetLength() float64 {
-	return ptrcallFloat(&mbDampedSpringJoint2DGetLength, o.ptr())
+	r := ptrcallFloat(&mbDampedSpringJoint2DGetLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRestLength calls the engine's DampedSpringJoint2D.get_rest_length.
 // It reads the property rest_length.
 func (o *DampedSpringJoint2D) GetRestLength() float64 {
-	return ptrcallFloat(&mbDampedSpringJoint2DGetRestLength, o.ptr())
+	r := ptrcallFloat(&mbDampedSpringJoint2DGetRestLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStiffness calls the engine's DampedSpringJoint2D.get_stiffness.
 // It reads the property stiffness.
 func (o *DampedSpringJoint2D) GetStiffness() float64 {
-	return ptrcallFloat(&mbDampedSpringJoint2DGetStiffness, o.ptr())
+	r := ptrcallFloat(&mbDampedSpringJoint2DGetStiffness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDamping calls the engine's DampedSpringJoint2D.set_damping.
 // It sets the property damping.
 func (o *DampedSpringJoint2D) SetDamping(damping float64) {
 	ptrcallVoidOfFloat(&mbDampedSpringJoint2DSetDamping, o.ptr(), damping)
+	keepAlive(o)
 }
 
 // SetLength calls the engine's DampedSpringJoint2D.set_length.
 // It sets the property length.
 func (o *DampedSpringJoint2D) SetLength(length float64) {
 	ptrcallVoidOfFloat(&mbDampedSpringJoint2DSetLength, o.ptr(), length)
+	keepAlive(o)
 }
 
 // SetRestLength calls the engine's DampedSpringJoint2D.set_rest_length.
 // It sets the property rest_length.
 func (o *DampedSpringJoint2D) SetRestLength(restLength float64) {
 	ptrcallVoidOfFloat(&mbDampedSpringJoint2DSetRestLength, o.ptr(), restLength)
+	keepAlive(o)
 }
 
 // SetStiffness calls the engine's DampedSpringJoint2D.set_stiffness.
 // It sets the property stiffness.
 func (o *DampedSpringJoint2D) SetStiffness(stiffness float64) {
 	ptrcallVoidOfFloat(&mbDampedSpringJoint2DSetStiffness, o.ptr(), stiffness)
+	keepAlive(o)
 }

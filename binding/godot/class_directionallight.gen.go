@@ -57,35 +57,44 @@ var (
 // GetShadowDepthRange calls the engine's DirectionalLight.get_shadow_depth_range.
 // It reads the property directional_shadow_depth_range.
 func (o *DirectionalLight) GetShadowDepthRange() DirectionalLightShadowDepthRange {
-	return DirectionalLightShadowDepthRange(ptrcallEnum(&mbDirectionalLightGetShadowDepthRange, o.ptr()))
+	r := DirectionalLightShadowDepthRange(ptrcallEnum(&mbDirectionalLightGetShadowDepthRange, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetShadowMode calls the engine's DirectionalLight.get_shadow_mode.
 // It reads the property directional_shadow_mode.
 func (o *DirectionalLight) GetShadowMode() DirectionalLightShadowMode {
-	return DirectionalLightShadowMode(ptrcallEnum(&mbDirectionalLightGetShadowMode, o.ptr()))
+	r := DirectionalLightShadowMode(ptrcallEnum(&mbDirectionalLightGetShadowMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsBlendSplitsEnabled calls the engine's DirectionalLight.is_blend_splits_enabled.
 // It reads the property directional_shadow_blend_splits.
 func (o *DirectionalLight) IsBlendSplitsEnabled() bool {
-	return ptrcallBool(&mbDirectionalLightIsBlendSplitsEnabled, o.ptr())
+	r := ptrcallBool(&mbDirectionalLightIsBlendSplitsEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBlendSplits calls the engine's DirectionalLight.set_blend_splits.
 // It sets the property directional_shadow_blend_splits.
 func (o *DirectionalLight) SetBlendSplits(enabled bool) {
 	ptrcallVoidOfBool(&mbDirectionalLightSetBlendSplits, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetShadowDepthRange calls the engine's DirectionalLight.set_shadow_depth_range.
 // It sets the property directional_shadow_depth_range.
 func (o *DirectionalLight) SetShadowDepthRange(mode int64) {
 	ptrcallVoidOfInt(&mbDirectionalLightSetShadowDepthRange, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetShadowMode calls the engine's DirectionalLight.set_shadow_mode.
 // It sets the property directional_shadow_mode.
 func (o *DirectionalLight) SetShadowMode(mode int64) {
 	ptrcallVoidOfInt(&mbDirectionalLightSetShadowMode, o.ptr(), mode)
+	keepAlive(o)
 }

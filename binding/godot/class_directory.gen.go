@@ -51,90 +51,125 @@ var (
 
 // ChangeDir calls the engine's _Directory.change_dir.
 func (o *Directory) ChangeDir(todir string) Error {
-	return Error(ptrcallEnumOfString(&mbDirectoryChangeDir, o.ptr(), todir))
+	r := Error(ptrcallEnumOfString(&mbDirectoryChangeDir, o.ptr(), todir))
+	keepAlive(o)
+	return r
 }
 
 // Copy calls the engine's _Directory.copy.
 func (o *Directory) Copy(from string, to string) Error {
-	return Error(ptrcallEnumOfStringString(&mbDirectoryCopy, o.ptr(), from, to))
+	r := Error(ptrcallEnumOfStringString(&mbDirectoryCopy, o.ptr(), from, to))
+	keepAlive(o)
+	return r
 }
 
 // CurrentIsDir calls the engine's _Directory.current_is_dir.
 func (o *Directory) CurrentIsDir() bool {
-	return ptrcallBool(&mbDirectoryCurrentIsDir, o.ptr())
+	r := ptrcallBool(&mbDirectoryCurrentIsDir, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // DirExists calls the engine's _Directory.dir_exists.
 func (o *Directory) DirExists(path string) bool {
-	return ptrcallBoolOfString(&mbDirectoryDirExists, o.ptr(), path)
+	r := ptrcallBoolOfString(&mbDirectoryDirExists, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // FileExists calls the engine's _Directory.file_exists.
 func (o *Directory) FileExists(path string) bool {
-	return ptrcallBoolOfString(&mbDirectoryFileExists, o.ptr(), path)
+	r := ptrcallBoolOfString(&mbDirectoryFileExists, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentDir calls the engine's _Directory.get_current_dir.
 func (o *Directory) GetCurrentDir() string {
-	return ptrcallString(&mbDirectoryGetCurrentDir, o.ptr())
+	r := ptrcallString(&mbDirectoryGetCurrentDir, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentDrive calls the engine's _Directory.get_current_drive.
 func (o *Directory) GetCurrentDrive() int64 {
-	return ptrcallInt(&mbDirectoryGetCurrentDrive, o.ptr())
+	r := ptrcallInt(&mbDirectoryGetCurrentDrive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDrive calls the engine's _Directory.get_drive.
 func (o *Directory) GetDrive(idx int64) string {
-	return ptrcallStringOfInt(&mbDirectoryGetDrive, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbDirectoryGetDrive, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetDriveCount calls the engine's _Directory.get_drive_count.
 func (o *Directory) GetDriveCount() int64 {
-	return ptrcallInt(&mbDirectoryGetDriveCount, o.ptr())
+	r := ptrcallInt(&mbDirectoryGetDriveCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNext calls the engine's _Directory.get_next.
 func (o *Directory) GetNext() string {
-	return ptrcallString(&mbDirectoryGetNext, o.ptr())
+	r := ptrcallString(&mbDirectoryGetNext, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpaceLeft calls the engine's _Directory.get_space_left.
 func (o *Directory) GetSpaceLeft() int64 {
-	return ptrcallInt(&mbDirectoryGetSpaceLeft, o.ptr())
+	r := ptrcallInt(&mbDirectoryGetSpaceLeft, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // ListDirBegin calls the engine's _Directory.list_dir_begin.
 func (o *Directory) ListDirBegin(skipNavigational bool, skipHidden bool) Error {
-	return Error(ptrcallEnumOfBoolBool(&mbDirectoryListDirBegin, o.ptr(), skipNavigational, skipHidden))
+	r := Error(ptrcallEnumOfBoolBool(&mbDirectoryListDirBegin, o.ptr(), skipNavigational, skipHidden))
+	keepAlive(o)
+	return r
 }
 
 // ListDirEnd calls the engine's _Directory.list_dir_end.
 func (o *Directory) ListDirEnd() {
 	ptrcallVoid(&mbDirectoryListDirEnd, o.ptr())
+	keepAlive(o)
 }
 
 // MakeDir calls the engine's _Directory.make_dir.
 func (o *Directory) MakeDir(path string) Error {
-	return Error(ptrcallEnumOfString(&mbDirectoryMakeDir, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbDirectoryMakeDir, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // MakeDirRecursive calls the engine's _Directory.make_dir_recursive.
 func (o *Directory) MakeDirRecursive(path string) Error {
-	return Error(ptrcallEnumOfString(&mbDirectoryMakeDirRecursive, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbDirectoryMakeDirRecursive, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // Open calls the engine's _Directory.open.
 func (o *Directory) Open(path string) Error {
-	return Error(ptrcallEnumOfString(&mbDirectoryOpen, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbDirectoryOpen, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // Remove calls the engine's _Directory.remove.
 func (o *Directory) Remove(path string) Error {
-	return Error(ptrcallEnumOfString(&mbDirectoryRemove, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbDirectoryRemove, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // Rename calls the engine's _Directory.rename.
 func (o *Directory) Rename(from string, to string) Error {
-	return Error(ptrcallEnumOfStringString(&mbDirectoryRename, o.ptr(), from, to))
+	r := Error(ptrcallEnumOfStringString(&mbDirectoryRename, o.ptr(), from, to))
+	keepAlive(o)
+	return r
 }

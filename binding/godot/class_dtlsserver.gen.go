@@ -35,10 +35,18 @@ var (
 
 // Setup calls the engine's DTLSServer.setup.
 func (o *DTLSServer) Setup(key CryptoKeyClass, certificate X509CertificateClass, chain X509CertificateClass) Error {
-	return Error(ptrcallEnumOfObjectObjectObject(&mbDTLSServerSetup, o.ptr(), ptrOf(key), ptrOf(certificate), ptrOf(chain)))
+	r := Error(ptrcallEnumOfObjectObjectObject(&mbDTLSServerSetup, o.ptr(), ptrOf(key), ptrOf(certificate), ptrOf(chain)))
+	keepAlive(o)
+	keepAlive(key)
+	keepAlive(certificate)
+	keepAlive(chain)
+	return r
 }
 
 // TakeConnection calls the engine's DTLSServer.take_connection.
 func (o *DTLSServer) TakeConnection(udpPeer PacketPeerUDPClass) *PacketPeerDTLS {
-	return wrapReference[PacketPeerDTLS](ptrcallObjectOfObject(&mbDTLSServerTakeConnection, o.ptr(), ptrOf(udpPeer)))
+	r := wrapReference[PacketPeerDTLS](ptrcallObjectOfObject(&mbDTLSServerTakeConnection, o.ptr(), ptrOf(udpPeer)))
+	keepAlive(o)
+	keepAlive(udpPeer)
+	return r
 }

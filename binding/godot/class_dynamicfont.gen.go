@@ -67,111 +67,144 @@ var (
 // AddFallback calls the engine's DynamicFont.add_fallback.
 func (o *DynamicFont) AddFallback(data DynamicFontDataClass) {
 	ptrcallVoidOfObject(&mbDynamicFontAddFallback, o.ptr(), ptrOf(data))
+	keepAlive(o)
+	keepAlive(data)
 }
 
 // GetAvailableChars calls the engine's DynamicFont.get_available_chars.
 func (o *DynamicFont) GetAvailableChars() string {
-	return ptrcallString(&mbDynamicFontGetAvailableChars, o.ptr())
+	r := ptrcallString(&mbDynamicFontGetAvailableChars, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFallback calls the engine's DynamicFont.get_fallback.
 func (o *DynamicFont) GetFallback(idx int64) *DynamicFontData {
-	return wrapReference[DynamicFontData](ptrcallObjectOfInt(&mbDynamicFontGetFallback, o.ptr(), idx))
+	r := wrapReference[DynamicFontData](ptrcallObjectOfInt(&mbDynamicFontGetFallback, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetFallbackCount calls the engine's DynamicFont.get_fallback_count.
 func (o *DynamicFont) GetFallbackCount() int64 {
-	return ptrcallInt(&mbDynamicFontGetFallbackCount, o.ptr())
+	r := ptrcallInt(&mbDynamicFontGetFallbackCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFontData calls the engine's DynamicFont.get_font_data.
 // It reads the property font_data.
 func (o *DynamicFont) GetFontData() *DynamicFontData {
-	return wrapReference[DynamicFontData](ptrcallObject(&mbDynamicFontGetFontData, o.ptr()))
+	r := wrapReference[DynamicFontData](ptrcallObject(&mbDynamicFontGetFontData, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetOutlineColor calls the engine's DynamicFont.get_outline_color.
 // It reads the property outline_color.
 func (o *DynamicFont) GetOutlineColor() gdnative.Color {
-	return ptrcallColor(&mbDynamicFontGetOutlineColor, o.ptr())
+	r := ptrcallColor(&mbDynamicFontGetOutlineColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOutlineSize calls the engine's DynamicFont.get_outline_size.
 // It reads the property outline_size.
 func (o *DynamicFont) GetOutlineSize() int64 {
-	return ptrcallInt(&mbDynamicFontGetOutlineSize, o.ptr())
+	r := ptrcallInt(&mbDynamicFontGetOutlineSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSize calls the engine's DynamicFont.get_size.
 // It reads the property size.
 func (o *DynamicFont) GetSize() int64 {
-	return ptrcallInt(&mbDynamicFontGetSize, o.ptr())
+	r := ptrcallInt(&mbDynamicFontGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpacing calls the engine's DynamicFont.get_spacing.
 func (o *DynamicFont) GetSpacing(type_ int64) int64 {
-	return ptrcallIntOfInt(&mbDynamicFontGetSpacing, o.ptr(), type_)
+	r := ptrcallIntOfInt(&mbDynamicFontGetSpacing, o.ptr(), type_)
+	keepAlive(o)
+	return r
 }
 
 // GetUseFilter calls the engine's DynamicFont.get_use_filter.
 // It reads the property use_filter.
 func (o *DynamicFont) GetUseFilter() bool {
-	return ptrcallBool(&mbDynamicFontGetUseFilter, o.ptr())
+	r := ptrcallBool(&mbDynamicFontGetUseFilter, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUseMipmaps calls the engine's DynamicFont.get_use_mipmaps.
 // It reads the property use_mipmaps.
 func (o *DynamicFont) GetUseMipmaps() bool {
-	return ptrcallBool(&mbDynamicFontGetUseMipmaps, o.ptr())
+	r := ptrcallBool(&mbDynamicFontGetUseMipmaps, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RemoveFallback calls the engine's DynamicFont.remove_fallback.
 func (o *DynamicFont) RemoveFallback(idx int64) {
 	ptrcallVoidOfInt(&mbDynamicFontRemoveFallback, o.ptr(), idx)
+	keepAlive(o)
 }
 
 // SetFallback calls the engine's DynamicFont.set_fallback.
 func (o *DynamicFont) SetFallback(idx int64, data DynamicFontDataClass) {
 	ptrcallVoidOfIntObject(&mbDynamicFontSetFallback, o.ptr(), idx, ptrOf(data))
+	keepAlive(o)
+	keepAlive(data)
 }
 
 // SetFontData calls the engine's DynamicFont.set_font_data.
 // It sets the property font_data.
 func (o *DynamicFont) SetFontData(data DynamicFontDataClass) {
 	ptrcallVoidOfObject(&mbDynamicFontSetFontData, o.ptr(), ptrOf(data))
+	keepAlive(o)
+	keepAlive(data)
 }
 
 // SetOutlineColor calls the engine's DynamicFont.set_outline_color.
 // It sets the property outline_color.
 func (o *DynamicFont) SetOutlineColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbDynamicFontSetOutlineColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetOutlineSize calls the engine's DynamicFont.set_outline_size.
 // It sets the property outline_size.
 func (o *DynamicFont) SetOutlineSize(size int64) {
 	ptrcallVoidOfInt(&mbDynamicFontSetOutlineSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetSize calls the engine's DynamicFont.set_size.
 // It sets the property size.
 func (o *DynamicFont) SetSize(data int64) {
 	ptrcallVoidOfInt(&mbDynamicFontSetSize, o.ptr(), data)
+	keepAlive(o)
 }
 
 // SetSpacing calls the engine's DynamicFont.set_spacing.
 func (o *DynamicFont) SetSpacing(type_ int64, value int64) {
 	ptrcallVoidOfIntInt(&mbDynamicFontSetSpacing, o.ptr(), type_, value)
+	keepAlive(o)
 }
 
 // SetUseFilter calls the engine's DynamicFont.set_use_filter.
 // It sets the property use_filter.
 func (o *DynamicFont) SetUseFilter(enable bool) {
 	ptrcallVoidOfBool(&mbDynamicFontSetUseFilter, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetUseMipmaps calls the engine's DynamicFont.set_use_mipmaps.
 // It sets the property use_mipmaps.
 func (o *DynamicFont) SetUseMipmaps(enable bool) {
 	ptrcallVoidOfBool(&mbDynamicFontSetUseMipmaps, o.ptr(), enable)
+	keepAlive(o)
 }

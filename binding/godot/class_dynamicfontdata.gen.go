@@ -50,35 +50,44 @@ var (
 // GetFontPath calls the engine's DynamicFontData.get_font_path.
 // It reads the property font_path.
 func (o *DynamicFontData) GetFontPath() string {
-	return ptrcallString(&mbDynamicFontDataGetFontPath, o.ptr())
+	r := ptrcallString(&mbDynamicFontDataGetFontPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHinting calls the engine's DynamicFontData.get_hinting.
 // It reads the property hinting.
 func (o *DynamicFontData) GetHinting() DynamicFontDataHinting {
-	return DynamicFontDataHinting(ptrcallEnum(&mbDynamicFontDataGetHinting, o.ptr()))
+	r := DynamicFontDataHinting(ptrcallEnum(&mbDynamicFontDataGetHinting, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsAntialiased calls the engine's DynamicFontData.is_antialiased.
 // It reads the property antialiased.
 func (o *DynamicFontData) IsAntialiased() bool {
-	return ptrcallBool(&mbDynamicFontDataIsAntialiased, o.ptr())
+	r := ptrcallBool(&mbDynamicFontDataIsAntialiased, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAntialiased calls the engine's DynamicFontData.set_antialiased.
 // It sets the property antialiased.
 func (o *DynamicFontData) SetAntialiased(antialiased bool) {
 	ptrcallVoidOfBool(&mbDynamicFontDataSetAntialiased, o.ptr(), antialiased)
+	keepAlive(o)
 }
 
 // SetFontPath calls the engine's DynamicFontData.set_font_path.
 // It sets the property font_path.
 func (o *DynamicFontData) SetFontPath(path string) {
 	ptrcallVoidOfString(&mbDynamicFontDataSetFontPath, o.ptr(), path)
+	keepAlive(o)
 }
 
 // SetHinting calls the engine's DynamicFontData.set_hinting.
 // It sets the property hinting.
 func (o *DynamicFontData) SetHinting(mode int64) {
 	ptrcallVoidOfInt(&mbDynamicFontDataSetHinting, o.ptr(), mode)
+	keepAlive(o)
 }

@@ -40,49 +40,59 @@ var (
 // AddFile calls the engine's EditorExportPlugin.add_file.
 func (o *EditorExportPlugin) AddFile(path string, file gdnative.PoolByteArray, remap bool) {
 	ptrcallVoidOfStringPoolByteArrayBool(&mbEditorExportPluginAddFile, o.ptr(), path, file, remap)
+	keepAlive(o)
 }
 
 // AddIosBundleFile calls the engine's EditorExportPlugin.add_ios_bundle_file.
 func (o *EditorExportPlugin) AddIosBundleFile(path string) {
 	ptrcallVoidOfString(&mbEditorExportPluginAddIosBundleFile, o.ptr(), path)
+	keepAlive(o)
 }
 
 // AddIosCppCode calls the engine's EditorExportPlugin.add_ios_cpp_code.
 func (o *EditorExportPlugin) AddIosCppCode(code string) {
 	ptrcallVoidOfString(&mbEditorExportPluginAddIosCppCode, o.ptr(), code)
+	keepAlive(o)
 }
 
 // AddIosEmbeddedFramework calls the engine's EditorExportPlugin.add_ios_embedded_framework.
 func (o *EditorExportPlugin) AddIosEmbeddedFramework(path string) {
 	ptrcallVoidOfString(&mbEditorExportPluginAddIosEmbeddedFramework, o.ptr(), path)
+	keepAlive(o)
 }
 
 // AddIosFramework calls the engine's EditorExportPlugin.add_ios_framework.
 func (o *EditorExportPlugin) AddIosFramework(path string) {
 	ptrcallVoidOfString(&mbEditorExportPluginAddIosFramework, o.ptr(), path)
+	keepAlive(o)
 }
 
 // AddIosLinkerFlags calls the engine's EditorExportPlugin.add_ios_linker_flags.
 func (o *EditorExportPlugin) AddIosLinkerFlags(flags string) {
 	ptrcallVoidOfString(&mbEditorExportPluginAddIosLinkerFlags, o.ptr(), flags)
+	keepAlive(o)
 }
 
 // AddIosPlistContent calls the engine's EditorExportPlugin.add_ios_plist_content.
 func (o *EditorExportPlugin) AddIosPlistContent(plistContent string) {
 	ptrcallVoidOfString(&mbEditorExportPluginAddIosPlistContent, o.ptr(), plistContent)
+	keepAlive(o)
 }
 
 // AddIosProjectStaticLib calls the engine's EditorExportPlugin.add_ios_project_static_lib.
 func (o *EditorExportPlugin) AddIosProjectStaticLib(path string) {
 	ptrcallVoidOfString(&mbEditorExportPluginAddIosProjectStaticLib, o.ptr(), path)
+	keepAlive(o)
 }
 
 // AddSharedObject calls the engine's EditorExportPlugin.add_shared_object.
 func (o *EditorExportPlugin) AddSharedObject(path string, tags gdnative.PoolStringArray) {
 	ptrcallVoidOfStringPoolStringArray(&mbEditorExportPluginAddSharedObject, o.ptr(), path, tags)
+	keepAlive(o)
 }
 
 // Skip calls the engine's EditorExportPlugin.skip.
 func (o *EditorExportPlugin) Skip() {
 	ptrcallVoid(&mbEditorExportPluginSkip, o.ptr())
+	keepAlive(o)
 }

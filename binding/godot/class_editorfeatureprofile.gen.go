@@ -53,55 +53,73 @@ var (
 
 // GetFeatureName calls the engine's EditorFeatureProfile.get_feature_name.
 func (o *EditorFeatureProfile) GetFeatureName(feature int64) string {
-	return ptrcallStringOfInt(&mbEditorFeatureProfileGetFeatureName, o.ptr(), feature)
+	r := ptrcallStringOfInt(&mbEditorFeatureProfileGetFeatureName, o.ptr(), feature)
+	keepAlive(o)
+	return r
 }
 
 // IsClassDisabled calls the engine's EditorFeatureProfile.is_class_disabled.
 func (o *EditorFeatureProfile) IsClassDisabled(className string) bool {
-	return ptrcallBoolOfString(&mbEditorFeatureProfileIsClassDisabled, o.ptr(), className)
+	r := ptrcallBoolOfString(&mbEditorFeatureProfileIsClassDisabled, o.ptr(), className)
+	keepAlive(o)
+	return r
 }
 
 // IsClassEditorDisabled calls the engine's EditorFeatureProfile.is_class_editor_disabled.
 func (o *EditorFeatureProfile) IsClassEditorDisabled(className string) bool {
-	return ptrcallBoolOfString(&mbEditorFeatureProfileIsClassEditorDisabled, o.ptr(), className)
+	r := ptrcallBoolOfString(&mbEditorFeatureProfileIsClassEditorDisabled, o.ptr(), className)
+	keepAlive(o)
+	return r
 }
 
 // IsClassPropertyDisabled calls the engine's EditorFeatureProfile.is_class_property_disabled.
 func (o *EditorFeatureProfile) IsClassPropertyDisabled(className string, property string) bool {
-	return ptrcallBoolOfStringString(&mbEditorFeatureProfileIsClassPropertyDisabled, o.ptr(), className, property)
+	r := ptrcallBoolOfStringString(&mbEditorFeatureProfileIsClassPropertyDisabled, o.ptr(), className, property)
+	keepAlive(o)
+	return r
 }
 
 // IsFeatureDisabled calls the engine's EditorFeatureProfile.is_feature_disabled.
 func (o *EditorFeatureProfile) IsFeatureDisabled(feature int64) bool {
-	return ptrcallBoolOfInt(&mbEditorFeatureProfileIsFeatureDisabled, o.ptr(), feature)
+	r := ptrcallBoolOfInt(&mbEditorFeatureProfileIsFeatureDisabled, o.ptr(), feature)
+	keepAlive(o)
+	return r
 }
 
 // LoadFromFile calls the engine's EditorFeatureProfile.load_from_file.
 func (o *EditorFeatureProfile) LoadFromFile(path string) Error {
-	return Error(ptrcallEnumOfString(&mbEditorFeatureProfileLoadFromFile, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbEditorFeatureProfileLoadFromFile, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // SaveToFile calls the engine's EditorFeatureProfile.save_to_file.
 func (o *EditorFeatureProfile) SaveToFile(path string) Error {
-	return Error(ptrcallEnumOfString(&mbEditorFeatureProfileSaveToFile, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbEditorFeatureProfileSaveToFile, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // SetDisableClass calls the engine's EditorFeatureProfile.set_disable_class.
 func (o *EditorFeatureProfile) SetDisableClass(className string, disable bool) {
 	ptrcallVoidOfStringBool(&mbEditorFeatureProfileSetDisableClass, o.ptr(), className, disable)
+	keepAlive(o)
 }
 
 // SetDisableClassEditor calls the engine's EditorFeatureProfile.set_disable_class_editor.
 func (o *EditorFeatureProfile) SetDisableClassEditor(className string, disable bool) {
 	ptrcallVoidOfStringBool(&mbEditorFeatureProfileSetDisableClassEditor, o.ptr(), className, disable)
+	keepAlive(o)
 }
 
 // SetDisableClassProperty calls the engine's EditorFeatureProfile.set_disable_class_property.
 func (o *EditorFeatureProfile) SetDisableClassProperty(className string, property string, disable bool) {
 	ptrcallVoidOfStringStringBool(&mbEditorFeatureProfileSetDisableClassProperty, o.ptr(), className, property, disable)
+	keepAlive(o)
 }
 
 // SetDisableFeature calls the engine's EditorFeatureProfile.set_disable_feature.
 func (o *EditorFeatureProfile) SetDisableFeature(feature int64, disable bool) {
 	ptrcallVoidOfIntBool(&mbEditorFeatureProfileSetDisableFeature, o.ptr(), feature, disable)
+	keepAlive(o)
 }

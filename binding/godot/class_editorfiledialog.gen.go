@@ -84,115 +84,144 @@ var (
 // AddFilter calls the engine's EditorFileDialog.add_filter.
 func (o *EditorFileDialog) AddFilter(filter string) {
 	ptrcallVoidOfString(&mbEditorFileDialogAddFilter, o.ptr(), filter)
+	keepAlive(o)
 }
 
 // ClearFilters calls the engine's EditorFileDialog.clear_filters.
 func (o *EditorFileDialog) ClearFilters() {
 	ptrcallVoid(&mbEditorFileDialogClearFilters, o.ptr())
+	keepAlive(o)
 }
 
 // GetAccess calls the engine's EditorFileDialog.get_access.
 // It reads the property access.
 func (o *EditorFileDialog) GetAccess() EditorFileDialogAccess {
-	return EditorFileDialogAccess(ptrcallEnum(&mbEditorFileDialogGetAccess, o.ptr()))
+	r := EditorFileDialogAccess(ptrcallEnum(&mbEditorFileDialogGetAccess, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentDir calls the engine's EditorFileDialog.get_current_dir.
 // It reads the property current_dir.
 func (o *EditorFileDialog) GetCurrentDir() string {
-	return ptrcallString(&mbEditorFileDialogGetCurrentDir, o.ptr())
+	r := ptrcallString(&mbEditorFileDialogGetCurrentDir, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentFile calls the engine's EditorFileDialog.get_current_file.
 // It reads the property current_file.
 func (o *EditorFileDialog) GetCurrentFile() string {
-	return ptrcallString(&mbEditorFileDialogGetCurrentFile, o.ptr())
+	r := ptrcallString(&mbEditorFileDialogGetCurrentFile, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentPath calls the engine's EditorFileDialog.get_current_path.
 // It reads the property current_path.
 func (o *EditorFileDialog) GetCurrentPath() string {
-	return ptrcallString(&mbEditorFileDialogGetCurrentPath, o.ptr())
+	r := ptrcallString(&mbEditorFileDialogGetCurrentPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDisplayMode calls the engine's EditorFileDialog.get_display_mode.
 // It reads the property display_mode.
 func (o *EditorFileDialog) GetDisplayMode() EditorFileDialogDisplayMode {
-	return EditorFileDialogDisplayMode(ptrcallEnum(&mbEditorFileDialogGetDisplayMode, o.ptr()))
+	r := EditorFileDialogDisplayMode(ptrcallEnum(&mbEditorFileDialogGetDisplayMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMode calls the engine's EditorFileDialog.get_mode.
 // It reads the property mode.
 func (o *EditorFileDialog) GetMode() EditorFileDialogMode {
-	return EditorFileDialogMode(ptrcallEnum(&mbEditorFileDialogGetMode, o.ptr()))
+	r := EditorFileDialogMode(ptrcallEnum(&mbEditorFileDialogGetMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVbox calls the engine's EditorFileDialog.get_vbox.
 func (o *EditorFileDialog) GetVbox() *VBoxContainer {
-	return wrapObject[VBoxContainer](ptrcallObject(&mbEditorFileDialogGetVbox, o.ptr()))
+	r := wrapObject[VBoxContainer](ptrcallObject(&mbEditorFileDialogGetVbox, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // Invalidate calls the engine's EditorFileDialog.invalidate.
 func (o *EditorFileDialog) Invalidate() {
 	ptrcallVoid(&mbEditorFileDialogInvalidate, o.ptr())
+	keepAlive(o)
 }
 
 // IsOverwriteWarningDisabled calls the engine's EditorFileDialog.is_overwrite_warning_disabled.
 // It reads the property disable_overwrite_warning.
 func (o *EditorFileDialog) IsOverwriteWarningDisabled() bool {
-	return ptrcallBool(&mbEditorFileDialogIsOverwriteWarningDisabled, o.ptr())
+	r := ptrcallBool(&mbEditorFileDialogIsOverwriteWarningDisabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsShowingHiddenFiles calls the engine's EditorFileDialog.is_showing_hidden_files.
 // It reads the property show_hidden_files.
 func (o *EditorFileDialog) IsShowingHiddenFiles() bool {
-	return ptrcallBool(&mbEditorFileDialogIsShowingHiddenFiles, o.ptr())
+	r := ptrcallBool(&mbEditorFileDialogIsShowingHiddenFiles, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAccess calls the engine's EditorFileDialog.set_access.
 // It sets the property access.
 func (o *EditorFileDialog) SetAccess(access int64) {
 	ptrcallVoidOfInt(&mbEditorFileDialogSetAccess, o.ptr(), access)
+	keepAlive(o)
 }
 
 // SetCurrentDir calls the engine's EditorFileDialog.set_current_dir.
 // It sets the property current_dir.
 func (o *EditorFileDialog) SetCurrentDir(dir string) {
 	ptrcallVoidOfString(&mbEditorFileDialogSetCurrentDir, o.ptr(), dir)
+	keepAlive(o)
 }
 
 // SetCurrentFile calls the engine's EditorFileDialog.set_current_file.
 // It sets the property current_file.
 func (o *EditorFileDialog) SetCurrentFile(file string) {
 	ptrcallVoidOfString(&mbEditorFileDialogSetCurrentFile, o.ptr(), file)
+	keepAlive(o)
 }
 
 // SetCurrentPath calls the engine's EditorFileDialog.set_current_path.
 // It sets the property current_path.
 func (o *EditorFileDialog) SetCurrentPath(path string) {
 	ptrcallVoidOfString(&mbEditorFileDialogSetCurrentPath, o.ptr(), path)
+	keepAlive(o)
 }
 
 // SetDisableOverwriteWarning calls the engine's EditorFileDialog.set_disable_overwrite_warning.
 // It sets the property disable_overwrite_warning.
 func (o *EditorFileDialog) SetDisableOverwriteWarning(disable bool) {
 	ptrcallVoidOfBool(&mbEditorFileDialogSetDisableOverwriteWarning, o.ptr(), disable)
+	keepAlive(o)
 }
 
 // SetDisplayMode calls the engine's EditorFileDialog.set_display_mode.
 // It sets the property display_mode.
 func (o *EditorFileDialog) SetDisplayMode(mode int64) {
 	ptrcallVoidOfInt(&mbEditorFileDialogSetDisplayMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetMode calls the engine's EditorFileDialog.set_mode.
 // It sets the property mode.
 func (o *EditorFileDialog) SetMode(mode int64) {
 	ptrcallVoidOfInt(&mbEditorFileDialogSetMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetShowHiddenFiles calls the engine's EditorFileDialog.set_show_hidden_files.
 // It sets the property show_hidden_files.
 func (o *EditorFileDialog) SetShowHiddenFiles(show bool) {
 	ptrcallVoidOfBool(&mbEditorFileDialogSetShowHiddenFiles, o.ptr(), show)
+	keepAlive(o)
 }

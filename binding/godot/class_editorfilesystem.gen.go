@@ -42,45 +42,59 @@ var (
 
 // GetFileType calls the engine's EditorFileSystem.get_file_type.
 func (o *EditorFileSystem) GetFileType(path string) string {
-	return ptrcallStringOfString(&mbEditorFileSystemGetFileType, o.ptr(), path)
+	r := ptrcallStringOfString(&mbEditorFileSystemGetFileType, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // GetFilesystem calls the engine's EditorFileSystem.get_filesystem.
 func (o *EditorFileSystem) GetFilesystem() *EditorFileSystemDirectory {
-	return wrapObject[EditorFileSystemDirectory](ptrcallObject(&mbEditorFileSystemGetFilesystem, o.ptr()))
+	r := wrapObject[EditorFileSystemDirectory](ptrcallObject(&mbEditorFileSystemGetFilesystem, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFilesystemPath calls the engine's EditorFileSystem.get_filesystem_path.
 func (o *EditorFileSystem) GetFilesystemPath(path string) *EditorFileSystemDirectory {
-	return wrapObject[EditorFileSystemDirectory](ptrcallObjectOfString(&mbEditorFileSystemGetFilesystemPath, o.ptr(), path))
+	r := wrapObject[EditorFileSystemDirectory](ptrcallObjectOfString(&mbEditorFileSystemGetFilesystemPath, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // GetScanningProgress calls the engine's EditorFileSystem.get_scanning_progress.
 func (o *EditorFileSystem) GetScanningProgress() float64 {
-	return ptrcallFloat(&mbEditorFileSystemGetScanningProgress, o.ptr())
+	r := ptrcallFloat(&mbEditorFileSystemGetScanningProgress, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsScanning calls the engine's EditorFileSystem.is_scanning.
 func (o *EditorFileSystem) IsScanning() bool {
-	return ptrcallBool(&mbEditorFileSystemIsScanning, o.ptr())
+	r := ptrcallBool(&mbEditorFileSystemIsScanning, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Scan_ calls the engine's EditorFileSystem.scan.
 func (o *EditorFileSystem) Scan_() {
 	ptrcallVoid(&mbEditorFileSystemScan_, o.ptr())
+	keepAlive(o)
 }
 
 // ScanSources calls the engine's EditorFileSystem.scan_sources.
 func (o *EditorFileSystem) ScanSources() {
 	ptrcallVoid(&mbEditorFileSystemScanSources, o.ptr())
+	keepAlive(o)
 }
 
 // UpdateFile calls the engine's EditorFileSystem.update_file.
 func (o *EditorFileSystem) UpdateFile(path string) {
 	ptrcallVoidOfString(&mbEditorFileSystemUpdateFile, o.ptr(), path)
+	keepAlive(o)
 }
 
 // UpdateScriptClasses calls the engine's EditorFileSystem.update_script_classes.
 func (o *EditorFileSystem) UpdateScriptClasses() {
 	ptrcallVoid(&mbEditorFileSystemUpdateScriptClasses, o.ptr())
+	keepAlive(o)
 }

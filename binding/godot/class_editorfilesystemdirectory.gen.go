@@ -41,70 +41,98 @@ var (
 
 // FindDirIndex calls the engine's EditorFileSystemDirectory.find_dir_index.
 func (o *EditorFileSystemDirectory) FindDirIndex(name string) int64 {
-	return ptrcallIntOfString(&mbEditorFileSystemDirectoryFindDirIndex, o.ptr(), name)
+	r := ptrcallIntOfString(&mbEditorFileSystemDirectoryFindDirIndex, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // FindFileIndex calls the engine's EditorFileSystemDirectory.find_file_index.
 func (o *EditorFileSystemDirectory) FindFileIndex(name string) int64 {
-	return ptrcallIntOfString(&mbEditorFileSystemDirectoryFindFileIndex, o.ptr(), name)
+	r := ptrcallIntOfString(&mbEditorFileSystemDirectoryFindFileIndex, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetFile calls the engine's EditorFileSystemDirectory.get_file.
 func (o *EditorFileSystemDirectory) GetFile(idx int64) string {
-	return ptrcallStringOfInt(&mbEditorFileSystemDirectoryGetFile, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbEditorFileSystemDirectoryGetFile, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetFileCount calls the engine's EditorFileSystemDirectory.get_file_count.
 func (o *EditorFileSystemDirectory) GetFileCount() int64 {
-	return ptrcallInt(&mbEditorFileSystemDirectoryGetFileCount, o.ptr())
+	r := ptrcallInt(&mbEditorFileSystemDirectoryGetFileCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFileImportIsValid calls the engine's EditorFileSystemDirectory.get_file_import_is_valid.
 func (o *EditorFileSystemDirectory) GetFileImportIsValid(idx int64) bool {
-	return ptrcallBoolOfInt(&mbEditorFileSystemDirectoryGetFileImportIsValid, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbEditorFileSystemDirectoryGetFileImportIsValid, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetFilePath calls the engine's EditorFileSystemDirectory.get_file_path.
 func (o *EditorFileSystemDirectory) GetFilePath(idx int64) string {
-	return ptrcallStringOfInt(&mbEditorFileSystemDirectoryGetFilePath, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbEditorFileSystemDirectoryGetFilePath, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetFileScriptClassExtends calls the engine's EditorFileSystemDirectory.get_file_script_class_extends.
 func (o *EditorFileSystemDirectory) GetFileScriptClassExtends(idx int64) string {
-	return ptrcallStringOfInt(&mbEditorFileSystemDirectoryGetFileScriptClassExtends, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbEditorFileSystemDirectoryGetFileScriptClassExtends, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetFileScriptClassName calls the engine's EditorFileSystemDirectory.get_file_script_class_name.
 func (o *EditorFileSystemDirectory) GetFileScriptClassName(idx int64) string {
-	return ptrcallStringOfInt(&mbEditorFileSystemDirectoryGetFileScriptClassName, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbEditorFileSystemDirectoryGetFileScriptClassName, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetFileType calls the engine's EditorFileSystemDirectory.get_file_type.
 func (o *EditorFileSystemDirectory) GetFileType(idx int64) string {
-	return ptrcallStringOfInt(&mbEditorFileSystemDirectoryGetFileType, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbEditorFileSystemDirectoryGetFileType, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetName calls the engine's EditorFileSystemDirectory.get_name.
 func (o *EditorFileSystemDirectory) GetName() string {
-	return ptrcallString(&mbEditorFileSystemDirectoryGetName, o.ptr())
+	r := ptrcallString(&mbEditorFileSystemDirectoryGetName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParent calls the engine's EditorFileSystemDirectory.get_parent.
 func (o *EditorFileSystemDirectory) GetParent() *EditorFileSystemDirectory {
-	return wrapObject[EditorFileSystemDirectory](ptrcallObject(&mbEditorFileSystemDirectoryGetParent, o.ptr()))
+	r := wrapObject[EditorFileSystemDirectory](ptrcallObject(&mbEditorFileSystemDirectoryGetParent, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPath calls the engine's EditorFileSystemDirectory.get_path.
 func (o *EditorFileSystemDirectory) GetPath() string {
-	return ptrcallString(&mbEditorFileSystemDirectoryGetPath, o.ptr())
+	r := ptrcallString(&mbEditorFileSystemDirectoryGetPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSubdir calls the engine's EditorFileSystemDirectory.get_subdir.
 func (o *EditorFileSystemDirectory) GetSubdir(idx int64) *EditorFileSystemDirectory {
-	return wrapObject[EditorFileSystemDirectory](ptrcallObjectOfInt(&mbEditorFileSystemDirectoryGetSubdir, o.ptr(), idx))
+	r := wrapObject[EditorFileSystemDirectory](ptrcallObjectOfInt(&mbEditorFileSystemDirectoryGetSubdir, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetSubdirCount calls the engine's EditorFileSystemDirectory.get_subdir_count.
 func (o *EditorFileSystemDirectory) GetSubdirCount() int64 {
-	return ptrcallInt(&mbEditorFileSystemDirectoryGetSubdirCount, o.ptr())
+	r := ptrcallInt(&mbEditorFileSystemDirectoryGetSubdirCount, o.ptr())
+	keepAlive(o)
+	return r
 }

@@ -38,4 +38,5 @@ var (
 // Refresh calls the engine's EditorInspector.refresh.
 func (o *EditorInspector) Refresh() {
 	ptrcallVoid(&mbEditorInspectorRefresh, o.ptr())
+	keepAlive(o)
 }

@@ -33,14 +33,20 @@ var (
 // AddCustomControl calls the engine's EditorInspectorPlugin.add_custom_control.
 func (o *EditorInspectorPlugin) AddCustomControl(control ControlClass) {
 	ptrcallVoidOfObject(&mbEditorInspectorPluginAddCustomControl, o.ptr(), ptrOf(control))
+	keepAlive(o)
+	keepAlive(control)
 }
 
 // AddPropertyEditor calls the engine's EditorInspectorPlugin.add_property_editor.
 func (o *EditorInspectorPlugin) AddPropertyEditor(property string, editor ControlClass) {
 	ptrcallVoidOfStringObject(&mbEditorInspectorPluginAddPropertyEditor, o.ptr(), property, ptrOf(editor))
+	keepAlive(o)
+	keepAlive(editor)
 }
 
 // AddPropertyEditorForMultipleProperties calls the engine's EditorInspectorPlugin.add_property_editor_for_multiple_properties.
 func (o *EditorInspectorPlugin) AddPropertyEditorForMultipleProperties(label string, properties gdnative.PoolStringArray, editor ControlClass) {
 	ptrcallVoidOfStringPoolStringArrayObject(&mbEditorInspectorPluginAddPropertyEditorForMultipleProperties, o.ptr(), label, properties, ptrOf(editor))
+	keepAlive(o)
+	keepAlive(editor)
 }

@@ -60,161 +60,214 @@ var (
 // EditResource calls the engine's EditorInterface.edit_resource.
 func (o *EditorInterface) EditResource(resource ResourceClass) {
 	ptrcallVoidOfObject(&mbEditorInterfaceEditResource, o.ptr(), ptrOf(resource))
+	keepAlive(o)
+	keepAlive(resource)
 }
 
 // GetBaseControl calls the engine's EditorInterface.get_base_control.
 func (o *EditorInterface) GetBaseControl() *Control {
-	return wrapObject[Control](ptrcallObject(&mbEditorInterfaceGetBaseControl, o.ptr()))
+	r := wrapObject[Control](ptrcallObject(&mbEditorInterfaceGetBaseControl, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentPath calls the engine's EditorInterface.get_current_path.
 func (o *EditorInterface) GetCurrentPath() string {
-	return ptrcallString(&mbEditorInterfaceGetCurrentPath, o.ptr())
+	r := ptrcallString(&mbEditorInterfaceGetCurrentPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEditedSceneRoot calls the engine's EditorInterface.get_edited_scene_root.
 func (o *EditorInterface) GetEditedSceneRoot() *Node {
-	return wrapObject[Node](ptrcallObject(&mbEditorInterfaceGetEditedSceneRoot, o.ptr()))
+	r := wrapObject[Node](ptrcallObject(&mbEditorInterfaceGetEditedSceneRoot, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEditorSettings calls the engine's EditorInterface.get_editor_settings.
 func (o *EditorInterface) GetEditorSettings() *EditorSettings {
-	return wrapReference[EditorSettings](ptrcallObject(&mbEditorInterfaceGetEditorSettings, o.ptr()))
+	r := wrapReference[EditorSettings](ptrcallObject(&mbEditorInterfaceGetEditorSettings, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEditorViewport calls the engine's EditorInterface.get_editor_viewport.
 func (o *EditorInterface) GetEditorViewport() *Control {
-	return wrapObject[Control](ptrcallObject(&mbEditorInterfaceGetEditorViewport, o.ptr()))
+	r := wrapObject[Control](ptrcallObject(&mbEditorInterfaceGetEditorViewport, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFileSystemDock calls the engine's EditorInterface.get_file_system_dock.
 func (o *EditorInterface) GetFileSystemDock() *FileSystemDock {
-	return wrapObject[FileSystemDock](ptrcallObject(&mbEditorInterfaceGetFileSystemDock, o.ptr()))
+	r := wrapObject[FileSystemDock](ptrcallObject(&mbEditorInterfaceGetFileSystemDock, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetInspector calls the engine's EditorInterface.get_inspector.
 func (o *EditorInterface) GetInspector() *EditorInspector {
-	return wrapObject[EditorInspector](ptrcallObject(&mbEditorInterfaceGetInspector, o.ptr()))
+	r := wrapObject[EditorInspector](ptrcallObject(&mbEditorInterfaceGetInspector, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetOpenScenes calls the engine's EditorInterface.get_open_scenes.
 func (o *EditorInterface) GetOpenScenes() gdnative.Array {
-	return ptrcallArray(&mbEditorInterfaceGetOpenScenes, o.ptr())
+	r := ptrcallArray(&mbEditorInterfaceGetOpenScenes, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPlayingScene calls the engine's EditorInterface.get_playing_scene.
 func (o *EditorInterface) GetPlayingScene() string {
-	return ptrcallString(&mbEditorInterfaceGetPlayingScene, o.ptr())
+	r := ptrcallString(&mbEditorInterfaceGetPlayingScene, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetResourceFilesystem calls the engine's EditorInterface.get_resource_filesystem.
 func (o *EditorInterface) GetResourceFilesystem() *EditorFileSystem {
-	return wrapObject[EditorFileSystem](ptrcallObject(&mbEditorInterfaceGetResourceFilesystem, o.ptr()))
+	r := wrapObject[EditorFileSystem](ptrcallObject(&mbEditorInterfaceGetResourceFilesystem, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetResourcePreviewer calls the engine's EditorInterface.get_resource_previewer.
 func (o *EditorInterface) GetResourcePreviewer() *EditorResourcePreview {
-	return wrapObject[EditorResourcePreview](ptrcallObject(&mbEditorInterfaceGetResourcePreviewer, o.ptr()))
+	r := wrapObject[EditorResourcePreview](ptrcallObject(&mbEditorInterfaceGetResourcePreviewer, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetScriptEditor calls the engine's EditorInterface.get_script_editor.
 func (o *EditorInterface) GetScriptEditor() *ScriptEditor {
-	return wrapObject[ScriptEditor](ptrcallObject(&mbEditorInterfaceGetScriptEditor, o.ptr()))
+	r := wrapObject[ScriptEditor](ptrcallObject(&mbEditorInterfaceGetScriptEditor, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSelectedPath calls the engine's EditorInterface.get_selected_path.
 func (o *EditorInterface) GetSelectedPath() string {
-	return ptrcallString(&mbEditorInterfaceGetSelectedPath, o.ptr())
+	r := ptrcallString(&mbEditorInterfaceGetSelectedPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSelection calls the engine's EditorInterface.get_selection.
 func (o *EditorInterface) GetSelection() *EditorSelection {
-	return wrapObject[EditorSelection](ptrcallObject(&mbEditorInterfaceGetSelection, o.ptr()))
+	r := wrapObject[EditorSelection](ptrcallObject(&mbEditorInterfaceGetSelection, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // InspectObject calls the engine's EditorInterface.inspect_object.
 func (o *EditorInterface) InspectObject(object ObjectClass, forProperty string) {
 	ptrcallVoidOfObjectString(&mbEditorInterfaceInspectObject, o.ptr(), ptrOf(object), forProperty)
+	keepAlive(o)
+	keepAlive(object)
 }
 
 // IsDistractionFreeModeEnabled calls the engine's EditorInterface.is_distraction_free_mode_enabled.
 // It reads the property distraction_free_mode.
 func (o *EditorInterface) IsDistractionFreeModeEnabled() bool {
-	return ptrcallBool(&mbEditorInterfaceIsDistractionFreeModeEnabled, o.ptr())
+	r := ptrcallBool(&mbEditorInterfaceIsDistractionFreeModeEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPlayingScene calls the engine's EditorInterface.is_playing_scene.
 func (o *EditorInterface) IsPlayingScene() bool {
-	return ptrcallBool(&mbEditorInterfaceIsPlayingScene, o.ptr())
+	r := ptrcallBool(&mbEditorInterfaceIsPlayingScene, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPluginEnabled calls the engine's EditorInterface.is_plugin_enabled.
 func (o *EditorInterface) IsPluginEnabled(plugin string) bool {
-	return ptrcallBoolOfString(&mbEditorInterfaceIsPluginEnabled, o.ptr(), plugin)
+	r := ptrcallBoolOfString(&mbEditorInterfaceIsPluginEnabled, o.ptr(), plugin)
+	keepAlive(o)
+	return r
 }
 
 // MakeMeshPreviews calls the engine's EditorInterface.make_mesh_previews.
 func (o *EditorInterface) MakeMeshPreviews(meshes gdnative.Array, previewSize int64) gdnative.Array {
-	return ptrcallArrayOfArrayInt(&mbEditorInterfaceMakeMeshPreviews, o.ptr(), meshes, previewSize)
+	r := ptrcallArrayOfArrayInt(&mbEditorInterfaceMakeMeshPreviews, o.ptr(), meshes, previewSize)
+	keepAlive(o)
+	return r
 }
 
 // OpenSceneFromPath calls the engine's EditorInterface.open_scene_from_path.
 func (o *EditorInterface) OpenSceneFromPath(sceneFilepath string) {
 	ptrcallVoidOfString(&mbEditorInterfaceOpenSceneFromPath, o.ptr(), sceneFilepath)
+	keepAlive(o)
 }
 
 // PlayCurrentScene calls the engine's EditorInterface.play_current_scene.
 func (o *EditorInterface) PlayCurrentScene() {
 	ptrcallVoid(&mbEditorInterfacePlayCurrentScene, o.ptr())
+	keepAlive(o)
 }
 
 // PlayCustomScene calls the engine's EditorInterface.play_custom_scene.
 func (o *EditorInterface) PlayCustomScene(sceneFilepath string) {
 	ptrcallVoidOfString(&mbEditorInterfacePlayCustomScene, o.ptr(), sceneFilepath)
+	keepAlive(o)
 }
 
 // PlayMainScene calls the engine's EditorInterface.play_main_scene.
 func (o *EditorInterface) PlayMainScene() {
 	ptrcallVoid(&mbEditorInterfacePlayMainScene, o.ptr())
+	keepAlive(o)
 }
 
 // ReloadSceneFromPath calls the engine's EditorInterface.reload_scene_from_path.
 func (o *EditorInterface) ReloadSceneFromPath(sceneFilepath string) {
 	ptrcallVoidOfString(&mbEditorInterfaceReloadSceneFromPath, o.ptr(), sceneFilepath)
+	keepAlive(o)
 }
 
 // SaveScene calls the engine's EditorInterface.save_scene.
 func (o *EditorInterface) SaveScene() Error {
-	return Error(ptrcallEnum(&mbEditorInterfaceSaveScene, o.ptr()))
+	r := Error(ptrcallEnum(&mbEditorInterfaceSaveScene, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SaveSceneAs calls the engine's EditorInterface.save_scene_as.
 func (o *EditorInterface) SaveSceneAs(path string, withPreview bool) {
 	ptrcallVoidOfStringBool(&mbEditorInterfaceSaveSceneAs, o.ptr(), path, withPreview)
+	keepAlive(o)
 }
 
 // SelectFile calls the engine's EditorInterface.select_file.
 func (o *EditorInterface) SelectFile(file string) {
 	ptrcallVoidOfString(&mbEditorInterfaceSelectFile, o.ptr(), file)
+	keepAlive(o)
 }
 
 // SetDistractionFreeMode calls the engine's EditorInterface.set_distraction_free_mode.
 // It sets the property distraction_free_mode.
 func (o *EditorInterface) SetDistractionFreeMode(enter bool) {
 	ptrcallVoidOfBool(&mbEditorInterfaceSetDistractionFreeMode, o.ptr(), enter)
+	keepAlive(o)
 }
 
 // SetMainScreenEditor calls the engine's EditorInterface.set_main_screen_editor.
 func (o *EditorInterface) SetMainScreenEditor(name string) {
 	ptrcallVoidOfString(&mbEditorInterfaceSetMainScreenEditor, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetPluginEnabled calls the engine's EditorInterface.set_plugin_enabled.
 func (o *EditorInterface) SetPluginEnabled(plugin string, enabled bool) {
 	ptrcallVoidOfStringBool(&mbEditorInterfaceSetPluginEnabled, o.ptr(), plugin, enabled)
+	keepAlive(o)
 }
 
 // StopPlayingScene calls the engine's EditorInterface.stop_playing_scene.
 func (o *EditorInterface) StopPlayingScene() {
 	ptrcallVoid(&mbEditorInterfaceStopPlayingScene, o.ptr())
+	keepAlive(o)
 }

@@ -30,9 +30,14 @@ var (
 // Bake calls the engine's EditorNavigationMeshGenerator.bake.
 func (o *EditorNavigationMeshGenerator) Bake(navMesh NavigationMeshClass, rootNode NodeClass) {
 	ptrcallVoidOfObjectObject(&mbEditorNavigationMeshGeneratorBake, o.ptr(), ptrOf(navMesh), ptrOf(rootNode))
+	keepAlive(o)
+	keepAlive(navMesh)
+	keepAlive(rootNode)
 }
 
 // Clear calls the engine's EditorNavigationMeshGenerator.clear.
 func (o *EditorNavigationMeshGenerator) Clear(navMesh NavigationMeshClass) {
 	ptrcallVoidOfObject(&mbEditorNavigationMeshGeneratorClear, o.ptr(), ptrOf(navMesh))
+	keepAlive(o)
+	keepAlive(navMesh)
 }

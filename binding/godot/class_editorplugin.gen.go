@@ -103,159 +103,217 @@ var (
 // AddAutoloadSingleton calls the engine's EditorPlugin.add_autoload_singleton.
 func (o *EditorPlugin) AddAutoloadSingleton(name string, path string) {
 	ptrcallVoidOfStringString(&mbEditorPluginAddAutoloadSingleton, o.ptr(), name, path)
+	keepAlive(o)
 }
 
 // AddControlToBottomPanel calls the engine's EditorPlugin.add_control_to_bottom_panel.
 func (o *EditorPlugin) AddControlToBottomPanel(control ControlClass, title string) *ToolButton {
-	return wrapObject[ToolButton](ptrcallObjectOfObjectString(&mbEditorPluginAddControlToBottomPanel, o.ptr(), ptrOf(control), title))
+	r := wrapObject[ToolButton](ptrcallObjectOfObjectString(&mbEditorPluginAddControlToBottomPanel, o.ptr(), ptrOf(control), title))
+	keepAlive(o)
+	keepAlive(control)
+	return r
 }
 
 // AddControlToContainer calls the engine's EditorPlugin.add_control_to_container.
 func (o *EditorPlugin) AddControlToContainer(container int64, control ControlClass) {
 	ptrcallVoidOfIntObject(&mbEditorPluginAddControlToContainer, o.ptr(), container, ptrOf(control))
+	keepAlive(o)
+	keepAlive(control)
 }
 
 // AddControlToDock calls the engine's EditorPlugin.add_control_to_dock.
 func (o *EditorPlugin) AddControlToDock(slot int64, control ControlClass) {
 	ptrcallVoidOfIntObject(&mbEditorPluginAddControlToDock, o.ptr(), slot, ptrOf(control))
+	keepAlive(o)
+	keepAlive(control)
 }
 
 // AddCustomType calls the engine's EditorPlugin.add_custom_type.
 func (o *EditorPlugin) AddCustomType(type_ string, base string, script ScriptClass, icon TextureClass) {
 	ptrcallVoidOfStringStringObjectObject(&mbEditorPluginAddCustomType, o.ptr(), type_, base, ptrOf(script), ptrOf(icon))
+	keepAlive(o)
+	keepAlive(script)
+	keepAlive(icon)
 }
 
 // AddExportPlugin calls the engine's EditorPlugin.add_export_plugin.
 func (o *EditorPlugin) AddExportPlugin(plugin EditorExportPluginClass) {
 	ptrcallVoidOfObject(&mbEditorPluginAddExportPlugin, o.ptr(), ptrOf(plugin))
+	keepAlive(o)
+	keepAlive(plugin)
 }
 
 // AddImportPlugin calls the engine's EditorPlugin.add_import_plugin.
 func (o *EditorPlugin) AddImportPlugin(importer EditorImportPluginClass) {
 	ptrcallVoidOfObject(&mbEditorPluginAddImportPlugin, o.ptr(), ptrOf(importer))
+	keepAlive(o)
+	keepAlive(importer)
 }
 
 // AddInspectorPlugin calls the engine's EditorPlugin.add_inspector_plugin.
 func (o *EditorPlugin) AddInspectorPlugin(plugin EditorInspectorPluginClass) {
 	ptrcallVoidOfObject(&mbEditorPluginAddInspectorPlugin, o.ptr(), ptrOf(plugin))
+	keepAlive(o)
+	keepAlive(plugin)
 }
 
 // AddSceneImportPlugin calls the engine's EditorPlugin.add_scene_import_plugin.
 func (o *EditorPlugin) AddSceneImportPlugin(sceneImporter EditorSceneImporterClass) {
 	ptrcallVoidOfObject(&mbEditorPluginAddSceneImportPlugin, o.ptr(), ptrOf(sceneImporter))
+	keepAlive(o)
+	keepAlive(sceneImporter)
 }
 
 // AddSpatialGizmoPlugin calls the engine's EditorPlugin.add_spatial_gizmo_plugin.
 func (o *EditorPlugin) AddSpatialGizmoPlugin(plugin EditorSpatialGizmoPluginClass) {
 	ptrcallVoidOfObject(&mbEditorPluginAddSpatialGizmoPlugin, o.ptr(), ptrOf(plugin))
+	keepAlive(o)
+	keepAlive(plugin)
 }
 
 // AddToolMenuItem calls the engine's EditorPlugin.add_tool_menu_item.
 func (o *EditorPlugin) AddToolMenuItem(name string, handler ObjectClass, callback string, ud gdnative.Variant) {
 	ptrcallVoidOfStringObjectStringVariant(&mbEditorPluginAddToolMenuItem, o.ptr(), name, ptrOf(handler), callback, ud)
+	keepAlive(o)
+	keepAlive(handler)
 }
 
 // AddToolSubmenuItem calls the engine's EditorPlugin.add_tool_submenu_item.
 func (o *EditorPlugin) AddToolSubmenuItem(name string, submenu ObjectClass) {
 	ptrcallVoidOfStringObject(&mbEditorPluginAddToolSubmenuItem, o.ptr(), name, ptrOf(submenu))
+	keepAlive(o)
+	keepAlive(submenu)
 }
 
 // GetEditorInterface calls the engine's EditorPlugin.get_editor_interface.
 func (o *EditorPlugin) GetEditorInterface() *EditorInterface {
-	return wrapObject[EditorInterface](ptrcallObject(&mbEditorPluginGetEditorInterface, o.ptr()))
+	r := wrapObject[EditorInterface](ptrcallObject(&mbEditorPluginGetEditorInterface, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetScriptCreateDialog calls the engine's EditorPlugin.get_script_create_dialog.
 func (o *EditorPlugin) GetScriptCreateDialog() *ScriptCreateDialog {
-	return wrapObject[ScriptCreateDialog](ptrcallObject(&mbEditorPluginGetScriptCreateDialog, o.ptr()))
+	r := wrapObject[ScriptCreateDialog](ptrcallObject(&mbEditorPluginGetScriptCreateDialog, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetUndoRedo calls the engine's EditorPlugin.get_undo_redo.
 func (o *EditorPlugin) GetUndoRedo() *UndoRedo {
-	return wrapObject[UndoRedo](ptrcallObject(&mbEditorPluginGetUndoRedo, o.ptr()))
+	r := wrapObject[UndoRedo](ptrcallObject(&mbEditorPluginGetUndoRedo, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // HideBottomPanel calls the engine's EditorPlugin.hide_bottom_panel.
 func (o *EditorPlugin) HideBottomPanel() {
 	ptrcallVoid(&mbEditorPluginHideBottomPanel, o.ptr())
+	keepAlive(o)
 }
 
 // MakeBottomPanelItemVisible calls the engine's EditorPlugin.make_bottom_panel_item_visible.
 func (o *EditorPlugin) MakeBottomPanelItemVisible(item ControlClass) {
 	ptrcallVoidOfObject(&mbEditorPluginMakeBottomPanelItemVisible, o.ptr(), ptrOf(item))
+	keepAlive(o)
+	keepAlive(item)
 }
 
 // QueueSaveLayout calls the engine's EditorPlugin.queue_save_layout.
 func (o *EditorPlugin) QueueSaveLayout() {
 	ptrcallVoid(&mbEditorPluginQueueSaveLayout, o.ptr())
+	keepAlive(o)
 }
 
 // RemoveAutoloadSingleton calls the engine's EditorPlugin.remove_autoload_singleton.
 func (o *EditorPlugin) RemoveAutoloadSingleton(name string) {
 	ptrcallVoidOfString(&mbEditorPluginRemoveAutoloadSingleton, o.ptr(), name)
+	keepAlive(o)
 }
 
 // RemoveControlFromBottomPanel calls the engine's EditorPlugin.remove_control_from_bottom_panel.
 func (o *EditorPlugin) RemoveControlFromBottomPanel(control ControlClass) {
 	ptrcallVoidOfObject(&mbEditorPluginRemoveControlFromBottomPanel, o.ptr(), ptrOf(control))
+	keepAlive(o)
+	keepAlive(control)
 }
 
 // RemoveControlFromContainer calls the engine's EditorPlugin.remove_control_from_container.
 func (o *EditorPlugin) RemoveControlFromContainer(container int64, control ControlClass) {
 	ptrcallVoidOfIntObject(&mbEditorPluginRemoveControlFromContainer, o.ptr(), container, ptrOf(control))
+	keepAlive(o)
+	keepAlive(control)
 }
 
 // RemoveControlFromDocks calls the engine's EditorPlugin.remove_control_from_docks.
 func (o *EditorPlugin) RemoveControlFromDocks(control ControlClass) {
 	ptrcallVoidOfObject(&mbEditorPluginRemoveControlFromDocks, o.ptr(), ptrOf(control))
+	keepAlive(o)
+	keepAlive(control)
 }
 
 // RemoveCustomType calls the engine's EditorPlugin.remove_custom_type.
 func (o *EditorPlugin) RemoveCustomType(type_ string) {
 	ptrcallVoidOfString(&mbEditorPluginRemoveCustomType, o.ptr(), type_)
+	keepAlive(o)
 }
 
 // RemoveExportPlugin calls the engine's EditorPlugin.remove_export_plugin.
 func (o *EditorPlugin) RemoveExportPlugin(plugin EditorExportPluginClass) {
 	ptrcallVoidOfObject(&mbEditorPluginRemoveExportPlugin, o.ptr(), ptrOf(plugin))
+	keepAlive(o)
+	keepAlive(plugin)
 }
 
 // RemoveImportPlugin calls the engine's EditorPlugin.remove_import_plugin.
 func (o *EditorPlugin) RemoveImportPlugin(importer EditorImportPluginClass) {
 	ptrcallVoidOfObject(&mbEditorPluginRemoveImportPlugin, o.ptr(), ptrOf(importer))
+	keepAlive(o)
+	keepAlive(importer)
 }
 
 // RemoveInspectorPlugin calls the engine's EditorPlugin.remove_inspector_plugin.
 func (o *EditorPlugin) RemoveInspectorPlugin(plugin EditorInspectorPluginClass) {
 	ptrcallVoidOfObject(&mbEditorPluginRemoveInspectorPlugin, o.ptr(), ptrOf(plugin))
+	keepAlive(o)
+	keepAlive(plugin)
 }
 
 // RemoveSceneImportPlugin calls the engine's EditorPlugin.remove_scene_import_plugin.
 func (o *EditorPlugin) RemoveSceneImportPlugin(sceneImporter EditorSceneImporterClass) {
 	ptrcallVoidOfObject(&mbEditorPluginRemoveSceneImportPlugin, o.ptr(), ptrOf(sceneImporter))
+	keepAlive(o)
+	keepAlive(sceneImporter)
 }
 
 // RemoveSpatialGizmoPlugin calls the engine's EditorPlugin.remove_spatial_gizmo_plugin.
 func (o *EditorPlugin) RemoveSpatialGizmoPlugin(plugin EditorSpatialGizmoPluginClass) {
 	ptrcallVoidOfObject(&mbEditorPluginRemoveSpatialGizmoPlugin, o.ptr(), ptrOf(plugin))
+	keepAlive(o)
+	keepAlive(plugin)
 }
 
 // RemoveToolMenuItem calls the engine's EditorPlugin.remove_tool_menu_item.
 func (o *EditorPlugin) RemoveToolMenuItem(name string) {
 	ptrcallVoidOfString(&mbEditorPluginRemoveToolMenuItem, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetForceDrawOverForwardingEnabled calls the engine's EditorPlugin.set_force_draw_over_forwarding_enabled.
 func (o *EditorPlugin) SetForceDrawOverForwardingEnabled() {
 	ptrcallVoid(&mbEditorPluginSetForceDrawOverForwardingEnabled, o.ptr())
+	keepAlive(o)
 }
 
 // SetInputEventForwardingAlwaysEnabled calls the engine's EditorPlugin.set_input_event_forwarding_always_enabled.
 func (o *EditorPlugin) SetInputEventForwardingAlwaysEnabled() {
 	ptrcallVoid(&mbEditorPluginSetInputEventForwardingAlwaysEnabled, o.ptr())
+	keepAlive(o)
 }
 
 // UpdateOverlays calls the engine's EditorPlugin.update_overlays.
 func (o *EditorPlugin) UpdateOverlays() int64 {
-	return ptrcallInt(&mbEditorPluginUpdateOverlays, o.ptr())
+	r := ptrcallInt(&mbEditorPluginUpdateOverlays, o.ptr())
+	keepAlive(o)
+	return r
 }

@@ -58,101 +58,130 @@ var (
 // AddFocusable calls the engine's EditorProperty.add_focusable.
 func (o *EditorProperty) AddFocusable(control ControlClass) {
 	ptrcallVoidOfObject(&mbEditorPropertyAddFocusable, o.ptr(), ptrOf(control))
+	keepAlive(o)
+	keepAlive(control)
 }
 
 // EmitChanged calls the engine's EditorProperty.emit_changed.
 func (o *EditorProperty) EmitChanged(property string, value gdnative.Variant, field string, changing bool) {
 	ptrcallVoidOfStringVariantStringBool(&mbEditorPropertyEmitChanged, o.ptr(), property, value, field, changing)
+	keepAlive(o)
 }
 
 // GetEditedObject calls the engine's EditorProperty.get_edited_object.
 func (o *EditorProperty) GetEditedObject() *Object {
-	return wrapObject[Object](ptrcallObject(&mbEditorPropertyGetEditedObject, o.ptr()))
+	r := wrapObject[Object](ptrcallObject(&mbEditorPropertyGetEditedObject, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEditedProperty calls the engine's EditorProperty.get_edited_property.
 func (o *EditorProperty) GetEditedProperty() string {
-	return ptrcallString(&mbEditorPropertyGetEditedProperty, o.ptr())
+	r := ptrcallString(&mbEditorPropertyGetEditedProperty, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLabel calls the engine's EditorProperty.get_label.
 // It reads the property label.
 func (o *EditorProperty) GetLabel() string {
-	return ptrcallString(&mbEditorPropertyGetLabel, o.ptr())
+	r := ptrcallString(&mbEditorPropertyGetLabel, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTooltipText calls the engine's EditorProperty.get_tooltip_text.
 func (o *EditorProperty) GetTooltipText() string {
-	return ptrcallString(&mbEditorPropertyGetTooltipText, o.ptr())
+	r := ptrcallString(&mbEditorPropertyGetTooltipText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCheckable calls the engine's EditorProperty.is_checkable.
 // It reads the property checkable.
 func (o *EditorProperty) IsCheckable() bool {
-	return ptrcallBool(&mbEditorPropertyIsCheckable, o.ptr())
+	r := ptrcallBool(&mbEditorPropertyIsCheckable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsChecked calls the engine's EditorProperty.is_checked.
 // It reads the property checked.
 func (o *EditorProperty) IsChecked() bool {
-	return ptrcallBool(&mbEditorPropertyIsChecked, o.ptr())
+	r := ptrcallBool(&mbEditorPropertyIsChecked, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDrawRed calls the engine's EditorProperty.is_draw_red.
 // It reads the property draw_red.
 func (o *EditorProperty) IsDrawRed() bool {
-	return ptrcallBool(&mbEditorPropertyIsDrawRed, o.ptr())
+	r := ptrcallBool(&mbEditorPropertyIsDrawRed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsKeying calls the engine's EditorProperty.is_keying.
 // It reads the property keying.
 func (o *EditorProperty) IsKeying() bool {
-	return ptrcallBool(&mbEditorPropertyIsKeying, o.ptr())
+	r := ptrcallBool(&mbEditorPropertyIsKeying, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsReadOnly calls the engine's EditorProperty.is_read_only.
 // It reads the property read_only.
 func (o *EditorProperty) IsReadOnly() bool {
-	return ptrcallBool(&mbEditorPropertyIsReadOnly, o.ptr())
+	r := ptrcallBool(&mbEditorPropertyIsReadOnly, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBottomEditor calls the engine's EditorProperty.set_bottom_editor.
 func (o *EditorProperty) SetBottomEditor(editor ControlClass) {
 	ptrcallVoidOfObject(&mbEditorPropertySetBottomEditor, o.ptr(), ptrOf(editor))
+	keepAlive(o)
+	keepAlive(editor)
 }
 
 // SetCheckable calls the engine's EditorProperty.set_checkable.
 // It sets the property checkable.
 func (o *EditorProperty) SetCheckable(checkable bool) {
 	ptrcallVoidOfBool(&mbEditorPropertySetCheckable, o.ptr(), checkable)
+	keepAlive(o)
 }
 
 // SetChecked calls the engine's EditorProperty.set_checked.
 // It sets the property checked.
 func (o *EditorProperty) SetChecked(checked bool) {
 	ptrcallVoidOfBool(&mbEditorPropertySetChecked, o.ptr(), checked)
+	keepAlive(o)
 }
 
 // SetDrawRed calls the engine's EditorProperty.set_draw_red.
 // It sets the property draw_red.
 func (o *EditorProperty) SetDrawRed(drawRed bool) {
 	ptrcallVoidOfBool(&mbEditorPropertySetDrawRed, o.ptr(), drawRed)
+	keepAlive(o)
 }
 
 // SetKeying calls the engine's EditorProperty.set_keying.
 // It sets the property keying.
 func (o *EditorProperty) SetKeying(keying bool) {
 	ptrcallVoidOfBool(&mbEditorPropertySetKeying, o.ptr(), keying)
+	keepAlive(o)
 }
 
 // SetLabel calls the engine's EditorProperty.set_label.
 // It sets the property label.
 func (o *EditorProperty) SetLabel(text string) {
 	ptrcallVoidOfString(&mbEditorPropertySetLabel, o.ptr(), text)
+	keepAlive(o)
 }
 
 // SetReadOnly calls the engine's EditorProperty.set_read_only.
 // It sets the property read_only.
 func (o *EditorProperty) SetReadOnly(readOnly bool) {
 	ptrcallVoidOfBool(&mbEditorPropertySetReadOnly, o.ptr(), readOnly)
+	keepAlive(o)
 }

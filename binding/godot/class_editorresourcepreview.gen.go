@@ -38,24 +38,34 @@ var (
 // AddPreviewGenerator calls the engine's EditorResourcePreview.add_preview_generator.
 func (o *EditorResourcePreview) AddPreviewGenerator(generator EditorResourcePreviewGeneratorClass) {
 	ptrcallVoidOfObject(&mbEditorResourcePreviewAddPreviewGenerator, o.ptr(), ptrOf(generator))
+	keepAlive(o)
+	keepAlive(generator)
 }
 
 // CheckForInvalidation calls the engine's EditorResourcePreview.check_for_invalidation.
 func (o *EditorResourcePreview) CheckForInvalidation(path string) {
 	ptrcallVoidOfString(&mbEditorResourcePreviewCheckForInvalidation, o.ptr(), path)
+	keepAlive(o)
 }
 
 // QueueEditedResourcePreview calls the engine's EditorResourcePreview.queue_edited_resource_preview.
 func (o *EditorResourcePreview) QueueEditedResourcePreview(resource ResourceClass, receiver ObjectClass, receiverFunc string, userdata gdnative.Variant) {
 	ptrcallVoidOfObjectObjectStringVariant(&mbEditorResourcePreviewQueueEditedResourcePreview, o.ptr(), ptrOf(resource), ptrOf(receiver), receiverFunc, userdata)
+	keepAlive(o)
+	keepAlive(resource)
+	keepAlive(receiver)
 }
 
 // QueueResourcePreview calls the engine's EditorResourcePreview.queue_resource_preview.
 func (o *EditorResourcePreview) QueueResourcePreview(path string, receiver ObjectClass, receiverFunc string, userdata gdnative.Variant) {
 	ptrcallVoidOfStringObjectStringVariant(&mbEditorResourcePreviewQueueResourcePreview, o.ptr(), path, ptrOf(receiver), receiverFunc, userdata)
+	keepAlive(o)
+	keepAlive(receiver)
 }
 
 // RemovePreviewGenerator calls the engine's EditorResourcePreview.remove_preview_generator.
 func (o *EditorResourcePreview) RemovePreviewGenerator(generator EditorResourcePreviewGeneratorClass) {
 	ptrcallVoidOfObject(&mbEditorResourcePreviewRemovePreviewGenerator, o.ptr(), ptrOf(generator))
+	keepAlive(o)
+	keepAlive(generator)
 }

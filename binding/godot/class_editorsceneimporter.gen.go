@@ -43,10 +43,14 @@ var (
 
 // ImportAnimationFromOtherImporter calls the engine's EditorSceneImporter.import_animation_from_other_importer.
 func (o *EditorSceneImporter) ImportAnimationFromOtherImporter(path string, flags int64, bakeFps int64) *Animation {
-	return wrapReference[Animation](ptrcallObjectOfStringIntInt(&mbEditorSceneImporterImportAnimationFromOtherImporter, o.ptr(), path, flags, bakeFps))
+	r := wrapReference[Animation](ptrcallObjectOfStringIntInt(&mbEditorSceneImporterImportAnimationFromOtherImporter, o.ptr(), path, flags, bakeFps))
+	keepAlive(o)
+	return r
 }
 
 // ImportSceneFromOtherImporter calls the engine's EditorSceneImporter.import_scene_from_other_importer.
 func (o *EditorSceneImporter) ImportSceneFromOtherImporter(path string, flags int64, bakeFps int64) *Node {
-	return wrapObject[Node](ptrcallObjectOfStringIntInt(&mbEditorSceneImporterImportSceneFromOtherImporter, o.ptr(), path, flags, bakeFps))
+	r := wrapObject[Node](ptrcallObjectOfStringIntInt(&mbEditorSceneImporterImportSceneFromOtherImporter, o.ptr(), path, flags, bakeFps))
+	keepAlive(o)
+	return r
 }

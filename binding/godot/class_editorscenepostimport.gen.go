@@ -29,10 +29,14 @@ var (
 
 // GetSourceFile calls the engine's EditorScenePostImport.get_source_file.
 func (o *EditorScenePostImport) GetSourceFile() string {
-	return ptrcallString(&mbEditorScenePostImportGetSourceFile, o.ptr())
+	r := ptrcallString(&mbEditorScenePostImportGetSourceFile, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSourceFolder calls the engine's EditorScenePostImport.get_source_folder.
 func (o *EditorScenePostImport) GetSourceFolder() string {
-	return ptrcallString(&mbEditorScenePostImportGetSourceFolder, o.ptr())
+	r := ptrcallString(&mbEditorScenePostImportGetSourceFolder, o.ptr())
+	keepAlive(o)
+	return r
 }

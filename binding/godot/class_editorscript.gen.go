@@ -31,14 +31,20 @@ var (
 // AddRootNode calls the engine's EditorScript.add_root_node.
 func (o *EditorScript) AddRootNode(node NodeClass) {
 	ptrcallVoidOfObject(&mbEditorScriptAddRootNode, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // GetEditorInterface calls the engine's EditorScript.get_editor_interface.
 func (o *EditorScript) GetEditorInterface() *EditorInterface {
-	return wrapObject[EditorInterface](ptrcallObject(&mbEditorScriptGetEditorInterface, o.ptr()))
+	r := wrapObject[EditorInterface](ptrcallObject(&mbEditorScriptGetEditorInterface, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetScene calls the engine's EditorScript.get_scene.
 func (o *EditorScript) GetScene() *Node {
-	return wrapObject[Node](ptrcallObject(&mbEditorScriptGetScene, o.ptr()))
+	r := wrapObject[Node](ptrcallObject(&mbEditorScriptGetScene, o.ptr()))
+	keepAlive(o)
+	return r
 }

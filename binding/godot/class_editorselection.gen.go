@@ -38,24 +38,33 @@ var (
 // AddNode calls the engine's EditorSelection.add_node.
 func (o *EditorSelection) AddNode(node NodeClass) {
 	ptrcallVoidOfObject(&mbEditorSelectionAddNode, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // Clear calls the engine's EditorSelection.clear.
 func (o *EditorSelection) Clear() {
 	ptrcallVoid(&mbEditorSelectionClear, o.ptr())
+	keepAlive(o)
 }
 
 // GetSelectedNodes calls the engine's EditorSelection.get_selected_nodes.
 func (o *EditorSelection) GetSelectedNodes() gdnative.Array {
-	return ptrcallArray(&mbEditorSelectionGetSelectedNodes, o.ptr())
+	r := ptrcallArray(&mbEditorSelectionGetSelectedNodes, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTransformableSelectedNodes calls the engine's EditorSelection.get_transformable_selected_nodes.
 func (o *EditorSelection) GetTransformableSelectedNodes() gdnative.Array {
-	return ptrcallArray(&mbEditorSelectionGetTransformableSelectedNodes, o.ptr())
+	r := ptrcallArray(&mbEditorSelectionGetTransformableSelectedNodes, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RemoveNode calls the engine's EditorSelection.remove_node.
 func (o *EditorSelection) RemoveNode(node NodeClass) {
 	ptrcallVoidOfObject(&mbEditorSelectionRemoveNode, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }

@@ -56,82 +56,107 @@ var (
 // AddPropertyInfo calls the engine's EditorSettings.add_property_info.
 func (o *EditorSettings) AddPropertyInfo(info gdnative.Dictionary) {
 	ptrcallVoidOfDictionary(&mbEditorSettingsAddPropertyInfo, o.ptr(), info)
+	keepAlive(o)
 }
 
 // Erase calls the engine's EditorSettings.erase.
 func (o *EditorSettings) Erase(property string) {
 	ptrcallVoidOfString(&mbEditorSettingsErase, o.ptr(), property)
+	keepAlive(o)
 }
 
 // GetFavorites calls the engine's EditorSettings.get_favorites.
 func (o *EditorSettings) GetFavorites() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbEditorSettingsGetFavorites, o.ptr())
+	r := ptrcallPoolStringArray(&mbEditorSettingsGetFavorites, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProjectMetadata calls the engine's EditorSettings.get_project_metadata.
 // The result belongs to the caller, who destroys it.
 func (o *EditorSettings) GetProjectMetadata(section string, key string, default_ gdnative.Variant) gdnative.Variant {
-	return ptrcallVariantOfStringStringVariant(&mbEditorSettingsGetProjectMetadata, o.ptr(), section, key, default_)
+	r := ptrcallVariantOfStringStringVariant(&mbEditorSettingsGetProjectMetadata, o.ptr(), section, key, default_)
+	keepAlive(o)
+	return r
 }
 
 // GetProjectSettingsDir calls the engine's EditorSettings.get_project_settings_dir.
 func (o *EditorSettings) GetProjectSettingsDir() string {
-	return ptrcallString(&mbEditorSettingsGetProjectSettingsDir, o.ptr())
+	r := ptrcallString(&mbEditorSettingsGetProjectSettingsDir, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRecentDirs calls the engine's EditorSettings.get_recent_dirs.
 func (o *EditorSettings) GetRecentDirs() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbEditorSettingsGetRecentDirs, o.ptr())
+	r := ptrcallPoolStringArray(&mbEditorSettingsGetRecentDirs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSetting calls the engine's EditorSettings.get_setting.
 // The result belongs to the caller, who destroys it.
 func (o *EditorSettings) GetSetting(name string) gdnative.Variant {
-	return ptrcallVariantOfString(&mbEditorSettingsGetSetting, o.ptr(), name)
+	r := ptrcallVariantOfString(&mbEditorSettingsGetSetting, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetSettingsDir calls the engine's EditorSettings.get_settings_dir.
 func (o *EditorSettings) GetSettingsDir() string {
-	return ptrcallString(&mbEditorSettingsGetSettingsDir, o.ptr())
+	r := ptrcallString(&mbEditorSettingsGetSettingsDir, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasSetting calls the engine's EditorSettings.has_setting.
 func (o *EditorSettings) HasSetting(name string) bool {
-	return ptrcallBoolOfString(&mbEditorSettingsHasSetting, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbEditorSettingsHasSetting, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // PropertyCanRevert calls the engine's EditorSettings.property_can_revert.
 func (o *EditorSettings) PropertyCanRevert(name string) bool {
-	return ptrcallBoolOfString(&mbEditorSettingsPropertyCanRevert, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbEditorSettingsPropertyCanRevert, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // PropertyGetRevert calls the engine's EditorSettings.property_get_revert.
 // The result belongs to the caller, who destroys it.
 func (o *EditorSettings) PropertyGetRevert(name string) gdnative.Variant {
-	return ptrcallVariantOfString(&mbEditorSettingsPropertyGetRevert, o.ptr(), name)
+	r := ptrcallVariantOfString(&mbEditorSettingsPropertyGetRevert, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // SetFavorites calls the engine's EditorSettings.set_favorites.
 func (o *EditorSettings) SetFavorites(dirs gdnative.PoolStringArray) {
 	ptrcallVoidOfPoolStringArray(&mbEditorSettingsSetFavorites, o.ptr(), dirs)
+	keepAlive(o)
 }
 
 // SetInitialValue calls the engine's EditorSettings.set_initial_value.
 func (o *EditorSettings) SetInitialValue(name string, value gdnative.Variant, updateCurrent bool) {
 	ptrcallVoidOfStringVariantBool(&mbEditorSettingsSetInitialValue, o.ptr(), name, value, updateCurrent)
+	keepAlive(o)
 }
 
 // SetProjectMetadata calls the engine's EditorSettings.set_project_metadata.
 func (o *EditorSettings) SetProjectMetadata(section string, key string, data gdnative.Variant) {
 	ptrcallVoidOfStringStringVariant(&mbEditorSettingsSetProjectMetadata, o.ptr(), section, key, data)
+	keepAlive(o)
 }
 
 // SetRecentDirs calls the engine's EditorSettings.set_recent_dirs.
 func (o *EditorSettings) SetRecentDirs(dirs gdnative.PoolStringArray) {
 	ptrcallVoidOfPoolStringArray(&mbEditorSettingsSetRecentDirs, o.ptr(), dirs)
+	keepAlive(o)
 }
 
 // SetSetting calls the engine's EditorSettings.set_setting.
 func (o *EditorSettings) SetSetting(name string, value gdnative.Variant) {
 	ptrcallVoidOfStringVariant(&mbEditorSettingsSetSetting, o.ptr(), name, value)
+	keepAlive(o)
 }

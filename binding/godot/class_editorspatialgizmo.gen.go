@@ -41,54 +41,75 @@ var (
 // AddCollisionSegments calls the engine's EditorSpatialGizmo.add_collision_segments.
 func (o *EditorSpatialGizmo) AddCollisionSegments(segments gdnative.PoolVector3Array) {
 	ptrcallVoidOfPoolVector3Array(&mbEditorSpatialGizmoAddCollisionSegments, o.ptr(), segments)
+	keepAlive(o)
 }
 
 // AddCollisionTriangles calls the engine's EditorSpatialGizmo.add_collision_triangles.
 func (o *EditorSpatialGizmo) AddCollisionTriangles(triangles TriangleMeshClass) {
 	ptrcallVoidOfObject(&mbEditorSpatialGizmoAddCollisionTriangles, o.ptr(), ptrOf(triangles))
+	keepAlive(o)
+	keepAlive(triangles)
 }
 
 // AddHandles calls the engine's EditorSpatialGizmo.add_handles.
 func (o *EditorSpatialGizmo) AddHandles(handles gdnative.PoolVector3Array, material MaterialClass, billboard bool, secondary bool) {
 	ptrcallVoidOfPoolVector3ArrayObjectBoolBool(&mbEditorSpatialGizmoAddHandles, o.ptr(), handles, ptrOf(material), billboard, secondary)
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // AddLines calls the engine's EditorSpatialGizmo.add_lines.
 func (o *EditorSpatialGizmo) AddLines(lines gdnative.PoolVector3Array, material MaterialClass, billboard bool, modulate gdnative.Color) {
 	ptrcallVoidOfPoolVector3ArrayObjectBoolColor(&mbEditorSpatialGizmoAddLines, o.ptr(), lines, ptrOf(material), billboard, modulate)
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // AddMesh calls the engine's EditorSpatialGizmo.add_mesh.
 func (o *EditorSpatialGizmo) AddMesh(mesh ArrayMeshClass, billboard bool, skeleton SkinReferenceClass, material MaterialClass) {
 	ptrcallVoidOfObjectBoolObjectObject(&mbEditorSpatialGizmoAddMesh, o.ptr(), ptrOf(mesh), billboard, ptrOf(skeleton), ptrOf(material))
+	keepAlive(o)
+	keepAlive(mesh)
+	keepAlive(skeleton)
+	keepAlive(material)
 }
 
 // AddUnscaledBillboard calls the engine's EditorSpatialGizmo.add_unscaled_billboard.
 func (o *EditorSpatialGizmo) AddUnscaledBillboard(material MaterialClass, defaultScale float64, modulate gdnative.Color) {
 	ptrcallVoidOfObjectFloatColor(&mbEditorSpatialGizmoAddUnscaledBillboard, o.ptr(), ptrOf(material), defaultScale, modulate)
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // Clear calls the engine's EditorSpatialGizmo.clear.
 func (o *EditorSpatialGizmo) Clear() {
 	ptrcallVoid(&mbEditorSpatialGizmoClear, o.ptr())
+	keepAlive(o)
 }
 
 // GetPlugin calls the engine's EditorSpatialGizmo.get_plugin.
 func (o *EditorSpatialGizmo) GetPlugin() *EditorSpatialGizmoPlugin {
-	return wrapReference[EditorSpatialGizmoPlugin](ptrcallObject(&mbEditorSpatialGizmoGetPlugin, o.ptr()))
+	r := wrapReference[EditorSpatialGizmoPlugin](ptrcallObject(&mbEditorSpatialGizmoGetPlugin, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSpatialNode calls the engine's EditorSpatialGizmo.get_spatial_node.
 func (o *EditorSpatialGizmo) GetSpatialNode() *Spatial {
-	return wrapObject[Spatial](ptrcallObject(&mbEditorSpatialGizmoGetSpatialNode, o.ptr()))
+	r := wrapObject[Spatial](ptrcallObject(&mbEditorSpatialGizmoGetSpatialNode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetHidden calls the engine's EditorSpatialGizmo.set_hidden.
 func (o *EditorSpatialGizmo) SetHidden(hidden bool) {
 	ptrcallVoidOfBool(&mbEditorSpatialGizmoSetHidden, o.ptr(), hidden)
+	keepAlive(o)
 }
 
 // SetSpatialNode calls the engine's EditorSpatialGizmo.set_spatial_node.
 func (o *EditorSpatialGizmo) SetSpatialNode(node NodeClass) {
 	ptrcallVoidOfObject(&mbEditorSpatialGizmoSetSpatialNode, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }

@@ -35,24 +35,33 @@ var (
 // AddMaterial calls the engine's EditorSpatialGizmoPlugin.add_material.
 func (o *EditorSpatialGizmoPlugin) AddMaterial(name string, material SpatialMaterialClass) {
 	ptrcallVoidOfStringObject(&mbEditorSpatialGizmoPluginAddMaterial, o.ptr(), name, ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // CreateHandleMaterial calls the engine's EditorSpatialGizmoPlugin.create_handle_material.
 func (o *EditorSpatialGizmoPlugin) CreateHandleMaterial(name string, billboard bool) {
 	ptrcallVoidOfStringBool(&mbEditorSpatialGizmoPluginCreateHandleMaterial, o.ptr(), name, billboard)
+	keepAlive(o)
 }
 
 // CreateIconMaterial calls the engine's EditorSpatialGizmoPlugin.create_icon_material.
 func (o *EditorSpatialGizmoPlugin) CreateIconMaterial(name string, texture TextureClass, onTop bool, color gdnative.Color) {
 	ptrcallVoidOfStringObjectBoolColor(&mbEditorSpatialGizmoPluginCreateIconMaterial, o.ptr(), name, ptrOf(texture), onTop, color)
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // CreateMaterial calls the engine's EditorSpatialGizmoPlugin.create_material.
 func (o *EditorSpatialGizmoPlugin) CreateMaterial(name string, color gdnative.Color, billboard bool, onTop bool, useVertexColor bool) {
 	ptrcallVoidOfStringColorBoolBoolBool(&mbEditorSpatialGizmoPluginCreateMaterial, o.ptr(), name, color, billboard, onTop, useVertexColor)
+	keepAlive(o)
 }
 
 // GetMaterial calls the engine's EditorSpatialGizmoPlugin.get_material.
 func (o *EditorSpatialGizmoPlugin) GetMaterial(name string, gizmo EditorSpatialGizmoClass) *SpatialMaterial {
-	return wrapReference[SpatialMaterial](ptrcallObjectOfStringObject(&mbEditorSpatialGizmoPluginGetMaterial, o.ptr(), name, ptrOf(gizmo)))
+	r := wrapReference[SpatialMaterial](ptrcallObjectOfStringObject(&mbEditorSpatialGizmoPluginGetMaterial, o.ptr(), name, ptrOf(gizmo)))
+	keepAlive(o)
+	keepAlive(gizmo)
+	return r
 }

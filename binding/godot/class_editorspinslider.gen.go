@@ -32,35 +32,44 @@ var (
 // GetLabel calls the engine's EditorSpinSlider.get_label.
 // It reads the property label.
 func (o *EditorSpinSlider) GetLabel() string {
-	return ptrcallString(&mbEditorSpinSliderGetLabel, o.ptr())
+	r := ptrcallString(&mbEditorSpinSliderGetLabel, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFlat calls the engine's EditorSpinSlider.is_flat.
 // It reads the property flat.
 func (o *EditorSpinSlider) IsFlat() bool {
-	return ptrcallBool(&mbEditorSpinSliderIsFlat, o.ptr())
+	r := ptrcallBool(&mbEditorSpinSliderIsFlat, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsReadOnly calls the engine's EditorSpinSlider.is_read_only.
 // It reads the property read_only.
 func (o *EditorSpinSlider) IsReadOnly() bool {
-	return ptrcallBool(&mbEditorSpinSliderIsReadOnly, o.ptr())
+	r := ptrcallBool(&mbEditorSpinSliderIsReadOnly, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetFlat calls the engine's EditorSpinSlider.set_flat.
 // It sets the property flat.
 func (o *EditorSpinSlider) SetFlat(flat bool) {
 	ptrcallVoidOfBool(&mbEditorSpinSliderSetFlat, o.ptr(), flat)
+	keepAlive(o)
 }
 
 // SetLabel calls the engine's EditorSpinSlider.set_label.
 // It sets the property label.
 func (o *EditorSpinSlider) SetLabel(label string) {
 	ptrcallVoidOfString(&mbEditorSpinSliderSetLabel, o.ptr(), label)
+	keepAlive(o)
 }
 
 // SetReadOnly calls the engine's EditorSpinSlider.set_read_only.
 // It sets the property read_only.
 func (o *EditorSpinSlider) SetReadOnly(readOnly bool) {
 	ptrcallVoidOfBool(&mbEditorSpinSliderSetReadOnly, o.ptr(), readOnly)
+	keepAlive(o)
 }

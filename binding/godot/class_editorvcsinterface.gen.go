@@ -39,54 +39,73 @@ var (
 // Commit calls the engine's EditorVCSInterface.commit.
 func (o *EditorVCSInterface) Commit(msg string) {
 	ptrcallVoidOfString(&mbEditorVCSInterfaceCommit, o.ptr(), msg)
+	keepAlive(o)
 }
 
 // GetFileDiff calls the engine's EditorVCSInterface.get_file_diff.
 func (o *EditorVCSInterface) GetFileDiff(filePath string) gdnative.Array {
-	return ptrcallArrayOfString(&mbEditorVCSInterfaceGetFileDiff, o.ptr(), filePath)
+	r := ptrcallArrayOfString(&mbEditorVCSInterfaceGetFileDiff, o.ptr(), filePath)
+	keepAlive(o)
+	return r
 }
 
 // GetModifiedFilesData calls the engine's EditorVCSInterface.get_modified_files_data.
 func (o *EditorVCSInterface) GetModifiedFilesData() gdnative.Dictionary {
-	return ptrcallDictionary(&mbEditorVCSInterfaceGetModifiedFilesData, o.ptr())
+	r := ptrcallDictionary(&mbEditorVCSInterfaceGetModifiedFilesData, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProjectName calls the engine's EditorVCSInterface.get_project_name.
 func (o *EditorVCSInterface) GetProjectName() string {
-	return ptrcallString(&mbEditorVCSInterfaceGetProjectName, o.ptr())
+	r := ptrcallString(&mbEditorVCSInterfaceGetProjectName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVcsName calls the engine's EditorVCSInterface.get_vcs_name.
 func (o *EditorVCSInterface) GetVcsName() string {
-	return ptrcallString(&mbEditorVCSInterfaceGetVcsName, o.ptr())
+	r := ptrcallString(&mbEditorVCSInterfaceGetVcsName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Initialize calls the engine's EditorVCSInterface.initialize.
 func (o *EditorVCSInterface) Initialize(projectRootPath string) bool {
-	return ptrcallBoolOfString(&mbEditorVCSInterfaceInitialize, o.ptr(), projectRootPath)
+	r := ptrcallBoolOfString(&mbEditorVCSInterfaceInitialize, o.ptr(), projectRootPath)
+	keepAlive(o)
+	return r
 }
 
 // IsAddonReady calls the engine's EditorVCSInterface.is_addon_ready.
 func (o *EditorVCSInterface) IsAddonReady() bool {
-	return ptrcallBool(&mbEditorVCSInterfaceIsAddonReady, o.ptr())
+	r := ptrcallBool(&mbEditorVCSInterfaceIsAddonReady, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsVcsInitialized calls the engine's EditorVCSInterface.is_vcs_initialized.
 func (o *EditorVCSInterface) IsVcsInitialized() bool {
-	return ptrcallBool(&mbEditorVCSInterfaceIsVcsInitialized, o.ptr())
+	r := ptrcallBool(&mbEditorVCSInterfaceIsVcsInitialized, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // ShutDown calls the engine's EditorVCSInterface.shut_down.
 func (o *EditorVCSInterface) ShutDown() bool {
-	return ptrcallBool(&mbEditorVCSInterfaceShutDown, o.ptr())
+	r := ptrcallBool(&mbEditorVCSInterfaceShutDown, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // StageFile calls the engine's EditorVCSInterface.stage_file.
 func (o *EditorVCSInterface) StageFile(filePath string) {
 	ptrcallVoidOfString(&mbEditorVCSInterfaceStageFile, o.ptr(), filePath)
+	keepAlive(o)
 }
 
 // UnstageFile calls the engine's EditorVCSInterface.unstage_file.
 func (o *EditorVCSInterface) UnstageFile(filePath string) {
 	ptrcallVoidOfString(&mbEditorVCSInterfaceUnstageFile, o.ptr(), filePath)
+	keepAlive(o)
 }

@@ -36,11 +36,14 @@ var (
 // GetObjectId calls the engine's EncodedObjectAsID.get_object_id.
 // It reads the property object_id.
 func (o *EncodedObjectAsID) GetObjectId() int64 {
-	return ptrcallInt(&mbEncodedObjectAsIDGetObjectId, o.ptr())
+	r := ptrcallInt(&mbEncodedObjectAsIDGetObjectId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetObjectId calls the engine's EncodedObjectAsID.set_object_id.
 // It sets the property object_id.
 func (o *EncodedObjectAsID) SetObjectId(id int64) {
 	ptrcallVoidOfInt(&mbEncodedObjectAsIDSetObjectId, o.ptr(), id)
+	keepAlive(o)
 }

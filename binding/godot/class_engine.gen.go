@@ -57,135 +57,180 @@ var (
 
 // GetAuthorInfo calls the engine's _Engine.get_author_info.
 func (o *Engine_) GetAuthorInfo() gdnative.Dictionary {
-	return ptrcallDictionary(&mbEngineGetAuthorInfo, o.ptr())
+	r := ptrcallDictionary(&mbEngineGetAuthorInfo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCopyrightInfo calls the engine's _Engine.get_copyright_info.
 func (o *Engine_) GetCopyrightInfo() gdnative.Array {
-	return ptrcallArray(&mbEngineGetCopyrightInfo, o.ptr())
+	r := ptrcallArray(&mbEngineGetCopyrightInfo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDonorInfo calls the engine's _Engine.get_donor_info.
 func (o *Engine_) GetDonorInfo() gdnative.Dictionary {
-	return ptrcallDictionary(&mbEngineGetDonorInfo, o.ptr())
+	r := ptrcallDictionary(&mbEngineGetDonorInfo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFramesDrawn calls the engine's _Engine.get_frames_drawn.
 func (o *Engine_) GetFramesDrawn() int64 {
-	return ptrcallInt(&mbEngineGetFramesDrawn, o.ptr())
+	r := ptrcallInt(&mbEngineGetFramesDrawn, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFramesPerSecond calls the engine's _Engine.get_frames_per_second.
 func (o *Engine_) GetFramesPerSecond() float64 {
-	return ptrcallFloat(&mbEngineGetFramesPerSecond, o.ptr())
+	r := ptrcallFloat(&mbEngineGetFramesPerSecond, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIdleFrames calls the engine's _Engine.get_idle_frames.
 func (o *Engine_) GetIdleFrames() int64 {
-	return ptrcallInt(&mbEngineGetIdleFrames, o.ptr())
+	r := ptrcallInt(&mbEngineGetIdleFrames, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIterationsPerSecond calls the engine's _Engine.get_iterations_per_second.
 // It reads the property iterations_per_second.
 func (o *Engine_) GetIterationsPerSecond() int64 {
-	return ptrcallInt(&mbEngineGetIterationsPerSecond, o.ptr())
+	r := ptrcallInt(&mbEngineGetIterationsPerSecond, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLicenseInfo calls the engine's _Engine.get_license_info.
 func (o *Engine_) GetLicenseInfo() gdnative.Dictionary {
-	return ptrcallDictionary(&mbEngineGetLicenseInfo, o.ptr())
+	r := ptrcallDictionary(&mbEngineGetLicenseInfo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLicenseText calls the engine's _Engine.get_license_text.
 func (o *Engine_) GetLicenseText() string {
-	return ptrcallString(&mbEngineGetLicenseText, o.ptr())
+	r := ptrcallString(&mbEngineGetLicenseText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMainLoop calls the engine's _Engine.get_main_loop.
 func (o *Engine_) GetMainLoop() *MainLoop {
-	return wrapObject[MainLoop](ptrcallObject(&mbEngineGetMainLoop, o.ptr()))
+	r := wrapObject[MainLoop](ptrcallObject(&mbEngineGetMainLoop, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPhysicsFrames calls the engine's _Engine.get_physics_frames.
 func (o *Engine_) GetPhysicsFrames() int64 {
-	return ptrcallInt(&mbEngineGetPhysicsFrames, o.ptr())
+	r := ptrcallInt(&mbEngineGetPhysicsFrames, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPhysicsInterpolationFraction calls the engine's _Engine.get_physics_interpolation_fraction.
 func (o *Engine_) GetPhysicsInterpolationFraction() float64 {
-	return ptrcallFloat(&mbEngineGetPhysicsInterpolationFraction, o.ptr())
+	r := ptrcallFloat(&mbEngineGetPhysicsInterpolationFraction, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPhysicsJitterFix calls the engine's _Engine.get_physics_jitter_fix.
 // It reads the property physics_jitter_fix.
 func (o *Engine_) GetPhysicsJitterFix() float64 {
-	return ptrcallFloat(&mbEngineGetPhysicsJitterFix, o.ptr())
+	r := ptrcallFloat(&mbEngineGetPhysicsJitterFix, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSingleton calls the engine's _Engine.get_singleton.
 func (o *Engine_) GetSingleton(name string) *Object {
-	return wrapObject[Object](ptrcallObjectOfString(&mbEngineGetSingleton, o.ptr(), name))
+	r := wrapObject[Object](ptrcallObjectOfString(&mbEngineGetSingleton, o.ptr(), name))
+	keepAlive(o)
+	return r
 }
 
 // GetTargetFps calls the engine's _Engine.get_target_fps.
 // It reads the property target_fps.
 func (o *Engine_) GetTargetFps() int64 {
-	return ptrcallInt(&mbEngineGetTargetFps, o.ptr())
+	r := ptrcallInt(&mbEngineGetTargetFps, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTimeScale calls the engine's _Engine.get_time_scale.
 // It reads the property time_scale.
 func (o *Engine_) GetTimeScale() float64 {
-	return ptrcallFloat(&mbEngineGetTimeScale, o.ptr())
+	r := ptrcallFloat(&mbEngineGetTimeScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVersionInfo calls the engine's _Engine.get_version_info.
 func (o *Engine_) GetVersionInfo() gdnative.Dictionary {
-	return ptrcallDictionary(&mbEngineGetVersionInfo, o.ptr())
+	r := ptrcallDictionary(&mbEngineGetVersionInfo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasSingleton calls the engine's _Engine.has_singleton.
 func (o *Engine_) HasSingleton(name string) bool {
-	return ptrcallBoolOfString(&mbEngineHasSingleton, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbEngineHasSingleton, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // IsEditorHint calls the engine's _Engine.is_editor_hint.
 // It reads the property editor_hint.
 func (o *Engine_) IsEditorHint() bool {
-	return ptrcallBool(&mbEngineIsEditorHint, o.ptr())
+	r := ptrcallBool(&mbEngineIsEditorHint, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsInPhysicsFrame calls the engine's _Engine.is_in_physics_frame.
 func (o *Engine_) IsInPhysicsFrame() bool {
-	return ptrcallBool(&mbEngineIsInPhysicsFrame, o.ptr())
+	r := ptrcallBool(&mbEngineIsInPhysicsFrame, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetEditorHint calls the engine's _Engine.set_editor_hint.
 // It sets the property editor_hint.
 func (o *Engine_) SetEditorHint(enabled bool) {
 	ptrcallVoidOfBool(&mbEngineSetEditorHint, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetIterationsPerSecond calls the engine's _Engine.set_iterations_per_second.
 // It sets the property iterations_per_second.
 func (o *Engine_) SetIterationsPerSecond(iterationsPerSecond int64) {
 	ptrcallVoidOfInt(&mbEngineSetIterationsPerSecond, o.ptr(), iterationsPerSecond)
+	keepAlive(o)
 }
 
 // SetPhysicsJitterFix calls the engine's _Engine.set_physics_jitter_fix.
 // It sets the property physics_jitter_fix.
 func (o *Engine_) SetPhysicsJitterFix(physicsJitterFix float64) {
 	ptrcallVoidOfFloat(&mbEngineSetPhysicsJitterFix, o.ptr(), physicsJitterFix)
+	keepAlive(o)
 }
 
 // SetTargetFps calls the engine's _Engine.set_target_fps.
 // It sets the property target_fps.
 func (o *Engine_) SetTargetFps(targetFps int64) {
 	ptrcallVoidOfInt(&mbEngineSetTargetFps, o.ptr(), targetFps)
+	keepAlive(o)
 }
 
 // SetTimeScale calls the engine's _Engine.set_time_scale.
 // It sets the property time_scale.
 func (o *Engine_) SetTimeScale(timeScale float64) {
 	ptrcallVoidOfFloat(&mbEngineSetTimeScale, o.ptr(), timeScale)
+	keepAlive(o)
 }

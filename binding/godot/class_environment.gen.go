@@ -260,933 +260,1169 @@ var (
 // GetAdjustmentBrightness calls the engine's Environment.get_adjustment_brightness.
 // It reads the property adjustment_brightness.
 func (o *Environment) GetAdjustmentBrightness() float64 {
-	return ptrcallFloat(&mbEnvironmentGetAdjustmentBrightness, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetAdjustmentBrightness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAdjustmentColorCorrection calls the engine's Environment.get_adjustment_color_correction.
 // It reads the property adjustment_color_correction.
 func (o *Environment) GetAdjustmentColorCorrection() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbEnvironmentGetAdjustmentColorCorrection, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbEnvironmentGetAdjustmentColorCorrection, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetAdjustmentContrast calls the engine's Environment.get_adjustment_contrast.
 // It reads the property adjustment_contrast.
 func (o *Environment) GetAdjustmentContrast() float64 {
-	return ptrcallFloat(&mbEnvironmentGetAdjustmentContrast, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetAdjustmentContrast, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAdjustmentSaturation calls the engine's Environment.get_adjustment_saturation.
 // It reads the property adjustment_saturation.
 func (o *Environment) GetAdjustmentSaturation() float64 {
-	return ptrcallFloat(&mbEnvironmentGetAdjustmentSaturation, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetAdjustmentSaturation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAmbientLightColor calls the engine's Environment.get_ambient_light_color.
 // It reads the property ambient_light_color.
 func (o *Environment) GetAmbientLightColor() gdnative.Color {
-	return ptrcallColor(&mbEnvironmentGetAmbientLightColor, o.ptr())
+	r := ptrcallColor(&mbEnvironmentGetAmbientLightColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAmbientLightEnergy calls the engine's Environment.get_ambient_light_energy.
 // It reads the property ambient_light_energy.
 func (o *Environment) GetAmbientLightEnergy() float64 {
-	return ptrcallFloat(&mbEnvironmentGetAmbientLightEnergy, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetAmbientLightEnergy, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAmbientLightSkyContribution calls the engine's Environment.get_ambient_light_sky_contribution.
 // It reads the property ambient_light_sky_contribution.
 func (o *Environment) GetAmbientLightSkyContribution() float64 {
-	return ptrcallFloat(&mbEnvironmentGetAmbientLightSkyContribution, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetAmbientLightSkyContribution, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBackground calls the engine's Environment.get_background.
 // It reads the property background_mode.
 func (o *Environment) GetBackground() EnvironmentBGMode {
-	return EnvironmentBGMode(ptrcallEnum(&mbEnvironmentGetBackground, o.ptr()))
+	r := EnvironmentBGMode(ptrcallEnum(&mbEnvironmentGetBackground, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetBgColor calls the engine's Environment.get_bg_color.
 // It reads the property background_color.
 func (o *Environment) GetBgColor() gdnative.Color {
-	return ptrcallColor(&mbEnvironmentGetBgColor, o.ptr())
+	r := ptrcallColor(&mbEnvironmentGetBgColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBgEnergy calls the engine's Environment.get_bg_energy.
 // It reads the property background_energy.
 func (o *Environment) GetBgEnergy() float64 {
-	return ptrcallFloat(&mbEnvironmentGetBgEnergy, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetBgEnergy, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCameraFeedId calls the engine's Environment.get_camera_feed_id.
 // It reads the property background_camera_feed_id.
 func (o *Environment) GetCameraFeedId() int64 {
-	return ptrcallInt(&mbEnvironmentGetCameraFeedId, o.ptr())
+	r := ptrcallInt(&mbEnvironmentGetCameraFeedId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCanvasMaxLayer calls the engine's Environment.get_canvas_max_layer.
 // It reads the property background_canvas_max_layer.
 func (o *Environment) GetCanvasMaxLayer() int64 {
-	return ptrcallInt(&mbEnvironmentGetCanvasMaxLayer, o.ptr())
+	r := ptrcallInt(&mbEnvironmentGetCanvasMaxLayer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDofBlurFarAmount calls the engine's Environment.get_dof_blur_far_amount.
 // It reads the property dof_blur_far_amount.
 func (o *Environment) GetDofBlurFarAmount() float64 {
-	return ptrcallFloat(&mbEnvironmentGetDofBlurFarAmount, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetDofBlurFarAmount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDofBlurFarDistance calls the engine's Environment.get_dof_blur_far_distance.
 // It reads the property dof_blur_far_distance.
 func (o *Environment) GetDofBlurFarDistance() float64 {
-	return ptrcallFloat(&mbEnvironmentGetDofBlurFarDistance, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetDofBlurFarDistance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDofBlurFarQuality calls the engine's Environment.get_dof_blur_far_quality.
 // It reads the property dof_blur_far_quality.
 func (o *Environment) GetDofBlurFarQuality() EnvironmentDOFBlurQuality {
-	return EnvironmentDOFBlurQuality(ptrcallEnum(&mbEnvironmentGetDofBlurFarQuality, o.ptr()))
+	r := EnvironmentDOFBlurQuality(ptrcallEnum(&mbEnvironmentGetDofBlurFarQuality, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDofBlurFarTransition calls the engine's Environment.get_dof_blur_far_transition.
 // It reads the property dof_blur_far_transition.
 func (o *Environment) GetDofBlurFarTransition() float64 {
-	return ptrcallFloat(&mbEnvironmentGetDofBlurFarTransition, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetDofBlurFarTransition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDofBlurNearAmount calls the engine's Environment.get_dof_blur_near_amount.
 // It reads the property dof_blur_near_amount.
 func (o *Environment) GetDofBlurNearAmount() float64 {
-	return ptrcallFloat(&mbEnvironmentGetDofBlurNearAmount, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetDofBlurNearAmount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDofBlurNearDistance calls the engine's Environment.get_dof_blur_near_distance.
 // It reads the property dof_blur_near_distance.
 func (o *Environment) GetDofBlurNearDistance() float64 {
-	return ptrcallFloat(&mbEnvironmentGetDofBlurNearDistance, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetDofBlurNearDistance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDofBlurNearQuality calls the engine's Environment.get_dof_blur_near_quality.
 // It reads the property dof_blur_near_quality.
 func (o *Environment) GetDofBlurNearQuality() EnvironmentDOFBlurQuality {
-	return EnvironmentDOFBlurQuality(ptrcallEnum(&mbEnvironmentGetDofBlurNearQuality, o.ptr()))
+	r := EnvironmentDOFBlurQuality(ptrcallEnum(&mbEnvironmentGetDofBlurNearQuality, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDofBlurNearTransition calls the engine's Environment.get_dof_blur_near_transition.
 // It reads the property dof_blur_near_transition.
 func (o *Environment) GetDofBlurNearTransition() float64 {
-	return ptrcallFloat(&mbEnvironmentGetDofBlurNearTransition, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetDofBlurNearTransition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFogColor calls the engine's Environment.get_fog_color.
 // It reads the property fog_color.
 func (o *Environment) GetFogColor() gdnative.Color {
-	return ptrcallColor(&mbEnvironmentGetFogColor, o.ptr())
+	r := ptrcallColor(&mbEnvironmentGetFogColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFogDepthBegin calls the engine's Environment.get_fog_depth_begin.
 // It reads the property fog_depth_begin.
 func (o *Environment) GetFogDepthBegin() float64 {
-	return ptrcallFloat(&mbEnvironmentGetFogDepthBegin, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetFogDepthBegin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFogDepthCurve calls the engine's Environment.get_fog_depth_curve.
 // It reads the property fog_depth_curve.
 func (o *Environment) GetFogDepthCurve() float64 {
-	return ptrcallFloat(&mbEnvironmentGetFogDepthCurve, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetFogDepthCurve, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFogDepthEnd calls the engine's Environment.get_fog_depth_end.
 // It reads the property fog_depth_end.
 func (o *Environment) GetFogDepthEnd() float64 {
-	return ptrcallFloat(&mbEnvironmentGetFogDepthEnd, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetFogDepthEnd, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFogHeightCurve calls the engine's Environment.get_fog_height_curve.
 // It reads the property fog_height_curve.
 func (o *Environment) GetFogHeightCurve() float64 {
-	return ptrcallFloat(&mbEnvironmentGetFogHeightCurve, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetFogHeightCurve, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFogHeightMax calls the engine's Environment.get_fog_height_max.
 // It reads the property fog_height_max.
 func (o *Environment) GetFogHeightMax() float64 {
-	return ptrcallFloat(&mbEnvironmentGetFogHeightMax, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetFogHeightMax, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFogHeightMin calls the engine's Environment.get_fog_height_min.
 // It reads the property fog_height_min.
 func (o *Environment) GetFogHeightMin() float64 {
-	return ptrcallFloat(&mbEnvironmentGetFogHeightMin, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetFogHeightMin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFogSunAmount calls the engine's Environment.get_fog_sun_amount.
 // It reads the property fog_sun_amount.
 func (o *Environment) GetFogSunAmount() float64 {
-	return ptrcallFloat(&mbEnvironmentGetFogSunAmount, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetFogSunAmount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFogSunColor calls the engine's Environment.get_fog_sun_color.
 // It reads the property fog_sun_color.
 func (o *Environment) GetFogSunColor() gdnative.Color {
-	return ptrcallColor(&mbEnvironmentGetFogSunColor, o.ptr())
+	r := ptrcallColor(&mbEnvironmentGetFogSunColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFogTransmitCurve calls the engine's Environment.get_fog_transmit_curve.
 // It reads the property fog_transmit_curve.
 func (o *Environment) GetFogTransmitCurve() float64 {
-	return ptrcallFloat(&mbEnvironmentGetFogTransmitCurve, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetFogTransmitCurve, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlowBlendMode calls the engine's Environment.get_glow_blend_mode.
 // It reads the property glow_blend_mode.
 func (o *Environment) GetGlowBlendMode() EnvironmentGlowBlendMode {
-	return EnvironmentGlowBlendMode(ptrcallEnum(&mbEnvironmentGetGlowBlendMode, o.ptr()))
+	r := EnvironmentGlowBlendMode(ptrcallEnum(&mbEnvironmentGetGlowBlendMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetGlowBloom calls the engine's Environment.get_glow_bloom.
 // It reads the property glow_bloom.
 func (o *Environment) GetGlowBloom() float64 {
-	return ptrcallFloat(&mbEnvironmentGetGlowBloom, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetGlowBloom, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlowHdrBleedScale calls the engine's Environment.get_glow_hdr_bleed_scale.
 // It reads the property glow_hdr_scale.
 func (o *Environment) GetGlowHdrBleedScale() float64 {
-	return ptrcallFloat(&mbEnvironmentGetGlowHdrBleedScale, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetGlowHdrBleedScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlowHdrBleedThreshold calls the engine's Environment.get_glow_hdr_bleed_threshold.
 // It reads the property glow_hdr_threshold.
 func (o *Environment) GetGlowHdrBleedThreshold() float64 {
-	return ptrcallFloat(&mbEnvironmentGetGlowHdrBleedThreshold, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetGlowHdrBleedThreshold, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlowHdrLuminanceCap calls the engine's Environment.get_glow_hdr_luminance_cap.
 // It reads the property glow_hdr_luminance_cap.
 func (o *Environment) GetGlowHdrLuminanceCap() float64 {
-	return ptrcallFloat(&mbEnvironmentGetGlowHdrLuminanceCap, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetGlowHdrLuminanceCap, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlowIntensity calls the engine's Environment.get_glow_intensity.
 // It reads the property glow_intensity.
 func (o *Environment) GetGlowIntensity() float64 {
-	return ptrcallFloat(&mbEnvironmentGetGlowIntensity, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetGlowIntensity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlowStrength calls the engine's Environment.get_glow_strength.
 // It reads the property glow_strength.
 func (o *Environment) GetGlowStrength() float64 {
-	return ptrcallFloat(&mbEnvironmentGetGlowStrength, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetGlowStrength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSky calls the engine's Environment.get_sky.
 // It reads the property background_sky.
 func (o *Environment) GetSky() *Sky {
-	return wrapReference[Sky](ptrcallObject(&mbEnvironmentGetSky, o.ptr()))
+	r := wrapReference[Sky](ptrcallObject(&mbEnvironmentGetSky, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSkyCustomFov calls the engine's Environment.get_sky_custom_fov.
 // It reads the property background_sky_custom_fov.
 func (o *Environment) GetSkyCustomFov() float64 {
-	return ptrcallFloat(&mbEnvironmentGetSkyCustomFov, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetSkyCustomFov, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSkyOrientation calls the engine's Environment.get_sky_orientation.
 // It reads the property background_sky_orientation.
 func (o *Environment) GetSkyOrientation() gdnative.Basis {
-	return ptrcallBasis(&mbEnvironmentGetSkyOrientation, o.ptr())
+	r := ptrcallBasis(&mbEnvironmentGetSkyOrientation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSkyRotation calls the engine's Environment.get_sky_rotation.
 // It reads the property background_sky_rotation.
 func (o *Environment) GetSkyRotation() gdnative.Vector3 {
-	return ptrcallVector3(&mbEnvironmentGetSkyRotation, o.ptr())
+	r := ptrcallVector3(&mbEnvironmentGetSkyRotation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSkyRotationDegrees calls the engine's Environment.get_sky_rotation_degrees.
 // It reads the property background_sky_rotation_degrees.
 func (o *Environment) GetSkyRotationDegrees() gdnative.Vector3 {
-	return ptrcallVector3(&mbEnvironmentGetSkyRotationDegrees, o.ptr())
+	r := ptrcallVector3(&mbEnvironmentGetSkyRotationDegrees, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSsaoAoChannelAffect calls the engine's Environment.get_ssao_ao_channel_affect.
 // It reads the property ssao_ao_channel_affect.
 func (o *Environment) GetSsaoAoChannelAffect() float64 {
-	return ptrcallFloat(&mbEnvironmentGetSsaoAoChannelAffect, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetSsaoAoChannelAffect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSsaoBias calls the engine's Environment.get_ssao_bias.
 // It reads the property ssao_bias.
 func (o *Environment) GetSsaoBias() float64 {
-	return ptrcallFloat(&mbEnvironmentGetSsaoBias, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetSsaoBias, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSsaoBlur calls the engine's Environment.get_ssao_blur.
 // It reads the property ssao_blur.
 func (o *Environment) GetSsaoBlur() EnvironmentSSAOBlur {
-	return EnvironmentSSAOBlur(ptrcallEnum(&mbEnvironmentGetSsaoBlur, o.ptr()))
+	r := EnvironmentSSAOBlur(ptrcallEnum(&mbEnvironmentGetSsaoBlur, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSsaoColor calls the engine's Environment.get_ssao_color.
 // It reads the property ssao_color.
 func (o *Environment) GetSsaoColor() gdnative.Color {
-	return ptrcallColor(&mbEnvironmentGetSsaoColor, o.ptr())
+	r := ptrcallColor(&mbEnvironmentGetSsaoColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSsaoDirectLightAffect calls the engine's Environment.get_ssao_direct_light_affect.
 // It reads the property ssao_light_affect.
 func (o *Environment) GetSsaoDirectLightAffect() float64 {
-	return ptrcallFloat(&mbEnvironmentGetSsaoDirectLightAffect, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetSsaoDirectLightAffect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSsaoEdgeSharpness calls the engine's Environment.get_ssao_edge_sharpness.
 // It reads the property ssao_edge_sharpness.
 func (o *Environment) GetSsaoEdgeSharpness() float64 {
-	return ptrcallFloat(&mbEnvironmentGetSsaoEdgeSharpness, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetSsaoEdgeSharpness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSsaoIntensity calls the engine's Environment.get_ssao_intensity.
 // It reads the property ssao_intensity.
 func (o *Environment) GetSsaoIntensity() float64 {
-	return ptrcallFloat(&mbEnvironmentGetSsaoIntensity, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetSsaoIntensity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSsaoIntensity2 calls the engine's Environment.get_ssao_intensity2.
 // It reads the property ssao_intensity2.
 func (o *Environment) GetSsaoIntensity2() float64 {
-	return ptrcallFloat(&mbEnvironmentGetSsaoIntensity2, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetSsaoIntensity2, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSsaoQuality calls the engine's Environment.get_ssao_quality.
 // It reads the property ssao_quality.
 func (o *Environment) GetSsaoQuality() EnvironmentSSAOQuality {
-	return EnvironmentSSAOQuality(ptrcallEnum(&mbEnvironmentGetSsaoQuality, o.ptr()))
+	r := EnvironmentSSAOQuality(ptrcallEnum(&mbEnvironmentGetSsaoQuality, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSsaoRadius calls the engine's Environment.get_ssao_radius.
 // It reads the property ssao_radius.
 func (o *Environment) GetSsaoRadius() float64 {
-	return ptrcallFloat(&mbEnvironmentGetSsaoRadius, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetSsaoRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSsaoRadius2 calls the engine's Environment.get_ssao_radius2.
 // It reads the property ssao_radius2.
 func (o *Environment) GetSsaoRadius2() float64 {
-	return ptrcallFloat(&mbEnvironmentGetSsaoRadius2, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetSsaoRadius2, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSsrDepthTolerance calls the engine's Environment.get_ssr_depth_tolerance.
 // It reads the property ss_reflections_depth_tolerance.
 func (o *Environment) GetSsrDepthTolerance() float64 {
-	return ptrcallFloat(&mbEnvironmentGetSsrDepthTolerance, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetSsrDepthTolerance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSsrFadeIn calls the engine's Environment.get_ssr_fade_in.
 // It reads the property ss_reflections_fade_in.
 func (o *Environment) GetSsrFadeIn() float64 {
-	return ptrcallFloat(&mbEnvironmentGetSsrFadeIn, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetSsrFadeIn, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSsrFadeOut calls the engine's Environment.get_ssr_fade_out.
 // It reads the property ss_reflections_fade_out.
 func (o *Environment) GetSsrFadeOut() float64 {
-	return ptrcallFloat(&mbEnvironmentGetSsrFadeOut, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetSsrFadeOut, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSsrMaxSteps calls the engine's Environment.get_ssr_max_steps.
 // It reads the property ss_reflections_max_steps.
 func (o *Environment) GetSsrMaxSteps() int64 {
-	return ptrcallInt(&mbEnvironmentGetSsrMaxSteps, o.ptr())
+	r := ptrcallInt(&mbEnvironmentGetSsrMaxSteps, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTonemapAutoExposure calls the engine's Environment.get_tonemap_auto_exposure.
 // It reads the property auto_exposure_enabled.
 func (o *Environment) GetTonemapAutoExposure() bool {
-	return ptrcallBool(&mbEnvironmentGetTonemapAutoExposure, o.ptr())
+	r := ptrcallBool(&mbEnvironmentGetTonemapAutoExposure, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTonemapAutoExposureGrey calls the engine's Environment.get_tonemap_auto_exposure_grey.
 // It reads the property auto_exposure_scale.
 func (o *Environment) GetTonemapAutoExposureGrey() float64 {
-	return ptrcallFloat(&mbEnvironmentGetTonemapAutoExposureGrey, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetTonemapAutoExposureGrey, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTonemapAutoExposureMax calls the engine's Environment.get_tonemap_auto_exposure_max.
 // It reads the property auto_exposure_max_luma.
 func (o *Environment) GetTonemapAutoExposureMax() float64 {
-	return ptrcallFloat(&mbEnvironmentGetTonemapAutoExposureMax, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetTonemapAutoExposureMax, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTonemapAutoExposureMin calls the engine's Environment.get_tonemap_auto_exposure_min.
 // It reads the property auto_exposure_min_luma.
 func (o *Environment) GetTonemapAutoExposureMin() float64 {
-	return ptrcallFloat(&mbEnvironmentGetTonemapAutoExposureMin, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetTonemapAutoExposureMin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTonemapAutoExposureSpeed calls the engine's Environment.get_tonemap_auto_exposure_speed.
 // It reads the property auto_exposure_speed.
 func (o *Environment) GetTonemapAutoExposureSpeed() float64 {
-	return ptrcallFloat(&mbEnvironmentGetTonemapAutoExposureSpeed, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetTonemapAutoExposureSpeed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTonemapExposure calls the engine's Environment.get_tonemap_exposure.
 // It reads the property tonemap_exposure.
 func (o *Environment) GetTonemapExposure() float64 {
-	return ptrcallFloat(&mbEnvironmentGetTonemapExposure, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetTonemapExposure, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTonemapWhite calls the engine's Environment.get_tonemap_white.
 // It reads the property tonemap_white.
 func (o *Environment) GetTonemapWhite() float64 {
-	return ptrcallFloat(&mbEnvironmentGetTonemapWhite, o.ptr())
+	r := ptrcallFloat(&mbEnvironmentGetTonemapWhite, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTonemapper calls the engine's Environment.get_tonemapper.
 // It reads the property tonemap_mode.
 func (o *Environment) GetTonemapper() EnvironmentToneMapper {
-	return EnvironmentToneMapper(ptrcallEnum(&mbEnvironmentGetTonemapper, o.ptr()))
+	r := EnvironmentToneMapper(ptrcallEnum(&mbEnvironmentGetTonemapper, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsAdjustmentEnabled calls the engine's Environment.is_adjustment_enabled.
 // It reads the property adjustment_enabled.
 func (o *Environment) IsAdjustmentEnabled() bool {
-	return ptrcallBool(&mbEnvironmentIsAdjustmentEnabled, o.ptr())
+	r := ptrcallBool(&mbEnvironmentIsAdjustmentEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDofBlurFarEnabled calls the engine's Environment.is_dof_blur_far_enabled.
 // It reads the property dof_blur_far_enabled.
 func (o *Environment) IsDofBlurFarEnabled() bool {
-	return ptrcallBool(&mbEnvironmentIsDofBlurFarEnabled, o.ptr())
+	r := ptrcallBool(&mbEnvironmentIsDofBlurFarEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDofBlurNearEnabled calls the engine's Environment.is_dof_blur_near_enabled.
 // It reads the property dof_blur_near_enabled.
 func (o *Environment) IsDofBlurNearEnabled() bool {
-	return ptrcallBool(&mbEnvironmentIsDofBlurNearEnabled, o.ptr())
+	r := ptrcallBool(&mbEnvironmentIsDofBlurNearEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFogDepthEnabled calls the engine's Environment.is_fog_depth_enabled.
 // It reads the property fog_depth_enabled.
 func (o *Environment) IsFogDepthEnabled() bool {
-	return ptrcallBool(&mbEnvironmentIsFogDepthEnabled, o.ptr())
+	r := ptrcallBool(&mbEnvironmentIsFogDepthEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFogEnabled calls the engine's Environment.is_fog_enabled.
 // It reads the property fog_enabled.
 func (o *Environment) IsFogEnabled() bool {
-	return ptrcallBool(&mbEnvironmentIsFogEnabled, o.ptr())
+	r := ptrcallBool(&mbEnvironmentIsFogEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFogHeightEnabled calls the engine's Environment.is_fog_height_enabled.
 // It reads the property fog_height_enabled.
 func (o *Environment) IsFogHeightEnabled() bool {
-	return ptrcallBool(&mbEnvironmentIsFogHeightEnabled, o.ptr())
+	r := ptrcallBool(&mbEnvironmentIsFogHeightEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFogTransmitEnabled calls the engine's Environment.is_fog_transmit_enabled.
 // It reads the property fog_transmit_enabled.
 func (o *Environment) IsFogTransmitEnabled() bool {
-	return ptrcallBool(&mbEnvironmentIsFogTransmitEnabled, o.ptr())
+	r := ptrcallBool(&mbEnvironmentIsFogTransmitEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsGlowBicubicUpscaleEnabled calls the engine's Environment.is_glow_bicubic_upscale_enabled.
 // It reads the property glow_bicubic_upscale.
 func (o *Environment) IsGlowBicubicUpscaleEnabled() bool {
-	return ptrcallBool(&mbEnvironmentIsGlowBicubicUpscaleEnabled, o.ptr())
+	r := ptrcallBool(&mbEnvironmentIsGlowBicubicUpscaleEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsGlowEnabled calls the engine's Environment.is_glow_enabled.
 // It reads the property glow_enabled.
 func (o *Environment) IsGlowEnabled() bool {
-	return ptrcallBool(&mbEnvironmentIsGlowEnabled, o.ptr())
+	r := ptrcallBool(&mbEnvironmentIsGlowEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsGlowLevelEnabled calls the engine's Environment.is_glow_level_enabled.
 func (o *Environment) IsGlowLevelEnabled(idx int64) bool {
-	return ptrcallBoolOfInt(&mbEnvironmentIsGlowLevelEnabled, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbEnvironmentIsGlowLevelEnabled, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // IsSsaoEnabled calls the engine's Environment.is_ssao_enabled.
 // It reads the property ssao_enabled.
 func (o *Environment) IsSsaoEnabled() bool {
-	return ptrcallBool(&mbEnvironmentIsSsaoEnabled, o.ptr())
+	r := ptrcallBool(&mbEnvironmentIsSsaoEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSsrEnabled calls the engine's Environment.is_ssr_enabled.
 // It reads the property ss_reflections_enabled.
 func (o *Environment) IsSsrEnabled() bool {
-	return ptrcallBool(&mbEnvironmentIsSsrEnabled, o.ptr())
+	r := ptrcallBool(&mbEnvironmentIsSsrEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSsrRough calls the engine's Environment.is_ssr_rough.
 // It reads the property ss_reflections_roughness.
 func (o *Environment) IsSsrRough() bool {
-	return ptrcallBool(&mbEnvironmentIsSsrRough, o.ptr())
+	r := ptrcallBool(&mbEnvironmentIsSsrRough, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAdjustmentBrightness calls the engine's Environment.set_adjustment_brightness.
 // It sets the property adjustment_brightness.
 func (o *Environment) SetAdjustmentBrightness(brightness float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetAdjustmentBrightness, o.ptr(), brightness)
+	keepAlive(o)
 }
 
 // SetAdjustmentColorCorrection calls the engine's Environment.set_adjustment_color_correction.
 // It sets the property adjustment_color_correction.
 func (o *Environment) SetAdjustmentColorCorrection(colorCorrection TextureClass) {
 	ptrcallVoidOfObject(&mbEnvironmentSetAdjustmentColorCorrection, o.ptr(), ptrOf(colorCorrection))
+	keepAlive(o)
+	keepAlive(colorCorrection)
 }
 
 // SetAdjustmentContrast calls the engine's Environment.set_adjustment_contrast.
 // It sets the property adjustment_contrast.
 func (o *Environment) SetAdjustmentContrast(contrast float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetAdjustmentContrast, o.ptr(), contrast)
+	keepAlive(o)
 }
 
 // SetAdjustmentEnable calls the engine's Environment.set_adjustment_enable.
 // It sets the property adjustment_enabled.
 func (o *Environment) SetAdjustmentEnable(enabled bool) {
 	ptrcallVoidOfBool(&mbEnvironmentSetAdjustmentEnable, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetAdjustmentSaturation calls the engine's Environment.set_adjustment_saturation.
 // It sets the property adjustment_saturation.
 func (o *Environment) SetAdjustmentSaturation(saturation float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetAdjustmentSaturation, o.ptr(), saturation)
+	keepAlive(o)
 }
 
 // SetAmbientLightColor calls the engine's Environment.set_ambient_light_color.
 // It sets the property ambient_light_color.
 func (o *Environment) SetAmbientLightColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbEnvironmentSetAmbientLightColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetAmbientLightEnergy calls the engine's Environment.set_ambient_light_energy.
 // It sets the property ambient_light_energy.
 func (o *Environment) SetAmbientLightEnergy(energy float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetAmbientLightEnergy, o.ptr(), energy)
+	keepAlive(o)
 }
 
 // SetAmbientLightSkyContribution calls the engine's Environment.set_ambient_light_sky_contribution.
 // It sets the property ambient_light_sky_contribution.
 func (o *Environment) SetAmbientLightSkyContribution(energy float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetAmbientLightSkyContribution, o.ptr(), energy)
+	keepAlive(o)
 }
 
 // SetBackground calls the engine's Environment.set_background.
 // It sets the property background_mode.
 func (o *Environment) SetBackground(mode int64) {
 	ptrcallVoidOfInt(&mbEnvironmentSetBackground, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetBgColor calls the engine's Environment.set_bg_color.
 // It sets the property background_color.
 func (o *Environment) SetBgColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbEnvironmentSetBgColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetBgEnergy calls the engine's Environment.set_bg_energy.
 // It sets the property background_energy.
 func (o *Environment) SetBgEnergy(energy float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetBgEnergy, o.ptr(), energy)
+	keepAlive(o)
 }
 
 // SetCameraFeedId calls the engine's Environment.set_camera_feed_id.
 // It sets the property background_camera_feed_id.
 func (o *Environment) SetCameraFeedId(cameraFeedId int64) {
 	ptrcallVoidOfInt(&mbEnvironmentSetCameraFeedId, o.ptr(), cameraFeedId)
+	keepAlive(o)
 }
 
 // SetCanvasMaxLayer calls the engine's Environment.set_canvas_max_layer.
 // It sets the property background_canvas_max_layer.
 func (o *Environment) SetCanvasMaxLayer(layer int64) {
 	ptrcallVoidOfInt(&mbEnvironmentSetCanvasMaxLayer, o.ptr(), layer)
+	keepAlive(o)
 }
 
 // SetDofBlurFarAmount calls the engine's Environment.set_dof_blur_far_amount.
 // It sets the property dof_blur_far_amount.
 func (o *Environment) SetDofBlurFarAmount(intensity float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetDofBlurFarAmount, o.ptr(), intensity)
+	keepAlive(o)
 }
 
 // SetDofBlurFarDistance calls the engine's Environment.set_dof_blur_far_distance.
 // It sets the property dof_blur_far_distance.
 func (o *Environment) SetDofBlurFarDistance(intensity float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetDofBlurFarDistance, o.ptr(), intensity)
+	keepAlive(o)
 }
 
 // SetDofBlurFarEnabled calls the engine's Environment.set_dof_blur_far_enabled.
 // It sets the property dof_blur_far_enabled.
 func (o *Environment) SetDofBlurFarEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbEnvironmentSetDofBlurFarEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetDofBlurFarQuality calls the engine's Environment.set_dof_blur_far_quality.
 // It sets the property dof_blur_far_quality.
 func (o *Environment) SetDofBlurFarQuality(intensity int64) {
 	ptrcallVoidOfInt(&mbEnvironmentSetDofBlurFarQuality, o.ptr(), intensity)
+	keepAlive(o)
 }
 
 // SetDofBlurFarTransition calls the engine's Environment.set_dof_blur_far_transition.
 // It sets the property dof_blur_far_transition.
 func (o *Environment) SetDofBlurFarTransition(intensity float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetDofBlurFarTransition, o.ptr(), intensity)
+	keepAlive(o)
 }
 
 // SetDofBlurNearAmount calls the engine's Environment.set_dof_blur_near_amount.
 // It sets the property dof_blur_near_amount.
 func (o *Environment) SetDofBlurNearAmount(intensity float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetDofBlurNearAmount, o.ptr(), intensity)
+	keepAlive(o)
 }
 
 // SetDofBlurNearDistance calls the engine's Environment.set_dof_blur_near_distance.
 // It sets the property dof_blur_near_distance.
 func (o *Environment) SetDofBlurNearDistance(intensity float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetDofBlurNearDistance, o.ptr(), intensity)
+	keepAlive(o)
 }
 
 // SetDofBlurNearEnabled calls the engine's Environment.set_dof_blur_near_enabled.
 // It sets the property dof_blur_near_enabled.
 func (o *Environment) SetDofBlurNearEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbEnvironmentSetDofBlurNearEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetDofBlurNearQuality calls the engine's Environment.set_dof_blur_near_quality.
 // It sets the property dof_blur_near_quality.
 func (o *Environment) SetDofBlurNearQuality(level int64) {
 	ptrcallVoidOfInt(&mbEnvironmentSetDofBlurNearQuality, o.ptr(), level)
+	keepAlive(o)
 }
 
 // SetDofBlurNearTransition calls the engine's Environment.set_dof_blur_near_transition.
 // It sets the property dof_blur_near_transition.
 func (o *Environment) SetDofBlurNearTransition(intensity float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetDofBlurNearTransition, o.ptr(), intensity)
+	keepAlive(o)
 }
 
 // SetFogColor calls the engine's Environment.set_fog_color.
 // It sets the property fog_color.
 func (o *Environment) SetFogColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbEnvironmentSetFogColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetFogDepthBegin calls the engine's Environment.set_fog_depth_begin.
 // It sets the property fog_depth_begin.
 func (o *Environment) SetFogDepthBegin(distance float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetFogDepthBegin, o.ptr(), distance)
+	keepAlive(o)
 }
 
 // SetFogDepthCurve calls the engine's Environment.set_fog_depth_curve.
 // It sets the property fog_depth_curve.
 func (o *Environment) SetFogDepthCurve(curve float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetFogDepthCurve, o.ptr(), curve)
+	keepAlive(o)
 }
 
 // SetFogDepthEnabled calls the engine's Environment.set_fog_depth_enabled.
 // It sets the property fog_depth_enabled.
 func (o *Environment) SetFogDepthEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbEnvironmentSetFogDepthEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetFogDepthEnd calls the engine's Environment.set_fog_depth_end.
 // It sets the property fog_depth_end.
 func (o *Environment) SetFogDepthEnd(distance float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetFogDepthEnd, o.ptr(), distance)
+	keepAlive(o)
 }
 
 // SetFogEnabled calls the engine's Environment.set_fog_enabled.
 // It sets the property fog_enabled.
 func (o *Environment) SetFogEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbEnvironmentSetFogEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetFogHeightCurve calls the engine's Environment.set_fog_height_curve.
 // It sets the property fog_height_curve.
 func (o *Environment) SetFogHeightCurve(curve float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetFogHeightCurve, o.ptr(), curve)
+	keepAlive(o)
 }
 
 // SetFogHeightEnabled calls the engine's Environment.set_fog_height_enabled.
 // It sets the property fog_height_enabled.
 func (o *Environment) SetFogHeightEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbEnvironmentSetFogHeightEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetFogHeightMax calls the engine's Environment.set_fog_height_max.
 // It sets the property fog_height_max.
 func (o *Environment) SetFogHeightMax(height float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetFogHeightMax, o.ptr(), height)
+	keepAlive(o)
 }
 
 // SetFogHeightMin calls the engine's Environment.set_fog_height_min.
 // It sets the property fog_height_min.
 func (o *Environment) SetFogHeightMin(height float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetFogHeightMin, o.ptr(), height)
+	keepAlive(o)
 }
 
 // SetFogSunAmount calls the engine's Environment.set_fog_sun_amount.
 // It sets the property fog_sun_amount.
 func (o *Environment) SetFogSunAmount(amount float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetFogSunAmount, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetFogSunColor calls the engine's Environment.set_fog_sun_color.
 // It sets the property fog_sun_color.
 func (o *Environment) SetFogSunColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbEnvironmentSetFogSunColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetFogTransmitCurve calls the engine's Environment.set_fog_transmit_curve.
 // It sets the property fog_transmit_curve.
 func (o *Environment) SetFogTransmitCurve(curve float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetFogTransmitCurve, o.ptr(), curve)
+	keepAlive(o)
 }
 
 // SetFogTransmitEnabled calls the engine's Environment.set_fog_transmit_enabled.
 // It sets the property fog_transmit_enabled.
 func (o *Environment) SetFogTransmitEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbEnvironmentSetFogTransmitEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetGlowBicubicUpscale calls the engine's Environment.set_glow_bicubic_upscale.
 // It sets the property glow_bicubic_upscale.
 func (o *Environment) SetGlowBicubicUpscale(enabled bool) {
 	ptrcallVoidOfBool(&mbEnvironmentSetGlowBicubicUpscale, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetGlowBlendMode calls the engine's Environment.set_glow_blend_mode.
 // It sets the property glow_blend_mode.
 func (o *Environment) SetGlowBlendMode(mode int64) {
 	ptrcallVoidOfInt(&mbEnvironmentSetGlowBlendMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetGlowBloom calls the engine's Environment.set_glow_bloom.
 // It sets the property glow_bloom.
 func (o *Environment) SetGlowBloom(amount float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetGlowBloom, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetGlowEnabled calls the engine's Environment.set_glow_enabled.
 // It sets the property glow_enabled.
 func (o *Environment) SetGlowEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbEnvironmentSetGlowEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetGlowHdrBleedScale calls the engine's Environment.set_glow_hdr_bleed_scale.
 // It sets the property glow_hdr_scale.
 func (o *Environment) SetGlowHdrBleedScale(scale float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetGlowHdrBleedScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetGlowHdrBleedThreshold calls the engine's Environment.set_glow_hdr_bleed_threshold.
 // It sets the property glow_hdr_threshold.
 func (o *Environment) SetGlowHdrBleedThreshold(threshold float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetGlowHdrBleedThreshold, o.ptr(), threshold)
+	keepAlive(o)
 }
 
 // SetGlowHdrLuminanceCap calls the engine's Environment.set_glow_hdr_luminance_cap.
 // It sets the property glow_hdr_luminance_cap.
 func (o *Environment) SetGlowHdrLuminanceCap(amount float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetGlowHdrLuminanceCap, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetGlowIntensity calls the engine's Environment.set_glow_intensity.
 // It sets the property glow_intensity.
 func (o *Environment) SetGlowIntensity(intensity float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetGlowIntensity, o.ptr(), intensity)
+	keepAlive(o)
 }
 
 // SetGlowLevel calls the engine's Environment.set_glow_level.
 func (o *Environment) SetGlowLevel(idx int64, enabled bool) {
 	ptrcallVoidOfIntBool(&mbEnvironmentSetGlowLevel, o.ptr(), idx, enabled)
+	keepAlive(o)
 }
 
 // SetGlowStrength calls the engine's Environment.set_glow_strength.
 // It sets the property glow_strength.
 func (o *Environment) SetGlowStrength(strength float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetGlowStrength, o.ptr(), strength)
+	keepAlive(o)
 }
 
 // SetSky calls the engine's Environment.set_sky.
 // It sets the property background_sky.
 func (o *Environment) SetSky(sky SkyClass) {
 	ptrcallVoidOfObject(&mbEnvironmentSetSky, o.ptr(), ptrOf(sky))
+	keepAlive(o)
+	keepAlive(sky)
 }
 
 // SetSkyCustomFov calls the engine's Environment.set_sky_custom_fov.
 // It sets the property background_sky_custom_fov.
 func (o *Environment) SetSkyCustomFov(scale float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetSkyCustomFov, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetSkyOrientation calls the engine's Environment.set_sky_orientation.
 // It sets the property background_sky_orientation.
 func (o *Environment) SetSkyOrientation(orientation gdnative.Basis) {
 	ptrcallVoidOfBasis(&mbEnvironmentSetSkyOrientation, o.ptr(), orientation)
+	keepAlive(o)
 }
 
 // SetSkyRotation calls the engine's Environment.set_sky_rotation.
 // It sets the property background_sky_rotation.
 func (o *Environment) SetSkyRotation(eulerRadians gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbEnvironmentSetSkyRotation, o.ptr(), eulerRadians)
+	keepAlive(o)
 }
 
 // SetSkyRotationDegrees calls the engine's Environment.set_sky_rotation_degrees.
 // It sets the property background_sky_rotation_degrees.
 func (o *Environment) SetSkyRotationDegrees(eulerDegrees gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbEnvironmentSetSkyRotationDegrees, o.ptr(), eulerDegrees)
+	keepAlive(o)
 }
 
 // SetSsaoAoChannelAffect calls the engine's Environment.set_ssao_ao_channel_affect.
 // It sets the property ssao_ao_channel_affect.
 func (o *Environment) SetSsaoAoChannelAffect(amount float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetSsaoAoChannelAffect, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetSsaoBias calls the engine's Environment.set_ssao_bias.
 // It sets the property ssao_bias.
 func (o *Environment) SetSsaoBias(bias float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetSsaoBias, o.ptr(), bias)
+	keepAlive(o)
 }
 
 // SetSsaoBlur calls the engine's Environment.set_ssao_blur.
 // It sets the property ssao_blur.
 func (o *Environment) SetSsaoBlur(mode int64) {
 	ptrcallVoidOfInt(&mbEnvironmentSetSsaoBlur, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetSsaoColor calls the engine's Environment.set_ssao_color.
 // It sets the property ssao_color.
 func (o *Environment) SetSsaoColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbEnvironmentSetSsaoColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetSsaoDirectLightAffect calls the engine's Environment.set_ssao_direct_light_affect.
 // It sets the property ssao_light_affect.
 func (o *Environment) SetSsaoDirectLightAffect(amount float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetSsaoDirectLightAffect, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetSsaoEdgeSharpness calls the engine's Environment.set_ssao_edge_sharpness.
 // It sets the property ssao_edge_sharpness.
 func (o *Environment) SetSsaoEdgeSharpness(edgeSharpness float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetSsaoEdgeSharpness, o.ptr(), edgeSharpness)
+	keepAlive(o)
 }
 
 // SetSsaoEnabled calls the engine's Environment.set_ssao_enabled.
 // It sets the property ssao_enabled.
 func (o *Environment) SetSsaoEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbEnvironmentSetSsaoEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetSsaoIntensity calls the engine's Environment.set_ssao_intensity.
 // It sets the property ssao_intensity.
 func (o *Environment) SetSsaoIntensity(intensity float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetSsaoIntensity, o.ptr(), intensity)
+	keepAlive(o)
 }
 
 // SetSsaoIntensity2 calls the engine's Environment.set_ssao_intensity2.
 // It sets the property ssao_intensity2.
 func (o *Environment) SetSsaoIntensity2(intensity float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetSsaoIntensity2, o.ptr(), intensity)
+	keepAlive(o)
 }
 
 // SetSsaoQuality calls the engine's Environment.set_ssao_quality.
 // It sets the property ssao_quality.
 func (o *Environment) SetSsaoQuality(quality int64) {
 	ptrcallVoidOfInt(&mbEnvironmentSetSsaoQuality, o.ptr(), quality)
+	keepAlive(o)
 }
 
 // SetSsaoRadius calls the engine's Environment.set_ssao_radius.
 // It sets the property ssao_radius.
 func (o *Environment) SetSsaoRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetSsaoRadius, o.ptr(), radius)
+	keepAlive(o)
 }
 
 // SetSsaoRadius2 calls the engine's Environment.set_ssao_radius2.
 // It sets the property ssao_radius2.
 func (o *Environment) SetSsaoRadius2(radius float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetSsaoRadius2, o.ptr(), radius)
+	keepAlive(o)
 }
 
 // SetSsrDepthTolerance calls the engine's Environment.set_ssr_depth_tolerance.
 // It sets the property ss_reflections_depth_tolerance.
 func (o *Environment) SetSsrDepthTolerance(depthTolerance float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetSsrDepthTolerance, o.ptr(), depthTolerance)
+	keepAlive(o)
 }
 
 // SetSsrEnabled calls the engine's Environment.set_ssr_enabled.
 // It sets the property ss_reflections_enabled.
 func (o *Environment) SetSsrEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbEnvironmentSetSsrEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetSsrFadeIn calls the engine's Environment.set_ssr_fade_in.
 // It sets the property ss_reflections_fade_in.
 func (o *Environment) SetSsrFadeIn(fadeIn float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetSsrFadeIn, o.ptr(), fadeIn)
+	keepAlive(o)
 }
 
 // SetSsrFadeOut calls the engine's Environment.set_ssr_fade_out.
 // It sets the property ss_reflections_fade_out.
 func (o *Environment) SetSsrFadeOut(fadeOut float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetSsrFadeOut, o.ptr(), fadeOut)
+	keepAlive(o)
 }
 
 // SetSsrMaxSteps calls the engine's Environment.set_ssr_max_steps.
 // It sets the property ss_reflections_max_steps.
 func (o *Environment) SetSsrMaxSteps(maxSteps int64) {
 	ptrcallVoidOfInt(&mbEnvironmentSetSsrMaxSteps, o.ptr(), maxSteps)
+	keepAlive(o)
 }
 
 // SetSsrRough calls the engine's Environment.set_ssr_rough.
 // It sets the property ss_reflections_roughness.
 func (o *Environment) SetSsrRough(rough bool) {
 	ptrcallVoidOfBool(&mbEnvironmentSetSsrRough, o.ptr(), rough)
+	keepAlive(o)
 }
 
 // SetTonemapAutoExposure calls the engine's Environment.set_tonemap_auto_exposure.
 // It sets the property auto_exposure_enabled.
 func (o *Environment) SetTonemapAutoExposure(autoExposure bool) {
 	ptrcallVoidOfBool(&mbEnvironmentSetTonemapAutoExposure, o.ptr(), autoExposure)
+	keepAlive(o)
 }
 
 // SetTonemapAutoExposureGrey calls the engine's Environment.set_tonemap_auto_exposure_grey.
 // It sets the property auto_exposure_scale.
 func (o *Environment) SetTonemapAutoExposureGrey(exposureGrey float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetTonemapAutoExposureGrey, o.ptr(), exposureGrey)
+	keepAlive(o)
 }
 
 // SetTonemapAutoExposureMax calls the engine's Environment.set_tonemap_auto_exposure_max.
 // It sets the property auto_exposure_max_luma.
 func (o *Environment) SetTonemapAutoExposureMax(exposureMax float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetTonemapAutoExposureMax, o.ptr(), exposureMax)
+	keepAlive(o)
 }
 
 // SetTonemapAutoExposureMin calls the engine's Environment.set_tonemap_auto_exposure_min.
 // It sets the property auto_exposure_min_luma.
 func (o *Environment) SetTonemapAutoExposureMin(exposureMin float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetTonemapAutoExposureMin, o.ptr(), exposureMin)
+	keepAlive(o)
 }
 
 // SetTonemapAutoExposureSpeed calls the engine's Environment.set_tonemap_auto_exposure_speed.
 // It sets the property auto_exposure_speed.
 func (o *Environment) SetTonemapAutoExposureSpeed(exposureSpeed float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetTonemapAutoExposureSpeed, o.ptr(), exposureSpeed)
+	keepAlive(o)
 }
 
 // SetTonemapExposure calls the engine's Environment.set_tonemap_exposure.
 // It sets the property tonemap_exposure.
 func (o *Environment) SetTonemapExposure(exposure float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetTonemapExposure, o.ptr(), exposure)
+	keepAlive(o)
 }
 
 // SetTonemapWhite calls the engine's Environment.set_tonemap_white.
 // It sets the property tonemap_white.
 func (o *Environment) SetTonemapWhite(white float64) {
 	ptrcallVoidOfFloat(&mbEnvironmentSetTonemapWhite, o.ptr(), white)
+	keepAlive(o)
 }
 
 // SetTonemapper calls the engine's Environment.set_tonemapper.
 // It sets the property tonemap_mode.
 func (o *Environment) SetTonemapper(mode int64) {
 	ptrcallVoidOfInt(&mbEnvironmentSetTonemapper, o.ptr(), mode)
+	keepAlive(o)
 }

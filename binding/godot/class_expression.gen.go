@@ -40,20 +40,29 @@ var (
 // Execute calls the engine's Expression.execute.
 // The result belongs to the caller, who destroys it.
 func (o *Expression) Execute(inputs gdnative.Array, baseInstance ObjectClass, showError bool) gdnative.Variant {
-	return ptrcallVariantOfArrayObjectBool(&mbExpressionExecute, o.ptr(), inputs, ptrOf(baseInstance), showError)
+	r := ptrcallVariantOfArrayObjectBool(&mbExpressionExecute, o.ptr(), inputs, ptrOf(baseInstance), showError)
+	keepAlive(o)
+	keepAlive(baseInstance)
+	return r
 }
 
 // GetErrorText calls the engine's Expression.get_error_text.
 func (o *Expression) GetErrorText() string {
-	return ptrcallString(&mbExpressionGetErrorText, o.ptr())
+	r := ptrcallString(&mbExpressionGetErrorText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasExecuteFailed calls the engine's Expression.has_execute_failed.
 func (o *Expression) HasExecuteFailed() bool {
-	return ptrcallBool(&mbExpressionHasExecuteFailed, o.ptr())
+	r := ptrcallBool(&mbExpressionHasExecuteFailed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Parse calls the engine's Expression.parse.
 func (o *Expression) Parse(expression string, inputNames gdnative.PoolStringArray) Error {
-	return Error(ptrcallEnumOfStringPoolStringArray(&mbExpressionParse, o.ptr(), expression, inputNames))
+	r := Error(ptrcallEnumOfStringPoolStringArray(&mbExpressionParse, o.ptr(), expression, inputNames))
+	keepAlive(o)
+	return r
 }

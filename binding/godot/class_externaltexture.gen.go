@@ -37,11 +37,14 @@ var (
 
 // GetExternalTextureId calls the engine's ExternalTexture.get_external_texture_id.
 func (o *ExternalTexture) GetExternalTextureId() int64 {
-	return ptrcallInt(&mbExternalTextureGetExternalTextureId, o.ptr())
+	r := ptrcallInt(&mbExternalTextureGetExternalTextureId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetSize calls the engine's ExternalTexture.set_size.
 // It sets the property size.
 func (o *ExternalTexture) SetSize(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbExternalTextureSetSize, o.ptr(), size)
+	keepAlive(o)
 }

@@ -104,232 +104,307 @@ var (
 // Close calls the engine's _File.close.
 func (o *File) Close() {
 	ptrcallVoid(&mbFileClose, o.ptr())
+	keepAlive(o)
 }
 
 // EofReached calls the engine's _File.eof_reached.
 func (o *File) EofReached() bool {
-	return ptrcallBool(&mbFileEofReached, o.ptr())
+	r := ptrcallBool(&mbFileEofReached, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // FileExists calls the engine's _File.file_exists.
 func (o *File) FileExists(path string) bool {
-	return ptrcallBoolOfString(&mbFileFileExists, o.ptr(), path)
+	r := ptrcallBoolOfString(&mbFileFileExists, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // Get16 calls the engine's _File.get_16.
 func (o *File) Get16() int64 {
-	return ptrcallInt(&mbFileGet16, o.ptr())
+	r := ptrcallInt(&mbFileGet16, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Get32 calls the engine's _File.get_32.
 func (o *File) Get32() int64 {
-	return ptrcallInt(&mbFileGet32, o.ptr())
+	r := ptrcallInt(&mbFileGet32, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Get64 calls the engine's _File.get_64.
 func (o *File) Get64() int64 {
-	return ptrcallInt(&mbFileGet64, o.ptr())
+	r := ptrcallInt(&mbFileGet64, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Get8 calls the engine's _File.get_8.
 func (o *File) Get8() int64 {
-	return ptrcallInt(&mbFileGet8, o.ptr())
+	r := ptrcallInt(&mbFileGet8, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAsText calls the engine's _File.get_as_text.
 func (o *File) GetAsText() string {
-	return ptrcallString(&mbFileGetAsText, o.ptr())
+	r := ptrcallString(&mbFileGetAsText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBuffer calls the engine's _File.get_buffer.
 func (o *File) GetBuffer(len_ int64) gdnative.PoolByteArray {
-	return ptrcallPoolByteArrayOfInt(&mbFileGetBuffer, o.ptr(), len_)
+	r := ptrcallPoolByteArrayOfInt(&mbFileGetBuffer, o.ptr(), len_)
+	keepAlive(o)
+	return r
 }
 
 // GetCsvLine calls the engine's _File.get_csv_line.
 func (o *File) GetCsvLine(delim string) gdnative.PoolStringArray {
-	return ptrcallPoolStringArrayOfString(&mbFileGetCsvLine, o.ptr(), delim)
+	r := ptrcallPoolStringArrayOfString(&mbFileGetCsvLine, o.ptr(), delim)
+	keepAlive(o)
+	return r
 }
 
 // GetDouble calls the engine's _File.get_double.
 func (o *File) GetDouble() float64 {
-	return ptrcallFloat(&mbFileGetDouble, o.ptr())
+	r := ptrcallFloat(&mbFileGetDouble, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEndianSwap calls the engine's _File.get_endian_swap.
 // It reads the property endian_swap.
 func (o *File) GetEndianSwap() bool {
-	return ptrcallBool(&mbFileGetEndianSwap, o.ptr())
+	r := ptrcallBool(&mbFileGetEndianSwap, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetError calls the engine's _File.get_error.
 func (o *File) GetError() Error {
-	return Error(ptrcallEnum(&mbFileGetError, o.ptr()))
+	r := Error(ptrcallEnum(&mbFileGetError, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFloat calls the engine's _File.get_float.
 func (o *File) GetFloat() float64 {
-	return ptrcallFloat(&mbFileGetFloat, o.ptr())
+	r := ptrcallFloat(&mbFileGetFloat, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLen calls the engine's _File.get_len.
 func (o *File) GetLen() int64 {
-	return ptrcallInt(&mbFileGetLen, o.ptr())
+	r := ptrcallInt(&mbFileGetLen, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLine calls the engine's _File.get_line.
 func (o *File) GetLine() string {
-	return ptrcallString(&mbFileGetLine, o.ptr())
+	r := ptrcallString(&mbFileGetLine, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMd5 calls the engine's _File.get_md5.
 func (o *File) GetMd5(path string) string {
-	return ptrcallStringOfString(&mbFileGetMd5, o.ptr(), path)
+	r := ptrcallStringOfString(&mbFileGetMd5, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // GetModifiedTime calls the engine's _File.get_modified_time.
 func (o *File) GetModifiedTime(file string) int64 {
-	return ptrcallIntOfString(&mbFileGetModifiedTime, o.ptr(), file)
+	r := ptrcallIntOfString(&mbFileGetModifiedTime, o.ptr(), file)
+	keepAlive(o)
+	return r
 }
 
 // GetPascalString calls the engine's _File.get_pascal_string.
 func (o *File) GetPascalString() string {
-	return ptrcallString(&mbFileGetPascalString, o.ptr())
+	r := ptrcallString(&mbFileGetPascalString, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPath calls the engine's _File.get_path.
 func (o *File) GetPath() string {
-	return ptrcallString(&mbFileGetPath, o.ptr())
+	r := ptrcallString(&mbFileGetPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPathAbsolute calls the engine's _File.get_path_absolute.
 func (o *File) GetPathAbsolute() string {
-	return ptrcallString(&mbFileGetPathAbsolute, o.ptr())
+	r := ptrcallString(&mbFileGetPathAbsolute, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPosition calls the engine's _File.get_position.
 func (o *File) GetPosition() int64 {
-	return ptrcallInt(&mbFileGetPosition, o.ptr())
+	r := ptrcallInt(&mbFileGetPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetReal calls the engine's _File.get_real.
 func (o *File) GetReal() float64 {
-	return ptrcallFloat(&mbFileGetReal, o.ptr())
+	r := ptrcallFloat(&mbFileGetReal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSha256 calls the engine's _File.get_sha256.
 func (o *File) GetSha256(path string) string {
-	return ptrcallStringOfString(&mbFileGetSha256, o.ptr(), path)
+	r := ptrcallStringOfString(&mbFileGetSha256, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // GetVar calls the engine's _File.get_var.
 // The result belongs to the caller, who destroys it.
 func (o *File) GetVar(allowObjects bool) gdnative.Variant {
-	return ptrcallVariantOfBool(&mbFileGetVar, o.ptr(), allowObjects)
+	r := ptrcallVariantOfBool(&mbFileGetVar, o.ptr(), allowObjects)
+	keepAlive(o)
+	return r
 }
 
 // IsOpen calls the engine's _File.is_open.
 func (o *File) IsOpen() bool {
-	return ptrcallBool(&mbFileIsOpen, o.ptr())
+	r := ptrcallBool(&mbFileIsOpen, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Open calls the engine's _File.open.
 func (o *File) Open(path string, flags int64) Error {
-	return Error(ptrcallEnumOfStringInt(&mbFileOpen, o.ptr(), path, flags))
+	r := Error(ptrcallEnumOfStringInt(&mbFileOpen, o.ptr(), path, flags))
+	keepAlive(o)
+	return r
 }
 
 // OpenCompressed calls the engine's _File.open_compressed.
 func (o *File) OpenCompressed(path string, modeFlags int64, compressionMode int64) Error {
-	return Error(ptrcallEnumOfStringIntInt(&mbFileOpenCompressed, o.ptr(), path, modeFlags, compressionMode))
+	r := Error(ptrcallEnumOfStringIntInt(&mbFileOpenCompressed, o.ptr(), path, modeFlags, compressionMode))
+	keepAlive(o)
+	return r
 }
 
 // OpenEncrypted calls the engine's _File.open_encrypted.
 func (o *File) OpenEncrypted(path string, modeFlags int64, key gdnative.PoolByteArray) Error {
-	return Error(ptrcallEnumOfStringIntPoolByteArray(&mbFileOpenEncrypted, o.ptr(), path, modeFlags, key))
+	r := Error(ptrcallEnumOfStringIntPoolByteArray(&mbFileOpenEncrypted, o.ptr(), path, modeFlags, key))
+	keepAlive(o)
+	return r
 }
 
 // OpenEncryptedWithPass calls the engine's _File.open_encrypted_with_pass.
 func (o *File) OpenEncryptedWithPass(path string, modeFlags int64, pass string) Error {
-	return Error(ptrcallEnumOfStringIntString(&mbFileOpenEncryptedWithPass, o.ptr(), path, modeFlags, pass))
+	r := Error(ptrcallEnumOfStringIntString(&mbFileOpenEncryptedWithPass, o.ptr(), path, modeFlags, pass))
+	keepAlive(o)
+	return r
 }
 
 // Seek_ calls the engine's _File.seek.
 func (o *File) Seek_(position int64) {
 	ptrcallVoidOfInt(&mbFileSeek_, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SeekEnd calls the engine's _File.seek_end.
 func (o *File) SeekEnd(position int64) {
 	ptrcallVoidOfInt(&mbFileSeekEnd, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SetEndianSwap calls the engine's _File.set_endian_swap.
 // It sets the property endian_swap.
 func (o *File) SetEndianSwap(enable bool) {
 	ptrcallVoidOfBool(&mbFileSetEndianSwap, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // Store16 calls the engine's _File.store_16.
 func (o *File) Store16(value int64) {
 	ptrcallVoidOfInt(&mbFileStore16, o.ptr(), value)
+	keepAlive(o)
 }
 
 // Store32 calls the engine's _File.store_32.
 func (o *File) Store32(value int64) {
 	ptrcallVoidOfInt(&mbFileStore32, o.ptr(), value)
+	keepAlive(o)
 }
 
 // Store64 calls the engine's _File.store_64.
 func (o *File) Store64(value int64) {
 	ptrcallVoidOfInt(&mbFileStore64, o.ptr(), value)
+	keepAlive(o)
 }
 
 // Store8 calls the engine's _File.store_8.
 func (o *File) Store8(value int64) {
 	ptrcallVoidOfInt(&mbFileStore8, o.ptr(), value)
+	keepAlive(o)
 }
 
 // StoreBuffer calls the engine's _File.store_buffer.
 func (o *File) StoreBuffer(buffer gdnative.PoolByteArray) {
 	ptrcallVoidOfPoolByteArray(&mbFileStoreBuffer, o.ptr(), buffer)
+	keepAlive(o)
 }
 
 // StoreCsvLine calls the engine's _File.store_csv_line.
 func (o *File) StoreCsvLine(values gdnative.PoolStringArray, delim string) {
 	ptrcallVoidOfPoolStringArrayString(&mbFileStoreCsvLine, o.ptr(), values, delim)
+	keepAlive(o)
 }
 
 // StoreDouble calls the engine's _File.store_double.
 func (o *File) StoreDouble(value float64) {
 	ptrcallVoidOfFloat(&mbFileStoreDouble, o.ptr(), value)
+	keepAlive(o)
 }
 
 // StoreFloat calls the engine's _File.store_float.
 func (o *File) StoreFloat(value float64) {
 	ptrcallVoidOfFloat(&mbFileStoreFloat, o.ptr(), value)
+	keepAlive(o)
 }
 
 // StoreLine calls the engine's _File.store_line.
 func (o *File) StoreLine(line string) {
 	ptrcallVoidOfString(&mbFileStoreLine, o.ptr(), line)
+	keepAlive(o)
 }
 
 // StorePascalString calls the engine's _File.store_pascal_string.
 func (o *File) StorePascalString(string_ string) {
 	ptrcallVoidOfString(&mbFileStorePascalString, o.ptr(), string_)
+	keepAlive(o)
 }
 
 // StoreReal calls the engine's _File.store_real.
 func (o *File) StoreReal(value float64) {
 	ptrcallVoidOfFloat(&mbFileStoreReal, o.ptr(), value)
+	keepAlive(o)
 }
 
 // StoreString calls the engine's _File.store_string.
 func (o *File) StoreString(string_ string) {
 	ptrcallVoidOfString(&mbFileStoreString, o.ptr(), string_)
+	keepAlive(o)
 }
 
 // StoreVar calls the engine's _File.store_var.
 func (o *File) StoreVar(value gdnative.Variant, fullObjects bool) {
 	ptrcallVoidOfVariantBool(&mbFileStoreVar, o.ptr(), value, fullObjects)
+	keepAlive(o)
 }

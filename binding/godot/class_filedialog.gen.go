@@ -85,125 +85,157 @@ var (
 // AddFilter calls the engine's FileDialog.add_filter.
 func (o *FileDialog) AddFilter(filter string) {
 	ptrcallVoidOfString(&mbFileDialogAddFilter, o.ptr(), filter)
+	keepAlive(o)
 }
 
 // ClearFilters calls the engine's FileDialog.clear_filters.
 func (o *FileDialog) ClearFilters() {
 	ptrcallVoid(&mbFileDialogClearFilters, o.ptr())
+	keepAlive(o)
 }
 
 // DeselectItems calls the engine's FileDialog.deselect_items.
 func (o *FileDialog) DeselectItems() {
 	ptrcallVoid(&mbFileDialogDeselectItems, o.ptr())
+	keepAlive(o)
 }
 
 // GetAccess calls the engine's FileDialog.get_access.
 // It reads the property access.
 func (o *FileDialog) GetAccess() FileDialogAccess {
-	return FileDialogAccess(ptrcallEnum(&mbFileDialogGetAccess, o.ptr()))
+	r := FileDialogAccess(ptrcallEnum(&mbFileDialogGetAccess, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentDir calls the engine's FileDialog.get_current_dir.
 // It reads the property current_dir.
 func (o *FileDialog) GetCurrentDir() string {
-	return ptrcallString(&mbFileDialogGetCurrentDir, o.ptr())
+	r := ptrcallString(&mbFileDialogGetCurrentDir, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentFile calls the engine's FileDialog.get_current_file.
 // It reads the property current_file.
 func (o *FileDialog) GetCurrentFile() string {
-	return ptrcallString(&mbFileDialogGetCurrentFile, o.ptr())
+	r := ptrcallString(&mbFileDialogGetCurrentFile, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentPath calls the engine's FileDialog.get_current_path.
 // It reads the property current_path.
 func (o *FileDialog) GetCurrentPath() string {
-	return ptrcallString(&mbFileDialogGetCurrentPath, o.ptr())
+	r := ptrcallString(&mbFileDialogGetCurrentPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFilters calls the engine's FileDialog.get_filters.
 // It reads the property filters.
 func (o *FileDialog) GetFilters() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbFileDialogGetFilters, o.ptr())
+	r := ptrcallPoolStringArray(&mbFileDialogGetFilters, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLineEdit calls the engine's FileDialog.get_line_edit.
 func (o *FileDialog) GetLineEdit() *LineEdit {
-	return wrapObject[LineEdit](ptrcallObject(&mbFileDialogGetLineEdit, o.ptr()))
+	r := wrapObject[LineEdit](ptrcallObject(&mbFileDialogGetLineEdit, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMode calls the engine's FileDialog.get_mode.
 // It reads the property mode.
 func (o *FileDialog) GetMode() FileDialogMode {
-	return FileDialogMode(ptrcallEnum(&mbFileDialogGetMode, o.ptr()))
+	r := FileDialogMode(ptrcallEnum(&mbFileDialogGetMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVbox calls the engine's FileDialog.get_vbox.
 func (o *FileDialog) GetVbox() *VBoxContainer {
-	return wrapObject[VBoxContainer](ptrcallObject(&mbFileDialogGetVbox, o.ptr()))
+	r := wrapObject[VBoxContainer](ptrcallObject(&mbFileDialogGetVbox, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // Invalidate calls the engine's FileDialog.invalidate.
 func (o *FileDialog) Invalidate() {
 	ptrcallVoid(&mbFileDialogInvalidate, o.ptr())
+	keepAlive(o)
 }
 
 // IsModeOverridingTitle calls the engine's FileDialog.is_mode_overriding_title.
 // It reads the property mode_overrides_title.
 func (o *FileDialog) IsModeOverridingTitle() bool {
-	return ptrcallBool(&mbFileDialogIsModeOverridingTitle, o.ptr())
+	r := ptrcallBool(&mbFileDialogIsModeOverridingTitle, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsShowingHiddenFiles calls the engine's FileDialog.is_showing_hidden_files.
 // It reads the property show_hidden_files.
 func (o *FileDialog) IsShowingHiddenFiles() bool {
-	return ptrcallBool(&mbFileDialogIsShowingHiddenFiles, o.ptr())
+	r := ptrcallBool(&mbFileDialogIsShowingHiddenFiles, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAccess calls the engine's FileDialog.set_access.
 // It sets the property access.
 func (o *FileDialog) SetAccess(access int64) {
 	ptrcallVoidOfInt(&mbFileDialogSetAccess, o.ptr(), access)
+	keepAlive(o)
 }
 
 // SetCurrentDir calls the engine's FileDialog.set_current_dir.
 // It sets the property current_dir.
 func (o *FileDialog) SetCurrentDir(dir string) {
 	ptrcallVoidOfString(&mbFileDialogSetCurrentDir, o.ptr(), dir)
+	keepAlive(o)
 }
 
 // SetCurrentFile calls the engine's FileDialog.set_current_file.
 // It sets the property current_file.
 func (o *FileDialog) SetCurrentFile(file string) {
 	ptrcallVoidOfString(&mbFileDialogSetCurrentFile, o.ptr(), file)
+	keepAlive(o)
 }
 
 // SetCurrentPath calls the engine's FileDialog.set_current_path.
 // It sets the property current_path.
 func (o *FileDialog) SetCurrentPath(path string) {
 	ptrcallVoidOfString(&mbFileDialogSetCurrentPath, o.ptr(), path)
+	keepAlive(o)
 }
 
 // SetFilters calls the engine's FileDialog.set_filters.
 // It sets the property filters.
 func (o *FileDialog) SetFilters(filters gdnative.PoolStringArray) {
 	ptrcallVoidOfPoolStringArray(&mbFileDialogSetFilters, o.ptr(), filters)
+	keepAlive(o)
 }
 
 // SetMode calls the engine's FileDialog.set_mode.
 // It sets the property mode.
 func (o *FileDialog) SetMode(mode int64) {
 	ptrcallVoidOfInt(&mbFileDialogSetMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetModeOverridesTitle calls the engine's FileDialog.set_mode_overrides_title.
 // It sets the property mode_overrides_title.
 func (o *FileDialog) SetModeOverridesTitle(override bool) {
 	ptrcallVoidOfBool(&mbFileDialogSetModeOverridesTitle, o.ptr(), override)
+	keepAlive(o)
 }
 
 // SetShowHiddenFiles calls the engine's FileDialog.set_show_hidden_files.
 // It sets the property show_hidden_files.
 func (o *FileDialog) SetShowHiddenFiles(show bool) {
 	ptrcallVoidOfBool(&mbFileDialogSetShowHiddenFiles, o.ptr(), show)
+	keepAlive(o)
 }

@@ -42,21 +42,30 @@ var (
 
 // CanDropDataFw calls the engine's FileSystemDock.can_drop_data_fw.
 func (o *FileSystemDock) CanDropDataFw(arg0 gdnative.Vector2, arg1 gdnative.Variant, arg2 ControlClass) bool {
-	return ptrcallBoolOfVector2VariantObject(&mbFileSystemDockCanDropDataFw, o.ptr(), arg0, arg1, ptrOf(arg2))
+	r := ptrcallBoolOfVector2VariantObject(&mbFileSystemDockCanDropDataFw, o.ptr(), arg0, arg1, ptrOf(arg2))
+	keepAlive(o)
+	keepAlive(arg2)
+	return r
 }
 
 // DropDataFw calls the engine's FileSystemDock.drop_data_fw.
 func (o *FileSystemDock) DropDataFw(arg0 gdnative.Vector2, arg1 gdnative.Variant, arg2 ControlClass) {
 	ptrcallVoidOfVector2VariantObject(&mbFileSystemDockDropDataFw, o.ptr(), arg0, arg1, ptrOf(arg2))
+	keepAlive(o)
+	keepAlive(arg2)
 }
 
 // GetDragDataFw calls the engine's FileSystemDock.get_drag_data_fw.
 // The result belongs to the caller, who destroys it.
 func (o *FileSystemDock) GetDragDataFw(arg0 gdnative.Vector2, arg1 ControlClass) gdnative.Variant {
-	return ptrcallVariantOfVector2Object(&mbFileSystemDockGetDragDataFw, o.ptr(), arg0, ptrOf(arg1))
+	r := ptrcallVariantOfVector2Object(&mbFileSystemDockGetDragDataFw, o.ptr(), arg0, ptrOf(arg1))
+	keepAlive(o)
+	keepAlive(arg1)
+	return r
 }
 
 // NavigateToPath calls the engine's FileSystemDock.navigate_to_path.
 func (o *FileSystemDock) NavigateToPath(arg0 string) {
 	ptrcallVoidOfString(&mbFileSystemDockNavigateToPath, o.ptr(), arg0)
+	keepAlive(o)
 }

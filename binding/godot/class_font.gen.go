@@ -40,54 +40,74 @@ var (
 // Draw calls the engine's Font.draw.
 func (o *Font) Draw(canvasItem gdnative.Rid, position gdnative.Vector2, string_ string, modulate gdnative.Color, clipW int64, outlineModulate gdnative.Color) {
 	ptrcallVoidOfRidVector2StringColorIntColor(&mbFontDraw, o.ptr(), canvasItem, position, string_, modulate, clipW, outlineModulate)
+	keepAlive(o)
 }
 
 // DrawChar calls the engine's Font.draw_char.
 func (o *Font) DrawChar(canvasItem gdnative.Rid, position gdnative.Vector2, char int64, next int64, modulate gdnative.Color, outline bool) float64 {
-	return ptrcallFloatOfRidVector2IntIntColorBool(&mbFontDrawChar, o.ptr(), canvasItem, position, char, next, modulate, outline)
+	r := ptrcallFloatOfRidVector2IntIntColorBool(&mbFontDrawChar, o.ptr(), canvasItem, position, char, next, modulate, outline)
+	keepAlive(o)
+	return r
 }
 
 // GetAscent calls the engine's Font.get_ascent.
 func (o *Font) GetAscent() float64 {
-	return ptrcallFloat(&mbFontGetAscent, o.ptr())
+	r := ptrcallFloat(&mbFontGetAscent, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCharSize calls the engine's Font.get_char_size.
 func (o *Font) GetCharSize(char int64, next int64) gdnative.Vector2 {
-	return ptrcallVector2OfIntInt(&mbFontGetCharSize, o.ptr(), char, next)
+	r := ptrcallVector2OfIntInt(&mbFontGetCharSize, o.ptr(), char, next)
+	keepAlive(o)
+	return r
 }
 
 // GetDescent calls the engine's Font.get_descent.
 func (o *Font) GetDescent() float64 {
-	return ptrcallFloat(&mbFontGetDescent, o.ptr())
+	r := ptrcallFloat(&mbFontGetDescent, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHeight calls the engine's Font.get_height.
 func (o *Font) GetHeight() float64 {
-	return ptrcallFloat(&mbFontGetHeight, o.ptr())
+	r := ptrcallFloat(&mbFontGetHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStringSize calls the engine's Font.get_string_size.
 func (o *Font) GetStringSize(string_ string) gdnative.Vector2 {
-	return ptrcallVector2OfString(&mbFontGetStringSize, o.ptr(), string_)
+	r := ptrcallVector2OfString(&mbFontGetStringSize, o.ptr(), string_)
+	keepAlive(o)
+	return r
 }
 
 // GetWordwrapStringSize calls the engine's Font.get_wordwrap_string_size.
 func (o *Font) GetWordwrapStringSize(string_ string, width float64) gdnative.Vector2 {
-	return ptrcallVector2OfStringFloat(&mbFontGetWordwrapStringSize, o.ptr(), string_, width)
+	r := ptrcallVector2OfStringFloat(&mbFontGetWordwrapStringSize, o.ptr(), string_, width)
+	keepAlive(o)
+	return r
 }
 
 // HasOutline calls the engine's Font.has_outline.
 func (o *Font) HasOutline() bool {
-	return ptrcallBool(&mbFontHasOutline, o.ptr())
+	r := ptrcallBool(&mbFontHasOutline, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDistanceFieldHint calls the engine's Font.is_distance_field_hint.
 func (o *Font) IsDistanceFieldHint() bool {
-	return ptrcallBool(&mbFontIsDistanceFieldHint, o.ptr())
+	r := ptrcallBool(&mbFontIsDistanceFieldHint, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // UpdateChanges calls the engine's Font.update_changes.
 func (o *Font) UpdateChanges() {
 	ptrcallVoid(&mbFontUpdateChanges, o.ptr())
+	keepAlive(o)
 }

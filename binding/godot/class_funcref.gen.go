@@ -41,26 +41,35 @@ var (
 // CallFunc calls the engine's FuncRef.call_func.
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *FuncRef) CallFunc(args ...gdnative.Variant) gdnative.Variant {
-	return callVarargs(&mbFuncRefCallFunc, o.ptr(), nil, args)
+	r := callVarargs(&mbFuncRefCallFunc, o.ptr(), nil, args)
+	keepAlive(o)
+	return r
 }
 
 // CallFuncv calls the engine's FuncRef.call_funcv.
 // The result belongs to the caller, who destroys it.
 func (o *FuncRef) CallFuncv(argArray gdnative.Array) gdnative.Variant {
-	return ptrcallVariantOfArray(&mbFuncRefCallFuncv, o.ptr(), argArray)
+	r := ptrcallVariantOfArray(&mbFuncRefCallFuncv, o.ptr(), argArray)
+	keepAlive(o)
+	return r
 }
 
 // IsValid calls the engine's FuncRef.is_valid.
 func (o *FuncRef) IsValid() bool {
-	return ptrcallBool(&mbFuncRefIsValid, o.ptr())
+	r := ptrcallBool(&mbFuncRefIsValid, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetFunction calls the engine's FuncRef.set_function.
 func (o *FuncRef) SetFunction(name string) {
 	ptrcallVoidOfString(&mbFuncRefSetFunction, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetInstance calls the engine's FuncRef.set_instance.
 func (o *FuncRef) SetInstance(instance ObjectClass) {
 	ptrcallVoidOfObject(&mbFuncRefSetInstance, o.ptr(), ptrOf(instance))
+	keepAlive(o)
+	keepAlive(instance)
 }

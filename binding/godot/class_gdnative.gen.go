@@ -41,27 +41,37 @@ var (
 // CallNative calls the engine's GDNative.call_native.
 // The result belongs to the caller, who destroys it.
 func (o *GDNative) CallNative(callingType string, procedureName string, arguments gdnative.Array) gdnative.Variant {
-	return ptrcallVariantOfStringStringArray(&mbGDNativeCallNative, o.ptr(), callingType, procedureName, arguments)
+	r := ptrcallVariantOfStringStringArray(&mbGDNativeCallNative, o.ptr(), callingType, procedureName, arguments)
+	keepAlive(o)
+	return r
 }
 
 // GetLibrary calls the engine's GDNative.get_library.
 // It reads the property library.
 func (o *GDNative) GetLibrary() *GDNativeLibrary {
-	return wrapReference[GDNativeLibrary](ptrcallObject(&mbGDNativeGetLibrary, o.ptr()))
+	r := wrapReference[GDNativeLibrary](ptrcallObject(&mbGDNativeGetLibrary, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // Initialize calls the engine's GDNative.initialize.
 func (o *GDNative) Initialize() bool {
-	return ptrcallBool(&mbGDNativeInitialize, o.ptr())
+	r := ptrcallBool(&mbGDNativeInitialize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetLibrary calls the engine's GDNative.set_library.
 // It sets the property library.
 func (o *GDNative) SetLibrary(library GDNativeLibraryClass) {
 	ptrcallVoidOfObject(&mbGDNativeSetLibrary, o.ptr(), ptrOf(library))
+	keepAlive(o)
+	keepAlive(library)
 }
 
 // Terminate calls the engine's GDNative.terminate.
 func (o *GDNative) Terminate() bool {
-	return ptrcallBool(&mbGDNativeTerminate, o.ptr())
+	r := ptrcallBool(&mbGDNativeTerminate, o.ptr())
+	keepAlive(o)
+	return r
 }

@@ -48,69 +48,89 @@ var (
 // GetConfigFile calls the engine's GDNativeLibrary.get_config_file.
 // It reads the property config_file.
 func (o *GDNativeLibrary) GetConfigFile() *ConfigFile {
-	return wrapReference[ConfigFile](ptrcallObject(&mbGDNativeLibraryGetConfigFile, o.ptr()))
+	r := wrapReference[ConfigFile](ptrcallObject(&mbGDNativeLibraryGetConfigFile, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentDependencies calls the engine's GDNativeLibrary.get_current_dependencies.
 func (o *GDNativeLibrary) GetCurrentDependencies() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbGDNativeLibraryGetCurrentDependencies, o.ptr())
+	r := ptrcallPoolStringArray(&mbGDNativeLibraryGetCurrentDependencies, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentLibraryPath calls the engine's GDNativeLibrary.get_current_library_path.
 func (o *GDNativeLibrary) GetCurrentLibraryPath() string {
-	return ptrcallString(&mbGDNativeLibraryGetCurrentLibraryPath, o.ptr())
+	r := ptrcallString(&mbGDNativeLibraryGetCurrentLibraryPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSymbolPrefix calls the engine's GDNativeLibrary.get_symbol_prefix.
 // It reads the property symbol_prefix.
 func (o *GDNativeLibrary) GetSymbolPrefix() string {
-	return ptrcallString(&mbGDNativeLibraryGetSymbolPrefix, o.ptr())
+	r := ptrcallString(&mbGDNativeLibraryGetSymbolPrefix, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsReloadable calls the engine's GDNativeLibrary.is_reloadable.
 // It reads the property reloadable.
 func (o *GDNativeLibrary) IsReloadable() bool {
-	return ptrcallBool(&mbGDNativeLibraryIsReloadable, o.ptr())
+	r := ptrcallBool(&mbGDNativeLibraryIsReloadable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSingleton calls the engine's GDNativeLibrary.is_singleton.
 // It reads the property singleton.
 func (o *GDNativeLibrary) IsSingleton() bool {
-	return ptrcallBool(&mbGDNativeLibraryIsSingleton, o.ptr())
+	r := ptrcallBool(&mbGDNativeLibraryIsSingleton, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetConfigFile calls the engine's GDNativeLibrary.set_config_file.
 // It sets the property config_file.
 func (o *GDNativeLibrary) SetConfigFile(configFile ConfigFileClass) {
 	ptrcallVoidOfObject(&mbGDNativeLibrarySetConfigFile, o.ptr(), ptrOf(configFile))
+	keepAlive(o)
+	keepAlive(configFile)
 }
 
 // SetLoadOnce calls the engine's GDNativeLibrary.set_load_once.
 // It sets the property load_once.
 func (o *GDNativeLibrary) SetLoadOnce(loadOnce bool) {
 	ptrcallVoidOfBool(&mbGDNativeLibrarySetLoadOnce, o.ptr(), loadOnce)
+	keepAlive(o)
 }
 
 // SetReloadable calls the engine's GDNativeLibrary.set_reloadable.
 // It sets the property reloadable.
 func (o *GDNativeLibrary) SetReloadable(reloadable bool) {
 	ptrcallVoidOfBool(&mbGDNativeLibrarySetReloadable, o.ptr(), reloadable)
+	keepAlive(o)
 }
 
 // SetSingleton calls the engine's GDNativeLibrary.set_singleton.
 // It sets the property singleton.
 func (o *GDNativeLibrary) SetSingleton(singleton bool) {
 	ptrcallVoidOfBool(&mbGDNativeLibrarySetSingleton, o.ptr(), singleton)
+	keepAlive(o)
 }
 
 // SetSymbolPrefix calls the engine's GDNativeLibrary.set_symbol_prefix.
 // It sets the property symbol_prefix.
 func (o *GDNativeLibrary) SetSymbolPrefix(symbolPrefix string) {
 	ptrcallVoidOfString(&mbGDNativeLibrarySetSymbolPrefix, o.ptr(), symbolPrefix)
+	keepAlive(o)
 }
 
 // ShouldLoadOnce calls the engine's GDNativeLibrary.should_load_once.
 // It reads the property load_once.
 func (o *GDNativeLibrary) ShouldLoadOnce() bool {
-	return ptrcallBool(&mbGDNativeLibraryShouldLoadOnce, o.ptr())
+	r := ptrcallBool(&mbGDNativeLibraryShouldLoadOnce, o.ptr())
+	keepAlive(o)
+	return r
 }

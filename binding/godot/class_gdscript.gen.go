@@ -37,11 +37,15 @@ var (
 
 // GetAsByteCode calls the engine's GDScript.get_as_byte_code.
 func (o *GDScript) GetAsByteCode() gdnative.PoolByteArray {
-	return ptrcallPoolByteArray(&mbGDScriptGetAsByteCode, o.ptr())
+	r := ptrcallPoolByteArray(&mbGDScriptGetAsByteCode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // New calls the engine's GDScript.new.
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *GDScript) New(args ...gdnative.Variant) gdnative.Variant {
-	return callVarargs(&mbGDScriptNew, o.ptr(), nil, args)
+	r := callVarargs(&mbGDScriptNew, o.ptr(), nil, args)
+	keepAlive(o)
+	return r
 }

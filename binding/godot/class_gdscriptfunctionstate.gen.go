@@ -35,11 +35,15 @@ var (
 
 // IsValid calls the engine's GDScriptFunctionState.is_valid.
 func (o *GDScriptFunctionState) IsValid(extendedCheck bool) bool {
-	return ptrcallBoolOfBool(&mbGDScriptFunctionStateIsValid, o.ptr(), extendedCheck)
+	r := ptrcallBoolOfBool(&mbGDScriptFunctionStateIsValid, o.ptr(), extendedCheck)
+	keepAlive(o)
+	return r
 }
 
 // Resume calls the engine's GDScriptFunctionState.resume.
 // The result belongs to the caller, who destroys it.
 func (o *GDScriptFunctionState) Resume(arg gdnative.Variant) gdnative.Variant {
-	return ptrcallVariantOfVariant(&mbGDScriptFunctionStateResume, o.ptr(), arg)
+	r := ptrcallVariantOfVariant(&mbGDScriptFunctionStateResume, o.ptr(), arg)
+	keepAlive(o)
+	return r
 }

@@ -89,72 +89,93 @@ var (
 
 // GetFlagX calls the engine's Generic6DOFJoint.get_flag_x.
 func (o *Generic6DOFJoint) GetFlagX(flag int64) bool {
-	return ptrcallBoolOfInt(&mbGeneric6DOFJointGetFlagX, o.ptr(), flag)
+	r := ptrcallBoolOfInt(&mbGeneric6DOFJointGetFlagX, o.ptr(), flag)
+	keepAlive(o)
+	return r
 }
 
 // GetFlagY calls the engine's Generic6DOFJoint.get_flag_y.
 func (o *Generic6DOFJoint) GetFlagY(flag int64) bool {
-	return ptrcallBoolOfInt(&mbGeneric6DOFJointGetFlagY, o.ptr(), flag)
+	r := ptrcallBoolOfInt(&mbGeneric6DOFJointGetFlagY, o.ptr(), flag)
+	keepAlive(o)
+	return r
 }
 
 // GetFlagZ calls the engine's Generic6DOFJoint.get_flag_z.
 func (o *Generic6DOFJoint) GetFlagZ(flag int64) bool {
-	return ptrcallBoolOfInt(&mbGeneric6DOFJointGetFlagZ, o.ptr(), flag)
+	r := ptrcallBoolOfInt(&mbGeneric6DOFJointGetFlagZ, o.ptr(), flag)
+	keepAlive(o)
+	return r
 }
 
 // GetParamX calls the engine's Generic6DOFJoint.get_param_x.
 func (o *Generic6DOFJoint) GetParamX(param int64) float64 {
-	return ptrcallFloatOfInt(&mbGeneric6DOFJointGetParamX, o.ptr(), param)
+	r := ptrcallFloatOfInt(&mbGeneric6DOFJointGetParamX, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // GetParamY calls the engine's Generic6DOFJoint.get_param_y.
 func (o *Generic6DOFJoint) GetParamY(param int64) float64 {
-	return ptrcallFloatOfInt(&mbGeneric6DOFJointGetParamY, o.ptr(), param)
+	r := ptrcallFloatOfInt(&mbGeneric6DOFJointGetParamY, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // GetParamZ calls the engine's Generic6DOFJoint.get_param_z.
 func (o *Generic6DOFJoint) GetParamZ(param int64) float64 {
-	return ptrcallFloatOfInt(&mbGeneric6DOFJointGetParamZ, o.ptr(), param)
+	r := ptrcallFloatOfInt(&mbGeneric6DOFJointGetParamZ, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // GetPrecision calls the engine's Generic6DOFJoint.get_precision.
 // It reads the property precision.
 func (o *Generic6DOFJoint) GetPrecision() int64 {
-	return ptrcallInt(&mbGeneric6DOFJointGetPrecision, o.ptr())
+	r := ptrcallInt(&mbGeneric6DOFJointGetPrecision, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetFlagX calls the engine's Generic6DOFJoint.set_flag_x.
 func (o *Generic6DOFJoint) SetFlagX(flag int64, value bool) {
 	ptrcallVoidOfIntBool(&mbGeneric6DOFJointSetFlagX, o.ptr(), flag, value)
+	keepAlive(o)
 }
 
 // SetFlagY calls the engine's Generic6DOFJoint.set_flag_y.
 func (o *Generic6DOFJoint) SetFlagY(flag int64, value bool) {
 	ptrcallVoidOfIntBool(&mbGeneric6DOFJointSetFlagY, o.ptr(), flag, value)
+	keepAlive(o)
 }
 
 // SetFlagZ calls the engine's Generic6DOFJoint.set_flag_z.
 func (o *Generic6DOFJoint) SetFlagZ(flag int64, value bool) {
 	ptrcallVoidOfIntBool(&mbGeneric6DOFJointSetFlagZ, o.ptr(), flag, value)
+	keepAlive(o)
 }
 
 // SetParamX calls the engine's Generic6DOFJoint.set_param_x.
 func (o *Generic6DOFJoint) SetParamX(param int64, value float64) {
 	ptrcallVoidOfIntFloat(&mbGeneric6DOFJointSetParamX, o.ptr(), param, value)
+	keepAlive(o)
 }
 
 // SetParamY calls the engine's Generic6DOFJoint.set_param_y.
 func (o *Generic6DOFJoint) SetParamY(param int64, value float64) {
 	ptrcallVoidOfIntFloat(&mbGeneric6DOFJointSetParamY, o.ptr(), param, value)
+	keepAlive(o)
 }
 
 // SetParamZ calls the engine's Generic6DOFJoint.set_param_z.
 func (o *Generic6DOFJoint) SetParamZ(param int64, value float64) {
 	ptrcallVoidOfIntFloat(&mbGeneric6DOFJointSetParamZ, o.ptr(), param, value)
+	keepAlive(o)
 }
 
 // SetPrecision calls the engine's Generic6DOFJoint.set_precision.
 // It sets the property precision.
 func (o *Generic6DOFJoint) SetPrecision(precision int64) {
 	ptrcallVoidOfInt(&mbGeneric6DOFJointSetPrecision, o.ptr(), precision)
+	keepAlive(o)
 }

@@ -100,179 +100,249 @@ var (
 
 // BuildBoxPlanes calls the engine's _Geometry.build_box_planes.
 func (o *Geometry_) BuildBoxPlanes(extents gdnative.Vector3) gdnative.Array {
-	return ptrcallArrayOfVector3(&mbGeometryBuildBoxPlanes, o.ptr(), extents)
+	r := ptrcallArrayOfVector3(&mbGeometryBuildBoxPlanes, o.ptr(), extents)
+	keepAlive(o)
+	return r
 }
 
 // BuildCapsulePlanes calls the engine's _Geometry.build_capsule_planes.
 func (o *Geometry_) BuildCapsulePlanes(radius float64, height float64, sides int64, lats int64, axis int64) gdnative.Array {
-	return ptrcallArrayOfFloatFloatIntIntInt(&mbGeometryBuildCapsulePlanes, o.ptr(), radius, height, sides, lats, axis)
+	r := ptrcallArrayOfFloatFloatIntIntInt(&mbGeometryBuildCapsulePlanes, o.ptr(), radius, height, sides, lats, axis)
+	keepAlive(o)
+	return r
 }
 
 // BuildCylinderPlanes calls the engine's _Geometry.build_cylinder_planes.
 func (o *Geometry_) BuildCylinderPlanes(radius float64, height float64, sides int64, axis int64) gdnative.Array {
-	return ptrcallArrayOfFloatFloatIntInt(&mbGeometryBuildCylinderPlanes, o.ptr(), radius, height, sides, axis)
+	r := ptrcallArrayOfFloatFloatIntInt(&mbGeometryBuildCylinderPlanes, o.ptr(), radius, height, sides, axis)
+	keepAlive(o)
+	return r
 }
 
 // ClipPolygon calls the engine's _Geometry.clip_polygon.
 func (o *Geometry_) ClipPolygon(points gdnative.PoolVector3Array, plane gdnative.Plane) gdnative.PoolVector3Array {
-	return ptrcallPoolVector3ArrayOfPoolVector3ArrayPlane(&mbGeometryClipPolygon, o.ptr(), points, plane)
+	r := ptrcallPoolVector3ArrayOfPoolVector3ArrayPlane(&mbGeometryClipPolygon, o.ptr(), points, plane)
+	keepAlive(o)
+	return r
 }
 
 // ClipPolygons2d calls the engine's _Geometry.clip_polygons_2d.
 func (o *Geometry_) ClipPolygons2d(polygonA gdnative.PoolVector2Array, polygonB gdnative.PoolVector2Array) gdnative.Array {
-	return ptrcallArrayOfPoolVector2ArrayPoolVector2Array(&mbGeometryClipPolygons2d, o.ptr(), polygonA, polygonB)
+	r := ptrcallArrayOfPoolVector2ArrayPoolVector2Array(&mbGeometryClipPolygons2d, o.ptr(), polygonA, polygonB)
+	keepAlive(o)
+	return r
 }
 
 // ClipPolylineWithPolygon2d calls the engine's _Geometry.clip_polyline_with_polygon_2d.
 func (o *Geometry_) ClipPolylineWithPolygon2d(polyline gdnative.PoolVector2Array, polygon gdnative.PoolVector2Array) gdnative.Array {
-	return ptrcallArrayOfPoolVector2ArrayPoolVector2Array(&mbGeometryClipPolylineWithPolygon2d, o.ptr(), polyline, polygon)
+	r := ptrcallArrayOfPoolVector2ArrayPoolVector2Array(&mbGeometryClipPolylineWithPolygon2d, o.ptr(), polyline, polygon)
+	keepAlive(o)
+	return r
 }
 
 // ConvexHull2d calls the engine's _Geometry.convex_hull_2d.
 func (o *Geometry_) ConvexHull2d(points gdnative.PoolVector2Array) gdnative.PoolVector2Array {
-	return ptrcallPoolVector2ArrayOfPoolVector2Array(&mbGeometryConvexHull2d, o.ptr(), points)
+	r := ptrcallPoolVector2ArrayOfPoolVector2Array(&mbGeometryConvexHull2d, o.ptr(), points)
+	keepAlive(o)
+	return r
 }
 
 // ExcludePolygons2d calls the engine's _Geometry.exclude_polygons_2d.
 func (o *Geometry_) ExcludePolygons2d(polygonA gdnative.PoolVector2Array, polygonB gdnative.PoolVector2Array) gdnative.Array {
-	return ptrcallArrayOfPoolVector2ArrayPoolVector2Array(&mbGeometryExcludePolygons2d, o.ptr(), polygonA, polygonB)
+	r := ptrcallArrayOfPoolVector2ArrayPoolVector2Array(&mbGeometryExcludePolygons2d, o.ptr(), polygonA, polygonB)
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPointToSegment calls the engine's _Geometry.get_closest_point_to_segment.
 func (o *Geometry_) GetClosestPointToSegment(point gdnative.Vector3, s1 gdnative.Vector3, s2 gdnative.Vector3) gdnative.Vector3 {
-	return ptrcallVector3OfVector3Vector3Vector3(&mbGeometryGetClosestPointToSegment, o.ptr(), point, s1, s2)
+	r := ptrcallVector3OfVector3Vector3Vector3(&mbGeometryGetClosestPointToSegment, o.ptr(), point, s1, s2)
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPointToSegment2d calls the engine's _Geometry.get_closest_point_to_segment_2d.
 func (o *Geometry_) GetClosestPointToSegment2d(point gdnative.Vector2, s1 gdnative.Vector2, s2 gdnative.Vector2) gdnative.Vector2 {
-	return ptrcallVector2OfVector2Vector2Vector2(&mbGeometryGetClosestPointToSegment2d, o.ptr(), point, s1, s2)
+	r := ptrcallVector2OfVector2Vector2Vector2(&mbGeometryGetClosestPointToSegment2d, o.ptr(), point, s1, s2)
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPointToSegmentUncapped calls the engine's _Geometry.get_closest_point_to_segment_uncapped.
 func (o *Geometry_) GetClosestPointToSegmentUncapped(point gdnative.Vector3, s1 gdnative.Vector3, s2 gdnative.Vector3) gdnative.Vector3 {
-	return ptrcallVector3OfVector3Vector3Vector3(&mbGeometryGetClosestPointToSegmentUncapped, o.ptr(), point, s1, s2)
+	r := ptrcallVector3OfVector3Vector3Vector3(&mbGeometryGetClosestPointToSegmentUncapped, o.ptr(), point, s1, s2)
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPointToSegmentUncapped2d calls the engine's _Geometry.get_closest_point_to_segment_uncapped_2d.
 func (o *Geometry_) GetClosestPointToSegmentUncapped2d(point gdnative.Vector2, s1 gdnative.Vector2, s2 gdnative.Vector2) gdnative.Vector2 {
-	return ptrcallVector2OfVector2Vector2Vector2(&mbGeometryGetClosestPointToSegmentUncapped2d, o.ptr(), point, s1, s2)
+	r := ptrcallVector2OfVector2Vector2Vector2(&mbGeometryGetClosestPointToSegmentUncapped2d, o.ptr(), point, s1, s2)
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPointsBetweenSegments calls the engine's _Geometry.get_closest_points_between_segments.
 func (o *Geometry_) GetClosestPointsBetweenSegments(p1 gdnative.Vector3, p2 gdnative.Vector3, q1 gdnative.Vector3, q2 gdnative.Vector3) gdnative.PoolVector3Array {
-	return ptrcallPoolVector3ArrayOfVector3Vector3Vector3Vector3(&mbGeometryGetClosestPointsBetweenSegments, o.ptr(), p1, p2, q1, q2)
+	r := ptrcallPoolVector3ArrayOfVector3Vector3Vector3Vector3(&mbGeometryGetClosestPointsBetweenSegments, o.ptr(), p1, p2, q1, q2)
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPointsBetweenSegments2d calls the engine's _Geometry.get_closest_points_between_segments_2d.
 func (o *Geometry_) GetClosestPointsBetweenSegments2d(p1 gdnative.Vector2, q1 gdnative.Vector2, p2 gdnative.Vector2, q2 gdnative.Vector2) gdnative.PoolVector2Array {
-	return ptrcallPoolVector2ArrayOfVector2Vector2Vector2Vector2(&mbGeometryGetClosestPointsBetweenSegments2d, o.ptr(), p1, q1, p2, q2)
+	r := ptrcallPoolVector2ArrayOfVector2Vector2Vector2Vector2(&mbGeometryGetClosestPointsBetweenSegments2d, o.ptr(), p1, q1, p2, q2)
+	keepAlive(o)
+	return r
 }
 
 // GetUv84NormalBit calls the engine's _Geometry.get_uv84_normal_bit.
 func (o *Geometry_) GetUv84NormalBit(normal gdnative.Vector3) int64 {
-	return ptrcallIntOfVector3(&mbGeometryGetUv84NormalBit, o.ptr(), normal)
+	r := ptrcallIntOfVector3(&mbGeometryGetUv84NormalBit, o.ptr(), normal)
+	keepAlive(o)
+	return r
 }
 
 // IntersectPolygons2d calls the engine's _Geometry.intersect_polygons_2d.
 func (o *Geometry_) IntersectPolygons2d(polygonA gdnative.PoolVector2Array, polygonB gdnative.PoolVector2Array) gdnative.Array {
-	return ptrcallArrayOfPoolVector2ArrayPoolVector2Array(&mbGeometryIntersectPolygons2d, o.ptr(), polygonA, polygonB)
+	r := ptrcallArrayOfPoolVector2ArrayPoolVector2Array(&mbGeometryIntersectPolygons2d, o.ptr(), polygonA, polygonB)
+	keepAlive(o)
+	return r
 }
 
 // IntersectPolylineWithPolygon2d calls the engine's _Geometry.intersect_polyline_with_polygon_2d.
 func (o *Geometry_) IntersectPolylineWithPolygon2d(polyline gdnative.PoolVector2Array, polygon gdnative.PoolVector2Array) gdnative.Array {
-	return ptrcallArrayOfPoolVector2ArrayPoolVector2Array(&mbGeometryIntersectPolylineWithPolygon2d, o.ptr(), polyline, polygon)
+	r := ptrcallArrayOfPoolVector2ArrayPoolVector2Array(&mbGeometryIntersectPolylineWithPolygon2d, o.ptr(), polyline, polygon)
+	keepAlive(o)
+	return r
 }
 
 // IsPointInCircle calls the engine's _Geometry.is_point_in_circle.
 func (o *Geometry_) IsPointInCircle(point gdnative.Vector2, circlePosition gdnative.Vector2, circleRadius float64) bool {
-	return ptrcallBoolOfVector2Vector2Float(&mbGeometryIsPointInCircle, o.ptr(), point, circlePosition, circleRadius)
+	r := ptrcallBoolOfVector2Vector2Float(&mbGeometryIsPointInCircle, o.ptr(), point, circlePosition, circleRadius)
+	keepAlive(o)
+	return r
 }
 
 // IsPointInPolygon calls the engine's _Geometry.is_point_in_polygon.
 func (o *Geometry_) IsPointInPolygon(point gdnative.Vector2, polygon gdnative.PoolVector2Array) bool {
-	return ptrcallBoolOfVector2PoolVector2Array(&mbGeometryIsPointInPolygon, o.ptr(), point, polygon)
+	r := ptrcallBoolOfVector2PoolVector2Array(&mbGeometryIsPointInPolygon, o.ptr(), point, polygon)
+	keepAlive(o)
+	return r
 }
 
 // IsPolygonClockwise calls the engine's _Geometry.is_polygon_clockwise.
 func (o *Geometry_) IsPolygonClockwise(polygon gdnative.PoolVector2Array) bool {
-	return ptrcallBoolOfPoolVector2Array(&mbGeometryIsPolygonClockwise, o.ptr(), polygon)
+	r := ptrcallBoolOfPoolVector2Array(&mbGeometryIsPolygonClockwise, o.ptr(), polygon)
+	keepAlive(o)
+	return r
 }
 
 // LineIntersectsLine2d calls the engine's _Geometry.line_intersects_line_2d.
 // The result belongs to the caller, who destroys it.
 func (o *Geometry_) LineIntersectsLine2d(fromA gdnative.Vector2, dirA gdnative.Vector2, fromB gdnative.Vector2, dirB gdnative.Vector2) gdnative.Variant {
-	return ptrcallVariantOfVector2Vector2Vector2Vector2(&mbGeometryLineIntersectsLine2d, o.ptr(), fromA, dirA, fromB, dirB)
+	r := ptrcallVariantOfVector2Vector2Vector2Vector2(&mbGeometryLineIntersectsLine2d, o.ptr(), fromA, dirA, fromB, dirB)
+	keepAlive(o)
+	return r
 }
 
 // MakeAtlas calls the engine's _Geometry.make_atlas.
 func (o *Geometry_) MakeAtlas(sizes gdnative.PoolVector2Array) gdnative.Dictionary {
-	return ptrcallDictionaryOfPoolVector2Array(&mbGeometryMakeAtlas, o.ptr(), sizes)
+	r := ptrcallDictionaryOfPoolVector2Array(&mbGeometryMakeAtlas, o.ptr(), sizes)
+	keepAlive(o)
+	return r
 }
 
 // MergePolygons2d calls the engine's _Geometry.merge_polygons_2d.
 func (o *Geometry_) MergePolygons2d(polygonA gdnative.PoolVector2Array, polygonB gdnative.PoolVector2Array) gdnative.Array {
-	return ptrcallArrayOfPoolVector2ArrayPoolVector2Array(&mbGeometryMergePolygons2d, o.ptr(), polygonA, polygonB)
+	r := ptrcallArrayOfPoolVector2ArrayPoolVector2Array(&mbGeometryMergePolygons2d, o.ptr(), polygonA, polygonB)
+	keepAlive(o)
+	return r
 }
 
 // OffsetPolygon2d calls the engine's _Geometry.offset_polygon_2d.
 func (o *Geometry_) OffsetPolygon2d(polygon gdnative.PoolVector2Array, delta float64, joinType int64) gdnative.Array {
-	return ptrcallArrayOfPoolVector2ArrayFloatInt(&mbGeometryOffsetPolygon2d, o.ptr(), polygon, delta, joinType)
+	r := ptrcallArrayOfPoolVector2ArrayFloatInt(&mbGeometryOffsetPolygon2d, o.ptr(), polygon, delta, joinType)
+	keepAlive(o)
+	return r
 }
 
 // OffsetPolyline2d calls the engine's _Geometry.offset_polyline_2d.
 func (o *Geometry_) OffsetPolyline2d(polyline gdnative.PoolVector2Array, delta float64, joinType int64, endType int64) gdnative.Array {
-	return ptrcallArrayOfPoolVector2ArrayFloatIntInt(&mbGeometryOffsetPolyline2d, o.ptr(), polyline, delta, joinType, endType)
+	r := ptrcallArrayOfPoolVector2ArrayFloatIntInt(&mbGeometryOffsetPolyline2d, o.ptr(), polyline, delta, joinType, endType)
+	keepAlive(o)
+	return r
 }
 
 // PointIsInsideTriangle calls the engine's _Geometry.point_is_inside_triangle.
 func (o *Geometry_) PointIsInsideTriangle(point gdnative.Vector2, a gdnative.Vector2, b gdnative.Vector2, c gdnative.Vector2) bool {
-	return ptrcallBoolOfVector2Vector2Vector2Vector2(&mbGeometryPointIsInsideTriangle, o.ptr(), point, a, b, c)
+	r := ptrcallBoolOfVector2Vector2Vector2Vector2(&mbGeometryPointIsInsideTriangle, o.ptr(), point, a, b, c)
+	keepAlive(o)
+	return r
 }
 
 // RayIntersectsTriangle calls the engine's _Geometry.ray_intersects_triangle.
 // The result belongs to the caller, who destroys it.
 func (o *Geometry_) RayIntersectsTriangle(from gdnative.Vector3, dir gdnative.Vector3, a gdnative.Vector3, b gdnative.Vector3, c gdnative.Vector3) gdnative.Variant {
-	return ptrcallVariantOfVector3Vector3Vector3Vector3Vector3(&mbGeometryRayIntersectsTriangle, o.ptr(), from, dir, a, b, c)
+	r := ptrcallVariantOfVector3Vector3Vector3Vector3Vector3(&mbGeometryRayIntersectsTriangle, o.ptr(), from, dir, a, b, c)
+	keepAlive(o)
+	return r
 }
 
 // SegmentIntersectsCircle calls the engine's _Geometry.segment_intersects_circle.
 func (o *Geometry_) SegmentIntersectsCircle(segmentFrom gdnative.Vector2, segmentTo gdnative.Vector2, circlePosition gdnative.Vector2, circleRadius float64) float64 {
-	return ptrcallFloatOfVector2Vector2Vector2Float(&mbGeometrySegmentIntersectsCircle, o.ptr(), segmentFrom, segmentTo, circlePosition, circleRadius)
+	r := ptrcallFloatOfVector2Vector2Vector2Float(&mbGeometrySegmentIntersectsCircle, o.ptr(), segmentFrom, segmentTo, circlePosition, circleRadius)
+	keepAlive(o)
+	return r
 }
 
 // SegmentIntersectsConvex calls the engine's _Geometry.segment_intersects_convex.
 func (o *Geometry_) SegmentIntersectsConvex(from gdnative.Vector3, to gdnative.Vector3, planes gdnative.Array) gdnative.PoolVector3Array {
-	return ptrcallPoolVector3ArrayOfVector3Vector3Array(&mbGeometrySegmentIntersectsConvex, o.ptr(), from, to, planes)
+	r := ptrcallPoolVector3ArrayOfVector3Vector3Array(&mbGeometrySegmentIntersectsConvex, o.ptr(), from, to, planes)
+	keepAlive(o)
+	return r
 }
 
 // SegmentIntersectsCylinder calls the engine's _Geometry.segment_intersects_cylinder.
 func (o *Geometry_) SegmentIntersectsCylinder(from gdnative.Vector3, to gdnative.Vector3, height float64, radius float64) gdnative.PoolVector3Array {
-	return ptrcallPoolVector3ArrayOfVector3Vector3FloatFloat(&mbGeometrySegmentIntersectsCylinder, o.ptr(), from, to, height, radius)
+	r := ptrcallPoolVector3ArrayOfVector3Vector3FloatFloat(&mbGeometrySegmentIntersectsCylinder, o.ptr(), from, to, height, radius)
+	keepAlive(o)
+	return r
 }
 
 // SegmentIntersectsSegment2d calls the engine's _Geometry.segment_intersects_segment_2d.
 // The result belongs to the caller, who destroys it.
 func (o *Geometry_) SegmentIntersectsSegment2d(fromA gdnative.Vector2, toA gdnative.Vector2, fromB gdnative.Vector2, toB gdnative.Vector2) gdnative.Variant {
-	return ptrcallVariantOfVector2Vector2Vector2Vector2(&mbGeometrySegmentIntersectsSegment2d, o.ptr(), fromA, toA, fromB, toB)
+	r := ptrcallVariantOfVector2Vector2Vector2Vector2(&mbGeometrySegmentIntersectsSegment2d, o.ptr(), fromA, toA, fromB, toB)
+	keepAlive(o)
+	return r
 }
 
 // SegmentIntersectsSphere calls the engine's _Geometry.segment_intersects_sphere.
 func (o *Geometry_) SegmentIntersectsSphere(from gdnative.Vector3, to gdnative.Vector3, spherePosition gdnative.Vector3, sphereRadius float64) gdnative.PoolVector3Array {
-	return ptrcallPoolVector3ArrayOfVector3Vector3Vector3Float(&mbGeometrySegmentIntersectsSphere, o.ptr(), from, to, spherePosition, sphereRadius)
+	r := ptrcallPoolVector3ArrayOfVector3Vector3Vector3Float(&mbGeometrySegmentIntersectsSphere, o.ptr(), from, to, spherePosition, sphereRadius)
+	keepAlive(o)
+	return r
 }
 
 // SegmentIntersectsTriangle calls the engine's _Geometry.segment_intersects_triangle.
 // The result belongs to the caller, who destroys it.
 func (o *Geometry_) SegmentIntersectsTriangle(from gdnative.Vector3, to gdnative.Vector3, a gdnative.Vector3, b gdnative.Vector3, c gdnative.Vector3) gdnative.Variant {
-	return ptrcallVariantOfVector3Vector3Vector3Vector3Vector3(&mbGeometrySegmentIntersectsTriangle, o.ptr(), from, to, a, b, c)
+	r := ptrcallVariantOfVector3Vector3Vector3Vector3Vector3(&mbGeometrySegmentIntersectsTriangle, o.ptr(), from, to, a, b, c)
+	keepAlive(o)
+	return r
 }
 
 // TriangulateDelaunay2d calls the engine's _Geometry.triangulate_delaunay_2d.
 func (o *Geometry_) TriangulateDelaunay2d(points gdnative.PoolVector2Array) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfPoolVector2Array(&mbGeometryTriangulateDelaunay2d, o.ptr(), points)
+	r := ptrcallPoolIntArrayOfPoolVector2Array(&mbGeometryTriangulateDelaunay2d, o.ptr(), points)
+	keepAlive(o)
+	return r
 }
 
 // TriangulatePolygon calls the engine's _Geometry.triangulate_polygon.
 func (o *Geometry_) TriangulatePolygon(polygon gdnative.PoolVector2Array) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfPoolVector2Array(&mbGeometryTriangulatePolygon, o.ptr(), polygon)
+	r := ptrcallPoolIntArrayOfPoolVector2Array(&mbGeometryTriangulatePolygon, o.ptr(), polygon)
+	keepAlive(o)
+	return r
 }

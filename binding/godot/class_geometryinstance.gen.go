@@ -65,98 +65,124 @@ var (
 // GetCastShadowsSetting calls the engine's GeometryInstance.get_cast_shadows_setting.
 // It reads the property cast_shadow.
 func (o *GeometryInstance) GetCastShadowsSetting() GeometryInstanceShadowCastingSetting {
-	return GeometryInstanceShadowCastingSetting(ptrcallEnum(&mbGeometryInstanceGetCastShadowsSetting, o.ptr()))
+	r := GeometryInstanceShadowCastingSetting(ptrcallEnum(&mbGeometryInstanceGetCastShadowsSetting, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetExtraCullMargin calls the engine's GeometryInstance.get_extra_cull_margin.
 // It reads the property extra_cull_margin.
 func (o *GeometryInstance) GetExtraCullMargin() float64 {
-	return ptrcallFloat(&mbGeometryInstanceGetExtraCullMargin, o.ptr())
+	r := ptrcallFloat(&mbGeometryInstanceGetExtraCullMargin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFlag calls the engine's GeometryInstance.get_flag.
 func (o *GeometryInstance) GetFlag(flag int64) bool {
-	return ptrcallBoolOfInt(&mbGeometryInstanceGetFlag, o.ptr(), flag)
+	r := ptrcallBoolOfInt(&mbGeometryInstanceGetFlag, o.ptr(), flag)
+	keepAlive(o)
+	return r
 }
 
 // GetLodMaxDistance calls the engine's GeometryInstance.get_lod_max_distance.
 // It reads the property lod_max_distance.
 func (o *GeometryInstance) GetLodMaxDistance() float64 {
-	return ptrcallFloat(&mbGeometryInstanceGetLodMaxDistance, o.ptr())
+	r := ptrcallFloat(&mbGeometryInstanceGetLodMaxDistance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLodMaxHysteresis calls the engine's GeometryInstance.get_lod_max_hysteresis.
 // It reads the property lod_max_hysteresis.
 func (o *GeometryInstance) GetLodMaxHysteresis() float64 {
-	return ptrcallFloat(&mbGeometryInstanceGetLodMaxHysteresis, o.ptr())
+	r := ptrcallFloat(&mbGeometryInstanceGetLodMaxHysteresis, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLodMinDistance calls the engine's GeometryInstance.get_lod_min_distance.
 // It reads the property lod_min_distance.
 func (o *GeometryInstance) GetLodMinDistance() float64 {
-	return ptrcallFloat(&mbGeometryInstanceGetLodMinDistance, o.ptr())
+	r := ptrcallFloat(&mbGeometryInstanceGetLodMinDistance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLodMinHysteresis calls the engine's GeometryInstance.get_lod_min_hysteresis.
 // It reads the property lod_min_hysteresis.
 func (o *GeometryInstance) GetLodMinHysteresis() float64 {
-	return ptrcallFloat(&mbGeometryInstanceGetLodMinHysteresis, o.ptr())
+	r := ptrcallFloat(&mbGeometryInstanceGetLodMinHysteresis, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaterialOverride calls the engine's GeometryInstance.get_material_override.
 // It reads the property material_override.
 func (o *GeometryInstance) GetMaterialOverride() *Material {
-	return wrapReference[Material](ptrcallObject(&mbGeometryInstanceGetMaterialOverride, o.ptr()))
+	r := wrapReference[Material](ptrcallObject(&mbGeometryInstanceGetMaterialOverride, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetCastShadowsSetting calls the engine's GeometryInstance.set_cast_shadows_setting.
 // It sets the property cast_shadow.
 func (o *GeometryInstance) SetCastShadowsSetting(shadowCastingSetting int64) {
 	ptrcallVoidOfInt(&mbGeometryInstanceSetCastShadowsSetting, o.ptr(), shadowCastingSetting)
+	keepAlive(o)
 }
 
 // SetCustomAabb calls the engine's GeometryInstance.set_custom_aabb.
 func (o *GeometryInstance) SetCustomAabb(aabb gdnative.Aabb) {
 	ptrcallVoidOfAabb(&mbGeometryInstanceSetCustomAabb, o.ptr(), aabb)
+	keepAlive(o)
 }
 
 // SetExtraCullMargin calls the engine's GeometryInstance.set_extra_cull_margin.
 // It sets the property extra_cull_margin.
 func (o *GeometryInstance) SetExtraCullMargin(margin float64) {
 	ptrcallVoidOfFloat(&mbGeometryInstanceSetExtraCullMargin, o.ptr(), margin)
+	keepAlive(o)
 }
 
 // SetFlag calls the engine's GeometryInstance.set_flag.
 func (o *GeometryInstance) SetFlag(flag int64, value bool) {
 	ptrcallVoidOfIntBool(&mbGeometryInstanceSetFlag, o.ptr(), flag, value)
+	keepAlive(o)
 }
 
 // SetLodMaxDistance calls the engine's GeometryInstance.set_lod_max_distance.
 // It sets the property lod_max_distance.
 func (o *GeometryInstance) SetLodMaxDistance(mode float64) {
 	ptrcallVoidOfFloat(&mbGeometryInstanceSetLodMaxDistance, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetLodMaxHysteresis calls the engine's GeometryInstance.set_lod_max_hysteresis.
 // It sets the property lod_max_hysteresis.
 func (o *GeometryInstance) SetLodMaxHysteresis(mode float64) {
 	ptrcallVoidOfFloat(&mbGeometryInstanceSetLodMaxHysteresis, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetLodMinDistance calls the engine's GeometryInstance.set_lod_min_distance.
 // It sets the property lod_min_distance.
 func (o *GeometryInstance) SetLodMinDistance(mode float64) {
 	ptrcallVoidOfFloat(&mbGeometryInstanceSetLodMinDistance, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetLodMinHysteresis calls the engine's GeometryInstance.set_lod_min_hysteresis.
 // It sets the property lod_min_hysteresis.
 func (o *GeometryInstance) SetLodMinHysteresis(mode float64) {
 	ptrcallVoidOfFloat(&mbGeometryInstanceSetLodMinHysteresis, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetMaterialOverride calls the engine's GeometryInstance.set_material_override.
 // It sets the property material_override.
 func (o *GeometryInstance) SetMaterialOverride(material MaterialClass) {
 	ptrcallVoidOfObject(&mbGeometryInstanceSetMaterialOverride, o.ptr(), ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }

@@ -68,129 +68,163 @@ var (
 // Bake calls the engine's GIProbe.bake.
 func (o *GIProbe) Bake(fromNode NodeClass, createVisualDebug bool) {
 	ptrcallVoidOfObjectBool(&mbGIProbeBake, o.ptr(), ptrOf(fromNode), createVisualDebug)
+	keepAlive(o)
+	keepAlive(fromNode)
 }
 
 // DebugBake calls the engine's GIProbe.debug_bake.
 func (o *GIProbe) DebugBake() {
 	ptrcallVoid(&mbGIProbeDebugBake, o.ptr())
+	keepAlive(o)
 }
 
 // GetBias calls the engine's GIProbe.get_bias.
 // It reads the property bias.
 func (o *GIProbe) GetBias() float64 {
-	return ptrcallFloat(&mbGIProbeGetBias, o.ptr())
+	r := ptrcallFloat(&mbGIProbeGetBias, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDynamicRange calls the engine's GIProbe.get_dynamic_range.
 // It reads the property dynamic_range.
 func (o *GIProbe) GetDynamicRange() int64 {
-	return ptrcallInt(&mbGIProbeGetDynamicRange, o.ptr())
+	r := ptrcallInt(&mbGIProbeGetDynamicRange, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEnergy calls the engine's GIProbe.get_energy.
 // It reads the property energy.
 func (o *GIProbe) GetEnergy() float64 {
-	return ptrcallFloat(&mbGIProbeGetEnergy, o.ptr())
+	r := ptrcallFloat(&mbGIProbeGetEnergy, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetExtents calls the engine's GIProbe.get_extents.
 // It reads the property extents.
 func (o *GIProbe) GetExtents() gdnative.Vector3 {
-	return ptrcallVector3(&mbGIProbeGetExtents, o.ptr())
+	r := ptrcallVector3(&mbGIProbeGetExtents, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNormalBias calls the engine's GIProbe.get_normal_bias.
 // It reads the property normal_bias.
 func (o *GIProbe) GetNormalBias() float64 {
-	return ptrcallFloat(&mbGIProbeGetNormalBias, o.ptr())
+	r := ptrcallFloat(&mbGIProbeGetNormalBias, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProbeData calls the engine's GIProbe.get_probe_data.
 // It reads the property data.
 func (o *GIProbe) GetProbeData() *GIProbeData {
-	return wrapReference[GIProbeData](ptrcallObject(&mbGIProbeGetProbeData, o.ptr()))
+	r := wrapReference[GIProbeData](ptrcallObject(&mbGIProbeGetProbeData, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPropagation calls the engine's GIProbe.get_propagation.
 // It reads the property propagation.
 func (o *GIProbe) GetPropagation() float64 {
-	return ptrcallFloat(&mbGIProbeGetPropagation, o.ptr())
+	r := ptrcallFloat(&mbGIProbeGetPropagation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSubdiv calls the engine's GIProbe.get_subdiv.
 // It reads the property subdiv.
 func (o *GIProbe) GetSubdiv() GIProbeSubdiv {
-	return GIProbeSubdiv(ptrcallEnum(&mbGIProbeGetSubdiv, o.ptr()))
+	r := GIProbeSubdiv(ptrcallEnum(&mbGIProbeGetSubdiv, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsCompressed calls the engine's GIProbe.is_compressed.
 // It reads the property compress.
 func (o *GIProbe) IsCompressed() bool {
-	return ptrcallBool(&mbGIProbeIsCompressed, o.ptr())
+	r := ptrcallBool(&mbGIProbeIsCompressed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsInterior calls the engine's GIProbe.is_interior.
 // It reads the property interior.
 func (o *GIProbe) IsInterior() bool {
-	return ptrcallBool(&mbGIProbeIsInterior, o.ptr())
+	r := ptrcallBool(&mbGIProbeIsInterior, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBias calls the engine's GIProbe.set_bias.
 // It sets the property bias.
 func (o *GIProbe) SetBias(max float64) {
 	ptrcallVoidOfFloat(&mbGIProbeSetBias, o.ptr(), max)
+	keepAlive(o)
 }
 
 // SetCompress calls the engine's GIProbe.set_compress.
 // It sets the property compress.
 func (o *GIProbe) SetCompress(enable bool) {
 	ptrcallVoidOfBool(&mbGIProbeSetCompress, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetDynamicRange calls the engine's GIProbe.set_dynamic_range.
 // It sets the property dynamic_range.
 func (o *GIProbe) SetDynamicRange(max int64) {
 	ptrcallVoidOfInt(&mbGIProbeSetDynamicRange, o.ptr(), max)
+	keepAlive(o)
 }
 
 // SetEnergy calls the engine's GIProbe.set_energy.
 // It sets the property energy.
 func (o *GIProbe) SetEnergy(max float64) {
 	ptrcallVoidOfFloat(&mbGIProbeSetEnergy, o.ptr(), max)
+	keepAlive(o)
 }
 
 // SetExtents calls the engine's GIProbe.set_extents.
 // It sets the property extents.
 func (o *GIProbe) SetExtents(extents gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbGIProbeSetExtents, o.ptr(), extents)
+	keepAlive(o)
 }
 
 // SetInterior calls the engine's GIProbe.set_interior.
 // It sets the property interior.
 func (o *GIProbe) SetInterior(enable bool) {
 	ptrcallVoidOfBool(&mbGIProbeSetInterior, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetNormalBias calls the engine's GIProbe.set_normal_bias.
 // It sets the property normal_bias.
 func (o *GIProbe) SetNormalBias(max float64) {
 	ptrcallVoidOfFloat(&mbGIProbeSetNormalBias, o.ptr(), max)
+	keepAlive(o)
 }
 
 // SetProbeData calls the engine's GIProbe.set_probe_data.
 // It sets the property data.
 func (o *GIProbe) SetProbeData(data GIProbeDataClass) {
 	ptrcallVoidOfObject(&mbGIProbeSetProbeData, o.ptr(), ptrOf(data))
+	keepAlive(o)
+	keepAlive(data)
 }
 
 // SetPropagation calls the engine's GIProbe.set_propagation.
 // It sets the property propagation.
 func (o *GIProbe) SetPropagation(max float64) {
 	ptrcallVoidOfFloat(&mbGIProbeSetPropagation, o.ptr(), max)
+	keepAlive(o)
 }
 
 // SetSubdiv calls the engine's GIProbe.set_subdiv.
 // It sets the property subdiv.
 func (o *GIProbe) SetSubdiv(subdiv int64) {
 	ptrcallVoidOfInt(&mbGIProbeSetSubdiv, o.ptr(), subdiv)
+	keepAlive(o)
 }

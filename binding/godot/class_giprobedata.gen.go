@@ -58,131 +58,164 @@ var (
 // GetBias calls the engine's GIProbeData.get_bias.
 // It reads the property bias.
 func (o *GIProbeData) GetBias() float64 {
-	return ptrcallFloat(&mbGIProbeDataGetBias, o.ptr())
+	r := ptrcallFloat(&mbGIProbeDataGetBias, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBounds calls the engine's GIProbeData.get_bounds.
 // It reads the property bounds.
 func (o *GIProbeData) GetBounds() gdnative.Aabb {
-	return ptrcallAabb(&mbGIProbeDataGetBounds, o.ptr())
+	r := ptrcallAabb(&mbGIProbeDataGetBounds, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCellSize calls the engine's GIProbeData.get_cell_size.
 // It reads the property cell_size.
 func (o *GIProbeData) GetCellSize() float64 {
-	return ptrcallFloat(&mbGIProbeDataGetCellSize, o.ptr())
+	r := ptrcallFloat(&mbGIProbeDataGetCellSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDynamicData calls the engine's GIProbeData.get_dynamic_data.
 // It reads the property dynamic_data.
 func (o *GIProbeData) GetDynamicData() gdnative.PoolIntArray {
-	return ptrcallPoolIntArray(&mbGIProbeDataGetDynamicData, o.ptr())
+	r := ptrcallPoolIntArray(&mbGIProbeDataGetDynamicData, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDynamicRange calls the engine's GIProbeData.get_dynamic_range.
 // It reads the property dynamic_range.
 func (o *GIProbeData) GetDynamicRange() int64 {
-	return ptrcallInt(&mbGIProbeDataGetDynamicRange, o.ptr())
+	r := ptrcallInt(&mbGIProbeDataGetDynamicRange, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEnergy calls the engine's GIProbeData.get_energy.
 // It reads the property energy.
 func (o *GIProbeData) GetEnergy() float64 {
-	return ptrcallFloat(&mbGIProbeDataGetEnergy, o.ptr())
+	r := ptrcallFloat(&mbGIProbeDataGetEnergy, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNormalBias calls the engine's GIProbeData.get_normal_bias.
 // It reads the property normal_bias.
 func (o *GIProbeData) GetNormalBias() float64 {
-	return ptrcallFloat(&mbGIProbeDataGetNormalBias, o.ptr())
+	r := ptrcallFloat(&mbGIProbeDataGetNormalBias, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPropagation calls the engine's GIProbeData.get_propagation.
 // It reads the property propagation.
 func (o *GIProbeData) GetPropagation() float64 {
-	return ptrcallFloat(&mbGIProbeDataGetPropagation, o.ptr())
+	r := ptrcallFloat(&mbGIProbeDataGetPropagation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetToCellXform calls the engine's GIProbeData.get_to_cell_xform.
 // It reads the property to_cell_xform.
 func (o *GIProbeData) GetToCellXform() gdnative.Transform {
-	return ptrcallTransform(&mbGIProbeDataGetToCellXform, o.ptr())
+	r := ptrcallTransform(&mbGIProbeDataGetToCellXform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCompressed calls the engine's GIProbeData.is_compressed.
 // It reads the property compress.
 func (o *GIProbeData) IsCompressed() bool {
-	return ptrcallBool(&mbGIProbeDataIsCompressed, o.ptr())
+	r := ptrcallBool(&mbGIProbeDataIsCompressed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsInterior calls the engine's GIProbeData.is_interior.
 // It reads the property interior.
 func (o *GIProbeData) IsInterior() bool {
-	return ptrcallBool(&mbGIProbeDataIsInterior, o.ptr())
+	r := ptrcallBool(&mbGIProbeDataIsInterior, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBias calls the engine's GIProbeData.set_bias.
 // It sets the property bias.
 func (o *GIProbeData) SetBias(bias float64) {
 	ptrcallVoidOfFloat(&mbGIProbeDataSetBias, o.ptr(), bias)
+	keepAlive(o)
 }
 
 // SetBounds calls the engine's GIProbeData.set_bounds.
 // It sets the property bounds.
 func (o *GIProbeData) SetBounds(bounds gdnative.Aabb) {
 	ptrcallVoidOfAabb(&mbGIProbeDataSetBounds, o.ptr(), bounds)
+	keepAlive(o)
 }
 
 // SetCellSize calls the engine's GIProbeData.set_cell_size.
 // It sets the property cell_size.
 func (o *GIProbeData) SetCellSize(cellSize float64) {
 	ptrcallVoidOfFloat(&mbGIProbeDataSetCellSize, o.ptr(), cellSize)
+	keepAlive(o)
 }
 
 // SetCompress calls the engine's GIProbeData.set_compress.
 // It sets the property compress.
 func (o *GIProbeData) SetCompress(compress bool) {
 	ptrcallVoidOfBool(&mbGIProbeDataSetCompress, o.ptr(), compress)
+	keepAlive(o)
 }
 
 // SetDynamicData calls the engine's GIProbeData.set_dynamic_data.
 // It sets the property dynamic_data.
 func (o *GIProbeData) SetDynamicData(dynamicData gdnative.PoolIntArray) {
 	ptrcallVoidOfPoolIntArray(&mbGIProbeDataSetDynamicData, o.ptr(), dynamicData)
+	keepAlive(o)
 }
 
 // SetDynamicRange calls the engine's GIProbeData.set_dynamic_range.
 // It sets the property dynamic_range.
 func (o *GIProbeData) SetDynamicRange(dynamicRange int64) {
 	ptrcallVoidOfInt(&mbGIProbeDataSetDynamicRange, o.ptr(), dynamicRange)
+	keepAlive(o)
 }
 
 // SetEnergy calls the engine's GIProbeData.set_energy.
 // It sets the property energy.
 func (o *GIProbeData) SetEnergy(energy float64) {
 	ptrcallVoidOfFloat(&mbGIProbeDataSetEnergy, o.ptr(), energy)
+	keepAlive(o)
 }
 
 // SetInterior calls the engine's GIProbeData.set_interior.
 // It sets the property interior.
 func (o *GIProbeData) SetInterior(interior bool) {
 	ptrcallVoidOfBool(&mbGIProbeDataSetInterior, o.ptr(), interior)
+	keepAlive(o)
 }
 
 // SetNormalBias calls the engine's GIProbeData.set_normal_bias.
 // It sets the property normal_bias.
 func (o *GIProbeData) SetNormalBias(bias float64) {
 	ptrcallVoidOfFloat(&mbGIProbeDataSetNormalBias, o.ptr(), bias)
+	keepAlive(o)
 }
 
 // SetPropagation calls the engine's GIProbeData.set_propagation.
 // It sets the property propagation.
 func (o *GIProbeData) SetPropagation(propagation float64) {
 	ptrcallVoidOfFloat(&mbGIProbeDataSetPropagation, o.ptr(), propagation)
+	keepAlive(o)
 }
 
 // SetToCellXform calls the engine's GIProbeData.set_to_cell_xform.
 // It sets the property to_cell_xform.
 func (o *GIProbeData) SetToCellXform(toCellXform gdnative.Transform) {
 	ptrcallVoidOfTransform(&mbGIProbeDataSetToCellXform, o.ptr(), toCellXform)
+	keepAlive(o)
 }

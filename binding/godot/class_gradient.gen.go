@@ -48,63 +48,81 @@ var (
 // AddPoint calls the engine's Gradient.add_point.
 func (o *Gradient) AddPoint(offset float64, color gdnative.Color) {
 	ptrcallVoidOfFloatColor(&mbGradientAddPoint, o.ptr(), offset, color)
+	keepAlive(o)
 }
 
 // GetColor calls the engine's Gradient.get_color.
 func (o *Gradient) GetColor(point int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbGradientGetColor, o.ptr(), point)
+	r := ptrcallColorOfInt(&mbGradientGetColor, o.ptr(), point)
+	keepAlive(o)
+	return r
 }
 
 // GetColors calls the engine's Gradient.get_colors.
 // It reads the property colors.
 func (o *Gradient) GetColors() gdnative.PoolColorArray {
-	return ptrcallPoolColorArray(&mbGradientGetColors, o.ptr())
+	r := ptrcallPoolColorArray(&mbGradientGetColors, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOffset calls the engine's Gradient.get_offset.
 func (o *Gradient) GetOffset(point int64) float64 {
-	return ptrcallFloatOfInt(&mbGradientGetOffset, o.ptr(), point)
+	r := ptrcallFloatOfInt(&mbGradientGetOffset, o.ptr(), point)
+	keepAlive(o)
+	return r
 }
 
 // GetOffsets calls the engine's Gradient.get_offsets.
 // It reads the property offsets.
 func (o *Gradient) GetOffsets() gdnative.PoolRealArray {
-	return ptrcallPoolRealArray(&mbGradientGetOffsets, o.ptr())
+	r := ptrcallPoolRealArray(&mbGradientGetOffsets, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPointCount calls the engine's Gradient.get_point_count.
 func (o *Gradient) GetPointCount() int64 {
-	return ptrcallInt(&mbGradientGetPointCount, o.ptr())
+	r := ptrcallInt(&mbGradientGetPointCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Interpolate calls the engine's Gradient.interpolate.
 func (o *Gradient) Interpolate(offset float64) gdnative.Color {
-	return ptrcallColorOfFloat(&mbGradientInterpolate, o.ptr(), offset)
+	r := ptrcallColorOfFloat(&mbGradientInterpolate, o.ptr(), offset)
+	keepAlive(o)
+	return r
 }
 
 // RemovePoint calls the engine's Gradient.remove_point.
 func (o *Gradient) RemovePoint(offset int64) {
 	ptrcallVoidOfInt(&mbGradientRemovePoint, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetColor calls the engine's Gradient.set_color.
 func (o *Gradient) SetColor(point int64, color gdnative.Color) {
 	ptrcallVoidOfIntColor(&mbGradientSetColor, o.ptr(), point, color)
+	keepAlive(o)
 }
 
 // SetColors calls the engine's Gradient.set_colors.
 // It sets the property colors.
 func (o *Gradient) SetColors(colors gdnative.PoolColorArray) {
 	ptrcallVoidOfPoolColorArray(&mbGradientSetColors, o.ptr(), colors)
+	keepAlive(o)
 }
 
 // SetOffset calls the engine's Gradient.set_offset.
 func (o *Gradient) SetOffset(point int64, offset float64) {
 	ptrcallVoidOfIntFloat(&mbGradientSetOffset, o.ptr(), point, offset)
+	keepAlive(o)
 }
 
 // SetOffsets calls the engine's Gradient.set_offsets.
 // It sets the property offsets.
 func (o *Gradient) SetOffsets(offsets gdnative.PoolRealArray) {
 	ptrcallVoidOfPoolRealArray(&mbGradientSetOffsets, o.ptr(), offsets)
+	keepAlive(o)
 }

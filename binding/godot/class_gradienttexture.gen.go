@@ -37,17 +37,22 @@ var (
 // GetGradient calls the engine's GradientTexture.get_gradient.
 // It reads the property gradient.
 func (o *GradientTexture) GetGradient() *Gradient {
-	return wrapReference[Gradient](ptrcallObject(&mbGradientTextureGetGradient, o.ptr()))
+	r := wrapReference[Gradient](ptrcallObject(&mbGradientTextureGetGradient, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetGradient calls the engine's GradientTexture.set_gradient.
 // It sets the property gradient.
 func (o *GradientTexture) SetGradient(gradient GradientClass) {
 	ptrcallVoidOfObject(&mbGradientTextureSetGradient, o.ptr(), ptrOf(gradient))
+	keepAlive(o)
+	keepAlive(gradient)
 }
 
 // SetWidth calls the engine's GradientTexture.set_width.
 // It sets the property width.
 func (o *GradientTexture) SetWidth(width int64) {
 	ptrcallVoidOfInt(&mbGradientTextureSetWidth, o.ptr(), width)
+	keepAlive(o)
 }

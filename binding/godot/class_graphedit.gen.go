@@ -77,134 +77,170 @@ var (
 // AddValidConnectionType calls the engine's GraphEdit.add_valid_connection_type.
 func (o *GraphEdit) AddValidConnectionType(fromType int64, toType int64) {
 	ptrcallVoidOfIntInt(&mbGraphEditAddValidConnectionType, o.ptr(), fromType, toType)
+	keepAlive(o)
 }
 
 // AddValidLeftDisconnectType calls the engine's GraphEdit.add_valid_left_disconnect_type.
 func (o *GraphEdit) AddValidLeftDisconnectType(type_ int64) {
 	ptrcallVoidOfInt(&mbGraphEditAddValidLeftDisconnectType, o.ptr(), type_)
+	keepAlive(o)
 }
 
 // AddValidRightDisconnectType calls the engine's GraphEdit.add_valid_right_disconnect_type.
 func (o *GraphEdit) AddValidRightDisconnectType(type_ int64) {
 	ptrcallVoidOfInt(&mbGraphEditAddValidRightDisconnectType, o.ptr(), type_)
+	keepAlive(o)
 }
 
 // ClearConnections calls the engine's GraphEdit.clear_connections.
 func (o *GraphEdit) ClearConnections() {
 	ptrcallVoid(&mbGraphEditClearConnections, o.ptr())
+	keepAlive(o)
 }
 
 // ConnectNode calls the engine's GraphEdit.connect_node.
 func (o *GraphEdit) ConnectNode(from string, fromPort int64, to string, toPort int64) Error {
-	return Error(ptrcallEnumOfStringIntStringInt(&mbGraphEditConnectNode, o.ptr(), from, fromPort, to, toPort))
+	r := Error(ptrcallEnumOfStringIntStringInt(&mbGraphEditConnectNode, o.ptr(), from, fromPort, to, toPort))
+	keepAlive(o)
+	return r
 }
 
 // DisconnectNode calls the engine's GraphEdit.disconnect_node.
 func (o *GraphEdit) DisconnectNode(from string, fromPort int64, to string, toPort int64) {
 	ptrcallVoidOfStringIntStringInt(&mbGraphEditDisconnectNode, o.ptr(), from, fromPort, to, toPort)
+	keepAlive(o)
 }
 
 // GetConnectionList calls the engine's GraphEdit.get_connection_list.
 func (o *GraphEdit) GetConnectionList() gdnative.Array {
-	return ptrcallArray(&mbGraphEditGetConnectionList, o.ptr())
+	r := ptrcallArray(&mbGraphEditGetConnectionList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScrollOfs calls the engine's GraphEdit.get_scroll_ofs.
 // It reads the property scroll_offset.
 func (o *GraphEdit) GetScrollOfs() gdnative.Vector2 {
-	return ptrcallVector2(&mbGraphEditGetScrollOfs, o.ptr())
+	r := ptrcallVector2(&mbGraphEditGetScrollOfs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSnap calls the engine's GraphEdit.get_snap.
 // It reads the property snap_distance.
 func (o *GraphEdit) GetSnap() int64 {
-	return ptrcallInt(&mbGraphEditGetSnap, o.ptr())
+	r := ptrcallInt(&mbGraphEditGetSnap, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetZoom calls the engine's GraphEdit.get_zoom.
 // It reads the property zoom.
 func (o *GraphEdit) GetZoom() float64 {
-	return ptrcallFloat(&mbGraphEditGetZoom, o.ptr())
+	r := ptrcallFloat(&mbGraphEditGetZoom, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetZoomHbox calls the engine's GraphEdit.get_zoom_hbox.
 func (o *GraphEdit) GetZoomHbox() *HBoxContainer {
-	return wrapObject[HBoxContainer](ptrcallObject(&mbGraphEditGetZoomHbox, o.ptr()))
+	r := wrapObject[HBoxContainer](ptrcallObject(&mbGraphEditGetZoomHbox, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsNodeConnected calls the engine's GraphEdit.is_node_connected.
 func (o *GraphEdit) IsNodeConnected(from string, fromPort int64, to string, toPort int64) bool {
-	return ptrcallBoolOfStringIntStringInt(&mbGraphEditIsNodeConnected, o.ptr(), from, fromPort, to, toPort)
+	r := ptrcallBoolOfStringIntStringInt(&mbGraphEditIsNodeConnected, o.ptr(), from, fromPort, to, toPort)
+	keepAlive(o)
+	return r
 }
 
 // IsRightDisconnectsEnabled calls the engine's GraphEdit.is_right_disconnects_enabled.
 // It reads the property right_disconnects.
 func (o *GraphEdit) IsRightDisconnectsEnabled() bool {
-	return ptrcallBool(&mbGraphEditIsRightDisconnectsEnabled, o.ptr())
+	r := ptrcallBool(&mbGraphEditIsRightDisconnectsEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsingSnap calls the engine's GraphEdit.is_using_snap.
 // It reads the property use_snap.
 func (o *GraphEdit) IsUsingSnap() bool {
-	return ptrcallBool(&mbGraphEditIsUsingSnap, o.ptr())
+	r := ptrcallBool(&mbGraphEditIsUsingSnap, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsValidConnectionType calls the engine's GraphEdit.is_valid_connection_type.
 func (o *GraphEdit) IsValidConnectionType(fromType int64, toType int64) bool {
-	return ptrcallBoolOfIntInt(&mbGraphEditIsValidConnectionType, o.ptr(), fromType, toType)
+	r := ptrcallBoolOfIntInt(&mbGraphEditIsValidConnectionType, o.ptr(), fromType, toType)
+	keepAlive(o)
+	return r
 }
 
 // RemoveValidConnectionType calls the engine's GraphEdit.remove_valid_connection_type.
 func (o *GraphEdit) RemoveValidConnectionType(fromType int64, toType int64) {
 	ptrcallVoidOfIntInt(&mbGraphEditRemoveValidConnectionType, o.ptr(), fromType, toType)
+	keepAlive(o)
 }
 
 // RemoveValidLeftDisconnectType calls the engine's GraphEdit.remove_valid_left_disconnect_type.
 func (o *GraphEdit) RemoveValidLeftDisconnectType(type_ int64) {
 	ptrcallVoidOfInt(&mbGraphEditRemoveValidLeftDisconnectType, o.ptr(), type_)
+	keepAlive(o)
 }
 
 // RemoveValidRightDisconnectType calls the engine's GraphEdit.remove_valid_right_disconnect_type.
 func (o *GraphEdit) RemoveValidRightDisconnectType(type_ int64) {
 	ptrcallVoidOfInt(&mbGraphEditRemoveValidRightDisconnectType, o.ptr(), type_)
+	keepAlive(o)
 }
 
 // SetConnectionActivity calls the engine's GraphEdit.set_connection_activity.
 func (o *GraphEdit) SetConnectionActivity(from string, fromPort int64, to string, toPort int64, amount float64) {
 	ptrcallVoidOfStringIntStringIntFloat(&mbGraphEditSetConnectionActivity, o.ptr(), from, fromPort, to, toPort, amount)
+	keepAlive(o)
 }
 
 // SetRightDisconnects calls the engine's GraphEdit.set_right_disconnects.
 // It sets the property right_disconnects.
 func (o *GraphEdit) SetRightDisconnects(enable bool) {
 	ptrcallVoidOfBool(&mbGraphEditSetRightDisconnects, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetScrollOfs calls the engine's GraphEdit.set_scroll_ofs.
 // It sets the property scroll_offset.
 func (o *GraphEdit) SetScrollOfs(ofs gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbGraphEditSetScrollOfs, o.ptr(), ofs)
+	keepAlive(o)
 }
 
 // SetSelected calls the engine's GraphEdit.set_selected.
 func (o *GraphEdit) SetSelected(node NodeClass) {
 	ptrcallVoidOfObject(&mbGraphEditSetSelected, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // SetSnap calls the engine's GraphEdit.set_snap.
 // It sets the property snap_distance.
 func (o *GraphEdit) SetSnap(pixels int64) {
 	ptrcallVoidOfInt(&mbGraphEditSetSnap, o.ptr(), pixels)
+	keepAlive(o)
 }
 
 // SetUseSnap calls the engine's GraphEdit.set_use_snap.
 // It sets the property use_snap.
 func (o *GraphEdit) SetUseSnap(enable bool) {
 	ptrcallVoidOfBool(&mbGraphEditSetUseSnap, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetZoom calls the engine's GraphEdit.set_zoom.
 // It sets the property zoom.
 func (o *GraphEdit) SetZoom(pZoom float64) {
 	ptrcallVoidOfFloat(&mbGraphEditSetZoom, o.ptr(), pZoom)
+	keepAlive(o)
 }

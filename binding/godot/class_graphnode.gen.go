@@ -84,168 +84,222 @@ var (
 // ClearAllSlots calls the engine's GraphNode.clear_all_slots.
 func (o *GraphNode) ClearAllSlots() {
 	ptrcallVoid(&mbGraphNodeClearAllSlots, o.ptr())
+	keepAlive(o)
 }
 
 // ClearSlot calls the engine's GraphNode.clear_slot.
 func (o *GraphNode) ClearSlot(idx int64) {
 	ptrcallVoidOfInt(&mbGraphNodeClearSlot, o.ptr(), idx)
+	keepAlive(o)
 }
 
 // GetConnectionInputColor calls the engine's GraphNode.get_connection_input_color.
 func (o *GraphNode) GetConnectionInputColor(idx int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbGraphNodeGetConnectionInputColor, o.ptr(), idx)
+	r := ptrcallColorOfInt(&mbGraphNodeGetConnectionInputColor, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetConnectionInputCount calls the engine's GraphNode.get_connection_input_count.
 func (o *GraphNode) GetConnectionInputCount() int64 {
-	return ptrcallInt(&mbGraphNodeGetConnectionInputCount, o.ptr())
+	r := ptrcallInt(&mbGraphNodeGetConnectionInputCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetConnectionInputPosition calls the engine's GraphNode.get_connection_input_position.
 func (o *GraphNode) GetConnectionInputPosition(idx int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbGraphNodeGetConnectionInputPosition, o.ptr(), idx)
+	r := ptrcallVector2OfInt(&mbGraphNodeGetConnectionInputPosition, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetConnectionInputType calls the engine's GraphNode.get_connection_input_type.
 func (o *GraphNode) GetConnectionInputType(idx int64) int64 {
-	return ptrcallIntOfInt(&mbGraphNodeGetConnectionInputType, o.ptr(), idx)
+	r := ptrcallIntOfInt(&mbGraphNodeGetConnectionInputType, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetConnectionOutputColor calls the engine's GraphNode.get_connection_output_color.
 func (o *GraphNode) GetConnectionOutputColor(idx int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbGraphNodeGetConnectionOutputColor, o.ptr(), idx)
+	r := ptrcallColorOfInt(&mbGraphNodeGetConnectionOutputColor, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetConnectionOutputCount calls the engine's GraphNode.get_connection_output_count.
 func (o *GraphNode) GetConnectionOutputCount() int64 {
-	return ptrcallInt(&mbGraphNodeGetConnectionOutputCount, o.ptr())
+	r := ptrcallInt(&mbGraphNodeGetConnectionOutputCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetConnectionOutputPosition calls the engine's GraphNode.get_connection_output_position.
 func (o *GraphNode) GetConnectionOutputPosition(idx int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbGraphNodeGetConnectionOutputPosition, o.ptr(), idx)
+	r := ptrcallVector2OfInt(&mbGraphNodeGetConnectionOutputPosition, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetConnectionOutputType calls the engine's GraphNode.get_connection_output_type.
 func (o *GraphNode) GetConnectionOutputType(idx int64) int64 {
-	return ptrcallIntOfInt(&mbGraphNodeGetConnectionOutputType, o.ptr(), idx)
+	r := ptrcallIntOfInt(&mbGraphNodeGetConnectionOutputType, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetOffset calls the engine's GraphNode.get_offset.
 // It reads the property offset.
 func (o *GraphNode) GetOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbGraphNodeGetOffset, o.ptr())
+	r := ptrcallVector2(&mbGraphNodeGetOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOverlay calls the engine's GraphNode.get_overlay.
 // It reads the property overlay.
 func (o *GraphNode) GetOverlay() GraphNodeOverlay {
-	return GraphNodeOverlay(ptrcallEnum(&mbGraphNodeGetOverlay, o.ptr()))
+	r := GraphNodeOverlay(ptrcallEnum(&mbGraphNodeGetOverlay, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSlotColorLeft calls the engine's GraphNode.get_slot_color_left.
 func (o *GraphNode) GetSlotColorLeft(idx int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbGraphNodeGetSlotColorLeft, o.ptr(), idx)
+	r := ptrcallColorOfInt(&mbGraphNodeGetSlotColorLeft, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetSlotColorRight calls the engine's GraphNode.get_slot_color_right.
 func (o *GraphNode) GetSlotColorRight(idx int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbGraphNodeGetSlotColorRight, o.ptr(), idx)
+	r := ptrcallColorOfInt(&mbGraphNodeGetSlotColorRight, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetSlotTypeLeft calls the engine's GraphNode.get_slot_type_left.
 func (o *GraphNode) GetSlotTypeLeft(idx int64) int64 {
-	return ptrcallIntOfInt(&mbGraphNodeGetSlotTypeLeft, o.ptr(), idx)
+	r := ptrcallIntOfInt(&mbGraphNodeGetSlotTypeLeft, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetSlotTypeRight calls the engine's GraphNode.get_slot_type_right.
 func (o *GraphNode) GetSlotTypeRight(idx int64) int64 {
-	return ptrcallIntOfInt(&mbGraphNodeGetSlotTypeRight, o.ptr(), idx)
+	r := ptrcallIntOfInt(&mbGraphNodeGetSlotTypeRight, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetTitle calls the engine's GraphNode.get_title.
 // It reads the property title.
 func (o *GraphNode) GetTitle() string {
-	return ptrcallString(&mbGraphNodeGetTitle, o.ptr())
+	r := ptrcallString(&mbGraphNodeGetTitle, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCloseButtonVisible calls the engine's GraphNode.is_close_button_visible.
 // It reads the property show_close.
 func (o *GraphNode) IsCloseButtonVisible() bool {
-	return ptrcallBool(&mbGraphNodeIsCloseButtonVisible, o.ptr())
+	r := ptrcallBool(&mbGraphNodeIsCloseButtonVisible, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsComment calls the engine's GraphNode.is_comment.
 // It reads the property comment.
 func (o *GraphNode) IsComment() bool {
-	return ptrcallBool(&mbGraphNodeIsComment, o.ptr())
+	r := ptrcallBool(&mbGraphNodeIsComment, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsResizable calls the engine's GraphNode.is_resizable.
 // It reads the property resizable.
 func (o *GraphNode) IsResizable() bool {
-	return ptrcallBool(&mbGraphNodeIsResizable, o.ptr())
+	r := ptrcallBool(&mbGraphNodeIsResizable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSelected calls the engine's GraphNode.is_selected.
 // It reads the property selected.
 func (o *GraphNode) IsSelected() bool {
-	return ptrcallBool(&mbGraphNodeIsSelected, o.ptr())
+	r := ptrcallBool(&mbGraphNodeIsSelected, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSlotEnabledLeft calls the engine's GraphNode.is_slot_enabled_left.
 func (o *GraphNode) IsSlotEnabledLeft(idx int64) bool {
-	return ptrcallBoolOfInt(&mbGraphNodeIsSlotEnabledLeft, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbGraphNodeIsSlotEnabledLeft, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // IsSlotEnabledRight calls the engine's GraphNode.is_slot_enabled_right.
 func (o *GraphNode) IsSlotEnabledRight(idx int64) bool {
-	return ptrcallBoolOfInt(&mbGraphNodeIsSlotEnabledRight, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbGraphNodeIsSlotEnabledRight, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // SetComment calls the engine's GraphNode.set_comment.
 // It sets the property comment.
 func (o *GraphNode) SetComment(comment bool) {
 	ptrcallVoidOfBool(&mbGraphNodeSetComment, o.ptr(), comment)
+	keepAlive(o)
 }
 
 // SetOffset calls the engine's GraphNode.set_offset.
 // It sets the property offset.
 func (o *GraphNode) SetOffset(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbGraphNodeSetOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetOverlay calls the engine's GraphNode.set_overlay.
 // It sets the property overlay.
 func (o *GraphNode) SetOverlay(overlay int64) {
 	ptrcallVoidOfInt(&mbGraphNodeSetOverlay, o.ptr(), overlay)
+	keepAlive(o)
 }
 
 // SetResizable calls the engine's GraphNode.set_resizable.
 // It sets the property resizable.
 func (o *GraphNode) SetResizable(resizable bool) {
 	ptrcallVoidOfBool(&mbGraphNodeSetResizable, o.ptr(), resizable)
+	keepAlive(o)
 }
 
 // SetSelected calls the engine's GraphNode.set_selected.
 // It sets the property selected.
 func (o *GraphNode) SetSelected(selected bool) {
 	ptrcallVoidOfBool(&mbGraphNodeSetSelected, o.ptr(), selected)
+	keepAlive(o)
 }
 
 // SetShowCloseButton calls the engine's GraphNode.set_show_close_button.
 // It sets the property show_close.
 func (o *GraphNode) SetShowCloseButton(show bool) {
 	ptrcallVoidOfBool(&mbGraphNodeSetShowCloseButton, o.ptr(), show)
+	keepAlive(o)
 }
 
 // SetSlot calls the engine's GraphNode.set_slot.
 func (o *GraphNode) SetSlot(idx int64, enableLeft bool, typeLeft int64, colorLeft gdnative.Color, enableRight bool, typeRight int64, colorRight gdnative.Color, customLeft TextureClass, customRight TextureClass) {
 	ptrcallVoidOfIntBoolIntColorBoolIntColorObjectObject(&mbGraphNodeSetSlot, o.ptr(), idx, enableLeft, typeLeft, colorLeft, enableRight, typeRight, colorRight, ptrOf(customLeft), ptrOf(customRight))
+	keepAlive(o)
+	keepAlive(customLeft)
+	keepAlive(customRight)
 }
 
 // SetTitle calls the engine's GraphNode.set_title.
 // It sets the property title.
 func (o *GraphNode) SetTitle(title string) {
 	ptrcallVoidOfString(&mbGraphNodeSetTitle, o.ptr(), title)
+	keepAlive(o)
 }

@@ -34,11 +34,14 @@ var (
 // GetColumns calls the engine's GridContainer.get_columns.
 // It reads the property columns.
 func (o *GridContainer) GetColumns() int64 {
-	return ptrcallInt(&mbGridContainerGetColumns, o.ptr())
+	r := ptrcallInt(&mbGridContainerGetColumns, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetColumns calls the engine's GridContainer.set_columns.
 // It sets the property columns.
 func (o *GridContainer) SetColumns(columns int64) {
 	ptrcallVoidOfInt(&mbGridContainerSetColumns, o.ptr(), columns)
+	keepAlive(o)
 }

@@ -80,197 +80,254 @@ var (
 // Clear calls the engine's GridMap.clear.
 func (o *GridMap) Clear() {
 	ptrcallVoid(&mbGridMapClear, o.ptr())
+	keepAlive(o)
 }
 
 // ClearBakedMeshes calls the engine's GridMap.clear_baked_meshes.
 func (o *GridMap) ClearBakedMeshes() {
 	ptrcallVoid(&mbGridMapClearBakedMeshes, o.ptr())
+	keepAlive(o)
 }
 
 // GetBakeMeshInstance calls the engine's GridMap.get_bake_mesh_instance.
 func (o *GridMap) GetBakeMeshInstance(idx int64) gdnative.Rid {
-	return ptrcallRidOfInt(&mbGridMapGetBakeMeshInstance, o.ptr(), idx)
+	r := ptrcallRidOfInt(&mbGridMapGetBakeMeshInstance, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetBakeMeshes calls the engine's GridMap.get_bake_meshes.
 func (o *GridMap) GetBakeMeshes() gdnative.Array {
-	return ptrcallArray(&mbGridMapGetBakeMeshes, o.ptr())
+	r := ptrcallArray(&mbGridMapGetBakeMeshes, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCellItem calls the engine's GridMap.get_cell_item.
 func (o *GridMap) GetCellItem(x int64, y int64, z int64) int64 {
-	return ptrcallIntOfIntIntInt(&mbGridMapGetCellItem, o.ptr(), x, y, z)
+	r := ptrcallIntOfIntIntInt(&mbGridMapGetCellItem, o.ptr(), x, y, z)
+	keepAlive(o)
+	return r
 }
 
 // GetCellItemOrientation calls the engine's GridMap.get_cell_item_orientation.
 func (o *GridMap) GetCellItemOrientation(x int64, y int64, z int64) int64 {
-	return ptrcallIntOfIntIntInt(&mbGridMapGetCellItemOrientation, o.ptr(), x, y, z)
+	r := ptrcallIntOfIntIntInt(&mbGridMapGetCellItemOrientation, o.ptr(), x, y, z)
+	keepAlive(o)
+	return r
 }
 
 // GetCellScale calls the engine's GridMap.get_cell_scale.
 // It reads the property cell_scale.
 func (o *GridMap) GetCellScale() float64 {
-	return ptrcallFloat(&mbGridMapGetCellScale, o.ptr())
+	r := ptrcallFloat(&mbGridMapGetCellScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCellSize calls the engine's GridMap.get_cell_size.
 // It reads the property cell_size.
 func (o *GridMap) GetCellSize() gdnative.Vector3 {
-	return ptrcallVector3(&mbGridMapGetCellSize, o.ptr())
+	r := ptrcallVector3(&mbGridMapGetCellSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCenterX calls the engine's GridMap.get_center_x.
 // It reads the property cell_center_x.
 func (o *GridMap) GetCenterX() bool {
-	return ptrcallBool(&mbGridMapGetCenterX, o.ptr())
+	r := ptrcallBool(&mbGridMapGetCenterX, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCenterY calls the engine's GridMap.get_center_y.
 // It reads the property cell_center_y.
 func (o *GridMap) GetCenterY() bool {
-	return ptrcallBool(&mbGridMapGetCenterY, o.ptr())
+	r := ptrcallBool(&mbGridMapGetCenterY, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCenterZ calls the engine's GridMap.get_center_z.
 // It reads the property cell_center_z.
 func (o *GridMap) GetCenterZ() bool {
-	return ptrcallBool(&mbGridMapGetCenterZ, o.ptr())
+	r := ptrcallBool(&mbGridMapGetCenterZ, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayer calls the engine's GridMap.get_collision_layer.
 // It reads the property collision_layer.
 func (o *GridMap) GetCollisionLayer() int64 {
-	return ptrcallInt(&mbGridMapGetCollisionLayer, o.ptr())
+	r := ptrcallInt(&mbGridMapGetCollisionLayer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayerBit calls the engine's GridMap.get_collision_layer_bit.
 func (o *GridMap) GetCollisionLayerBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbGridMapGetCollisionLayerBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbGridMapGetCollisionLayerBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMask calls the engine's GridMap.get_collision_mask.
 // It reads the property collision_mask.
 func (o *GridMap) GetCollisionMask() int64 {
-	return ptrcallInt(&mbGridMapGetCollisionMask, o.ptr())
+	r := ptrcallInt(&mbGridMapGetCollisionMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMaskBit calls the engine's GridMap.get_collision_mask_bit.
 func (o *GridMap) GetCollisionMaskBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbGridMapGetCollisionMaskBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbGridMapGetCollisionMaskBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetMeshLibrary calls the engine's GridMap.get_mesh_library.
 // It reads the property mesh_library.
 func (o *GridMap) GetMeshLibrary() *MeshLibrary {
-	return wrapReference[MeshLibrary](ptrcallObject(&mbGridMapGetMeshLibrary, o.ptr()))
+	r := wrapReference[MeshLibrary](ptrcallObject(&mbGridMapGetMeshLibrary, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMeshes calls the engine's GridMap.get_meshes.
 func (o *GridMap) GetMeshes() gdnative.Array {
-	return ptrcallArray(&mbGridMapGetMeshes, o.ptr())
+	r := ptrcallArray(&mbGridMapGetMeshes, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOctantSize calls the engine's GridMap.get_octant_size.
 // It reads the property cell_octant_size.
 func (o *GridMap) GetOctantSize() int64 {
-	return ptrcallInt(&mbGridMapGetOctantSize, o.ptr())
+	r := ptrcallInt(&mbGridMapGetOctantSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUsedCells calls the engine's GridMap.get_used_cells.
 func (o *GridMap) GetUsedCells() gdnative.Array {
-	return ptrcallArray(&mbGridMapGetUsedCells, o.ptr())
+	r := ptrcallArray(&mbGridMapGetUsedCells, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MakeBakedMeshes calls the engine's GridMap.make_baked_meshes.
 func (o *GridMap) MakeBakedMeshes(genLightmapUv bool, lightmapUvTexelSize float64) {
 	ptrcallVoidOfBoolFloat(&mbGridMapMakeBakedMeshes, o.ptr(), genLightmapUv, lightmapUvTexelSize)
+	keepAlive(o)
 }
 
 // MapToWorld calls the engine's GridMap.map_to_world.
 func (o *GridMap) MapToWorld(x int64, y int64, z int64) gdnative.Vector3 {
-	return ptrcallVector3OfIntIntInt(&mbGridMapMapToWorld, o.ptr(), x, y, z)
+	r := ptrcallVector3OfIntIntInt(&mbGridMapMapToWorld, o.ptr(), x, y, z)
+	keepAlive(o)
+	return r
 }
 
 // ResourceChanged calls the engine's GridMap.resource_changed.
 func (o *GridMap) ResourceChanged(resource ResourceClass) {
 	ptrcallVoidOfObject(&mbGridMapResourceChanged, o.ptr(), ptrOf(resource))
+	keepAlive(o)
+	keepAlive(resource)
 }
 
 // SetCellItem calls the engine's GridMap.set_cell_item.
 func (o *GridMap) SetCellItem(x int64, y int64, z int64, item int64, orientation int64) {
 	ptrcallVoidOfIntIntIntIntInt(&mbGridMapSetCellItem, o.ptr(), x, y, z, item, orientation)
+	keepAlive(o)
 }
 
 // SetCellScale calls the engine's GridMap.set_cell_scale.
 // It sets the property cell_scale.
 func (o *GridMap) SetCellScale(scale float64) {
 	ptrcallVoidOfFloat(&mbGridMapSetCellScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetCellSize calls the engine's GridMap.set_cell_size.
 // It sets the property cell_size.
 func (o *GridMap) SetCellSize(size gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbGridMapSetCellSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetCenterX calls the engine's GridMap.set_center_x.
 // It sets the property cell_center_x.
 func (o *GridMap) SetCenterX(enable bool) {
 	ptrcallVoidOfBool(&mbGridMapSetCenterX, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCenterY calls the engine's GridMap.set_center_y.
 // It sets the property cell_center_y.
 func (o *GridMap) SetCenterY(enable bool) {
 	ptrcallVoidOfBool(&mbGridMapSetCenterY, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCenterZ calls the engine's GridMap.set_center_z.
 // It sets the property cell_center_z.
 func (o *GridMap) SetCenterZ(enable bool) {
 	ptrcallVoidOfBool(&mbGridMapSetCenterZ, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetClip calls the engine's GridMap.set_clip.
 func (o *GridMap) SetClip(enabled bool, clipabove bool, floor int64, axis int64) {
 	ptrcallVoidOfBoolBoolIntInt(&mbGridMapSetClip, o.ptr(), enabled, clipabove, floor, axis)
+	keepAlive(o)
 }
 
 // SetCollisionLayer calls the engine's GridMap.set_collision_layer.
 // It sets the property collision_layer.
 func (o *GridMap) SetCollisionLayer(layer int64) {
 	ptrcallVoidOfInt(&mbGridMapSetCollisionLayer, o.ptr(), layer)
+	keepAlive(o)
 }
 
 // SetCollisionLayerBit calls the engine's GridMap.set_collision_layer_bit.
 func (o *GridMap) SetCollisionLayerBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbGridMapSetCollisionLayerBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetCollisionMask calls the engine's GridMap.set_collision_mask.
 // It sets the property collision_mask.
 func (o *GridMap) SetCollisionMask(mask int64) {
 	ptrcallVoidOfInt(&mbGridMapSetCollisionMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetCollisionMaskBit calls the engine's GridMap.set_collision_mask_bit.
 func (o *GridMap) SetCollisionMaskBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbGridMapSetCollisionMaskBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetMeshLibrary calls the engine's GridMap.set_mesh_library.
 // It sets the property mesh_library.
 func (o *GridMap) SetMeshLibrary(meshLibrary MeshLibraryClass) {
 	ptrcallVoidOfObject(&mbGridMapSetMeshLibrary, o.ptr(), ptrOf(meshLibrary))
+	keepAlive(o)
+	keepAlive(meshLibrary)
 }
 
 // SetOctantSize calls the engine's GridMap.set_octant_size.
 // It sets the property cell_octant_size.
 func (o *GridMap) SetOctantSize(size int64) {
 	ptrcallVoidOfInt(&mbGridMapSetOctantSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // WorldToMap calls the engine's GridMap.world_to_map.
 func (o *GridMap) WorldToMap(pos gdnative.Vector3) gdnative.Vector3 {
-	return ptrcallVector3OfVector3(&mbGridMapWorldToMap, o.ptr(), pos)
+	r := ptrcallVector3OfVector3(&mbGridMapWorldToMap, o.ptr(), pos)
+	keepAlive(o)
+	return r
 }

@@ -36,23 +36,29 @@ var (
 // GetInitialOffset calls the engine's GrooveJoint2D.get_initial_offset.
 // It reads the property initial_offset.
 func (o *GrooveJoint2D) GetInitialOffset() float64 {
-	return ptrcallFloat(&mbGrooveJoint2DGetInitialOffset, o.ptr())
+	r := ptrcallFloat(&mbGrooveJoint2DGetInitialOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLength calls the engine's GrooveJoint2D.get_length.
 // It reads the property length.
 func (o *GrooveJoint2D) GetLength() float64 {
-	return ptrcallFloat(&mbGrooveJoint2DGetLength, o.ptr())
+	r := ptrcallFloat(&mbGrooveJoint2DGetLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetInitialOffset calls the engine's GrooveJoint2D.set_initial_offset.
 // It sets the property initial_offset.
 func (o *GrooveJoint2D) SetInitialOffset(offset float64) {
 	ptrcallVoidOfFloat(&mbGrooveJoint2DSetInitialOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetLength calls the engine's GrooveJoint2D.set_length.
 // It sets the property length.
 func (o *GrooveJoint2D) SetLength(length float64) {
 	ptrcallVoidOfFloat(&mbGrooveJoint2DSetLength, o.ptr(), length)
+	keepAlive(o)
 }

@@ -48,15 +48,21 @@ var (
 
 // Finish calls the engine's HashingContext.finish.
 func (o *HashingContext) Finish() gdnative.PoolByteArray {
-	return ptrcallPoolByteArray(&mbHashingContextFinish, o.ptr())
+	r := ptrcallPoolByteArray(&mbHashingContextFinish, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Start calls the engine's HashingContext.start.
 func (o *HashingContext) Start(type_ int64) Error {
-	return Error(ptrcallEnumOfInt(&mbHashingContextStart, o.ptr(), type_))
+	r := Error(ptrcallEnumOfInt(&mbHashingContextStart, o.ptr(), type_))
+	keepAlive(o)
+	return r
 }
 
 // Update calls the engine's HashingContext.update.
 func (o *HashingContext) Update(chunk gdnative.PoolByteArray) Error {
-	return Error(ptrcallEnumOfPoolByteArray(&mbHashingContextUpdate, o.ptr(), chunk))
+	r := Error(ptrcallEnumOfPoolByteArray(&mbHashingContextUpdate, o.ptr(), chunk))
+	keepAlive(o)
+	return r
 }

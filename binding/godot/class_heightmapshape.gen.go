@@ -42,35 +42,44 @@ var (
 // GetMapData calls the engine's HeightMapShape.get_map_data.
 // It reads the property map_data.
 func (o *HeightMapShape) GetMapData() gdnative.PoolRealArray {
-	return ptrcallPoolRealArray(&mbHeightMapShapeGetMapData, o.ptr())
+	r := ptrcallPoolRealArray(&mbHeightMapShapeGetMapData, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMapDepth calls the engine's HeightMapShape.get_map_depth.
 // It reads the property map_depth.
 func (o *HeightMapShape) GetMapDepth() int64 {
-	return ptrcallInt(&mbHeightMapShapeGetMapDepth, o.ptr())
+	r := ptrcallInt(&mbHeightMapShapeGetMapDepth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMapWidth calls the engine's HeightMapShape.get_map_width.
 // It reads the property map_width.
 func (o *HeightMapShape) GetMapWidth() int64 {
-	return ptrcallInt(&mbHeightMapShapeGetMapWidth, o.ptr())
+	r := ptrcallInt(&mbHeightMapShapeGetMapWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetMapData calls the engine's HeightMapShape.set_map_data.
 // It sets the property map_data.
 func (o *HeightMapShape) SetMapData(data gdnative.PoolRealArray) {
 	ptrcallVoidOfPoolRealArray(&mbHeightMapShapeSetMapData, o.ptr(), data)
+	keepAlive(o)
 }
 
 // SetMapDepth calls the engine's HeightMapShape.set_map_depth.
 // It sets the property map_depth.
 func (o *HeightMapShape) SetMapDepth(height int64) {
 	ptrcallVoidOfInt(&mbHeightMapShapeSetMapDepth, o.ptr(), height)
+	keepAlive(o)
 }
 
 // SetMapWidth calls the engine's HeightMapShape.set_map_width.
 // It sets the property map_width.
 func (o *HeightMapShape) SetMapWidth(width int64) {
 	ptrcallVoidOfInt(&mbHeightMapShapeSetMapWidth, o.ptr(), width)
+	keepAlive(o)
 }

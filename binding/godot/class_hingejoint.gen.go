@@ -61,20 +61,26 @@ var (
 
 // GetFlag calls the engine's HingeJoint.get_flag.
 func (o *HingeJoint) GetFlag(flag int64) bool {
-	return ptrcallBoolOfInt(&mbHingeJointGetFlag, o.ptr(), flag)
+	r := ptrcallBoolOfInt(&mbHingeJointGetFlag, o.ptr(), flag)
+	keepAlive(o)
+	return r
 }
 
 // GetParam calls the engine's HingeJoint.get_param.
 func (o *HingeJoint) GetParam(param int64) float64 {
-	return ptrcallFloatOfInt(&mbHingeJointGetParam, o.ptr(), param)
+	r := ptrcallFloatOfInt(&mbHingeJointGetParam, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // SetFlag calls the engine's HingeJoint.set_flag.
 func (o *HingeJoint) SetFlag(flag int64, enabled bool) {
 	ptrcallVoidOfIntBool(&mbHingeJointSetFlag, o.ptr(), flag, enabled)
+	keepAlive(o)
 }
 
 // SetParam calls the engine's HingeJoint.set_param.
 func (o *HingeJoint) SetParam(param int64, value float64) {
 	ptrcallVoidOfIntFloat(&mbHingeJointSetParam, o.ptr(), param, value)
+	keepAlive(o)
 }

@@ -158,105 +158,142 @@ var (
 // Close calls the engine's HTTPClient.close.
 func (o *HTTPClient) Close() {
 	ptrcallVoid(&mbHTTPClientClose, o.ptr())
+	keepAlive(o)
 }
 
 // ConnectToHost calls the engine's HTTPClient.connect_to_host.
 func (o *HTTPClient) ConnectToHost(host string, port int64, useSsl bool, verifyHost bool) Error {
-	return Error(ptrcallEnumOfStringIntBoolBool(&mbHTTPClientConnectToHost, o.ptr(), host, port, useSsl, verifyHost))
+	r := Error(ptrcallEnumOfStringIntBoolBool(&mbHTTPClientConnectToHost, o.ptr(), host, port, useSsl, verifyHost))
+	keepAlive(o)
+	return r
 }
 
 // GetConnection calls the engine's HTTPClient.get_connection.
 // It reads the property connection.
 func (o *HTTPClient) GetConnection() *StreamPeer {
-	return wrapReference[StreamPeer](ptrcallObject(&mbHTTPClientGetConnection, o.ptr()))
+	r := wrapReference[StreamPeer](ptrcallObject(&mbHTTPClientGetConnection, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetReadChunkSize calls the engine's HTTPClient.get_read_chunk_size.
 // It reads the property read_chunk_size.
 func (o *HTTPClient) GetReadChunkSize() int64 {
-	return ptrcallInt(&mbHTTPClientGetReadChunkSize, o.ptr())
+	r := ptrcallInt(&mbHTTPClientGetReadChunkSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetResponseBodyLength calls the engine's HTTPClient.get_response_body_length.
 func (o *HTTPClient) GetResponseBodyLength() int64 {
-	return ptrcallInt(&mbHTTPClientGetResponseBodyLength, o.ptr())
+	r := ptrcallInt(&mbHTTPClientGetResponseBodyLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetResponseCode calls the engine's HTTPClient.get_response_code.
 func (o *HTTPClient) GetResponseCode() int64 {
-	return ptrcallInt(&mbHTTPClientGetResponseCode, o.ptr())
+	r := ptrcallInt(&mbHTTPClientGetResponseCode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetResponseHeaders calls the engine's HTTPClient.get_response_headers.
 func (o *HTTPClient) GetResponseHeaders() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbHTTPClientGetResponseHeaders, o.ptr())
+	r := ptrcallPoolStringArray(&mbHTTPClientGetResponseHeaders, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetResponseHeadersAsDictionary calls the engine's HTTPClient.get_response_headers_as_dictionary.
 func (o *HTTPClient) GetResponseHeadersAsDictionary() gdnative.Dictionary {
-	return ptrcallDictionary(&mbHTTPClientGetResponseHeadersAsDictionary, o.ptr())
+	r := ptrcallDictionary(&mbHTTPClientGetResponseHeadersAsDictionary, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStatus calls the engine's HTTPClient.get_status.
 func (o *HTTPClient) GetStatus() HTTPClientStatus {
-	return HTTPClientStatus(ptrcallEnum(&mbHTTPClientGetStatus, o.ptr()))
+	r := HTTPClientStatus(ptrcallEnum(&mbHTTPClientGetStatus, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // HasResponse calls the engine's HTTPClient.has_response.
 func (o *HTTPClient) HasResponse() bool {
-	return ptrcallBool(&mbHTTPClientHasResponse, o.ptr())
+	r := ptrcallBool(&mbHTTPClientHasResponse, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsBlockingModeEnabled calls the engine's HTTPClient.is_blocking_mode_enabled.
 // It reads the property blocking_mode_enabled.
 func (o *HTTPClient) IsBlockingModeEnabled() bool {
-	return ptrcallBool(&mbHTTPClientIsBlockingModeEnabled, o.ptr())
+	r := ptrcallBool(&mbHTTPClientIsBlockingModeEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsResponseChunked calls the engine's HTTPClient.is_response_chunked.
 func (o *HTTPClient) IsResponseChunked() bool {
-	return ptrcallBool(&mbHTTPClientIsResponseChunked, o.ptr())
+	r := ptrcallBool(&mbHTTPClientIsResponseChunked, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Poll calls the engine's HTTPClient.poll.
 func (o *HTTPClient) Poll() Error {
-	return Error(ptrcallEnum(&mbHTTPClientPoll, o.ptr()))
+	r := Error(ptrcallEnum(&mbHTTPClientPoll, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // QueryStringFromDict calls the engine's HTTPClient.query_string_from_dict.
 func (o *HTTPClient) QueryStringFromDict(fields gdnative.Dictionary) string {
-	return ptrcallStringOfDictionary(&mbHTTPClientQueryStringFromDict, o.ptr(), fields)
+	r := ptrcallStringOfDictionary(&mbHTTPClientQueryStringFromDict, o.ptr(), fields)
+	keepAlive(o)
+	return r
 }
 
 // ReadResponseBodyChunk calls the engine's HTTPClient.read_response_body_chunk.
 func (o *HTTPClient) ReadResponseBodyChunk() gdnative.PoolByteArray {
-	return ptrcallPoolByteArray(&mbHTTPClientReadResponseBodyChunk, o.ptr())
+	r := ptrcallPoolByteArray(&mbHTTPClientReadResponseBodyChunk, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Request calls the engine's HTTPClient.request.
 func (o *HTTPClient) Request(method int64, url string, headers gdnative.PoolStringArray, body string) Error {
-	return Error(ptrcallEnumOfIntStringPoolStringArrayString(&mbHTTPClientRequest, o.ptr(), method, url, headers, body))
+	r := Error(ptrcallEnumOfIntStringPoolStringArrayString(&mbHTTPClientRequest, o.ptr(), method, url, headers, body))
+	keepAlive(o)
+	return r
 }
 
 // RequestRaw calls the engine's HTTPClient.request_raw.
 func (o *HTTPClient) RequestRaw(method int64, url string, headers gdnative.PoolStringArray, body gdnative.PoolByteArray) Error {
-	return Error(ptrcallEnumOfIntStringPoolStringArrayPoolByteArray(&mbHTTPClientRequestRaw, o.ptr(), method, url, headers, body))
+	r := Error(ptrcallEnumOfIntStringPoolStringArrayPoolByteArray(&mbHTTPClientRequestRaw, o.ptr(), method, url, headers, body))
+	keepAlive(o)
+	return r
 }
 
 // SetBlockingMode calls the engine's HTTPClient.set_blocking_mode.
 // It sets the property blocking_mode_enabled.
 func (o *HTTPClient) SetBlockingMode(enabled bool) {
 	ptrcallVoidOfBool(&mbHTTPClientSetBlockingMode, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetConnection calls the engine's HTTPClient.set_connection.
 // It sets the property connection.
 func (o *HTTPClient) SetConnection(connection StreamPeerClass) {
 	ptrcallVoidOfObject(&mbHTTPClientSetConnection, o.ptr(), ptrOf(connection))
+	keepAlive(o)
+	keepAlive(connection)
 }
 
 // SetReadChunkSize calls the engine's HTTPClient.set_read_chunk_size.
 // It sets the property read_chunk_size.
 func (o *HTTPClient) SetReadChunkSize(bytes int64) {
 	ptrcallVoidOfInt(&mbHTTPClientSetReadChunkSize, o.ptr(), bytes)
+	keepAlive(o)
 }

@@ -76,96 +76,123 @@ var (
 // CancelRequest calls the engine's HTTPRequest.cancel_request.
 func (o *HTTPRequest) CancelRequest() {
 	ptrcallVoid(&mbHTTPRequestCancelRequest, o.ptr())
+	keepAlive(o)
 }
 
 // GetBodySize calls the engine's HTTPRequest.get_body_size.
 func (o *HTTPRequest) GetBodySize() int64 {
-	return ptrcallInt(&mbHTTPRequestGetBodySize, o.ptr())
+	r := ptrcallInt(&mbHTTPRequestGetBodySize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBodySizeLimit calls the engine's HTTPRequest.get_body_size_limit.
 // It reads the property body_size_limit.
 func (o *HTTPRequest) GetBodySizeLimit() int64 {
-	return ptrcallInt(&mbHTTPRequestGetBodySizeLimit, o.ptr())
+	r := ptrcallInt(&mbHTTPRequestGetBodySizeLimit, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDownloadChunkSize calls the engine's HTTPRequest.get_download_chunk_size.
 // It reads the property download_chunk_size.
 func (o *HTTPRequest) GetDownloadChunkSize() int64 {
-	return ptrcallInt(&mbHTTPRequestGetDownloadChunkSize, o.ptr())
+	r := ptrcallInt(&mbHTTPRequestGetDownloadChunkSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDownloadFile calls the engine's HTTPRequest.get_download_file.
 // It reads the property download_file.
 func (o *HTTPRequest) GetDownloadFile() string {
-	return ptrcallString(&mbHTTPRequestGetDownloadFile, o.ptr())
+	r := ptrcallString(&mbHTTPRequestGetDownloadFile, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDownloadedBytes calls the engine's HTTPRequest.get_downloaded_bytes.
 func (o *HTTPRequest) GetDownloadedBytes() int64 {
-	return ptrcallInt(&mbHTTPRequestGetDownloadedBytes, o.ptr())
+	r := ptrcallInt(&mbHTTPRequestGetDownloadedBytes, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHttpClientStatus calls the engine's HTTPRequest.get_http_client_status.
 func (o *HTTPRequest) GetHttpClientStatus() HTTPClientStatus {
-	return HTTPClientStatus(ptrcallEnum(&mbHTTPRequestGetHttpClientStatus, o.ptr()))
+	r := HTTPClientStatus(ptrcallEnum(&mbHTTPRequestGetHttpClientStatus, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMaxRedirects calls the engine's HTTPRequest.get_max_redirects.
 // It reads the property max_redirects.
 func (o *HTTPRequest) GetMaxRedirects() int64 {
-	return ptrcallInt(&mbHTTPRequestGetMaxRedirects, o.ptr())
+	r := ptrcallInt(&mbHTTPRequestGetMaxRedirects, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTimeout calls the engine's HTTPRequest.get_timeout.
 // It reads the property timeout.
 func (o *HTTPRequest) GetTimeout() int64 {
-	return ptrcallInt(&mbHTTPRequestGetTimeout, o.ptr())
+	r := ptrcallInt(&mbHTTPRequestGetTimeout, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsingThreads calls the engine's HTTPRequest.is_using_threads.
 // It reads the property use_threads.
 func (o *HTTPRequest) IsUsingThreads() bool {
-	return ptrcallBool(&mbHTTPRequestIsUsingThreads, o.ptr())
+	r := ptrcallBool(&mbHTTPRequestIsUsingThreads, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Request calls the engine's HTTPRequest.request.
 func (o *HTTPRequest) Request(url string, customHeaders gdnative.PoolStringArray, sslValidateDomain bool, method int64, requestData string) Error {
-	return Error(ptrcallEnumOfStringPoolStringArrayBoolIntString(&mbHTTPRequestRequest, o.ptr(), url, customHeaders, sslValidateDomain, method, requestData))
+	r := Error(ptrcallEnumOfStringPoolStringArrayBoolIntString(&mbHTTPRequestRequest, o.ptr(), url, customHeaders, sslValidateDomain, method, requestData))
+	keepAlive(o)
+	return r
 }
 
 // SetBodySizeLimit calls the engine's HTTPRequest.set_body_size_limit.
 // It sets the property body_size_limit.
 func (o *HTTPRequest) SetBodySizeLimit(bytes int64) {
 	ptrcallVoidOfInt(&mbHTTPRequestSetBodySizeLimit, o.ptr(), bytes)
+	keepAlive(o)
 }
 
 // SetDownloadChunkSize calls the engine's HTTPRequest.set_download_chunk_size.
 // It sets the property download_chunk_size.
 func (o *HTTPRequest) SetDownloadChunkSize(arg0 int64) {
 	ptrcallVoidOfInt(&mbHTTPRequestSetDownloadChunkSize, o.ptr(), arg0)
+	keepAlive(o)
 }
 
 // SetDownloadFile calls the engine's HTTPRequest.set_download_file.
 // It sets the property download_file.
 func (o *HTTPRequest) SetDownloadFile(path string) {
 	ptrcallVoidOfString(&mbHTTPRequestSetDownloadFile, o.ptr(), path)
+	keepAlive(o)
 }
 
 // SetMaxRedirects calls the engine's HTTPRequest.set_max_redirects.
 // It sets the property max_redirects.
 func (o *HTTPRequest) SetMaxRedirects(amount int64) {
 	ptrcallVoidOfInt(&mbHTTPRequestSetMaxRedirects, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetTimeout calls the engine's HTTPRequest.set_timeout.
 // It sets the property timeout.
 func (o *HTTPRequest) SetTimeout(timeout int64) {
 	ptrcallVoidOfInt(&mbHTTPRequestSetTimeout, o.ptr(), timeout)
+	keepAlive(o)
 }
 
 // SetUseThreads calls the engine's HTTPRequest.set_use_threads.
 // It sets the property use_threads.
 func (o *HTTPRequest) SetUseThreads(enable bool) {
 	ptrcallVoidOfBool(&mbHTTPRequestSetUseThreads, o.ptr(), enable)
+	keepAlive(o)
 }

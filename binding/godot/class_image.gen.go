@@ -184,264 +184,351 @@ var (
 // BlendRect calls the engine's Image.blend_rect.
 func (o *Image) BlendRect(src ImageClass, srcRect gdnative.Rect2, dst gdnative.Vector2) {
 	ptrcallVoidOfObjectRect2Vector2(&mbImageBlendRect, o.ptr(), ptrOf(src), srcRect, dst)
+	keepAlive(o)
+	keepAlive(src)
 }
 
 // BlendRectMask calls the engine's Image.blend_rect_mask.
 func (o *Image) BlendRectMask(src ImageClass, mask ImageClass, srcRect gdnative.Rect2, dst gdnative.Vector2) {
 	ptrcallVoidOfObjectObjectRect2Vector2(&mbImageBlendRectMask, o.ptr(), ptrOf(src), ptrOf(mask), srcRect, dst)
+	keepAlive(o)
+	keepAlive(src)
+	keepAlive(mask)
 }
 
 // BlitRect calls the engine's Image.blit_rect.
 func (o *Image) BlitRect(src ImageClass, srcRect gdnative.Rect2, dst gdnative.Vector2) {
 	ptrcallVoidOfObjectRect2Vector2(&mbImageBlitRect, o.ptr(), ptrOf(src), srcRect, dst)
+	keepAlive(o)
+	keepAlive(src)
 }
 
 // BlitRectMask calls the engine's Image.blit_rect_mask.
 func (o *Image) BlitRectMask(src ImageClass, mask ImageClass, srcRect gdnative.Rect2, dst gdnative.Vector2) {
 	ptrcallVoidOfObjectObjectRect2Vector2(&mbImageBlitRectMask, o.ptr(), ptrOf(src), ptrOf(mask), srcRect, dst)
+	keepAlive(o)
+	keepAlive(src)
+	keepAlive(mask)
 }
 
 // BumpmapToNormalmap calls the engine's Image.bumpmap_to_normalmap.
 func (o *Image) BumpmapToNormalmap(bumpScale float64) {
 	ptrcallVoidOfFloat(&mbImageBumpmapToNormalmap, o.ptr(), bumpScale)
+	keepAlive(o)
 }
 
 // ClearMipmaps calls the engine's Image.clear_mipmaps.
 func (o *Image) ClearMipmaps() {
 	ptrcallVoid(&mbImageClearMipmaps, o.ptr())
+	keepAlive(o)
 }
 
 // Compress calls the engine's Image.compress.
 func (o *Image) Compress(mode int64, source int64, lossyQuality float64) Error {
-	return Error(ptrcallEnumOfIntIntFloat(&mbImageCompress, o.ptr(), mode, source, lossyQuality))
+	r := Error(ptrcallEnumOfIntIntFloat(&mbImageCompress, o.ptr(), mode, source, lossyQuality))
+	keepAlive(o)
+	return r
 }
 
 // Convert calls the engine's Image.convert.
 func (o *Image) Convert(format int64) {
 	ptrcallVoidOfInt(&mbImageConvert, o.ptr(), format)
+	keepAlive(o)
 }
 
 // CopyFrom calls the engine's Image.copy_from.
 func (o *Image) CopyFrom(src ImageClass) {
 	ptrcallVoidOfObject(&mbImageCopyFrom, o.ptr(), ptrOf(src))
+	keepAlive(o)
+	keepAlive(src)
 }
 
 // Create calls the engine's Image.create.
 func (o *Image) Create(width int64, height int64, useMipmaps bool, format int64) {
 	ptrcallVoidOfIntIntBoolInt(&mbImageCreate, o.ptr(), width, height, useMipmaps, format)
+	keepAlive(o)
 }
 
 // CreateFromData calls the engine's Image.create_from_data.
 func (o *Image) CreateFromData(width int64, height int64, useMipmaps bool, format int64, data gdnative.PoolByteArray) {
 	ptrcallVoidOfIntIntBoolIntPoolByteArray(&mbImageCreateFromData, o.ptr(), width, height, useMipmaps, format, data)
+	keepAlive(o)
 }
 
 // Crop calls the engine's Image.crop.
 func (o *Image) Crop(width int64, height int64) {
 	ptrcallVoidOfIntInt(&mbImageCrop, o.ptr(), width, height)
+	keepAlive(o)
 }
 
 // Decompress calls the engine's Image.decompress.
 func (o *Image) Decompress() Error {
-	return Error(ptrcallEnum(&mbImageDecompress, o.ptr()))
+	r := Error(ptrcallEnum(&mbImageDecompress, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // DetectAlpha calls the engine's Image.detect_alpha.
 func (o *Image) DetectAlpha() ImageAlphaMode {
-	return ImageAlphaMode(ptrcallEnum(&mbImageDetectAlpha, o.ptr()))
+	r := ImageAlphaMode(ptrcallEnum(&mbImageDetectAlpha, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // ExpandX2Hq2x calls the engine's Image.expand_x2_hq2x.
 func (o *Image) ExpandX2Hq2x() {
 	ptrcallVoid(&mbImageExpandX2Hq2x, o.ptr())
+	keepAlive(o)
 }
 
 // Fill calls the engine's Image.fill.
 func (o *Image) Fill(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbImageFill, o.ptr(), color)
+	keepAlive(o)
 }
 
 // FixAlphaEdges calls the engine's Image.fix_alpha_edges.
 func (o *Image) FixAlphaEdges() {
 	ptrcallVoid(&mbImageFixAlphaEdges, o.ptr())
+	keepAlive(o)
 }
 
 // FlipX calls the engine's Image.flip_x.
 func (o *Image) FlipX() {
 	ptrcallVoid(&mbImageFlipX, o.ptr())
+	keepAlive(o)
 }
 
 // FlipY calls the engine's Image.flip_y.
 func (o *Image) FlipY() {
 	ptrcallVoid(&mbImageFlipY, o.ptr())
+	keepAlive(o)
 }
 
 // GenerateMipmaps calls the engine's Image.generate_mipmaps.
 func (o *Image) GenerateMipmaps(renormalize bool) Error {
-	return Error(ptrcallEnumOfBool(&mbImageGenerateMipmaps, o.ptr(), renormalize))
+	r := Error(ptrcallEnumOfBool(&mbImageGenerateMipmaps, o.ptr(), renormalize))
+	keepAlive(o)
+	return r
 }
 
 // GetData calls the engine's Image.get_data.
 func (o *Image) GetData() gdnative.PoolByteArray {
-	return ptrcallPoolByteArray(&mbImageGetData, o.ptr())
+	r := ptrcallPoolByteArray(&mbImageGetData, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFormat calls the engine's Image.get_format.
 func (o *Image) GetFormat() ImageFormat {
-	return ImageFormat(ptrcallEnum(&mbImageGetFormat, o.ptr()))
+	r := ImageFormat(ptrcallEnum(&mbImageGetFormat, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetHeight calls the engine's Image.get_height.
 func (o *Image) GetHeight() int64 {
-	return ptrcallInt(&mbImageGetHeight, o.ptr())
+	r := ptrcallInt(&mbImageGetHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMipmapOffset calls the engine's Image.get_mipmap_offset.
 func (o *Image) GetMipmapOffset(mipmap int64) int64 {
-	return ptrcallIntOfInt(&mbImageGetMipmapOffset, o.ptr(), mipmap)
+	r := ptrcallIntOfInt(&mbImageGetMipmapOffset, o.ptr(), mipmap)
+	keepAlive(o)
+	return r
 }
 
 // GetPixel calls the engine's Image.get_pixel.
 func (o *Image) GetPixel(x int64, y int64) gdnative.Color {
-	return ptrcallColorOfIntInt(&mbImageGetPixel, o.ptr(), x, y)
+	r := ptrcallColorOfIntInt(&mbImageGetPixel, o.ptr(), x, y)
+	keepAlive(o)
+	return r
 }
 
 // GetPixelv calls the engine's Image.get_pixelv.
 func (o *Image) GetPixelv(src gdnative.Vector2) gdnative.Color {
-	return ptrcallColorOfVector2(&mbImageGetPixelv, o.ptr(), src)
+	r := ptrcallColorOfVector2(&mbImageGetPixelv, o.ptr(), src)
+	keepAlive(o)
+	return r
 }
 
 // GetRect calls the engine's Image.get_rect.
 func (o *Image) GetRect(rect gdnative.Rect2) *Image {
-	return wrapReference[Image](ptrcallObjectOfRect2(&mbImageGetRect, o.ptr(), rect))
+	r := wrapReference[Image](ptrcallObjectOfRect2(&mbImageGetRect, o.ptr(), rect))
+	keepAlive(o)
+	return r
 }
 
 // GetSize calls the engine's Image.get_size.
 func (o *Image) GetSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbImageGetSize, o.ptr())
+	r := ptrcallVector2(&mbImageGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUsedRect calls the engine's Image.get_used_rect.
 func (o *Image) GetUsedRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbImageGetUsedRect, o.ptr())
+	r := ptrcallRect2(&mbImageGetUsedRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWidth calls the engine's Image.get_width.
 func (o *Image) GetWidth() int64 {
-	return ptrcallInt(&mbImageGetWidth, o.ptr())
+	r := ptrcallInt(&mbImageGetWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasMipmaps calls the engine's Image.has_mipmaps.
 func (o *Image) HasMipmaps() bool {
-	return ptrcallBool(&mbImageHasMipmaps, o.ptr())
+	r := ptrcallBool(&mbImageHasMipmaps, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCompressed calls the engine's Image.is_compressed.
 func (o *Image) IsCompressed() bool {
-	return ptrcallBool(&mbImageIsCompressed, o.ptr())
+	r := ptrcallBool(&mbImageIsCompressed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEmpty calls the engine's Image.is_empty.
 func (o *Image) IsEmpty() bool {
-	return ptrcallBool(&mbImageIsEmpty, o.ptr())
+	r := ptrcallBool(&mbImageIsEmpty, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsInvisible calls the engine's Image.is_invisible.
 func (o *Image) IsInvisible() bool {
-	return ptrcallBool(&mbImageIsInvisible, o.ptr())
+	r := ptrcallBool(&mbImageIsInvisible, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Load calls the engine's Image.load.
 func (o *Image) Load(path string) Error {
-	return Error(ptrcallEnumOfString(&mbImageLoad, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbImageLoad, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // LoadJpgFromBuffer calls the engine's Image.load_jpg_from_buffer.
 func (o *Image) LoadJpgFromBuffer(buffer gdnative.PoolByteArray) Error {
-	return Error(ptrcallEnumOfPoolByteArray(&mbImageLoadJpgFromBuffer, o.ptr(), buffer))
+	r := Error(ptrcallEnumOfPoolByteArray(&mbImageLoadJpgFromBuffer, o.ptr(), buffer))
+	keepAlive(o)
+	return r
 }
 
 // LoadPngFromBuffer calls the engine's Image.load_png_from_buffer.
 func (o *Image) LoadPngFromBuffer(buffer gdnative.PoolByteArray) Error {
-	return Error(ptrcallEnumOfPoolByteArray(&mbImageLoadPngFromBuffer, o.ptr(), buffer))
+	r := Error(ptrcallEnumOfPoolByteArray(&mbImageLoadPngFromBuffer, o.ptr(), buffer))
+	keepAlive(o)
+	return r
 }
 
 // LoadTgaFromBuffer calls the engine's Image.load_tga_from_buffer.
 func (o *Image) LoadTgaFromBuffer(buffer gdnative.PoolByteArray) Error {
-	return Error(ptrcallEnumOfPoolByteArray(&mbImageLoadTgaFromBuffer, o.ptr(), buffer))
+	r := Error(ptrcallEnumOfPoolByteArray(&mbImageLoadTgaFromBuffer, o.ptr(), buffer))
+	keepAlive(o)
+	return r
 }
 
 // LoadWebpFromBuffer calls the engine's Image.load_webp_from_buffer.
 func (o *Image) LoadWebpFromBuffer(buffer gdnative.PoolByteArray) Error {
-	return Error(ptrcallEnumOfPoolByteArray(&mbImageLoadWebpFromBuffer, o.ptr(), buffer))
+	r := Error(ptrcallEnumOfPoolByteArray(&mbImageLoadWebpFromBuffer, o.ptr(), buffer))
+	keepAlive(o)
+	return r
 }
 
 // Lock calls the engine's Image.lock.
 func (o *Image) Lock() {
 	ptrcallVoid(&mbImageLock, o.ptr())
+	keepAlive(o)
 }
 
 // NormalmapToXy calls the engine's Image.normalmap_to_xy.
 func (o *Image) NormalmapToXy() {
 	ptrcallVoid(&mbImageNormalmapToXy, o.ptr())
+	keepAlive(o)
 }
 
 // PremultiplyAlpha calls the engine's Image.premultiply_alpha.
 func (o *Image) PremultiplyAlpha() {
 	ptrcallVoid(&mbImagePremultiplyAlpha, o.ptr())
+	keepAlive(o)
 }
 
 // Resize calls the engine's Image.resize.
 func (o *Image) Resize(width int64, height int64, interpolation int64) {
 	ptrcallVoidOfIntIntInt(&mbImageResize, o.ptr(), width, height, interpolation)
+	keepAlive(o)
 }
 
 // ResizeToPo2 calls the engine's Image.resize_to_po2.
 func (o *Image) ResizeToPo2(square bool) {
 	ptrcallVoidOfBool(&mbImageResizeToPo2, o.ptr(), square)
+	keepAlive(o)
 }
 
 // RgbeToSrgb calls the engine's Image.rgbe_to_srgb.
 func (o *Image) RgbeToSrgb() *Image {
-	return wrapReference[Image](ptrcallObject(&mbImageRgbeToSrgb, o.ptr()))
+	r := wrapReference[Image](ptrcallObject(&mbImageRgbeToSrgb, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SaveExr calls the engine's Image.save_exr.
 func (o *Image) SaveExr(path string, grayscale bool) Error {
-	return Error(ptrcallEnumOfStringBool(&mbImageSaveExr, o.ptr(), path, grayscale))
+	r := Error(ptrcallEnumOfStringBool(&mbImageSaveExr, o.ptr(), path, grayscale))
+	keepAlive(o)
+	return r
 }
 
 // SavePng calls the engine's Image.save_png.
 func (o *Image) SavePng(path string) Error {
-	return Error(ptrcallEnumOfString(&mbImageSavePng, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbImageSavePng, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // SavePngToBuffer calls the engine's Image.save_png_to_buffer.
 func (o *Image) SavePngToBuffer() gdnative.PoolByteArray {
-	return ptrcallPoolByteArray(&mbImageSavePngToBuffer, o.ptr())
+	r := ptrcallPoolByteArray(&mbImageSavePngToBuffer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetPixel calls the engine's Image.set_pixel.
 func (o *Image) SetPixel(x int64, y int64, color gdnative.Color) {
 	ptrcallVoidOfIntIntColor(&mbImageSetPixel, o.ptr(), x, y, color)
+	keepAlive(o)
 }
 
 // SetPixelv calls the engine's Image.set_pixelv.
 func (o *Image) SetPixelv(dst gdnative.Vector2, color gdnative.Color) {
 	ptrcallVoidOfVector2Color(&mbImageSetPixelv, o.ptr(), dst, color)
+	keepAlive(o)
 }
 
 // ShrinkX2 calls the engine's Image.shrink_x2.
 func (o *Image) ShrinkX2() {
 	ptrcallVoid(&mbImageShrinkX2, o.ptr())
+	keepAlive(o)
 }
 
 // SrgbToLinear calls the engine's Image.srgb_to_linear.
 func (o *Image) SrgbToLinear() {
 	ptrcallVoid(&mbImageSrgbToLinear, o.ptr())
+	keepAlive(o)
 }
 
 // Unlock calls the engine's Image.unlock.
 func (o *Image) Unlock() {
 	ptrcallVoid(&mbImageUnlock, o.ptr())
+	keepAlive(o)
 }

@@ -56,53 +56,69 @@ var (
 // Create calls the engine's ImageTexture.create.
 func (o *ImageTexture) Create(width int64, height int64, format int64, flags int64) {
 	ptrcallVoidOfIntIntIntInt(&mbImageTextureCreate, o.ptr(), width, height, format, flags)
+	keepAlive(o)
 }
 
 // CreateFromImage calls the engine's ImageTexture.create_from_image.
 func (o *ImageTexture) CreateFromImage(image ImageClass, flags int64) {
 	ptrcallVoidOfObjectInt(&mbImageTextureCreateFromImage, o.ptr(), ptrOf(image), flags)
+	keepAlive(o)
+	keepAlive(image)
 }
 
 // GetFormat calls the engine's ImageTexture.get_format.
 func (o *ImageTexture) GetFormat() ImageFormat {
-	return ImageFormat(ptrcallEnum(&mbImageTextureGetFormat, o.ptr()))
+	r := ImageFormat(ptrcallEnum(&mbImageTextureGetFormat, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetLossyStorageQuality calls the engine's ImageTexture.get_lossy_storage_quality.
 // It reads the property lossy_quality.
 func (o *ImageTexture) GetLossyStorageQuality() float64 {
-	return ptrcallFloat(&mbImageTextureGetLossyStorageQuality, o.ptr())
+	r := ptrcallFloat(&mbImageTextureGetLossyStorageQuality, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStorage calls the engine's ImageTexture.get_storage.
 // It reads the property storage.
 func (o *ImageTexture) GetStorage() ImageTextureStorage {
-	return ImageTextureStorage(ptrcallEnum(&mbImageTextureGetStorage, o.ptr()))
+	r := ImageTextureStorage(ptrcallEnum(&mbImageTextureGetStorage, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // Load calls the engine's ImageTexture.load.
 func (o *ImageTexture) Load(path string) Error {
-	return Error(ptrcallEnumOfString(&mbImageTextureLoad, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbImageTextureLoad, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // SetData calls the engine's ImageTexture.set_data.
 func (o *ImageTexture) SetData(image ImageClass) {
 	ptrcallVoidOfObject(&mbImageTextureSetData, o.ptr(), ptrOf(image))
+	keepAlive(o)
+	keepAlive(image)
 }
 
 // SetLossyStorageQuality calls the engine's ImageTexture.set_lossy_storage_quality.
 // It sets the property lossy_quality.
 func (o *ImageTexture) SetLossyStorageQuality(quality float64) {
 	ptrcallVoidOfFloat(&mbImageTextureSetLossyStorageQuality, o.ptr(), quality)
+	keepAlive(o)
 }
 
 // SetSizeOverride calls the engine's ImageTexture.set_size_override.
 func (o *ImageTexture) SetSizeOverride(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbImageTextureSetSizeOverride, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetStorage calls the engine's ImageTexture.set_storage.
 // It sets the property storage.
 func (o *ImageTexture) SetStorage(mode int64) {
 	ptrcallVoidOfInt(&mbImageTextureSetStorage, o.ptr(), mode)
+	keepAlive(o)
 }

@@ -44,49 +44,60 @@ var (
 // AddSphere calls the engine's ImmediateGeometry.add_sphere.
 func (o *ImmediateGeometry) AddSphere(lats int64, lons int64, radius float64, addUv bool) {
 	ptrcallVoidOfIntIntFloatBool(&mbImmediateGeometryAddSphere, o.ptr(), lats, lons, radius, addUv)
+	keepAlive(o)
 }
 
 // AddVertex calls the engine's ImmediateGeometry.add_vertex.
 func (o *ImmediateGeometry) AddVertex(position gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbImmediateGeometryAddVertex, o.ptr(), position)
+	keepAlive(o)
 }
 
 // Begin calls the engine's ImmediateGeometry.begin.
 func (o *ImmediateGeometry) Begin(primitive int64, texture TextureClass) {
 	ptrcallVoidOfIntObject(&mbImmediateGeometryBegin, o.ptr(), primitive, ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // Clear calls the engine's ImmediateGeometry.clear.
 func (o *ImmediateGeometry) Clear() {
 	ptrcallVoid(&mbImmediateGeometryClear, o.ptr())
+	keepAlive(o)
 }
 
 // End calls the engine's ImmediateGeometry.end.
 func (o *ImmediateGeometry) End() {
 	ptrcallVoid(&mbImmediateGeometryEnd, o.ptr())
+	keepAlive(o)
 }
 
 // SetColor calls the engine's ImmediateGeometry.set_color.
 func (o *ImmediateGeometry) SetColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbImmediateGeometrySetColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetNormal calls the engine's ImmediateGeometry.set_normal.
 func (o *ImmediateGeometry) SetNormal(normal gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbImmediateGeometrySetNormal, o.ptr(), normal)
+	keepAlive(o)
 }
 
 // SetTangent calls the engine's ImmediateGeometry.set_tangent.
 func (o *ImmediateGeometry) SetTangent(tangent gdnative.Plane) {
 	ptrcallVoidOfPlane(&mbImmediateGeometrySetTangent, o.ptr(), tangent)
+	keepAlive(o)
 }
 
 // SetUv calls the engine's ImmediateGeometry.set_uv.
 func (o *ImmediateGeometry) SetUv(uv gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbImmediateGeometrySetUv, o.ptr(), uv)
+	keepAlive(o)
 }
 
 // SetUv2 calls the engine's ImmediateGeometry.set_uv2.
 func (o *ImmediateGeometry) SetUv2(uv gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbImmediateGeometrySetUv2, o.ptr(), uv)
+	keepAlive(o)
 }

@@ -113,199 +113,267 @@ var (
 // ActionPress calls the engine's Input.action_press.
 func (o *Input_) ActionPress(action string, strength float64) {
 	ptrcallVoidOfStringFloat(&mbInputActionPress, o.ptr(), action, strength)
+	keepAlive(o)
 }
 
 // ActionRelease calls the engine's Input.action_release.
 func (o *Input_) ActionRelease(action string) {
 	ptrcallVoidOfString(&mbInputActionRelease, o.ptr(), action)
+	keepAlive(o)
 }
 
 // AddJoyMapping calls the engine's Input.add_joy_mapping.
 func (o *Input_) AddJoyMapping(mapping string, updateExisting bool) {
 	ptrcallVoidOfStringBool(&mbInputAddJoyMapping, o.ptr(), mapping, updateExisting)
+	keepAlive(o)
 }
 
 // GetAccelerometer calls the engine's Input.get_accelerometer.
 func (o *Input_) GetAccelerometer() gdnative.Vector3 {
-	return ptrcallVector3(&mbInputGetAccelerometer, o.ptr())
+	r := ptrcallVector3(&mbInputGetAccelerometer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetActionStrength calls the engine's Input.get_action_strength.
 func (o *Input_) GetActionStrength(action string) float64 {
-	return ptrcallFloatOfString(&mbInputGetActionStrength, o.ptr(), action)
+	r := ptrcallFloatOfString(&mbInputGetActionStrength, o.ptr(), action)
+	keepAlive(o)
+	return r
 }
 
 // GetConnectedJoypads calls the engine's Input.get_connected_joypads.
 func (o *Input_) GetConnectedJoypads() gdnative.Array {
-	return ptrcallArray(&mbInputGetConnectedJoypads, o.ptr())
+	r := ptrcallArray(&mbInputGetConnectedJoypads, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentCursorShape calls the engine's Input.get_current_cursor_shape.
 func (o *Input_) GetCurrentCursorShape() InputCursorShape {
-	return InputCursorShape(ptrcallEnum(&mbInputGetCurrentCursorShape, o.ptr()))
+	r := InputCursorShape(ptrcallEnum(&mbInputGetCurrentCursorShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetGravity calls the engine's Input.get_gravity.
 func (o *Input_) GetGravity() gdnative.Vector3 {
-	return ptrcallVector3(&mbInputGetGravity, o.ptr())
+	r := ptrcallVector3(&mbInputGetGravity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGyroscope calls the engine's Input.get_gyroscope.
 func (o *Input_) GetGyroscope() gdnative.Vector3 {
-	return ptrcallVector3(&mbInputGetGyroscope, o.ptr())
+	r := ptrcallVector3(&mbInputGetGyroscope, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetJoyAxis calls the engine's Input.get_joy_axis.
 func (o *Input_) GetJoyAxis(device int64, axis int64) float64 {
-	return ptrcallFloatOfIntInt(&mbInputGetJoyAxis, o.ptr(), device, axis)
+	r := ptrcallFloatOfIntInt(&mbInputGetJoyAxis, o.ptr(), device, axis)
+	keepAlive(o)
+	return r
 }
 
 // GetJoyAxisIndexFromString calls the engine's Input.get_joy_axis_index_from_string.
 func (o *Input_) GetJoyAxisIndexFromString(axis string) int64 {
-	return ptrcallIntOfString(&mbInputGetJoyAxisIndexFromString, o.ptr(), axis)
+	r := ptrcallIntOfString(&mbInputGetJoyAxisIndexFromString, o.ptr(), axis)
+	keepAlive(o)
+	return r
 }
 
 // GetJoyAxisString calls the engine's Input.get_joy_axis_string.
 func (o *Input_) GetJoyAxisString(axisIndex int64) string {
-	return ptrcallStringOfInt(&mbInputGetJoyAxisString, o.ptr(), axisIndex)
+	r := ptrcallStringOfInt(&mbInputGetJoyAxisString, o.ptr(), axisIndex)
+	keepAlive(o)
+	return r
 }
 
 // GetJoyButtonIndexFromString calls the engine's Input.get_joy_button_index_from_string.
 func (o *Input_) GetJoyButtonIndexFromString(button string) int64 {
-	return ptrcallIntOfString(&mbInputGetJoyButtonIndexFromString, o.ptr(), button)
+	r := ptrcallIntOfString(&mbInputGetJoyButtonIndexFromString, o.ptr(), button)
+	keepAlive(o)
+	return r
 }
 
 // GetJoyButtonString calls the engine's Input.get_joy_button_string.
 func (o *Input_) GetJoyButtonString(buttonIndex int64) string {
-	return ptrcallStringOfInt(&mbInputGetJoyButtonString, o.ptr(), buttonIndex)
+	r := ptrcallStringOfInt(&mbInputGetJoyButtonString, o.ptr(), buttonIndex)
+	keepAlive(o)
+	return r
 }
 
 // GetJoyGuid calls the engine's Input.get_joy_guid.
 func (o *Input_) GetJoyGuid(device int64) string {
-	return ptrcallStringOfInt(&mbInputGetJoyGuid, o.ptr(), device)
+	r := ptrcallStringOfInt(&mbInputGetJoyGuid, o.ptr(), device)
+	keepAlive(o)
+	return r
 }
 
 // GetJoyName calls the engine's Input.get_joy_name.
 func (o *Input_) GetJoyName(device int64) string {
-	return ptrcallStringOfInt(&mbInputGetJoyName, o.ptr(), device)
+	r := ptrcallStringOfInt(&mbInputGetJoyName, o.ptr(), device)
+	keepAlive(o)
+	return r
 }
 
 // GetJoyVibrationDuration calls the engine's Input.get_joy_vibration_duration.
 func (o *Input_) GetJoyVibrationDuration(device int64) float64 {
-	return ptrcallFloatOfInt(&mbInputGetJoyVibrationDuration, o.ptr(), device)
+	r := ptrcallFloatOfInt(&mbInputGetJoyVibrationDuration, o.ptr(), device)
+	keepAlive(o)
+	return r
 }
 
 // GetJoyVibrationStrength calls the engine's Input.get_joy_vibration_strength.
 func (o *Input_) GetJoyVibrationStrength(device int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbInputGetJoyVibrationStrength, o.ptr(), device)
+	r := ptrcallVector2OfInt(&mbInputGetJoyVibrationStrength, o.ptr(), device)
+	keepAlive(o)
+	return r
 }
 
 // GetLastMouseSpeed calls the engine's Input.get_last_mouse_speed.
 func (o *Input_) GetLastMouseSpeed() gdnative.Vector2 {
-	return ptrcallVector2(&mbInputGetLastMouseSpeed, o.ptr())
+	r := ptrcallVector2(&mbInputGetLastMouseSpeed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMagnetometer calls the engine's Input.get_magnetometer.
 func (o *Input_) GetMagnetometer() gdnative.Vector3 {
-	return ptrcallVector3(&mbInputGetMagnetometer, o.ptr())
+	r := ptrcallVector3(&mbInputGetMagnetometer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMouseButtonMask calls the engine's Input.get_mouse_button_mask.
 func (o *Input_) GetMouseButtonMask() int64 {
-	return ptrcallInt(&mbInputGetMouseButtonMask, o.ptr())
+	r := ptrcallInt(&mbInputGetMouseButtonMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMouseMode calls the engine's Input.get_mouse_mode.
 func (o *Input_) GetMouseMode() InputMouseMode {
-	return InputMouseMode(ptrcallEnum(&mbInputGetMouseMode, o.ptr()))
+	r := InputMouseMode(ptrcallEnum(&mbInputGetMouseMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsActionJustPressed calls the engine's Input.is_action_just_pressed.
 func (o *Input_) IsActionJustPressed(action string) bool {
-	return ptrcallBoolOfString(&mbInputIsActionJustPressed, o.ptr(), action)
+	r := ptrcallBoolOfString(&mbInputIsActionJustPressed, o.ptr(), action)
+	keepAlive(o)
+	return r
 }
 
 // IsActionJustReleased calls the engine's Input.is_action_just_released.
 func (o *Input_) IsActionJustReleased(action string) bool {
-	return ptrcallBoolOfString(&mbInputIsActionJustReleased, o.ptr(), action)
+	r := ptrcallBoolOfString(&mbInputIsActionJustReleased, o.ptr(), action)
+	keepAlive(o)
+	return r
 }
 
 // IsActionPressed calls the engine's Input.is_action_pressed.
 func (o *Input_) IsActionPressed(action string) bool {
-	return ptrcallBoolOfString(&mbInputIsActionPressed, o.ptr(), action)
+	r := ptrcallBoolOfString(&mbInputIsActionPressed, o.ptr(), action)
+	keepAlive(o)
+	return r
 }
 
 // IsJoyButtonPressed calls the engine's Input.is_joy_button_pressed.
 func (o *Input_) IsJoyButtonPressed(device int64, button int64) bool {
-	return ptrcallBoolOfIntInt(&mbInputIsJoyButtonPressed, o.ptr(), device, button)
+	r := ptrcallBoolOfIntInt(&mbInputIsJoyButtonPressed, o.ptr(), device, button)
+	keepAlive(o)
+	return r
 }
 
 // IsJoyKnown calls the engine's Input.is_joy_known.
 func (o *Input_) IsJoyKnown(device int64) bool {
-	return ptrcallBoolOfInt(&mbInputIsJoyKnown, o.ptr(), device)
+	r := ptrcallBoolOfInt(&mbInputIsJoyKnown, o.ptr(), device)
+	keepAlive(o)
+	return r
 }
 
 // IsKeyPressed calls the engine's Input.is_key_pressed.
 func (o *Input_) IsKeyPressed(scancode int64) bool {
-	return ptrcallBoolOfInt(&mbInputIsKeyPressed, o.ptr(), scancode)
+	r := ptrcallBoolOfInt(&mbInputIsKeyPressed, o.ptr(), scancode)
+	keepAlive(o)
+	return r
 }
 
 // IsMouseButtonPressed calls the engine's Input.is_mouse_button_pressed.
 func (o *Input_) IsMouseButtonPressed(button int64) bool {
-	return ptrcallBoolOfInt(&mbInputIsMouseButtonPressed, o.ptr(), button)
+	r := ptrcallBoolOfInt(&mbInputIsMouseButtonPressed, o.ptr(), button)
+	keepAlive(o)
+	return r
 }
 
 // JoyConnectionChanged calls the engine's Input.joy_connection_changed.
 func (o *Input_) JoyConnectionChanged(device int64, connected bool, name string, guid string) {
 	ptrcallVoidOfIntBoolStringString(&mbInputJoyConnectionChanged, o.ptr(), device, connected, name, guid)
+	keepAlive(o)
 }
 
 // ParseInputEvent calls the engine's Input.parse_input_event.
 func (o *Input_) ParseInputEvent(event InputEventClass) {
 	ptrcallVoidOfObject(&mbInputParseInputEvent, o.ptr(), ptrOf(event))
+	keepAlive(o)
+	keepAlive(event)
 }
 
 // RemoveJoyMapping calls the engine's Input.remove_joy_mapping.
 func (o *Input_) RemoveJoyMapping(guid string) {
 	ptrcallVoidOfString(&mbInputRemoveJoyMapping, o.ptr(), guid)
+	keepAlive(o)
 }
 
 // SetCustomMouseCursor calls the engine's Input.set_custom_mouse_cursor.
 func (o *Input_) SetCustomMouseCursor(image ResourceClass, shape int64, hotspot gdnative.Vector2) {
 	ptrcallVoidOfObjectIntVector2(&mbInputSetCustomMouseCursor, o.ptr(), ptrOf(image), shape, hotspot)
+	keepAlive(o)
+	keepAlive(image)
 }
 
 // SetDefaultCursorShape calls the engine's Input.set_default_cursor_shape.
 func (o *Input_) SetDefaultCursorShape(shape int64) {
 	ptrcallVoidOfInt(&mbInputSetDefaultCursorShape, o.ptr(), shape)
+	keepAlive(o)
 }
 
 // SetMouseMode calls the engine's Input.set_mouse_mode.
 func (o *Input_) SetMouseMode(mode int64) {
 	ptrcallVoidOfInt(&mbInputSetMouseMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetUseAccumulatedInput calls the engine's Input.set_use_accumulated_input.
 func (o *Input_) SetUseAccumulatedInput(enable bool) {
 	ptrcallVoidOfBool(&mbInputSetUseAccumulatedInput, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // StartJoyVibration calls the engine's Input.start_joy_vibration.
 func (o *Input_) StartJoyVibration(device int64, weakMagnitude float64, strongMagnitude float64, duration float64) {
 	ptrcallVoidOfIntFloatFloatFloat(&mbInputStartJoyVibration, o.ptr(), device, weakMagnitude, strongMagnitude, duration)
+	keepAlive(o)
 }
 
 // StopJoyVibration calls the engine's Input.stop_joy_vibration.
 func (o *Input_) StopJoyVibration(device int64) {
 	ptrcallVoidOfInt(&mbInputStopJoyVibration, o.ptr(), device)
+	keepAlive(o)
 }
 
 // VibrateHandheld calls the engine's Input.vibrate_handheld.
 func (o *Input_) VibrateHandheld(durationMs int64) {
 	ptrcallVoidOfInt(&mbInputVibrateHandheld, o.ptr(), durationMs)
+	keepAlive(o)
 }
 
 // WarpMousePosition calls the engine's Input.warp_mouse_position.
 func (o *Input_) WarpMousePosition(to gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbInputWarpMousePosition, o.ptr(), to)
+	keepAlive(o)
 }

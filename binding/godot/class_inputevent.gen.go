@@ -41,67 +41,94 @@ var (
 
 // Accumulate calls the engine's InputEvent.accumulate.
 func (o *InputEvent) Accumulate(withEvent InputEventClass) bool {
-	return ptrcallBoolOfObject(&mbInputEventAccumulate, o.ptr(), ptrOf(withEvent))
+	r := ptrcallBoolOfObject(&mbInputEventAccumulate, o.ptr(), ptrOf(withEvent))
+	keepAlive(o)
+	keepAlive(withEvent)
+	return r
 }
 
 // AsText calls the engine's InputEvent.as_text.
 func (o *InputEvent) AsText() string {
-	return ptrcallString(&mbInputEventAsText, o.ptr())
+	r := ptrcallString(&mbInputEventAsText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetActionStrength calls the engine's InputEvent.get_action_strength.
 func (o *InputEvent) GetActionStrength(action string) float64 {
-	return ptrcallFloatOfString(&mbInputEventGetActionStrength, o.ptr(), action)
+	r := ptrcallFloatOfString(&mbInputEventGetActionStrength, o.ptr(), action)
+	keepAlive(o)
+	return r
 }
 
 // GetDevice calls the engine's InputEvent.get_device.
 // It reads the property device.
 func (o *InputEvent) GetDevice() int64 {
-	return ptrcallInt(&mbInputEventGetDevice, o.ptr())
+	r := ptrcallInt(&mbInputEventGetDevice, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsAction calls the engine's InputEvent.is_action.
 func (o *InputEvent) IsAction(action string) bool {
-	return ptrcallBoolOfString(&mbInputEventIsAction, o.ptr(), action)
+	r := ptrcallBoolOfString(&mbInputEventIsAction, o.ptr(), action)
+	keepAlive(o)
+	return r
 }
 
 // IsActionPressed calls the engine's InputEvent.is_action_pressed.
 func (o *InputEvent) IsActionPressed(action string, allowEcho bool) bool {
-	return ptrcallBoolOfStringBool(&mbInputEventIsActionPressed, o.ptr(), action, allowEcho)
+	r := ptrcallBoolOfStringBool(&mbInputEventIsActionPressed, o.ptr(), action, allowEcho)
+	keepAlive(o)
+	return r
 }
 
 // IsActionReleased calls the engine's InputEvent.is_action_released.
 func (o *InputEvent) IsActionReleased(action string) bool {
-	return ptrcallBoolOfString(&mbInputEventIsActionReleased, o.ptr(), action)
+	r := ptrcallBoolOfString(&mbInputEventIsActionReleased, o.ptr(), action)
+	keepAlive(o)
+	return r
 }
 
 // IsActionType calls the engine's InputEvent.is_action_type.
 func (o *InputEvent) IsActionType() bool {
-	return ptrcallBool(&mbInputEventIsActionType, o.ptr())
+	r := ptrcallBool(&mbInputEventIsActionType, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEcho calls the engine's InputEvent.is_echo.
 func (o *InputEvent) IsEcho() bool {
-	return ptrcallBool(&mbInputEventIsEcho, o.ptr())
+	r := ptrcallBool(&mbInputEventIsEcho, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPressed calls the engine's InputEvent.is_pressed.
 func (o *InputEvent) IsPressed() bool {
-	return ptrcallBool(&mbInputEventIsPressed, o.ptr())
+	r := ptrcallBool(&mbInputEventIsPressed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDevice calls the engine's InputEvent.set_device.
 // It sets the property device.
 func (o *InputEvent) SetDevice(device int64) {
 	ptrcallVoidOfInt(&mbInputEventSetDevice, o.ptr(), device)
+	keepAlive(o)
 }
 
 // ShortcutMatch calls the engine's InputEvent.shortcut_match.
 func (o *InputEvent) ShortcutMatch(event InputEventClass) bool {
-	return ptrcallBoolOfObject(&mbInputEventShortcutMatch, o.ptr(), ptrOf(event))
+	r := ptrcallBoolOfObject(&mbInputEventShortcutMatch, o.ptr(), ptrOf(event))
+	keepAlive(o)
+	keepAlive(event)
+	return r
 }
 
 // XformedBy calls the engine's InputEvent.xformed_by.
 func (o *InputEvent) XformedBy(xform gdnative.Transform2D, localOfs gdnative.Vector2) *InputEvent {
-	return wrapReference[InputEvent](ptrcallObjectOfTransform2DVector2(&mbInputEventXformedBy, o.ptr(), xform, localOfs))
+	r := wrapReference[InputEvent](ptrcallObjectOfTransform2DVector2(&mbInputEventXformedBy, o.ptr(), xform, localOfs))
+	keepAlive(o)
+	return r
 }

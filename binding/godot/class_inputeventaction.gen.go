@@ -39,29 +39,36 @@ var (
 // GetAction calls the engine's InputEventAction.get_action.
 // It reads the property action.
 func (o *InputEventAction) GetAction() string {
-	return ptrcallString(&mbInputEventActionGetAction, o.ptr())
+	r := ptrcallString(&mbInputEventActionGetAction, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStrength calls the engine's InputEventAction.get_strength.
 // It reads the property strength.
 func (o *InputEventAction) GetStrength() float64 {
-	return ptrcallFloat(&mbInputEventActionGetStrength, o.ptr())
+	r := ptrcallFloat(&mbInputEventActionGetStrength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAction calls the engine's InputEventAction.set_action.
 // It sets the property action.
 func (o *InputEventAction) SetAction(action string) {
 	ptrcallVoidOfString(&mbInputEventActionSetAction, o.ptr(), action)
+	keepAlive(o)
 }
 
 // SetPressed calls the engine's InputEventAction.set_pressed.
 // It sets the property pressed.
 func (o *InputEventAction) SetPressed(pressed bool) {
 	ptrcallVoidOfBool(&mbInputEventActionSetPressed, o.ptr(), pressed)
+	keepAlive(o)
 }
 
 // SetStrength calls the engine's InputEventAction.set_strength.
 // It sets the property strength.
 func (o *InputEventAction) SetStrength(strength float64) {
 	ptrcallVoidOfFloat(&mbInputEventActionSetStrength, o.ptr(), strength)
+	keepAlive(o)
 }

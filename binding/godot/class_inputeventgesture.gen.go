@@ -31,11 +31,14 @@ var (
 // GetPosition calls the engine's InputEventGesture.get_position.
 // It reads the property position.
 func (o *InputEventGesture) GetPosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbInputEventGestureGetPosition, o.ptr())
+	r := ptrcallVector2(&mbInputEventGestureGetPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetPosition calls the engine's InputEventGesture.set_position.
 // It sets the property position.
 func (o *InputEventGesture) SetPosition(position gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbInputEventGestureSetPosition, o.ptr(), position)
+	keepAlive(o)
 }

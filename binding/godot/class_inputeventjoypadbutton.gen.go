@@ -39,29 +39,36 @@ var (
 // GetButtonIndex calls the engine's InputEventJoypadButton.get_button_index.
 // It reads the property button_index.
 func (o *InputEventJoypadButton) GetButtonIndex() int64 {
-	return ptrcallInt(&mbInputEventJoypadButtonGetButtonIndex, o.ptr())
+	r := ptrcallInt(&mbInputEventJoypadButtonGetButtonIndex, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPressure calls the engine's InputEventJoypadButton.get_pressure.
 // It reads the property pressure.
 func (o *InputEventJoypadButton) GetPressure() float64 {
-	return ptrcallFloat(&mbInputEventJoypadButtonGetPressure, o.ptr())
+	r := ptrcallFloat(&mbInputEventJoypadButtonGetPressure, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetButtonIndex calls the engine's InputEventJoypadButton.set_button_index.
 // It sets the property button_index.
 func (o *InputEventJoypadButton) SetButtonIndex(buttonIndex int64) {
 	ptrcallVoidOfInt(&mbInputEventJoypadButtonSetButtonIndex, o.ptr(), buttonIndex)
+	keepAlive(o)
 }
 
 // SetPressed calls the engine's InputEventJoypadButton.set_pressed.
 // It sets the property pressed.
 func (o *InputEventJoypadButton) SetPressed(pressed bool) {
 	ptrcallVoidOfBool(&mbInputEventJoypadButtonSetPressed, o.ptr(), pressed)
+	keepAlive(o)
 }
 
 // SetPressure calls the engine's InputEventJoypadButton.set_pressure.
 // It sets the property pressure.
 func (o *InputEventJoypadButton) SetPressure(pressure float64) {
 	ptrcallVoidOfFloat(&mbInputEventJoypadButtonSetPressure, o.ptr(), pressure)
+	keepAlive(o)
 }

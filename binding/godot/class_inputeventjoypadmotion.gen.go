@@ -38,23 +38,29 @@ var (
 // GetAxis calls the engine's InputEventJoypadMotion.get_axis.
 // It reads the property axis.
 func (o *InputEventJoypadMotion) GetAxis() int64 {
-	return ptrcallInt(&mbInputEventJoypadMotionGetAxis, o.ptr())
+	r := ptrcallInt(&mbInputEventJoypadMotionGetAxis, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAxisValue calls the engine's InputEventJoypadMotion.get_axis_value.
 // It reads the property axis_value.
 func (o *InputEventJoypadMotion) GetAxisValue() float64 {
-	return ptrcallFloat(&mbInputEventJoypadMotionGetAxisValue, o.ptr())
+	r := ptrcallFloat(&mbInputEventJoypadMotionGetAxisValue, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAxis calls the engine's InputEventJoypadMotion.set_axis.
 // It sets the property axis.
 func (o *InputEventJoypadMotion) SetAxis(axis int64) {
 	ptrcallVoidOfInt(&mbInputEventJoypadMotionSetAxis, o.ptr(), axis)
+	keepAlive(o)
 }
 
 // SetAxisValue calls the engine's InputEventJoypadMotion.set_axis_value.
 // It sets the property axis_value.
 func (o *InputEventJoypadMotion) SetAxisValue(axisValue float64) {
 	ptrcallVoidOfFloat(&mbInputEventJoypadMotionSetAxisValue, o.ptr(), axisValue)
+	keepAlive(o)
 }

@@ -41,40 +41,50 @@ var (
 // GetScancode calls the engine's InputEventKey.get_scancode.
 // It reads the property scancode.
 func (o *InputEventKey) GetScancode() int64 {
-	return ptrcallInt(&mbInputEventKeyGetScancode, o.ptr())
+	r := ptrcallInt(&mbInputEventKeyGetScancode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScancodeWithModifiers calls the engine's InputEventKey.get_scancode_with_modifiers.
 func (o *InputEventKey) GetScancodeWithModifiers() int64 {
-	return ptrcallInt(&mbInputEventKeyGetScancodeWithModifiers, o.ptr())
+	r := ptrcallInt(&mbInputEventKeyGetScancodeWithModifiers, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUnicode calls the engine's InputEventKey.get_unicode.
 // It reads the property unicode.
 func (o *InputEventKey) GetUnicode() int64 {
-	return ptrcallInt(&mbInputEventKeyGetUnicode, o.ptr())
+	r := ptrcallInt(&mbInputEventKeyGetUnicode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetEcho calls the engine's InputEventKey.set_echo.
 // It sets the property echo.
 func (o *InputEventKey) SetEcho(echo bool) {
 	ptrcallVoidOfBool(&mbInputEventKeySetEcho, o.ptr(), echo)
+	keepAlive(o)
 }
 
 // SetPressed calls the engine's InputEventKey.set_pressed.
 // It sets the property pressed.
 func (o *InputEventKey) SetPressed(pressed bool) {
 	ptrcallVoidOfBool(&mbInputEventKeySetPressed, o.ptr(), pressed)
+	keepAlive(o)
 }
 
 // SetScancode calls the engine's InputEventKey.set_scancode.
 // It sets the property scancode.
 func (o *InputEventKey) SetScancode(scancode int64) {
 	ptrcallVoidOfInt(&mbInputEventKeySetScancode, o.ptr(), scancode)
+	keepAlive(o)
 }
 
 // SetUnicode calls the engine's InputEventKey.set_unicode.
 // It sets the property unicode.
 func (o *InputEventKey) SetUnicode(unicode int64) {
 	ptrcallVoidOfInt(&mbInputEventKeySetUnicode, o.ptr(), unicode)
+	keepAlive(o)
 }

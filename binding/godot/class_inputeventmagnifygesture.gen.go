@@ -36,11 +36,14 @@ var (
 // GetFactor calls the engine's InputEventMagnifyGesture.get_factor.
 // It reads the property factor.
 func (o *InputEventMagnifyGesture) GetFactor() float64 {
-	return ptrcallFloat(&mbInputEventMagnifyGestureGetFactor, o.ptr())
+	r := ptrcallFloat(&mbInputEventMagnifyGestureGetFactor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetFactor calls the engine's InputEventMagnifyGesture.set_factor.
 // It sets the property factor.
 func (o *InputEventMagnifyGesture) SetFactor(factor float64) {
 	ptrcallVoidOfFloat(&mbInputEventMagnifyGestureSetFactor, o.ptr(), factor)
+	keepAlive(o)
 }

@@ -50,95 +50,119 @@ var (
 // GetChannel calls the engine's InputEventMIDI.get_channel.
 // It reads the property channel.
 func (o *InputEventMIDI) GetChannel() int64 {
-	return ptrcallInt(&mbInputEventMIDIGetChannel, o.ptr())
+	r := ptrcallInt(&mbInputEventMIDIGetChannel, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetControllerNumber calls the engine's InputEventMIDI.get_controller_number.
 // It reads the property controller_number.
 func (o *InputEventMIDI) GetControllerNumber() int64 {
-	return ptrcallInt(&mbInputEventMIDIGetControllerNumber, o.ptr())
+	r := ptrcallInt(&mbInputEventMIDIGetControllerNumber, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetControllerValue calls the engine's InputEventMIDI.get_controller_value.
 // It reads the property controller_value.
 func (o *InputEventMIDI) GetControllerValue() int64 {
-	return ptrcallInt(&mbInputEventMIDIGetControllerValue, o.ptr())
+	r := ptrcallInt(&mbInputEventMIDIGetControllerValue, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInstrument calls the engine's InputEventMIDI.get_instrument.
 // It reads the property instrument.
 func (o *InputEventMIDI) GetInstrument() int64 {
-	return ptrcallInt(&mbInputEventMIDIGetInstrument, o.ptr())
+	r := ptrcallInt(&mbInputEventMIDIGetInstrument, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMessage calls the engine's InputEventMIDI.get_message.
 // It reads the property message.
 func (o *InputEventMIDI) GetMessage() int64 {
-	return ptrcallInt(&mbInputEventMIDIGetMessage, o.ptr())
+	r := ptrcallInt(&mbInputEventMIDIGetMessage, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPitch calls the engine's InputEventMIDI.get_pitch.
 // It reads the property pitch.
 func (o *InputEventMIDI) GetPitch() int64 {
-	return ptrcallInt(&mbInputEventMIDIGetPitch, o.ptr())
+	r := ptrcallInt(&mbInputEventMIDIGetPitch, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPressure calls the engine's InputEventMIDI.get_pressure.
 // It reads the property pressure.
 func (o *InputEventMIDI) GetPressure() int64 {
-	return ptrcallInt(&mbInputEventMIDIGetPressure, o.ptr())
+	r := ptrcallInt(&mbInputEventMIDIGetPressure, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVelocity calls the engine's InputEventMIDI.get_velocity.
 // It reads the property velocity.
 func (o *InputEventMIDI) GetVelocity() int64 {
-	return ptrcallInt(&mbInputEventMIDIGetVelocity, o.ptr())
+	r := ptrcallInt(&mbInputEventMIDIGetVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetChannel calls the engine's InputEventMIDI.set_channel.
 // It sets the property channel.
 func (o *InputEventMIDI) SetChannel(channel int64) {
 	ptrcallVoidOfInt(&mbInputEventMIDISetChannel, o.ptr(), channel)
+	keepAlive(o)
 }
 
 // SetControllerNumber calls the engine's InputEventMIDI.set_controller_number.
 // It sets the property controller_number.
 func (o *InputEventMIDI) SetControllerNumber(controllerNumber int64) {
 	ptrcallVoidOfInt(&mbInputEventMIDISetControllerNumber, o.ptr(), controllerNumber)
+	keepAlive(o)
 }
 
 // SetControllerValue calls the engine's InputEventMIDI.set_controller_value.
 // It sets the property controller_value.
 func (o *InputEventMIDI) SetControllerValue(controllerValue int64) {
 	ptrcallVoidOfInt(&mbInputEventMIDISetControllerValue, o.ptr(), controllerValue)
+	keepAlive(o)
 }
 
 // SetInstrument calls the engine's InputEventMIDI.set_instrument.
 // It sets the property instrument.
 func (o *InputEventMIDI) SetInstrument(instrument int64) {
 	ptrcallVoidOfInt(&mbInputEventMIDISetInstrument, o.ptr(), instrument)
+	keepAlive(o)
 }
 
 // SetMessage calls the engine's InputEventMIDI.set_message.
 // It sets the property message.
 func (o *InputEventMIDI) SetMessage(message int64) {
 	ptrcallVoidOfInt(&mbInputEventMIDISetMessage, o.ptr(), message)
+	keepAlive(o)
 }
 
 // SetPitch calls the engine's InputEventMIDI.set_pitch.
 // It sets the property pitch.
 func (o *InputEventMIDI) SetPitch(pitch int64) {
 	ptrcallVoidOfInt(&mbInputEventMIDISetPitch, o.ptr(), pitch)
+	keepAlive(o)
 }
 
 // SetPressure calls the engine's InputEventMIDI.set_pressure.
 // It sets the property pressure.
 func (o *InputEventMIDI) SetPressure(pressure int64) {
 	ptrcallVoidOfInt(&mbInputEventMIDISetPressure, o.ptr(), pressure)
+	keepAlive(o)
 }
 
 // SetVelocity calls the engine's InputEventMIDI.set_velocity.
 // It sets the property velocity.
 func (o *InputEventMIDI) SetVelocity(velocity int64) {
 	ptrcallVoidOfInt(&mbInputEventMIDISetVelocity, o.ptr(), velocity)
+	keepAlive(o)
 }

@@ -35,35 +35,44 @@ var (
 // GetButtonMask calls the engine's InputEventMouse.get_button_mask.
 // It reads the property button_mask.
 func (o *InputEventMouse) GetButtonMask() int64 {
-	return ptrcallInt(&mbInputEventMouseGetButtonMask, o.ptr())
+	r := ptrcallInt(&mbInputEventMouseGetButtonMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlobalPosition calls the engine's InputEventMouse.get_global_position.
 // It reads the property global_position.
 func (o *InputEventMouse) GetGlobalPosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbInputEventMouseGetGlobalPosition, o.ptr())
+	r := ptrcallVector2(&mbInputEventMouseGetGlobalPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPosition calls the engine's InputEventMouse.get_position.
 // It reads the property position.
 func (o *InputEventMouse) GetPosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbInputEventMouseGetPosition, o.ptr())
+	r := ptrcallVector2(&mbInputEventMouseGetPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetButtonMask calls the engine's InputEventMouse.set_button_mask.
 // It sets the property button_mask.
 func (o *InputEventMouse) SetButtonMask(buttonMask int64) {
 	ptrcallVoidOfInt(&mbInputEventMouseSetButtonMask, o.ptr(), buttonMask)
+	keepAlive(o)
 }
 
 // SetGlobalPosition calls the engine's InputEventMouse.set_global_position.
 // It sets the property global_position.
 func (o *InputEventMouse) SetGlobalPosition(globalPosition gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbInputEventMouseSetGlobalPosition, o.ptr(), globalPosition)
+	keepAlive(o)
 }
 
 // SetPosition calls the engine's InputEventMouse.set_position.
 // It sets the property position.
 func (o *InputEventMouse) SetPosition(position gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbInputEventMouseSetPosition, o.ptr(), position)
+	keepAlive(o)
 }

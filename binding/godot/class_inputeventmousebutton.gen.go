@@ -41,41 +41,51 @@ var (
 // GetButtonIndex calls the engine's InputEventMouseButton.get_button_index.
 // It reads the property button_index.
 func (o *InputEventMouseButton) GetButtonIndex() int64 {
-	return ptrcallInt(&mbInputEventMouseButtonGetButtonIndex, o.ptr())
+	r := ptrcallInt(&mbInputEventMouseButtonGetButtonIndex, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFactor calls the engine's InputEventMouseButton.get_factor.
 // It reads the property factor.
 func (o *InputEventMouseButton) GetFactor() float64 {
-	return ptrcallFloat(&mbInputEventMouseButtonGetFactor, o.ptr())
+	r := ptrcallFloat(&mbInputEventMouseButtonGetFactor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDoubleclick calls the engine's InputEventMouseButton.is_doubleclick.
 // It reads the property doubleclick.
 func (o *InputEventMouseButton) IsDoubleclick() bool {
-	return ptrcallBool(&mbInputEventMouseButtonIsDoubleclick, o.ptr())
+	r := ptrcallBool(&mbInputEventMouseButtonIsDoubleclick, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetButtonIndex calls the engine's InputEventMouseButton.set_button_index.
 // It sets the property button_index.
 func (o *InputEventMouseButton) SetButtonIndex(buttonIndex int64) {
 	ptrcallVoidOfInt(&mbInputEventMouseButtonSetButtonIndex, o.ptr(), buttonIndex)
+	keepAlive(o)
 }
 
 // SetDoubleclick calls the engine's InputEventMouseButton.set_doubleclick.
 // It sets the property doubleclick.
 func (o *InputEventMouseButton) SetDoubleclick(doubleclick bool) {
 	ptrcallVoidOfBool(&mbInputEventMouseButtonSetDoubleclick, o.ptr(), doubleclick)
+	keepAlive(o)
 }
 
 // SetFactor calls the engine's InputEventMouseButton.set_factor.
 // It sets the property factor.
 func (o *InputEventMouseButton) SetFactor(factor float64) {
 	ptrcallVoidOfFloat(&mbInputEventMouseButtonSetFactor, o.ptr(), factor)
+	keepAlive(o)
 }
 
 // SetPressed calls the engine's InputEventMouseButton.set_pressed.
 // It sets the property pressed.
 func (o *InputEventMouseButton) SetPressed(pressed bool) {
 	ptrcallVoidOfBool(&mbInputEventMouseButtonSetPressed, o.ptr(), pressed)
+	keepAlive(o)
 }

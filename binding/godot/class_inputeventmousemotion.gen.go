@@ -44,47 +44,59 @@ var (
 // GetPressure calls the engine's InputEventMouseMotion.get_pressure.
 // It reads the property pressure.
 func (o *InputEventMouseMotion) GetPressure() float64 {
-	return ptrcallFloat(&mbInputEventMouseMotionGetPressure, o.ptr())
+	r := ptrcallFloat(&mbInputEventMouseMotionGetPressure, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRelative calls the engine's InputEventMouseMotion.get_relative.
 // It reads the property relative.
 func (o *InputEventMouseMotion) GetRelative() gdnative.Vector2 {
-	return ptrcallVector2(&mbInputEventMouseMotionGetRelative, o.ptr())
+	r := ptrcallVector2(&mbInputEventMouseMotionGetRelative, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpeed calls the engine's InputEventMouseMotion.get_speed.
 // It reads the property speed.
 func (o *InputEventMouseMotion) GetSpeed() gdnative.Vector2 {
-	return ptrcallVector2(&mbInputEventMouseMotionGetSpeed, o.ptr())
+	r := ptrcallVector2(&mbInputEventMouseMotionGetSpeed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTilt calls the engine's InputEventMouseMotion.get_tilt.
 // It reads the property tilt.
 func (o *InputEventMouseMotion) GetTilt() gdnative.Vector2 {
-	return ptrcallVector2(&mbInputEventMouseMotionGetTilt, o.ptr())
+	r := ptrcallVector2(&mbInputEventMouseMotionGetTilt, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetPressure calls the engine's InputEventMouseMotion.set_pressure.
 // It sets the property pressure.
 func (o *InputEventMouseMotion) SetPressure(pressure float64) {
 	ptrcallVoidOfFloat(&mbInputEventMouseMotionSetPressure, o.ptr(), pressure)
+	keepAlive(o)
 }
 
 // SetRelative calls the engine's InputEventMouseMotion.set_relative.
 // It sets the property relative.
 func (o *InputEventMouseMotion) SetRelative(relative gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbInputEventMouseMotionSetRelative, o.ptr(), relative)
+	keepAlive(o)
 }
 
 // SetSpeed calls the engine's InputEventMouseMotion.set_speed.
 // It sets the property speed.
 func (o *InputEventMouseMotion) SetSpeed(speed gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbInputEventMouseMotionSetSpeed, o.ptr(), speed)
+	keepAlive(o)
 }
 
 // SetTilt calls the engine's InputEventMouseMotion.set_tilt.
 // It sets the property tilt.
 func (o *InputEventMouseMotion) SetTilt(tilt gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbInputEventMouseMotionSetTilt, o.ptr(), tilt)
+	keepAlive(o)
 }

@@ -38,11 +38,14 @@ var (
 // GetDelta calls the engine's InputEventPanGesture.get_delta.
 // It reads the property delta.
 func (o *InputEventPanGesture) GetDelta() gdnative.Vector2 {
-	return ptrcallVector2(&mbInputEventPanGestureGetDelta, o.ptr())
+	r := ptrcallVector2(&mbInputEventPanGestureGetDelta, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDelta calls the engine's InputEventPanGesture.set_delta.
 // It sets the property delta.
 func (o *InputEventPanGesture) SetDelta(delta gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbInputEventPanGestureSetDelta, o.ptr(), delta)
+	keepAlive(o)
 }

@@ -44,47 +44,59 @@ var (
 // GetIndex calls the engine's InputEventScreenDrag.get_index.
 // It reads the property index.
 func (o *InputEventScreenDrag) GetIndex() int64 {
-	return ptrcallInt(&mbInputEventScreenDragGetIndex, o.ptr())
+	r := ptrcallInt(&mbInputEventScreenDragGetIndex, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPosition calls the engine's InputEventScreenDrag.get_position.
 // It reads the property position.
 func (o *InputEventScreenDrag) GetPosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbInputEventScreenDragGetPosition, o.ptr())
+	r := ptrcallVector2(&mbInputEventScreenDragGetPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRelative calls the engine's InputEventScreenDrag.get_relative.
 // It reads the property relative.
 func (o *InputEventScreenDrag) GetRelative() gdnative.Vector2 {
-	return ptrcallVector2(&mbInputEventScreenDragGetRelative, o.ptr())
+	r := ptrcallVector2(&mbInputEventScreenDragGetRelative, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpeed calls the engine's InputEventScreenDrag.get_speed.
 // It reads the property speed.
 func (o *InputEventScreenDrag) GetSpeed() gdnative.Vector2 {
-	return ptrcallVector2(&mbInputEventScreenDragGetSpeed, o.ptr())
+	r := ptrcallVector2(&mbInputEventScreenDragGetSpeed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetIndex calls the engine's InputEventScreenDrag.set_index.
 // It sets the property index.
 func (o *InputEventScreenDrag) SetIndex(index int64) {
 	ptrcallVoidOfInt(&mbInputEventScreenDragSetIndex, o.ptr(), index)
+	keepAlive(o)
 }
 
 // SetPosition calls the engine's InputEventScreenDrag.set_position.
 // It sets the property position.
 func (o *InputEventScreenDrag) SetPosition(position gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbInputEventScreenDragSetPosition, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SetRelative calls the engine's InputEventScreenDrag.set_relative.
 // It sets the property relative.
 func (o *InputEventScreenDrag) SetRelative(relative gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbInputEventScreenDragSetRelative, o.ptr(), relative)
+	keepAlive(o)
 }
 
 // SetSpeed calls the engine's InputEventScreenDrag.set_speed.
 // It sets the property speed.
 func (o *InputEventScreenDrag) SetSpeed(speed gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbInputEventScreenDragSetSpeed, o.ptr(), speed)
+	keepAlive(o)
 }

@@ -41,29 +41,36 @@ var (
 // GetIndex calls the engine's InputEventScreenTouch.get_index.
 // It reads the property index.
 func (o *InputEventScreenTouch) GetIndex() int64 {
-	return ptrcallInt(&mbInputEventScreenTouchGetIndex, o.ptr())
+	r := ptrcallInt(&mbInputEventScreenTouchGetIndex, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPosition calls the engine's InputEventScreenTouch.get_position.
 // It reads the property position.
 func (o *InputEventScreenTouch) GetPosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbInputEventScreenTouchGetPosition, o.ptr())
+	r := ptrcallVector2(&mbInputEventScreenTouchGetPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetIndex calls the engine's InputEventScreenTouch.set_index.
 // It sets the property index.
 func (o *InputEventScreenTouch) SetIndex(index int64) {
 	ptrcallVoidOfInt(&mbInputEventScreenTouchSetIndex, o.ptr(), index)
+	keepAlive(o)
 }
 
 // SetPosition calls the engine's InputEventScreenTouch.set_position.
 // It sets the property position.
 func (o *InputEventScreenTouch) SetPosition(position gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbInputEventScreenTouchSetPosition, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SetPressed calls the engine's InputEventScreenTouch.set_pressed.
 // It sets the property pressed.
 func (o *InputEventScreenTouch) SetPressed(pressed bool) {
 	ptrcallVoidOfBool(&mbInputEventScreenTouchSetPressed, o.ptr(), pressed)
+	keepAlive(o)
 }

@@ -37,59 +37,74 @@ var (
 // GetAlt calls the engine's InputEventWithModifiers.get_alt.
 // It reads the property alt.
 func (o *InputEventWithModifiers) GetAlt() bool {
-	return ptrcallBool(&mbInputEventWithModifiersGetAlt, o.ptr())
+	r := ptrcallBool(&mbInputEventWithModifiersGetAlt, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCommand calls the engine's InputEventWithModifiers.get_command.
 // It reads the property command.
 func (o *InputEventWithModifiers) GetCommand() bool {
-	return ptrcallBool(&mbInputEventWithModifiersGetCommand, o.ptr())
+	r := ptrcallBool(&mbInputEventWithModifiersGetCommand, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetControl calls the engine's InputEventWithModifiers.get_control.
 // It reads the property control.
 func (o *InputEventWithModifiers) GetControl() bool {
-	return ptrcallBool(&mbInputEventWithModifiersGetControl, o.ptr())
+	r := ptrcallBool(&mbInputEventWithModifiersGetControl, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMetakey calls the engine's InputEventWithModifiers.get_metakey.
 // It reads the property meta.
 func (o *InputEventWithModifiers) GetMetakey() bool {
-	return ptrcallBool(&mbInputEventWithModifiersGetMetakey, o.ptr())
+	r := ptrcallBool(&mbInputEventWithModifiersGetMetakey, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetShift calls the engine's InputEventWithModifiers.get_shift.
 // It reads the property shift.
 func (o *InputEventWithModifiers) GetShift() bool {
-	return ptrcallBool(&mbInputEventWithModifiersGetShift, o.ptr())
+	r := ptrcallBool(&mbInputEventWithModifiersGetShift, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAlt calls the engine's InputEventWithModifiers.set_alt.
 // It sets the property alt.
 func (o *InputEventWithModifiers) SetAlt(enable bool) {
 	ptrcallVoidOfBool(&mbInputEventWithModifiersSetAlt, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCommand calls the engine's InputEventWithModifiers.set_command.
 // It sets the property command.
 func (o *InputEventWithModifiers) SetCommand(enable bool) {
 	ptrcallVoidOfBool(&mbInputEventWithModifiersSetCommand, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetControl calls the engine's InputEventWithModifiers.set_control.
 // It sets the property control.
 func (o *InputEventWithModifiers) SetControl(enable bool) {
 	ptrcallVoidOfBool(&mbInputEventWithModifiersSetControl, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetMetakey calls the engine's InputEventWithModifiers.set_metakey.
 // It sets the property meta.
 func (o *InputEventWithModifiers) SetMetakey(enable bool) {
 	ptrcallVoidOfBool(&mbInputEventWithModifiersSetMetakey, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetShift calls the engine's InputEventWithModifiers.set_shift.
 // It sets the property shift.
 func (o *InputEventWithModifiers) SetShift(enable bool) {
 	ptrcallVoidOfBool(&mbInputEventWithModifiersSetShift, o.ptr(), enable)
+	keepAlive(o)
 }

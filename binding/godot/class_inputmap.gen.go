@@ -45,59 +45,80 @@ var (
 // ActionAddEvent calls the engine's InputMap.action_add_event.
 func (o *InputMap_) ActionAddEvent(action string, event InputEventClass) {
 	ptrcallVoidOfStringObject(&mbInputMapActionAddEvent, o.ptr(), action, ptrOf(event))
+	keepAlive(o)
+	keepAlive(event)
 }
 
 // ActionEraseEvent calls the engine's InputMap.action_erase_event.
 func (o *InputMap_) ActionEraseEvent(action string, event InputEventClass) {
 	ptrcallVoidOfStringObject(&mbInputMapActionEraseEvent, o.ptr(), action, ptrOf(event))
+	keepAlive(o)
+	keepAlive(event)
 }
 
 // ActionEraseEvents calls the engine's InputMap.action_erase_events.
 func (o *InputMap_) ActionEraseEvents(action string) {
 	ptrcallVoidOfString(&mbInputMapActionEraseEvents, o.ptr(), action)
+	keepAlive(o)
 }
 
 // ActionHasEvent calls the engine's InputMap.action_has_event.
 func (o *InputMap_) ActionHasEvent(action string, event InputEventClass) bool {
-	return ptrcallBoolOfStringObject(&mbInputMapActionHasEvent, o.ptr(), action, ptrOf(event))
+	r := ptrcallBoolOfStringObject(&mbInputMapActionHasEvent, o.ptr(), action, ptrOf(event))
+	keepAlive(o)
+	keepAlive(event)
+	return r
 }
 
 // ActionSetDeadzone calls the engine's InputMap.action_set_deadzone.
 func (o *InputMap_) ActionSetDeadzone(action string, deadzone float64) {
 	ptrcallVoidOfStringFloat(&mbInputMapActionSetDeadzone, o.ptr(), action, deadzone)
+	keepAlive(o)
 }
 
 // AddAction calls the engine's InputMap.add_action.
 func (o *InputMap_) AddAction(action string, deadzone float64) {
 	ptrcallVoidOfStringFloat(&mbInputMapAddAction, o.ptr(), action, deadzone)
+	keepAlive(o)
 }
 
 // EraseAction calls the engine's InputMap.erase_action.
 func (o *InputMap_) EraseAction(action string) {
 	ptrcallVoidOfString(&mbInputMapEraseAction, o.ptr(), action)
+	keepAlive(o)
 }
 
 // EventIsAction calls the engine's InputMap.event_is_action.
 func (o *InputMap_) EventIsAction(event InputEventClass, action string) bool {
-	return ptrcallBoolOfObjectString(&mbInputMapEventIsAction, o.ptr(), ptrOf(event), action)
+	r := ptrcallBoolOfObjectString(&mbInputMapEventIsAction, o.ptr(), ptrOf(event), action)
+	keepAlive(o)
+	keepAlive(event)
+	return r
 }
 
 // GetActionList calls the engine's InputMap.get_action_list.
 func (o *InputMap_) GetActionList(action string) gdnative.Array {
-	return ptrcallArrayOfString(&mbInputMapGetActionList, o.ptr(), action)
+	r := ptrcallArrayOfString(&mbInputMapGetActionList, o.ptr(), action)
+	keepAlive(o)
+	return r
 }
 
 // GetActions calls the engine's InputMap.get_actions.
 func (o *InputMap_) GetActions() gdnative.Array {
-	return ptrcallArray(&mbInputMapGetActions, o.ptr())
+	r := ptrcallArray(&mbInputMapGetActions, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasAction calls the engine's InputMap.has_action.
 func (o *InputMap_) HasAction(action string) bool {
-	return ptrcallBoolOfString(&mbInputMapHasAction, o.ptr(), action)
+	r := ptrcallBoolOfString(&mbInputMapHasAction, o.ptr(), action)
+	keepAlive(o)
+	return r
 }
 
 // LoadFromGlobals calls the engine's InputMap.load_from_globals.
 func (o *InputMap_) LoadFromGlobals() {
 	ptrcallVoid(&mbInputMapLoadFromGlobals, o.ptr())
+	keepAlive(o)
 }

@@ -30,20 +30,29 @@ var (
 
 // CreateInstance calls the engine's InstancePlaceholder.create_instance.
 func (o *InstancePlaceholder) CreateInstance(replace bool, customScene PackedSceneClass) *Node {
-	return wrapObject[Node](ptrcallObjectOfBoolObject(&mbInstancePlaceholderCreateInstance, o.ptr(), replace, ptrOf(customScene)))
+	r := wrapObject[Node](ptrcallObjectOfBoolObject(&mbInstancePlaceholderCreateInstance, o.ptr(), replace, ptrOf(customScene)))
+	keepAlive(o)
+	keepAlive(customScene)
+	return r
 }
 
 // GetInstancePath calls the engine's InstancePlaceholder.get_instance_path.
 func (o *InstancePlaceholder) GetInstancePath() string {
-	return ptrcallString(&mbInstancePlaceholderGetInstancePath, o.ptr())
+	r := ptrcallString(&mbInstancePlaceholderGetInstancePath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStoredValues calls the engine's InstancePlaceholder.get_stored_values.
 func (o *InstancePlaceholder) GetStoredValues(withOrder bool) gdnative.Dictionary {
-	return ptrcallDictionaryOfBool(&mbInstancePlaceholderGetStoredValues, o.ptr(), withOrder)
+	r := ptrcallDictionaryOfBool(&mbInstancePlaceholderGetStoredValues, o.ptr(), withOrder)
+	keepAlive(o)
+	return r
 }
 
 // ReplaceByInstance calls the engine's InstancePlaceholder.replace_by_instance.
 func (o *InstancePlaceholder) ReplaceByInstance(customScene PackedSceneClass) {
 	ptrcallVoidOfObject(&mbInstancePlaceholderReplaceByInstance, o.ptr(), ptrOf(customScene))
+	keepAlive(o)
+	keepAlive(customScene)
 }

@@ -41,40 +41,51 @@ var (
 // GetSpeed calls the engine's InterpolatedCamera.get_speed.
 // It reads the property speed.
 func (o *InterpolatedCamera) GetSpeed() float64 {
-	return ptrcallFloat(&mbInterpolatedCameraGetSpeed, o.ptr())
+	r := ptrcallFloat(&mbInterpolatedCameraGetSpeed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTargetPath calls the engine's InterpolatedCamera.get_target_path.
 // It reads the property target.
 func (o *InterpolatedCamera) GetTargetPath() gdnative.NodePath {
-	return ptrcallNodePath(&mbInterpolatedCameraGetTargetPath, o.ptr())
+	r := ptrcallNodePath(&mbInterpolatedCameraGetTargetPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsInterpolationEnabled calls the engine's InterpolatedCamera.is_interpolation_enabled.
 // It reads the property enabled.
 func (o *InterpolatedCamera) IsInterpolationEnabled() bool {
-	return ptrcallBool(&mbInterpolatedCameraIsInterpolationEnabled, o.ptr())
+	r := ptrcallBool(&mbInterpolatedCameraIsInterpolationEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetInterpolationEnabled calls the engine's InterpolatedCamera.set_interpolation_enabled.
 // It sets the property enabled.
 func (o *InterpolatedCamera) SetInterpolationEnabled(targetPath bool) {
 	ptrcallVoidOfBool(&mbInterpolatedCameraSetInterpolationEnabled, o.ptr(), targetPath)
+	keepAlive(o)
 }
 
 // SetSpeed calls the engine's InterpolatedCamera.set_speed.
 // It sets the property speed.
 func (o *InterpolatedCamera) SetSpeed(speed float64) {
 	ptrcallVoidOfFloat(&mbInterpolatedCameraSetSpeed, o.ptr(), speed)
+	keepAlive(o)
 }
 
 // SetTarget calls the engine's InterpolatedCamera.set_target.
 func (o *InterpolatedCamera) SetTarget(target ObjectClass) {
 	ptrcallVoidOfObject(&mbInterpolatedCameraSetTarget, o.ptr(), ptrOf(target))
+	keepAlive(o)
+	keepAlive(target)
 }
 
 // SetTargetPath calls the engine's InterpolatedCamera.set_target_path.
 // It sets the property target.
 func (o *InterpolatedCamera) SetTargetPath(targetPath gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbInterpolatedCameraSetTargetPath, o.ptr(), targetPath)
+	keepAlive(o)
 }

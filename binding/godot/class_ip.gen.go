@@ -69,39 +69,53 @@ var (
 // ClearCache calls the engine's IP.clear_cache.
 func (o *IP_) ClearCache(hostname string) {
 	ptrcallVoidOfString(&mbIPClearCache, o.ptr(), hostname)
+	keepAlive(o)
 }
 
 // EraseResolveItem calls the engine's IP.erase_resolve_item.
 func (o *IP_) EraseResolveItem(id int64) {
 	ptrcallVoidOfInt(&mbIPEraseResolveItem, o.ptr(), id)
+	keepAlive(o)
 }
 
 // GetLocalAddresses calls the engine's IP.get_local_addresses.
 func (o *IP_) GetLocalAddresses() gdnative.Array {
-	return ptrcallArray(&mbIPGetLocalAddresses, o.ptr())
+	r := ptrcallArray(&mbIPGetLocalAddresses, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLocalInterfaces calls the engine's IP.get_local_interfaces.
 func (o *IP_) GetLocalInterfaces() gdnative.Array {
-	return ptrcallArray(&mbIPGetLocalInterfaces, o.ptr())
+	r := ptrcallArray(&mbIPGetLocalInterfaces, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetResolveItemAddress calls the engine's IP.get_resolve_item_address.
 func (o *IP_) GetResolveItemAddress(id int64) string {
-	return ptrcallStringOfInt(&mbIPGetResolveItemAddress, o.ptr(), id)
+	r := ptrcallStringOfInt(&mbIPGetResolveItemAddress, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetResolveItemStatus calls the engine's IP.get_resolve_item_status.
 func (o *IP_) GetResolveItemStatus(id int64) IPResolverStatus {
-	return IPResolverStatus(ptrcallEnumOfInt(&mbIPGetResolveItemStatus, o.ptr(), id))
+	r := IPResolverStatus(ptrcallEnumOfInt(&mbIPGetResolveItemStatus, o.ptr(), id))
+	keepAlive(o)
+	return r
 }
 
 // ResolveHostname calls the engine's IP.resolve_hostname.
 func (o *IP_) ResolveHostname(host string, ipType int64) string {
-	return ptrcallStringOfStringInt(&mbIPResolveHostname, o.ptr(), host, ipType)
+	r := ptrcallStringOfStringInt(&mbIPResolveHostname, o.ptr(), host, ipType)
+	keepAlive(o)
+	return r
 }
 
 // ResolveHostnameQueueItem calls the engine's IP.resolve_hostname_queue_item.
 func (o *IP_) ResolveHostnameQueueItem(host string, ipType int64) int64 {
-	return ptrcallIntOfStringInt(&mbIPResolveHostnameQueueItem, o.ptr(), host, ipType)
+	r := ptrcallIntOfStringInt(&mbIPResolveHostnameQueueItem, o.ptr(), host, ipType)
+	keepAlive(o)
+	return r
 }

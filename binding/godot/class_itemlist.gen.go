@@ -124,332 +124,426 @@ var (
 // AddIconItem calls the engine's ItemList.add_icon_item.
 func (o *ItemList) AddIconItem(icon TextureClass, selectable bool) {
 	ptrcallVoidOfObjectBool(&mbItemListAddIconItem, o.ptr(), ptrOf(icon), selectable)
+	keepAlive(o)
+	keepAlive(icon)
 }
 
 // AddItem calls the engine's ItemList.add_item.
 func (o *ItemList) AddItem(text string, icon TextureClass, selectable bool) {
 	ptrcallVoidOfStringObjectBool(&mbItemListAddItem, o.ptr(), text, ptrOf(icon), selectable)
+	keepAlive(o)
+	keepAlive(icon)
 }
 
 // Clear calls the engine's ItemList.clear.
 func (o *ItemList) Clear() {
 	ptrcallVoid(&mbItemListClear, o.ptr())
+	keepAlive(o)
 }
 
 // EnsureCurrentIsVisible calls the engine's ItemList.ensure_current_is_visible.
 func (o *ItemList) EnsureCurrentIsVisible() {
 	ptrcallVoid(&mbItemListEnsureCurrentIsVisible, o.ptr())
+	keepAlive(o)
 }
 
 // GetAllowReselect calls the engine's ItemList.get_allow_reselect.
 // It reads the property allow_reselect.
 func (o *ItemList) GetAllowReselect() bool {
-	return ptrcallBool(&mbItemListGetAllowReselect, o.ptr())
+	r := ptrcallBool(&mbItemListGetAllowReselect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAllowRmbSelect calls the engine's ItemList.get_allow_rmb_select.
 // It reads the property allow_rmb_select.
 func (o *ItemList) GetAllowRmbSelect() bool {
-	return ptrcallBool(&mbItemListGetAllowRmbSelect, o.ptr())
+	r := ptrcallBool(&mbItemListGetAllowRmbSelect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFixedColumnWidth calls the engine's ItemList.get_fixed_column_width.
 // It reads the property fixed_column_width.
 func (o *ItemList) GetFixedColumnWidth() int64 {
-	return ptrcallInt(&mbItemListGetFixedColumnWidth, o.ptr())
+	r := ptrcallInt(&mbItemListGetFixedColumnWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFixedIconSize calls the engine's ItemList.get_fixed_icon_size.
 // It reads the property fixed_icon_size.
 func (o *ItemList) GetFixedIconSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbItemListGetFixedIconSize, o.ptr())
+	r := ptrcallVector2(&mbItemListGetFixedIconSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIconMode calls the engine's ItemList.get_icon_mode.
 // It reads the property icon_mode.
 func (o *ItemList) GetIconMode() ItemListIconMode {
-	return ItemListIconMode(ptrcallEnum(&mbItemListGetIconMode, o.ptr()))
+	r := ItemListIconMode(ptrcallEnum(&mbItemListGetIconMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetIconScale calls the engine's ItemList.get_icon_scale.
 // It reads the property icon_scale.
 func (o *ItemList) GetIconScale() float64 {
-	return ptrcallFloat(&mbItemListGetIconScale, o.ptr())
+	r := ptrcallFloat(&mbItemListGetIconScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetItemAtPosition calls the engine's ItemList.get_item_at_position.
 func (o *ItemList) GetItemAtPosition(position gdnative.Vector2, exact bool) int64 {
-	return ptrcallIntOfVector2Bool(&mbItemListGetItemAtPosition, o.ptr(), position, exact)
+	r := ptrcallIntOfVector2Bool(&mbItemListGetItemAtPosition, o.ptr(), position, exact)
+	keepAlive(o)
+	return r
 }
 
 // GetItemCount calls the engine's ItemList.get_item_count.
 func (o *ItemList) GetItemCount() int64 {
-	return ptrcallInt(&mbItemListGetItemCount, o.ptr())
+	r := ptrcallInt(&mbItemListGetItemCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetItemCustomBgColor calls the engine's ItemList.get_item_custom_bg_color.
 func (o *ItemList) GetItemCustomBgColor(idx int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbItemListGetItemCustomBgColor, o.ptr(), idx)
+	r := ptrcallColorOfInt(&mbItemListGetItemCustomBgColor, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetItemCustomFgColor calls the engine's ItemList.get_item_custom_fg_color.
 func (o *ItemList) GetItemCustomFgColor(idx int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbItemListGetItemCustomFgColor, o.ptr(), idx)
+	r := ptrcallColorOfInt(&mbItemListGetItemCustomFgColor, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetItemIcon calls the engine's ItemList.get_item_icon.
 func (o *ItemList) GetItemIcon(idx int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbItemListGetItemIcon, o.ptr(), idx))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbItemListGetItemIcon, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetItemIconModulate calls the engine's ItemList.get_item_icon_modulate.
 func (o *ItemList) GetItemIconModulate(idx int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbItemListGetItemIconModulate, o.ptr(), idx)
+	r := ptrcallColorOfInt(&mbItemListGetItemIconModulate, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetItemIconRegion calls the engine's ItemList.get_item_icon_region.
 func (o *ItemList) GetItemIconRegion(idx int64) gdnative.Rect2 {
-	return ptrcallRect2OfInt(&mbItemListGetItemIconRegion, o.ptr(), idx)
+	r := ptrcallRect2OfInt(&mbItemListGetItemIconRegion, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetItemMetadata calls the engine's ItemList.get_item_metadata.
 // The result belongs to the caller, who destroys it.
 func (o *ItemList) GetItemMetadata(idx int64) gdnative.Variant {
-	return ptrcallVariantOfInt(&mbItemListGetItemMetadata, o.ptr(), idx)
+	r := ptrcallVariantOfInt(&mbItemListGetItemMetadata, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetItemText calls the engine's ItemList.get_item_text.
 func (o *ItemList) GetItemText(idx int64) string {
-	return ptrcallStringOfInt(&mbItemListGetItemText, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbItemListGetItemText, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetItemTooltip calls the engine's ItemList.get_item_tooltip.
 func (o *ItemList) GetItemTooltip(idx int64) string {
-	return ptrcallStringOfInt(&mbItemListGetItemTooltip, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbItemListGetItemTooltip, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetMaxColumns calls the engine's ItemList.get_max_columns.
 // It reads the property max_columns.
 func (o *ItemList) GetMaxColumns() int64 {
-	return ptrcallInt(&mbItemListGetMaxColumns, o.ptr())
+	r := ptrcallInt(&mbItemListGetMaxColumns, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaxTextLines calls the engine's ItemList.get_max_text_lines.
 // It reads the property max_text_lines.
 func (o *ItemList) GetMaxTextLines() int64 {
-	return ptrcallInt(&mbItemListGetMaxTextLines, o.ptr())
+	r := ptrcallInt(&mbItemListGetMaxTextLines, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSelectMode calls the engine's ItemList.get_select_mode.
 // It reads the property select_mode.
 func (o *ItemList) GetSelectMode() ItemListSelectMode {
-	return ItemListSelectMode(ptrcallEnum(&mbItemListGetSelectMode, o.ptr()))
+	r := ItemListSelectMode(ptrcallEnum(&mbItemListGetSelectMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSelectedItems calls the engine's ItemList.get_selected_items.
 func (o *ItemList) GetSelectedItems() gdnative.PoolIntArray {
-	return ptrcallPoolIntArray(&mbItemListGetSelectedItems, o.ptr())
+	r := ptrcallPoolIntArray(&mbItemListGetSelectedItems, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVScroll calls the engine's ItemList.get_v_scroll.
 func (o *ItemList) GetVScroll() *VScrollBar {
-	return wrapObject[VScrollBar](ptrcallObject(&mbItemListGetVScroll, o.ptr()))
+	r := wrapObject[VScrollBar](ptrcallObject(&mbItemListGetVScroll, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // HasAutoHeight calls the engine's ItemList.has_auto_height.
 // It reads the property auto_height.
 func (o *ItemList) HasAutoHeight() bool {
-	return ptrcallBool(&mbItemListHasAutoHeight, o.ptr())
+	r := ptrcallBool(&mbItemListHasAutoHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsAnythingSelected calls the engine's ItemList.is_anything_selected.
 func (o *ItemList) IsAnythingSelected() bool {
-	return ptrcallBool(&mbItemListIsAnythingSelected, o.ptr())
+	r := ptrcallBool(&mbItemListIsAnythingSelected, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsItemDisabled calls the engine's ItemList.is_item_disabled.
 func (o *ItemList) IsItemDisabled(idx int64) bool {
-	return ptrcallBoolOfInt(&mbItemListIsItemDisabled, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbItemListIsItemDisabled, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // IsItemIconTransposed calls the engine's ItemList.is_item_icon_transposed.
 func (o *ItemList) IsItemIconTransposed(idx int64) bool {
-	return ptrcallBoolOfInt(&mbItemListIsItemIconTransposed, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbItemListIsItemIconTransposed, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // IsItemSelectable calls the engine's ItemList.is_item_selectable.
 func (o *ItemList) IsItemSelectable(idx int64) bool {
-	return ptrcallBoolOfInt(&mbItemListIsItemSelectable, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbItemListIsItemSelectable, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // IsItemTooltipEnabled calls the engine's ItemList.is_item_tooltip_enabled.
 func (o *ItemList) IsItemTooltipEnabled(idx int64) bool {
-	return ptrcallBoolOfInt(&mbItemListIsItemTooltipEnabled, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbItemListIsItemTooltipEnabled, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // IsSameColumnWidth calls the engine's ItemList.is_same_column_width.
 // It reads the property same_column_width.
 func (o *ItemList) IsSameColumnWidth() bool {
-	return ptrcallBool(&mbItemListIsSameColumnWidth, o.ptr())
+	r := ptrcallBool(&mbItemListIsSameColumnWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSelected calls the engine's ItemList.is_selected.
 func (o *ItemList) IsSelected(idx int64) bool {
-	return ptrcallBoolOfInt(&mbItemListIsSelected, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbItemListIsSelected, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // MoveItem calls the engine's ItemList.move_item.
 func (o *ItemList) MoveItem(fromIdx int64, toIdx int64) {
 	ptrcallVoidOfIntInt(&mbItemListMoveItem, o.ptr(), fromIdx, toIdx)
+	keepAlive(o)
 }
 
 // RemoveItem calls the engine's ItemList.remove_item.
 func (o *ItemList) RemoveItem(idx int64) {
 	ptrcallVoidOfInt(&mbItemListRemoveItem, o.ptr(), idx)
+	keepAlive(o)
 }
 
 // Select calls the engine's ItemList.select.
 func (o *ItemList) Select(idx int64, single bool) {
 	ptrcallVoidOfIntBool(&mbItemListSelect, o.ptr(), idx, single)
+	keepAlive(o)
 }
 
 // SetAllowReselect calls the engine's ItemList.set_allow_reselect.
 // It sets the property allow_reselect.
 func (o *ItemList) SetAllowReselect(allow bool) {
 	ptrcallVoidOfBool(&mbItemListSetAllowReselect, o.ptr(), allow)
+	keepAlive(o)
 }
 
 // SetAllowRmbSelect calls the engine's ItemList.set_allow_rmb_select.
 // It sets the property allow_rmb_select.
 func (o *ItemList) SetAllowRmbSelect(allow bool) {
 	ptrcallVoidOfBool(&mbItemListSetAllowRmbSelect, o.ptr(), allow)
+	keepAlive(o)
 }
 
 // SetAutoHeight calls the engine's ItemList.set_auto_height.
 // It sets the property auto_height.
 func (o *ItemList) SetAutoHeight(enable bool) {
 	ptrcallVoidOfBool(&mbItemListSetAutoHeight, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetFixedColumnWidth calls the engine's ItemList.set_fixed_column_width.
 // It sets the property fixed_column_width.
 func (o *ItemList) SetFixedColumnWidth(width int64) {
 	ptrcallVoidOfInt(&mbItemListSetFixedColumnWidth, o.ptr(), width)
+	keepAlive(o)
 }
 
 // SetFixedIconSize calls the engine's ItemList.set_fixed_icon_size.
 // It sets the property fixed_icon_size.
 func (o *ItemList) SetFixedIconSize(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbItemListSetFixedIconSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetIconMode calls the engine's ItemList.set_icon_mode.
 // It sets the property icon_mode.
 func (o *ItemList) SetIconMode(mode int64) {
 	ptrcallVoidOfInt(&mbItemListSetIconMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetIconScale calls the engine's ItemList.set_icon_scale.
 // It sets the property icon_scale.
 func (o *ItemList) SetIconScale(scale float64) {
 	ptrcallVoidOfFloat(&mbItemListSetIconScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetItemCustomBgColor calls the engine's ItemList.set_item_custom_bg_color.
 func (o *ItemList) SetItemCustomBgColor(idx int64, customBgColor gdnative.Color) {
 	ptrcallVoidOfIntColor(&mbItemListSetItemCustomBgColor, o.ptr(), idx, customBgColor)
+	keepAlive(o)
 }
 
 // SetItemCustomFgColor calls the engine's ItemList.set_item_custom_fg_color.
 func (o *ItemList) SetItemCustomFgColor(idx int64, customFgColor gdnative.Color) {
 	ptrcallVoidOfIntColor(&mbItemListSetItemCustomFgColor, o.ptr(), idx, customFgColor)
+	keepAlive(o)
 }
 
 // SetItemDisabled calls the engine's ItemList.set_item_disabled.
 func (o *ItemList) SetItemDisabled(idx int64, disabled bool) {
 	ptrcallVoidOfIntBool(&mbItemListSetItemDisabled, o.ptr(), idx, disabled)
+	keepAlive(o)
 }
 
 // SetItemIcon calls the engine's ItemList.set_item_icon.
 func (o *ItemList) SetItemIcon(idx int64, icon TextureClass) {
 	ptrcallVoidOfIntObject(&mbItemListSetItemIcon, o.ptr(), idx, ptrOf(icon))
+	keepAlive(o)
+	keepAlive(icon)
 }
 
 // SetItemIconModulate calls the engine's ItemList.set_item_icon_modulate.
 func (o *ItemList) SetItemIconModulate(idx int64, modulate gdnative.Color) {
 	ptrcallVoidOfIntColor(&mbItemListSetItemIconModulate, o.ptr(), idx, modulate)
+	keepAlive(o)
 }
 
 // SetItemIconRegion calls the engine's ItemList.set_item_icon_region.
 func (o *ItemList) SetItemIconRegion(idx int64, rect gdnative.Rect2) {
 	ptrcallVoidOfIntRect2(&mbItemListSetItemIconRegion, o.ptr(), idx, rect)
+	keepAlive(o)
 }
 
 // SetItemIconTransposed calls the engine's ItemList.set_item_icon_transposed.
 func (o *ItemList) SetItemIconTransposed(idx int64, transposed bool) {
 	ptrcallVoidOfIntBool(&mbItemListSetItemIconTransposed, o.ptr(), idx, transposed)
+	keepAlive(o)
 }
 
 // SetItemMetadata calls the engine's ItemList.set_item_metadata.
 func (o *ItemList) SetItemMetadata(idx int64, metadata gdnative.Variant) {
 	ptrcallVoidOfIntVariant(&mbItemListSetItemMetadata, o.ptr(), idx, metadata)
+	keepAlive(o)
 }
 
 // SetItemSelectable calls the engine's ItemList.set_item_selectable.
 func (o *ItemList) SetItemSelectable(idx int64, selectable bool) {
 	ptrcallVoidOfIntBool(&mbItemListSetItemSelectable, o.ptr(), idx, selectable)
+	keepAlive(o)
 }
 
 // SetItemText calls the engine's ItemList.set_item_text.
 func (o *ItemList) SetItemText(idx int64, text string) {
 	ptrcallVoidOfIntString(&mbItemListSetItemText, o.ptr(), idx, text)
+	keepAlive(o)
 }
 
 // SetItemTooltip calls the engine's ItemList.set_item_tooltip.
 func (o *ItemList) SetItemTooltip(idx int64, tooltip string) {
 	ptrcallVoidOfIntString(&mbItemListSetItemTooltip, o.ptr(), idx, tooltip)
+	keepAlive(o)
 }
 
 // SetItemTooltipEnabled calls the engine's ItemList.set_item_tooltip_enabled.
 func (o *ItemList) SetItemTooltipEnabled(idx int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbItemListSetItemTooltipEnabled, o.ptr(), idx, enable)
+	keepAlive(o)
 }
 
 // SetMaxColumns calls the engine's ItemList.set_max_columns.
 // It sets the property max_columns.
 func (o *ItemList) SetMaxColumns(amount int64) {
 	ptrcallVoidOfInt(&mbItemListSetMaxColumns, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetMaxTextLines calls the engine's ItemList.set_max_text_lines.
 // It sets the property max_text_lines.
 func (o *ItemList) SetMaxTextLines(lines int64) {
 	ptrcallVoidOfInt(&mbItemListSetMaxTextLines, o.ptr(), lines)
+	keepAlive(o)
 }
 
 // SetSameColumnWidth calls the engine's ItemList.set_same_column_width.
 // It sets the property same_column_width.
 func (o *ItemList) SetSameColumnWidth(enable bool) {
 	ptrcallVoidOfBool(&mbItemListSetSameColumnWidth, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetSelectMode calls the engine's ItemList.set_select_mode.
 // It sets the property select_mode.
 func (o *ItemList) SetSelectMode(mode int64) {
 	ptrcallVoidOfInt(&mbItemListSetSelectMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SortItemsByText calls the engine's ItemList.sort_items_by_text.
 func (o *ItemList) SortItemsByText() {
 	ptrcallVoid(&mbItemListSortItemsByText, o.ptr())
+	keepAlive(o)
 }
 
 // Unselect calls the engine's ItemList.unselect.
 func (o *ItemList) Unselect(idx int64) {
 	ptrcallVoidOfInt(&mbItemListUnselect, o.ptr(), idx)
+	keepAlive(o)
 }
 
 // UnselectAll calls the engine's ItemList.unselect_all.
 func (o *ItemList) UnselectAll() {
 	ptrcallVoid(&mbItemListUnselectAll, o.ptr())
+	keepAlive(o)
 }

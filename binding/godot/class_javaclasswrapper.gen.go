@@ -33,5 +33,7 @@ var (
 
 // Wrap calls the engine's JavaClassWrapper.wrap.
 func (o *JavaClassWrapper_) Wrap(name string) *JavaClass {
-	return wrapReference[JavaClass](ptrcallObjectOfString(&mbJavaClassWrapperWrap, o.ptr(), name))
+	r := wrapReference[JavaClass](ptrcallObjectOfString(&mbJavaClassWrapperWrap, o.ptr(), name))
+	keepAlive(o)
+	return r
 }

@@ -34,5 +34,7 @@ var (
 // Eval calls the engine's JavaScript.eval.
 // The result belongs to the caller, who destroys it.
 func (o *JavaScript_) Eval(code string, useGlobalExecutionContext bool) gdnative.Variant {
-	return ptrcallVariantOfStringBool(&mbJavaScriptEval, o.ptr(), code, useGlobalExecutionContext)
+	r := ptrcallVariantOfStringBool(&mbJavaScriptEval, o.ptr(), code, useGlobalExecutionContext)
+	keepAlive(o)
+	return r
 }

@@ -35,47 +35,59 @@ var (
 // GetExcludeNodesFromCollision calls the engine's Joint.get_exclude_nodes_from_collision.
 // It reads the property collision/exclude_nodes.
 func (o *Joint) GetExcludeNodesFromCollision() bool {
-	return ptrcallBool(&mbJointGetExcludeNodesFromCollision, o.ptr())
+	r := ptrcallBool(&mbJointGetExcludeNodesFromCollision, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNodeA calls the engine's Joint.get_node_a.
 // It reads the property nodes/node_a.
 func (o *Joint) GetNodeA() gdnative.NodePath {
-	return ptrcallNodePath(&mbJointGetNodeA, o.ptr())
+	r := ptrcallNodePath(&mbJointGetNodeA, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNodeB calls the engine's Joint.get_node_b.
 // It reads the property nodes/node_b.
 func (o *Joint) GetNodeB() gdnative.NodePath {
-	return ptrcallNodePath(&mbJointGetNodeB, o.ptr())
+	r := ptrcallNodePath(&mbJointGetNodeB, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSolverPriority calls the engine's Joint.get_solver_priority.
 // It reads the property solver/priority.
 func (o *Joint) GetSolverPriority() int64 {
-	return ptrcallInt(&mbJointGetSolverPriority, o.ptr())
+	r := ptrcallInt(&mbJointGetSolverPriority, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetExcludeNodesFromCollision calls the engine's Joint.set_exclude_nodes_from_collision.
 // It sets the property collision/exclude_nodes.
 func (o *Joint) SetExcludeNodesFromCollision(enable bool) {
 	ptrcallVoidOfBool(&mbJointSetExcludeNodesFromCollision, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetNodeA calls the engine's Joint.set_node_a.
 // It sets the property nodes/node_a.
 func (o *Joint) SetNodeA(node gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbJointSetNodeA, o.ptr(), node)
+	keepAlive(o)
 }
 
 // SetNodeB calls the engine's Joint.set_node_b.
 // It sets the property nodes/node_b.
 func (o *Joint) SetNodeB(node gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbJointSetNodeB, o.ptr(), node)
+	keepAlive(o)
 }
 
 // SetSolverPriority calls the engine's Joint.set_solver_priority.
 // It sets the property solver/priority.
 func (o *Joint) SetSolverPriority(priority int64) {
 	ptrcallVoidOfInt(&mbJointSetSolverPriority, o.ptr(), priority)
+	keepAlive(o)
 }

@@ -35,47 +35,59 @@ var (
 // GetBias calls the engine's Joint2D.get_bias.
 // It reads the property bias.
 func (o *Joint2D) GetBias() float64 {
-	return ptrcallFloat(&mbJoint2DGetBias, o.ptr())
+	r := ptrcallFloat(&mbJoint2DGetBias, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetExcludeNodesFromCollision calls the engine's Joint2D.get_exclude_nodes_from_collision.
 // It reads the property disable_collision.
 func (o *Joint2D) GetExcludeNodesFromCollision() bool {
-	return ptrcallBool(&mbJoint2DGetExcludeNodesFromCollision, o.ptr())
+	r := ptrcallBool(&mbJoint2DGetExcludeNodesFromCollision, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNodeA calls the engine's Joint2D.get_node_a.
 // It reads the property node_a.
 func (o *Joint2D) GetNodeA() gdnative.NodePath {
-	return ptrcallNodePath(&mbJoint2DGetNodeA, o.ptr())
+	r := ptrcallNodePath(&mbJoint2DGetNodeA, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNodeB calls the engine's Joint2D.get_node_b.
 // It reads the property node_b.
 func (o *Joint2D) GetNodeB() gdnative.NodePath {
-	return ptrcallNodePath(&mbJoint2DGetNodeB, o.ptr())
+	r := ptrcallNodePath(&mbJoint2DGetNodeB, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBias calls the engine's Joint2D.set_bias.
 // It sets the property bias.
 func (o *Joint2D) SetBias(bias float64) {
 	ptrcallVoidOfFloat(&mbJoint2DSetBias, o.ptr(), bias)
+	keepAlive(o)
 }
 
 // SetExcludeNodesFromCollision calls the engine's Joint2D.set_exclude_nodes_from_collision.
 // It sets the property disable_collision.
 func (o *Joint2D) SetExcludeNodesFromCollision(enable bool) {
 	ptrcallVoidOfBool(&mbJoint2DSetExcludeNodesFromCollision, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetNodeA calls the engine's Joint2D.set_node_a.
 // It sets the property node_a.
 func (o *Joint2D) SetNodeA(node gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbJoint2DSetNodeA, o.ptr(), node)
+	keepAlive(o)
 }
 
 // SetNodeB calls the engine's Joint2D.set_node_b.
 // It sets the property node_b.
 func (o *Joint2D) SetNodeB(node gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbJoint2DSetNodeB, o.ptr(), node)
+	keepAlive(o)
 }

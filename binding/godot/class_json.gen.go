@@ -34,10 +34,14 @@ var (
 
 // Parse calls the engine's _JSON.parse.
 func (o *JSON_) Parse(json string) *JSONParseResult {
-	return wrapReference[JSONParseResult](ptrcallObjectOfString(&mbJSONParse, o.ptr(), json))
+	r := wrapReference[JSONParseResult](ptrcallObjectOfString(&mbJSONParse, o.ptr(), json))
+	keepAlive(o)
+	return r
 }
 
 // Print calls the engine's _JSON.print.
 func (o *JSON_) Print(value gdnative.Variant, indent string, sortKeys bool) string {
-	return ptrcallStringOfVariantStringBool(&mbJSONPrint, o.ptr(), value, indent, sortKeys)
+	r := ptrcallStringOfVariantStringBool(&mbJSONPrint, o.ptr(), value, indent, sortKeys)
+	keepAlive(o)
+	return r
 }

@@ -44,48 +44,60 @@ var (
 // GetError calls the engine's JSONParseResult.get_error.
 // It reads the property error.
 func (o *JSONParseResult) GetError() Error {
-	return Error(ptrcallEnum(&mbJSONParseResultGetError, o.ptr()))
+	r := Error(ptrcallEnum(&mbJSONParseResultGetError, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetErrorLine calls the engine's JSONParseResult.get_error_line.
 // It reads the property error_line.
 func (o *JSONParseResult) GetErrorLine() int64 {
-	return ptrcallInt(&mbJSONParseResultGetErrorLine, o.ptr())
+	r := ptrcallInt(&mbJSONParseResultGetErrorLine, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetErrorString calls the engine's JSONParseResult.get_error_string.
 // It reads the property error_string.
 func (o *JSONParseResult) GetErrorString() string {
-	return ptrcallString(&mbJSONParseResultGetErrorString, o.ptr())
+	r := ptrcallString(&mbJSONParseResultGetErrorString, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetResult calls the engine's JSONParseResult.get_result.
 // The result belongs to the caller, who destroys it.
 // It reads the property result.
 func (o *JSONParseResult) GetResult() gdnative.Variant {
-	return ptrcallVariant(&mbJSONParseResultGetResult, o.ptr())
+	r := ptrcallVariant(&mbJSONParseResultGetResult, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetError calls the engine's JSONParseResult.set_error.
 // It sets the property error.
 func (o *JSONParseResult) SetError(error_ int64) {
 	ptrcallVoidOfInt(&mbJSONParseResultSetError, o.ptr(), error_)
+	keepAlive(o)
 }
 
 // SetErrorLine calls the engine's JSONParseResult.set_error_line.
 // It sets the property error_line.
 func (o *JSONParseResult) SetErrorLine(errorLine int64) {
 	ptrcallVoidOfInt(&mbJSONParseResultSetErrorLine, o.ptr(), errorLine)
+	keepAlive(o)
 }
 
 // SetErrorString calls the engine's JSONParseResult.set_error_string.
 // It sets the property error_string.
 func (o *JSONParseResult) SetErrorString(errorString string) {
 	ptrcallVoidOfString(&mbJSONParseResultSetErrorString, o.ptr(), errorString)
+	keepAlive(o)
 }
 
 // SetResult calls the engine's JSONParseResult.set_result.
 // It sets the property result.
 func (o *JSONParseResult) SetResult(result gdnative.Variant) {
 	ptrcallVoidOfVariant(&mbJSONParseResultSetResult, o.ptr(), result)
+	keepAlive(o)
 }

@@ -52,36 +52,50 @@ var (
 
 // MakeNotification calls the engine's JSONRPC.make_notification.
 func (o *JSONRPC) MakeNotification(method string, params gdnative.Variant) gdnative.Dictionary {
-	return ptrcallDictionaryOfStringVariant(&mbJSONRPCMakeNotification, o.ptr(), method, params)
+	r := ptrcallDictionaryOfStringVariant(&mbJSONRPCMakeNotification, o.ptr(), method, params)
+	keepAlive(o)
+	return r
 }
 
 // MakeRequest calls the engine's JSONRPC.make_request.
 func (o *JSONRPC) MakeRequest(method string, params gdnative.Variant, id gdnative.Variant) gdnative.Dictionary {
-	return ptrcallDictionaryOfStringVariantVariant(&mbJSONRPCMakeRequest, o.ptr(), method, params, id)
+	r := ptrcallDictionaryOfStringVariantVariant(&mbJSONRPCMakeRequest, o.ptr(), method, params, id)
+	keepAlive(o)
+	return r
 }
 
 // MakeResponse calls the engine's JSONRPC.make_response.
 func (o *JSONRPC) MakeResponse(result gdnative.Variant, id gdnative.Variant) gdnative.Dictionary {
-	return ptrcallDictionaryOfVariantVariant(&mbJSONRPCMakeResponse, o.ptr(), result, id)
+	r := ptrcallDictionaryOfVariantVariant(&mbJSONRPCMakeResponse, o.ptr(), result, id)
+	keepAlive(o)
+	return r
 }
 
 // MakeResponseError calls the engine's JSONRPC.make_response_error.
 func (o *JSONRPC) MakeResponseError(code int64, message string, id gdnative.Variant) gdnative.Dictionary {
-	return ptrcallDictionaryOfIntStringVariant(&mbJSONRPCMakeResponseError, o.ptr(), code, message, id)
+	r := ptrcallDictionaryOfIntStringVariant(&mbJSONRPCMakeResponseError, o.ptr(), code, message, id)
+	keepAlive(o)
+	return r
 }
 
 // ProcessAction calls the engine's JSONRPC.process_action.
 // The result belongs to the caller, who destroys it.
 func (o *JSONRPC) ProcessAction(action gdnative.Variant, recurse bool) gdnative.Variant {
-	return ptrcallVariantOfVariantBool(&mbJSONRPCProcessAction, o.ptr(), action, recurse)
+	r := ptrcallVariantOfVariantBool(&mbJSONRPCProcessAction, o.ptr(), action, recurse)
+	keepAlive(o)
+	return r
 }
 
 // ProcessString calls the engine's JSONRPC.process_string.
 func (o *JSONRPC) ProcessString(action string) string {
-	return ptrcallStringOfString(&mbJSONRPCProcessString, o.ptr(), action)
+	r := ptrcallStringOfString(&mbJSONRPCProcessString, o.ptr(), action)
+	keepAlive(o)
+	return r
 }
 
 // SetScope calls the engine's JSONRPC.set_scope.
 func (o *JSONRPC) SetScope(scope string, target ObjectClass) {
 	ptrcallVoidOfStringObject(&mbJSONRPCSetScope, o.ptr(), scope, ptrOf(target))
+	keepAlive(o)
+	keepAlive(target)
 }

@@ -48,77 +48,105 @@ var (
 
 // GetAxisLock calls the engine's KinematicBody.get_axis_lock.
 func (o *KinematicBody) GetAxisLock(axis int64) bool {
-	return ptrcallBoolOfInt(&mbKinematicBodyGetAxisLock, o.ptr(), axis)
+	r := ptrcallBoolOfInt(&mbKinematicBodyGetAxisLock, o.ptr(), axis)
+	keepAlive(o)
+	return r
 }
 
 // GetFloorNormal calls the engine's KinematicBody.get_floor_normal.
 func (o *KinematicBody) GetFloorNormal() gdnative.Vector3 {
-	return ptrcallVector3(&mbKinematicBodyGetFloorNormal, o.ptr())
+	r := ptrcallVector3(&mbKinematicBodyGetFloorNormal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFloorVelocity calls the engine's KinematicBody.get_floor_velocity.
 func (o *KinematicBody) GetFloorVelocity() gdnative.Vector3 {
-	return ptrcallVector3(&mbKinematicBodyGetFloorVelocity, o.ptr())
+	r := ptrcallVector3(&mbKinematicBodyGetFloorVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSafeMargin calls the engine's KinematicBody.get_safe_margin.
 // It reads the property collision/safe_margin.
 func (o *KinematicBody) GetSafeMargin() float64 {
-	return ptrcallFloat(&mbKinematicBodyGetSafeMargin, o.ptr())
+	r := ptrcallFloat(&mbKinematicBodyGetSafeMargin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSlideCollision calls the engine's KinematicBody.get_slide_collision.
 func (o *KinematicBody) GetSlideCollision(slideIdx int64) *KinematicCollision {
-	return wrapReference[KinematicCollision](ptrcallObjectOfInt(&mbKinematicBodyGetSlideCollision, o.ptr(), slideIdx))
+	r := wrapReference[KinematicCollision](ptrcallObjectOfInt(&mbKinematicBodyGetSlideCollision, o.ptr(), slideIdx))
+	keepAlive(o)
+	return r
 }
 
 // GetSlideCount calls the engine's KinematicBody.get_slide_count.
 func (o *KinematicBody) GetSlideCount() int64 {
-	return ptrcallInt(&mbKinematicBodyGetSlideCount, o.ptr())
+	r := ptrcallInt(&mbKinematicBodyGetSlideCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOnCeiling calls the engine's KinematicBody.is_on_ceiling.
 func (o *KinematicBody) IsOnCeiling() bool {
-	return ptrcallBool(&mbKinematicBodyIsOnCeiling, o.ptr())
+	r := ptrcallBool(&mbKinematicBodyIsOnCeiling, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOnFloor calls the engine's KinematicBody.is_on_floor.
 func (o *KinematicBody) IsOnFloor() bool {
-	return ptrcallBool(&mbKinematicBodyIsOnFloor, o.ptr())
+	r := ptrcallBool(&mbKinematicBodyIsOnFloor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOnWall calls the engine's KinematicBody.is_on_wall.
 func (o *KinematicBody) IsOnWall() bool {
-	return ptrcallBool(&mbKinematicBodyIsOnWall, o.ptr())
+	r := ptrcallBool(&mbKinematicBodyIsOnWall, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MoveAndCollide calls the engine's KinematicBody.move_and_collide.
 func (o *KinematicBody) MoveAndCollide(relVec gdnative.Vector3, infiniteInertia bool, excludeRaycastShapes bool, testOnly bool) *KinematicCollision {
-	return wrapReference[KinematicCollision](ptrcallObjectOfVector3BoolBoolBool(&mbKinematicBodyMoveAndCollide, o.ptr(), relVec, infiniteInertia, excludeRaycastShapes, testOnly))
+	r := wrapReference[KinematicCollision](ptrcallObjectOfVector3BoolBoolBool(&mbKinematicBodyMoveAndCollide, o.ptr(), relVec, infiniteInertia, excludeRaycastShapes, testOnly))
+	keepAlive(o)
+	return r
 }
 
 // MoveAndSlide calls the engine's KinematicBody.move_and_slide.
 func (o *KinematicBody) MoveAndSlide(linearVelocity gdnative.Vector3, upDirection gdnative.Vector3, stopOnSlope bool, maxSlides int64, floorMaxAngle float64, infiniteInertia bool) gdnative.Vector3 {
-	return ptrcallVector3OfVector3Vector3BoolIntFloatBool(&mbKinematicBodyMoveAndSlide, o.ptr(), linearVelocity, upDirection, stopOnSlope, maxSlides, floorMaxAngle, infiniteInertia)
+	r := ptrcallVector3OfVector3Vector3BoolIntFloatBool(&mbKinematicBodyMoveAndSlide, o.ptr(), linearVelocity, upDirection, stopOnSlope, maxSlides, floorMaxAngle, infiniteInertia)
+	keepAlive(o)
+	return r
 }
 
 // MoveAndSlideWithSnap calls the engine's KinematicBody.move_and_slide_with_snap.
 func (o *KinematicBody) MoveAndSlideWithSnap(linearVelocity gdnative.Vector3, snap gdnative.Vector3, upDirection gdnative.Vector3, stopOnSlope bool, maxSlides int64, floorMaxAngle float64, infiniteInertia bool) gdnative.Vector3 {
-	return ptrcallVector3OfVector3Vector3Vector3BoolIntFloatBool(&mbKinematicBodyMoveAndSlideWithSnap, o.ptr(), linearVelocity, snap, upDirection, stopOnSlope, maxSlides, floorMaxAngle, infiniteInertia)
+	r := ptrcallVector3OfVector3Vector3Vector3BoolIntFloatBool(&mbKinematicBodyMoveAndSlideWithSnap, o.ptr(), linearVelocity, snap, upDirection, stopOnSlope, maxSlides, floorMaxAngle, infiniteInertia)
+	keepAlive(o)
+	return r
 }
 
 // SetAxisLock calls the engine's KinematicBody.set_axis_lock.
 func (o *KinematicBody) SetAxisLock(axis int64, lock bool) {
 	ptrcallVoidOfIntBool(&mbKinematicBodySetAxisLock, o.ptr(), axis, lock)
+	keepAlive(o)
 }
 
 // SetSafeMargin calls the engine's KinematicBody.set_safe_margin.
 // It sets the property collision/safe_margin.
 func (o *KinematicBody) SetSafeMargin(pixels float64) {
 	ptrcallVoidOfFloat(&mbKinematicBodySetSafeMargin, o.ptr(), pixels)
+	keepAlive(o)
 }
 
 // TestMove calls the engine's KinematicBody.test_move.
 func (o *KinematicBody) TestMove(from gdnative.Transform, relVec gdnative.Vector3, infiniteInertia bool) bool {
-	return ptrcallBoolOfTransformVector3Bool(&mbKinematicBodyTestMove, o.ptr(), from, relVec, infiniteInertia)
+	r := ptrcallBoolOfTransformVector3Bool(&mbKinematicBodyTestMove, o.ptr(), from, relVec, infiniteInertia)
+	keepAlive(o)
+	return r
 }

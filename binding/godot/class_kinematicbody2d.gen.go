@@ -48,79 +48,107 @@ var (
 
 // GetFloorNormal calls the engine's KinematicBody2D.get_floor_normal.
 func (o *KinematicBody2D) GetFloorNormal() gdnative.Vector2 {
-	return ptrcallVector2(&mbKinematicBody2DGetFloorNormal, o.ptr())
+	r := ptrcallVector2(&mbKinematicBody2DGetFloorNormal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFloorVelocity calls the engine's KinematicBody2D.get_floor_velocity.
 func (o *KinematicBody2D) GetFloorVelocity() gdnative.Vector2 {
-	return ptrcallVector2(&mbKinematicBody2DGetFloorVelocity, o.ptr())
+	r := ptrcallVector2(&mbKinematicBody2DGetFloorVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSafeMargin calls the engine's KinematicBody2D.get_safe_margin.
 // It reads the property collision/safe_margin.
 func (o *KinematicBody2D) GetSafeMargin() float64 {
-	return ptrcallFloat(&mbKinematicBody2DGetSafeMargin, o.ptr())
+	r := ptrcallFloat(&mbKinematicBody2DGetSafeMargin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSlideCollision calls the engine's KinematicBody2D.get_slide_collision.
 func (o *KinematicBody2D) GetSlideCollision(slideIdx int64) *KinematicCollision2D {
-	return wrapReference[KinematicCollision2D](ptrcallObjectOfInt(&mbKinematicBody2DGetSlideCollision, o.ptr(), slideIdx))
+	r := wrapReference[KinematicCollision2D](ptrcallObjectOfInt(&mbKinematicBody2DGetSlideCollision, o.ptr(), slideIdx))
+	keepAlive(o)
+	return r
 }
 
 // GetSlideCount calls the engine's KinematicBody2D.get_slide_count.
 func (o *KinematicBody2D) GetSlideCount() int64 {
-	return ptrcallInt(&mbKinematicBody2DGetSlideCount, o.ptr())
+	r := ptrcallInt(&mbKinematicBody2DGetSlideCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOnCeiling calls the engine's KinematicBody2D.is_on_ceiling.
 func (o *KinematicBody2D) IsOnCeiling() bool {
-	return ptrcallBool(&mbKinematicBody2DIsOnCeiling, o.ptr())
+	r := ptrcallBool(&mbKinematicBody2DIsOnCeiling, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOnFloor calls the engine's KinematicBody2D.is_on_floor.
 func (o *KinematicBody2D) IsOnFloor() bool {
-	return ptrcallBool(&mbKinematicBody2DIsOnFloor, o.ptr())
+	r := ptrcallBool(&mbKinematicBody2DIsOnFloor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOnWall calls the engine's KinematicBody2D.is_on_wall.
 func (o *KinematicBody2D) IsOnWall() bool {
-	return ptrcallBool(&mbKinematicBody2DIsOnWall, o.ptr())
+	r := ptrcallBool(&mbKinematicBody2DIsOnWall, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSyncToPhysicsEnabled calls the engine's KinematicBody2D.is_sync_to_physics_enabled.
 // It reads the property motion/sync_to_physics.
 func (o *KinematicBody2D) IsSyncToPhysicsEnabled() bool {
-	return ptrcallBool(&mbKinematicBody2DIsSyncToPhysicsEnabled, o.ptr())
+	r := ptrcallBool(&mbKinematicBody2DIsSyncToPhysicsEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MoveAndCollide calls the engine's KinematicBody2D.move_and_collide.
 func (o *KinematicBody2D) MoveAndCollide(relVec gdnative.Vector2, infiniteInertia bool, excludeRaycastShapes bool, testOnly bool) *KinematicCollision2D {
-	return wrapReference[KinematicCollision2D](ptrcallObjectOfVector2BoolBoolBool(&mbKinematicBody2DMoveAndCollide, o.ptr(), relVec, infiniteInertia, excludeRaycastShapes, testOnly))
+	r := wrapReference[KinematicCollision2D](ptrcallObjectOfVector2BoolBoolBool(&mbKinematicBody2DMoveAndCollide, o.ptr(), relVec, infiniteInertia, excludeRaycastShapes, testOnly))
+	keepAlive(o)
+	return r
 }
 
 // MoveAndSlide calls the engine's KinematicBody2D.move_and_slide.
 func (o *KinematicBody2D) MoveAndSlide(linearVelocity gdnative.Vector2, upDirection gdnative.Vector2, stopOnSlope bool, maxSlides int64, floorMaxAngle float64, infiniteInertia bool) gdnative.Vector2 {
-	return ptrcallVector2OfVector2Vector2BoolIntFloatBool(&mbKinematicBody2DMoveAndSlide, o.ptr(), linearVelocity, upDirection, stopOnSlope, maxSlides, floorMaxAngle, infiniteInertia)
+	r := ptrcallVector2OfVector2Vector2BoolIntFloatBool(&mbKinematicBody2DMoveAndSlide, o.ptr(), linearVelocity, upDirection, stopOnSlope, maxSlides, floorMaxAngle, infiniteInertia)
+	keepAlive(o)
+	return r
 }
 
 // MoveAndSlideWithSnap calls the engine's KinematicBody2D.move_and_slide_with_snap.
 func (o *KinematicBody2D) MoveAndSlideWithSnap(linearVelocity gdnative.Vector2, snap gdnative.Vector2, upDirection gdnative.Vector2, stopOnSlope bool, maxSlides int64, floorMaxAngle float64, infiniteInertia bool) gdnative.Vector2 {
-	return ptrcallVector2OfVector2Vector2Vector2BoolIntFloatBool(&mbKinematicBody2DMoveAndSlideWithSnap, o.ptr(), linearVelocity, snap, upDirection, stopOnSlope, maxSlides, floorMaxAngle, infiniteInertia)
+	r := ptrcallVector2OfVector2Vector2Vector2BoolIntFloatBool(&mbKinematicBody2DMoveAndSlideWithSnap, o.ptr(), linearVelocity, snap, upDirection, stopOnSlope, maxSlides, floorMaxAngle, infiniteInertia)
+	keepAlive(o)
+	return r
 }
 
 // SetSafeMargin calls the engine's KinematicBody2D.set_safe_margin.
 // It sets the property collision/safe_margin.
 func (o *KinematicBody2D) SetSafeMargin(pixels float64) {
 	ptrcallVoidOfFloat(&mbKinematicBody2DSetSafeMargin, o.ptr(), pixels)
+	keepAlive(o)
 }
 
 // SetSyncToPhysics calls the engine's KinematicBody2D.set_sync_to_physics.
 // It sets the property motion/sync_to_physics.
 func (o *KinematicBody2D) SetSyncToPhysics(enable bool) {
 	ptrcallVoidOfBool(&mbKinematicBody2DSetSyncToPhysics, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // TestMove calls the engine's KinematicBody2D.test_move.
 func (o *KinematicBody2D) TestMove(from gdnative.Transform2D, relVec gdnative.Vector2, infiniteInertia bool) bool {
-	return ptrcallBoolOfTransform2DVector2Bool(&mbKinematicBody2DTestMove, o.ptr(), from, relVec, infiniteInertia)
+	r := ptrcallBoolOfTransform2DVector2Bool(&mbKinematicBody2DTestMove, o.ptr(), from, relVec, infiniteInertia)
+	keepAlive(o)
+	return r
 }

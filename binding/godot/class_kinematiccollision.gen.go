@@ -47,66 +47,88 @@ var (
 // GetCollider calls the engine's KinematicCollision.get_collider.
 // It reads the property collider.
 func (o *KinematicCollision) GetCollider() *Object {
-	return wrapObject[Object](ptrcallObject(&mbKinematicCollisionGetCollider, o.ptr()))
+	r := wrapObject[Object](ptrcallObject(&mbKinematicCollisionGetCollider, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetColliderId calls the engine's KinematicCollision.get_collider_id.
 // It reads the property collider_id.
 func (o *KinematicCollision) GetColliderId() int64 {
-	return ptrcallInt(&mbKinematicCollisionGetColliderId, o.ptr())
+	r := ptrcallInt(&mbKinematicCollisionGetColliderId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColliderMetadata calls the engine's KinematicCollision.get_collider_metadata.
 // The result belongs to the caller, who destroys it.
 // It reads the property collider_metadata.
 func (o *KinematicCollision) GetColliderMetadata() gdnative.Variant {
-	return ptrcallVariant(&mbKinematicCollisionGetColliderMetadata, o.ptr())
+	r := ptrcallVariant(&mbKinematicCollisionGetColliderMetadata, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColliderShape calls the engine's KinematicCollision.get_collider_shape.
 // It reads the property collider_shape.
 func (o *KinematicCollision) GetColliderShape() *Object {
-	return wrapObject[Object](ptrcallObject(&mbKinematicCollisionGetColliderShape, o.ptr()))
+	r := wrapObject[Object](ptrcallObject(&mbKinematicCollisionGetColliderShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetColliderShapeIndex calls the engine's KinematicCollision.get_collider_shape_index.
 // It reads the property collider_shape_index.
 func (o *KinematicCollision) GetColliderShapeIndex() int64 {
-	return ptrcallInt(&mbKinematicCollisionGetColliderShapeIndex, o.ptr())
+	r := ptrcallInt(&mbKinematicCollisionGetColliderShapeIndex, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColliderVelocity calls the engine's KinematicCollision.get_collider_velocity.
 // It reads the property collider_velocity.
 func (o *KinematicCollision) GetColliderVelocity() gdnative.Vector3 {
-	return ptrcallVector3(&mbKinematicCollisionGetColliderVelocity, o.ptr())
+	r := ptrcallVector3(&mbKinematicCollisionGetColliderVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLocalShape calls the engine's KinematicCollision.get_local_shape.
 // It reads the property local_shape.
 func (o *KinematicCollision) GetLocalShape() *Object {
-	return wrapObject[Object](ptrcallObject(&mbKinematicCollisionGetLocalShape, o.ptr()))
+	r := wrapObject[Object](ptrcallObject(&mbKinematicCollisionGetLocalShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetNormal calls the engine's KinematicCollision.get_normal.
 // It reads the property normal.
 func (o *KinematicCollision) GetNormal() gdnative.Vector3 {
-	return ptrcallVector3(&mbKinematicCollisionGetNormal, o.ptr())
+	r := ptrcallVector3(&mbKinematicCollisionGetNormal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPosition calls the engine's KinematicCollision.get_position.
 // It reads the property position.
 func (o *KinematicCollision) GetPosition() gdnative.Vector3 {
-	return ptrcallVector3(&mbKinematicCollisionGetPosition, o.ptr())
+	r := ptrcallVector3(&mbKinematicCollisionGetPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRemainder calls the engine's KinematicCollision.get_remainder.
 // It reads the property remainder.
 func (o *KinematicCollision) GetRemainder() gdnative.Vector3 {
-	return ptrcallVector3(&mbKinematicCollisionGetRemainder, o.ptr())
+	r := ptrcallVector3(&mbKinematicCollisionGetRemainder, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTravel calls the engine's KinematicCollision.get_travel.
 // It reads the property travel.
 func (o *KinematicCollision) GetTravel() gdnative.Vector3 {
-	return ptrcallVector3(&mbKinematicCollisionGetTravel, o.ptr())
+	r := ptrcallVector3(&mbKinematicCollisionGetTravel, o.ptr())
+	keepAlive(o)
+	return r
 }

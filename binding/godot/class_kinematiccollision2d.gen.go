@@ -47,66 +47,88 @@ var (
 // GetCollider calls the engine's KinematicCollision2D.get_collider.
 // It reads the property collider.
 func (o *KinematicCollision2D) GetCollider() *Object {
-	return wrapObject[Object](ptrcallObject(&mbKinematicCollision2DGetCollider, o.ptr()))
+	r := wrapObject[Object](ptrcallObject(&mbKinematicCollision2DGetCollider, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetColliderId calls the engine's KinematicCollision2D.get_collider_id.
 // It reads the property collider_id.
 func (o *KinematicCollision2D) GetColliderId() int64 {
-	return ptrcallInt(&mbKinematicCollision2DGetColliderId, o.ptr())
+	r := ptrcallInt(&mbKinematicCollision2DGetColliderId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColliderMetadata calls the engine's KinematicCollision2D.get_collider_metadata.
 // The result belongs to the caller, who destroys it.
 // It reads the property collider_metadata.
 func (o *KinematicCollision2D) GetColliderMetadata() gdnative.Variant {
-	return ptrcallVariant(&mbKinematicCollision2DGetColliderMetadata, o.ptr())
+	r := ptrcallVariant(&mbKinematicCollision2DGetColliderMetadata, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColliderShape calls the engine's KinematicCollision2D.get_collider_shape.
 // It reads the property collider_shape.
 func (o *KinematicCollision2D) GetColliderShape() *Object {
-	return wrapObject[Object](ptrcallObject(&mbKinematicCollision2DGetColliderShape, o.ptr()))
+	r := wrapObject[Object](ptrcallObject(&mbKinematicCollision2DGetColliderShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetColliderShapeIndex calls the engine's KinematicCollision2D.get_collider_shape_index.
 // It reads the property collider_shape_index.
 func (o *KinematicCollision2D) GetColliderShapeIndex() int64 {
-	return ptrcallInt(&mbKinematicCollision2DGetColliderShapeIndex, o.ptr())
+	r := ptrcallInt(&mbKinematicCollision2DGetColliderShapeIndex, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColliderVelocity calls the engine's KinematicCollision2D.get_collider_velocity.
 // It reads the property collider_velocity.
 func (o *KinematicCollision2D) GetColliderVelocity() gdnative.Vector2 {
-	return ptrcallVector2(&mbKinematicCollision2DGetColliderVelocity, o.ptr())
+	r := ptrcallVector2(&mbKinematicCollision2DGetColliderVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLocalShape calls the engine's KinematicCollision2D.get_local_shape.
 // It reads the property local_shape.
 func (o *KinematicCollision2D) GetLocalShape() *Object {
-	return wrapObject[Object](ptrcallObject(&mbKinematicCollision2DGetLocalShape, o.ptr()))
+	r := wrapObject[Object](ptrcallObject(&mbKinematicCollision2DGetLocalShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetNormal calls the engine's KinematicCollision2D.get_normal.
 // It reads the property normal.
 func (o *KinematicCollision2D) GetNormal() gdnative.Vector2 {
-	return ptrcallVector2(&mbKinematicCollision2DGetNormal, o.ptr())
+	r := ptrcallVector2(&mbKinematicCollision2DGetNormal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPosition calls the engine's KinematicCollision2D.get_position.
 // It reads the property position.
 func (o *KinematicCollision2D) GetPosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbKinematicCollision2DGetPosition, o.ptr())
+	r := ptrcallVector2(&mbKinematicCollision2DGetPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRemainder calls the engine's KinematicCollision2D.get_remainder.
 // It reads the property remainder.
 func (o *KinematicCollision2D) GetRemainder() gdnative.Vector2 {
-	return ptrcallVector2(&mbKinematicCollision2DGetRemainder, o.ptr())
+	r := ptrcallVector2(&mbKinematicCollision2DGetRemainder, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTravel calls the engine's KinematicCollision2D.get_travel.
 // It reads the property travel.
 func (o *KinematicCollision2D) GetTravel() gdnative.Vector2 {
-	return ptrcallVector2(&mbKinematicCollision2DGetTravel, o.ptr())
+	r := ptrcallVector2(&mbKinematicCollision2DGetTravel, o.ptr())
+	keepAlive(o)
+	return r
 }

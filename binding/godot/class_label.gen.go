@@ -78,139 +78,177 @@ var (
 // GetAlign calls the engine's Label.get_align.
 // It reads the property align.
 func (o *Label) GetAlign() LabelAlign {
-	return LabelAlign(ptrcallEnum(&mbLabelGetAlign, o.ptr()))
+	r := LabelAlign(ptrcallEnum(&mbLabelGetAlign, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetLineCount calls the engine's Label.get_line_count.
 func (o *Label) GetLineCount() int64 {
-	return ptrcallInt(&mbLabelGetLineCount, o.ptr())
+	r := ptrcallInt(&mbLabelGetLineCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLineHeight calls the engine's Label.get_line_height.
 func (o *Label) GetLineHeight() int64 {
-	return ptrcallInt(&mbLabelGetLineHeight, o.ptr())
+	r := ptrcallInt(&mbLabelGetLineHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLinesSkipped calls the engine's Label.get_lines_skipped.
 // It reads the property lines_skipped.
 func (o *Label) GetLinesSkipped() int64 {
-	return ptrcallInt(&mbLabelGetLinesSkipped, o.ptr())
+	r := ptrcallInt(&mbLabelGetLinesSkipped, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaxLinesVisible calls the engine's Label.get_max_lines_visible.
 // It reads the property max_lines_visible.
 func (o *Label) GetMaxLinesVisible() int64 {
-	return ptrcallInt(&mbLabelGetMaxLinesVisible, o.ptr())
+	r := ptrcallInt(&mbLabelGetMaxLinesVisible, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPercentVisible calls the engine's Label.get_percent_visible.
 // It reads the property percent_visible.
 func (o *Label) GetPercentVisible() float64 {
-	return ptrcallFloat(&mbLabelGetPercentVisible, o.ptr())
+	r := ptrcallFloat(&mbLabelGetPercentVisible, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetText calls the engine's Label.get_text.
 // It reads the property text.
 func (o *Label) GetText() string {
-	return ptrcallString(&mbLabelGetText, o.ptr())
+	r := ptrcallString(&mbLabelGetText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTotalCharacterCount calls the engine's Label.get_total_character_count.
 func (o *Label) GetTotalCharacterCount() int64 {
-	return ptrcallInt(&mbLabelGetTotalCharacterCount, o.ptr())
+	r := ptrcallInt(&mbLabelGetTotalCharacterCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetValign calls the engine's Label.get_valign.
 // It reads the property valign.
 func (o *Label) GetValign() LabelVAlign {
-	return LabelVAlign(ptrcallEnum(&mbLabelGetValign, o.ptr()))
+	r := LabelVAlign(ptrcallEnum(&mbLabelGetValign, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVisibleCharacters calls the engine's Label.get_visible_characters.
 // It reads the property visible_characters.
 func (o *Label) GetVisibleCharacters() int64 {
-	return ptrcallInt(&mbLabelGetVisibleCharacters, o.ptr())
+	r := ptrcallInt(&mbLabelGetVisibleCharacters, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVisibleLineCount calls the engine's Label.get_visible_line_count.
 func (o *Label) GetVisibleLineCount() int64 {
-	return ptrcallInt(&mbLabelGetVisibleLineCount, o.ptr())
+	r := ptrcallInt(&mbLabelGetVisibleLineCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasAutowrap calls the engine's Label.has_autowrap.
 // It reads the property autowrap.
 func (o *Label) HasAutowrap() bool {
-	return ptrcallBool(&mbLabelHasAutowrap, o.ptr())
+	r := ptrcallBool(&mbLabelHasAutowrap, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsClippingText calls the engine's Label.is_clipping_text.
 // It reads the property clip_text.
 func (o *Label) IsClippingText() bool {
-	return ptrcallBool(&mbLabelIsClippingText, o.ptr())
+	r := ptrcallBool(&mbLabelIsClippingText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUppercase calls the engine's Label.is_uppercase.
 // It reads the property uppercase.
 func (o *Label) IsUppercase() bool {
-	return ptrcallBool(&mbLabelIsUppercase, o.ptr())
+	r := ptrcallBool(&mbLabelIsUppercase, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAlign calls the engine's Label.set_align.
 // It sets the property align.
 func (o *Label) SetAlign(align int64) {
 	ptrcallVoidOfInt(&mbLabelSetAlign, o.ptr(), align)
+	keepAlive(o)
 }
 
 // SetAutowrap calls the engine's Label.set_autowrap.
 // It sets the property autowrap.
 func (o *Label) SetAutowrap(enable bool) {
 	ptrcallVoidOfBool(&mbLabelSetAutowrap, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetClipText calls the engine's Label.set_clip_text.
 // It sets the property clip_text.
 func (o *Label) SetClipText(enable bool) {
 	ptrcallVoidOfBool(&mbLabelSetClipText, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetLinesSkipped calls the engine's Label.set_lines_skipped.
 // It sets the property lines_skipped.
 func (o *Label) SetLinesSkipped(linesSkipped int64) {
 	ptrcallVoidOfInt(&mbLabelSetLinesSkipped, o.ptr(), linesSkipped)
+	keepAlive(o)
 }
 
 // SetMaxLinesVisible calls the engine's Label.set_max_lines_visible.
 // It sets the property max_lines_visible.
 func (o *Label) SetMaxLinesVisible(linesVisible int64) {
 	ptrcallVoidOfInt(&mbLabelSetMaxLinesVisible, o.ptr(), linesVisible)
+	keepAlive(o)
 }
 
 // SetPercentVisible calls the engine's Label.set_percent_visible.
 // It sets the property percent_visible.
 func (o *Label) SetPercentVisible(percentVisible float64) {
 	ptrcallVoidOfFloat(&mbLabelSetPercentVisible, o.ptr(), percentVisible)
+	keepAlive(o)
 }
 
 // SetText calls the engine's Label.set_text.
 // It sets the property text.
 func (o *Label) SetText(text string) {
 	ptrcallVoidOfString(&mbLabelSetText, o.ptr(), text)
+	keepAlive(o)
 }
 
 // SetUppercase calls the engine's Label.set_uppercase.
 // It sets the property uppercase.
 func (o *Label) SetUppercase(enable bool) {
 	ptrcallVoidOfBool(&mbLabelSetUppercase, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetValign calls the engine's Label.set_valign.
 // It sets the property valign.
 func (o *Label) SetValign(valign int64) {
 	ptrcallVoidOfInt(&mbLabelSetValign, o.ptr(), valign)
+	keepAlive(o)
 }
 
 // SetVisibleCharacters calls the engine's Label.set_visible_characters.
 // It sets the property visible_characters.
 func (o *Label) SetVisibleCharacters(amount int64) {
 	ptrcallVoidOfInt(&mbLabelSetVisibleCharacters, o.ptr(), amount)
+	keepAlive(o)
 }

@@ -43,40 +43,54 @@ var (
 
 // AddPiece calls the engine's LargeTexture.add_piece.
 func (o *LargeTexture) AddPiece(ofs gdnative.Vector2, texture TextureClass) int64 {
-	return ptrcallIntOfVector2Object(&mbLargeTextureAddPiece, o.ptr(), ofs, ptrOf(texture))
+	r := ptrcallIntOfVector2Object(&mbLargeTextureAddPiece, o.ptr(), ofs, ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
+	return r
 }
 
 // Clear calls the engine's LargeTexture.clear.
 func (o *LargeTexture) Clear() {
 	ptrcallVoid(&mbLargeTextureClear, o.ptr())
+	keepAlive(o)
 }
 
 // GetPieceCount calls the engine's LargeTexture.get_piece_count.
 func (o *LargeTexture) GetPieceCount() int64 {
-	return ptrcallInt(&mbLargeTextureGetPieceCount, o.ptr())
+	r := ptrcallInt(&mbLargeTextureGetPieceCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPieceOffset calls the engine's LargeTexture.get_piece_offset.
 func (o *LargeTexture) GetPieceOffset(idx int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbLargeTextureGetPieceOffset, o.ptr(), idx)
+	r := ptrcallVector2OfInt(&mbLargeTextureGetPieceOffset, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetPieceTexture calls the engine's LargeTexture.get_piece_texture.
 func (o *LargeTexture) GetPieceTexture(idx int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbLargeTextureGetPieceTexture, o.ptr(), idx))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbLargeTextureGetPieceTexture, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // SetPieceOffset calls the engine's LargeTexture.set_piece_offset.
 func (o *LargeTexture) SetPieceOffset(idx int64, ofs gdnative.Vector2) {
 	ptrcallVoidOfIntVector2(&mbLargeTextureSetPieceOffset, o.ptr(), idx, ofs)
+	keepAlive(o)
 }
 
 // SetPieceTexture calls the engine's LargeTexture.set_piece_texture.
 func (o *LargeTexture) SetPieceTexture(idx int64, texture TextureClass) {
 	ptrcallVoidOfIntObject(&mbLargeTextureSetPieceTexture, o.ptr(), idx, ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetSize calls the engine's LargeTexture.set_size.
 func (o *LargeTexture) SetSize(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbLargeTextureSetSize, o.ptr(), size)
+	keepAlive(o)
 }

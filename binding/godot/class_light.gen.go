@@ -78,105 +78,132 @@ var (
 // GetBakeMode calls the engine's Light.get_bake_mode.
 // It reads the property light_bake_mode.
 func (o *Light) GetBakeMode() LightBakeMode {
-	return LightBakeMode(ptrcallEnum(&mbLightGetBakeMode, o.ptr()))
+	r := LightBakeMode(ptrcallEnum(&mbLightGetBakeMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetColor calls the engine's Light.get_color.
 // It reads the property light_color.
 func (o *Light) GetColor() gdnative.Color {
-	return ptrcallColor(&mbLightGetColor, o.ptr())
+	r := ptrcallColor(&mbLightGetColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCullMask calls the engine's Light.get_cull_mask.
 // It reads the property light_cull_mask.
 func (o *Light) GetCullMask() int64 {
-	return ptrcallInt(&mbLightGetCullMask, o.ptr())
+	r := ptrcallInt(&mbLightGetCullMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParam calls the engine's Light.get_param.
 func (o *Light) GetParam(param int64) float64 {
-	return ptrcallFloatOfInt(&mbLightGetParam, o.ptr(), param)
+	r := ptrcallFloatOfInt(&mbLightGetParam, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // GetShadowColor calls the engine's Light.get_shadow_color.
 // It reads the property shadow_color.
 func (o *Light) GetShadowColor() gdnative.Color {
-	return ptrcallColor(&mbLightGetShadowColor, o.ptr())
+	r := ptrcallColor(&mbLightGetShadowColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetShadowReverseCullFace calls the engine's Light.get_shadow_reverse_cull_face.
 // It reads the property shadow_reverse_cull_face.
 func (o *Light) GetShadowReverseCullFace() bool {
-	return ptrcallBool(&mbLightGetShadowReverseCullFace, o.ptr())
+	r := ptrcallBool(&mbLightGetShadowReverseCullFace, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasShadow calls the engine's Light.has_shadow.
 // It reads the property shadow_enabled.
 func (o *Light) HasShadow() bool {
-	return ptrcallBool(&mbLightHasShadow, o.ptr())
+	r := ptrcallBool(&mbLightHasShadow, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEditorOnly calls the engine's Light.is_editor_only.
 // It reads the property editor_only.
 func (o *Light) IsEditorOnly() bool {
-	return ptrcallBool(&mbLightIsEditorOnly, o.ptr())
+	r := ptrcallBool(&mbLightIsEditorOnly, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsNegative calls the engine's Light.is_negative.
 // It reads the property light_negative.
 func (o *Light) IsNegative() bool {
-	return ptrcallBool(&mbLightIsNegative, o.ptr())
+	r := ptrcallBool(&mbLightIsNegative, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBakeMode calls the engine's Light.set_bake_mode.
 // It sets the property light_bake_mode.
 func (o *Light) SetBakeMode(bakeMode int64) {
 	ptrcallVoidOfInt(&mbLightSetBakeMode, o.ptr(), bakeMode)
+	keepAlive(o)
 }
 
 // SetColor calls the engine's Light.set_color.
 // It sets the property light_color.
 func (o *Light) SetColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbLightSetColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetCullMask calls the engine's Light.set_cull_mask.
 // It sets the property light_cull_mask.
 func (o *Light) SetCullMask(cullMask int64) {
 	ptrcallVoidOfInt(&mbLightSetCullMask, o.ptr(), cullMask)
+	keepAlive(o)
 }
 
 // SetEditorOnly calls the engine's Light.set_editor_only.
 // It sets the property editor_only.
 func (o *Light) SetEditorOnly(editorOnly bool) {
 	ptrcallVoidOfBool(&mbLightSetEditorOnly, o.ptr(), editorOnly)
+	keepAlive(o)
 }
 
 // SetNegative calls the engine's Light.set_negative.
 // It sets the property light_negative.
 func (o *Light) SetNegative(enabled bool) {
 	ptrcallVoidOfBool(&mbLightSetNegative, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetParam calls the engine's Light.set_param.
 func (o *Light) SetParam(param int64, value float64) {
 	ptrcallVoidOfIntFloat(&mbLightSetParam, o.ptr(), param, value)
+	keepAlive(o)
 }
 
 // SetShadow calls the engine's Light.set_shadow.
 // It sets the property shadow_enabled.
 func (o *Light) SetShadow(enabled bool) {
 	ptrcallVoidOfBool(&mbLightSetShadow, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetShadowColor calls the engine's Light.set_shadow_color.
 // It sets the property shadow_color.
 func (o *Light) SetShadowColor(shadowColor gdnative.Color) {
 	ptrcallVoidOfColor(&mbLightSetShadowColor, o.ptr(), shadowColor)
+	keepAlive(o)
 }
 
 // SetShadowReverseCullFace calls the engine's Light.set_shadow_reverse_cull_face.
 // It sets the property shadow_reverse_cull_face.
 func (o *Light) SetShadowReverseCullFace(enable bool) {
 	ptrcallVoidOfBool(&mbLightSetShadowReverseCullFace, o.ptr(), enable)
+	keepAlive(o)
 }

@@ -100,251 +100,315 @@ var (
 // GetColor calls the engine's Light2D.get_color.
 // It reads the property color.
 func (o *Light2D) GetColor() gdnative.Color {
-	return ptrcallColor(&mbLight2DGetColor, o.ptr())
+	r := ptrcallColor(&mbLight2DGetColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEnergy calls the engine's Light2D.get_energy.
 // It reads the property energy.
 func (o *Light2D) GetEnergy() float64 {
-	return ptrcallFloat(&mbLight2DGetEnergy, o.ptr())
+	r := ptrcallFloat(&mbLight2DGetEnergy, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHeight calls the engine's Light2D.get_height.
 // It reads the property range_height.
 func (o *Light2D) GetHeight() float64 {
-	return ptrcallFloat(&mbLight2DGetHeight, o.ptr())
+	r := ptrcallFloat(&mbLight2DGetHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetItemCullMask calls the engine's Light2D.get_item_cull_mask.
 // It reads the property range_item_cull_mask.
 func (o *Light2D) GetItemCullMask() int64 {
-	return ptrcallInt(&mbLight2DGetItemCullMask, o.ptr())
+	r := ptrcallInt(&mbLight2DGetItemCullMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetItemShadowCullMask calls the engine's Light2D.get_item_shadow_cull_mask.
 // It reads the property shadow_item_cull_mask.
 func (o *Light2D) GetItemShadowCullMask() int64 {
-	return ptrcallInt(&mbLight2DGetItemShadowCullMask, o.ptr())
+	r := ptrcallInt(&mbLight2DGetItemShadowCullMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLayerRangeMax calls the engine's Light2D.get_layer_range_max.
 // It reads the property range_layer_max.
 func (o *Light2D) GetLayerRangeMax() int64 {
-	return ptrcallInt(&mbLight2DGetLayerRangeMax, o.ptr())
+	r := ptrcallInt(&mbLight2DGetLayerRangeMax, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLayerRangeMin calls the engine's Light2D.get_layer_range_min.
 // It reads the property range_layer_min.
 func (o *Light2D) GetLayerRangeMin() int64 {
-	return ptrcallInt(&mbLight2DGetLayerRangeMin, o.ptr())
+	r := ptrcallInt(&mbLight2DGetLayerRangeMin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMode calls the engine's Light2D.get_mode.
 // It reads the property mode.
 func (o *Light2D) GetMode() Light2DMode {
-	return Light2DMode(ptrcallEnum(&mbLight2DGetMode, o.ptr()))
+	r := Light2DMode(ptrcallEnum(&mbLight2DGetMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetShadowBufferSize calls the engine's Light2D.get_shadow_buffer_size.
 // It reads the property shadow_buffer_size.
 func (o *Light2D) GetShadowBufferSize() int64 {
-	return ptrcallInt(&mbLight2DGetShadowBufferSize, o.ptr())
+	r := ptrcallInt(&mbLight2DGetShadowBufferSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetShadowColor calls the engine's Light2D.get_shadow_color.
 // It reads the property shadow_color.
 func (o *Light2D) GetShadowColor() gdnative.Color {
-	return ptrcallColor(&mbLight2DGetShadowColor, o.ptr())
+	r := ptrcallColor(&mbLight2DGetShadowColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetShadowFilter calls the engine's Light2D.get_shadow_filter.
 // It reads the property shadow_filter.
 func (o *Light2D) GetShadowFilter() Light2DShadowFilter {
-	return Light2DShadowFilter(ptrcallEnum(&mbLight2DGetShadowFilter, o.ptr()))
+	r := Light2DShadowFilter(ptrcallEnum(&mbLight2DGetShadowFilter, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetShadowGradientLength calls the engine's Light2D.get_shadow_gradient_length.
 // It reads the property shadow_gradient_length.
 func (o *Light2D) GetShadowGradientLength() float64 {
-	return ptrcallFloat(&mbLight2DGetShadowGradientLength, o.ptr())
+	r := ptrcallFloat(&mbLight2DGetShadowGradientLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetShadowSmooth calls the engine's Light2D.get_shadow_smooth.
 // It reads the property shadow_filter_smooth.
 func (o *Light2D) GetShadowSmooth() float64 {
-	return ptrcallFloat(&mbLight2DGetShadowSmooth, o.ptr())
+	r := ptrcallFloat(&mbLight2DGetShadowSmooth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's Light2D.get_texture.
 // It reads the property texture.
 func (o *Light2D) GetTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbLight2DGetTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbLight2DGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTextureOffset calls the engine's Light2D.get_texture_offset.
 // It reads the property offset.
 func (o *Light2D) GetTextureOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbLight2DGetTextureOffset, o.ptr())
+	r := ptrcallVector2(&mbLight2DGetTextureOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTextureScale calls the engine's Light2D.get_texture_scale.
 // It reads the property texture_scale.
 func (o *Light2D) GetTextureScale() float64 {
-	return ptrcallFloat(&mbLight2DGetTextureScale, o.ptr())
+	r := ptrcallFloat(&mbLight2DGetTextureScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetZRangeMax calls the engine's Light2D.get_z_range_max.
 // It reads the property range_z_max.
 func (o *Light2D) GetZRangeMax() int64 {
-	return ptrcallInt(&mbLight2DGetZRangeMax, o.ptr())
+	r := ptrcallInt(&mbLight2DGetZRangeMax, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetZRangeMin calls the engine's Light2D.get_z_range_min.
 // It reads the property range_z_min.
 func (o *Light2D) GetZRangeMin() int64 {
-	return ptrcallInt(&mbLight2DGetZRangeMin, o.ptr())
+	r := ptrcallInt(&mbLight2DGetZRangeMin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEditorOnly calls the engine's Light2D.is_editor_only.
 // It reads the property editor_only.
 func (o *Light2D) IsEditorOnly() bool {
-	return ptrcallBool(&mbLight2DIsEditorOnly, o.ptr())
+	r := ptrcallBool(&mbLight2DIsEditorOnly, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEnabled calls the engine's Light2D.is_enabled.
 // It reads the property enabled.
 func (o *Light2D) IsEnabled() bool {
-	return ptrcallBool(&mbLight2DIsEnabled, o.ptr())
+	r := ptrcallBool(&mbLight2DIsEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsShadowEnabled calls the engine's Light2D.is_shadow_enabled.
 // It reads the property shadow_enabled.
 func (o *Light2D) IsShadowEnabled() bool {
-	return ptrcallBool(&mbLight2DIsShadowEnabled, o.ptr())
+	r := ptrcallBool(&mbLight2DIsShadowEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetColor calls the engine's Light2D.set_color.
 // It sets the property color.
 func (o *Light2D) SetColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbLight2DSetColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetEditorOnly calls the engine's Light2D.set_editor_only.
 // It sets the property editor_only.
 func (o *Light2D) SetEditorOnly(editorOnly bool) {
 	ptrcallVoidOfBool(&mbLight2DSetEditorOnly, o.ptr(), editorOnly)
+	keepAlive(o)
 }
 
 // SetEnabled calls the engine's Light2D.set_enabled.
 // It sets the property enabled.
 func (o *Light2D) SetEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbLight2DSetEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetEnergy calls the engine's Light2D.set_energy.
 // It sets the property energy.
 func (o *Light2D) SetEnergy(energy float64) {
 	ptrcallVoidOfFloat(&mbLight2DSetEnergy, o.ptr(), energy)
+	keepAlive(o)
 }
 
 // SetHeight calls the engine's Light2D.set_height.
 // It sets the property range_height.
 func (o *Light2D) SetHeight(height float64) {
 	ptrcallVoidOfFloat(&mbLight2DSetHeight, o.ptr(), height)
+	keepAlive(o)
 }
 
 // SetItemCullMask calls the engine's Light2D.set_item_cull_mask.
 // It sets the property range_item_cull_mask.
 func (o *Light2D) SetItemCullMask(itemCullMask int64) {
 	ptrcallVoidOfInt(&mbLight2DSetItemCullMask, o.ptr(), itemCullMask)
+	keepAlive(o)
 }
 
 // SetItemShadowCullMask calls the engine's Light2D.set_item_shadow_cull_mask.
 // It sets the property shadow_item_cull_mask.
 func (o *Light2D) SetItemShadowCullMask(itemShadowCullMask int64) {
 	ptrcallVoidOfInt(&mbLight2DSetItemShadowCullMask, o.ptr(), itemShadowCullMask)
+	keepAlive(o)
 }
 
 // SetLayerRangeMax calls the engine's Light2D.set_layer_range_max.
 // It sets the property range_layer_max.
 func (o *Light2D) SetLayerRangeMax(layer int64) {
 	ptrcallVoidOfInt(&mbLight2DSetLayerRangeMax, o.ptr(), layer)
+	keepAlive(o)
 }
 
 // SetLayerRangeMin calls the engine's Light2D.set_layer_range_min.
 // It sets the property range_layer_min.
 func (o *Light2D) SetLayerRangeMin(layer int64) {
 	ptrcallVoidOfInt(&mbLight2DSetLayerRangeMin, o.ptr(), layer)
+	keepAlive(o)
 }
 
 // SetMode calls the engine's Light2D.set_mode.
 // It sets the property mode.
 func (o *Light2D) SetMode(mode int64) {
 	ptrcallVoidOfInt(&mbLight2DSetMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetShadowBufferSize calls the engine's Light2D.set_shadow_buffer_size.
 // It sets the property shadow_buffer_size.
 func (o *Light2D) SetShadowBufferSize(size int64) {
 	ptrcallVoidOfInt(&mbLight2DSetShadowBufferSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetShadowColor calls the engine's Light2D.set_shadow_color.
 // It sets the property shadow_color.
 func (o *Light2D) SetShadowColor(shadowColor gdnative.Color) {
 	ptrcallVoidOfColor(&mbLight2DSetShadowColor, o.ptr(), shadowColor)
+	keepAlive(o)
 }
 
 // SetShadowEnabled calls the engine's Light2D.set_shadow_enabled.
 // It sets the property shadow_enabled.
 func (o *Light2D) SetShadowEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbLight2DSetShadowEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetShadowFilter calls the engine's Light2D.set_shadow_filter.
 // It sets the property shadow_filter.
 func (o *Light2D) SetShadowFilter(filter int64) {
 	ptrcallVoidOfInt(&mbLight2DSetShadowFilter, o.ptr(), filter)
+	keepAlive(o)
 }
 
 // SetShadowGradientLength calls the engine's Light2D.set_shadow_gradient_length.
 // It sets the property shadow_gradient_length.
 func (o *Light2D) SetShadowGradientLength(multiplier float64) {
 	ptrcallVoidOfFloat(&mbLight2DSetShadowGradientLength, o.ptr(), multiplier)
+	keepAlive(o)
 }
 
 // SetShadowSmooth calls the engine's Light2D.set_shadow_smooth.
 // It sets the property shadow_filter_smooth.
 func (o *Light2D) SetShadowSmooth(smooth float64) {
 	ptrcallVoidOfFloat(&mbLight2DSetShadowSmooth, o.ptr(), smooth)
+	keepAlive(o)
 }
 
 // SetTexture calls the engine's Light2D.set_texture.
 // It sets the property texture.
 func (o *Light2D) SetTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbLight2DSetTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetTextureOffset calls the engine's Light2D.set_texture_offset.
 // It sets the property offset.
 func (o *Light2D) SetTextureOffset(textureOffset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbLight2DSetTextureOffset, o.ptr(), textureOffset)
+	keepAlive(o)
 }
 
 // SetTextureScale calls the engine's Light2D.set_texture_scale.
 // It sets the property texture_scale.
 func (o *Light2D) SetTextureScale(textureScale float64) {
 	ptrcallVoidOfFloat(&mbLight2DSetTextureScale, o.ptr(), textureScale)
+	keepAlive(o)
 }
 
 // SetZRangeMax calls the engine's Light2D.set_z_range_max.
 // It sets the property range_z_max.
 func (o *Light2D) SetZRangeMax(z int64) {
 	ptrcallVoidOfInt(&mbLight2DSetZRangeMax, o.ptr(), z)
+	keepAlive(o)
 }
 
 // SetZRangeMin calls the engine's Light2D.set_z_range_min.
 // It sets the property range_z_min.
 func (o *Light2D) SetZRangeMin(z int64) {
 	ptrcallVoidOfInt(&mbLight2DSetZRangeMin, o.ptr(), z)
+	keepAlive(o)
 }

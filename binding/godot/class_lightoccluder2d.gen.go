@@ -36,23 +36,30 @@ var (
 // GetOccluderLightMask calls the engine's LightOccluder2D.get_occluder_light_mask.
 // It reads the property light_mask.
 func (o *LightOccluder2D) GetOccluderLightMask() int64 {
-	return ptrcallInt(&mbLightOccluder2DGetOccluderLightMask, o.ptr())
+	r := ptrcallInt(&mbLightOccluder2DGetOccluderLightMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOccluderPolygon calls the engine's LightOccluder2D.get_occluder_polygon.
 // It reads the property occluder.
 func (o *LightOccluder2D) GetOccluderPolygon() *OccluderPolygon2D {
-	return wrapReference[OccluderPolygon2D](ptrcallObject(&mbLightOccluder2DGetOccluderPolygon, o.ptr()))
+	r := wrapReference[OccluderPolygon2D](ptrcallObject(&mbLightOccluder2DGetOccluderPolygon, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetOccluderLightMask calls the engine's LightOccluder2D.set_occluder_light_mask.
 // It sets the property light_mask.
 func (o *LightOccluder2D) SetOccluderLightMask(mask int64) {
 	ptrcallVoidOfInt(&mbLightOccluder2DSetOccluderLightMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetOccluderPolygon calls the engine's LightOccluder2D.set_occluder_polygon.
 // It sets the property occluder.
 func (o *LightOccluder2D) SetOccluderPolygon(polygon OccluderPolygon2DClass) {
 	ptrcallVoidOfObject(&mbLightOccluder2DSetOccluderPolygon, o.ptr(), ptrOf(polygon))
+	keepAlive(o)
+	keepAlive(polygon)
 }

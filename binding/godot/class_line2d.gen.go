@@ -96,185 +96,235 @@ var (
 // AddPoint calls the engine's Line2D.add_point.
 func (o *Line2D) AddPoint(position gdnative.Vector2, atPosition int64) {
 	ptrcallVoidOfVector2Int(&mbLine2DAddPoint, o.ptr(), position, atPosition)
+	keepAlive(o)
 }
 
 // ClearPoints calls the engine's Line2D.clear_points.
 func (o *Line2D) ClearPoints() {
 	ptrcallVoid(&mbLine2DClearPoints, o.ptr())
+	keepAlive(o)
 }
 
 // GetAntialiased calls the engine's Line2D.get_antialiased.
 // It reads the property antialiased.
 func (o *Line2D) GetAntialiased() bool {
-	return ptrcallBool(&mbLine2DGetAntialiased, o.ptr())
+	r := ptrcallBool(&mbLine2DGetAntialiased, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBeginCapMode calls the engine's Line2D.get_begin_cap_mode.
 // It reads the property begin_cap_mode.
 func (o *Line2D) GetBeginCapMode() Line2DLineCapMode {
-	return Line2DLineCapMode(ptrcallEnum(&mbLine2DGetBeginCapMode, o.ptr()))
+	r := Line2DLineCapMode(ptrcallEnum(&mbLine2DGetBeginCapMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCurve calls the engine's Line2D.get_curve.
 // It reads the property width_curve.
 func (o *Line2D) GetCurve() *Curve {
-	return wrapReference[Curve](ptrcallObject(&mbLine2DGetCurve, o.ptr()))
+	r := wrapReference[Curve](ptrcallObject(&mbLine2DGetCurve, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDefaultColor calls the engine's Line2D.get_default_color.
 // It reads the property default_color.
 func (o *Line2D) GetDefaultColor() gdnative.Color {
-	return ptrcallColor(&mbLine2DGetDefaultColor, o.ptr())
+	r := ptrcallColor(&mbLine2DGetDefaultColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEndCapMode calls the engine's Line2D.get_end_cap_mode.
 // It reads the property end_cap_mode.
 func (o *Line2D) GetEndCapMode() Line2DLineCapMode {
-	return Line2DLineCapMode(ptrcallEnum(&mbLine2DGetEndCapMode, o.ptr()))
+	r := Line2DLineCapMode(ptrcallEnum(&mbLine2DGetEndCapMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetGradient calls the engine's Line2D.get_gradient.
 // It reads the property gradient.
 func (o *Line2D) GetGradient() *Gradient {
-	return wrapReference[Gradient](ptrcallObject(&mbLine2DGetGradient, o.ptr()))
+	r := wrapReference[Gradient](ptrcallObject(&mbLine2DGetGradient, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetJointMode calls the engine's Line2D.get_joint_mode.
 // It reads the property joint_mode.
 func (o *Line2D) GetJointMode() Line2DLineJointMode {
-	return Line2DLineJointMode(ptrcallEnum(&mbLine2DGetJointMode, o.ptr()))
+	r := Line2DLineJointMode(ptrcallEnum(&mbLine2DGetJointMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPointCount calls the engine's Line2D.get_point_count.
 func (o *Line2D) GetPointCount() int64 {
-	return ptrcallInt(&mbLine2DGetPointCount, o.ptr())
+	r := ptrcallInt(&mbLine2DGetPointCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPointPosition calls the engine's Line2D.get_point_position.
 func (o *Line2D) GetPointPosition(i int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbLine2DGetPointPosition, o.ptr(), i)
+	r := ptrcallVector2OfInt(&mbLine2DGetPointPosition, o.ptr(), i)
+	keepAlive(o)
+	return r
 }
 
 // GetPoints calls the engine's Line2D.get_points.
 // It reads the property points.
 func (o *Line2D) GetPoints() gdnative.PoolVector2Array {
-	return ptrcallPoolVector2Array(&mbLine2DGetPoints, o.ptr())
+	r := ptrcallPoolVector2Array(&mbLine2DGetPoints, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRoundPrecision calls the engine's Line2D.get_round_precision.
 // It reads the property round_precision.
 func (o *Line2D) GetRoundPrecision() int64 {
-	return ptrcallInt(&mbLine2DGetRoundPrecision, o.ptr())
+	r := ptrcallInt(&mbLine2DGetRoundPrecision, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSharpLimit calls the engine's Line2D.get_sharp_limit.
 // It reads the property sharp_limit.
 func (o *Line2D) GetSharpLimit() float64 {
-	return ptrcallFloat(&mbLine2DGetSharpLimit, o.ptr())
+	r := ptrcallFloat(&mbLine2DGetSharpLimit, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's Line2D.get_texture.
 // It reads the property texture.
 func (o *Line2D) GetTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbLine2DGetTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbLine2DGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTextureMode calls the engine's Line2D.get_texture_mode.
 // It reads the property texture_mode.
 func (o *Line2D) GetTextureMode() Line2DLineTextureMode {
-	return Line2DLineTextureMode(ptrcallEnum(&mbLine2DGetTextureMode, o.ptr()))
+	r := Line2DLineTextureMode(ptrcallEnum(&mbLine2DGetTextureMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetWidth calls the engine's Line2D.get_width.
 // It reads the property width.
 func (o *Line2D) GetWidth() float64 {
-	return ptrcallFloat(&mbLine2DGetWidth, o.ptr())
+	r := ptrcallFloat(&mbLine2DGetWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RemovePoint calls the engine's Line2D.remove_point.
 func (o *Line2D) RemovePoint(i int64) {
 	ptrcallVoidOfInt(&mbLine2DRemovePoint, o.ptr(), i)
+	keepAlive(o)
 }
 
 // SetAntialiased calls the engine's Line2D.set_antialiased.
 // It sets the property antialiased.
 func (o *Line2D) SetAntialiased(antialiased bool) {
 	ptrcallVoidOfBool(&mbLine2DSetAntialiased, o.ptr(), antialiased)
+	keepAlive(o)
 }
 
 // SetBeginCapMode calls the engine's Line2D.set_begin_cap_mode.
 // It sets the property begin_cap_mode.
 func (o *Line2D) SetBeginCapMode(mode int64) {
 	ptrcallVoidOfInt(&mbLine2DSetBeginCapMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetCurve calls the engine's Line2D.set_curve.
 // It sets the property width_curve.
 func (o *Line2D) SetCurve(curve CurveClass) {
 	ptrcallVoidOfObject(&mbLine2DSetCurve, o.ptr(), ptrOf(curve))
+	keepAlive(o)
+	keepAlive(curve)
 }
 
 // SetDefaultColor calls the engine's Line2D.set_default_color.
 // It sets the property default_color.
 func (o *Line2D) SetDefaultColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbLine2DSetDefaultColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetEndCapMode calls the engine's Line2D.set_end_cap_mode.
 // It sets the property end_cap_mode.
 func (o *Line2D) SetEndCapMode(mode int64) {
 	ptrcallVoidOfInt(&mbLine2DSetEndCapMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetGradient calls the engine's Line2D.set_gradient.
 // It sets the property gradient.
 func (o *Line2D) SetGradient(color GradientClass) {
 	ptrcallVoidOfObject(&mbLine2DSetGradient, o.ptr(), ptrOf(color))
+	keepAlive(o)
+	keepAlive(color)
 }
 
 // SetJointMode calls the engine's Line2D.set_joint_mode.
 // It sets the property joint_mode.
 func (o *Line2D) SetJointMode(mode int64) {
 	ptrcallVoidOfInt(&mbLine2DSetJointMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetPointPosition calls the engine's Line2D.set_point_position.
 func (o *Line2D) SetPointPosition(i int64, position gdnative.Vector2) {
 	ptrcallVoidOfIntVector2(&mbLine2DSetPointPosition, o.ptr(), i, position)
+	keepAlive(o)
 }
 
 // SetPoints calls the engine's Line2D.set_points.
 // It sets the property points.
 func (o *Line2D) SetPoints(points gdnative.PoolVector2Array) {
 	ptrcallVoidOfPoolVector2Array(&mbLine2DSetPoints, o.ptr(), points)
+	keepAlive(o)
 }
 
 // SetRoundPrecision calls the engine's Line2D.set_round_precision.
 // It sets the property round_precision.
 func (o *Line2D) SetRoundPrecision(precision int64) {
 	ptrcallVoidOfInt(&mbLine2DSetRoundPrecision, o.ptr(), precision)
+	keepAlive(o)
 }
 
 // SetSharpLimit calls the engine's Line2D.set_sharp_limit.
 // It sets the property sharp_limit.
 func (o *Line2D) SetSharpLimit(limit float64) {
 	ptrcallVoidOfFloat(&mbLine2DSetSharpLimit, o.ptr(), limit)
+	keepAlive(o)
 }
 
 // SetTexture calls the engine's Line2D.set_texture.
 // It sets the property texture.
 func (o *Line2D) SetTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbLine2DSetTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetTextureMode calls the engine's Line2D.set_texture_mode.
 // It sets the property texture_mode.
 func (o *Line2D) SetTextureMode(mode int64) {
 	ptrcallVoidOfInt(&mbLine2DSetTextureMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetWidth calls the engine's Line2D.set_width.
 // It sets the property width.
 func (o *Line2D) SetWidth(width float64) {
 	ptrcallVoidOfFloat(&mbLine2DSetWidth, o.ptr(), width)
+	keepAlive(o)
 }

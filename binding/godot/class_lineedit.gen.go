@@ -110,260 +110,325 @@ var (
 // AppendAtCursor calls the engine's LineEdit.append_at_cursor.
 func (o *LineEdit) AppendAtCursor(text string) {
 	ptrcallVoidOfString(&mbLineEditAppendAtCursor, o.ptr(), text)
+	keepAlive(o)
 }
 
 // Clear calls the engine's LineEdit.clear.
 func (o *LineEdit) Clear() {
 	ptrcallVoid(&mbLineEditClear, o.ptr())
+	keepAlive(o)
 }
 
 // CursorGetBlinkEnabled calls the engine's LineEdit.cursor_get_blink_enabled.
 // It reads the property caret_blink.
 func (o *LineEdit) CursorGetBlinkEnabled() bool {
-	return ptrcallBool(&mbLineEditCursorGetBlinkEnabled, o.ptr())
+	r := ptrcallBool(&mbLineEditCursorGetBlinkEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CursorGetBlinkSpeed calls the engine's LineEdit.cursor_get_blink_speed.
 // It reads the property caret_blink_speed.
 func (o *LineEdit) CursorGetBlinkSpeed() float64 {
-	return ptrcallFloat(&mbLineEditCursorGetBlinkSpeed, o.ptr())
+	r := ptrcallFloat(&mbLineEditCursorGetBlinkSpeed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CursorSetBlinkEnabled calls the engine's LineEdit.cursor_set_blink_enabled.
 // It sets the property caret_blink.
 func (o *LineEdit) CursorSetBlinkEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbLineEditCursorSetBlinkEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // CursorSetBlinkSpeed calls the engine's LineEdit.cursor_set_blink_speed.
 // It sets the property caret_blink_speed.
 func (o *LineEdit) CursorSetBlinkSpeed(blinkSpeed float64) {
 	ptrcallVoidOfFloat(&mbLineEditCursorSetBlinkSpeed, o.ptr(), blinkSpeed)
+	keepAlive(o)
 }
 
 // DeleteCharAtCursor calls the engine's LineEdit.delete_char_at_cursor.
 func (o *LineEdit) DeleteCharAtCursor() {
 	ptrcallVoid(&mbLineEditDeleteCharAtCursor, o.ptr())
+	keepAlive(o)
 }
 
 // DeleteText calls the engine's LineEdit.delete_text.
 func (o *LineEdit) DeleteText(fromColumn int64, toColumn int64) {
 	ptrcallVoidOfIntInt(&mbLineEditDeleteText, o.ptr(), fromColumn, toColumn)
+	keepAlive(o)
 }
 
 // Deselect calls the engine's LineEdit.deselect.
 func (o *LineEdit) Deselect() {
 	ptrcallVoid(&mbLineEditDeselect, o.ptr())
+	keepAlive(o)
 }
 
 // GetAlign calls the engine's LineEdit.get_align.
 // It reads the property align.
 func (o *LineEdit) GetAlign() LineEditAlign {
-	return LineEditAlign(ptrcallEnum(&mbLineEditGetAlign, o.ptr()))
+	r := LineEditAlign(ptrcallEnum(&mbLineEditGetAlign, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCursorPosition calls the engine's LineEdit.get_cursor_position.
 // It reads the property caret_position.
 func (o *LineEdit) GetCursorPosition() int64 {
-	return ptrcallInt(&mbLineEditGetCursorPosition, o.ptr())
+	r := ptrcallInt(&mbLineEditGetCursorPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetExpandToTextLength calls the engine's LineEdit.get_expand_to_text_length.
 // It reads the property expand_to_text_length.
 func (o *LineEdit) GetExpandToTextLength() bool {
-	return ptrcallBool(&mbLineEditGetExpandToTextLength, o.ptr())
+	r := ptrcallBool(&mbLineEditGetExpandToTextLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaxLength calls the engine's LineEdit.get_max_length.
 // It reads the property max_length.
 func (o *LineEdit) GetMaxLength() int64 {
-	return ptrcallInt(&mbLineEditGetMaxLength, o.ptr())
+	r := ptrcallInt(&mbLineEditGetMaxLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMenu calls the engine's LineEdit.get_menu.
 func (o *LineEdit) GetMenu() *PopupMenu {
-	return wrapObject[PopupMenu](ptrcallObject(&mbLineEditGetMenu, o.ptr()))
+	r := wrapObject[PopupMenu](ptrcallObject(&mbLineEditGetMenu, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPlaceholder calls the engine's LineEdit.get_placeholder.
 // It reads the property placeholder_text.
 func (o *LineEdit) GetPlaceholder() string {
-	return ptrcallString(&mbLineEditGetPlaceholder, o.ptr())
+	r := ptrcallString(&mbLineEditGetPlaceholder, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPlaceholderAlpha calls the engine's LineEdit.get_placeholder_alpha.
 // It reads the property placeholder_alpha.
 func (o *LineEdit) GetPlaceholderAlpha() float64 {
-	return ptrcallFloat(&mbLineEditGetPlaceholderAlpha, o.ptr())
+	r := ptrcallFloat(&mbLineEditGetPlaceholderAlpha, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRightIcon calls the engine's LineEdit.get_right_icon.
 // It reads the property right_icon.
 func (o *LineEdit) GetRightIcon() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbLineEditGetRightIcon, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbLineEditGetRightIcon, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSecretCharacter calls the engine's LineEdit.get_secret_character.
 // It reads the property secret_character.
 func (o *LineEdit) GetSecretCharacter() string {
-	return ptrcallString(&mbLineEditGetSecretCharacter, o.ptr())
+	r := ptrcallString(&mbLineEditGetSecretCharacter, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetText calls the engine's LineEdit.get_text.
 // It reads the property text.
 func (o *LineEdit) GetText() string {
-	return ptrcallString(&mbLineEditGetText, o.ptr())
+	r := ptrcallString(&mbLineEditGetText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsClearButtonEnabled calls the engine's LineEdit.is_clear_button_enabled.
 // It reads the property clear_button_enabled.
 func (o *LineEdit) IsClearButtonEnabled() bool {
-	return ptrcallBool(&mbLineEditIsClearButtonEnabled, o.ptr())
+	r := ptrcallBool(&mbLineEditIsClearButtonEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsContextMenuEnabled calls the engine's LineEdit.is_context_menu_enabled.
 // It reads the property context_menu_enabled.
 func (o *LineEdit) IsContextMenuEnabled() bool {
-	return ptrcallBool(&mbLineEditIsContextMenuEnabled, o.ptr())
+	r := ptrcallBool(&mbLineEditIsContextMenuEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEditable calls the engine's LineEdit.is_editable.
 // It reads the property editable.
 func (o *LineEdit) IsEditable() bool {
-	return ptrcallBool(&mbLineEditIsEditable, o.ptr())
+	r := ptrcallBool(&mbLineEditIsEditable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSecret calls the engine's LineEdit.is_secret.
 // It reads the property secret.
 func (o *LineEdit) IsSecret() bool {
-	return ptrcallBool(&mbLineEditIsSecret, o.ptr())
+	r := ptrcallBool(&mbLineEditIsSecret, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSelectingEnabled calls the engine's LineEdit.is_selecting_enabled.
 // It reads the property selecting_enabled.
 func (o *LineEdit) IsSelectingEnabled() bool {
-	return ptrcallBool(&mbLineEditIsSelectingEnabled, o.ptr())
+	r := ptrcallBool(&mbLineEditIsSelectingEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsShortcutKeysEnabled calls the engine's LineEdit.is_shortcut_keys_enabled.
 // It reads the property shortcut_keys_enabled.
 func (o *LineEdit) IsShortcutKeysEnabled() bool {
-	return ptrcallBool(&mbLineEditIsShortcutKeysEnabled, o.ptr())
+	r := ptrcallBool(&mbLineEditIsShortcutKeysEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsVirtualKeyboardEnabled calls the engine's LineEdit.is_virtual_keyboard_enabled.
 // It reads the property virtual_keyboard_enabled.
 func (o *LineEdit) IsVirtualKeyboardEnabled() bool {
-	return ptrcallBool(&mbLineEditIsVirtualKeyboardEnabled, o.ptr())
+	r := ptrcallBool(&mbLineEditIsVirtualKeyboardEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MenuOption calls the engine's LineEdit.menu_option.
 func (o *LineEdit) MenuOption(option int64) {
 	ptrcallVoidOfInt(&mbLineEditMenuOption, o.ptr(), option)
+	keepAlive(o)
 }
 
 // Select calls the engine's LineEdit.select.
 func (o *LineEdit) Select(from int64, to int64) {
 	ptrcallVoidOfIntInt(&mbLineEditSelect, o.ptr(), from, to)
+	keepAlive(o)
 }
 
 // SelectAll calls the engine's LineEdit.select_all.
 func (o *LineEdit) SelectAll() {
 	ptrcallVoid(&mbLineEditSelectAll, o.ptr())
+	keepAlive(o)
 }
 
 // SetAlign calls the engine's LineEdit.set_align.
 // It sets the property align.
 func (o *LineEdit) SetAlign(align int64) {
 	ptrcallVoidOfInt(&mbLineEditSetAlign, o.ptr(), align)
+	keepAlive(o)
 }
 
 // SetClearButtonEnabled calls the engine's LineEdit.set_clear_button_enabled.
 // It sets the property clear_button_enabled.
 func (o *LineEdit) SetClearButtonEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbLineEditSetClearButtonEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetContextMenuEnabled calls the engine's LineEdit.set_context_menu_enabled.
 // It sets the property context_menu_enabled.
 func (o *LineEdit) SetContextMenuEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbLineEditSetContextMenuEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCursorPosition calls the engine's LineEdit.set_cursor_position.
 // It sets the property caret_position.
 func (o *LineEdit) SetCursorPosition(position int64) {
 	ptrcallVoidOfInt(&mbLineEditSetCursorPosition, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SetEditable calls the engine's LineEdit.set_editable.
 // It sets the property editable.
 func (o *LineEdit) SetEditable(enabled bool) {
 	ptrcallVoidOfBool(&mbLineEditSetEditable, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetExpandToTextLength calls the engine's LineEdit.set_expand_to_text_length.
 // It sets the property expand_to_text_length.
 func (o *LineEdit) SetExpandToTextLength(enabled bool) {
 	ptrcallVoidOfBool(&mbLineEditSetExpandToTextLength, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetMaxLength calls the engine's LineEdit.set_max_length.
 // It sets the property max_length.
 func (o *LineEdit) SetMaxLength(chars int64) {
 	ptrcallVoidOfInt(&mbLineEditSetMaxLength, o.ptr(), chars)
+	keepAlive(o)
 }
 
 // SetPlaceholder calls the engine's LineEdit.set_placeholder.
 // It sets the property placeholder_text.
 func (o *LineEdit) SetPlaceholder(text string) {
 	ptrcallVoidOfString(&mbLineEditSetPlaceholder, o.ptr(), text)
+	keepAlive(o)
 }
 
 // SetPlaceholderAlpha calls the engine's LineEdit.set_placeholder_alpha.
 // It sets the property placeholder_alpha.
 func (o *LineEdit) SetPlaceholderAlpha(alpha float64) {
 	ptrcallVoidOfFloat(&mbLineEditSetPlaceholderAlpha, o.ptr(), alpha)
+	keepAlive(o)
 }
 
 // SetRightIcon calls the engine's LineEdit.set_right_icon.
 // It sets the property right_icon.
 func (o *LineEdit) SetRightIcon(icon TextureClass) {
 	ptrcallVoidOfObject(&mbLineEditSetRightIcon, o.ptr(), ptrOf(icon))
+	keepAlive(o)
+	keepAlive(icon)
 }
 
 // SetSecret calls the engine's LineEdit.set_secret.
 // It sets the property secret.
 func (o *LineEdit) SetSecret(enabled bool) {
 	ptrcallVoidOfBool(&mbLineEditSetSecret, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetSecretCharacter calls the engine's LineEdit.set_secret_character.
 // It sets the property secret_character.
 func (o *LineEdit) SetSecretCharacter(character string) {
 	ptrcallVoidOfString(&mbLineEditSetSecretCharacter, o.ptr(), character)
+	keepAlive(o)
 }
 
 // SetSelectingEnabled calls the engine's LineEdit.set_selecting_enabled.
 // It sets the property selecting_enabled.
 func (o *LineEdit) SetSelectingEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbLineEditSetSelectingEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetShortcutKeysEnabled calls the engine's LineEdit.set_shortcut_keys_enabled.
 // It sets the property shortcut_keys_enabled.
 func (o *LineEdit) SetShortcutKeysEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbLineEditSetShortcutKeysEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetText calls the engine's LineEdit.set_text.
 // It sets the property text.
 func (o *LineEdit) SetText(text string) {
 	ptrcallVoidOfString(&mbLineEditSetText, o.ptr(), text)
+	keepAlive(o)
 }
 
 // SetVirtualKeyboardEnabled calls the engine's LineEdit.set_virtual_keyboard_enabled.
 // It sets the property virtual_keyboard_enabled.
 func (o *LineEdit) SetVirtualKeyboardEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbLineEditSetVirtualKeyboardEnabled, o.ptr(), enable)
+	keepAlive(o)
 }

@@ -40,23 +40,29 @@ var (
 // GetD calls the engine's LineShape2D.get_d.
 // It reads the property d.
 func (o *LineShape2D) GetD() float64 {
-	return ptrcallFloat(&mbLineShape2DGetD, o.ptr())
+	r := ptrcallFloat(&mbLineShape2DGetD, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNormal calls the engine's LineShape2D.get_normal.
 // It reads the property normal.
 func (o *LineShape2D) GetNormal() gdnative.Vector2 {
-	return ptrcallVector2(&mbLineShape2DGetNormal, o.ptr())
+	r := ptrcallVector2(&mbLineShape2DGetNormal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetD calls the engine's LineShape2D.set_d.
 // It sets the property d.
 func (o *LineShape2D) SetD(d float64) {
 	ptrcallVoidOfFloat(&mbLineShape2DSetD, o.ptr(), d)
+	keepAlive(o)
 }
 
 // SetNormal calls the engine's LineShape2D.set_normal.
 // It sets the property normal.
 func (o *LineShape2D) SetNormal(normal gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbLineShape2DSetNormal, o.ptr(), normal)
+	keepAlive(o)
 }

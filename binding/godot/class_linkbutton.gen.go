@@ -46,23 +46,29 @@ var (
 // GetText calls the engine's LinkButton.get_text.
 // It reads the property text.
 func (o *LinkButton) GetText() string {
-	return ptrcallString(&mbLinkButtonGetText, o.ptr())
+	r := ptrcallString(&mbLinkButtonGetText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUnderlineMode calls the engine's LinkButton.get_underline_mode.
 // It reads the property underline.
 func (o *LinkButton) GetUnderlineMode() LinkButtonUnderlineMode {
-	return LinkButtonUnderlineMode(ptrcallEnum(&mbLinkButtonGetUnderlineMode, o.ptr()))
+	r := LinkButtonUnderlineMode(ptrcallEnum(&mbLinkButtonGetUnderlineMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetText calls the engine's LinkButton.set_text.
 // It sets the property text.
 func (o *LinkButton) SetText(text string) {
 	ptrcallVoidOfString(&mbLinkButtonSetText, o.ptr(), text)
+	keepAlive(o)
 }
 
 // SetUnderlineMode calls the engine's LinkButton.set_underline_mode.
 // It sets the property underline.
 func (o *LinkButton) SetUnderlineMode(underlineMode int64) {
 	ptrcallVoidOfInt(&mbLinkButtonSetUnderlineMode, o.ptr(), underlineMode)
+	keepAlive(o)
 }

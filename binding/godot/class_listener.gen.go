@@ -38,19 +38,25 @@ var (
 // ClearCurrent calls the engine's Listener.clear_current.
 func (o *Listener) ClearCurrent() {
 	ptrcallVoid(&mbListenerClearCurrent, o.ptr())
+	keepAlive(o)
 }
 
 // GetListenerTransform calls the engine's Listener.get_listener_transform.
 func (o *Listener) GetListenerTransform() gdnative.Transform {
-	return ptrcallTransform(&mbListenerGetListenerTransform, o.ptr())
+	r := ptrcallTransform(&mbListenerGetListenerTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCurrent calls the engine's Listener.is_current.
 func (o *Listener) IsCurrent() bool {
-	return ptrcallBool(&mbListenerIsCurrent, o.ptr())
+	r := ptrcallBool(&mbListenerIsCurrent, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MakeCurrent calls the engine's Listener.make_current.
 func (o *Listener) MakeCurrent() {
 	ptrcallVoid(&mbListenerMakeCurrent, o.ptr())
+	keepAlive(o)
 }

@@ -61,29 +61,38 @@ var (
 // Finish calls the engine's MainLoop.finish.
 func (o *MainLoop) Finish() {
 	ptrcallVoid(&mbMainLoopFinish, o.ptr())
+	keepAlive(o)
 }
 
 // Idle calls the engine's MainLoop.idle.
 func (o *MainLoop) Idle(delta float64) bool {
-	return ptrcallBoolOfFloat(&mbMainLoopIdle, o.ptr(), delta)
+	r := ptrcallBoolOfFloat(&mbMainLoopIdle, o.ptr(), delta)
+	keepAlive(o)
+	return r
 }
 
 // Init calls the engine's MainLoop.init.
 func (o *MainLoop) Init() {
 	ptrcallVoid(&mbMainLoopInit, o.ptr())
+	keepAlive(o)
 }
 
 // InputEvent calls the engine's MainLoop.input_event.
 func (o *MainLoop) InputEvent(event InputEventClass) {
 	ptrcallVoidOfObject(&mbMainLoopInputEvent, o.ptr(), ptrOf(event))
+	keepAlive(o)
+	keepAlive(event)
 }
 
 // InputText calls the engine's MainLoop.input_text.
 func (o *MainLoop) InputText(text string) {
 	ptrcallVoidOfString(&mbMainLoopInputText, o.ptr(), text)
+	keepAlive(o)
 }
 
 // Iteration calls the engine's MainLoop.iteration.
 func (o *MainLoop) Iteration(delta float64) bool {
-	return ptrcallBoolOfFloat(&mbMainLoopIteration, o.ptr(), delta)
+	r := ptrcallBoolOfFloat(&mbMainLoopIteration, o.ptr(), delta)
+	keepAlive(o)
+	return r
 }

@@ -38,31 +38,43 @@ var (
 
 // Base64ToRaw calls the engine's _Marshalls.base64_to_raw.
 func (o *Marshalls_) Base64ToRaw(base64Str string) gdnative.PoolByteArray {
-	return ptrcallPoolByteArrayOfString(&mbMarshallsBase64ToRaw, o.ptr(), base64Str)
+	r := ptrcallPoolByteArrayOfString(&mbMarshallsBase64ToRaw, o.ptr(), base64Str)
+	keepAlive(o)
+	return r
 }
 
 // Base64ToUtf8 calls the engine's _Marshalls.base64_to_utf8.
 func (o *Marshalls_) Base64ToUtf8(base64Str string) string {
-	return ptrcallStringOfString(&mbMarshallsBase64ToUtf8, o.ptr(), base64Str)
+	r := ptrcallStringOfString(&mbMarshallsBase64ToUtf8, o.ptr(), base64Str)
+	keepAlive(o)
+	return r
 }
 
 // Base64ToVariant calls the engine's _Marshalls.base64_to_variant.
 // The result belongs to the caller, who destroys it.
 func (o *Marshalls_) Base64ToVariant(base64Str string, allowObjects bool) gdnative.Variant {
-	return ptrcallVariantOfStringBool(&mbMarshallsBase64ToVariant, o.ptr(), base64Str, allowObjects)
+	r := ptrcallVariantOfStringBool(&mbMarshallsBase64ToVariant, o.ptr(), base64Str, allowObjects)
+	keepAlive(o)
+	return r
 }
 
 // RawToBase64 calls the engine's _Marshalls.raw_to_base64.
 func (o *Marshalls_) RawToBase64(array gdnative.PoolByteArray) string {
-	return ptrcallStringOfPoolByteArray(&mbMarshallsRawToBase64, o.ptr(), array)
+	r := ptrcallStringOfPoolByteArray(&mbMarshallsRawToBase64, o.ptr(), array)
+	keepAlive(o)
+	return r
 }
 
 // Utf8ToBase64 calls the engine's _Marshalls.utf8_to_base64.
 func (o *Marshalls_) Utf8ToBase64(utf8Str string) string {
-	return ptrcallStringOfString(&mbMarshallsUtf8ToBase64, o.ptr(), utf8Str)
+	r := ptrcallStringOfString(&mbMarshallsUtf8ToBase64, o.ptr(), utf8Str)
+	keepAlive(o)
+	return r
 }
 
 // VariantToBase64 calls the engine's _Marshalls.variant_to_base64.
 func (o *Marshalls_) VariantToBase64(variant gdnative.Variant, fullObjects bool) string {
-	return ptrcallStringOfVariantBool(&mbMarshallsVariantToBase64, o.ptr(), variant, fullObjects)
+	r := ptrcallStringOfVariantBool(&mbMarshallsVariantToBase64, o.ptr(), variant, fullObjects)
+	keepAlive(o)
+	return r
 }

@@ -37,23 +37,30 @@ var (
 // GetNextPass calls the engine's Material.get_next_pass.
 // It reads the property next_pass.
 func (o *Material) GetNextPass() *Material {
-	return wrapReference[Material](ptrcallObject(&mbMaterialGetNextPass, o.ptr()))
+	r := wrapReference[Material](ptrcallObject(&mbMaterialGetNextPass, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRenderPriority calls the engine's Material.get_render_priority.
 // It reads the property render_priority.
 func (o *Material) GetRenderPriority() int64 {
-	return ptrcallInt(&mbMaterialGetRenderPriority, o.ptr())
+	r := ptrcallInt(&mbMaterialGetRenderPriority, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetNextPass calls the engine's Material.set_next_pass.
 // It sets the property next_pass.
 func (o *Material) SetNextPass(nextPass MaterialClass) {
 	ptrcallVoidOfObject(&mbMaterialSetNextPass, o.ptr(), ptrOf(nextPass))
+	keepAlive(o)
+	keepAlive(nextPass)
 }
 
 // SetRenderPriority calls the engine's Material.set_render_priority.
 // It sets the property render_priority.
 func (o *Material) SetRenderPriority(priority int64) {
 	ptrcallVoidOfInt(&mbMaterialSetRenderPriority, o.ptr(), priority)
+	keepAlive(o)
 }

@@ -40,22 +40,28 @@ var (
 
 // GetPopup calls the engine's MenuButton.get_popup.
 func (o *MenuButton) GetPopup() *PopupMenu {
-	return wrapObject[PopupMenu](ptrcallObject(&mbMenuButtonGetPopup, o.ptr()))
+	r := wrapObject[PopupMenu](ptrcallObject(&mbMenuButtonGetPopup, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsSwitchOnHover calls the engine's MenuButton.is_switch_on_hover.
 // It reads the property switch_on_hover.
 func (o *MenuButton) IsSwitchOnHover() bool {
-	return ptrcallBool(&mbMenuButtonIsSwitchOnHover, o.ptr())
+	r := ptrcallBool(&mbMenuButtonIsSwitchOnHover, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDisableShortcuts calls the engine's MenuButton.set_disable_shortcuts.
 func (o *MenuButton) SetDisableShortcuts(disabled bool) {
 	ptrcallVoidOfBool(&mbMenuButtonSetDisableShortcuts, o.ptr(), disabled)
+	keepAlive(o)
 }
 
 // SetSwitchOnHover calls the engine's MenuButton.set_switch_on_hover.
 // It sets the property switch_on_hover.
 func (o *MenuButton) SetSwitchOnHover(enable bool) {
 	ptrcallVoidOfBool(&mbMenuButtonSetSwitchOnHover, o.ptr(), enable)
+	keepAlive(o)
 }

@@ -110,67 +110,92 @@ var (
 
 // CreateConvexShape calls the engine's Mesh.create_convex_shape.
 func (o *Mesh) CreateConvexShape() *Shape {
-	return wrapReference[Shape](ptrcallObject(&mbMeshCreateConvexShape, o.ptr()))
+	r := wrapReference[Shape](ptrcallObject(&mbMeshCreateConvexShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // CreateOutline calls the engine's Mesh.create_outline.
 func (o *Mesh) CreateOutline(margin float64) *Mesh {
-	return wrapReference[Mesh](ptrcallObjectOfFloat(&mbMeshCreateOutline, o.ptr(), margin))
+	r := wrapReference[Mesh](ptrcallObjectOfFloat(&mbMeshCreateOutline, o.ptr(), margin))
+	keepAlive(o)
+	return r
 }
 
 // CreateTrimeshShape calls the engine's Mesh.create_trimesh_shape.
 func (o *Mesh) CreateTrimeshShape() *Shape {
-	return wrapReference[Shape](ptrcallObject(&mbMeshCreateTrimeshShape, o.ptr()))
+	r := wrapReference[Shape](ptrcallObject(&mbMeshCreateTrimeshShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GenerateTriangleMesh calls the engine's Mesh.generate_triangle_mesh.
 func (o *Mesh) GenerateTriangleMesh() *TriangleMesh {
-	return wrapReference[TriangleMesh](ptrcallObject(&mbMeshGenerateTriangleMesh, o.ptr()))
+	r := wrapReference[TriangleMesh](ptrcallObject(&mbMeshGenerateTriangleMesh, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetAabb calls the engine's Mesh.get_aabb.
 func (o *Mesh) GetAabb() gdnative.Aabb {
-	return ptrcallAabb(&mbMeshGetAabb, o.ptr())
+	r := ptrcallAabb(&mbMeshGetAabb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFaces calls the engine's Mesh.get_faces.
 func (o *Mesh) GetFaces() gdnative.PoolVector3Array {
-	return ptrcallPoolVector3Array(&mbMeshGetFaces, o.ptr())
+	r := ptrcallPoolVector3Array(&mbMeshGetFaces, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLightmapSizeHint calls the engine's Mesh.get_lightmap_size_hint.
 // It reads the property lightmap_size_hint.
 func (o *Mesh) GetLightmapSizeHint() gdnative.Vector2 {
-	return ptrcallVector2(&mbMeshGetLightmapSizeHint, o.ptr())
+	r := ptrcallVector2(&mbMeshGetLightmapSizeHint, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSurfaceCount calls the engine's Mesh.get_surface_count.
 func (o *Mesh) GetSurfaceCount() int64 {
-	return ptrcallInt(&mbMeshGetSurfaceCount, o.ptr())
+	r := ptrcallInt(&mbMeshGetSurfaceCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetLightmapSizeHint calls the engine's Mesh.set_lightmap_size_hint.
 // It sets the property lightmap_size_hint.
 func (o *Mesh) SetLightmapSizeHint(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbMeshSetLightmapSizeHint, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SurfaceGetArrays calls the engine's Mesh.surface_get_arrays.
 func (o *Mesh) SurfaceGetArrays(surfIdx int64) gdnative.Array {
-	return ptrcallArrayOfInt(&mbMeshSurfaceGetArrays, o.ptr(), surfIdx)
+	r := ptrcallArrayOfInt(&mbMeshSurfaceGetArrays, o.ptr(), surfIdx)
+	keepAlive(o)
+	return r
 }
 
 // SurfaceGetBlendShapeArrays calls the engine's Mesh.surface_get_blend_shape_arrays.
 func (o *Mesh) SurfaceGetBlendShapeArrays(surfIdx int64) gdnative.Array {
-	return ptrcallArrayOfInt(&mbMeshSurfaceGetBlendShapeArrays, o.ptr(), surfIdx)
+	r := ptrcallArrayOfInt(&mbMeshSurfaceGetBlendShapeArrays, o.ptr(), surfIdx)
+	keepAlive(o)
+	return r
 }
 
 // SurfaceGetMaterial calls the engine's Mesh.surface_get_material.
 func (o *Mesh) SurfaceGetMaterial(surfIdx int64) *Material {
-	return wrapReference[Material](ptrcallObjectOfInt(&mbMeshSurfaceGetMaterial, o.ptr(), surfIdx))
+	r := wrapReference[Material](ptrcallObjectOfInt(&mbMeshSurfaceGetMaterial, o.ptr(), surfIdx))
+	keepAlive(o)
+	return r
 }
 
 // SurfaceSetMaterial calls the engine's Mesh.surface_set_material.
 func (o *Mesh) SurfaceSetMaterial(surfIdx int64, material MaterialClass) {
 	ptrcallVoidOfIntObject(&mbMeshSurfaceSetMaterial, o.ptr(), surfIdx, ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }

@@ -74,192 +74,258 @@ var (
 // Clear calls the engine's MeshDataTool.clear.
 func (o *MeshDataTool) Clear() {
 	ptrcallVoid(&mbMeshDataToolClear, o.ptr())
+	keepAlive(o)
 }
 
 // CommitToSurface calls the engine's MeshDataTool.commit_to_surface.
 func (o *MeshDataTool) CommitToSurface(mesh ArrayMeshClass) Error {
-	return Error(ptrcallEnumOfObject(&mbMeshDataToolCommitToSurface, o.ptr(), ptrOf(mesh)))
+	r := Error(ptrcallEnumOfObject(&mbMeshDataToolCommitToSurface, o.ptr(), ptrOf(mesh)))
+	keepAlive(o)
+	keepAlive(mesh)
+	return r
 }
 
 // CreateFromSurface calls the engine's MeshDataTool.create_from_surface.
 func (o *MeshDataTool) CreateFromSurface(mesh ArrayMeshClass, surface int64) Error {
-	return Error(ptrcallEnumOfObjectInt(&mbMeshDataToolCreateFromSurface, o.ptr(), ptrOf(mesh), surface))
+	r := Error(ptrcallEnumOfObjectInt(&mbMeshDataToolCreateFromSurface, o.ptr(), ptrOf(mesh), surface))
+	keepAlive(o)
+	keepAlive(mesh)
+	return r
 }
 
 // GetEdgeCount calls the engine's MeshDataTool.get_edge_count.
 func (o *MeshDataTool) GetEdgeCount() int64 {
-	return ptrcallInt(&mbMeshDataToolGetEdgeCount, o.ptr())
+	r := ptrcallInt(&mbMeshDataToolGetEdgeCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEdgeFaces calls the engine's MeshDataTool.get_edge_faces.
 func (o *MeshDataTool) GetEdgeFaces(idx int64) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfInt(&mbMeshDataToolGetEdgeFaces, o.ptr(), idx)
+	r := ptrcallPoolIntArrayOfInt(&mbMeshDataToolGetEdgeFaces, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetEdgeMeta calls the engine's MeshDataTool.get_edge_meta.
 // The result belongs to the caller, who destroys it.
 func (o *MeshDataTool) GetEdgeMeta(idx int64) gdnative.Variant {
-	return ptrcallVariantOfInt(&mbMeshDataToolGetEdgeMeta, o.ptr(), idx)
+	r := ptrcallVariantOfInt(&mbMeshDataToolGetEdgeMeta, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetEdgeVertex calls the engine's MeshDataTool.get_edge_vertex.
 func (o *MeshDataTool) GetEdgeVertex(idx int64, vertex int64) int64 {
-	return ptrcallIntOfIntInt(&mbMeshDataToolGetEdgeVertex, o.ptr(), idx, vertex)
+	r := ptrcallIntOfIntInt(&mbMeshDataToolGetEdgeVertex, o.ptr(), idx, vertex)
+	keepAlive(o)
+	return r
 }
 
 // GetFaceCount calls the engine's MeshDataTool.get_face_count.
 func (o *MeshDataTool) GetFaceCount() int64 {
-	return ptrcallInt(&mbMeshDataToolGetFaceCount, o.ptr())
+	r := ptrcallInt(&mbMeshDataToolGetFaceCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFaceEdge calls the engine's MeshDataTool.get_face_edge.
 func (o *MeshDataTool) GetFaceEdge(idx int64, edge int64) int64 {
-	return ptrcallIntOfIntInt(&mbMeshDataToolGetFaceEdge, o.ptr(), idx, edge)
+	r := ptrcallIntOfIntInt(&mbMeshDataToolGetFaceEdge, o.ptr(), idx, edge)
+	keepAlive(o)
+	return r
 }
 
 // GetFaceMeta calls the engine's MeshDataTool.get_face_meta.
 // The result belongs to the caller, who destroys it.
 func (o *MeshDataTool) GetFaceMeta(idx int64) gdnative.Variant {
-	return ptrcallVariantOfInt(&mbMeshDataToolGetFaceMeta, o.ptr(), idx)
+	r := ptrcallVariantOfInt(&mbMeshDataToolGetFaceMeta, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetFaceNormal calls the engine's MeshDataTool.get_face_normal.
 func (o *MeshDataTool) GetFaceNormal(idx int64) gdnative.Vector3 {
-	return ptrcallVector3OfInt(&mbMeshDataToolGetFaceNormal, o.ptr(), idx)
+	r := ptrcallVector3OfInt(&mbMeshDataToolGetFaceNormal, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetFaceVertex calls the engine's MeshDataTool.get_face_vertex.
 func (o *MeshDataTool) GetFaceVertex(idx int64, vertex int64) int64 {
-	return ptrcallIntOfIntInt(&mbMeshDataToolGetFaceVertex, o.ptr(), idx, vertex)
+	r := ptrcallIntOfIntInt(&mbMeshDataToolGetFaceVertex, o.ptr(), idx, vertex)
+	keepAlive(o)
+	return r
 }
 
 // GetFormat calls the engine's MeshDataTool.get_format.
 func (o *MeshDataTool) GetFormat() int64 {
-	return ptrcallInt(&mbMeshDataToolGetFormat, o.ptr())
+	r := ptrcallInt(&mbMeshDataToolGetFormat, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaterial calls the engine's MeshDataTool.get_material.
 func (o *MeshDataTool) GetMaterial() *Material {
-	return wrapReference[Material](ptrcallObject(&mbMeshDataToolGetMaterial, o.ptr()))
+	r := wrapReference[Material](ptrcallObject(&mbMeshDataToolGetMaterial, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVertex calls the engine's MeshDataTool.get_vertex.
 func (o *MeshDataTool) GetVertex(idx int64) gdnative.Vector3 {
-	return ptrcallVector3OfInt(&mbMeshDataToolGetVertex, o.ptr(), idx)
+	r := ptrcallVector3OfInt(&mbMeshDataToolGetVertex, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetVertexBones calls the engine's MeshDataTool.get_vertex_bones.
 func (o *MeshDataTool) GetVertexBones(idx int64) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfInt(&mbMeshDataToolGetVertexBones, o.ptr(), idx)
+	r := ptrcallPoolIntArrayOfInt(&mbMeshDataToolGetVertexBones, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetVertexColor calls the engine's MeshDataTool.get_vertex_color.
 func (o *MeshDataTool) GetVertexColor(idx int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbMeshDataToolGetVertexColor, o.ptr(), idx)
+	r := ptrcallColorOfInt(&mbMeshDataToolGetVertexColor, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetVertexCount calls the engine's MeshDataTool.get_vertex_count.
 func (o *MeshDataTool) GetVertexCount() int64 {
-	return ptrcallInt(&mbMeshDataToolGetVertexCount, o.ptr())
+	r := ptrcallInt(&mbMeshDataToolGetVertexCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVertexEdges calls the engine's MeshDataTool.get_vertex_edges.
 func (o *MeshDataTool) GetVertexEdges(idx int64) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfInt(&mbMeshDataToolGetVertexEdges, o.ptr(), idx)
+	r := ptrcallPoolIntArrayOfInt(&mbMeshDataToolGetVertexEdges, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetVertexFaces calls the engine's MeshDataTool.get_vertex_faces.
 func (o *MeshDataTool) GetVertexFaces(idx int64) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfInt(&mbMeshDataToolGetVertexFaces, o.ptr(), idx)
+	r := ptrcallPoolIntArrayOfInt(&mbMeshDataToolGetVertexFaces, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetVertexMeta calls the engine's MeshDataTool.get_vertex_meta.
 // The result belongs to the caller, who destroys it.
 func (o *MeshDataTool) GetVertexMeta(idx int64) gdnative.Variant {
-	return ptrcallVariantOfInt(&mbMeshDataToolGetVertexMeta, o.ptr(), idx)
+	r := ptrcallVariantOfInt(&mbMeshDataToolGetVertexMeta, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetVertexNormal calls the engine's MeshDataTool.get_vertex_normal.
 func (o *MeshDataTool) GetVertexNormal(idx int64) gdnative.Vector3 {
-	return ptrcallVector3OfInt(&mbMeshDataToolGetVertexNormal, o.ptr(), idx)
+	r := ptrcallVector3OfInt(&mbMeshDataToolGetVertexNormal, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetVertexTangent calls the engine's MeshDataTool.get_vertex_tangent.
 func (o *MeshDataTool) GetVertexTangent(idx int64) gdnative.Plane {
-	return ptrcallPlaneOfInt(&mbMeshDataToolGetVertexTangent, o.ptr(), idx)
+	r := ptrcallPlaneOfInt(&mbMeshDataToolGetVertexTangent, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetVertexUv calls the engine's MeshDataTool.get_vertex_uv.
 func (o *MeshDataTool) GetVertexUv(idx int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbMeshDataToolGetVertexUv, o.ptr(), idx)
+	r := ptrcallVector2OfInt(&mbMeshDataToolGetVertexUv, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetVertexUv2 calls the engine's MeshDataTool.get_vertex_uv2.
 func (o *MeshDataTool) GetVertexUv2(idx int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbMeshDataToolGetVertexUv2, o.ptr(), idx)
+	r := ptrcallVector2OfInt(&mbMeshDataToolGetVertexUv2, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetVertexWeights calls the engine's MeshDataTool.get_vertex_weights.
 func (o *MeshDataTool) GetVertexWeights(idx int64) gdnative.PoolRealArray {
-	return ptrcallPoolRealArrayOfInt(&mbMeshDataToolGetVertexWeights, o.ptr(), idx)
+	r := ptrcallPoolRealArrayOfInt(&mbMeshDataToolGetVertexWeights, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // SetEdgeMeta calls the engine's MeshDataTool.set_edge_meta.
 func (o *MeshDataTool) SetEdgeMeta(idx int64, meta gdnative.Variant) {
 	ptrcallVoidOfIntVariant(&mbMeshDataToolSetEdgeMeta, o.ptr(), idx, meta)
+	keepAlive(o)
 }
 
 // SetFaceMeta calls the engine's MeshDataTool.set_face_meta.
 func (o *MeshDataTool) SetFaceMeta(idx int64, meta gdnative.Variant) {
 	ptrcallVoidOfIntVariant(&mbMeshDataToolSetFaceMeta, o.ptr(), idx, meta)
+	keepAlive(o)
 }
 
 // SetMaterial calls the engine's MeshDataTool.set_material.
 func (o *MeshDataTool) SetMaterial(material MaterialClass) {
 	ptrcallVoidOfObject(&mbMeshDataToolSetMaterial, o.ptr(), ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // SetVertex calls the engine's MeshDataTool.set_vertex.
 func (o *MeshDataTool) SetVertex(idx int64, vertex gdnative.Vector3) {
 	ptrcallVoidOfIntVector3(&mbMeshDataToolSetVertex, o.ptr(), idx, vertex)
+	keepAlive(o)
 }
 
 // SetVertexBones calls the engine's MeshDataTool.set_vertex_bones.
 func (o *MeshDataTool) SetVertexBones(idx int64, bones gdnative.PoolIntArray) {
 	ptrcallVoidOfIntPoolIntArray(&mbMeshDataToolSetVertexBones, o.ptr(), idx, bones)
+	keepAlive(o)
 }
 
 // SetVertexColor calls the engine's MeshDataTool.set_vertex_color.
 func (o *MeshDataTool) SetVertexColor(idx int64, color gdnative.Color) {
 	ptrcallVoidOfIntColor(&mbMeshDataToolSetVertexColor, o.ptr(), idx, color)
+	keepAlive(o)
 }
 
 // SetVertexMeta calls the engine's MeshDataTool.set_vertex_meta.
 func (o *MeshDataTool) SetVertexMeta(idx int64, meta gdnative.Variant) {
 	ptrcallVoidOfIntVariant(&mbMeshDataToolSetVertexMeta, o.ptr(), idx, meta)
+	keepAlive(o)
 }
 
 // SetVertexNormal calls the engine's MeshDataTool.set_vertex_normal.
 func (o *MeshDataTool) SetVertexNormal(idx int64, normal gdnative.Vector3) {
 	ptrcallVoidOfIntVector3(&mbMeshDataToolSetVertexNormal, o.ptr(), idx, normal)
+	keepAlive(o)
 }
 
 // SetVertexTangent calls the engine's MeshDataTool.set_vertex_tangent.
 func (o *MeshDataTool) SetVertexTangent(idx int64, tangent gdnative.Plane) {
 	ptrcallVoidOfIntPlane(&mbMeshDataToolSetVertexTangent, o.ptr(), idx, tangent)
+	keepAlive(o)
 }
 
 // SetVertexUv calls the engine's MeshDataTool.set_vertex_uv.
 func (o *MeshDataTool) SetVertexUv(idx int64, uv gdnative.Vector2) {
 	ptrcallVoidOfIntVector2(&mbMeshDataToolSetVertexUv, o.ptr(), idx, uv)
+	keepAlive(o)
 }
 
 // SetVertexUv2 calls the engine's MeshDataTool.set_vertex_uv2.
 func (o *MeshDataTool) SetVertexUv2(idx int64, uv2 gdnative.Vector2) {
 	ptrcallVoidOfIntVector2(&mbMeshDataToolSetVertexUv2, o.ptr(), idx, uv2)
+	keepAlive(o)
 }
 
 // SetVertexWeights calls the engine's MeshDataTool.set_vertex_weights.
 func (o *MeshDataTool) SetVertexWeights(idx int64, weights gdnative.PoolRealArray) {
 	ptrcallVoidOfIntPoolRealArray(&mbMeshDataToolSetVertexWeights, o.ptr(), idx, weights)
+	keepAlive(o)
 }

@@ -46,65 +46,85 @@ var (
 // CreateConvexCollision calls the engine's MeshInstance.create_convex_collision.
 func (o *MeshInstance) CreateConvexCollision() {
 	ptrcallVoid(&mbMeshInstanceCreateConvexCollision, o.ptr())
+	keepAlive(o)
 }
 
 // CreateDebugTangents calls the engine's MeshInstance.create_debug_tangents.
 func (o *MeshInstance) CreateDebugTangents() {
 	ptrcallVoid(&mbMeshInstanceCreateDebugTangents, o.ptr())
+	keepAlive(o)
 }
 
 // CreateTrimeshCollision calls the engine's MeshInstance.create_trimesh_collision.
 func (o *MeshInstance) CreateTrimeshCollision() {
 	ptrcallVoid(&mbMeshInstanceCreateTrimeshCollision, o.ptr())
+	keepAlive(o)
 }
 
 // GetMesh calls the engine's MeshInstance.get_mesh.
 // It reads the property mesh.
 func (o *MeshInstance) GetMesh() *Mesh {
-	return wrapReference[Mesh](ptrcallObject(&mbMeshInstanceGetMesh, o.ptr()))
+	r := wrapReference[Mesh](ptrcallObject(&mbMeshInstanceGetMesh, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSkeletonPath calls the engine's MeshInstance.get_skeleton_path.
 // It reads the property skeleton.
 func (o *MeshInstance) GetSkeletonPath() gdnative.NodePath {
-	return ptrcallNodePath(&mbMeshInstanceGetSkeletonPath, o.ptr())
+	r := ptrcallNodePath(&mbMeshInstanceGetSkeletonPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSkin calls the engine's MeshInstance.get_skin.
 // It reads the property skin.
 func (o *MeshInstance) GetSkin() *Skin {
-	return wrapReference[Skin](ptrcallObject(&mbMeshInstanceGetSkin, o.ptr()))
+	r := wrapReference[Skin](ptrcallObject(&mbMeshInstanceGetSkin, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSurfaceMaterial calls the engine's MeshInstance.get_surface_material.
 func (o *MeshInstance) GetSurfaceMaterial(surface int64) *Material {
-	return wrapReference[Material](ptrcallObjectOfInt(&mbMeshInstanceGetSurfaceMaterial, o.ptr(), surface))
+	r := wrapReference[Material](ptrcallObjectOfInt(&mbMeshInstanceGetSurfaceMaterial, o.ptr(), surface))
+	keepAlive(o)
+	return r
 }
 
 // GetSurfaceMaterialCount calls the engine's MeshInstance.get_surface_material_count.
 func (o *MeshInstance) GetSurfaceMaterialCount() int64 {
-	return ptrcallInt(&mbMeshInstanceGetSurfaceMaterialCount, o.ptr())
+	r := ptrcallInt(&mbMeshInstanceGetSurfaceMaterialCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetMesh calls the engine's MeshInstance.set_mesh.
 // It sets the property mesh.
 func (o *MeshInstance) SetMesh(mesh MeshClass) {
 	ptrcallVoidOfObject(&mbMeshInstanceSetMesh, o.ptr(), ptrOf(mesh))
+	keepAlive(o)
+	keepAlive(mesh)
 }
 
 // SetSkeletonPath calls the engine's MeshInstance.set_skeleton_path.
 // It sets the property skeleton.
 func (o *MeshInstance) SetSkeletonPath(skeletonPath gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbMeshInstanceSetSkeletonPath, o.ptr(), skeletonPath)
+	keepAlive(o)
 }
 
 // SetSkin calls the engine's MeshInstance.set_skin.
 // It sets the property skin.
 func (o *MeshInstance) SetSkin(skin SkinClass) {
 	ptrcallVoidOfObject(&mbMeshInstanceSetSkin, o.ptr(), ptrOf(skin))
+	keepAlive(o)
+	keepAlive(skin)
 }
 
 // SetSurfaceMaterial calls the engine's MeshInstance.set_surface_material.
 func (o *MeshInstance) SetSurfaceMaterial(surface int64, material MaterialClass) {
 	ptrcallVoidOfIntObject(&mbMeshInstanceSetSurfaceMaterial, o.ptr(), surface, ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }

@@ -43,35 +43,47 @@ var (
 // GetMesh calls the engine's MeshInstance2D.get_mesh.
 // It reads the property mesh.
 func (o *MeshInstance2D) GetMesh() *Mesh {
-	return wrapReference[Mesh](ptrcallObject(&mbMeshInstance2DGetMesh, o.ptr()))
+	r := wrapReference[Mesh](ptrcallObject(&mbMeshInstance2DGetMesh, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetNormalMap calls the engine's MeshInstance2D.get_normal_map.
 // It reads the property normal_map.
 func (o *MeshInstance2D) GetNormalMap() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbMeshInstance2DGetNormalMap, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbMeshInstance2DGetNormalMap, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's MeshInstance2D.get_texture.
 // It reads the property texture.
 func (o *MeshInstance2D) GetTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbMeshInstance2DGetTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbMeshInstance2DGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetMesh calls the engine's MeshInstance2D.set_mesh.
 // It sets the property mesh.
 func (o *MeshInstance2D) SetMesh(mesh MeshClass) {
 	ptrcallVoidOfObject(&mbMeshInstance2DSetMesh, o.ptr(), ptrOf(mesh))
+	keepAlive(o)
+	keepAlive(mesh)
 }
 
 // SetNormalMap calls the engine's MeshInstance2D.set_normal_map.
 // It sets the property normal_map.
 func (o *MeshInstance2D) SetNormalMap(normalMap TextureClass) {
 	ptrcallVoidOfObject(&mbMeshInstance2DSetNormalMap, o.ptr(), ptrOf(normalMap))
+	keepAlive(o)
+	keepAlive(normalMap)
 }
 
 // SetTexture calls the engine's MeshInstance2D.set_texture.
 // It sets the property texture.
 func (o *MeshInstance2D) SetTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbMeshInstance2DSetTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }

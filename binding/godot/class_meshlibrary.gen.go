@@ -54,89 +54,119 @@ var (
 // Clear calls the engine's MeshLibrary.clear.
 func (o *MeshLibrary) Clear() {
 	ptrcallVoid(&mbMeshLibraryClear, o.ptr())
+	keepAlive(o)
 }
 
 // CreateItem calls the engine's MeshLibrary.create_item.
 func (o *MeshLibrary) CreateItem(id int64) {
 	ptrcallVoidOfInt(&mbMeshLibraryCreateItem, o.ptr(), id)
+	keepAlive(o)
 }
 
 // FindItemByName calls the engine's MeshLibrary.find_item_by_name.
 func (o *MeshLibrary) FindItemByName(name string) int64 {
-	return ptrcallIntOfString(&mbMeshLibraryFindItemByName, o.ptr(), name)
+	r := ptrcallIntOfString(&mbMeshLibraryFindItemByName, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetItemList calls the engine's MeshLibrary.get_item_list.
 func (o *MeshLibrary) GetItemList() gdnative.PoolIntArray {
-	return ptrcallPoolIntArray(&mbMeshLibraryGetItemList, o.ptr())
+	r := ptrcallPoolIntArray(&mbMeshLibraryGetItemList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetItemMesh calls the engine's MeshLibrary.get_item_mesh.
 func (o *MeshLibrary) GetItemMesh(id int64) *Mesh {
-	return wrapReference[Mesh](ptrcallObjectOfInt(&mbMeshLibraryGetItemMesh, o.ptr(), id))
+	r := wrapReference[Mesh](ptrcallObjectOfInt(&mbMeshLibraryGetItemMesh, o.ptr(), id))
+	keepAlive(o)
+	return r
 }
 
 // GetItemName calls the engine's MeshLibrary.get_item_name.
 func (o *MeshLibrary) GetItemName(id int64) string {
-	return ptrcallStringOfInt(&mbMeshLibraryGetItemName, o.ptr(), id)
+	r := ptrcallStringOfInt(&mbMeshLibraryGetItemName, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetItemNavmesh calls the engine's MeshLibrary.get_item_navmesh.
 func (o *MeshLibrary) GetItemNavmesh(id int64) *NavigationMesh {
-	return wrapReference[NavigationMesh](ptrcallObjectOfInt(&mbMeshLibraryGetItemNavmesh, o.ptr(), id))
+	r := wrapReference[NavigationMesh](ptrcallObjectOfInt(&mbMeshLibraryGetItemNavmesh, o.ptr(), id))
+	keepAlive(o)
+	return r
 }
 
 // GetItemNavmeshTransform calls the engine's MeshLibrary.get_item_navmesh_transform.
 func (o *MeshLibrary) GetItemNavmeshTransform(id int64) gdnative.Transform {
-	return ptrcallTransformOfInt(&mbMeshLibraryGetItemNavmeshTransform, o.ptr(), id)
+	r := ptrcallTransformOfInt(&mbMeshLibraryGetItemNavmeshTransform, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetItemPreview calls the engine's MeshLibrary.get_item_preview.
 func (o *MeshLibrary) GetItemPreview(id int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbMeshLibraryGetItemPreview, o.ptr(), id))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbMeshLibraryGetItemPreview, o.ptr(), id))
+	keepAlive(o)
+	return r
 }
 
 // GetItemShapes calls the engine's MeshLibrary.get_item_shapes.
 func (o *MeshLibrary) GetItemShapes(id int64) gdnative.Array {
-	return ptrcallArrayOfInt(&mbMeshLibraryGetItemShapes, o.ptr(), id)
+	r := ptrcallArrayOfInt(&mbMeshLibraryGetItemShapes, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetLastUnusedItemId calls the engine's MeshLibrary.get_last_unused_item_id.
 func (o *MeshLibrary) GetLastUnusedItemId() int64 {
-	return ptrcallInt(&mbMeshLibraryGetLastUnusedItemId, o.ptr())
+	r := ptrcallInt(&mbMeshLibraryGetLastUnusedItemId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RemoveItem calls the engine's MeshLibrary.remove_item.
 func (o *MeshLibrary) RemoveItem(id int64) {
 	ptrcallVoidOfInt(&mbMeshLibraryRemoveItem, o.ptr(), id)
+	keepAlive(o)
 }
 
 // SetItemMesh calls the engine's MeshLibrary.set_item_mesh.
 func (o *MeshLibrary) SetItemMesh(id int64, mesh MeshClass) {
 	ptrcallVoidOfIntObject(&mbMeshLibrarySetItemMesh, o.ptr(), id, ptrOf(mesh))
+	keepAlive(o)
+	keepAlive(mesh)
 }
 
 // SetItemName calls the engine's MeshLibrary.set_item_name.
 func (o *MeshLibrary) SetItemName(id int64, name string) {
 	ptrcallVoidOfIntString(&mbMeshLibrarySetItemName, o.ptr(), id, name)
+	keepAlive(o)
 }
 
 // SetItemNavmesh calls the engine's MeshLibrary.set_item_navmesh.
 func (o *MeshLibrary) SetItemNavmesh(id int64, navmesh NavigationMeshClass) {
 	ptrcallVoidOfIntObject(&mbMeshLibrarySetItemNavmesh, o.ptr(), id, ptrOf(navmesh))
+	keepAlive(o)
+	keepAlive(navmesh)
 }
 
 // SetItemNavmeshTransform calls the engine's MeshLibrary.set_item_navmesh_transform.
 func (o *MeshLibrary) SetItemNavmeshTransform(id int64, navmesh gdnative.Transform) {
 	ptrcallVoidOfIntTransform(&mbMeshLibrarySetItemNavmeshTransform, o.ptr(), id, navmesh)
+	keepAlive(o)
 }
 
 // SetItemPreview calls the engine's MeshLibrary.set_item_preview.
 func (o *MeshLibrary) SetItemPreview(id int64, texture TextureClass) {
 	ptrcallVoidOfIntObject(&mbMeshLibrarySetItemPreview, o.ptr(), id, ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetItemShapes calls the engine's MeshLibrary.set_item_shapes.
 func (o *MeshLibrary) SetItemShapes(id int64, shapes gdnative.Array) {
 	ptrcallVoidOfIntArray(&mbMeshLibrarySetItemShapes, o.ptr(), id, shapes)
+	keepAlive(o)
 }

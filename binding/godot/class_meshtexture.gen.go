@@ -42,35 +42,46 @@ var (
 // GetBaseTexture calls the engine's MeshTexture.get_base_texture.
 // It reads the property base_texture.
 func (o *MeshTexture) GetBaseTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbMeshTextureGetBaseTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbMeshTextureGetBaseTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetImageSize calls the engine's MeshTexture.get_image_size.
 // It reads the property image_size.
 func (o *MeshTexture) GetImageSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbMeshTextureGetImageSize, o.ptr())
+	r := ptrcallVector2(&mbMeshTextureGetImageSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMesh calls the engine's MeshTexture.get_mesh.
 // It reads the property mesh.
 func (o *MeshTexture) GetMesh() *Mesh {
-	return wrapReference[Mesh](ptrcallObject(&mbMeshTextureGetMesh, o.ptr()))
+	r := wrapReference[Mesh](ptrcallObject(&mbMeshTextureGetMesh, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetBaseTexture calls the engine's MeshTexture.set_base_texture.
 // It sets the property base_texture.
 func (o *MeshTexture) SetBaseTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbMeshTextureSetBaseTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetImageSize calls the engine's MeshTexture.set_image_size.
 // It sets the property image_size.
 func (o *MeshTexture) SetImageSize(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbMeshTextureSetImageSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetMesh calls the engine's MeshTexture.set_mesh.
 // It sets the property mesh.
 func (o *MeshTexture) SetMesh(mesh MeshClass) {
 	ptrcallVoidOfObject(&mbMeshTextureSetMesh, o.ptr(), ptrOf(mesh))
+	keepAlive(o)
+	keepAlive(mesh)
 }

@@ -48,83 +48,104 @@ var (
 // GetDisplayToLens calls the engine's MobileVRInterface.get_display_to_lens.
 // It reads the property display_to_lens.
 func (o *MobileVRInterface) GetDisplayToLens() float64 {
-	return ptrcallFloat(&mbMobileVRInterfaceGetDisplayToLens, o.ptr())
+	r := ptrcallFloat(&mbMobileVRInterfaceGetDisplayToLens, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDisplayWidth calls the engine's MobileVRInterface.get_display_width.
 // It reads the property display_width.
 func (o *MobileVRInterface) GetDisplayWidth() float64 {
-	return ptrcallFloat(&mbMobileVRInterfaceGetDisplayWidth, o.ptr())
+	r := ptrcallFloat(&mbMobileVRInterfaceGetDisplayWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEyeHeight calls the engine's MobileVRInterface.get_eye_height.
 // It reads the property eye_height.
 func (o *MobileVRInterface) GetEyeHeight() float64 {
-	return ptrcallFloat(&mbMobileVRInterfaceGetEyeHeight, o.ptr())
+	r := ptrcallFloat(&mbMobileVRInterfaceGetEyeHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIod calls the engine's MobileVRInterface.get_iod.
 // It reads the property iod.
 func (o *MobileVRInterface) GetIod() float64 {
-	return ptrcallFloat(&mbMobileVRInterfaceGetIod, o.ptr())
+	r := ptrcallFloat(&mbMobileVRInterfaceGetIod, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetK1 calls the engine's MobileVRInterface.get_k1.
 // It reads the property k1.
 func (o *MobileVRInterface) GetK1() float64 {
-	return ptrcallFloat(&mbMobileVRInterfaceGetK1, o.ptr())
+	r := ptrcallFloat(&mbMobileVRInterfaceGetK1, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetK2 calls the engine's MobileVRInterface.get_k2.
 // It reads the property k2.
 func (o *MobileVRInterface) GetK2() float64 {
-	return ptrcallFloat(&mbMobileVRInterfaceGetK2, o.ptr())
+	r := ptrcallFloat(&mbMobileVRInterfaceGetK2, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOversample calls the engine's MobileVRInterface.get_oversample.
 // It reads the property oversample.
 func (o *MobileVRInterface) GetOversample() float64 {
-	return ptrcallFloat(&mbMobileVRInterfaceGetOversample, o.ptr())
+	r := ptrcallFloat(&mbMobileVRInterfaceGetOversample, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDisplayToLens calls the engine's MobileVRInterface.set_display_to_lens.
 // It sets the property display_to_lens.
 func (o *MobileVRInterface) SetDisplayToLens(displayToLens float64) {
 	ptrcallVoidOfFloat(&mbMobileVRInterfaceSetDisplayToLens, o.ptr(), displayToLens)
+	keepAlive(o)
 }
 
 // SetDisplayWidth calls the engine's MobileVRInterface.set_display_width.
 // It sets the property display_width.
 func (o *MobileVRInterface) SetDisplayWidth(displayWidth float64) {
 	ptrcallVoidOfFloat(&mbMobileVRInterfaceSetDisplayWidth, o.ptr(), displayWidth)
+	keepAlive(o)
 }
 
 // SetEyeHeight calls the engine's MobileVRInterface.set_eye_height.
 // It sets the property eye_height.
 func (o *MobileVRInterface) SetEyeHeight(eyeHeight float64) {
 	ptrcallVoidOfFloat(&mbMobileVRInterfaceSetEyeHeight, o.ptr(), eyeHeight)
+	keepAlive(o)
 }
 
 // SetIod calls the engine's MobileVRInterface.set_iod.
 // It sets the property iod.
 func (o *MobileVRInterface) SetIod(iod float64) {
 	ptrcallVoidOfFloat(&mbMobileVRInterfaceSetIod, o.ptr(), iod)
+	keepAlive(o)
 }
 
 // SetK1 calls the engine's MobileVRInterface.set_k1.
 // It sets the property k1.
 func (o *MobileVRInterface) SetK1(k float64) {
 	ptrcallVoidOfFloat(&mbMobileVRInterfaceSetK1, o.ptr(), k)
+	keepAlive(o)
 }
 
 // SetK2 calls the engine's MobileVRInterface.set_k2.
 // It sets the property k2.
 func (o *MobileVRInterface) SetK2(k float64) {
 	ptrcallVoidOfFloat(&mbMobileVRInterfaceSetK2, o.ptr(), k)
+	keepAlive(o)
 }
 
 // SetOversample calls the engine's MobileVRInterface.set_oversample.
 // It sets the property oversample.
 func (o *MobileVRInterface) SetOversample(oversample float64) {
 	ptrcallVoidOfFloat(&mbMobileVRInterfaceSetOversample, o.ptr(), oversample)
+	keepAlive(o)
 }

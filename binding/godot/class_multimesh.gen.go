@@ -86,122 +86,156 @@ var (
 
 // GetAabb calls the engine's MultiMesh.get_aabb.
 func (o *MultiMesh) GetAabb() gdnative.Aabb {
-	return ptrcallAabb(&mbMultiMeshGetAabb, o.ptr())
+	r := ptrcallAabb(&mbMultiMeshGetAabb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColorFormat calls the engine's MultiMesh.get_color_format.
 // It reads the property color_format.
 func (o *MultiMesh) GetColorFormat() MultiMeshColorFormat {
-	return MultiMeshColorFormat(ptrcallEnum(&mbMultiMeshGetColorFormat, o.ptr()))
+	r := MultiMeshColorFormat(ptrcallEnum(&mbMultiMeshGetColorFormat, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCustomDataFormat calls the engine's MultiMesh.get_custom_data_format.
 // It reads the property custom_data_format.
 func (o *MultiMesh) GetCustomDataFormat() MultiMeshCustomDataFormat {
-	return MultiMeshCustomDataFormat(ptrcallEnum(&mbMultiMeshGetCustomDataFormat, o.ptr()))
+	r := MultiMeshCustomDataFormat(ptrcallEnum(&mbMultiMeshGetCustomDataFormat, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetInstanceColor calls the engine's MultiMesh.get_instance_color.
 func (o *MultiMesh) GetInstanceColor(instance int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbMultiMeshGetInstanceColor, o.ptr(), instance)
+	r := ptrcallColorOfInt(&mbMultiMeshGetInstanceColor, o.ptr(), instance)
+	keepAlive(o)
+	return r
 }
 
 // GetInstanceCount calls the engine's MultiMesh.get_instance_count.
 // It reads the property instance_count.
 func (o *MultiMesh) GetInstanceCount() int64 {
-	return ptrcallInt(&mbMultiMeshGetInstanceCount, o.ptr())
+	r := ptrcallInt(&mbMultiMeshGetInstanceCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInstanceCustomData calls the engine's MultiMesh.get_instance_custom_data.
 func (o *MultiMesh) GetInstanceCustomData(instance int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbMultiMeshGetInstanceCustomData, o.ptr(), instance)
+	r := ptrcallColorOfInt(&mbMultiMeshGetInstanceCustomData, o.ptr(), instance)
+	keepAlive(o)
+	return r
 }
 
 // GetInstanceTransform calls the engine's MultiMesh.get_instance_transform.
 func (o *MultiMesh) GetInstanceTransform(instance int64) gdnative.Transform {
-	return ptrcallTransformOfInt(&mbMultiMeshGetInstanceTransform, o.ptr(), instance)
+	r := ptrcallTransformOfInt(&mbMultiMeshGetInstanceTransform, o.ptr(), instance)
+	keepAlive(o)
+	return r
 }
 
 // GetInstanceTransform2d calls the engine's MultiMesh.get_instance_transform_2d.
 func (o *MultiMesh) GetInstanceTransform2d(instance int64) gdnative.Transform2D {
-	return ptrcallTransform2DOfInt(&mbMultiMeshGetInstanceTransform2d, o.ptr(), instance)
+	r := ptrcallTransform2DOfInt(&mbMultiMeshGetInstanceTransform2d, o.ptr(), instance)
+	keepAlive(o)
+	return r
 }
 
 // GetMesh calls the engine's MultiMesh.get_mesh.
 // It reads the property mesh.
 func (o *MultiMesh) GetMesh() *Mesh {
-	return wrapReference[Mesh](ptrcallObject(&mbMultiMeshGetMesh, o.ptr()))
+	r := wrapReference[Mesh](ptrcallObject(&mbMultiMeshGetMesh, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTransformFormat calls the engine's MultiMesh.get_transform_format.
 // It reads the property transform_format.
 func (o *MultiMesh) GetTransformFormat() MultiMeshTransformFormat {
-	return MultiMeshTransformFormat(ptrcallEnum(&mbMultiMeshGetTransformFormat, o.ptr()))
+	r := MultiMeshTransformFormat(ptrcallEnum(&mbMultiMeshGetTransformFormat, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVisibleInstanceCount calls the engine's MultiMesh.get_visible_instance_count.
 // It reads the property visible_instance_count.
 func (o *MultiMesh) GetVisibleInstanceCount() int64 {
-	return ptrcallInt(&mbMultiMeshGetVisibleInstanceCount, o.ptr())
+	r := ptrcallInt(&mbMultiMeshGetVisibleInstanceCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAsBulkArray calls the engine's MultiMesh.set_as_bulk_array.
 func (o *MultiMesh) SetAsBulkArray(array gdnative.PoolRealArray) {
 	ptrcallVoidOfPoolRealArray(&mbMultiMeshSetAsBulkArray, o.ptr(), array)
+	keepAlive(o)
 }
 
 // SetColorFormat calls the engine's MultiMesh.set_color_format.
 // It sets the property color_format.
 func (o *MultiMesh) SetColorFormat(format int64) {
 	ptrcallVoidOfInt(&mbMultiMeshSetColorFormat, o.ptr(), format)
+	keepAlive(o)
 }
 
 // SetCustomDataFormat calls the engine's MultiMesh.set_custom_data_format.
 // It sets the property custom_data_format.
 func (o *MultiMesh) SetCustomDataFormat(format int64) {
 	ptrcallVoidOfInt(&mbMultiMeshSetCustomDataFormat, o.ptr(), format)
+	keepAlive(o)
 }
 
 // SetInstanceColor calls the engine's MultiMesh.set_instance_color.
 func (o *MultiMesh) SetInstanceColor(instance int64, color gdnative.Color) {
 	ptrcallVoidOfIntColor(&mbMultiMeshSetInstanceColor, o.ptr(), instance, color)
+	keepAlive(o)
 }
 
 // SetInstanceCount calls the engine's MultiMesh.set_instance_count.
 // It sets the property instance_count.
 func (o *MultiMesh) SetInstanceCount(count int64) {
 	ptrcallVoidOfInt(&mbMultiMeshSetInstanceCount, o.ptr(), count)
+	keepAlive(o)
 }
 
 // SetInstanceCustomData calls the engine's MultiMesh.set_instance_custom_data.
 func (o *MultiMesh) SetInstanceCustomData(instance int64, customData gdnative.Color) {
 	ptrcallVoidOfIntColor(&mbMultiMeshSetInstanceCustomData, o.ptr(), instance, customData)
+	keepAlive(o)
 }
 
 // SetInstanceTransform calls the engine's MultiMesh.set_instance_transform.
 func (o *MultiMesh) SetInstanceTransform(instance int64, transform gdnative.Transform) {
 	ptrcallVoidOfIntTransform(&mbMultiMeshSetInstanceTransform, o.ptr(), instance, transform)
+	keepAlive(o)
 }
 
 // SetInstanceTransform2d calls the engine's MultiMesh.set_instance_transform_2d.
 func (o *MultiMesh) SetInstanceTransform2d(instance int64, transform gdnative.Transform2D) {
 	ptrcallVoidOfIntTransform2D(&mbMultiMeshSetInstanceTransform2d, o.ptr(), instance, transform)
+	keepAlive(o)
 }
 
 // SetMesh calls the engine's MultiMesh.set_mesh.
 // It sets the property mesh.
 func (o *MultiMesh) SetMesh(mesh MeshClass) {
 	ptrcallVoidOfObject(&mbMultiMeshSetMesh, o.ptr(), ptrOf(mesh))
+	keepAlive(o)
+	keepAlive(mesh)
 }
 
 // SetTransformFormat calls the engine's MultiMesh.set_transform_format.
 // It sets the property transform_format.
 func (o *MultiMesh) SetTransformFormat(format int64) {
 	ptrcallVoidOfInt(&mbMultiMeshSetTransformFormat, o.ptr(), format)
+	keepAlive(o)
 }
 
 // SetVisibleInstanceCount calls the engine's MultiMesh.set_visible_instance_count.
 // It sets the property visible_instance_count.
 func (o *MultiMesh) SetVisibleInstanceCount(count int64) {
 	ptrcallVoidOfInt(&mbMultiMeshSetVisibleInstanceCount, o.ptr(), count)
+	keepAlive(o)
 }

@@ -34,11 +34,15 @@ var (
 // GetMultimesh calls the engine's MultiMeshInstance.get_multimesh.
 // It reads the property multimesh.
 func (o *MultiMeshInstance) GetMultimesh() *MultiMesh {
-	return wrapReference[MultiMesh](ptrcallObject(&mbMultiMeshInstanceGetMultimesh, o.ptr()))
+	r := wrapReference[MultiMesh](ptrcallObject(&mbMultiMeshInstanceGetMultimesh, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetMultimesh calls the engine's MultiMeshInstance.set_multimesh.
 // It sets the property multimesh.
 func (o *MultiMeshInstance) SetMultimesh(multimesh MultiMeshClass) {
 	ptrcallVoidOfObject(&mbMultiMeshInstanceSetMultimesh, o.ptr(), ptrOf(multimesh))
+	keepAlive(o)
+	keepAlive(multimesh)
 }

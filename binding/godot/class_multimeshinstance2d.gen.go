@@ -43,35 +43,47 @@ var (
 // GetMultimesh calls the engine's MultiMeshInstance2D.get_multimesh.
 // It reads the property multimesh.
 func (o *MultiMeshInstance2D) GetMultimesh() *MultiMesh {
-	return wrapReference[MultiMesh](ptrcallObject(&mbMultiMeshInstance2DGetMultimesh, o.ptr()))
+	r := wrapReference[MultiMesh](ptrcallObject(&mbMultiMeshInstance2DGetMultimesh, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetNormalMap calls the engine's MultiMeshInstance2D.get_normal_map.
 // It reads the property normal_map.
 func (o *MultiMeshInstance2D) GetNormalMap() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbMultiMeshInstance2DGetNormalMap, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbMultiMeshInstance2DGetNormalMap, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's MultiMeshInstance2D.get_texture.
 // It reads the property texture.
 func (o *MultiMeshInstance2D) GetTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbMultiMeshInstance2DGetTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbMultiMeshInstance2DGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetMultimesh calls the engine's MultiMeshInstance2D.set_multimesh.
 // It sets the property multimesh.
 func (o *MultiMeshInstance2D) SetMultimesh(multimesh MultiMeshClass) {
 	ptrcallVoidOfObject(&mbMultiMeshInstance2DSetMultimesh, o.ptr(), ptrOf(multimesh))
+	keepAlive(o)
+	keepAlive(multimesh)
 }
 
 // SetNormalMap calls the engine's MultiMeshInstance2D.set_normal_map.
 // It sets the property normal_map.
 func (o *MultiMeshInstance2D) SetNormalMap(normalMap TextureClass) {
 	ptrcallVoidOfObject(&mbMultiMeshInstance2DSetNormalMap, o.ptr(), ptrOf(normalMap))
+	keepAlive(o)
+	keepAlive(normalMap)
 }
 
 // SetTexture calls the engine's MultiMeshInstance2D.set_texture.
 // It sets the property texture.
 func (o *MultiMeshInstance2D) SetTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbMultiMeshInstance2DSetTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }

@@ -77,80 +77,106 @@ var (
 // Clear calls the engine's MultiplayerAPI.clear.
 func (o *MultiplayerAPI) Clear() {
 	ptrcallVoid(&mbMultiplayerAPIClear, o.ptr())
+	keepAlive(o)
 }
 
 // GetNetworkConnectedPeers calls the engine's MultiplayerAPI.get_network_connected_peers.
 func (o *MultiplayerAPI) GetNetworkConnectedPeers() gdnative.PoolIntArray {
-	return ptrcallPoolIntArray(&mbMultiplayerAPIGetNetworkConnectedPeers, o.ptr())
+	r := ptrcallPoolIntArray(&mbMultiplayerAPIGetNetworkConnectedPeers, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNetworkPeer calls the engine's MultiplayerAPI.get_network_peer.
 // It reads the property network_peer.
 func (o *MultiplayerAPI) GetNetworkPeer() *NetworkedMultiplayerPeer {
-	return wrapReference[NetworkedMultiplayerPeer](ptrcallObject(&mbMultiplayerAPIGetNetworkPeer, o.ptr()))
+	r := wrapReference[NetworkedMultiplayerPeer](ptrcallObject(&mbMultiplayerAPIGetNetworkPeer, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetNetworkUniqueId calls the engine's MultiplayerAPI.get_network_unique_id.
 func (o *MultiplayerAPI) GetNetworkUniqueId() int64 {
-	return ptrcallInt(&mbMultiplayerAPIGetNetworkUniqueId, o.ptr())
+	r := ptrcallInt(&mbMultiplayerAPIGetNetworkUniqueId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRpcSenderId calls the engine's MultiplayerAPI.get_rpc_sender_id.
 func (o *MultiplayerAPI) GetRpcSenderId() int64 {
-	return ptrcallInt(&mbMultiplayerAPIGetRpcSenderId, o.ptr())
+	r := ptrcallInt(&mbMultiplayerAPIGetRpcSenderId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasNetworkPeer calls the engine's MultiplayerAPI.has_network_peer.
 func (o *MultiplayerAPI) HasNetworkPeer() bool {
-	return ptrcallBool(&mbMultiplayerAPIHasNetworkPeer, o.ptr())
+	r := ptrcallBool(&mbMultiplayerAPIHasNetworkPeer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsNetworkServer calls the engine's MultiplayerAPI.is_network_server.
 func (o *MultiplayerAPI) IsNetworkServer() bool {
-	return ptrcallBool(&mbMultiplayerAPIIsNetworkServer, o.ptr())
+	r := ptrcallBool(&mbMultiplayerAPIIsNetworkServer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsObjectDecodingAllowed calls the engine's MultiplayerAPI.is_object_decoding_allowed.
 // It reads the property allow_object_decoding.
 func (o *MultiplayerAPI) IsObjectDecodingAllowed() bool {
-	return ptrcallBool(&mbMultiplayerAPIIsObjectDecodingAllowed, o.ptr())
+	r := ptrcallBool(&mbMultiplayerAPIIsObjectDecodingAllowed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRefusingNewNetworkConnections calls the engine's MultiplayerAPI.is_refusing_new_network_connections.
 // It reads the property refuse_new_network_connections.
 func (o *MultiplayerAPI) IsRefusingNewNetworkConnections() bool {
-	return ptrcallBool(&mbMultiplayerAPIIsRefusingNewNetworkConnections, o.ptr())
+	r := ptrcallBool(&mbMultiplayerAPIIsRefusingNewNetworkConnections, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Poll calls the engine's MultiplayerAPI.poll.
 func (o *MultiplayerAPI) Poll() {
 	ptrcallVoid(&mbMultiplayerAPIPoll, o.ptr())
+	keepAlive(o)
 }
 
 // SendBytes calls the engine's MultiplayerAPI.send_bytes.
 func (o *MultiplayerAPI) SendBytes(bytes gdnative.PoolByteArray, id int64, mode int64) Error {
-	return Error(ptrcallEnumOfPoolByteArrayIntInt(&mbMultiplayerAPISendBytes, o.ptr(), bytes, id, mode))
+	r := Error(ptrcallEnumOfPoolByteArrayIntInt(&mbMultiplayerAPISendBytes, o.ptr(), bytes, id, mode))
+	keepAlive(o)
+	return r
 }
 
 // SetAllowObjectDecoding calls the engine's MultiplayerAPI.set_allow_object_decoding.
 // It sets the property allow_object_decoding.
 func (o *MultiplayerAPI) SetAllowObjectDecoding(enable bool) {
 	ptrcallVoidOfBool(&mbMultiplayerAPISetAllowObjectDecoding, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetNetworkPeer calls the engine's MultiplayerAPI.set_network_peer.
 // It sets the property network_peer.
 func (o *MultiplayerAPI) SetNetworkPeer(peer NetworkedMultiplayerPeerClass) {
 	ptrcallVoidOfObject(&mbMultiplayerAPISetNetworkPeer, o.ptr(), ptrOf(peer))
+	keepAlive(o)
+	keepAlive(peer)
 }
 
 // SetRefuseNewNetworkConnections calls the engine's MultiplayerAPI.set_refuse_new_network_connections.
 // It sets the property refuse_new_network_connections.
 func (o *MultiplayerAPI) SetRefuseNewNetworkConnections(refuse bool) {
 	ptrcallVoidOfBool(&mbMultiplayerAPISetRefuseNewNetworkConnections, o.ptr(), refuse)
+	keepAlive(o)
 }
 
 // SetRootNode calls the engine's MultiplayerAPI.set_root_node.
 func (o *MultiplayerAPI) SetRootNode(node NodeClass) {
 	ptrcallVoidOfObject(&mbMultiplayerAPISetRootNode, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }

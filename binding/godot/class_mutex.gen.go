@@ -37,14 +37,18 @@ var (
 // Lock calls the engine's _Mutex.lock.
 func (o *Mutex) Lock() {
 	ptrcallVoid(&mbMutexLock, o.ptr())
+	keepAlive(o)
 }
 
 // TryLock calls the engine's _Mutex.try_lock.
 func (o *Mutex) TryLock() Error {
-	return Error(ptrcallEnum(&mbMutexTryLock, o.ptr()))
+	r := Error(ptrcallEnum(&mbMutexTryLock, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // Unlock calls the engine's _Mutex.unlock.
 func (o *Mutex) Unlock() {
 	ptrcallVoid(&mbMutexUnlock, o.ptr())
+	keepAlive(o)
 }

@@ -48,74 +48,97 @@ var (
 
 // GetClassDocumentation calls the engine's NativeScript.get_class_documentation.
 func (o *NativeScript) GetClassDocumentation() string {
-	return ptrcallString(&mbNativeScriptGetClassDocumentation, o.ptr())
+	r := ptrcallString(&mbNativeScriptGetClassDocumentation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetClassName calls the engine's NativeScript.get_class_name.
 // It reads the property class_name.
 func (o *NativeScript) GetClassName() string {
-	return ptrcallString(&mbNativeScriptGetClassName, o.ptr())
+	r := ptrcallString(&mbNativeScriptGetClassName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLibrary calls the engine's NativeScript.get_library.
 // It reads the property library.
 func (o *NativeScript) GetLibrary() *GDNativeLibrary {
-	return wrapReference[GDNativeLibrary](ptrcallObject(&mbNativeScriptGetLibrary, o.ptr()))
+	r := wrapReference[GDNativeLibrary](ptrcallObject(&mbNativeScriptGetLibrary, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMethodDocumentation calls the engine's NativeScript.get_method_documentation.
 func (o *NativeScript) GetMethodDocumentation(method string) string {
-	return ptrcallStringOfString(&mbNativeScriptGetMethodDocumentation, o.ptr(), method)
+	r := ptrcallStringOfString(&mbNativeScriptGetMethodDocumentation, o.ptr(), method)
+	keepAlive(o)
+	return r
 }
 
 // GetPropertyDocumentation calls the engine's NativeScript.get_property_documentation.
 func (o *NativeScript) GetPropertyDocumentation(path string) string {
-	return ptrcallStringOfString(&mbNativeScriptGetPropertyDocumentation, o.ptr(), path)
+	r := ptrcallStringOfString(&mbNativeScriptGetPropertyDocumentation, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // GetScriptClassIconPath calls the engine's NativeScript.get_script_class_icon_path.
 // It reads the property script_class_icon_path.
 func (o *NativeScript) GetScriptClassIconPath() string {
-	return ptrcallString(&mbNativeScriptGetScriptClassIconPath, o.ptr())
+	r := ptrcallString(&mbNativeScriptGetScriptClassIconPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScriptClassName calls the engine's NativeScript.get_script_class_name.
 // It reads the property script_class_name.
 func (o *NativeScript) GetScriptClassName() string {
-	return ptrcallString(&mbNativeScriptGetScriptClassName, o.ptr())
+	r := ptrcallString(&mbNativeScriptGetScriptClassName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSignalDocumentation calls the engine's NativeScript.get_signal_documentation.
 func (o *NativeScript) GetSignalDocumentation(signalName string) string {
-	return ptrcallStringOfString(&mbNativeScriptGetSignalDocumentation, o.ptr(), signalName)
+	r := ptrcallStringOfString(&mbNativeScriptGetSignalDocumentation, o.ptr(), signalName)
+	keepAlive(o)
+	return r
 }
 
 // New calls the engine's NativeScript.new.
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *NativeScript) New(args ...gdnative.Variant) gdnative.Variant {
-	return callVarargs(&mbNativeScriptNew, o.ptr(), nil, args)
+	r := callVarargs(&mbNativeScriptNew, o.ptr(), nil, args)
+	keepAlive(o)
+	return r
 }
 
 // SetClassName calls the engine's NativeScript.set_class_name.
 // It sets the property class_name.
 func (o *NativeScript) SetClassName(className string) {
 	ptrcallVoidOfString(&mbNativeScriptSetClassName, o.ptr(), className)
+	keepAlive(o)
 }
 
 // SetLibrary calls the engine's NativeScript.set_library.
 // It sets the property library.
 func (o *NativeScript) SetLibrary(library GDNativeLibraryClass) {
 	ptrcallVoidOfObject(&mbNativeScriptSetLibrary, o.ptr(), ptrOf(library))
+	keepAlive(o)
+	keepAlive(library)
 }
 
 // SetScriptClassIconPath calls the engine's NativeScript.set_script_class_icon_path.
 // It sets the property script_class_icon_path.
 func (o *NativeScript) SetScriptClassIconPath(iconPath string) {
 	ptrcallVoidOfString(&mbNativeScriptSetScriptClassIconPath, o.ptr(), iconPath)
+	keepAlive(o)
 }
 
 // SetScriptClassName calls the engine's NativeScript.set_script_class_name.
 // It sets the property script_class_name.
 func (o *NativeScript) SetScriptClassName(className string) {
 	ptrcallVoidOfString(&mbNativeScriptSetScriptClassName, o.ptr(), className)
+	keepAlive(o)
 }

@@ -43,52 +43,71 @@ var (
 
 // GetClosestPoint calls the engine's Navigation.get_closest_point.
 func (o *Navigation) GetClosestPoint(toPoint gdnative.Vector3) gdnative.Vector3 {
-	return ptrcallVector3OfVector3(&mbNavigationGetClosestPoint, o.ptr(), toPoint)
+	r := ptrcallVector3OfVector3(&mbNavigationGetClosestPoint, o.ptr(), toPoint)
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPointNormal calls the engine's Navigation.get_closest_point_normal.
 func (o *Navigation) GetClosestPointNormal(toPoint gdnative.Vector3) gdnative.Vector3 {
-	return ptrcallVector3OfVector3(&mbNavigationGetClosestPointNormal, o.ptr(), toPoint)
+	r := ptrcallVector3OfVector3(&mbNavigationGetClosestPointNormal, o.ptr(), toPoint)
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPointOwner calls the engine's Navigation.get_closest_point_owner.
 func (o *Navigation) GetClosestPointOwner(toPoint gdnative.Vector3) *Object {
-	return wrapObject[Object](ptrcallObjectOfVector3(&mbNavigationGetClosestPointOwner, o.ptr(), toPoint))
+	r := wrapObject[Object](ptrcallObjectOfVector3(&mbNavigationGetClosestPointOwner, o.ptr(), toPoint))
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPointToSegment calls the engine's Navigation.get_closest_point_to_segment.
 func (o *Navigation) GetClosestPointToSegment(start gdnative.Vector3, end gdnative.Vector3, useCollision bool) gdnative.Vector3 {
-	return ptrcallVector3OfVector3Vector3Bool(&mbNavigationGetClosestPointToSegment, o.ptr(), start, end, useCollision)
+	r := ptrcallVector3OfVector3Vector3Bool(&mbNavigationGetClosestPointToSegment, o.ptr(), start, end, useCollision)
+	keepAlive(o)
+	return r
 }
 
 // GetSimplePath calls the engine's Navigation.get_simple_path.
 func (o *Navigation) GetSimplePath(start gdnative.Vector3, end gdnative.Vector3, optimize bool) gdnative.PoolVector3Array {
-	return ptrcallPoolVector3ArrayOfVector3Vector3Bool(&mbNavigationGetSimplePath, o.ptr(), start, end, optimize)
+	r := ptrcallPoolVector3ArrayOfVector3Vector3Bool(&mbNavigationGetSimplePath, o.ptr(), start, end, optimize)
+	keepAlive(o)
+	return r
 }
 
 // GetUpVector calls the engine's Navigation.get_up_vector.
 // It reads the property up_vector.
 func (o *Navigation) GetUpVector() gdnative.Vector3 {
-	return ptrcallVector3(&mbNavigationGetUpVector, o.ptr())
+	r := ptrcallVector3(&mbNavigationGetUpVector, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // NavmeshAdd calls the engine's Navigation.navmesh_add.
 func (o *Navigation) NavmeshAdd(mesh NavigationMeshClass, xform gdnative.Transform, owner ObjectClass) int64 {
-	return ptrcallIntOfObjectTransformObject(&mbNavigationNavmeshAdd, o.ptr(), ptrOf(mesh), xform, ptrOf(owner))
+	r := ptrcallIntOfObjectTransformObject(&mbNavigationNavmeshAdd, o.ptr(), ptrOf(mesh), xform, ptrOf(owner))
+	keepAlive(o)
+	keepAlive(mesh)
+	keepAlive(owner)
+	return r
 }
 
 // NavmeshRemove calls the engine's Navigation.navmesh_remove.
 func (o *Navigation) NavmeshRemove(id int64) {
 	ptrcallVoidOfInt(&mbNavigationNavmeshRemove, o.ptr(), id)
+	keepAlive(o)
 }
 
 // NavmeshSetTransform calls the engine's Navigation.navmesh_set_transform.
 func (o *Navigation) NavmeshSetTransform(id int64, xform gdnative.Transform) {
 	ptrcallVoidOfIntTransform(&mbNavigationNavmeshSetTransform, o.ptr(), id, xform)
+	keepAlive(o)
 }
 
 // SetUpVector calls the engine's Navigation.set_up_vector.
 // It sets the property up_vector.
 func (o *Navigation) SetUpVector(up gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbNavigationSetUpVector, o.ptr(), up)
+	keepAlive(o)
 }

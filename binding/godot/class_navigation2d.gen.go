@@ -39,30 +39,42 @@ var (
 
 // GetClosestPoint calls the engine's Navigation2D.get_closest_point.
 func (o *Navigation2D) GetClosestPoint(toPoint gdnative.Vector2) gdnative.Vector2 {
-	return ptrcallVector2OfVector2(&mbNavigation2DGetClosestPoint, o.ptr(), toPoint)
+	r := ptrcallVector2OfVector2(&mbNavigation2DGetClosestPoint, o.ptr(), toPoint)
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPointOwner calls the engine's Navigation2D.get_closest_point_owner.
 func (o *Navigation2D) GetClosestPointOwner(toPoint gdnative.Vector2) *Object {
-	return wrapObject[Object](ptrcallObjectOfVector2(&mbNavigation2DGetClosestPointOwner, o.ptr(), toPoint))
+	r := wrapObject[Object](ptrcallObjectOfVector2(&mbNavigation2DGetClosestPointOwner, o.ptr(), toPoint))
+	keepAlive(o)
+	return r
 }
 
 // GetSimplePath calls the engine's Navigation2D.get_simple_path.
 func (o *Navigation2D) GetSimplePath(start gdnative.Vector2, end gdnative.Vector2, optimize bool) gdnative.PoolVector2Array {
-	return ptrcallPoolVector2ArrayOfVector2Vector2Bool(&mbNavigation2DGetSimplePath, o.ptr(), start, end, optimize)
+	r := ptrcallPoolVector2ArrayOfVector2Vector2Bool(&mbNavigation2DGetSimplePath, o.ptr(), start, end, optimize)
+	keepAlive(o)
+	return r
 }
 
 // NavpolyAdd calls the engine's Navigation2D.navpoly_add.
 func (o *Navigation2D) NavpolyAdd(mesh NavigationPolygonClass, xform gdnative.Transform2D, owner ObjectClass) int64 {
-	return ptrcallIntOfObjectTransform2DObject(&mbNavigation2DNavpolyAdd, o.ptr(), ptrOf(mesh), xform, ptrOf(owner))
+	r := ptrcallIntOfObjectTransform2DObject(&mbNavigation2DNavpolyAdd, o.ptr(), ptrOf(mesh), xform, ptrOf(owner))
+	keepAlive(o)
+	keepAlive(mesh)
+	keepAlive(owner)
+	return r
 }
 
 // NavpolyRemove calls the engine's Navigation2D.navpoly_remove.
 func (o *Navigation2D) NavpolyRemove(id int64) {
 	ptrcallVoidOfInt(&mbNavigation2DNavpolyRemove, o.ptr(), id)
+	keepAlive(o)
 }
 
 // NavpolySetTransform calls the engine's Navigation2D.navpoly_set_transform.
 func (o *Navigation2D) NavpolySetTransform(id int64, xform gdnative.Transform2D) {
 	ptrcallVoidOfIntTransform2D(&mbNavigation2DNavpolySetTransform, o.ptr(), id, xform)
+	keepAlive(o)
 }

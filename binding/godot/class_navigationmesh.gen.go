@@ -97,298 +97,375 @@ var (
 // AddPolygon calls the engine's NavigationMesh.add_polygon.
 func (o *NavigationMesh) AddPolygon(polygon gdnative.PoolIntArray) {
 	ptrcallVoidOfPoolIntArray(&mbNavigationMeshAddPolygon, o.ptr(), polygon)
+	keepAlive(o)
 }
 
 // ClearPolygons calls the engine's NavigationMesh.clear_polygons.
 func (o *NavigationMesh) ClearPolygons() {
 	ptrcallVoid(&mbNavigationMeshClearPolygons, o.ptr())
+	keepAlive(o)
 }
 
 // CreateFromMesh calls the engine's NavigationMesh.create_from_mesh.
 func (o *NavigationMesh) CreateFromMesh(mesh MeshClass) {
 	ptrcallVoidOfObject(&mbNavigationMeshCreateFromMesh, o.ptr(), ptrOf(mesh))
+	keepAlive(o)
+	keepAlive(mesh)
 }
 
 // GetAgentHeight calls the engine's NavigationMesh.get_agent_height.
 // It reads the property agent/height.
 func (o *NavigationMesh) GetAgentHeight() float64 {
-	return ptrcallFloat(&mbNavigationMeshGetAgentHeight, o.ptr())
+	r := ptrcallFloat(&mbNavigationMeshGetAgentHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAgentMaxClimb calls the engine's NavigationMesh.get_agent_max_climb.
 // It reads the property agent/max_climb.
 func (o *NavigationMesh) GetAgentMaxClimb() float64 {
-	return ptrcallFloat(&mbNavigationMeshGetAgentMaxClimb, o.ptr())
+	r := ptrcallFloat(&mbNavigationMeshGetAgentMaxClimb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAgentMaxSlope calls the engine's NavigationMesh.get_agent_max_slope.
 // It reads the property agent/max_slope.
 func (o *NavigationMesh) GetAgentMaxSlope() float64 {
-	return ptrcallFloat(&mbNavigationMeshGetAgentMaxSlope, o.ptr())
+	r := ptrcallFloat(&mbNavigationMeshGetAgentMaxSlope, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAgentRadius calls the engine's NavigationMesh.get_agent_radius.
 // It reads the property agent/radius.
 func (o *NavigationMesh) GetAgentRadius() float64 {
-	return ptrcallFloat(&mbNavigationMeshGetAgentRadius, o.ptr())
+	r := ptrcallFloat(&mbNavigationMeshGetAgentRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCellHeight calls the engine's NavigationMesh.get_cell_height.
 // It reads the property cell/height.
 func (o *NavigationMesh) GetCellHeight() float64 {
-	return ptrcallFloat(&mbNavigationMeshGetCellHeight, o.ptr())
+	r := ptrcallFloat(&mbNavigationMeshGetCellHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCellSize calls the engine's NavigationMesh.get_cell_size.
 // It reads the property cell/size.
 func (o *NavigationMesh) GetCellSize() float64 {
-	return ptrcallFloat(&mbNavigationMeshGetCellSize, o.ptr())
+	r := ptrcallFloat(&mbNavigationMeshGetCellSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMask calls the engine's NavigationMesh.get_collision_mask.
 // It reads the property geometry/collision_mask.
 func (o *NavigationMesh) GetCollisionMask() int64 {
-	return ptrcallInt(&mbNavigationMeshGetCollisionMask, o.ptr())
+	r := ptrcallInt(&mbNavigationMeshGetCollisionMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMaskBit calls the engine's NavigationMesh.get_collision_mask_bit.
 func (o *NavigationMesh) GetCollisionMaskBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbNavigationMeshGetCollisionMaskBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbNavigationMeshGetCollisionMaskBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetDetailSampleDistance calls the engine's NavigationMesh.get_detail_sample_distance.
 // It reads the property detail/sample_distance.
 func (o *NavigationMesh) GetDetailSampleDistance() float64 {
-	return ptrcallFloat(&mbNavigationMeshGetDetailSampleDistance, o.ptr())
+	r := ptrcallFloat(&mbNavigationMeshGetDetailSampleDistance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDetailSampleMaxError calls the engine's NavigationMesh.get_detail_sample_max_error.
 // It reads the property detail/sample_max_error.
 func (o *NavigationMesh) GetDetailSampleMaxError() float64 {
-	return ptrcallFloat(&mbNavigationMeshGetDetailSampleMaxError, o.ptr())
+	r := ptrcallFloat(&mbNavigationMeshGetDetailSampleMaxError, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEdgeMaxError calls the engine's NavigationMesh.get_edge_max_error.
 // It reads the property edge/max_error.
 func (o *NavigationMesh) GetEdgeMaxError() float64 {
-	return ptrcallFloat(&mbNavigationMeshGetEdgeMaxError, o.ptr())
+	r := ptrcallFloat(&mbNavigationMeshGetEdgeMaxError, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEdgeMaxLength calls the engine's NavigationMesh.get_edge_max_length.
 // It reads the property edge/max_length.
 func (o *NavigationMesh) GetEdgeMaxLength() float64 {
-	return ptrcallFloat(&mbNavigationMeshGetEdgeMaxLength, o.ptr())
+	r := ptrcallFloat(&mbNavigationMeshGetEdgeMaxLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFilterLedgeSpans calls the engine's NavigationMesh.get_filter_ledge_spans.
 // It reads the property filter/ledge_spans.
 func (o *NavigationMesh) GetFilterLedgeSpans() bool {
-	return ptrcallBool(&mbNavigationMeshGetFilterLedgeSpans, o.ptr())
+	r := ptrcallBool(&mbNavigationMeshGetFilterLedgeSpans, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFilterLowHangingObstacles calls the engine's NavigationMesh.get_filter_low_hanging_obstacles.
 // It reads the property filter/low_hanging_obstacles.
 func (o *NavigationMesh) GetFilterLowHangingObstacles() bool {
-	return ptrcallBool(&mbNavigationMeshGetFilterLowHangingObstacles, o.ptr())
+	r := ptrcallBool(&mbNavigationMeshGetFilterLowHangingObstacles, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFilterWalkableLowHeightSpans calls the engine's NavigationMesh.get_filter_walkable_low_height_spans.
 // It reads the property filter/filter_walkable_low_height_spans.
 func (o *NavigationMesh) GetFilterWalkableLowHeightSpans() bool {
-	return ptrcallBool(&mbNavigationMeshGetFilterWalkableLowHeightSpans, o.ptr())
+	r := ptrcallBool(&mbNavigationMeshGetFilterWalkableLowHeightSpans, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParsedGeometryType calls the engine's NavigationMesh.get_parsed_geometry_type.
 // It reads the property geometry/parsed_geometry_type.
 func (o *NavigationMesh) GetParsedGeometryType() int64 {
-	return ptrcallInt(&mbNavigationMeshGetParsedGeometryType, o.ptr())
+	r := ptrcallInt(&mbNavigationMeshGetParsedGeometryType, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPolygon calls the engine's NavigationMesh.get_polygon.
 func (o *NavigationMesh) GetPolygon(idx int64) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfInt(&mbNavigationMeshGetPolygon, o.ptr(), idx)
+	r := ptrcallPoolIntArrayOfInt(&mbNavigationMeshGetPolygon, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetPolygonCount calls the engine's NavigationMesh.get_polygon_count.
 func (o *NavigationMesh) GetPolygonCount() int64 {
-	return ptrcallInt(&mbNavigationMeshGetPolygonCount, o.ptr())
+	r := ptrcallInt(&mbNavigationMeshGetPolygonCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRegionMergeSize calls the engine's NavigationMesh.get_region_merge_size.
 // It reads the property region/merge_size.
 func (o *NavigationMesh) GetRegionMergeSize() float64 {
-	return ptrcallFloat(&mbNavigationMeshGetRegionMergeSize, o.ptr())
+	r := ptrcallFloat(&mbNavigationMeshGetRegionMergeSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRegionMinSize calls the engine's NavigationMesh.get_region_min_size.
 // It reads the property region/min_size.
 func (o *NavigationMesh) GetRegionMinSize() float64 {
-	return ptrcallFloat(&mbNavigationMeshGetRegionMinSize, o.ptr())
+	r := ptrcallFloat(&mbNavigationMeshGetRegionMinSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSamplePartitionType calls the engine's NavigationMesh.get_sample_partition_type.
 // It reads the property sample_partition_type/sample_partition_type.
 func (o *NavigationMesh) GetSamplePartitionType() int64 {
-	return ptrcallInt(&mbNavigationMeshGetSamplePartitionType, o.ptr())
+	r := ptrcallInt(&mbNavigationMeshGetSamplePartitionType, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSourceGeometryMode calls the engine's NavigationMesh.get_source_geometry_mode.
 // It reads the property geometry/source_geometry_mode.
 func (o *NavigationMesh) GetSourceGeometryMode() int64 {
-	return ptrcallInt(&mbNavigationMeshGetSourceGeometryMode, o.ptr())
+	r := ptrcallInt(&mbNavigationMeshGetSourceGeometryMode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSourceGroupName calls the engine's NavigationMesh.get_source_group_name.
 // It reads the property geometry/source_group_name.
 func (o *NavigationMesh) GetSourceGroupName() string {
-	return ptrcallString(&mbNavigationMeshGetSourceGroupName, o.ptr())
+	r := ptrcallString(&mbNavigationMeshGetSourceGroupName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVertices calls the engine's NavigationMesh.get_vertices.
 // It reads the property vertices.
 func (o *NavigationMesh) GetVertices() gdnative.PoolVector3Array {
-	return ptrcallPoolVector3Array(&mbNavigationMeshGetVertices, o.ptr())
+	r := ptrcallPoolVector3Array(&mbNavigationMeshGetVertices, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVertsPerPoly calls the engine's NavigationMesh.get_verts_per_poly.
 // It reads the property polygon/verts_per_poly.
 func (o *NavigationMesh) GetVertsPerPoly() float64 {
-	return ptrcallFloat(&mbNavigationMeshGetVertsPerPoly, o.ptr())
+	r := ptrcallFloat(&mbNavigationMeshGetVertsPerPoly, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAgentHeight calls the engine's NavigationMesh.set_agent_height.
 // It sets the property agent/height.
 func (o *NavigationMesh) SetAgentHeight(agentHeight float64) {
 	ptrcallVoidOfFloat(&mbNavigationMeshSetAgentHeight, o.ptr(), agentHeight)
+	keepAlive(o)
 }
 
 // SetAgentMaxClimb calls the engine's NavigationMesh.set_agent_max_climb.
 // It sets the property agent/max_climb.
 func (o *NavigationMesh) SetAgentMaxClimb(agentMaxClimb float64) {
 	ptrcallVoidOfFloat(&mbNavigationMeshSetAgentMaxClimb, o.ptr(), agentMaxClimb)
+	keepAlive(o)
 }
 
 // SetAgentMaxSlope calls the engine's NavigationMesh.set_agent_max_slope.
 // It sets the property agent/max_slope.
 func (o *NavigationMesh) SetAgentMaxSlope(agentMaxSlope float64) {
 	ptrcallVoidOfFloat(&mbNavigationMeshSetAgentMaxSlope, o.ptr(), agentMaxSlope)
+	keepAlive(o)
 }
 
 // SetAgentRadius calls the engine's NavigationMesh.set_agent_radius.
 // It sets the property agent/radius.
 func (o *NavigationMesh) SetAgentRadius(agentRadius float64) {
 	ptrcallVoidOfFloat(&mbNavigationMeshSetAgentRadius, o.ptr(), agentRadius)
+	keepAlive(o)
 }
 
 // SetCellHeight calls the engine's NavigationMesh.set_cell_height.
 // It sets the property cell/height.
 func (o *NavigationMesh) SetCellHeight(cellHeight float64) {
 	ptrcallVoidOfFloat(&mbNavigationMeshSetCellHeight, o.ptr(), cellHeight)
+	keepAlive(o)
 }
 
 // SetCellSize calls the engine's NavigationMesh.set_cell_size.
 // It sets the property cell/size.
 func (o *NavigationMesh) SetCellSize(cellSize float64) {
 	ptrcallVoidOfFloat(&mbNavigationMeshSetCellSize, o.ptr(), cellSize)
+	keepAlive(o)
 }
 
 // SetCollisionMask calls the engine's NavigationMesh.set_collision_mask.
 // It sets the property geometry/collision_mask.
 func (o *NavigationMesh) SetCollisionMask(mask int64) {
 	ptrcallVoidOfInt(&mbNavigationMeshSetCollisionMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetCollisionMaskBit calls the engine's NavigationMesh.set_collision_mask_bit.
 func (o *NavigationMesh) SetCollisionMaskBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbNavigationMeshSetCollisionMaskBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetDetailSampleDistance calls the engine's NavigationMesh.set_detail_sample_distance.
 // It sets the property detail/sample_distance.
 func (o *NavigationMesh) SetDetailSampleDistance(detailSampleDist float64) {
 	ptrcallVoidOfFloat(&mbNavigationMeshSetDetailSampleDistance, o.ptr(), detailSampleDist)
+	keepAlive(o)
 }
 
 // SetDetailSampleMaxError calls the engine's NavigationMesh.set_detail_sample_max_error.
 // It sets the property detail/sample_max_error.
 func (o *NavigationMesh) SetDetailSampleMaxError(detailSampleMaxError float64) {
 	ptrcallVoidOfFloat(&mbNavigationMeshSetDetailSampleMaxError, o.ptr(), detailSampleMaxError)
+	keepAlive(o)
 }
 
 // SetEdgeMaxError calls the engine's NavigationMesh.set_edge_max_error.
 // It sets the property edge/max_error.
 func (o *NavigationMesh) SetEdgeMaxError(edgeMaxError float64) {
 	ptrcallVoidOfFloat(&mbNavigationMeshSetEdgeMaxError, o.ptr(), edgeMaxError)
+	keepAlive(o)
 }
 
 // SetEdgeMaxLength calls the engine's NavigationMesh.set_edge_max_length.
 // It sets the property edge/max_length.
 func (o *NavigationMesh) SetEdgeMaxLength(edgeMaxLength float64) {
 	ptrcallVoidOfFloat(&mbNavigationMeshSetEdgeMaxLength, o.ptr(), edgeMaxLength)
+	keepAlive(o)
 }
 
 // SetFilterLedgeSpans calls the engine's NavigationMesh.set_filter_ledge_spans.
 // It sets the property filter/ledge_spans.
 func (o *NavigationMesh) SetFilterLedgeSpans(filterLedgeSpans bool) {
 	ptrcallVoidOfBool(&mbNavigationMeshSetFilterLedgeSpans, o.ptr(), filterLedgeSpans)
+	keepAlive(o)
 }
 
 // SetFilterLowHangingObstacles calls the engine's NavigationMesh.set_filter_low_hanging_obstacles.
 // It sets the property filter/low_hanging_obstacles.
 func (o *NavigationMesh) SetFilterLowHangingObstacles(filterLowHangingObstacles bool) {
 	ptrcallVoidOfBool(&mbNavigationMeshSetFilterLowHangingObstacles, o.ptr(), filterLowHangingObstacles)
+	keepAlive(o)
 }
 
 // SetFilterWalkableLowHeightSpans calls the engine's NavigationMesh.set_filter_walkable_low_height_spans.
 // It sets the property filter/filter_walkable_low_height_spans.
 func (o *NavigationMesh) SetFilterWalkableLowHeightSpans(filterWalkableLowHeightSpans bool) {
 	ptrcallVoidOfBool(&mbNavigationMeshSetFilterWalkableLowHeightSpans, o.ptr(), filterWalkableLowHeightSpans)
+	keepAlive(o)
 }
 
 // SetParsedGeometryType calls the engine's NavigationMesh.set_parsed_geometry_type.
 // It sets the property geometry/parsed_geometry_type.
 func (o *NavigationMesh) SetParsedGeometryType(geometryType int64) {
 	ptrcallVoidOfInt(&mbNavigationMeshSetParsedGeometryType, o.ptr(), geometryType)
+	keepAlive(o)
 }
 
 // SetRegionMergeSize calls the engine's NavigationMesh.set_region_merge_size.
 // It sets the property region/merge_size.
 func (o *NavigationMesh) SetRegionMergeSize(regionMergeSize float64) {
 	ptrcallVoidOfFloat(&mbNavigationMeshSetRegionMergeSize, o.ptr(), regionMergeSize)
+	keepAlive(o)
 }
 
 // SetRegionMinSize calls the engine's NavigationMesh.set_region_min_size.
 // It sets the property region/min_size.
 func (o *NavigationMesh) SetRegionMinSize(regionMinSize float64) {
 	ptrcallVoidOfFloat(&mbNavigationMeshSetRegionMinSize, o.ptr(), regionMinSize)
+	keepAlive(o)
 }
 
 // SetSamplePartitionType calls the engine's NavigationMesh.set_sample_partition_type.
 // It sets the property sample_partition_type/sample_partition_type.
 func (o *NavigationMesh) SetSamplePartitionType(samplePartitionType int64) {
 	ptrcallVoidOfInt(&mbNavigationMeshSetSamplePartitionType, o.ptr(), samplePartitionType)
+	keepAlive(o)
 }
 
 // SetSourceGeometryMode calls the engine's NavigationMesh.set_source_geometry_mode.
 // It sets the property geometry/source_geometry_mode.
 func (o *NavigationMesh) SetSourceGeometryMode(mask int64) {
 	ptrcallVoidOfInt(&mbNavigationMeshSetSourceGeometryMode, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetSourceGroupName calls the engine's NavigationMesh.set_source_group_name.
 // It sets the property geometry/source_group_name.
 func (o *NavigationMesh) SetSourceGroupName(mask string) {
 	ptrcallVoidOfString(&mbNavigationMeshSetSourceGroupName, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetVertices calls the engine's NavigationMesh.set_vertices.
 // It sets the property vertices.
 func (o *NavigationMesh) SetVertices(vertices gdnative.PoolVector3Array) {
 	ptrcallVoidOfPoolVector3Array(&mbNavigationMeshSetVertices, o.ptr(), vertices)
+	keepAlive(o)
 }
 
 // SetVertsPerPoly calls the engine's NavigationMesh.set_verts_per_poly.
 // It sets the property polygon/verts_per_poly.
 func (o *NavigationMesh) SetVertsPerPoly(vertsPerPoly float64) {
 	ptrcallVoidOfFloat(&mbNavigationMeshSetVertsPerPoly, o.ptr(), vertsPerPoly)
+	keepAlive(o)
 }

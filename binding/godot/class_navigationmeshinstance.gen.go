@@ -36,23 +36,30 @@ var (
 // GetNavigationMesh calls the engine's NavigationMeshInstance.get_navigation_mesh.
 // It reads the property navmesh.
 func (o *NavigationMeshInstance) GetNavigationMesh() *NavigationMesh {
-	return wrapReference[NavigationMesh](ptrcallObject(&mbNavigationMeshInstanceGetNavigationMesh, o.ptr()))
+	r := wrapReference[NavigationMesh](ptrcallObject(&mbNavigationMeshInstanceGetNavigationMesh, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsEnabled calls the engine's NavigationMeshInstance.is_enabled.
 // It reads the property enabled.
 func (o *NavigationMeshInstance) IsEnabled() bool {
-	return ptrcallBool(&mbNavigationMeshInstanceIsEnabled, o.ptr())
+	r := ptrcallBool(&mbNavigationMeshInstanceIsEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetEnabled calls the engine's NavigationMeshInstance.set_enabled.
 // It sets the property enabled.
 func (o *NavigationMeshInstance) SetEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbNavigationMeshInstanceSetEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetNavigationMesh calls the engine's NavigationMeshInstance.set_navigation_mesh.
 // It sets the property navmesh.
 func (o *NavigationMeshInstance) SetNavigationMesh(navmesh NavigationMeshClass) {
 	ptrcallVoidOfObject(&mbNavigationMeshInstanceSetNavigationMesh, o.ptr(), ptrOf(navmesh))
+	keepAlive(o)
+	keepAlive(navmesh)
 }

@@ -50,71 +50,90 @@ var (
 // AddOutline calls the engine's NavigationPolygon.add_outline.
 func (o *NavigationPolygon) AddOutline(outline gdnative.PoolVector2Array) {
 	ptrcallVoidOfPoolVector2Array(&mbNavigationPolygonAddOutline, o.ptr(), outline)
+	keepAlive(o)
 }
 
 // AddOutlineAtIndex calls the engine's NavigationPolygon.add_outline_at_index.
 func (o *NavigationPolygon) AddOutlineAtIndex(outline gdnative.PoolVector2Array, index int64) {
 	ptrcallVoidOfPoolVector2ArrayInt(&mbNavigationPolygonAddOutlineAtIndex, o.ptr(), outline, index)
+	keepAlive(o)
 }
 
 // AddPolygon calls the engine's NavigationPolygon.add_polygon.
 func (o *NavigationPolygon) AddPolygon(polygon gdnative.PoolIntArray) {
 	ptrcallVoidOfPoolIntArray(&mbNavigationPolygonAddPolygon, o.ptr(), polygon)
+	keepAlive(o)
 }
 
 // ClearOutlines calls the engine's NavigationPolygon.clear_outlines.
 func (o *NavigationPolygon) ClearOutlines() {
 	ptrcallVoid(&mbNavigationPolygonClearOutlines, o.ptr())
+	keepAlive(o)
 }
 
 // ClearPolygons calls the engine's NavigationPolygon.clear_polygons.
 func (o *NavigationPolygon) ClearPolygons() {
 	ptrcallVoid(&mbNavigationPolygonClearPolygons, o.ptr())
+	keepAlive(o)
 }
 
 // GetOutline calls the engine's NavigationPolygon.get_outline.
 func (o *NavigationPolygon) GetOutline(idx int64) gdnative.PoolVector2Array {
-	return ptrcallPoolVector2ArrayOfInt(&mbNavigationPolygonGetOutline, o.ptr(), idx)
+	r := ptrcallPoolVector2ArrayOfInt(&mbNavigationPolygonGetOutline, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetOutlineCount calls the engine's NavigationPolygon.get_outline_count.
 func (o *NavigationPolygon) GetOutlineCount() int64 {
-	return ptrcallInt(&mbNavigationPolygonGetOutlineCount, o.ptr())
+	r := ptrcallInt(&mbNavigationPolygonGetOutlineCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPolygon calls the engine's NavigationPolygon.get_polygon.
 func (o *NavigationPolygon) GetPolygon(idx int64) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfInt(&mbNavigationPolygonGetPolygon, o.ptr(), idx)
+	r := ptrcallPoolIntArrayOfInt(&mbNavigationPolygonGetPolygon, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetPolygonCount calls the engine's NavigationPolygon.get_polygon_count.
 func (o *NavigationPolygon) GetPolygonCount() int64 {
-	return ptrcallInt(&mbNavigationPolygonGetPolygonCount, o.ptr())
+	r := ptrcallInt(&mbNavigationPolygonGetPolygonCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVertices calls the engine's NavigationPolygon.get_vertices.
 // It reads the property vertices.
 func (o *NavigationPolygon) GetVertices() gdnative.PoolVector2Array {
-	return ptrcallPoolVector2Array(&mbNavigationPolygonGetVertices, o.ptr())
+	r := ptrcallPoolVector2Array(&mbNavigationPolygonGetVertices, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MakePolygonsFromOutlines calls the engine's NavigationPolygon.make_polygons_from_outlines.
 func (o *NavigationPolygon) MakePolygonsFromOutlines() {
 	ptrcallVoid(&mbNavigationPolygonMakePolygonsFromOutlines, o.ptr())
+	keepAlive(o)
 }
 
 // RemoveOutline calls the engine's NavigationPolygon.remove_outline.
 func (o *NavigationPolygon) RemoveOutline(idx int64) {
 	ptrcallVoidOfInt(&mbNavigationPolygonRemoveOutline, o.ptr(), idx)
+	keepAlive(o)
 }
 
 // SetOutline calls the engine's NavigationPolygon.set_outline.
 func (o *NavigationPolygon) SetOutline(idx int64, outline gdnative.PoolVector2Array) {
 	ptrcallVoidOfIntPoolVector2Array(&mbNavigationPolygonSetOutline, o.ptr(), idx, outline)
+	keepAlive(o)
 }
 
 // SetVertices calls the engine's NavigationPolygon.set_vertices.
 // It sets the property vertices.
 func (o *NavigationPolygon) SetVertices(vertices gdnative.PoolVector2Array) {
 	ptrcallVoidOfPoolVector2Array(&mbNavigationPolygonSetVertices, o.ptr(), vertices)
+	keepAlive(o)
 }

@@ -38,23 +38,30 @@ var (
 // GetNavigationPolygon calls the engine's NavigationPolygonInstance.get_navigation_polygon.
 // It reads the property navpoly.
 func (o *NavigationPolygonInstance) GetNavigationPolygon() *NavigationPolygon {
-	return wrapReference[NavigationPolygon](ptrcallObject(&mbNavigationPolygonInstanceGetNavigationPolygon, o.ptr()))
+	r := wrapReference[NavigationPolygon](ptrcallObject(&mbNavigationPolygonInstanceGetNavigationPolygon, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsEnabled calls the engine's NavigationPolygonInstance.is_enabled.
 // It reads the property enabled.
 func (o *NavigationPolygonInstance) IsEnabled() bool {
-	return ptrcallBool(&mbNavigationPolygonInstanceIsEnabled, o.ptr())
+	r := ptrcallBool(&mbNavigationPolygonInstanceIsEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetEnabled calls the engine's NavigationPolygonInstance.set_enabled.
 // It sets the property enabled.
 func (o *NavigationPolygonInstance) SetEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbNavigationPolygonInstanceSetEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetNavigationPolygon calls the engine's NavigationPolygonInstance.set_navigation_polygon.
 // It sets the property navpoly.
 func (o *NavigationPolygonInstance) SetNavigationPolygon(navpoly NavigationPolygonClass) {
 	ptrcallVoidOfObject(&mbNavigationPolygonInstanceSetNavigationPolygon, o.ptr(), ptrOf(navpoly))
+	keepAlive(o)
+	keepAlive(navpoly)
 }

@@ -71,138 +71,178 @@ var (
 // CloseConnection calls the engine's NetworkedMultiplayerENet.close_connection.
 func (o *NetworkedMultiplayerENet) CloseConnection(waitUsec int64) {
 	ptrcallVoidOfInt(&mbNetworkedMultiplayerENetCloseConnection, o.ptr(), waitUsec)
+	keepAlive(o)
 }
 
 // CreateClient calls the engine's NetworkedMultiplayerENet.create_client.
 func (o *NetworkedMultiplayerENet) CreateClient(address string, port int64, inBandwidth int64, outBandwidth int64, clientPort int64) Error {
-	return Error(ptrcallEnumOfStringIntIntIntInt(&mbNetworkedMultiplayerENetCreateClient, o.ptr(), address, port, inBandwidth, outBandwidth, clientPort))
+	r := Error(ptrcallEnumOfStringIntIntIntInt(&mbNetworkedMultiplayerENetCreateClient, o.ptr(), address, port, inBandwidth, outBandwidth, clientPort))
+	keepAlive(o)
+	return r
 }
 
 // CreateServer calls the engine's NetworkedMultiplayerENet.create_server.
 func (o *NetworkedMultiplayerENet) CreateServer(port int64, maxClients int64, inBandwidth int64, outBandwidth int64) Error {
-	return Error(ptrcallEnumOfIntIntIntInt(&mbNetworkedMultiplayerENetCreateServer, o.ptr(), port, maxClients, inBandwidth, outBandwidth))
+	r := Error(ptrcallEnumOfIntIntIntInt(&mbNetworkedMultiplayerENetCreateServer, o.ptr(), port, maxClients, inBandwidth, outBandwidth))
+	keepAlive(o)
+	return r
 }
 
 // DisconnectPeer calls the engine's NetworkedMultiplayerENet.disconnect_peer.
 func (o *NetworkedMultiplayerENet) DisconnectPeer(id int64, now bool) {
 	ptrcallVoidOfIntBool(&mbNetworkedMultiplayerENetDisconnectPeer, o.ptr(), id, now)
+	keepAlive(o)
 }
 
 // GetChannelCount calls the engine's NetworkedMultiplayerENet.get_channel_count.
 // It reads the property channel_count.
 func (o *NetworkedMultiplayerENet) GetChannelCount() int64 {
-	return ptrcallInt(&mbNetworkedMultiplayerENetGetChannelCount, o.ptr())
+	r := ptrcallInt(&mbNetworkedMultiplayerENetGetChannelCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCompressionMode calls the engine's NetworkedMultiplayerENet.get_compression_mode.
 // It reads the property compression_mode.
 func (o *NetworkedMultiplayerENet) GetCompressionMode() NetworkedMultiplayerENetCompressionMode {
-	return NetworkedMultiplayerENetCompressionMode(ptrcallEnum(&mbNetworkedMultiplayerENetGetCompressionMode, o.ptr()))
+	r := NetworkedMultiplayerENetCompressionMode(ptrcallEnum(&mbNetworkedMultiplayerENetGetCompressionMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetLastPacketChannel calls the engine's NetworkedMultiplayerENet.get_last_packet_channel.
 func (o *NetworkedMultiplayerENet) GetLastPacketChannel() int64 {
-	return ptrcallInt(&mbNetworkedMultiplayerENetGetLastPacketChannel, o.ptr())
+	r := ptrcallInt(&mbNetworkedMultiplayerENetGetLastPacketChannel, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPacketChannel calls the engine's NetworkedMultiplayerENet.get_packet_channel.
 func (o *NetworkedMultiplayerENet) GetPacketChannel() int64 {
-	return ptrcallInt(&mbNetworkedMultiplayerENetGetPacketChannel, o.ptr())
+	r := ptrcallInt(&mbNetworkedMultiplayerENetGetPacketChannel, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPeerAddress calls the engine's NetworkedMultiplayerENet.get_peer_address.
 func (o *NetworkedMultiplayerENet) GetPeerAddress(id int64) string {
-	return ptrcallStringOfInt(&mbNetworkedMultiplayerENetGetPeerAddress, o.ptr(), id)
+	r := ptrcallStringOfInt(&mbNetworkedMultiplayerENetGetPeerAddress, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetPeerPort calls the engine's NetworkedMultiplayerENet.get_peer_port.
 func (o *NetworkedMultiplayerENet) GetPeerPort(id int64) int64 {
-	return ptrcallIntOfInt(&mbNetworkedMultiplayerENetGetPeerPort, o.ptr(), id)
+	r := ptrcallIntOfInt(&mbNetworkedMultiplayerENetGetPeerPort, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetTransferChannel calls the engine's NetworkedMultiplayerENet.get_transfer_channel.
 // It reads the property transfer_channel.
 func (o *NetworkedMultiplayerENet) GetTransferChannel() int64 {
-	return ptrcallInt(&mbNetworkedMultiplayerENetGetTransferChannel, o.ptr())
+	r := ptrcallInt(&mbNetworkedMultiplayerENetGetTransferChannel, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsAlwaysOrdered calls the engine's NetworkedMultiplayerENet.is_always_ordered.
 // It reads the property always_ordered.
 func (o *NetworkedMultiplayerENet) IsAlwaysOrdered() bool {
-	return ptrcallBool(&mbNetworkedMultiplayerENetIsAlwaysOrdered, o.ptr())
+	r := ptrcallBool(&mbNetworkedMultiplayerENetIsAlwaysOrdered, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDtlsEnabled calls the engine's NetworkedMultiplayerENet.is_dtls_enabled.
 // It reads the property use_dtls.
 func (o *NetworkedMultiplayerENet) IsDtlsEnabled() bool {
-	return ptrcallBool(&mbNetworkedMultiplayerENetIsDtlsEnabled, o.ptr())
+	r := ptrcallBool(&mbNetworkedMultiplayerENetIsDtlsEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDtlsVerifyEnabled calls the engine's NetworkedMultiplayerENet.is_dtls_verify_enabled.
 // It reads the property dtls_verify.
 func (o *NetworkedMultiplayerENet) IsDtlsVerifyEnabled() bool {
-	return ptrcallBool(&mbNetworkedMultiplayerENetIsDtlsVerifyEnabled, o.ptr())
+	r := ptrcallBool(&mbNetworkedMultiplayerENetIsDtlsVerifyEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsServerRelayEnabled calls the engine's NetworkedMultiplayerENet.is_server_relay_enabled.
 // It reads the property server_relay.
 func (o *NetworkedMultiplayerENet) IsServerRelayEnabled() bool {
-	return ptrcallBool(&mbNetworkedMultiplayerENetIsServerRelayEnabled, o.ptr())
+	r := ptrcallBool(&mbNetworkedMultiplayerENetIsServerRelayEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAlwaysOrdered calls the engine's NetworkedMultiplayerENet.set_always_ordered.
 // It sets the property always_ordered.
 func (o *NetworkedMultiplayerENet) SetAlwaysOrdered(ordered bool) {
 	ptrcallVoidOfBool(&mbNetworkedMultiplayerENetSetAlwaysOrdered, o.ptr(), ordered)
+	keepAlive(o)
 }
 
 // SetBindIp calls the engine's NetworkedMultiplayerENet.set_bind_ip.
 func (o *NetworkedMultiplayerENet) SetBindIp(ip string) {
 	ptrcallVoidOfString(&mbNetworkedMultiplayerENetSetBindIp, o.ptr(), ip)
+	keepAlive(o)
 }
 
 // SetChannelCount calls the engine's NetworkedMultiplayerENet.set_channel_count.
 // It sets the property channel_count.
 func (o *NetworkedMultiplayerENet) SetChannelCount(channels int64) {
 	ptrcallVoidOfInt(&mbNetworkedMultiplayerENetSetChannelCount, o.ptr(), channels)
+	keepAlive(o)
 }
 
 // SetCompressionMode calls the engine's NetworkedMultiplayerENet.set_compression_mode.
 // It sets the property compression_mode.
 func (o *NetworkedMultiplayerENet) SetCompressionMode(mode int64) {
 	ptrcallVoidOfInt(&mbNetworkedMultiplayerENetSetCompressionMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetDtlsCertificate calls the engine's NetworkedMultiplayerENet.set_dtls_certificate.
 func (o *NetworkedMultiplayerENet) SetDtlsCertificate(certificate X509CertificateClass) {
 	ptrcallVoidOfObject(&mbNetworkedMultiplayerENetSetDtlsCertificate, o.ptr(), ptrOf(certificate))
+	keepAlive(o)
+	keepAlive(certificate)
 }
 
 // SetDtlsEnabled calls the engine's NetworkedMultiplayerENet.set_dtls_enabled.
 // It sets the property use_dtls.
 func (o *NetworkedMultiplayerENet) SetDtlsEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbNetworkedMultiplayerENetSetDtlsEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetDtlsKey calls the engine's NetworkedMultiplayerENet.set_dtls_key.
 func (o *NetworkedMultiplayerENet) SetDtlsKey(key CryptoKeyClass) {
 	ptrcallVoidOfObject(&mbNetworkedMultiplayerENetSetDtlsKey, o.ptr(), ptrOf(key))
+	keepAlive(o)
+	keepAlive(key)
 }
 
 // SetDtlsVerifyEnabled calls the engine's NetworkedMultiplayerENet.set_dtls_verify_enabled.
 // It sets the property dtls_verify.
 func (o *NetworkedMultiplayerENet) SetDtlsVerifyEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbNetworkedMultiplayerENetSetDtlsVerifyEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetServerRelayEnabled calls the engine's NetworkedMultiplayerENet.set_server_relay_enabled.
 // It sets the property server_relay.
 func (o *NetworkedMultiplayerENet) SetServerRelayEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbNetworkedMultiplayerENetSetServerRelayEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetTransferChannel calls the engine's NetworkedMultiplayerENet.set_transfer_channel.
 // It sets the property transfer_channel.
 func (o *NetworkedMultiplayerENet) SetTransferChannel(channel int64) {
 	ptrcallVoidOfInt(&mbNetworkedMultiplayerENetSetTransferChannel, o.ptr(), channel)
+	keepAlive(o)
 }

@@ -70,49 +70,63 @@ var (
 
 // GetConnectionStatus calls the engine's NetworkedMultiplayerPeer.get_connection_status.
 func (o *NetworkedMultiplayerPeer) GetConnectionStatus() NetworkedMultiplayerPeerConnectionStatus {
-	return NetworkedMultiplayerPeerConnectionStatus(ptrcallEnum(&mbNetworkedMultiplayerPeerGetConnectionStatus, o.ptr()))
+	r := NetworkedMultiplayerPeerConnectionStatus(ptrcallEnum(&mbNetworkedMultiplayerPeerGetConnectionStatus, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPacketPeer calls the engine's NetworkedMultiplayerPeer.get_packet_peer.
 func (o *NetworkedMultiplayerPeer) GetPacketPeer() int64 {
-	return ptrcallInt(&mbNetworkedMultiplayerPeerGetPacketPeer, o.ptr())
+	r := ptrcallInt(&mbNetworkedMultiplayerPeerGetPacketPeer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTransferMode calls the engine's NetworkedMultiplayerPeer.get_transfer_mode.
 // It reads the property transfer_mode.
 func (o *NetworkedMultiplayerPeer) GetTransferMode() NetworkedMultiplayerPeerTransferMode {
-	return NetworkedMultiplayerPeerTransferMode(ptrcallEnum(&mbNetworkedMultiplayerPeerGetTransferMode, o.ptr()))
+	r := NetworkedMultiplayerPeerTransferMode(ptrcallEnum(&mbNetworkedMultiplayerPeerGetTransferMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetUniqueId calls the engine's NetworkedMultiplayerPeer.get_unique_id.
 func (o *NetworkedMultiplayerPeer) GetUniqueId() int64 {
-	return ptrcallInt(&mbNetworkedMultiplayerPeerGetUniqueId, o.ptr())
+	r := ptrcallInt(&mbNetworkedMultiplayerPeerGetUniqueId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRefusingNewConnections calls the engine's NetworkedMultiplayerPeer.is_refusing_new_connections.
 // It reads the property refuse_new_connections.
 func (o *NetworkedMultiplayerPeer) IsRefusingNewConnections() bool {
-	return ptrcallBool(&mbNetworkedMultiplayerPeerIsRefusingNewConnections, o.ptr())
+	r := ptrcallBool(&mbNetworkedMultiplayerPeerIsRefusingNewConnections, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Poll calls the engine's NetworkedMultiplayerPeer.poll.
 func (o *NetworkedMultiplayerPeer) Poll() {
 	ptrcallVoid(&mbNetworkedMultiplayerPeerPoll, o.ptr())
+	keepAlive(o)
 }
 
 // SetRefuseNewConnections calls the engine's NetworkedMultiplayerPeer.set_refuse_new_connections.
 // It sets the property refuse_new_connections.
 func (o *NetworkedMultiplayerPeer) SetRefuseNewConnections(enable bool) {
 	ptrcallVoidOfBool(&mbNetworkedMultiplayerPeerSetRefuseNewConnections, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetTargetPeer calls the engine's NetworkedMultiplayerPeer.set_target_peer.
 func (o *NetworkedMultiplayerPeer) SetTargetPeer(id int64) {
 	ptrcallVoidOfInt(&mbNetworkedMultiplayerPeerSetTargetPeer, o.ptr(), id)
+	keepAlive(o)
 }
 
 // SetTransferMode calls the engine's NetworkedMultiplayerPeer.set_transfer_mode.
 // It sets the property transfer_mode.
 func (o *NetworkedMultiplayerPeer) SetTransferMode(mode int64) {
 	ptrcallVoidOfInt(&mbNetworkedMultiplayerPeerSetTransferMode, o.ptr(), mode)
+	keepAlive(o)
 }

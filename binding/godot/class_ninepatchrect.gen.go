@@ -61,69 +61,88 @@ var (
 // GetHAxisStretchMode calls the engine's NinePatchRect.get_h_axis_stretch_mode.
 // It reads the property axis_stretch_horizontal.
 func (o *NinePatchRect) GetHAxisStretchMode() NinePatchRectAxisStretchMode {
-	return NinePatchRectAxisStretchMode(ptrcallEnum(&mbNinePatchRectGetHAxisStretchMode, o.ptr()))
+	r := NinePatchRectAxisStretchMode(ptrcallEnum(&mbNinePatchRectGetHAxisStretchMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPatchMargin calls the engine's NinePatchRect.get_patch_margin.
 func (o *NinePatchRect) GetPatchMargin(margin int64) int64 {
-	return ptrcallIntOfInt(&mbNinePatchRectGetPatchMargin, o.ptr(), margin)
+	r := ptrcallIntOfInt(&mbNinePatchRectGetPatchMargin, o.ptr(), margin)
+	keepAlive(o)
+	return r
 }
 
 // GetRegionRect calls the engine's NinePatchRect.get_region_rect.
 // It reads the property region_rect.
 func (o *NinePatchRect) GetRegionRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbNinePatchRectGetRegionRect, o.ptr())
+	r := ptrcallRect2(&mbNinePatchRectGetRegionRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's NinePatchRect.get_texture.
 // It reads the property texture.
 func (o *NinePatchRect) GetTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbNinePatchRectGetTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbNinePatchRectGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVAxisStretchMode calls the engine's NinePatchRect.get_v_axis_stretch_mode.
 // It reads the property axis_stretch_vertical.
 func (o *NinePatchRect) GetVAxisStretchMode() NinePatchRectAxisStretchMode {
-	return NinePatchRectAxisStretchMode(ptrcallEnum(&mbNinePatchRectGetVAxisStretchMode, o.ptr()))
+	r := NinePatchRectAxisStretchMode(ptrcallEnum(&mbNinePatchRectGetVAxisStretchMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsDrawCenterEnabled calls the engine's NinePatchRect.is_draw_center_enabled.
 // It reads the property draw_center.
 func (o *NinePatchRect) IsDrawCenterEnabled() bool {
-	return ptrcallBool(&mbNinePatchRectIsDrawCenterEnabled, o.ptr())
+	r := ptrcallBool(&mbNinePatchRectIsDrawCenterEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDrawCenter calls the engine's NinePatchRect.set_draw_center.
 // It sets the property draw_center.
 func (o *NinePatchRect) SetDrawCenter(drawCenter bool) {
 	ptrcallVoidOfBool(&mbNinePatchRectSetDrawCenter, o.ptr(), drawCenter)
+	keepAlive(o)
 }
 
 // SetHAxisStretchMode calls the engine's NinePatchRect.set_h_axis_stretch_mode.
 // It sets the property axis_stretch_horizontal.
 func (o *NinePatchRect) SetHAxisStretchMode(mode int64) {
 	ptrcallVoidOfInt(&mbNinePatchRectSetHAxisStretchMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetPatchMargin calls the engine's NinePatchRect.set_patch_margin.
 func (o *NinePatchRect) SetPatchMargin(margin int64, value int64) {
 	ptrcallVoidOfIntInt(&mbNinePatchRectSetPatchMargin, o.ptr(), margin, value)
+	keepAlive(o)
 }
 
 // SetRegionRect calls the engine's NinePatchRect.set_region_rect.
 // It sets the property region_rect.
 func (o *NinePatchRect) SetRegionRect(rect gdnative.Rect2) {
 	ptrcallVoidOfRect2(&mbNinePatchRectSetRegionRect, o.ptr(), rect)
+	keepAlive(o)
 }
 
 // SetTexture calls the engine's NinePatchRect.set_texture.
 // It sets the property texture.
 func (o *NinePatchRect) SetTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbNinePatchRectSetTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetVAxisStretchMode calls the engine's NinePatchRect.set_v_axis_stretch_mode.
 // It sets the property axis_stretch_vertical.
 func (o *NinePatchRect) SetVAxisStretchMode(mode int64) {
 	ptrcallVoidOfInt(&mbNinePatchRectSetVAxisStretchMode, o.ptr(), mode)
+	keepAlive(o)
 }

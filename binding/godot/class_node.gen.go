@@ -186,451 +186,597 @@ var (
 // AddChild calls the engine's Node.add_child.
 func (o *Node) AddChild(node NodeClass, legibleUniqueName bool) {
 	ptrcallVoidOfObjectBool(&mbNodeAddChild, o.ptr(), ptrOf(node), legibleUniqueName)
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // AddChildBelowNode calls the engine's Node.add_child_below_node.
 func (o *Node) AddChildBelowNode(node NodeClass, childNode NodeClass, legibleUniqueName bool) {
 	ptrcallVoidOfObjectObjectBool(&mbNodeAddChildBelowNode, o.ptr(), ptrOf(node), ptrOf(childNode), legibleUniqueName)
+	keepAlive(o)
+	keepAlive(node)
+	keepAlive(childNode)
 }
 
 // AddToGroup calls the engine's Node.add_to_group.
 func (o *Node) AddToGroup(group string, persistent bool) {
 	ptrcallVoidOfStringBool(&mbNodeAddToGroup, o.ptr(), group, persistent)
+	keepAlive(o)
 }
 
 // CanProcess calls the engine's Node.can_process.
 func (o *Node) CanProcess() bool {
-	return ptrcallBool(&mbNodeCanProcess, o.ptr())
+	r := ptrcallBool(&mbNodeCanProcess, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Duplicate calls the engine's Node.duplicate.
 func (o *Node) Duplicate(flags int64) *Node {
-	return wrapObject[Node](ptrcallObjectOfInt(&mbNodeDuplicate, o.ptr(), flags))
+	r := wrapObject[Node](ptrcallObjectOfInt(&mbNodeDuplicate, o.ptr(), flags))
+	keepAlive(o)
+	return r
 }
 
 // FindNode calls the engine's Node.find_node.
 func (o *Node) FindNode(mask string, recursive bool, owned bool) *Node {
-	return wrapObject[Node](ptrcallObjectOfStringBoolBool(&mbNodeFindNode, o.ptr(), mask, recursive, owned))
+	r := wrapObject[Node](ptrcallObjectOfStringBoolBool(&mbNodeFindNode, o.ptr(), mask, recursive, owned))
+	keepAlive(o)
+	return r
 }
 
 // FindParent calls the engine's Node.find_parent.
 func (o *Node) FindParent(mask string) *Node {
-	return wrapObject[Node](ptrcallObjectOfString(&mbNodeFindParent, o.ptr(), mask))
+	r := wrapObject[Node](ptrcallObjectOfString(&mbNodeFindParent, o.ptr(), mask))
+	keepAlive(o)
+	return r
 }
 
 // GetChild calls the engine's Node.get_child.
 func (o *Node) GetChild(idx int64) *Node {
-	return wrapObject[Node](ptrcallObjectOfInt(&mbNodeGetChild, o.ptr(), idx))
+	r := wrapObject[Node](ptrcallObjectOfInt(&mbNodeGetChild, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetChildCount calls the engine's Node.get_child_count.
 func (o *Node) GetChildCount() int64 {
-	return ptrcallInt(&mbNodeGetChildCount, o.ptr())
+	r := ptrcallInt(&mbNodeGetChildCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetChildren calls the engine's Node.get_children.
 func (o *Node) GetChildren() gdnative.Array {
-	return ptrcallArray(&mbNodeGetChildren, o.ptr())
+	r := ptrcallArray(&mbNodeGetChildren, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCustomMultiplayer calls the engine's Node.get_custom_multiplayer.
 // It reads the property custom_multiplayer.
 func (o *Node) GetCustomMultiplayer() *MultiplayerAPI {
-	return wrapReference[MultiplayerAPI](ptrcallObject(&mbNodeGetCustomMultiplayer, o.ptr()))
+	r := wrapReference[MultiplayerAPI](ptrcallObject(&mbNodeGetCustomMultiplayer, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFilename calls the engine's Node.get_filename.
 // It reads the property filename.
 func (o *Node) GetFilename() string {
-	return ptrcallString(&mbNodeGetFilename, o.ptr())
+	r := ptrcallString(&mbNodeGetFilename, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGroups calls the engine's Node.get_groups.
 func (o *Node) GetGroups() gdnative.Array {
-	return ptrcallArray(&mbNodeGetGroups, o.ptr())
+	r := ptrcallArray(&mbNodeGetGroups, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIndex calls the engine's Node.get_index.
 func (o *Node) GetIndex() int64 {
-	return ptrcallInt(&mbNodeGetIndex, o.ptr())
+	r := ptrcallInt(&mbNodeGetIndex, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMultiplayer calls the engine's Node.get_multiplayer.
 // It reads the property multiplayer.
 func (o *Node) GetMultiplayer() *MultiplayerAPI {
-	return wrapReference[MultiplayerAPI](ptrcallObject(&mbNodeGetMultiplayer, o.ptr()))
+	r := wrapReference[MultiplayerAPI](ptrcallObject(&mbNodeGetMultiplayer, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetName calls the engine's Node.get_name.
 // It reads the property name.
 func (o *Node) GetName() string {
-	return ptrcallString(&mbNodeGetName, o.ptr())
+	r := ptrcallString(&mbNodeGetName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNetworkMaster calls the engine's Node.get_network_master.
 func (o *Node) GetNetworkMaster() int64 {
-	return ptrcallInt(&mbNodeGetNetworkMaster, o.ptr())
+	r := ptrcallInt(&mbNodeGetNetworkMaster, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNode calls the engine's Node.get_node.
 func (o *Node) GetNode(path gdnative.NodePath) *Node {
-	return wrapObject[Node](ptrcallObjectOfNodePath(&mbNodeGetNode, o.ptr(), path))
+	r := wrapObject[Node](ptrcallObjectOfNodePath(&mbNodeGetNode, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // GetNodeAndResource calls the engine's Node.get_node_and_resource.
 func (o *Node) GetNodeAndResource(path gdnative.NodePath) gdnative.Array {
-	return ptrcallArrayOfNodePath(&mbNodeGetNodeAndResource, o.ptr(), path)
+	r := ptrcallArrayOfNodePath(&mbNodeGetNodeAndResource, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // GetNodeOrNull calls the engine's Node.get_node_or_null.
 func (o *Node) GetNodeOrNull(path gdnative.NodePath) *Node {
-	return wrapObject[Node](ptrcallObjectOfNodePath(&mbNodeGetNodeOrNull, o.ptr(), path))
+	r := wrapObject[Node](ptrcallObjectOfNodePath(&mbNodeGetNodeOrNull, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // GetOwner calls the engine's Node.get_owner.
 // It reads the property owner.
 func (o *Node) GetOwner() *Node {
-	return wrapObject[Node](ptrcallObject(&mbNodeGetOwner, o.ptr()))
+	r := wrapObject[Node](ptrcallObject(&mbNodeGetOwner, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetParent calls the engine's Node.get_parent.
 func (o *Node) GetParent() *Node {
-	return wrapObject[Node](ptrcallObject(&mbNodeGetParent, o.ptr()))
+	r := wrapObject[Node](ptrcallObject(&mbNodeGetParent, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPath calls the engine's Node.get_path.
 func (o *Node) GetPath() gdnative.NodePath {
-	return ptrcallNodePath(&mbNodeGetPath, o.ptr())
+	r := ptrcallNodePath(&mbNodeGetPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPathTo calls the engine's Node.get_path_to.
 func (o *Node) GetPathTo(node NodeClass) gdnative.NodePath {
-	return ptrcallNodePathOfObject(&mbNodeGetPathTo, o.ptr(), ptrOf(node))
+	r := ptrcallNodePathOfObject(&mbNodeGetPathTo, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
+	return r
 }
 
 // GetPauseMode calls the engine's Node.get_pause_mode.
 // It reads the property pause_mode.
 func (o *Node) GetPauseMode() NodePauseMode {
-	return NodePauseMode(ptrcallEnum(&mbNodeGetPauseMode, o.ptr()))
+	r := NodePauseMode(ptrcallEnum(&mbNodeGetPauseMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPhysicsProcessDeltaTime calls the engine's Node.get_physics_process_delta_time.
 func (o *Node) GetPhysicsProcessDeltaTime() float64 {
-	return ptrcallFloat(&mbNodeGetPhysicsProcessDeltaTime, o.ptr())
+	r := ptrcallFloat(&mbNodeGetPhysicsProcessDeltaTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPositionInParent calls the engine's Node.get_position_in_parent.
 func (o *Node) GetPositionInParent() int64 {
-	return ptrcallInt(&mbNodeGetPositionInParent, o.ptr())
+	r := ptrcallInt(&mbNodeGetPositionInParent, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProcessDeltaTime calls the engine's Node.get_process_delta_time.
 func (o *Node) GetProcessDeltaTime() float64 {
-	return ptrcallFloat(&mbNodeGetProcessDeltaTime, o.ptr())
+	r := ptrcallFloat(&mbNodeGetProcessDeltaTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProcessPriority calls the engine's Node.get_process_priority.
 // It reads the property process_priority.
 func (o *Node) GetProcessPriority() int64 {
-	return ptrcallInt(&mbNodeGetProcessPriority, o.ptr())
+	r := ptrcallInt(&mbNodeGetProcessPriority, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSceneInstanceLoadPlaceholder calls the engine's Node.get_scene_instance_load_placeholder.
 func (o *Node) GetSceneInstanceLoadPlaceholder() bool {
-	return ptrcallBool(&mbNodeGetSceneInstanceLoadPlaceholder, o.ptr())
+	r := ptrcallBool(&mbNodeGetSceneInstanceLoadPlaceholder, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTree calls the engine's Node.get_tree.
 func (o *Node) GetTree() *SceneTree {
-	return wrapObject[SceneTree](ptrcallObject(&mbNodeGetTree, o.ptr()))
+	r := wrapObject[SceneTree](ptrcallObject(&mbNodeGetTree, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetViewport calls the engine's Node.get_viewport.
 func (o *Node) GetViewport() *Viewport {
-	return wrapObject[Viewport](ptrcallObject(&mbNodeGetViewport, o.ptr()))
+	r := wrapObject[Viewport](ptrcallObject(&mbNodeGetViewport, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // HasNode calls the engine's Node.has_node.
 func (o *Node) HasNode(path gdnative.NodePath) bool {
-	return ptrcallBoolOfNodePath(&mbNodeHasNode, o.ptr(), path)
+	r := ptrcallBoolOfNodePath(&mbNodeHasNode, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // HasNodeAndResource calls the engine's Node.has_node_and_resource.
 func (o *Node) HasNodeAndResource(path gdnative.NodePath) bool {
-	return ptrcallBoolOfNodePath(&mbNodeHasNodeAndResource, o.ptr(), path)
+	r := ptrcallBoolOfNodePath(&mbNodeHasNodeAndResource, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // IsAParentOf calls the engine's Node.is_a_parent_of.
 func (o *Node) IsAParentOf(node NodeClass) bool {
-	return ptrcallBoolOfObject(&mbNodeIsAParentOf, o.ptr(), ptrOf(node))
+	r := ptrcallBoolOfObject(&mbNodeIsAParentOf, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
+	return r
 }
 
 // IsDisplayedFolded calls the engine's Node.is_displayed_folded.
 func (o *Node) IsDisplayedFolded() bool {
-	return ptrcallBool(&mbNodeIsDisplayedFolded, o.ptr())
+	r := ptrcallBool(&mbNodeIsDisplayedFolded, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsGreaterThan calls the engine's Node.is_greater_than.
 func (o *Node) IsGreaterThan(node NodeClass) bool {
-	return ptrcallBoolOfObject(&mbNodeIsGreaterThan, o.ptr(), ptrOf(node))
+	r := ptrcallBoolOfObject(&mbNodeIsGreaterThan, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
+	return r
 }
 
 // IsInGroup calls the engine's Node.is_in_group.
 func (o *Node) IsInGroup(group string) bool {
-	return ptrcallBoolOfString(&mbNodeIsInGroup, o.ptr(), group)
+	r := ptrcallBoolOfString(&mbNodeIsInGroup, o.ptr(), group)
+	keepAlive(o)
+	return r
 }
 
 // IsInsideTree calls the engine's Node.is_inside_tree.
 func (o *Node) IsInsideTree() bool {
-	return ptrcallBool(&mbNodeIsInsideTree, o.ptr())
+	r := ptrcallBool(&mbNodeIsInsideTree, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsNetworkMaster calls the engine's Node.is_network_master.
 func (o *Node) IsNetworkMaster() bool {
-	return ptrcallBool(&mbNodeIsNetworkMaster, o.ptr())
+	r := ptrcallBool(&mbNodeIsNetworkMaster, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPhysicsProcessing calls the engine's Node.is_physics_processing.
 func (o *Node) IsPhysicsProcessing() bool {
-	return ptrcallBool(&mbNodeIsPhysicsProcessing, o.ptr())
+	r := ptrcallBool(&mbNodeIsPhysicsProcessing, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPhysicsProcessingInternal calls the engine's Node.is_physics_processing_internal.
 func (o *Node) IsPhysicsProcessingInternal() bool {
-	return ptrcallBool(&mbNodeIsPhysicsProcessingInternal, o.ptr())
+	r := ptrcallBool(&mbNodeIsPhysicsProcessingInternal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsProcessing calls the engine's Node.is_processing.
 func (o *Node) IsProcessing() bool {
-	return ptrcallBool(&mbNodeIsProcessing, o.ptr())
+	r := ptrcallBool(&mbNodeIsProcessing, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsProcessingInput calls the engine's Node.is_processing_input.
 func (o *Node) IsProcessingInput() bool {
-	return ptrcallBool(&mbNodeIsProcessingInput, o.ptr())
+	r := ptrcallBool(&mbNodeIsProcessingInput, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsProcessingInternal calls the engine's Node.is_processing_internal.
 func (o *Node) IsProcessingInternal() bool {
-	return ptrcallBool(&mbNodeIsProcessingInternal, o.ptr())
+	r := ptrcallBool(&mbNodeIsProcessingInternal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsProcessingUnhandledInput calls the engine's Node.is_processing_unhandled_input.
 func (o *Node) IsProcessingUnhandledInput() bool {
-	return ptrcallBool(&mbNodeIsProcessingUnhandledInput, o.ptr())
+	r := ptrcallBool(&mbNodeIsProcessingUnhandledInput, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsProcessingUnhandledKeyInput calls the engine's Node.is_processing_unhandled_key_input.
 func (o *Node) IsProcessingUnhandledKeyInput() bool {
-	return ptrcallBool(&mbNodeIsProcessingUnhandledKeyInput, o.ptr())
+	r := ptrcallBool(&mbNodeIsProcessingUnhandledKeyInput, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MoveChild calls the engine's Node.move_child.
 func (o *Node) MoveChild(childNode NodeClass, toPosition int64) {
 	ptrcallVoidOfObjectInt(&mbNodeMoveChild, o.ptr(), ptrOf(childNode), toPosition)
+	keepAlive(o)
+	keepAlive(childNode)
 }
 
 // PrintStrayNodes calls the engine's Node.print_stray_nodes.
 func (o *Node) PrintStrayNodes() {
 	ptrcallVoid(&mbNodePrintStrayNodes, o.ptr())
+	keepAlive(o)
 }
 
 // PrintTree calls the engine's Node.print_tree.
 func (o *Node) PrintTree() {
 	ptrcallVoid(&mbNodePrintTree, o.ptr())
+	keepAlive(o)
 }
 
 // PrintTreePretty calls the engine's Node.print_tree_pretty.
 func (o *Node) PrintTreePretty() {
 	ptrcallVoid(&mbNodePrintTreePretty, o.ptr())
+	keepAlive(o)
 }
 
 // PropagateCall calls the engine's Node.propagate_call.
 func (o *Node) PropagateCall(method string, args gdnative.Array, parentFirst bool) {
 	ptrcallVoidOfStringArrayBool(&mbNodePropagateCall, o.ptr(), method, args, parentFirst)
+	keepAlive(o)
 }
 
 // PropagateNotification calls the engine's Node.propagate_notification.
 func (o *Node) PropagateNotification(what int64) {
 	ptrcallVoidOfInt(&mbNodePropagateNotification, o.ptr(), what)
+	keepAlive(o)
 }
 
 // QueueFree calls the engine's Node.queue_free.
 func (o *Node) QueueFree() {
 	ptrcallVoid(&mbNodeQueueFree, o.ptr())
+	keepAlive(o)
 }
 
 // Raise calls the engine's Node.raise.
 func (o *Node) Raise() {
 	ptrcallVoid(&mbNodeRaise, o.ptr())
+	keepAlive(o)
 }
 
 // RemoveAndSkip calls the engine's Node.remove_and_skip.
 func (o *Node) RemoveAndSkip() {
 	ptrcallVoid(&mbNodeRemoveAndSkip, o.ptr())
+	keepAlive(o)
 }
 
 // RemoveChild calls the engine's Node.remove_child.
 func (o *Node) RemoveChild(node NodeClass) {
 	ptrcallVoidOfObject(&mbNodeRemoveChild, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // RemoveFromGroup calls the engine's Node.remove_from_group.
 func (o *Node) RemoveFromGroup(group string) {
 	ptrcallVoidOfString(&mbNodeRemoveFromGroup, o.ptr(), group)
+	keepAlive(o)
 }
 
 // ReplaceBy calls the engine's Node.replace_by.
 func (o *Node) ReplaceBy(node NodeClass, keepData bool) {
 	ptrcallVoidOfObjectBool(&mbNodeReplaceBy, o.ptr(), ptrOf(node), keepData)
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // RequestReady calls the engine's Node.request_ready.
 func (o *Node) RequestReady() {
 	ptrcallVoid(&mbNodeRequestReady, o.ptr())
+	keepAlive(o)
 }
 
 // Rpc calls the engine's Node.rpc.
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *Node) Rpc(method string, args ...gdnative.Variant) gdnative.Variant {
-	return callVarargs(&mbNodeRpc, o.ptr(), []gdnative.Variant{gdnative.NewVariantString(gdnative.String(method))}, args)
+	r := callVarargs(&mbNodeRpc, o.ptr(), []gdnative.Variant{gdnative.NewVariantString(gdnative.String(method))}, args)
+	keepAlive(o)
+	return r
 }
 
 // RpcConfig calls the engine's Node.rpc_config.
 func (o *Node) RpcConfig(method string, mode int64) {
 	ptrcallVoidOfStringInt(&mbNodeRpcConfig, o.ptr(), method, mode)
+	keepAlive(o)
 }
 
 // RpcId calls the engine's Node.rpc_id.
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *Node) RpcId(peerId int64, method string, args ...gdnative.Variant) gdnative.Variant {
-	return callVarargs(&mbNodeRpcId, o.ptr(), []gdnative.Variant{gdnative.NewVariantInt(peerId), gdnative.NewVariantString(gdnative.String(method))}, args)
+	r := callVarargs(&mbNodeRpcId, o.ptr(), []gdnative.Variant{gdnative.NewVariantInt(peerId), gdnative.NewVariantString(gdnative.String(method))}, args)
+	keepAlive(o)
+	return r
 }
 
 // RpcUnreliable calls the engine's Node.rpc_unreliable.
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *Node) RpcUnreliable(method string, args ...gdnative.Variant) gdnative.Variant {
-	return callVarargs(&mbNodeRpcUnreliable, o.ptr(), []gdnative.Variant{gdnative.NewVariantString(gdnative.String(method))}, args)
+	r := callVarargs(&mbNodeRpcUnreliable, o.ptr(), []gdnative.Variant{gdnative.NewVariantString(gdnative.String(method))}, args)
+	keepAlive(o)
+	return r
 }
 
 // RpcUnreliableId calls the engine's Node.rpc_unreliable_id.
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *Node) RpcUnreliableId(peerId int64, method string, args ...gdnative.Variant) gdnative.Variant {
-	return callVarargs(&mbNodeRpcUnreliableId, o.ptr(), []gdnative.Variant{gdnative.NewVariantInt(peerId), gdnative.NewVariantString(gdnative.String(method))}, args)
+	r := callVarargs(&mbNodeRpcUnreliableId, o.ptr(), []gdnative.Variant{gdnative.NewVariantInt(peerId), gdnative.NewVariantString(gdnative.String(method))}, args)
+	keepAlive(o)
+	return r
 }
 
 // Rset calls the engine's Node.rset.
 func (o *Node) Rset(property string, value gdnative.Variant) {
 	ptrcallVoidOfStringVariant(&mbNodeRset, o.ptr(), property, value)
+	keepAlive(o)
 }
 
 // RsetConfig calls the engine's Node.rset_config.
 func (o *Node) RsetConfig(property string, mode int64) {
 	ptrcallVoidOfStringInt(&mbNodeRsetConfig, o.ptr(), property, mode)
+	keepAlive(o)
 }
 
 // RsetId calls the engine's Node.rset_id.
 func (o *Node) RsetId(peerId int64, property string, value gdnative.Variant) {
 	ptrcallVoidOfIntStringVariant(&mbNodeRsetId, o.ptr(), peerId, property, value)
+	keepAlive(o)
 }
 
 // RsetUnreliable calls the engine's Node.rset_unreliable.
 func (o *Node) RsetUnreliable(property string, value gdnative.Variant) {
 	ptrcallVoidOfStringVariant(&mbNodeRsetUnreliable, o.ptr(), property, value)
+	keepAlive(o)
 }
 
 // RsetUnreliableId calls the engine's Node.rset_unreliable_id.
 func (o *Node) RsetUnreliableId(peerId int64, property string, value gdnative.Variant) {
 	ptrcallVoidOfIntStringVariant(&mbNodeRsetUnreliableId, o.ptr(), peerId, property, value)
+	keepAlive(o)
 }
 
 // SetCustomMultiplayer calls the engine's Node.set_custom_multiplayer.
 // It sets the property custom_multiplayer.
 func (o *Node) SetCustomMultiplayer(api MultiplayerAPIClass) {
 	ptrcallVoidOfObject(&mbNodeSetCustomMultiplayer, o.ptr(), ptrOf(api))
+	keepAlive(o)
+	keepAlive(api)
 }
 
 // SetDisplayFolded calls the engine's Node.set_display_folded.
 func (o *Node) SetDisplayFolded(fold bool) {
 	ptrcallVoidOfBool(&mbNodeSetDisplayFolded, o.ptr(), fold)
+	keepAlive(o)
 }
 
 // SetFilename calls the engine's Node.set_filename.
 // It sets the property filename.
 func (o *Node) SetFilename(filename string) {
 	ptrcallVoidOfString(&mbNodeSetFilename, o.ptr(), filename)
+	keepAlive(o)
 }
 
 // SetName calls the engine's Node.set_name.
 // It sets the property name.
 func (o *Node) SetName(name string) {
 	ptrcallVoidOfString(&mbNodeSetName, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetNetworkMaster calls the engine's Node.set_network_master.
 func (o *Node) SetNetworkMaster(id int64, recursive bool) {
 	ptrcallVoidOfIntBool(&mbNodeSetNetworkMaster, o.ptr(), id, recursive)
+	keepAlive(o)
 }
 
 // SetOwner calls the engine's Node.set_owner.
 // It sets the property owner.
 func (o *Node) SetOwner(owner NodeClass) {
 	ptrcallVoidOfObject(&mbNodeSetOwner, o.ptr(), ptrOf(owner))
+	keepAlive(o)
+	keepAlive(owner)
 }
 
 // SetPauseMode calls the engine's Node.set_pause_mode.
 // It sets the property pause_mode.
 func (o *Node) SetPauseMode(mode int64) {
 	ptrcallVoidOfInt(&mbNodeSetPauseMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetPhysicsProcess calls the engine's Node.set_physics_process.
 func (o *Node) SetPhysicsProcess(enable bool) {
 	ptrcallVoidOfBool(&mbNodeSetPhysicsProcess, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetPhysicsProcessInternal calls the engine's Node.set_physics_process_internal.
 func (o *Node) SetPhysicsProcessInternal(enable bool) {
 	ptrcallVoidOfBool(&mbNodeSetPhysicsProcessInternal, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetProcess calls the engine's Node.set_process.
 func (o *Node) SetProcess(enable bool) {
 	ptrcallVoidOfBool(&mbNodeSetProcess, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetProcessInput calls the engine's Node.set_process_input.
 func (o *Node) SetProcessInput(enable bool) {
 	ptrcallVoidOfBool(&mbNodeSetProcessInput, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetProcessInternal calls the engine's Node.set_process_internal.
 func (o *Node) SetProcessInternal(enable bool) {
 	ptrcallVoidOfBool(&mbNodeSetProcessInternal, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetProcessPriority calls the engine's Node.set_process_priority.
 // It sets the property process_priority.
 func (o *Node) SetProcessPriority(priority int64) {
 	ptrcallVoidOfInt(&mbNodeSetProcessPriority, o.ptr(), priority)
+	keepAlive(o)
 }
 
 // SetProcessUnhandledInput calls the engine's Node.set_process_unhandled_input.
 func (o *Node) SetProcessUnhandledInput(enable bool) {
 	ptrcallVoidOfBool(&mbNodeSetProcessUnhandledInput, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetProcessUnhandledKeyInput calls the engine's Node.set_process_unhandled_key_input.
 func (o *Node) SetProcessUnhandledKeyInput(enable bool) {
 	ptrcallVoidOfBool(&mbNodeSetProcessUnhandledKeyInput, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetSceneInstanceLoadPlaceholder calls the engine's Node.set_scene_instance_load_placeholder.
 func (o *Node) SetSceneInstanceLoadPlaceholder(loadPlaceholder bool) {
 	ptrcallVoidOfBool(&mbNodeSetSceneInstanceLoadPlaceholder, o.ptr(), loadPlaceholder)
+	keepAlive(o)
 }
 
 // UpdateConfigurationWarning calls the engine's Node.update_configuration_warning.
 func (o *Node) UpdateConfigurationWarning() {
 	ptrcallVoid(&mbNodeUpdateConfigurationWarning, o.ptr())
+	keepAlive(o)
 }

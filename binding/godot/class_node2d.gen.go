@@ -67,186 +67,234 @@ var (
 // ApplyScale calls the engine's Node2D.apply_scale.
 func (o *Node2D) ApplyScale(ratio gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbNode2DApplyScale, o.ptr(), ratio)
+	keepAlive(o)
 }
 
 // GetAngleTo calls the engine's Node2D.get_angle_to.
 func (o *Node2D) GetAngleTo(point gdnative.Vector2) float64 {
-	return ptrcallFloatOfVector2(&mbNode2DGetAngleTo, o.ptr(), point)
+	r := ptrcallFloatOfVector2(&mbNode2DGetAngleTo, o.ptr(), point)
+	keepAlive(o)
+	return r
 }
 
 // GetGlobalPosition calls the engine's Node2D.get_global_position.
 // It reads the property global_position.
 func (o *Node2D) GetGlobalPosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbNode2DGetGlobalPosition, o.ptr())
+	r := ptrcallVector2(&mbNode2DGetGlobalPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlobalRotation calls the engine's Node2D.get_global_rotation.
 // It reads the property global_rotation.
 func (o *Node2D) GetGlobalRotation() float64 {
-	return ptrcallFloat(&mbNode2DGetGlobalRotation, o.ptr())
+	r := ptrcallFloat(&mbNode2DGetGlobalRotation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlobalRotationDegrees calls the engine's Node2D.get_global_rotation_degrees.
 // It reads the property global_rotation_degrees.
 func (o *Node2D) GetGlobalRotationDegrees() float64 {
-	return ptrcallFloat(&mbNode2DGetGlobalRotationDegrees, o.ptr())
+	r := ptrcallFloat(&mbNode2DGetGlobalRotationDegrees, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlobalScale calls the engine's Node2D.get_global_scale.
 // It reads the property global_scale.
 func (o *Node2D) GetGlobalScale() gdnative.Vector2 {
-	return ptrcallVector2(&mbNode2DGetGlobalScale, o.ptr())
+	r := ptrcallVector2(&mbNode2DGetGlobalScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPosition calls the engine's Node2D.get_position.
 // It reads the property position.
 func (o *Node2D) GetPosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbNode2DGetPosition, o.ptr())
+	r := ptrcallVector2(&mbNode2DGetPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRelativeTransformToParent calls the engine's Node2D.get_relative_transform_to_parent.
 func (o *Node2D) GetRelativeTransformToParent(parent NodeClass) gdnative.Transform2D {
-	return ptrcallTransform2DOfObject(&mbNode2DGetRelativeTransformToParent, o.ptr(), ptrOf(parent))
+	r := ptrcallTransform2DOfObject(&mbNode2DGetRelativeTransformToParent, o.ptr(), ptrOf(parent))
+	keepAlive(o)
+	keepAlive(parent)
+	return r
 }
 
 // GetRotation calls the engine's Node2D.get_rotation.
 // It reads the property rotation.
 func (o *Node2D) GetRotation() float64 {
-	return ptrcallFloat(&mbNode2DGetRotation, o.ptr())
+	r := ptrcallFloat(&mbNode2DGetRotation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRotationDegrees calls the engine's Node2D.get_rotation_degrees.
 // It reads the property rotation_degrees.
 func (o *Node2D) GetRotationDegrees() float64 {
-	return ptrcallFloat(&mbNode2DGetRotationDegrees, o.ptr())
+	r := ptrcallFloat(&mbNode2DGetRotationDegrees, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScale calls the engine's Node2D.get_scale.
 // It reads the property scale.
 func (o *Node2D) GetScale() gdnative.Vector2 {
-	return ptrcallVector2(&mbNode2DGetScale, o.ptr())
+	r := ptrcallVector2(&mbNode2DGetScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetZIndex calls the engine's Node2D.get_z_index.
 // It reads the property z_index.
 func (o *Node2D) GetZIndex() int64 {
-	return ptrcallInt(&mbNode2DGetZIndex, o.ptr())
+	r := ptrcallInt(&mbNode2DGetZIndex, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GlobalTranslate calls the engine's Node2D.global_translate.
 func (o *Node2D) GlobalTranslate(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbNode2DGlobalTranslate, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // IsZRelative calls the engine's Node2D.is_z_relative.
 // It reads the property z_as_relative.
 func (o *Node2D) IsZRelative() bool {
-	return ptrcallBool(&mbNode2DIsZRelative, o.ptr())
+	r := ptrcallBool(&mbNode2DIsZRelative, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // LookAt calls the engine's Node2D.look_at.
 func (o *Node2D) LookAt(point gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbNode2DLookAt, o.ptr(), point)
+	keepAlive(o)
 }
 
 // MoveLocalX calls the engine's Node2D.move_local_x.
 func (o *Node2D) MoveLocalX(delta float64, scaled bool) {
 	ptrcallVoidOfFloatBool(&mbNode2DMoveLocalX, o.ptr(), delta, scaled)
+	keepAlive(o)
 }
 
 // MoveLocalY calls the engine's Node2D.move_local_y.
 func (o *Node2D) MoveLocalY(delta float64, scaled bool) {
 	ptrcallVoidOfFloatBool(&mbNode2DMoveLocalY, o.ptr(), delta, scaled)
+	keepAlive(o)
 }
 
 // Rotate calls the engine's Node2D.rotate.
 func (o *Node2D) Rotate(radians float64) {
 	ptrcallVoidOfFloat(&mbNode2DRotate, o.ptr(), radians)
+	keepAlive(o)
 }
 
 // SetGlobalPosition calls the engine's Node2D.set_global_position.
 // It sets the property global_position.
 func (o *Node2D) SetGlobalPosition(position gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbNode2DSetGlobalPosition, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SetGlobalRotation calls the engine's Node2D.set_global_rotation.
 // It sets the property global_rotation.
 func (o *Node2D) SetGlobalRotation(radians float64) {
 	ptrcallVoidOfFloat(&mbNode2DSetGlobalRotation, o.ptr(), radians)
+	keepAlive(o)
 }
 
 // SetGlobalRotationDegrees calls the engine's Node2D.set_global_rotation_degrees.
 // It sets the property global_rotation_degrees.
 func (o *Node2D) SetGlobalRotationDegrees(degrees float64) {
 	ptrcallVoidOfFloat(&mbNode2DSetGlobalRotationDegrees, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetGlobalScale calls the engine's Node2D.set_global_scale.
 // It sets the property global_scale.
 func (o *Node2D) SetGlobalScale(scale gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbNode2DSetGlobalScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetGlobalTransform calls the engine's Node2D.set_global_transform.
 // It sets the property global_transform.
 func (o *Node2D) SetGlobalTransform(xform gdnative.Transform2D) {
 	ptrcallVoidOfTransform2D(&mbNode2DSetGlobalTransform, o.ptr(), xform)
+	keepAlive(o)
 }
 
 // SetPosition calls the engine's Node2D.set_position.
 // It sets the property position.
 func (o *Node2D) SetPosition(position gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbNode2DSetPosition, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SetRotation calls the engine's Node2D.set_rotation.
 // It sets the property rotation.
 func (o *Node2D) SetRotation(radians float64) {
 	ptrcallVoidOfFloat(&mbNode2DSetRotation, o.ptr(), radians)
+	keepAlive(o)
 }
 
 // SetRotationDegrees calls the engine's Node2D.set_rotation_degrees.
 // It sets the property rotation_degrees.
 func (o *Node2D) SetRotationDegrees(degrees float64) {
 	ptrcallVoidOfFloat(&mbNode2DSetRotationDegrees, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetScale calls the engine's Node2D.set_scale.
 // It sets the property scale.
 func (o *Node2D) SetScale(scale gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbNode2DSetScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetTransform calls the engine's Node2D.set_transform.
 // It sets the property transform.
 func (o *Node2D) SetTransform(xform gdnative.Transform2D) {
 	ptrcallVoidOfTransform2D(&mbNode2DSetTransform, o.ptr(), xform)
+	keepAlive(o)
 }
 
 // SetZAsRelative calls the engine's Node2D.set_z_as_relative.
 // It sets the property z_as_relative.
 func (o *Node2D) SetZAsRelative(enable bool) {
 	ptrcallVoidOfBool(&mbNode2DSetZAsRelative, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetZIndex calls the engine's Node2D.set_z_index.
 // It sets the property z_index.
 func (o *Node2D) SetZIndex(zIndex int64) {
 	ptrcallVoidOfInt(&mbNode2DSetZIndex, o.ptr(), zIndex)
+	keepAlive(o)
 }
 
 // ToGlobal calls the engine's Node2D.to_global.
 func (o *Node2D) ToGlobal(localPoint gdnative.Vector2) gdnative.Vector2 {
-	return ptrcallVector2OfVector2(&mbNode2DToGlobal, o.ptr(), localPoint)
+	r := ptrcallVector2OfVector2(&mbNode2DToGlobal, o.ptr(), localPoint)
+	keepAlive(o)
+	return r
 }
 
 // ToLocal calls the engine's Node2D.to_local.
 func (o *Node2D) ToLocal(globalPoint gdnative.Vector2) gdnative.Vector2 {
-	return ptrcallVector2OfVector2(&mbNode2DToLocal, o.ptr(), globalPoint)
+	r := ptrcallVector2OfVector2(&mbNode2DToLocal, o.ptr(), globalPoint)
+	keepAlive(o)
+	return r
 }
 
 // Translate calls the engine's Node2D.translate.
 func (o *Node2D) Translate(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbNode2DTranslate, o.ptr(), offset)
+	keepAlive(o)
 }

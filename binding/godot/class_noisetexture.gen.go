@@ -44,59 +44,74 @@ var (
 // GetBumpStrength calls the engine's NoiseTexture.get_bump_strength.
 // It reads the property bump_strength.
 func (o *NoiseTexture) GetBumpStrength() float64 {
-	return ptrcallFloat(&mbNoiseTextureGetBumpStrength, o.ptr())
+	r := ptrcallFloat(&mbNoiseTextureGetBumpStrength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNoise calls the engine's NoiseTexture.get_noise.
 // It reads the property noise.
 func (o *NoiseTexture) GetNoise() *OpenSimplexNoise {
-	return wrapReference[OpenSimplexNoise](ptrcallObject(&mbNoiseTextureGetNoise, o.ptr()))
+	r := wrapReference[OpenSimplexNoise](ptrcallObject(&mbNoiseTextureGetNoise, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSeamless calls the engine's NoiseTexture.get_seamless.
 // It reads the property seamless.
 func (o *NoiseTexture) GetSeamless() bool {
-	return ptrcallBool(&mbNoiseTextureGetSeamless, o.ptr())
+	r := ptrcallBool(&mbNoiseTextureGetSeamless, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsNormalmap calls the engine's NoiseTexture.is_normalmap.
 // It reads the property as_normalmap.
 func (o *NoiseTexture) IsNormalmap() bool {
-	return ptrcallBool(&mbNoiseTextureIsNormalmap, o.ptr())
+	r := ptrcallBool(&mbNoiseTextureIsNormalmap, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAsNormalmap calls the engine's NoiseTexture.set_as_normalmap.
 // It sets the property as_normalmap.
 func (o *NoiseTexture) SetAsNormalmap(asNormalmap bool) {
 	ptrcallVoidOfBool(&mbNoiseTextureSetAsNormalmap, o.ptr(), asNormalmap)
+	keepAlive(o)
 }
 
 // SetBumpStrength calls the engine's NoiseTexture.set_bump_strength.
 // It sets the property bump_strength.
 func (o *NoiseTexture) SetBumpStrength(bumpStrength float64) {
 	ptrcallVoidOfFloat(&mbNoiseTextureSetBumpStrength, o.ptr(), bumpStrength)
+	keepAlive(o)
 }
 
 // SetHeight calls the engine's NoiseTexture.set_height.
 // It sets the property height.
 func (o *NoiseTexture) SetHeight(height int64) {
 	ptrcallVoidOfInt(&mbNoiseTextureSetHeight, o.ptr(), height)
+	keepAlive(o)
 }
 
 // SetNoise calls the engine's NoiseTexture.set_noise.
 // It sets the property noise.
 func (o *NoiseTexture) SetNoise(noise OpenSimplexNoiseClass) {
 	ptrcallVoidOfObject(&mbNoiseTextureSetNoise, o.ptr(), ptrOf(noise))
+	keepAlive(o)
+	keepAlive(noise)
 }
 
 // SetSeamless calls the engine's NoiseTexture.set_seamless.
 // It sets the property seamless.
 func (o *NoiseTexture) SetSeamless(seamless bool) {
 	ptrcallVoidOfBool(&mbNoiseTextureSetSeamless, o.ptr(), seamless)
+	keepAlive(o)
 }
 
 // SetWidth calls the engine's NoiseTexture.set_width.
 // It sets the property width.
 func (o *NoiseTexture) SetWidth(width int64) {
 	ptrcallVoidOfInt(&mbNoiseTextureSetWidth, o.ptr(), width)
+	keepAlive(o)
 }

@@ -85,173 +85,233 @@ var (
 // AddUserSignal calls the engine's Object.add_user_signal.
 func (o *Object) AddUserSignal(signal string, arguments gdnative.Array) {
 	ptrcallVoidOfStringArray(&mbObjectAddUserSignal, o.ptr(), signal, arguments)
+	keepAlive(o)
 }
 
 // CallDeferred calls the engine's Object.call_deferred.
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *Object) CallDeferred(method string, args ...gdnative.Variant) {
 	callVarargsVoid(&mbObjectCallDeferred, o.ptr(), []gdnative.Variant{gdnative.NewVariantString(gdnative.String(method))}, args)
+	keepAlive(o)
 }
 
 // Callv calls the engine's Object.callv.
 // The result belongs to the caller, who destroys it.
 func (o *Object) Callv(method string, argArray gdnative.Array) gdnative.Variant {
-	return ptrcallVariantOfStringArray(&mbObjectCallv, o.ptr(), method, argArray)
+	r := ptrcallVariantOfStringArray(&mbObjectCallv, o.ptr(), method, argArray)
+	keepAlive(o)
+	return r
 }
 
 // CanTranslateMessages calls the engine's Object.can_translate_messages.
 func (o *Object) CanTranslateMessages() bool {
-	return ptrcallBool(&mbObjectCanTranslateMessages, o.ptr())
+	r := ptrcallBool(&mbObjectCanTranslateMessages, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Connect calls the engine's Object.connect.
 func (o *Object) Connect(signal string, target ObjectClass, method string, binds gdnative.Array, flags int64) Error {
-	return Error(ptrcallEnumOfStringObjectStringArrayInt(&mbObjectConnect, o.ptr(), signal, ptrOf(target), method, binds, flags))
+	r := Error(ptrcallEnumOfStringObjectStringArrayInt(&mbObjectConnect, o.ptr(), signal, ptrOf(target), method, binds, flags))
+	keepAlive(o)
+	keepAlive(target)
+	return r
 }
 
 // Disconnect calls the engine's Object.disconnect.
 func (o *Object) Disconnect(signal string, target ObjectClass, method string) {
 	ptrcallVoidOfStringObjectString(&mbObjectDisconnect, o.ptr(), signal, ptrOf(target), method)
+	keepAlive(o)
+	keepAlive(target)
 }
 
 // GetClass calls the engine's Object.get_class.
 func (o *Object) GetClass() string {
-	return ptrcallString(&mbObjectGetClass, o.ptr())
+	r := ptrcallString(&mbObjectGetClass, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIncomingConnections calls the engine's Object.get_incoming_connections.
 func (o *Object) GetIncomingConnections() gdnative.Array {
-	return ptrcallArray(&mbObjectGetIncomingConnections, o.ptr())
+	r := ptrcallArray(&mbObjectGetIncomingConnections, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIndexed calls the engine's Object.get_indexed.
 // The result belongs to the caller, who destroys it.
 func (o *Object) GetIndexed(property gdnative.NodePath) gdnative.Variant {
-	return ptrcallVariantOfNodePath(&mbObjectGetIndexed, o.ptr(), property)
+	r := ptrcallVariantOfNodePath(&mbObjectGetIndexed, o.ptr(), property)
+	keepAlive(o)
+	return r
 }
 
 // GetInstanceId calls the engine's Object.get_instance_id.
 func (o *Object) GetInstanceId() int64 {
-	return ptrcallInt(&mbObjectGetInstanceId, o.ptr())
+	r := ptrcallInt(&mbObjectGetInstanceId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMeta calls the engine's Object.get_meta.
 // The result belongs to the caller, who destroys it.
 func (o *Object) GetMeta(name string) gdnative.Variant {
-	return ptrcallVariantOfString(&mbObjectGetMeta, o.ptr(), name)
+	r := ptrcallVariantOfString(&mbObjectGetMeta, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetMetaList calls the engine's Object.get_meta_list.
 func (o *Object) GetMetaList() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbObjectGetMetaList, o.ptr())
+	r := ptrcallPoolStringArray(&mbObjectGetMetaList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMethodList calls the engine's Object.get_method_list.
 func (o *Object) GetMethodList() gdnative.Array {
-	return ptrcallArray(&mbObjectGetMethodList, o.ptr())
+	r := ptrcallArray(&mbObjectGetMethodList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPropertyList calls the engine's Object.get_property_list.
 func (o *Object) GetPropertyList() gdnative.Array {
-	return ptrcallArray(&mbObjectGetPropertyList, o.ptr())
+	r := ptrcallArray(&mbObjectGetPropertyList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSignalConnectionList calls the engine's Object.get_signal_connection_list.
 func (o *Object) GetSignalConnectionList(signal string) gdnative.Array {
-	return ptrcallArrayOfString(&mbObjectGetSignalConnectionList, o.ptr(), signal)
+	r := ptrcallArrayOfString(&mbObjectGetSignalConnectionList, o.ptr(), signal)
+	keepAlive(o)
+	return r
 }
 
 // GetSignalList calls the engine's Object.get_signal_list.
 func (o *Object) GetSignalList() gdnative.Array {
-	return ptrcallArray(&mbObjectGetSignalList, o.ptr())
+	r := ptrcallArray(&mbObjectGetSignalList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasMeta calls the engine's Object.has_meta.
 func (o *Object) HasMeta(name string) bool {
-	return ptrcallBoolOfString(&mbObjectHasMeta, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbObjectHasMeta, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // HasMethod calls the engine's Object.has_method.
 func (o *Object) HasMethod(method string) bool {
-	return ptrcallBoolOfString(&mbObjectHasMethod, o.ptr(), method)
+	r := ptrcallBoolOfString(&mbObjectHasMethod, o.ptr(), method)
+	keepAlive(o)
+	return r
 }
 
 // HasSignal calls the engine's Object.has_signal.
 func (o *Object) HasSignal(signal string) bool {
-	return ptrcallBoolOfString(&mbObjectHasSignal, o.ptr(), signal)
+	r := ptrcallBoolOfString(&mbObjectHasSignal, o.ptr(), signal)
+	keepAlive(o)
+	return r
 }
 
 // HasUserSignal calls the engine's Object.has_user_signal.
 func (o *Object) HasUserSignal(signal string) bool {
-	return ptrcallBoolOfString(&mbObjectHasUserSignal, o.ptr(), signal)
+	r := ptrcallBoolOfString(&mbObjectHasUserSignal, o.ptr(), signal)
+	keepAlive(o)
+	return r
 }
 
 // IsBlockingSignals calls the engine's Object.is_blocking_signals.
 func (o *Object) IsBlockingSignals() bool {
-	return ptrcallBool(&mbObjectIsBlockingSignals, o.ptr())
+	r := ptrcallBool(&mbObjectIsBlockingSignals, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsClass calls the engine's Object.is_class.
 func (o *Object) IsClass(class string) bool {
-	return ptrcallBoolOfString(&mbObjectIsClass, o.ptr(), class)
+	r := ptrcallBoolOfString(&mbObjectIsClass, o.ptr(), class)
+	keepAlive(o)
+	return r
 }
 
 // IsConnected calls the engine's Object.is_connected.
 func (o *Object) IsConnected(signal string, target ObjectClass, method string) bool {
-	return ptrcallBoolOfStringObjectString(&mbObjectIsConnected, o.ptr(), signal, ptrOf(target), method)
+	r := ptrcallBoolOfStringObjectString(&mbObjectIsConnected, o.ptr(), signal, ptrOf(target), method)
+	keepAlive(o)
+	keepAlive(target)
+	return r
 }
 
 // IsQueuedForDeletion calls the engine's Object.is_queued_for_deletion.
 func (o *Object) IsQueuedForDeletion() bool {
-	return ptrcallBool(&mbObjectIsQueuedForDeletion, o.ptr())
+	r := ptrcallBool(&mbObjectIsQueuedForDeletion, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Notification calls the engine's Object.notification.
 func (o *Object) Notification(what int64, reversed bool) {
 	ptrcallVoidOfIntBool(&mbObjectNotification, o.ptr(), what, reversed)
+	keepAlive(o)
 }
 
 // PropertyListChangedNotify calls the engine's Object.property_list_changed_notify.
 func (o *Object) PropertyListChangedNotify() {
 	ptrcallVoid(&mbObjectPropertyListChangedNotify, o.ptr())
+	keepAlive(o)
 }
 
 // RemoveMeta calls the engine's Object.remove_meta.
 func (o *Object) RemoveMeta(name string) {
 	ptrcallVoidOfString(&mbObjectRemoveMeta, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetBlockSignals calls the engine's Object.set_block_signals.
 func (o *Object) SetBlockSignals(enable bool) {
 	ptrcallVoidOfBool(&mbObjectSetBlockSignals, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetDeferred calls the engine's Object.set_deferred.
 func (o *Object) SetDeferred(property string, value gdnative.Variant) {
 	ptrcallVoidOfStringVariant(&mbObjectSetDeferred, o.ptr(), property, value)
+	keepAlive(o)
 }
 
 // SetIndexed calls the engine's Object.set_indexed.
 func (o *Object) SetIndexed(property gdnative.NodePath, value gdnative.Variant) {
 	ptrcallVoidOfNodePathVariant(&mbObjectSetIndexed, o.ptr(), property, value)
+	keepAlive(o)
 }
 
 // SetMessageTranslation calls the engine's Object.set_message_translation.
 func (o *Object) SetMessageTranslation(enable bool) {
 	ptrcallVoidOfBool(&mbObjectSetMessageTranslation, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetMeta calls the engine's Object.set_meta.
 func (o *Object) SetMeta(name string, value gdnative.Variant) {
 	ptrcallVoidOfStringVariant(&mbObjectSetMeta, o.ptr(), name, value)
+	keepAlive(o)
 }
 
 // ToString calls the engine's Object.to_string.
 func (o *Object) ToString() string {
-	return ptrcallString(&mbObjectToString, o.ptr())
+	r := ptrcallString(&mbObjectToString, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Tr calls the engine's Object.tr.
 func (o *Object) Tr(message string) string {
-	return ptrcallStringOfString(&mbObjectTr, o.ptr(), message)
+	r := ptrcallStringOfString(&mbObjectTr, o.ptr(), message)
+	keepAlive(o)
+	return r
 }

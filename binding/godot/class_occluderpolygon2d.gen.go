@@ -52,35 +52,44 @@ var (
 // GetCullMode calls the engine's OccluderPolygon2D.get_cull_mode.
 // It reads the property cull_mode.
 func (o *OccluderPolygon2D) GetCullMode() OccluderPolygon2DCullMode {
-	return OccluderPolygon2DCullMode(ptrcallEnum(&mbOccluderPolygon2DGetCullMode, o.ptr()))
+	r := OccluderPolygon2DCullMode(ptrcallEnum(&mbOccluderPolygon2DGetCullMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPolygon calls the engine's OccluderPolygon2D.get_polygon.
 // It reads the property polygon.
 func (o *OccluderPolygon2D) GetPolygon() gdnative.PoolVector2Array {
-	return ptrcallPoolVector2Array(&mbOccluderPolygon2DGetPolygon, o.ptr())
+	r := ptrcallPoolVector2Array(&mbOccluderPolygon2DGetPolygon, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsClosed calls the engine's OccluderPolygon2D.is_closed.
 // It reads the property closed.
 func (o *OccluderPolygon2D) IsClosed() bool {
-	return ptrcallBool(&mbOccluderPolygon2DIsClosed, o.ptr())
+	r := ptrcallBool(&mbOccluderPolygon2DIsClosed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetClosed calls the engine's OccluderPolygon2D.set_closed.
 // It sets the property closed.
 func (o *OccluderPolygon2D) SetClosed(closed bool) {
 	ptrcallVoidOfBool(&mbOccluderPolygon2DSetClosed, o.ptr(), closed)
+	keepAlive(o)
 }
 
 // SetCullMode calls the engine's OccluderPolygon2D.set_cull_mode.
 // It sets the property cull_mode.
 func (o *OccluderPolygon2D) SetCullMode(cullMode int64) {
 	ptrcallVoidOfInt(&mbOccluderPolygon2DSetCullMode, o.ptr(), cullMode)
+	keepAlive(o)
 }
 
 // SetPolygon calls the engine's OccluderPolygon2D.set_polygon.
 // It sets the property polygon.
 func (o *OccluderPolygon2D) SetPolygon(polygon gdnative.PoolVector2Array) {
 	ptrcallVoidOfPoolVector2Array(&mbOccluderPolygon2DSetPolygon, o.ptr(), polygon)
+	keepAlive(o)
 }

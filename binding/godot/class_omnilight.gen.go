@@ -54,23 +54,29 @@ var (
 // GetShadowDetail calls the engine's OmniLight.get_shadow_detail.
 // It reads the property omni_shadow_detail.
 func (o *OmniLight) GetShadowDetail() OmniLightShadowDetail {
-	return OmniLightShadowDetail(ptrcallEnum(&mbOmniLightGetShadowDetail, o.ptr()))
+	r := OmniLightShadowDetail(ptrcallEnum(&mbOmniLightGetShadowDetail, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetShadowMode calls the engine's OmniLight.get_shadow_mode.
 // It reads the property omni_shadow_mode.
 func (o *OmniLight) GetShadowMode() OmniLightShadowMode {
-	return OmniLightShadowMode(ptrcallEnum(&mbOmniLightGetShadowMode, o.ptr()))
+	r := OmniLightShadowMode(ptrcallEnum(&mbOmniLightGetShadowMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetShadowDetail calls the engine's OmniLight.set_shadow_detail.
 // It sets the property omni_shadow_detail.
 func (o *OmniLight) SetShadowDetail(detail int64) {
 	ptrcallVoidOfInt(&mbOmniLightSetShadowDetail, o.ptr(), detail)
+	keepAlive(o)
 }
 
 // SetShadowMode calls the engine's OmniLight.set_shadow_mode.
 // It sets the property omni_shadow_mode.
 func (o *OmniLight) SetShadowMode(mode int64) {
 	ptrcallVoidOfInt(&mbOmniLightSetShadowMode, o.ptr(), mode)
+	keepAlive(o)
 }

@@ -53,100 +53,131 @@ var (
 
 // GetImage calls the engine's OpenSimplexNoise.get_image.
 func (o *OpenSimplexNoise) GetImage(width int64, height int64) *Image {
-	return wrapReference[Image](ptrcallObjectOfIntInt(&mbOpenSimplexNoiseGetImage, o.ptr(), width, height))
+	r := wrapReference[Image](ptrcallObjectOfIntInt(&mbOpenSimplexNoiseGetImage, o.ptr(), width, height))
+	keepAlive(o)
+	return r
 }
 
 // GetLacunarity calls the engine's OpenSimplexNoise.get_lacunarity.
 // It reads the property lacunarity.
 func (o *OpenSimplexNoise) GetLacunarity() float64 {
-	return ptrcallFloat(&mbOpenSimplexNoiseGetLacunarity, o.ptr())
+	r := ptrcallFloat(&mbOpenSimplexNoiseGetLacunarity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNoise1d calls the engine's OpenSimplexNoise.get_noise_1d.
 func (o *OpenSimplexNoise) GetNoise1d(x float64) float64 {
-	return ptrcallFloatOfFloat(&mbOpenSimplexNoiseGetNoise1d, o.ptr(), x)
+	r := ptrcallFloatOfFloat(&mbOpenSimplexNoiseGetNoise1d, o.ptr(), x)
+	keepAlive(o)
+	return r
 }
 
 // GetNoise2d calls the engine's OpenSimplexNoise.get_noise_2d.
 func (o *OpenSimplexNoise) GetNoise2d(x float64, y float64) float64 {
-	return ptrcallFloatOfFloatFloat(&mbOpenSimplexNoiseGetNoise2d, o.ptr(), x, y)
+	r := ptrcallFloatOfFloatFloat(&mbOpenSimplexNoiseGetNoise2d, o.ptr(), x, y)
+	keepAlive(o)
+	return r
 }
 
 // GetNoise2dv calls the engine's OpenSimplexNoise.get_noise_2dv.
 func (o *OpenSimplexNoise) GetNoise2dv(pos gdnative.Vector2) float64 {
-	return ptrcallFloatOfVector2(&mbOpenSimplexNoiseGetNoise2dv, o.ptr(), pos)
+	r := ptrcallFloatOfVector2(&mbOpenSimplexNoiseGetNoise2dv, o.ptr(), pos)
+	keepAlive(o)
+	return r
 }
 
 // GetNoise3d calls the engine's OpenSimplexNoise.get_noise_3d.
 func (o *OpenSimplexNoise) GetNoise3d(x float64, y float64, z float64) float64 {
-	return ptrcallFloatOfFloatFloatFloat(&mbOpenSimplexNoiseGetNoise3d, o.ptr(), x, y, z)
+	r := ptrcallFloatOfFloatFloatFloat(&mbOpenSimplexNoiseGetNoise3d, o.ptr(), x, y, z)
+	keepAlive(o)
+	return r
 }
 
 // GetNoise3dv calls the engine's OpenSimplexNoise.get_noise_3dv.
 func (o *OpenSimplexNoise) GetNoise3dv(pos gdnative.Vector3) float64 {
-	return ptrcallFloatOfVector3(&mbOpenSimplexNoiseGetNoise3dv, o.ptr(), pos)
+	r := ptrcallFloatOfVector3(&mbOpenSimplexNoiseGetNoise3dv, o.ptr(), pos)
+	keepAlive(o)
+	return r
 }
 
 // GetNoise4d calls the engine's OpenSimplexNoise.get_noise_4d.
 func (o *OpenSimplexNoise) GetNoise4d(x float64, y float64, z float64, w float64) float64 {
-	return ptrcallFloatOfFloatFloatFloatFloat(&mbOpenSimplexNoiseGetNoise4d, o.ptr(), x, y, z, w)
+	r := ptrcallFloatOfFloatFloatFloatFloat(&mbOpenSimplexNoiseGetNoise4d, o.ptr(), x, y, z, w)
+	keepAlive(o)
+	return r
 }
 
 // GetOctaves calls the engine's OpenSimplexNoise.get_octaves.
 // It reads the property octaves.
 func (o *OpenSimplexNoise) GetOctaves() int64 {
-	return ptrcallInt(&mbOpenSimplexNoiseGetOctaves, o.ptr())
+	r := ptrcallInt(&mbOpenSimplexNoiseGetOctaves, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPeriod calls the engine's OpenSimplexNoise.get_period.
 // It reads the property period.
 func (o *OpenSimplexNoise) GetPeriod() float64 {
-	return ptrcallFloat(&mbOpenSimplexNoiseGetPeriod, o.ptr())
+	r := ptrcallFloat(&mbOpenSimplexNoiseGetPeriod, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPersistence calls the engine's OpenSimplexNoise.get_persistence.
 // It reads the property persistence.
 func (o *OpenSimplexNoise) GetPersistence() float64 {
-	return ptrcallFloat(&mbOpenSimplexNoiseGetPersistence, o.ptr())
+	r := ptrcallFloat(&mbOpenSimplexNoiseGetPersistence, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSeamlessImage calls the engine's OpenSimplexNoise.get_seamless_image.
 func (o *OpenSimplexNoise) GetSeamlessImage(size int64) *Image {
-	return wrapReference[Image](ptrcallObjectOfInt(&mbOpenSimplexNoiseGetSeamlessImage, o.ptr(), size))
+	r := wrapReference[Image](ptrcallObjectOfInt(&mbOpenSimplexNoiseGetSeamlessImage, o.ptr(), size))
+	keepAlive(o)
+	return r
 }
 
 // GetSeed calls the engine's OpenSimplexNoise.get_seed.
 // It reads the property seed.
 func (o *OpenSimplexNoise) GetSeed() int64 {
-	return ptrcallInt(&mbOpenSimplexNoiseGetSeed, o.ptr())
+	r := ptrcallInt(&mbOpenSimplexNoiseGetSeed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetLacunarity calls the engine's OpenSimplexNoise.set_lacunarity.
 // It sets the property lacunarity.
 func (o *OpenSimplexNoise) SetLacunarity(lacunarity float64) {
 	ptrcallVoidOfFloat(&mbOpenSimplexNoiseSetLacunarity, o.ptr(), lacunarity)
+	keepAlive(o)
 }
 
 // SetOctaves calls the engine's OpenSimplexNoise.set_octaves.
 // It sets the property octaves.
 func (o *OpenSimplexNoise) SetOctaves(octaveCount int64) {
 	ptrcallVoidOfInt(&mbOpenSimplexNoiseSetOctaves, o.ptr(), octaveCount)
+	keepAlive(o)
 }
 
 // SetPeriod calls the engine's OpenSimplexNoise.set_period.
 // It sets the property period.
 func (o *OpenSimplexNoise) SetPeriod(period float64) {
 	ptrcallVoidOfFloat(&mbOpenSimplexNoiseSetPeriod, o.ptr(), period)
+	keepAlive(o)
 }
 
 // SetPersistence calls the engine's OpenSimplexNoise.set_persistence.
 // It sets the property persistence.
 func (o *OpenSimplexNoise) SetPersistence(persistence float64) {
 	ptrcallVoidOfFloat(&mbOpenSimplexNoiseSetPersistence, o.ptr(), persistence)
+	keepAlive(o)
 }
 
 // SetSeed calls the engine's OpenSimplexNoise.set_seed.
 // It sets the property seed.
 func (o *OpenSimplexNoise) SetSeed(seed int64) {
 	ptrcallVoidOfInt(&mbOpenSimplexNoiseSetSeed, o.ptr(), seed)
+	keepAlive(o)
 }

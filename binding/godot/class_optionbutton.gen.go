@@ -62,112 +62,147 @@ var (
 // AddIconItem calls the engine's OptionButton.add_icon_item.
 func (o *OptionButton) AddIconItem(texture TextureClass, label string, id int64) {
 	ptrcallVoidOfObjectStringInt(&mbOptionButtonAddIconItem, o.ptr(), ptrOf(texture), label, id)
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // AddItem calls the engine's OptionButton.add_item.
 func (o *OptionButton) AddItem(label string, id int64) {
 	ptrcallVoidOfStringInt(&mbOptionButtonAddItem, o.ptr(), label, id)
+	keepAlive(o)
 }
 
 // AddSeparator calls the engine's OptionButton.add_separator.
 func (o *OptionButton) AddSeparator() {
 	ptrcallVoid(&mbOptionButtonAddSeparator, o.ptr())
+	keepAlive(o)
 }
 
 // Clear calls the engine's OptionButton.clear.
 func (o *OptionButton) Clear() {
 	ptrcallVoid(&mbOptionButtonClear, o.ptr())
+	keepAlive(o)
 }
 
 // GetItemCount calls the engine's OptionButton.get_item_count.
 func (o *OptionButton) GetItemCount() int64 {
-	return ptrcallInt(&mbOptionButtonGetItemCount, o.ptr())
+	r := ptrcallInt(&mbOptionButtonGetItemCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetItemIcon calls the engine's OptionButton.get_item_icon.
 func (o *OptionButton) GetItemIcon(idx int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbOptionButtonGetItemIcon, o.ptr(), idx))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbOptionButtonGetItemIcon, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetItemId calls the engine's OptionButton.get_item_id.
 func (o *OptionButton) GetItemId(idx int64) int64 {
-	return ptrcallIntOfInt(&mbOptionButtonGetItemId, o.ptr(), idx)
+	r := ptrcallIntOfInt(&mbOptionButtonGetItemId, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetItemIndex calls the engine's OptionButton.get_item_index.
 func (o *OptionButton) GetItemIndex(id int64) int64 {
-	return ptrcallIntOfInt(&mbOptionButtonGetItemIndex, o.ptr(), id)
+	r := ptrcallIntOfInt(&mbOptionButtonGetItemIndex, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetItemMetadata calls the engine's OptionButton.get_item_metadata.
 // The result belongs to the caller, who destroys it.
 func (o *OptionButton) GetItemMetadata(idx int64) gdnative.Variant {
-	return ptrcallVariantOfInt(&mbOptionButtonGetItemMetadata, o.ptr(), idx)
+	r := ptrcallVariantOfInt(&mbOptionButtonGetItemMetadata, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetItemText calls the engine's OptionButton.get_item_text.
 func (o *OptionButton) GetItemText(idx int64) string {
-	return ptrcallStringOfInt(&mbOptionButtonGetItemText, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbOptionButtonGetItemText, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetPopup calls the engine's OptionButton.get_popup.
 func (o *OptionButton) GetPopup() *PopupMenu {
-	return wrapObject[PopupMenu](ptrcallObject(&mbOptionButtonGetPopup, o.ptr()))
+	r := wrapObject[PopupMenu](ptrcallObject(&mbOptionButtonGetPopup, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSelected calls the engine's OptionButton.get_selected.
 // It reads the property selected.
 func (o *OptionButton) GetSelected() int64 {
-	return ptrcallInt(&mbOptionButtonGetSelected, o.ptr())
+	r := ptrcallInt(&mbOptionButtonGetSelected, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSelectedId calls the engine's OptionButton.get_selected_id.
 func (o *OptionButton) GetSelectedId() int64 {
-	return ptrcallInt(&mbOptionButtonGetSelectedId, o.ptr())
+	r := ptrcallInt(&mbOptionButtonGetSelectedId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSelectedMetadata calls the engine's OptionButton.get_selected_metadata.
 // The result belongs to the caller, who destroys it.
 func (o *OptionButton) GetSelectedMetadata() gdnative.Variant {
-	return ptrcallVariant(&mbOptionButtonGetSelectedMetadata, o.ptr())
+	r := ptrcallVariant(&mbOptionButtonGetSelectedMetadata, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsItemDisabled calls the engine's OptionButton.is_item_disabled.
 func (o *OptionButton) IsItemDisabled(idx int64) bool {
-	return ptrcallBoolOfInt(&mbOptionButtonIsItemDisabled, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbOptionButtonIsItemDisabled, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // RemoveItem calls the engine's OptionButton.remove_item.
 func (o *OptionButton) RemoveItem(idx int64) {
 	ptrcallVoidOfInt(&mbOptionButtonRemoveItem, o.ptr(), idx)
+	keepAlive(o)
 }
 
 // Select calls the engine's OptionButton.select.
 func (o *OptionButton) Select(idx int64) {
 	ptrcallVoidOfInt(&mbOptionButtonSelect, o.ptr(), idx)
+	keepAlive(o)
 }
 
 // SetItemDisabled calls the engine's OptionButton.set_item_disabled.
 func (o *OptionButton) SetItemDisabled(idx int64, disabled bool) {
 	ptrcallVoidOfIntBool(&mbOptionButtonSetItemDisabled, o.ptr(), idx, disabled)
+	keepAlive(o)
 }
 
 // SetItemIcon calls the engine's OptionButton.set_item_icon.
 func (o *OptionButton) SetItemIcon(idx int64, texture TextureClass) {
 	ptrcallVoidOfIntObject(&mbOptionButtonSetItemIcon, o.ptr(), idx, ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetItemId calls the engine's OptionButton.set_item_id.
 func (o *OptionButton) SetItemId(idx int64, id int64) {
 	ptrcallVoidOfIntInt(&mbOptionButtonSetItemId, o.ptr(), idx, id)
+	keepAlive(o)
 }
 
 // SetItemMetadata calls the engine's OptionButton.set_item_metadata.
 func (o *OptionButton) SetItemMetadata(idx int64, metadata gdnative.Variant) {
 	ptrcallVoidOfIntVariant(&mbOptionButtonSetItemMetadata, o.ptr(), idx, metadata)
+	keepAlive(o)
 }
 
 // SetItemText calls the engine's OptionButton.set_item_text.
 func (o *OptionButton) SetItemText(idx int64, text string) {
 	ptrcallVoidOfIntString(&mbOptionButtonSetItemText, o.ptr(), idx, text)
+	keepAlive(o)
 }

@@ -264,779 +264,1025 @@ var (
 // Alert calls the engine's _OS.alert.
 func (o *OS_) Alert(text string, title string) {
 	ptrcallVoidOfStringString(&mbOSAlert, o.ptr(), text, title)
+	keepAlive(o)
 }
 
 // CanDraw calls the engine's _OS.can_draw.
 func (o *OS_) CanDraw() bool {
-	return ptrcallBool(&mbOSCanDraw, o.ptr())
+	r := ptrcallBool(&mbOSCanDraw, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CanUseThreads calls the engine's _OS.can_use_threads.
 func (o *OS_) CanUseThreads() bool {
-	return ptrcallBool(&mbOSCanUseThreads, o.ptr())
+	r := ptrcallBool(&mbOSCanUseThreads, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CenterWindow calls the engine's _OS.center_window.
 func (o *OS_) CenterWindow() {
 	ptrcallVoid(&mbOSCenterWindow, o.ptr())
+	keepAlive(o)
 }
 
 // CloseMidiInputs calls the engine's _OS.close_midi_inputs.
 func (o *OS_) CloseMidiInputs() {
 	ptrcallVoid(&mbOSCloseMidiInputs, o.ptr())
+	keepAlive(o)
 }
 
 // DelayMsec calls the engine's _OS.delay_msec.
 func (o *OS_) DelayMsec(msec int64) {
 	ptrcallVoidOfInt(&mbOSDelayMsec, o.ptr(), msec)
+	keepAlive(o)
 }
 
 // DelayUsec calls the engine's _OS.delay_usec.
 func (o *OS_) DelayUsec(usec int64) {
 	ptrcallVoidOfInt(&mbOSDelayUsec, o.ptr(), usec)
+	keepAlive(o)
 }
 
 // DumpMemoryToFile calls the engine's _OS.dump_memory_to_file.
 func (o *OS_) DumpMemoryToFile(file string) {
 	ptrcallVoidOfString(&mbOSDumpMemoryToFile, o.ptr(), file)
+	keepAlive(o)
 }
 
 // DumpResourcesToFile calls the engine's _OS.dump_resources_to_file.
 func (o *OS_) DumpResourcesToFile(file string) {
 	ptrcallVoidOfString(&mbOSDumpResourcesToFile, o.ptr(), file)
+	keepAlive(o)
 }
 
 // Execute calls the engine's _OS.execute.
 func (o *OS_) Execute(path string, arguments gdnative.PoolStringArray, blocking bool, output gdnative.Array, readStderr bool) int64 {
-	return ptrcallIntOfStringPoolStringArrayBoolArrayBool(&mbOSExecute, o.ptr(), path, arguments, blocking, output, readStderr)
+	r := ptrcallIntOfStringPoolStringArrayBoolArrayBool(&mbOSExecute, o.ptr(), path, arguments, blocking, output, readStderr)
+	keepAlive(o)
+	return r
 }
 
 // FindScancodeFromString calls the engine's _OS.find_scancode_from_string.
 func (o *OS_) FindScancodeFromString(string_ string) int64 {
-	return ptrcallIntOfString(&mbOSFindScancodeFromString, o.ptr(), string_)
+	r := ptrcallIntOfString(&mbOSFindScancodeFromString, o.ptr(), string_)
+	keepAlive(o)
+	return r
 }
 
 // GetAudioDriverCount calls the engine's _OS.get_audio_driver_count.
 func (o *OS_) GetAudioDriverCount() int64 {
-	return ptrcallInt(&mbOSGetAudioDriverCount, o.ptr())
+	r := ptrcallInt(&mbOSGetAudioDriverCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAudioDriverName calls the engine's _OS.get_audio_driver_name.
 func (o *OS_) GetAudioDriverName(driver int64) string {
-	return ptrcallStringOfInt(&mbOSGetAudioDriverName, o.ptr(), driver)
+	r := ptrcallStringOfInt(&mbOSGetAudioDriverName, o.ptr(), driver)
+	keepAlive(o)
+	return r
 }
 
 // GetBorderlessWindow calls the engine's _OS.get_borderless_window.
 // It reads the property window_borderless.
 func (o *OS_) GetBorderlessWindow() bool {
-	return ptrcallBool(&mbOSGetBorderlessWindow, o.ptr())
+	r := ptrcallBool(&mbOSGetBorderlessWindow, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetClipboard calls the engine's _OS.get_clipboard.
 // It reads the property clipboard.
 func (o *OS_) GetClipboard() string {
-	return ptrcallString(&mbOSGetClipboard, o.ptr())
+	r := ptrcallString(&mbOSGetClipboard, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCmdlineArgs calls the engine's _OS.get_cmdline_args.
 func (o *OS_) GetCmdlineArgs() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbOSGetCmdlineArgs, o.ptr())
+	r := ptrcallPoolStringArray(&mbOSGetCmdlineArgs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetConnectedMidiInputs calls the engine's _OS.get_connected_midi_inputs.
 func (o *OS_) GetConnectedMidiInputs() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbOSGetConnectedMidiInputs, o.ptr())
+	r := ptrcallPoolStringArray(&mbOSGetConnectedMidiInputs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentScreen calls the engine's _OS.get_current_screen.
 // It reads the property current_screen.
 func (o *OS_) GetCurrentScreen() int64 {
-	return ptrcallInt(&mbOSGetCurrentScreen, o.ptr())
+	r := ptrcallInt(&mbOSGetCurrentScreen, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentTabletDriver calls the engine's _OS.get_current_tablet_driver.
 // It reads the property tablet_driver.
 func (o *OS_) GetCurrentTabletDriver() string {
-	return ptrcallString(&mbOSGetCurrentTabletDriver, o.ptr())
+	r := ptrcallString(&mbOSGetCurrentTabletDriver, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentVideoDriver calls the engine's _OS.get_current_video_driver.
 func (o *OS_) GetCurrentVideoDriver() OSVideoDriver {
-	return OSVideoDriver(ptrcallEnum(&mbOSGetCurrentVideoDriver, o.ptr()))
+	r := OSVideoDriver(ptrcallEnum(&mbOSGetCurrentVideoDriver, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDate calls the engine's _OS.get_date.
 func (o *OS_) GetDate(utc bool) gdnative.Dictionary {
-	return ptrcallDictionaryOfBool(&mbOSGetDate, o.ptr(), utc)
+	r := ptrcallDictionaryOfBool(&mbOSGetDate, o.ptr(), utc)
+	keepAlive(o)
+	return r
 }
 
 // GetDatetime calls the engine's _OS.get_datetime.
 func (o *OS_) GetDatetime(utc bool) gdnative.Dictionary {
-	return ptrcallDictionaryOfBool(&mbOSGetDatetime, o.ptr(), utc)
+	r := ptrcallDictionaryOfBool(&mbOSGetDatetime, o.ptr(), utc)
+	keepAlive(o)
+	return r
 }
 
 // GetDatetimeFromUnixTime calls the engine's _OS.get_datetime_from_unix_time.
 func (o *OS_) GetDatetimeFromUnixTime(unixTimeVal int64) gdnative.Dictionary {
-	return ptrcallDictionaryOfInt(&mbOSGetDatetimeFromUnixTime, o.ptr(), unixTimeVal)
+	r := ptrcallDictionaryOfInt(&mbOSGetDatetimeFromUnixTime, o.ptr(), unixTimeVal)
+	keepAlive(o)
+	return r
 }
 
 // GetDynamicMemoryUsage calls the engine's _OS.get_dynamic_memory_usage.
 func (o *OS_) GetDynamicMemoryUsage() int64 {
-	return ptrcallInt(&mbOSGetDynamicMemoryUsage, o.ptr())
+	r := ptrcallInt(&mbOSGetDynamicMemoryUsage, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEnvironment calls the engine's _OS.get_environment.
 func (o *OS_) GetEnvironment(environment string) string {
-	return ptrcallStringOfString(&mbOSGetEnvironment, o.ptr(), environment)
+	r := ptrcallStringOfString(&mbOSGetEnvironment, o.ptr(), environment)
+	keepAlive(o)
+	return r
 }
 
 // GetExecutablePath calls the engine's _OS.get_executable_path.
 func (o *OS_) GetExecutablePath() string {
-	return ptrcallString(&mbOSGetExecutablePath, o.ptr())
+	r := ptrcallString(&mbOSGetExecutablePath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetExitCode calls the engine's _OS.get_exit_code.
 // It reads the property exit_code.
 func (o *OS_) GetExitCode() int64 {
-	return ptrcallInt(&mbOSGetExitCode, o.ptr())
+	r := ptrcallInt(&mbOSGetExitCode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGrantedPermissions calls the engine's _OS.get_granted_permissions.
 func (o *OS_) GetGrantedPermissions() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbOSGetGrantedPermissions, o.ptr())
+	r := ptrcallPoolStringArray(&mbOSGetGrantedPermissions, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetImeSelection calls the engine's _OS.get_ime_selection.
 func (o *OS_) GetImeSelection() gdnative.Vector2 {
-	return ptrcallVector2(&mbOSGetImeSelection, o.ptr())
+	r := ptrcallVector2(&mbOSGetImeSelection, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetImeText calls the engine's _OS.get_ime_text.
 func (o *OS_) GetImeText() string {
-	return ptrcallString(&mbOSGetImeText, o.ptr())
+	r := ptrcallString(&mbOSGetImeText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLatinKeyboardVariant calls the engine's _OS.get_latin_keyboard_variant.
 func (o *OS_) GetLatinKeyboardVariant() string {
-	return ptrcallString(&mbOSGetLatinKeyboardVariant, o.ptr())
+	r := ptrcallString(&mbOSGetLatinKeyboardVariant, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLocale calls the engine's _OS.get_locale.
 func (o *OS_) GetLocale() string {
-	return ptrcallString(&mbOSGetLocale, o.ptr())
+	r := ptrcallString(&mbOSGetLocale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLowProcessorUsageModeSleepUsec calls the engine's _OS.get_low_processor_usage_mode_sleep_usec.
 // It reads the property low_processor_usage_mode_sleep_usec.
 func (o *OS_) GetLowProcessorUsageModeSleepUsec() int64 {
-	return ptrcallInt(&mbOSGetLowProcessorUsageModeSleepUsec, o.ptr())
+	r := ptrcallInt(&mbOSGetLowProcessorUsageModeSleepUsec, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaxWindowSize calls the engine's _OS.get_max_window_size.
 // It reads the property max_window_size.
 func (o *OS_) GetMaxWindowSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbOSGetMaxWindowSize, o.ptr())
+	r := ptrcallVector2(&mbOSGetMaxWindowSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMinWindowSize calls the engine's _OS.get_min_window_size.
 // It reads the property min_window_size.
 func (o *OS_) GetMinWindowSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbOSGetMinWindowSize, o.ptr())
+	r := ptrcallVector2(&mbOSGetMinWindowSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetModelName calls the engine's _OS.get_model_name.
 func (o *OS_) GetModelName() string {
-	return ptrcallString(&mbOSGetModelName, o.ptr())
+	r := ptrcallString(&mbOSGetModelName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetName calls the engine's _OS.get_name.
 func (o *OS_) GetName() string {
-	return ptrcallString(&mbOSGetName, o.ptr())
+	r := ptrcallString(&mbOSGetName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPowerPercentLeft calls the engine's _OS.get_power_percent_left.
 func (o *OS_) GetPowerPercentLeft() int64 {
-	return ptrcallInt(&mbOSGetPowerPercentLeft, o.ptr())
+	r := ptrcallInt(&mbOSGetPowerPercentLeft, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPowerSecondsLeft calls the engine's _OS.get_power_seconds_left.
 func (o *OS_) GetPowerSecondsLeft() int64 {
-	return ptrcallInt(&mbOSGetPowerSecondsLeft, o.ptr())
+	r := ptrcallInt(&mbOSGetPowerSecondsLeft, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPowerState calls the engine's _OS.get_power_state.
 func (o *OS_) GetPowerState() OSPowerState {
-	return OSPowerState(ptrcallEnum(&mbOSGetPowerState, o.ptr()))
+	r := OSPowerState(ptrcallEnum(&mbOSGetPowerState, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetProcessId calls the engine's _OS.get_process_id.
 func (o *OS_) GetProcessId() int64 {
-	return ptrcallInt(&mbOSGetProcessId, o.ptr())
+	r := ptrcallInt(&mbOSGetProcessId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProcessorCount calls the engine's _OS.get_processor_count.
 func (o *OS_) GetProcessorCount() int64 {
-	return ptrcallInt(&mbOSGetProcessorCount, o.ptr())
+	r := ptrcallInt(&mbOSGetProcessorCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRealWindowSize calls the engine's _OS.get_real_window_size.
 func (o *OS_) GetRealWindowSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbOSGetRealWindowSize, o.ptr())
+	r := ptrcallVector2(&mbOSGetRealWindowSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScancodeString calls the engine's _OS.get_scancode_string.
 func (o *OS_) GetScancodeString(code int64) string {
-	return ptrcallStringOfInt(&mbOSGetScancodeString, o.ptr(), code)
+	r := ptrcallStringOfInt(&mbOSGetScancodeString, o.ptr(), code)
+	keepAlive(o)
+	return r
 }
 
 // GetScreenCount calls the engine's _OS.get_screen_count.
 func (o *OS_) GetScreenCount() int64 {
-	return ptrcallInt(&mbOSGetScreenCount, o.ptr())
+	r := ptrcallInt(&mbOSGetScreenCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScreenDpi calls the engine's _OS.get_screen_dpi.
 func (o *OS_) GetScreenDpi(screen int64) int64 {
-	return ptrcallIntOfInt(&mbOSGetScreenDpi, o.ptr(), screen)
+	r := ptrcallIntOfInt(&mbOSGetScreenDpi, o.ptr(), screen)
+	keepAlive(o)
+	return r
 }
 
 // GetScreenMaxScale calls the engine's _OS.get_screen_max_scale.
 func (o *OS_) GetScreenMaxScale() float64 {
-	return ptrcallFloat(&mbOSGetScreenMaxScale, o.ptr())
+	r := ptrcallFloat(&mbOSGetScreenMaxScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScreenOrientation calls the engine's _OS.get_screen_orientation.
 // It reads the property screen_orientation.
 func (o *OS_) GetScreenOrientation() OSScreenOrientation {
-	return OSScreenOrientation(ptrcallEnum(&mbOSGetScreenOrientation, o.ptr()))
+	r := OSScreenOrientation(ptrcallEnum(&mbOSGetScreenOrientation, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetScreenPosition calls the engine's _OS.get_screen_position.
 func (o *OS_) GetScreenPosition(screen int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbOSGetScreenPosition, o.ptr(), screen)
+	r := ptrcallVector2OfInt(&mbOSGetScreenPosition, o.ptr(), screen)
+	keepAlive(o)
+	return r
 }
 
 // GetScreenScale calls the engine's _OS.get_screen_scale.
 func (o *OS_) GetScreenScale(screen int64) float64 {
-	return ptrcallFloatOfInt(&mbOSGetScreenScale, o.ptr(), screen)
+	r := ptrcallFloatOfInt(&mbOSGetScreenScale, o.ptr(), screen)
+	keepAlive(o)
+	return r
 }
 
 // GetScreenSize calls the engine's _OS.get_screen_size.
 func (o *OS_) GetScreenSize(screen int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbOSGetScreenSize, o.ptr(), screen)
+	r := ptrcallVector2OfInt(&mbOSGetScreenSize, o.ptr(), screen)
+	keepAlive(o)
+	return r
 }
 
 // GetSplashTickMsec calls the engine's _OS.get_splash_tick_msec.
 func (o *OS_) GetSplashTickMsec() int64 {
-	return ptrcallInt(&mbOSGetSplashTickMsec, o.ptr())
+	r := ptrcallInt(&mbOSGetSplashTickMsec, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStaticMemoryPeakUsage calls the engine's _OS.get_static_memory_peak_usage.
 func (o *OS_) GetStaticMemoryPeakUsage() int64 {
-	return ptrcallInt(&mbOSGetStaticMemoryPeakUsage, o.ptr())
+	r := ptrcallInt(&mbOSGetStaticMemoryPeakUsage, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStaticMemoryUsage calls the engine's _OS.get_static_memory_usage.
 func (o *OS_) GetStaticMemoryUsage() int64 {
-	return ptrcallInt(&mbOSGetStaticMemoryUsage, o.ptr())
+	r := ptrcallInt(&mbOSGetStaticMemoryUsage, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSystemDir calls the engine's _OS.get_system_dir.
 func (o *OS_) GetSystemDir(dir int64) string {
-	return ptrcallStringOfInt(&mbOSGetSystemDir, o.ptr(), dir)
+	r := ptrcallStringOfInt(&mbOSGetSystemDir, o.ptr(), dir)
+	keepAlive(o)
+	return r
 }
 
 // GetSystemTimeMsecs calls the engine's _OS.get_system_time_msecs.
 func (o *OS_) GetSystemTimeMsecs() int64 {
-	return ptrcallInt(&mbOSGetSystemTimeMsecs, o.ptr())
+	r := ptrcallInt(&mbOSGetSystemTimeMsecs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSystemTimeSecs calls the engine's _OS.get_system_time_secs.
 func (o *OS_) GetSystemTimeSecs() int64 {
-	return ptrcallInt(&mbOSGetSystemTimeSecs, o.ptr())
+	r := ptrcallInt(&mbOSGetSystemTimeSecs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTabletDriverCount calls the engine's _OS.get_tablet_driver_count.
 func (o *OS_) GetTabletDriverCount() int64 {
-	return ptrcallInt(&mbOSGetTabletDriverCount, o.ptr())
+	r := ptrcallInt(&mbOSGetTabletDriverCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTabletDriverName calls the engine's _OS.get_tablet_driver_name.
 func (o *OS_) GetTabletDriverName(idx int64) string {
-	return ptrcallStringOfInt(&mbOSGetTabletDriverName, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbOSGetTabletDriverName, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetTicksMsec calls the engine's _OS.get_ticks_msec.
 func (o *OS_) GetTicksMsec() int64 {
-	return ptrcallInt(&mbOSGetTicksMsec, o.ptr())
+	r := ptrcallInt(&mbOSGetTicksMsec, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTicksUsec calls the engine's _OS.get_ticks_usec.
 func (o *OS_) GetTicksUsec() int64 {
-	return ptrcallInt(&mbOSGetTicksUsec, o.ptr())
+	r := ptrcallInt(&mbOSGetTicksUsec, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTime calls the engine's _OS.get_time.
 func (o *OS_) GetTime(utc bool) gdnative.Dictionary {
-	return ptrcallDictionaryOfBool(&mbOSGetTime, o.ptr(), utc)
+	r := ptrcallDictionaryOfBool(&mbOSGetTime, o.ptr(), utc)
+	keepAlive(o)
+	return r
 }
 
 // GetTimeZoneInfo calls the engine's _OS.get_time_zone_info.
 func (o *OS_) GetTimeZoneInfo() gdnative.Dictionary {
-	return ptrcallDictionary(&mbOSGetTimeZoneInfo, o.ptr())
+	r := ptrcallDictionary(&mbOSGetTimeZoneInfo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUniqueId calls the engine's _OS.get_unique_id.
 func (o *OS_) GetUniqueId() string {
-	return ptrcallString(&mbOSGetUniqueId, o.ptr())
+	r := ptrcallString(&mbOSGetUniqueId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUnixTime calls the engine's _OS.get_unix_time.
 func (o *OS_) GetUnixTime() int64 {
-	return ptrcallInt(&mbOSGetUnixTime, o.ptr())
+	r := ptrcallInt(&mbOSGetUnixTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUnixTimeFromDatetime calls the engine's _OS.get_unix_time_from_datetime.
 func (o *OS_) GetUnixTimeFromDatetime(datetime gdnative.Dictionary) int64 {
-	return ptrcallIntOfDictionary(&mbOSGetUnixTimeFromDatetime, o.ptr(), datetime)
+	r := ptrcallIntOfDictionary(&mbOSGetUnixTimeFromDatetime, o.ptr(), datetime)
+	keepAlive(o)
+	return r
 }
 
 // GetUserDataDir calls the engine's _OS.get_user_data_dir.
 func (o *OS_) GetUserDataDir() string {
-	return ptrcallString(&mbOSGetUserDataDir, o.ptr())
+	r := ptrcallString(&mbOSGetUserDataDir, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVideoDriverCount calls the engine's _OS.get_video_driver_count.
 func (o *OS_) GetVideoDriverCount() int64 {
-	return ptrcallInt(&mbOSGetVideoDriverCount, o.ptr())
+	r := ptrcallInt(&mbOSGetVideoDriverCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVideoDriverName calls the engine's _OS.get_video_driver_name.
 func (o *OS_) GetVideoDriverName(driver int64) string {
-	return ptrcallStringOfInt(&mbOSGetVideoDriverName, o.ptr(), driver)
+	r := ptrcallStringOfInt(&mbOSGetVideoDriverName, o.ptr(), driver)
+	keepAlive(o)
+	return r
 }
 
 // GetVirtualKeyboardHeight calls the engine's _OS.get_virtual_keyboard_height.
 func (o *OS_) GetVirtualKeyboardHeight() int64 {
-	return ptrcallInt(&mbOSGetVirtualKeyboardHeight, o.ptr())
+	r := ptrcallInt(&mbOSGetVirtualKeyboardHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWindowPerPixelTransparencyEnabled calls the engine's _OS.get_window_per_pixel_transparency_enabled.
 // It reads the property window_per_pixel_transparency_enabled.
 func (o *OS_) GetWindowPerPixelTransparencyEnabled() bool {
-	return ptrcallBool(&mbOSGetWindowPerPixelTransparencyEnabled, o.ptr())
+	r := ptrcallBool(&mbOSGetWindowPerPixelTransparencyEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWindowPosition calls the engine's _OS.get_window_position.
 // It reads the property window_position.
 func (o *OS_) GetWindowPosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbOSGetWindowPosition, o.ptr())
+	r := ptrcallVector2(&mbOSGetWindowPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWindowSafeArea calls the engine's _OS.get_window_safe_area.
 func (o *OS_) GetWindowSafeArea() gdnative.Rect2 {
-	return ptrcallRect2(&mbOSGetWindowSafeArea, o.ptr())
+	r := ptrcallRect2(&mbOSGetWindowSafeArea, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWindowSize calls the engine's _OS.get_window_size.
 // It reads the property window_size.
 func (o *OS_) GetWindowSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbOSGetWindowSize, o.ptr())
+	r := ptrcallVector2(&mbOSGetWindowSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GlobalMenuAddItem calls the engine's _OS.global_menu_add_item.
 func (o *OS_) GlobalMenuAddItem(menu string, label string, id gdnative.Variant, meta gdnative.Variant) {
 	ptrcallVoidOfStringStringVariantVariant(&mbOSGlobalMenuAddItem, o.ptr(), menu, label, id, meta)
+	keepAlive(o)
 }
 
 // GlobalMenuAddSeparator calls the engine's _OS.global_menu_add_separator.
 func (o *OS_) GlobalMenuAddSeparator(menu string) {
 	ptrcallVoidOfString(&mbOSGlobalMenuAddSeparator, o.ptr(), menu)
+	keepAlive(o)
 }
 
 // GlobalMenuClear calls the engine's _OS.global_menu_clear.
 func (o *OS_) GlobalMenuClear(menu string) {
 	ptrcallVoidOfString(&mbOSGlobalMenuClear, o.ptr(), menu)
+	keepAlive(o)
 }
 
 // GlobalMenuRemoveItem calls the engine's _OS.global_menu_remove_item.
 func (o *OS_) GlobalMenuRemoveItem(menu string, idx int64) {
 	ptrcallVoidOfStringInt(&mbOSGlobalMenuRemoveItem, o.ptr(), menu, idx)
+	keepAlive(o)
 }
 
 // HasEnvironment calls the engine's _OS.has_environment.
 func (o *OS_) HasEnvironment(environment string) bool {
-	return ptrcallBoolOfString(&mbOSHasEnvironment, o.ptr(), environment)
+	r := ptrcallBoolOfString(&mbOSHasEnvironment, o.ptr(), environment)
+	keepAlive(o)
+	return r
 }
 
 // HasFeature calls the engine's _OS.has_feature.
 func (o *OS_) HasFeature(tagName string) bool {
-	return ptrcallBoolOfString(&mbOSHasFeature, o.ptr(), tagName)
+	r := ptrcallBoolOfString(&mbOSHasFeature, o.ptr(), tagName)
+	keepAlive(o)
+	return r
 }
 
 // HasTouchscreenUiHint calls the engine's _OS.has_touchscreen_ui_hint.
 func (o *OS_) HasTouchscreenUiHint() bool {
-	return ptrcallBool(&mbOSHasTouchscreenUiHint, o.ptr())
+	r := ptrcallBool(&mbOSHasTouchscreenUiHint, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasVirtualKeyboard calls the engine's _OS.has_virtual_keyboard.
 func (o *OS_) HasVirtualKeyboard() bool {
-	return ptrcallBool(&mbOSHasVirtualKeyboard, o.ptr())
+	r := ptrcallBool(&mbOSHasVirtualKeyboard, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HideVirtualKeyboard calls the engine's _OS.hide_virtual_keyboard.
 func (o *OS_) HideVirtualKeyboard() {
 	ptrcallVoid(&mbOSHideVirtualKeyboard, o.ptr())
+	keepAlive(o)
 }
 
 // IsDebugBuild calls the engine's _OS.is_debug_build.
 func (o *OS_) IsDebugBuild() bool {
-	return ptrcallBool(&mbOSIsDebugBuild, o.ptr())
+	r := ptrcallBool(&mbOSIsDebugBuild, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsInLowProcessorUsageMode calls the engine's _OS.is_in_low_processor_usage_mode.
 // It reads the property low_processor_usage_mode.
 func (o *OS_) IsInLowProcessorUsageMode() bool {
-	return ptrcallBool(&mbOSIsInLowProcessorUsageMode, o.ptr())
+	r := ptrcallBool(&mbOSIsInLowProcessorUsageMode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsKeepScreenOn calls the engine's _OS.is_keep_screen_on.
 // It reads the property keep_screen_on.
 func (o *OS_) IsKeepScreenOn() bool {
-	return ptrcallBool(&mbOSIsKeepScreenOn, o.ptr())
+	r := ptrcallBool(&mbOSIsKeepScreenOn, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOkLeftAndCancelRight calls the engine's _OS.is_ok_left_and_cancel_right.
 func (o *OS_) IsOkLeftAndCancelRight() bool {
-	return ptrcallBool(&mbOSIsOkLeftAndCancelRight, o.ptr())
+	r := ptrcallBool(&mbOSIsOkLeftAndCancelRight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsScancodeUnicode calls the engine's _OS.is_scancode_unicode.
 func (o *OS_) IsScancodeUnicode(code int64) bool {
-	return ptrcallBoolOfInt(&mbOSIsScancodeUnicode, o.ptr(), code)
+	r := ptrcallBoolOfInt(&mbOSIsScancodeUnicode, o.ptr(), code)
+	keepAlive(o)
+	return r
 }
 
 // IsStdoutVerbose calls the engine's _OS.is_stdout_verbose.
 func (o *OS_) IsStdoutVerbose() bool {
-	return ptrcallBool(&mbOSIsStdoutVerbose, o.ptr())
+	r := ptrcallBool(&mbOSIsStdoutVerbose, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUserfsPersistent calls the engine's _OS.is_userfs_persistent.
 func (o *OS_) IsUserfsPersistent() bool {
-	return ptrcallBool(&mbOSIsUserfsPersistent, o.ptr())
+	r := ptrcallBool(&mbOSIsUserfsPersistent, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsVsyncEnabled calls the engine's _OS.is_vsync_enabled.
 // It reads the property vsync_enabled.
 func (o *OS_) IsVsyncEnabled() bool {
-	return ptrcallBool(&mbOSIsVsyncEnabled, o.ptr())
+	r := ptrcallBool(&mbOSIsVsyncEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsVsyncViaCompositorEnabled calls the engine's _OS.is_vsync_via_compositor_enabled.
 // It reads the property vsync_via_compositor.
 func (o *OS_) IsVsyncViaCompositorEnabled() bool {
-	return ptrcallBool(&mbOSIsVsyncViaCompositorEnabled, o.ptr())
+	r := ptrcallBool(&mbOSIsVsyncViaCompositorEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsWindowAlwaysOnTop calls the engine's _OS.is_window_always_on_top.
 func (o *OS_) IsWindowAlwaysOnTop() bool {
-	return ptrcallBool(&mbOSIsWindowAlwaysOnTop, o.ptr())
+	r := ptrcallBool(&mbOSIsWindowAlwaysOnTop, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsWindowFocused calls the engine's _OS.is_window_focused.
 func (o *OS_) IsWindowFocused() bool {
-	return ptrcallBool(&mbOSIsWindowFocused, o.ptr())
+	r := ptrcallBool(&mbOSIsWindowFocused, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsWindowFullscreen calls the engine's _OS.is_window_fullscreen.
 // It reads the property window_fullscreen.
 func (o *OS_) IsWindowFullscreen() bool {
-	return ptrcallBool(&mbOSIsWindowFullscreen, o.ptr())
+	r := ptrcallBool(&mbOSIsWindowFullscreen, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsWindowMaximized calls the engine's _OS.is_window_maximized.
 // It reads the property window_maximized.
 func (o *OS_) IsWindowMaximized() bool {
-	return ptrcallBool(&mbOSIsWindowMaximized, o.ptr())
+	r := ptrcallBool(&mbOSIsWindowMaximized, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsWindowMinimized calls the engine's _OS.is_window_minimized.
 // It reads the property window_minimized.
 func (o *OS_) IsWindowMinimized() bool {
-	return ptrcallBool(&mbOSIsWindowMinimized, o.ptr())
+	r := ptrcallBool(&mbOSIsWindowMinimized, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsWindowResizable calls the engine's _OS.is_window_resizable.
 // It reads the property window_resizable.
 func (o *OS_) IsWindowResizable() bool {
-	return ptrcallBool(&mbOSIsWindowResizable, o.ptr())
+	r := ptrcallBool(&mbOSIsWindowResizable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // KeyboardGetCurrentLayout calls the engine's _OS.keyboard_get_current_layout.
 func (o *OS_) KeyboardGetCurrentLayout() int64 {
-	return ptrcallInt(&mbOSKeyboardGetCurrentLayout, o.ptr())
+	r := ptrcallInt(&mbOSKeyboardGetCurrentLayout, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // KeyboardGetLayoutCount calls the engine's _OS.keyboard_get_layout_count.
 func (o *OS_) KeyboardGetLayoutCount() int64 {
-	return ptrcallInt(&mbOSKeyboardGetLayoutCount, o.ptr())
+	r := ptrcallInt(&mbOSKeyboardGetLayoutCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // KeyboardGetLayoutLanguage calls the engine's _OS.keyboard_get_layout_language.
 func (o *OS_) KeyboardGetLayoutLanguage(index int64) string {
-	return ptrcallStringOfInt(&mbOSKeyboardGetLayoutLanguage, o.ptr(), index)
+	r := ptrcallStringOfInt(&mbOSKeyboardGetLayoutLanguage, o.ptr(), index)
+	keepAlive(o)
+	return r
 }
 
 // KeyboardGetLayoutName calls the engine's _OS.keyboard_get_layout_name.
 func (o *OS_) KeyboardGetLayoutName(index int64) string {
-	return ptrcallStringOfInt(&mbOSKeyboardGetLayoutName, o.ptr(), index)
+	r := ptrcallStringOfInt(&mbOSKeyboardGetLayoutName, o.ptr(), index)
+	keepAlive(o)
+	return r
 }
 
 // KeyboardSetCurrentLayout calls the engine's _OS.keyboard_set_current_layout.
 func (o *OS_) KeyboardSetCurrentLayout(index int64) {
 	ptrcallVoidOfInt(&mbOSKeyboardSetCurrentLayout, o.ptr(), index)
+	keepAlive(o)
 }
 
 // Kill calls the engine's _OS.kill.
 func (o *OS_) Kill(pid int64) Error {
-	return Error(ptrcallEnumOfInt(&mbOSKill, o.ptr(), pid))
+	r := Error(ptrcallEnumOfInt(&mbOSKill, o.ptr(), pid))
+	keepAlive(o)
+	return r
 }
 
 // MoveWindowToForeground calls the engine's _OS.move_window_to_foreground.
 func (o *OS_) MoveWindowToForeground() {
 	ptrcallVoid(&mbOSMoveWindowToForeground, o.ptr())
+	keepAlive(o)
 }
 
 // NativeVideoIsPlaying calls the engine's _OS.native_video_is_playing.
 func (o *OS_) NativeVideoIsPlaying() bool {
-	return ptrcallBool(&mbOSNativeVideoIsPlaying, o.ptr())
+	r := ptrcallBool(&mbOSNativeVideoIsPlaying, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // NativeVideoPause calls the engine's _OS.native_video_pause.
 func (o *OS_) NativeVideoPause() {
 	ptrcallVoid(&mbOSNativeVideoPause, o.ptr())
+	keepAlive(o)
 }
 
 // NativeVideoPlay calls the engine's _OS.native_video_play.
 func (o *OS_) NativeVideoPlay(path string, volume float64, audioTrack string, subtitleTrack string) Error {
-	return Error(ptrcallEnumOfStringFloatStringString(&mbOSNativeVideoPlay, o.ptr(), path, volume, audioTrack, subtitleTrack))
+	r := Error(ptrcallEnumOfStringFloatStringString(&mbOSNativeVideoPlay, o.ptr(), path, volume, audioTrack, subtitleTrack))
+	keepAlive(o)
+	return r
 }
 
 // NativeVideoStop calls the engine's _OS.native_video_stop.
 func (o *OS_) NativeVideoStop() {
 	ptrcallVoid(&mbOSNativeVideoStop, o.ptr())
+	keepAlive(o)
 }
 
 // NativeVideoUnpause calls the engine's _OS.native_video_unpause.
 func (o *OS_) NativeVideoUnpause() {
 	ptrcallVoid(&mbOSNativeVideoUnpause, o.ptr())
+	keepAlive(o)
 }
 
 // OpenMidiInputs calls the engine's _OS.open_midi_inputs.
 func (o *OS_) OpenMidiInputs() {
 	ptrcallVoid(&mbOSOpenMidiInputs, o.ptr())
+	keepAlive(o)
 }
 
 // PrintAllResources calls the engine's _OS.print_all_resources.
 func (o *OS_) PrintAllResources(tofile string) {
 	ptrcallVoidOfString(&mbOSPrintAllResources, o.ptr(), tofile)
+	keepAlive(o)
 }
 
 // PrintAllTexturesBySize calls the engine's _OS.print_all_textures_by_size.
 func (o *OS_) PrintAllTexturesBySize() {
 	ptrcallVoid(&mbOSPrintAllTexturesBySize, o.ptr())
+	keepAlive(o)
 }
 
 // PrintResourcesByType calls the engine's _OS.print_resources_by_type.
 func (o *OS_) PrintResourcesByType(types gdnative.PoolStringArray) {
 	ptrcallVoidOfPoolStringArray(&mbOSPrintResourcesByType, o.ptr(), types)
+	keepAlive(o)
 }
 
 // PrintResourcesInUse calls the engine's _OS.print_resources_in_use.
 func (o *OS_) PrintResourcesInUse(short bool) {
 	ptrcallVoidOfBool(&mbOSPrintResourcesInUse, o.ptr(), short)
+	keepAlive(o)
 }
 
 // RequestAttention calls the engine's _OS.request_attention.
 func (o *OS_) RequestAttention() {
 	ptrcallVoid(&mbOSRequestAttention, o.ptr())
+	keepAlive(o)
 }
 
 // RequestPermission calls the engine's _OS.request_permission.
 func (o *OS_) RequestPermission(name string) bool {
-	return ptrcallBoolOfString(&mbOSRequestPermission, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbOSRequestPermission, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // RequestPermissions calls the engine's _OS.request_permissions.
 func (o *OS_) RequestPermissions() bool {
-	return ptrcallBool(&mbOSRequestPermissions, o.ptr())
+	r := ptrcallBool(&mbOSRequestPermissions, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBorderlessWindow calls the engine's _OS.set_borderless_window.
 // It sets the property window_borderless.
 func (o *OS_) SetBorderlessWindow(borderless bool) {
 	ptrcallVoidOfBool(&mbOSSetBorderlessWindow, o.ptr(), borderless)
+	keepAlive(o)
 }
 
 // SetClipboard calls the engine's _OS.set_clipboard.
 // It sets the property clipboard.
 func (o *OS_) SetClipboard(clipboard string) {
 	ptrcallVoidOfString(&mbOSSetClipboard, o.ptr(), clipboard)
+	keepAlive(o)
 }
 
 // SetCurrentScreen calls the engine's _OS.set_current_screen.
 // It sets the property current_screen.
 func (o *OS_) SetCurrentScreen(screen int64) {
 	ptrcallVoidOfInt(&mbOSSetCurrentScreen, o.ptr(), screen)
+	keepAlive(o)
 }
 
 // SetCurrentTabletDriver calls the engine's _OS.set_current_tablet_driver.
 // It sets the property tablet_driver.
 func (o *OS_) SetCurrentTabletDriver(name string) {
 	ptrcallVoidOfString(&mbOSSetCurrentTabletDriver, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetExitCode calls the engine's _OS.set_exit_code.
 // It sets the property exit_code.
 func (o *OS_) SetExitCode(code int64) {
 	ptrcallVoidOfInt(&mbOSSetExitCode, o.ptr(), code)
+	keepAlive(o)
 }
 
 // SetIcon calls the engine's _OS.set_icon.
 func (o *OS_) SetIcon(icon ImageClass) {
 	ptrcallVoidOfObject(&mbOSSetIcon, o.ptr(), ptrOf(icon))
+	keepAlive(o)
+	keepAlive(icon)
 }
 
 // SetImeActive calls the engine's _OS.set_ime_active.
 func (o *OS_) SetImeActive(active bool) {
 	ptrcallVoidOfBool(&mbOSSetImeActive, o.ptr(), active)
+	keepAlive(o)
 }
 
 // SetImePosition calls the engine's _OS.set_ime_position.
 func (o *OS_) SetImePosition(position gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbOSSetImePosition, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SetKeepScreenOn calls the engine's _OS.set_keep_screen_on.
 // It sets the property keep_screen_on.
 func (o *OS_) SetKeepScreenOn(enabled bool) {
 	ptrcallVoidOfBool(&mbOSSetKeepScreenOn, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetLowProcessorUsageMode calls the engine's _OS.set_low_processor_usage_mode.
 // It sets the property low_processor_usage_mode.
 func (o *OS_) SetLowProcessorUsageMode(enable bool) {
 	ptrcallVoidOfBool(&mbOSSetLowProcessorUsageMode, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetLowProcessorUsageModeSleepUsec calls the engine's _OS.set_low_processor_usage_mode_sleep_usec.
 // It sets the property low_processor_usage_mode_sleep_usec.
 func (o *OS_) SetLowProcessorUsageModeSleepUsec(usec int64) {
 	ptrcallVoidOfInt(&mbOSSetLowProcessorUsageModeSleepUsec, o.ptr(), usec)
+	keepAlive(o)
 }
 
 // SetMaxWindowSize calls the engine's _OS.set_max_window_size.
 // It sets the property max_window_size.
 func (o *OS_) SetMaxWindowSize(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbOSSetMaxWindowSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetMinWindowSize calls the engine's _OS.set_min_window_size.
 // It sets the property min_window_size.
 func (o *OS_) SetMinWindowSize(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbOSSetMinWindowSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetNativeIcon calls the engine's _OS.set_native_icon.
 func (o *OS_) SetNativeIcon(filename string) {
 	ptrcallVoidOfString(&mbOSSetNativeIcon, o.ptr(), filename)
+	keepAlive(o)
 }
 
 // SetScreenOrientation calls the engine's _OS.set_screen_orientation.
 // It sets the property screen_orientation.
 func (o *OS_) SetScreenOrientation(orientation int64) {
 	ptrcallVoidOfInt(&mbOSSetScreenOrientation, o.ptr(), orientation)
+	keepAlive(o)
 }
 
 // SetThreadName calls the engine's _OS.set_thread_name.
 func (o *OS_) SetThreadName(name string) Error {
-	return Error(ptrcallEnumOfString(&mbOSSetThreadName, o.ptr(), name))
+	r := Error(ptrcallEnumOfString(&mbOSSetThreadName, o.ptr(), name))
+	keepAlive(o)
+	return r
 }
 
 // SetUseFileAccessSaveAndSwap calls the engine's _OS.set_use_file_access_save_and_swap.
 func (o *OS_) SetUseFileAccessSaveAndSwap(enabled bool) {
 	ptrcallVoidOfBool(&mbOSSetUseFileAccessSaveAndSwap, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetUseVsync calls the engine's _OS.set_use_vsync.
 // It sets the property vsync_enabled.
 func (o *OS_) SetUseVsync(enable bool) {
 	ptrcallVoidOfBool(&mbOSSetUseVsync, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetVsyncViaCompositor calls the engine's _OS.set_vsync_via_compositor.
 // It sets the property vsync_via_compositor.
 func (o *OS_) SetVsyncViaCompositor(enable bool) {
 	ptrcallVoidOfBool(&mbOSSetVsyncViaCompositor, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetWindowAlwaysOnTop calls the engine's _OS.set_window_always_on_top.
 func (o *OS_) SetWindowAlwaysOnTop(enabled bool) {
 	ptrcallVoidOfBool(&mbOSSetWindowAlwaysOnTop, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetWindowFullscreen calls the engine's _OS.set_window_fullscreen.
 // It sets the property window_fullscreen.
 func (o *OS_) SetWindowFullscreen(enabled bool) {
 	ptrcallVoidOfBool(&mbOSSetWindowFullscreen, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetWindowMaximized calls the engine's _OS.set_window_maximized.
 // It sets the property window_maximized.
 func (o *OS_) SetWindowMaximized(enabled bool) {
 	ptrcallVoidOfBool(&mbOSSetWindowMaximized, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetWindowMinimized calls the engine's _OS.set_window_minimized.
 // It sets the property window_minimized.
 func (o *OS_) SetWindowMinimized(enabled bool) {
 	ptrcallVoidOfBool(&mbOSSetWindowMinimized, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetWindowPerPixelTransparencyEnabled calls the engine's _OS.set_window_per_pixel_transparency_enabled.
 // It sets the property window_per_pixel_transparency_enabled.
 func (o *OS_) SetWindowPerPixelTransparencyEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbOSSetWindowPerPixelTransparencyEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetWindowPosition calls the engine's _OS.set_window_position.
 // It sets the property window_position.
 func (o *OS_) SetWindowPosition(position gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbOSSetWindowPosition, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SetWindowResizable calls the engine's _OS.set_window_resizable.
 // It sets the property window_resizable.
 func (o *OS_) SetWindowResizable(enabled bool) {
 	ptrcallVoidOfBool(&mbOSSetWindowResizable, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetWindowSize calls the engine's _OS.set_window_size.
 // It sets the property window_size.
 func (o *OS_) SetWindowSize(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbOSSetWindowSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetWindowTitle calls the engine's _OS.set_window_title.
 func (o *OS_) SetWindowTitle(title string) {
 	ptrcallVoidOfString(&mbOSSetWindowTitle, o.ptr(), title)
+	keepAlive(o)
 }
 
 // ShellOpen calls the engine's _OS.shell_open.
 func (o *OS_) ShellOpen(uri string) Error {
-	return Error(ptrcallEnumOfString(&mbOSShellOpen, o.ptr(), uri))
+	r := Error(ptrcallEnumOfString(&mbOSShellOpen, o.ptr(), uri))
+	keepAlive(o)
+	return r
 }
 
 // ShowVirtualKeyboard calls the engine's _OS.show_virtual_keyboard.
 func (o *OS_) ShowVirtualKeyboard(existingText string, multiline bool) {
 	ptrcallVoidOfStringBool(&mbOSShowVirtualKeyboard, o.ptr(), existingText, multiline)
+	keepAlive(o)
 }

@@ -37,10 +37,14 @@ var (
 
 // Pack calls the engine's PackedDataContainer.pack.
 func (o *PackedDataContainer) Pack(value gdnative.Variant) Error {
-	return Error(ptrcallEnumOfVariant(&mbPackedDataContainerPack, o.ptr(), value))
+	r := Error(ptrcallEnumOfVariant(&mbPackedDataContainerPack, o.ptr(), value))
+	keepAlive(o)
+	return r
 }
 
 // Size calls the engine's PackedDataContainer.size.
 func (o *PackedDataContainer) Size() int64 {
-	return ptrcallInt(&mbPackedDataContainerSize, o.ptr())
+	r := ptrcallInt(&mbPackedDataContainerSize, o.ptr())
+	keepAlive(o)
+	return r
 }

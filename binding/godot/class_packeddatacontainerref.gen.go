@@ -27,5 +27,7 @@ var (
 
 // Size calls the engine's PackedDataContainerRef.size.
 func (o *PackedDataContainerRef) Size() int64 {
-	return ptrcallInt(&mbPackedDataContainerRefSize, o.ptr())
+	r := ptrcallInt(&mbPackedDataContainerRefSize, o.ptr())
+	keepAlive(o)
+	return r
 }

@@ -47,20 +47,29 @@ var (
 
 // CanInstance calls the engine's PackedScene.can_instance.
 func (o *PackedScene) CanInstance() bool {
-	return ptrcallBool(&mbPackedSceneCanInstance, o.ptr())
+	r := ptrcallBool(&mbPackedSceneCanInstance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetState calls the engine's PackedScene.get_state.
 func (o *PackedScene) GetState() *SceneState {
-	return wrapReference[SceneState](ptrcallObject(&mbPackedSceneGetState, o.ptr()))
+	r := wrapReference[SceneState](ptrcallObject(&mbPackedSceneGetState, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // Instance calls the engine's PackedScene.instance.
 func (o *PackedScene) Instance(editState int64) *Node {
-	return wrapObject[Node](ptrcallObjectOfInt(&mbPackedSceneInstance, o.ptr(), editState))
+	r := wrapObject[Node](ptrcallObjectOfInt(&mbPackedSceneInstance, o.ptr(), editState))
+	keepAlive(o)
+	return r
 }
 
 // Pack calls the engine's PackedScene.pack.
 func (o *PackedScene) Pack(path NodeClass) Error {
-	return Error(ptrcallEnumOfObject(&mbPackedScenePack, o.ptr(), ptrOf(path)))
+	r := Error(ptrcallEnumOfObject(&mbPackedScenePack, o.ptr(), ptrOf(path)))
+	keepAlive(o)
+	keepAlive(path)
+	return r
 }

@@ -38,55 +38,73 @@ var (
 
 // GetAvailablePacketCount calls the engine's PacketPeer.get_available_packet_count.
 func (o *PacketPeer) GetAvailablePacketCount() int64 {
-	return ptrcallInt(&mbPacketPeerGetAvailablePacketCount, o.ptr())
+	r := ptrcallInt(&mbPacketPeerGetAvailablePacketCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEncodeBufferMaxSize calls the engine's PacketPeer.get_encode_buffer_max_size.
 // It reads the property encode_buffer_max_size.
 func (o *PacketPeer) GetEncodeBufferMaxSize() int64 {
-	return ptrcallInt(&mbPacketPeerGetEncodeBufferMaxSize, o.ptr())
+	r := ptrcallInt(&mbPacketPeerGetEncodeBufferMaxSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPacket calls the engine's PacketPeer.get_packet.
 func (o *PacketPeer) GetPacket() gdnative.PoolByteArray {
-	return ptrcallPoolByteArray(&mbPacketPeerGetPacket, o.ptr())
+	r := ptrcallPoolByteArray(&mbPacketPeerGetPacket, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPacketError calls the engine's PacketPeer.get_packet_error.
 func (o *PacketPeer) GetPacketError() Error {
-	return Error(ptrcallEnum(&mbPacketPeerGetPacketError, o.ptr()))
+	r := Error(ptrcallEnum(&mbPacketPeerGetPacketError, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVar calls the engine's PacketPeer.get_var.
 // The result belongs to the caller, who destroys it.
 func (o *PacketPeer) GetVar(allowObjects bool) gdnative.Variant {
-	return ptrcallVariantOfBool(&mbPacketPeerGetVar, o.ptr(), allowObjects)
+	r := ptrcallVariantOfBool(&mbPacketPeerGetVar, o.ptr(), allowObjects)
+	keepAlive(o)
+	return r
 }
 
 // IsObjectDecodingAllowed calls the engine's PacketPeer.is_object_decoding_allowed.
 // It reads the property allow_object_decoding.
 func (o *PacketPeer) IsObjectDecodingAllowed() bool {
-	return ptrcallBool(&mbPacketPeerIsObjectDecodingAllowed, o.ptr())
+	r := ptrcallBool(&mbPacketPeerIsObjectDecodingAllowed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // PutPacket calls the engine's PacketPeer.put_packet.
 func (o *PacketPeer) PutPacket(buffer gdnative.PoolByteArray) Error {
-	return Error(ptrcallEnumOfPoolByteArray(&mbPacketPeerPutPacket, o.ptr(), buffer))
+	r := Error(ptrcallEnumOfPoolByteArray(&mbPacketPeerPutPacket, o.ptr(), buffer))
+	keepAlive(o)
+	return r
 }
 
 // PutVar calls the engine's PacketPeer.put_var.
 func (o *PacketPeer) PutVar(var_ gdnative.Variant, fullObjects bool) Error {
-	return Error(ptrcallEnumOfVariantBool(&mbPacketPeerPutVar, o.ptr(), var_, fullObjects))
+	r := Error(ptrcallEnumOfVariantBool(&mbPacketPeerPutVar, o.ptr(), var_, fullObjects))
+	keepAlive(o)
+	return r
 }
 
 // SetAllowObjectDecoding calls the engine's PacketPeer.set_allow_object_decoding.
 // It sets the property allow_object_decoding.
 func (o *PacketPeer) SetAllowObjectDecoding(enable bool) {
 	ptrcallVoidOfBool(&mbPacketPeerSetAllowObjectDecoding, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetEncodeBufferMaxSize calls the engine's PacketPeer.set_encode_buffer_max_size.
 // It sets the property encode_buffer_max_size.
 func (o *PacketPeer) SetEncodeBufferMaxSize(maxSize int64) {
 	ptrcallVoidOfInt(&mbPacketPeerSetEncodeBufferMaxSize, o.ptr(), maxSize)
+	keepAlive(o)
 }

@@ -49,20 +49,28 @@ var (
 
 // ConnectToPeer calls the engine's PacketPeerDTLS.connect_to_peer.
 func (o *PacketPeerDTLS) ConnectToPeer(packetPeer PacketPeerUDPClass, validateCerts bool, forHostname string, validCertificate X509CertificateClass) Error {
-	return Error(ptrcallEnumOfObjectBoolStringObject(&mbPacketPeerDTLSConnectToPeer, o.ptr(), ptrOf(packetPeer), validateCerts, forHostname, ptrOf(validCertificate)))
+	r := Error(ptrcallEnumOfObjectBoolStringObject(&mbPacketPeerDTLSConnectToPeer, o.ptr(), ptrOf(packetPeer), validateCerts, forHostname, ptrOf(validCertificate)))
+	keepAlive(o)
+	keepAlive(packetPeer)
+	keepAlive(validCertificate)
+	return r
 }
 
 // DisconnectFromPeer calls the engine's PacketPeerDTLS.disconnect_from_peer.
 func (o *PacketPeerDTLS) DisconnectFromPeer() {
 	ptrcallVoid(&mbPacketPeerDTLSDisconnectFromPeer, o.ptr())
+	keepAlive(o)
 }
 
 // GetStatus calls the engine's PacketPeerDTLS.get_status.
 func (o *PacketPeerDTLS) GetStatus() PacketPeerDTLSStatus {
-	return PacketPeerDTLSStatus(ptrcallEnum(&mbPacketPeerDTLSGetStatus, o.ptr()))
+	r := PacketPeerDTLSStatus(ptrcallEnum(&mbPacketPeerDTLSGetStatus, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // Poll calls the engine's PacketPeerDTLS.poll.
 func (o *PacketPeerDTLS) Poll() {
 	ptrcallVoid(&mbPacketPeerDTLSPoll, o.ptr())
+	keepAlive(o)
 }

@@ -40,35 +40,45 @@ var (
 // GetInputBufferMaxSize calls the engine's PacketPeerStream.get_input_buffer_max_size.
 // It reads the property input_buffer_max_size.
 func (o *PacketPeerStream) GetInputBufferMaxSize() int64 {
-	return ptrcallInt(&mbPacketPeerStreamGetInputBufferMaxSize, o.ptr())
+	r := ptrcallInt(&mbPacketPeerStreamGetInputBufferMaxSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOutputBufferMaxSize calls the engine's PacketPeerStream.get_output_buffer_max_size.
 // It reads the property output_buffer_max_size.
 func (o *PacketPeerStream) GetOutputBufferMaxSize() int64 {
-	return ptrcallInt(&mbPacketPeerStreamGetOutputBufferMaxSize, o.ptr())
+	r := ptrcallInt(&mbPacketPeerStreamGetOutputBufferMaxSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStreamPeer calls the engine's PacketPeerStream.get_stream_peer.
 // It reads the property stream_peer.
 func (o *PacketPeerStream) GetStreamPeer() *StreamPeer {
-	return wrapReference[StreamPeer](ptrcallObject(&mbPacketPeerStreamGetStreamPeer, o.ptr()))
+	r := wrapReference[StreamPeer](ptrcallObject(&mbPacketPeerStreamGetStreamPeer, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetInputBufferMaxSize calls the engine's PacketPeerStream.set_input_buffer_max_size.
 // It sets the property input_buffer_max_size.
 func (o *PacketPeerStream) SetInputBufferMaxSize(maxSizeBytes int64) {
 	ptrcallVoidOfInt(&mbPacketPeerStreamSetInputBufferMaxSize, o.ptr(), maxSizeBytes)
+	keepAlive(o)
 }
 
 // SetOutputBufferMaxSize calls the engine's PacketPeerStream.set_output_buffer_max_size.
 // It sets the property output_buffer_max_size.
 func (o *PacketPeerStream) SetOutputBufferMaxSize(maxSizeBytes int64) {
 	ptrcallVoidOfInt(&mbPacketPeerStreamSetOutputBufferMaxSize, o.ptr(), maxSizeBytes)
+	keepAlive(o)
 }
 
 // SetStreamPeer calls the engine's PacketPeerStream.set_stream_peer.
 // It sets the property stream_peer.
 func (o *PacketPeerStream) SetStreamPeer(peer StreamPeerClass) {
 	ptrcallVoidOfObject(&mbPacketPeerStreamSetStreamPeer, o.ptr(), ptrOf(peer))
+	keepAlive(o)
+	keepAlive(peer)
 }

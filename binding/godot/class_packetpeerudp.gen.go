@@ -46,59 +46,81 @@ var (
 // Close calls the engine's PacketPeerUDP.close.
 func (o *PacketPeerUDP) Close() {
 	ptrcallVoid(&mbPacketPeerUDPClose, o.ptr())
+	keepAlive(o)
 }
 
 // ConnectToHost calls the engine's PacketPeerUDP.connect_to_host.
 func (o *PacketPeerUDP) ConnectToHost(host string, port int64) Error {
-	return Error(ptrcallEnumOfStringInt(&mbPacketPeerUDPConnectToHost, o.ptr(), host, port))
+	r := Error(ptrcallEnumOfStringInt(&mbPacketPeerUDPConnectToHost, o.ptr(), host, port))
+	keepAlive(o)
+	return r
 }
 
 // GetPacketIp calls the engine's PacketPeerUDP.get_packet_ip.
 func (o *PacketPeerUDP) GetPacketIp() string {
-	return ptrcallString(&mbPacketPeerUDPGetPacketIp, o.ptr())
+	r := ptrcallString(&mbPacketPeerUDPGetPacketIp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPacketPort calls the engine's PacketPeerUDP.get_packet_port.
 func (o *PacketPeerUDP) GetPacketPort() int64 {
-	return ptrcallInt(&mbPacketPeerUDPGetPacketPort, o.ptr())
+	r := ptrcallInt(&mbPacketPeerUDPGetPacketPort, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsConnectedToHost calls the engine's PacketPeerUDP.is_connected_to_host.
 func (o *PacketPeerUDP) IsConnectedToHost() bool {
-	return ptrcallBool(&mbPacketPeerUDPIsConnectedToHost, o.ptr())
+	r := ptrcallBool(&mbPacketPeerUDPIsConnectedToHost, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsListening calls the engine's PacketPeerUDP.is_listening.
 func (o *PacketPeerUDP) IsListening() bool {
-	return ptrcallBool(&mbPacketPeerUDPIsListening, o.ptr())
+	r := ptrcallBool(&mbPacketPeerUDPIsListening, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // JoinMulticastGroup calls the engine's PacketPeerUDP.join_multicast_group.
 func (o *PacketPeerUDP) JoinMulticastGroup(multicastAddress string, interfaceName string) Error {
-	return Error(ptrcallEnumOfStringString(&mbPacketPeerUDPJoinMulticastGroup, o.ptr(), multicastAddress, interfaceName))
+	r := Error(ptrcallEnumOfStringString(&mbPacketPeerUDPJoinMulticastGroup, o.ptr(), multicastAddress, interfaceName))
+	keepAlive(o)
+	return r
 }
 
 // LeaveMulticastGroup calls the engine's PacketPeerUDP.leave_multicast_group.
 func (o *PacketPeerUDP) LeaveMulticastGroup(multicastAddress string, interfaceName string) Error {
-	return Error(ptrcallEnumOfStringString(&mbPacketPeerUDPLeaveMulticastGroup, o.ptr(), multicastAddress, interfaceName))
+	r := Error(ptrcallEnumOfStringString(&mbPacketPeerUDPLeaveMulticastGroup, o.ptr(), multicastAddress, interfaceName))
+	keepAlive(o)
+	return r
 }
 
 // Listen calls the engine's PacketPeerUDP.listen.
 func (o *PacketPeerUDP) Listen(port int64, bindAddress string, recvBufSize int64) Error {
-	return Error(ptrcallEnumOfIntStringInt(&mbPacketPeerUDPListen, o.ptr(), port, bindAddress, recvBufSize))
+	r := Error(ptrcallEnumOfIntStringInt(&mbPacketPeerUDPListen, o.ptr(), port, bindAddress, recvBufSize))
+	keepAlive(o)
+	return r
 }
 
 // SetBroadcastEnabled calls the engine's PacketPeerUDP.set_broadcast_enabled.
 func (o *PacketPeerUDP) SetBroadcastEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbPacketPeerUDPSetBroadcastEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetDestAddress calls the engine's PacketPeerUDP.set_dest_address.
 func (o *PacketPeerUDP) SetDestAddress(host string, port int64) Error {
-	return Error(ptrcallEnumOfStringInt(&mbPacketPeerUDPSetDestAddress, o.ptr(), host, port))
+	r := Error(ptrcallEnumOfStringInt(&mbPacketPeerUDPSetDestAddress, o.ptr(), host, port))
+	keepAlive(o)
+	return r
 }
 
 // Wait calls the engine's PacketPeerUDP.wait.
 func (o *PacketPeerUDP) Wait() Error {
-	return Error(ptrcallEnum(&mbPacketPeerUDPWait, o.ptr()))
+	r := Error(ptrcallEnum(&mbPacketPeerUDPWait, o.ptr()))
+	keepAlive(o)
+	return r
 }

@@ -36,11 +36,15 @@ var (
 // GetPanorama calls the engine's PanoramaSky.get_panorama.
 // It reads the property panorama.
 func (o *PanoramaSky) GetPanorama() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbPanoramaSkyGetPanorama, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbPanoramaSkyGetPanorama, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetPanorama calls the engine's PanoramaSky.set_panorama.
 // It sets the property panorama.
 func (o *PanoramaSky) SetPanorama(texture TextureClass) {
 	ptrcallVoidOfObject(&mbPanoramaSkySetPanorama, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }

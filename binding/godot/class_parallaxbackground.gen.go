@@ -46,71 +46,89 @@ var (
 // GetLimitBegin calls the engine's ParallaxBackground.get_limit_begin.
 // It reads the property scroll_limit_begin.
 func (o *ParallaxBackground) GetLimitBegin() gdnative.Vector2 {
-	return ptrcallVector2(&mbParallaxBackgroundGetLimitBegin, o.ptr())
+	r := ptrcallVector2(&mbParallaxBackgroundGetLimitBegin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLimitEnd calls the engine's ParallaxBackground.get_limit_end.
 // It reads the property scroll_limit_end.
 func (o *ParallaxBackground) GetLimitEnd() gdnative.Vector2 {
-	return ptrcallVector2(&mbParallaxBackgroundGetLimitEnd, o.ptr())
+	r := ptrcallVector2(&mbParallaxBackgroundGetLimitEnd, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScrollBaseOffset calls the engine's ParallaxBackground.get_scroll_base_offset.
 // It reads the property scroll_base_offset.
 func (o *ParallaxBackground) GetScrollBaseOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbParallaxBackgroundGetScrollBaseOffset, o.ptr())
+	r := ptrcallVector2(&mbParallaxBackgroundGetScrollBaseOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScrollBaseScale calls the engine's ParallaxBackground.get_scroll_base_scale.
 // It reads the property scroll_base_scale.
 func (o *ParallaxBackground) GetScrollBaseScale() gdnative.Vector2 {
-	return ptrcallVector2(&mbParallaxBackgroundGetScrollBaseScale, o.ptr())
+	r := ptrcallVector2(&mbParallaxBackgroundGetScrollBaseScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScrollOffset calls the engine's ParallaxBackground.get_scroll_offset.
 // It reads the property scroll_offset.
 func (o *ParallaxBackground) GetScrollOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbParallaxBackgroundGetScrollOffset, o.ptr())
+	r := ptrcallVector2(&mbParallaxBackgroundGetScrollOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsIgnoreCameraZoom calls the engine's ParallaxBackground.is_ignore_camera_zoom.
 // It reads the property scroll_ignore_camera_zoom.
 func (o *ParallaxBackground) IsIgnoreCameraZoom() bool {
-	return ptrcallBool(&mbParallaxBackgroundIsIgnoreCameraZoom, o.ptr())
+	r := ptrcallBool(&mbParallaxBackgroundIsIgnoreCameraZoom, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetIgnoreCameraZoom calls the engine's ParallaxBackground.set_ignore_camera_zoom.
 // It sets the property scroll_ignore_camera_zoom.
 func (o *ParallaxBackground) SetIgnoreCameraZoom(ignore bool) {
 	ptrcallVoidOfBool(&mbParallaxBackgroundSetIgnoreCameraZoom, o.ptr(), ignore)
+	keepAlive(o)
 }
 
 // SetLimitBegin calls the engine's ParallaxBackground.set_limit_begin.
 // It sets the property scroll_limit_begin.
 func (o *ParallaxBackground) SetLimitBegin(ofs gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbParallaxBackgroundSetLimitBegin, o.ptr(), ofs)
+	keepAlive(o)
 }
 
 // SetLimitEnd calls the engine's ParallaxBackground.set_limit_end.
 // It sets the property scroll_limit_end.
 func (o *ParallaxBackground) SetLimitEnd(ofs gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbParallaxBackgroundSetLimitEnd, o.ptr(), ofs)
+	keepAlive(o)
 }
 
 // SetScrollBaseOffset calls the engine's ParallaxBackground.set_scroll_base_offset.
 // It sets the property scroll_base_offset.
 func (o *ParallaxBackground) SetScrollBaseOffset(ofs gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbParallaxBackgroundSetScrollBaseOffset, o.ptr(), ofs)
+	keepAlive(o)
 }
 
 // SetScrollBaseScale calls the engine's ParallaxBackground.set_scroll_base_scale.
 // It sets the property scroll_base_scale.
 func (o *ParallaxBackground) SetScrollBaseScale(scale gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbParallaxBackgroundSetScrollBaseScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetScrollOffset calls the engine's ParallaxBackground.set_scroll_offset.
 // It sets the property scroll_offset.
 func (o *ParallaxBackground) SetScrollOffset(ofs gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbParallaxBackgroundSetScrollOffset, o.ptr(), ofs)
+	keepAlive(o)
 }

@@ -40,35 +40,44 @@ var (
 // GetMirroring calls the engine's ParallaxLayer.get_mirroring.
 // It reads the property motion_mirroring.
 func (o *ParallaxLayer) GetMirroring() gdnative.Vector2 {
-	return ptrcallVector2(&mbParallaxLayerGetMirroring, o.ptr())
+	r := ptrcallVector2(&mbParallaxLayerGetMirroring, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMotionOffset calls the engine's ParallaxLayer.get_motion_offset.
 // It reads the property motion_offset.
 func (o *ParallaxLayer) GetMotionOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbParallaxLayerGetMotionOffset, o.ptr())
+	r := ptrcallVector2(&mbParallaxLayerGetMotionOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMotionScale calls the engine's ParallaxLayer.get_motion_scale.
 // It reads the property motion_scale.
 func (o *ParallaxLayer) GetMotionScale() gdnative.Vector2 {
-	return ptrcallVector2(&mbParallaxLayerGetMotionScale, o.ptr())
+	r := ptrcallVector2(&mbParallaxLayerGetMotionScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetMirroring calls the engine's ParallaxLayer.set_mirroring.
 // It sets the property motion_mirroring.
 func (o *ParallaxLayer) SetMirroring(mirror gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbParallaxLayerSetMirroring, o.ptr(), mirror)
+	keepAlive(o)
 }
 
 // SetMotionOffset calls the engine's ParallaxLayer.set_motion_offset.
 // It sets the property motion_offset.
 func (o *ParallaxLayer) SetMotionOffset(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbParallaxLayerSetMotionOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetMotionScale calls the engine's ParallaxLayer.set_motion_scale.
 // It sets the property motion_scale.
 func (o *ParallaxLayer) SetMotionScale(scale gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbParallaxLayerSetMotionScale, o.ptr(), scale)
+	keepAlive(o)
 }

@@ -82,200 +82,253 @@ var (
 
 // CaptureAabb calls the engine's Particles.capture_aabb.
 func (o *Particles) CaptureAabb() gdnative.Aabb {
-	return ptrcallAabb(&mbParticlesCaptureAabb, o.ptr())
+	r := ptrcallAabb(&mbParticlesCaptureAabb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAmount calls the engine's Particles.get_amount.
 // It reads the property amount.
 func (o *Particles) GetAmount() int64 {
-	return ptrcallInt(&mbParticlesGetAmount, o.ptr())
+	r := ptrcallInt(&mbParticlesGetAmount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDrawOrder calls the engine's Particles.get_draw_order.
 // It reads the property draw_order.
 func (o *Particles) GetDrawOrder() ParticlesDrawOrder {
-	return ParticlesDrawOrder(ptrcallEnum(&mbParticlesGetDrawOrder, o.ptr()))
+	r := ParticlesDrawOrder(ptrcallEnum(&mbParticlesGetDrawOrder, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDrawPassMesh calls the engine's Particles.get_draw_pass_mesh.
 func (o *Particles) GetDrawPassMesh(pass int64) *Mesh {
-	return wrapReference[Mesh](ptrcallObjectOfInt(&mbParticlesGetDrawPassMesh, o.ptr(), pass))
+	r := wrapReference[Mesh](ptrcallObjectOfInt(&mbParticlesGetDrawPassMesh, o.ptr(), pass))
+	keepAlive(o)
+	return r
 }
 
 // GetDrawPasses calls the engine's Particles.get_draw_passes.
 // It reads the property draw_passes.
 func (o *Particles) GetDrawPasses() int64 {
-	return ptrcallInt(&mbParticlesGetDrawPasses, o.ptr())
+	r := ptrcallInt(&mbParticlesGetDrawPasses, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetExplosivenessRatio calls the engine's Particles.get_explosiveness_ratio.
 // It reads the property explosiveness.
 func (o *Particles) GetExplosivenessRatio() float64 {
-	return ptrcallFloat(&mbParticlesGetExplosivenessRatio, o.ptr())
+	r := ptrcallFloat(&mbParticlesGetExplosivenessRatio, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFixedFps calls the engine's Particles.get_fixed_fps.
 // It reads the property fixed_fps.
 func (o *Particles) GetFixedFps() int64 {
-	return ptrcallInt(&mbParticlesGetFixedFps, o.ptr())
+	r := ptrcallInt(&mbParticlesGetFixedFps, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFractionalDelta calls the engine's Particles.get_fractional_delta.
 // It reads the property fract_delta.
 func (o *Particles) GetFractionalDelta() bool {
-	return ptrcallBool(&mbParticlesGetFractionalDelta, o.ptr())
+	r := ptrcallBool(&mbParticlesGetFractionalDelta, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLifetime calls the engine's Particles.get_lifetime.
 // It reads the property lifetime.
 func (o *Particles) GetLifetime() float64 {
-	return ptrcallFloat(&mbParticlesGetLifetime, o.ptr())
+	r := ptrcallFloat(&mbParticlesGetLifetime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOneShot calls the engine's Particles.get_one_shot.
 // It reads the property one_shot.
 func (o *Particles) GetOneShot() bool {
-	return ptrcallBool(&mbParticlesGetOneShot, o.ptr())
+	r := ptrcallBool(&mbParticlesGetOneShot, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPreProcessTime calls the engine's Particles.get_pre_process_time.
 // It reads the property preprocess.
 func (o *Particles) GetPreProcessTime() float64 {
-	return ptrcallFloat(&mbParticlesGetPreProcessTime, o.ptr())
+	r := ptrcallFloat(&mbParticlesGetPreProcessTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProcessMaterial calls the engine's Particles.get_process_material.
 // It reads the property process_material.
 func (o *Particles) GetProcessMaterial() *Material {
-	return wrapReference[Material](ptrcallObject(&mbParticlesGetProcessMaterial, o.ptr()))
+	r := wrapReference[Material](ptrcallObject(&mbParticlesGetProcessMaterial, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRandomnessRatio calls the engine's Particles.get_randomness_ratio.
 // It reads the property randomness.
 func (o *Particles) GetRandomnessRatio() float64 {
-	return ptrcallFloat(&mbParticlesGetRandomnessRatio, o.ptr())
+	r := ptrcallFloat(&mbParticlesGetRandomnessRatio, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpeedScale calls the engine's Particles.get_speed_scale.
 // It reads the property speed_scale.
 func (o *Particles) GetSpeedScale() float64 {
-	return ptrcallFloat(&mbParticlesGetSpeedScale, o.ptr())
+	r := ptrcallFloat(&mbParticlesGetSpeedScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUseLocalCoordinates calls the engine's Particles.get_use_local_coordinates.
 // It reads the property local_coords.
 func (o *Particles) GetUseLocalCoordinates() bool {
-	return ptrcallBool(&mbParticlesGetUseLocalCoordinates, o.ptr())
+	r := ptrcallBool(&mbParticlesGetUseLocalCoordinates, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVisibilityAabb calls the engine's Particles.get_visibility_aabb.
 // It reads the property visibility_aabb.
 func (o *Particles) GetVisibilityAabb() gdnative.Aabb {
-	return ptrcallAabb(&mbParticlesGetVisibilityAabb, o.ptr())
+	r := ptrcallAabb(&mbParticlesGetVisibilityAabb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEmitting calls the engine's Particles.is_emitting.
 // It reads the property emitting.
 func (o *Particles) IsEmitting() bool {
-	return ptrcallBool(&mbParticlesIsEmitting, o.ptr())
+	r := ptrcallBool(&mbParticlesIsEmitting, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Restart calls the engine's Particles.restart.
 func (o *Particles) Restart() {
 	ptrcallVoid(&mbParticlesRestart, o.ptr())
+	keepAlive(o)
 }
 
 // SetAmount calls the engine's Particles.set_amount.
 // It sets the property amount.
 func (o *Particles) SetAmount(amount int64) {
 	ptrcallVoidOfInt(&mbParticlesSetAmount, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetDrawOrder calls the engine's Particles.set_draw_order.
 // It sets the property draw_order.
 func (o *Particles) SetDrawOrder(order int64) {
 	ptrcallVoidOfInt(&mbParticlesSetDrawOrder, o.ptr(), order)
+	keepAlive(o)
 }
 
 // SetDrawPassMesh calls the engine's Particles.set_draw_pass_mesh.
 func (o *Particles) SetDrawPassMesh(pass int64, mesh MeshClass) {
 	ptrcallVoidOfIntObject(&mbParticlesSetDrawPassMesh, o.ptr(), pass, ptrOf(mesh))
+	keepAlive(o)
+	keepAlive(mesh)
 }
 
 // SetDrawPasses calls the engine's Particles.set_draw_passes.
 // It sets the property draw_passes.
 func (o *Particles) SetDrawPasses(passes int64) {
 	ptrcallVoidOfInt(&mbParticlesSetDrawPasses, o.ptr(), passes)
+	keepAlive(o)
 }
 
 // SetEmitting calls the engine's Particles.set_emitting.
 // It sets the property emitting.
 func (o *Particles) SetEmitting(emitting bool) {
 	ptrcallVoidOfBool(&mbParticlesSetEmitting, o.ptr(), emitting)
+	keepAlive(o)
 }
 
 // SetExplosivenessRatio calls the engine's Particles.set_explosiveness_ratio.
 // It sets the property explosiveness.
 func (o *Particles) SetExplosivenessRatio(ratio float64) {
 	ptrcallVoidOfFloat(&mbParticlesSetExplosivenessRatio, o.ptr(), ratio)
+	keepAlive(o)
 }
 
 // SetFixedFps calls the engine's Particles.set_fixed_fps.
 // It sets the property fixed_fps.
 func (o *Particles) SetFixedFps(fps int64) {
 	ptrcallVoidOfInt(&mbParticlesSetFixedFps, o.ptr(), fps)
+	keepAlive(o)
 }
 
 // SetFractionalDelta calls the engine's Particles.set_fractional_delta.
 // It sets the property fract_delta.
 func (o *Particles) SetFractionalDelta(enable bool) {
 	ptrcallVoidOfBool(&mbParticlesSetFractionalDelta, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetLifetime calls the engine's Particles.set_lifetime.
 // It sets the property lifetime.
 func (o *Particles) SetLifetime(secs float64) {
 	ptrcallVoidOfFloat(&mbParticlesSetLifetime, o.ptr(), secs)
+	keepAlive(o)
 }
 
 // SetOneShot calls the engine's Particles.set_one_shot.
 // It sets the property one_shot.
 func (o *Particles) SetOneShot(enable bool) {
 	ptrcallVoidOfBool(&mbParticlesSetOneShot, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetPreProcessTime calls the engine's Particles.set_pre_process_time.
 // It sets the property preprocess.
 func (o *Particles) SetPreProcessTime(secs float64) {
 	ptrcallVoidOfFloat(&mbParticlesSetPreProcessTime, o.ptr(), secs)
+	keepAlive(o)
 }
 
 // SetProcessMaterial calls the engine's Particles.set_process_material.
 // It sets the property process_material.
 func (o *Particles) SetProcessMaterial(material MaterialClass) {
 	ptrcallVoidOfObject(&mbParticlesSetProcessMaterial, o.ptr(), ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // SetRandomnessRatio calls the engine's Particles.set_randomness_ratio.
 // It sets the property randomness.
 func (o *Particles) SetRandomnessRatio(ratio float64) {
 	ptrcallVoidOfFloat(&mbParticlesSetRandomnessRatio, o.ptr(), ratio)
+	keepAlive(o)
 }
 
 // SetSpeedScale calls the engine's Particles.set_speed_scale.
 // It sets the property speed_scale.
 func (o *Particles) SetSpeedScale(scale float64) {
 	ptrcallVoidOfFloat(&mbParticlesSetSpeedScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetUseLocalCoordinates calls the engine's Particles.set_use_local_coordinates.
 // It sets the property local_coords.
 func (o *Particles) SetUseLocalCoordinates(enable bool) {
 	ptrcallVoidOfBool(&mbParticlesSetUseLocalCoordinates, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetVisibilityAabb calls the engine's Particles.set_visibility_aabb.
 // It sets the property visibility_aabb.
 func (o *Particles) SetVisibilityAabb(aabb gdnative.Aabb) {
 	ptrcallVoidOfAabb(&mbParticlesSetVisibilityAabb, o.ptr(), aabb)
+	keepAlive(o)
 }

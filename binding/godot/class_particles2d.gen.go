@@ -76,202 +76,256 @@ var (
 
 // CaptureRect calls the engine's Particles2D.capture_rect.
 func (o *Particles2D) CaptureRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbParticles2DCaptureRect, o.ptr())
+	r := ptrcallRect2(&mbParticles2DCaptureRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAmount calls the engine's Particles2D.get_amount.
 // It reads the property amount.
 func (o *Particles2D) GetAmount() int64 {
-	return ptrcallInt(&mbParticles2DGetAmount, o.ptr())
+	r := ptrcallInt(&mbParticles2DGetAmount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDrawOrder calls the engine's Particles2D.get_draw_order.
 // It reads the property draw_order.
 func (o *Particles2D) GetDrawOrder() Particles2DDrawOrder {
-	return Particles2DDrawOrder(ptrcallEnum(&mbParticles2DGetDrawOrder, o.ptr()))
+	r := Particles2DDrawOrder(ptrcallEnum(&mbParticles2DGetDrawOrder, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetExplosivenessRatio calls the engine's Particles2D.get_explosiveness_ratio.
 // It reads the property explosiveness.
 func (o *Particles2D) GetExplosivenessRatio() float64 {
-	return ptrcallFloat(&mbParticles2DGetExplosivenessRatio, o.ptr())
+	r := ptrcallFloat(&mbParticles2DGetExplosivenessRatio, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFixedFps calls the engine's Particles2D.get_fixed_fps.
 // It reads the property fixed_fps.
 func (o *Particles2D) GetFixedFps() int64 {
-	return ptrcallInt(&mbParticles2DGetFixedFps, o.ptr())
+	r := ptrcallInt(&mbParticles2DGetFixedFps, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFractionalDelta calls the engine's Particles2D.get_fractional_delta.
 // It reads the property fract_delta.
 func (o *Particles2D) GetFractionalDelta() bool {
-	return ptrcallBool(&mbParticles2DGetFractionalDelta, o.ptr())
+	r := ptrcallBool(&mbParticles2DGetFractionalDelta, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLifetime calls the engine's Particles2D.get_lifetime.
 // It reads the property lifetime.
 func (o *Particles2D) GetLifetime() float64 {
-	return ptrcallFloat(&mbParticles2DGetLifetime, o.ptr())
+	r := ptrcallFloat(&mbParticles2DGetLifetime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNormalMap calls the engine's Particles2D.get_normal_map.
 // It reads the property normal_map.
 func (o *Particles2D) GetNormalMap() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbParticles2DGetNormalMap, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbParticles2DGetNormalMap, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetOneShot calls the engine's Particles2D.get_one_shot.
 // It reads the property one_shot.
 func (o *Particles2D) GetOneShot() bool {
-	return ptrcallBool(&mbParticles2DGetOneShot, o.ptr())
+	r := ptrcallBool(&mbParticles2DGetOneShot, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPreProcessTime calls the engine's Particles2D.get_pre_process_time.
 // It reads the property preprocess.
 func (o *Particles2D) GetPreProcessTime() float64 {
-	return ptrcallFloat(&mbParticles2DGetPreProcessTime, o.ptr())
+	r := ptrcallFloat(&mbParticles2DGetPreProcessTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProcessMaterial calls the engine's Particles2D.get_process_material.
 // It reads the property process_material.
 func (o *Particles2D) GetProcessMaterial() *Material {
-	return wrapReference[Material](ptrcallObject(&mbParticles2DGetProcessMaterial, o.ptr()))
+	r := wrapReference[Material](ptrcallObject(&mbParticles2DGetProcessMaterial, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRandomnessRatio calls the engine's Particles2D.get_randomness_ratio.
 // It reads the property randomness.
 func (o *Particles2D) GetRandomnessRatio() float64 {
-	return ptrcallFloat(&mbParticles2DGetRandomnessRatio, o.ptr())
+	r := ptrcallFloat(&mbParticles2DGetRandomnessRatio, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpeedScale calls the engine's Particles2D.get_speed_scale.
 // It reads the property speed_scale.
 func (o *Particles2D) GetSpeedScale() float64 {
-	return ptrcallFloat(&mbParticles2DGetSpeedScale, o.ptr())
+	r := ptrcallFloat(&mbParticles2DGetSpeedScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's Particles2D.get_texture.
 // It reads the property texture.
 func (o *Particles2D) GetTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbParticles2DGetTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbParticles2DGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetUseLocalCoordinates calls the engine's Particles2D.get_use_local_coordinates.
 // It reads the property local_coords.
 func (o *Particles2D) GetUseLocalCoordinates() bool {
-	return ptrcallBool(&mbParticles2DGetUseLocalCoordinates, o.ptr())
+	r := ptrcallBool(&mbParticles2DGetUseLocalCoordinates, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVisibilityRect calls the engine's Particles2D.get_visibility_rect.
 // It reads the property visibility_rect.
 func (o *Particles2D) GetVisibilityRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbParticles2DGetVisibilityRect, o.ptr())
+	r := ptrcallRect2(&mbParticles2DGetVisibilityRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEmitting calls the engine's Particles2D.is_emitting.
 // It reads the property emitting.
 func (o *Particles2D) IsEmitting() bool {
-	return ptrcallBool(&mbParticles2DIsEmitting, o.ptr())
+	r := ptrcallBool(&mbParticles2DIsEmitting, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Restart calls the engine's Particles2D.restart.
 func (o *Particles2D) Restart() {
 	ptrcallVoid(&mbParticles2DRestart, o.ptr())
+	keepAlive(o)
 }
 
 // SetAmount calls the engine's Particles2D.set_amount.
 // It sets the property amount.
 func (o *Particles2D) SetAmount(amount int64) {
 	ptrcallVoidOfInt(&mbParticles2DSetAmount, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetDrawOrder calls the engine's Particles2D.set_draw_order.
 // It sets the property draw_order.
 func (o *Particles2D) SetDrawOrder(order int64) {
 	ptrcallVoidOfInt(&mbParticles2DSetDrawOrder, o.ptr(), order)
+	keepAlive(o)
 }
 
 // SetEmitting calls the engine's Particles2D.set_emitting.
 // It sets the property emitting.
 func (o *Particles2D) SetEmitting(emitting bool) {
 	ptrcallVoidOfBool(&mbParticles2DSetEmitting, o.ptr(), emitting)
+	keepAlive(o)
 }
 
 // SetExplosivenessRatio calls the engine's Particles2D.set_explosiveness_ratio.
 // It sets the property explosiveness.
 func (o *Particles2D) SetExplosivenessRatio(ratio float64) {
 	ptrcallVoidOfFloat(&mbParticles2DSetExplosivenessRatio, o.ptr(), ratio)
+	keepAlive(o)
 }
 
 // SetFixedFps calls the engine's Particles2D.set_fixed_fps.
 // It sets the property fixed_fps.
 func (o *Particles2D) SetFixedFps(fps int64) {
 	ptrcallVoidOfInt(&mbParticles2DSetFixedFps, o.ptr(), fps)
+	keepAlive(o)
 }
 
 // SetFractionalDelta calls the engine's Particles2D.set_fractional_delta.
 // It sets the property fract_delta.
 func (o *Particles2D) SetFractionalDelta(enable bool) {
 	ptrcallVoidOfBool(&mbParticles2DSetFractionalDelta, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetLifetime calls the engine's Particles2D.set_lifetime.
 // It sets the property lifetime.
 func (o *Particles2D) SetLifetime(secs float64) {
 	ptrcallVoidOfFloat(&mbParticles2DSetLifetime, o.ptr(), secs)
+	keepAlive(o)
 }
 
 // SetNormalMap calls the engine's Particles2D.set_normal_map.
 // It sets the property normal_map.
 func (o *Particles2D) SetNormalMap(texture TextureClass) {
 	ptrcallVoidOfObject(&mbParticles2DSetNormalMap, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetOneShot calls the engine's Particles2D.set_one_shot.
 // It sets the property one_shot.
 func (o *Particles2D) SetOneShot(secs bool) {
 	ptrcallVoidOfBool(&mbParticles2DSetOneShot, o.ptr(), secs)
+	keepAlive(o)
 }
 
 // SetPreProcessTime calls the engine's Particles2D.set_pre_process_time.
 // It sets the property preprocess.
 func (o *Particles2D) SetPreProcessTime(secs float64) {
 	ptrcallVoidOfFloat(&mbParticles2DSetPreProcessTime, o.ptr(), secs)
+	keepAlive(o)
 }
 
 // SetProcessMaterial calls the engine's Particles2D.set_process_material.
 // It sets the property process_material.
 func (o *Particles2D) SetProcessMaterial(material MaterialClass) {
 	ptrcallVoidOfObject(&mbParticles2DSetProcessMaterial, o.ptr(), ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // SetRandomnessRatio calls the engine's Particles2D.set_randomness_ratio.
 // It sets the property randomness.
 func (o *Particles2D) SetRandomnessRatio(ratio float64) {
 	ptrcallVoidOfFloat(&mbParticles2DSetRandomnessRatio, o.ptr(), ratio)
+	keepAlive(o)
 }
 
 // SetSpeedScale calls the engine's Particles2D.set_speed_scale.
 // It sets the property speed_scale.
 func (o *Particles2D) SetSpeedScale(scale float64) {
 	ptrcallVoidOfFloat(&mbParticles2DSetSpeedScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetTexture calls the engine's Particles2D.set_texture.
 // It sets the property texture.
 func (o *Particles2D) SetTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbParticles2DSetTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetUseLocalCoordinates calls the engine's Particles2D.set_use_local_coordinates.
 // It sets the property local_coords.
 func (o *Particles2D) SetUseLocalCoordinates(enable bool) {
 	ptrcallVoidOfBool(&mbParticles2DSetUseLocalCoordinates, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetVisibilityRect calls the engine's Particles2D.set_visibility_rect.
 // It sets the property visibility_rect.
 func (o *Particles2D) SetVisibilityRect(visibilityRect gdnative.Rect2) {
 	ptrcallVoidOfRect2(&mbParticles2DSetVisibilityRect, o.ptr(), visibilityRect)
+	keepAlive(o)
 }

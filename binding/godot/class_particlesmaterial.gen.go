@@ -122,243 +122,313 @@ var (
 // GetColor calls the engine's ParticlesMaterial.get_color.
 // It reads the property color.
 func (o *ParticlesMaterial) GetColor() gdnative.Color {
-	return ptrcallColor(&mbParticlesMaterialGetColor, o.ptr())
+	r := ptrcallColor(&mbParticlesMaterialGetColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColorRamp calls the engine's ParticlesMaterial.get_color_ramp.
 // It reads the property color_ramp.
 func (o *ParticlesMaterial) GetColorRamp() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbParticlesMaterialGetColorRamp, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbParticlesMaterialGetColorRamp, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDirection calls the engine's ParticlesMaterial.get_direction.
 // It reads the property direction.
 func (o *ParticlesMaterial) GetDirection() gdnative.Vector3 {
-	return ptrcallVector3(&mbParticlesMaterialGetDirection, o.ptr())
+	r := ptrcallVector3(&mbParticlesMaterialGetDirection, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionBoxExtents calls the engine's ParticlesMaterial.get_emission_box_extents.
 // It reads the property emission_box_extents.
 func (o *ParticlesMaterial) GetEmissionBoxExtents() gdnative.Vector3 {
-	return ptrcallVector3(&mbParticlesMaterialGetEmissionBoxExtents, o.ptr())
+	r := ptrcallVector3(&mbParticlesMaterialGetEmissionBoxExtents, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionColorTexture calls the engine's ParticlesMaterial.get_emission_color_texture.
 // It reads the property emission_color_texture.
 func (o *ParticlesMaterial) GetEmissionColorTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbParticlesMaterialGetEmissionColorTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbParticlesMaterialGetEmissionColorTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionNormalTexture calls the engine's ParticlesMaterial.get_emission_normal_texture.
 // It reads the property emission_normal_texture.
 func (o *ParticlesMaterial) GetEmissionNormalTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbParticlesMaterialGetEmissionNormalTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbParticlesMaterialGetEmissionNormalTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionPointCount calls the engine's ParticlesMaterial.get_emission_point_count.
 // It reads the property emission_point_count.
 func (o *ParticlesMaterial) GetEmissionPointCount() int64 {
-	return ptrcallInt(&mbParticlesMaterialGetEmissionPointCount, o.ptr())
+	r := ptrcallInt(&mbParticlesMaterialGetEmissionPointCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionPointTexture calls the engine's ParticlesMaterial.get_emission_point_texture.
 // It reads the property emission_point_texture.
 func (o *ParticlesMaterial) GetEmissionPointTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbParticlesMaterialGetEmissionPointTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbParticlesMaterialGetEmissionPointTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionShape calls the engine's ParticlesMaterial.get_emission_shape.
 // It reads the property emission_shape.
 func (o *ParticlesMaterial) GetEmissionShape() ParticlesMaterialEmissionShape {
-	return ParticlesMaterialEmissionShape(ptrcallEnum(&mbParticlesMaterialGetEmissionShape, o.ptr()))
+	r := ParticlesMaterialEmissionShape(ptrcallEnum(&mbParticlesMaterialGetEmissionShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionSphereRadius calls the engine's ParticlesMaterial.get_emission_sphere_radius.
 // It reads the property emission_sphere_radius.
 func (o *ParticlesMaterial) GetEmissionSphereRadius() float64 {
-	return ptrcallFloat(&mbParticlesMaterialGetEmissionSphereRadius, o.ptr())
+	r := ptrcallFloat(&mbParticlesMaterialGetEmissionSphereRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFlag calls the engine's ParticlesMaterial.get_flag.
 func (o *ParticlesMaterial) GetFlag(flag int64) bool {
-	return ptrcallBoolOfInt(&mbParticlesMaterialGetFlag, o.ptr(), flag)
+	r := ptrcallBoolOfInt(&mbParticlesMaterialGetFlag, o.ptr(), flag)
+	keepAlive(o)
+	return r
 }
 
 // GetFlatness calls the engine's ParticlesMaterial.get_flatness.
 // It reads the property flatness.
 func (o *ParticlesMaterial) GetFlatness() float64 {
-	return ptrcallFloat(&mbParticlesMaterialGetFlatness, o.ptr())
+	r := ptrcallFloat(&mbParticlesMaterialGetFlatness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGravity calls the engine's ParticlesMaterial.get_gravity.
 // It reads the property gravity.
 func (o *ParticlesMaterial) GetGravity() gdnative.Vector3 {
-	return ptrcallVector3(&mbParticlesMaterialGetGravity, o.ptr())
+	r := ptrcallVector3(&mbParticlesMaterialGetGravity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLifetimeRandomness calls the engine's ParticlesMaterial.get_lifetime_randomness.
 // It reads the property lifetime_randomness.
 func (o *ParticlesMaterial) GetLifetimeRandomness() float64 {
-	return ptrcallFloat(&mbParticlesMaterialGetLifetimeRandomness, o.ptr())
+	r := ptrcallFloat(&mbParticlesMaterialGetLifetimeRandomness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParam calls the engine's ParticlesMaterial.get_param.
 func (o *ParticlesMaterial) GetParam(param int64) float64 {
-	return ptrcallFloatOfInt(&mbParticlesMaterialGetParam, o.ptr(), param)
+	r := ptrcallFloatOfInt(&mbParticlesMaterialGetParam, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // GetParamRandomness calls the engine's ParticlesMaterial.get_param_randomness.
 func (o *ParticlesMaterial) GetParamRandomness(param int64) float64 {
-	return ptrcallFloatOfInt(&mbParticlesMaterialGetParamRandomness, o.ptr(), param)
+	r := ptrcallFloatOfInt(&mbParticlesMaterialGetParamRandomness, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // GetParamTexture calls the engine's ParticlesMaterial.get_param_texture.
 func (o *ParticlesMaterial) GetParamTexture(param int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbParticlesMaterialGetParamTexture, o.ptr(), param))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbParticlesMaterialGetParamTexture, o.ptr(), param))
+	keepAlive(o)
+	return r
 }
 
 // GetSpread calls the engine's ParticlesMaterial.get_spread.
 // It reads the property spread.
 func (o *ParticlesMaterial) GetSpread() float64 {
-	return ptrcallFloat(&mbParticlesMaterialGetSpread, o.ptr())
+	r := ptrcallFloat(&mbParticlesMaterialGetSpread, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTrailColorModifier calls the engine's ParticlesMaterial.get_trail_color_modifier.
 // It reads the property trail_color_modifier.
 func (o *ParticlesMaterial) GetTrailColorModifier() *GradientTexture {
-	return wrapReference[GradientTexture](ptrcallObject(&mbParticlesMaterialGetTrailColorModifier, o.ptr()))
+	r := wrapReference[GradientTexture](ptrcallObject(&mbParticlesMaterialGetTrailColorModifier, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTrailDivisor calls the engine's ParticlesMaterial.get_trail_divisor.
 // It reads the property trail_divisor.
 func (o *ParticlesMaterial) GetTrailDivisor() int64 {
-	return ptrcallInt(&mbParticlesMaterialGetTrailDivisor, o.ptr())
+	r := ptrcallInt(&mbParticlesMaterialGetTrailDivisor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTrailSizeModifier calls the engine's ParticlesMaterial.get_trail_size_modifier.
 // It reads the property trail_size_modifier.
 func (o *ParticlesMaterial) GetTrailSizeModifier() *CurveTexture {
-	return wrapReference[CurveTexture](ptrcallObject(&mbParticlesMaterialGetTrailSizeModifier, o.ptr()))
+	r := wrapReference[CurveTexture](ptrcallObject(&mbParticlesMaterialGetTrailSizeModifier, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetColor calls the engine's ParticlesMaterial.set_color.
 // It sets the property color.
 func (o *ParticlesMaterial) SetColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbParticlesMaterialSetColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetColorRamp calls the engine's ParticlesMaterial.set_color_ramp.
 // It sets the property color_ramp.
 func (o *ParticlesMaterial) SetColorRamp(ramp TextureClass) {
 	ptrcallVoidOfObject(&mbParticlesMaterialSetColorRamp, o.ptr(), ptrOf(ramp))
+	keepAlive(o)
+	keepAlive(ramp)
 }
 
 // SetDirection calls the engine's ParticlesMaterial.set_direction.
 // It sets the property direction.
 func (o *ParticlesMaterial) SetDirection(degrees gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbParticlesMaterialSetDirection, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetEmissionBoxExtents calls the engine's ParticlesMaterial.set_emission_box_extents.
 // It sets the property emission_box_extents.
 func (o *ParticlesMaterial) SetEmissionBoxExtents(extents gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbParticlesMaterialSetEmissionBoxExtents, o.ptr(), extents)
+	keepAlive(o)
 }
 
 // SetEmissionColorTexture calls the engine's ParticlesMaterial.set_emission_color_texture.
 // It sets the property emission_color_texture.
 func (o *ParticlesMaterial) SetEmissionColorTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbParticlesMaterialSetEmissionColorTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetEmissionNormalTexture calls the engine's ParticlesMaterial.set_emission_normal_texture.
 // It sets the property emission_normal_texture.
 func (o *ParticlesMaterial) SetEmissionNormalTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbParticlesMaterialSetEmissionNormalTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetEmissionPointCount calls the engine's ParticlesMaterial.set_emission_point_count.
 // It sets the property emission_point_count.
 func (o *ParticlesMaterial) SetEmissionPointCount(pointCount int64) {
 	ptrcallVoidOfInt(&mbParticlesMaterialSetEmissionPointCount, o.ptr(), pointCount)
+	keepAlive(o)
 }
 
 // SetEmissionPointTexture calls the engine's ParticlesMaterial.set_emission_point_texture.
 // It sets the property emission_point_texture.
 func (o *ParticlesMaterial) SetEmissionPointTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbParticlesMaterialSetEmissionPointTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetEmissionShape calls the engine's ParticlesMaterial.set_emission_shape.
 // It sets the property emission_shape.
 func (o *ParticlesMaterial) SetEmissionShape(shape int64) {
 	ptrcallVoidOfInt(&mbParticlesMaterialSetEmissionShape, o.ptr(), shape)
+	keepAlive(o)
 }
 
 // SetEmissionSphereRadius calls the engine's ParticlesMaterial.set_emission_sphere_radius.
 // It sets the property emission_sphere_radius.
 func (o *ParticlesMaterial) SetEmissionSphereRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbParticlesMaterialSetEmissionSphereRadius, o.ptr(), radius)
+	keepAlive(o)
 }
 
 // SetFlag calls the engine's ParticlesMaterial.set_flag.
 func (o *ParticlesMaterial) SetFlag(flag int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbParticlesMaterialSetFlag, o.ptr(), flag, enable)
+	keepAlive(o)
 }
 
 // SetFlatness calls the engine's ParticlesMaterial.set_flatness.
 // It sets the property flatness.
 func (o *ParticlesMaterial) SetFlatness(amount float64) {
 	ptrcallVoidOfFloat(&mbParticlesMaterialSetFlatness, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetGravity calls the engine's ParticlesMaterial.set_gravity.
 // It sets the property gravity.
 func (o *ParticlesMaterial) SetGravity(accelVec gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbParticlesMaterialSetGravity, o.ptr(), accelVec)
+	keepAlive(o)
 }
 
 // SetLifetimeRandomness calls the engine's ParticlesMaterial.set_lifetime_randomness.
 // It sets the property lifetime_randomness.
 func (o *ParticlesMaterial) SetLifetimeRandomness(randomness float64) {
 	ptrcallVoidOfFloat(&mbParticlesMaterialSetLifetimeRandomness, o.ptr(), randomness)
+	keepAlive(o)
 }
 
 // SetParam calls the engine's ParticlesMaterial.set_param.
 func (o *ParticlesMaterial) SetParam(param int64, value float64) {
 	ptrcallVoidOfIntFloat(&mbParticlesMaterialSetParam, o.ptr(), param, value)
+	keepAlive(o)
 }
 
 // SetParamRandomness calls the engine's ParticlesMaterial.set_param_randomness.
 func (o *ParticlesMaterial) SetParamRandomness(param int64, randomness float64) {
 	ptrcallVoidOfIntFloat(&mbParticlesMaterialSetParamRandomness, o.ptr(), param, randomness)
+	keepAlive(o)
 }
 
 // SetParamTexture calls the engine's ParticlesMaterial.set_param_texture.
 func (o *ParticlesMaterial) SetParamTexture(param int64, texture TextureClass) {
 	ptrcallVoidOfIntObject(&mbParticlesMaterialSetParamTexture, o.ptr(), param, ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetSpread calls the engine's ParticlesMaterial.set_spread.
 // It sets the property spread.
 func (o *ParticlesMaterial) SetSpread(degrees float64) {
 	ptrcallVoidOfFloat(&mbParticlesMaterialSetSpread, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetTrailColorModifier calls the engine's ParticlesMaterial.set_trail_color_modifier.
 // It sets the property trail_color_modifier.
 func (o *ParticlesMaterial) SetTrailColorModifier(texture GradientTextureClass) {
 	ptrcallVoidOfObject(&mbParticlesMaterialSetTrailColorModifier, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetTrailDivisor calls the engine's ParticlesMaterial.set_trail_divisor.
 // It sets the property trail_divisor.
 func (o *ParticlesMaterial) SetTrailDivisor(divisor int64) {
 	ptrcallVoidOfInt(&mbParticlesMaterialSetTrailDivisor, o.ptr(), divisor)
+	keepAlive(o)
 }
 
 // SetTrailSizeModifier calls the engine's ParticlesMaterial.set_trail_size_modifier.
 // It sets the property trail_size_modifier.
 func (o *ParticlesMaterial) SetTrailSizeModifier(texture CurveTextureClass) {
 	ptrcallVoidOfObject(&mbParticlesMaterialSetTrailSizeModifier, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }

@@ -39,11 +39,15 @@ var (
 // GetCurve calls the engine's Path.get_curve.
 // It reads the property curve.
 func (o *Path) GetCurve() *Curve3D {
-	return wrapReference[Curve3D](ptrcallObject(&mbPathGetCurve, o.ptr()))
+	r := wrapReference[Curve3D](ptrcallObject(&mbPathGetCurve, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetCurve calls the engine's Path.set_curve.
 // It sets the property curve.
 func (o *Path) SetCurve(curve Curve3DClass) {
 	ptrcallVoidOfObject(&mbPathSetCurve, o.ptr(), ptrOf(curve))
+	keepAlive(o)
+	keepAlive(curve)
 }

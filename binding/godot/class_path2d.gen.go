@@ -34,11 +34,15 @@ var (
 // GetCurve calls the engine's Path2D.get_curve.
 // It reads the property curve.
 func (o *Path2D) GetCurve() *Curve2D {
-	return wrapReference[Curve2D](ptrcallObject(&mbPath2DGetCurve, o.ptr()))
+	r := wrapReference[Curve2D](ptrcallObject(&mbPath2DGetCurve, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetCurve calls the engine's Path2D.set_curve.
 // It sets the property curve.
 func (o *Path2D) SetCurve(curve Curve2DClass) {
 	ptrcallVoidOfObject(&mbPath2DSetCurve, o.ptr(), ptrOf(curve))
+	keepAlive(o)
+	keepAlive(curve)
 }

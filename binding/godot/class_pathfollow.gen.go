@@ -58,83 +58,104 @@ var (
 // GetCubicInterpolation calls the engine's PathFollow.get_cubic_interpolation.
 // It reads the property cubic_interp.
 func (o *PathFollow) GetCubicInterpolation() bool {
-	return ptrcallBool(&mbPathFollowGetCubicInterpolation, o.ptr())
+	r := ptrcallBool(&mbPathFollowGetCubicInterpolation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHOffset calls the engine's PathFollow.get_h_offset.
 // It reads the property h_offset.
 func (o *PathFollow) GetHOffset() float64 {
-	return ptrcallFloat(&mbPathFollowGetHOffset, o.ptr())
+	r := ptrcallFloat(&mbPathFollowGetHOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOffset calls the engine's PathFollow.get_offset.
 // It reads the property offset.
 func (o *PathFollow) GetOffset() float64 {
-	return ptrcallFloat(&mbPathFollowGetOffset, o.ptr())
+	r := ptrcallFloat(&mbPathFollowGetOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRotationMode calls the engine's PathFollow.get_rotation_mode.
 // It reads the property rotation_mode.
 func (o *PathFollow) GetRotationMode() PathFollowRotationMode {
-	return PathFollowRotationMode(ptrcallEnum(&mbPathFollowGetRotationMode, o.ptr()))
+	r := PathFollowRotationMode(ptrcallEnum(&mbPathFollowGetRotationMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetUnitOffset calls the engine's PathFollow.get_unit_offset.
 // It reads the property unit_offset.
 func (o *PathFollow) GetUnitOffset() float64 {
-	return ptrcallFloat(&mbPathFollowGetUnitOffset, o.ptr())
+	r := ptrcallFloat(&mbPathFollowGetUnitOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVOffset calls the engine's PathFollow.get_v_offset.
 // It reads the property v_offset.
 func (o *PathFollow) GetVOffset() float64 {
-	return ptrcallFloat(&mbPathFollowGetVOffset, o.ptr())
+	r := ptrcallFloat(&mbPathFollowGetVOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasLoop calls the engine's PathFollow.has_loop.
 // It reads the property loop.
 func (o *PathFollow) HasLoop() bool {
-	return ptrcallBool(&mbPathFollowHasLoop, o.ptr())
+	r := ptrcallBool(&mbPathFollowHasLoop, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCubicInterpolation calls the engine's PathFollow.set_cubic_interpolation.
 // It sets the property cubic_interp.
 func (o *PathFollow) SetCubicInterpolation(enable bool) {
 	ptrcallVoidOfBool(&mbPathFollowSetCubicInterpolation, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetHOffset calls the engine's PathFollow.set_h_offset.
 // It sets the property h_offset.
 func (o *PathFollow) SetHOffset(hOffset float64) {
 	ptrcallVoidOfFloat(&mbPathFollowSetHOffset, o.ptr(), hOffset)
+	keepAlive(o)
 }
 
 // SetLoop calls the engine's PathFollow.set_loop.
 // It sets the property loop.
 func (o *PathFollow) SetLoop(loop bool) {
 	ptrcallVoidOfBool(&mbPathFollowSetLoop, o.ptr(), loop)
+	keepAlive(o)
 }
 
 // SetOffset calls the engine's PathFollow.set_offset.
 // It sets the property offset.
 func (o *PathFollow) SetOffset(offset float64) {
 	ptrcallVoidOfFloat(&mbPathFollowSetOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetRotationMode calls the engine's PathFollow.set_rotation_mode.
 // It sets the property rotation_mode.
 func (o *PathFollow) SetRotationMode(rotationMode int64) {
 	ptrcallVoidOfInt(&mbPathFollowSetRotationMode, o.ptr(), rotationMode)
+	keepAlive(o)
 }
 
 // SetUnitOffset calls the engine's PathFollow.set_unit_offset.
 // It sets the property unit_offset.
 func (o *PathFollow) SetUnitOffset(unitOffset float64) {
 	ptrcallVoidOfFloat(&mbPathFollowSetUnitOffset, o.ptr(), unitOffset)
+	keepAlive(o)
 }
 
 // SetVOffset calls the engine's PathFollow.set_v_offset.
 // It sets the property v_offset.
 func (o *PathFollow) SetVOffset(vOffset float64) {
 	ptrcallVoidOfFloat(&mbPathFollowSetVOffset, o.ptr(), vOffset)
+	keepAlive(o)
 }

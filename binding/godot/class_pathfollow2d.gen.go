@@ -48,95 +48,119 @@ var (
 // GetCubicInterpolation calls the engine's PathFollow2D.get_cubic_interpolation.
 // It reads the property cubic_interp.
 func (o *PathFollow2D) GetCubicInterpolation() bool {
-	return ptrcallBool(&mbPathFollow2DGetCubicInterpolation, o.ptr())
+	r := ptrcallBool(&mbPathFollow2DGetCubicInterpolation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHOffset calls the engine's PathFollow2D.get_h_offset.
 // It reads the property h_offset.
 func (o *PathFollow2D) GetHOffset() float64 {
-	return ptrcallFloat(&mbPathFollow2DGetHOffset, o.ptr())
+	r := ptrcallFloat(&mbPathFollow2DGetHOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLookahead calls the engine's PathFollow2D.get_lookahead.
 // It reads the property lookahead.
 func (o *PathFollow2D) GetLookahead() float64 {
-	return ptrcallFloat(&mbPathFollow2DGetLookahead, o.ptr())
+	r := ptrcallFloat(&mbPathFollow2DGetLookahead, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOffset calls the engine's PathFollow2D.get_offset.
 // It reads the property offset.
 func (o *PathFollow2D) GetOffset() float64 {
-	return ptrcallFloat(&mbPathFollow2DGetOffset, o.ptr())
+	r := ptrcallFloat(&mbPathFollow2DGetOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUnitOffset calls the engine's PathFollow2D.get_unit_offset.
 // It reads the property unit_offset.
 func (o *PathFollow2D) GetUnitOffset() float64 {
-	return ptrcallFloat(&mbPathFollow2DGetUnitOffset, o.ptr())
+	r := ptrcallFloat(&mbPathFollow2DGetUnitOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVOffset calls the engine's PathFollow2D.get_v_offset.
 // It reads the property v_offset.
 func (o *PathFollow2D) GetVOffset() float64 {
-	return ptrcallFloat(&mbPathFollow2DGetVOffset, o.ptr())
+	r := ptrcallFloat(&mbPathFollow2DGetVOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasLoop calls the engine's PathFollow2D.has_loop.
 // It reads the property loop.
 func (o *PathFollow2D) HasLoop() bool {
-	return ptrcallBool(&mbPathFollow2DHasLoop, o.ptr())
+	r := ptrcallBool(&mbPathFollow2DHasLoop, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRotating calls the engine's PathFollow2D.is_rotating.
 // It reads the property rotate.
 func (o *PathFollow2D) IsRotating() bool {
-	return ptrcallBool(&mbPathFollow2DIsRotating, o.ptr())
+	r := ptrcallBool(&mbPathFollow2DIsRotating, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCubicInterpolation calls the engine's PathFollow2D.set_cubic_interpolation.
 // It sets the property cubic_interp.
 func (o *PathFollow2D) SetCubicInterpolation(enable bool) {
 	ptrcallVoidOfBool(&mbPathFollow2DSetCubicInterpolation, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetHOffset calls the engine's PathFollow2D.set_h_offset.
 // It sets the property h_offset.
 func (o *PathFollow2D) SetHOffset(hOffset float64) {
 	ptrcallVoidOfFloat(&mbPathFollow2DSetHOffset, o.ptr(), hOffset)
+	keepAlive(o)
 }
 
 // SetLookahead calls the engine's PathFollow2D.set_lookahead.
 // It sets the property lookahead.
 func (o *PathFollow2D) SetLookahead(lookahead float64) {
 	ptrcallVoidOfFloat(&mbPathFollow2DSetLookahead, o.ptr(), lookahead)
+	keepAlive(o)
 }
 
 // SetLoop calls the engine's PathFollow2D.set_loop.
 // It sets the property loop.
 func (o *PathFollow2D) SetLoop(loop bool) {
 	ptrcallVoidOfBool(&mbPathFollow2DSetLoop, o.ptr(), loop)
+	keepAlive(o)
 }
 
 // SetOffset calls the engine's PathFollow2D.set_offset.
 // It sets the property offset.
 func (o *PathFollow2D) SetOffset(offset float64) {
 	ptrcallVoidOfFloat(&mbPathFollow2DSetOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetRotate calls the engine's PathFollow2D.set_rotate.
 // It sets the property rotate.
 func (o *PathFollow2D) SetRotate(enable bool) {
 	ptrcallVoidOfBool(&mbPathFollow2DSetRotate, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetUnitOffset calls the engine's PathFollow2D.set_unit_offset.
 // It sets the property unit_offset.
 func (o *PathFollow2D) SetUnitOffset(unitOffset float64) {
 	ptrcallVoidOfFloat(&mbPathFollow2DSetUnitOffset, o.ptr(), unitOffset)
+	keepAlive(o)
 }
 
 // SetVOffset calls the engine's PathFollow2D.set_v_offset.
 // It sets the property v_offset.
 func (o *PathFollow2D) SetVOffset(vOffset float64) {
 	ptrcallVoidOfFloat(&mbPathFollow2DSetVOffset, o.ptr(), vOffset)
+	keepAlive(o)
 }

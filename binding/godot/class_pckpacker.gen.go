@@ -36,15 +36,21 @@ var (
 
 // AddFile calls the engine's PCKPacker.add_file.
 func (o *PCKPacker) AddFile(pckPath string, sourcePath string) Error {
-	return Error(ptrcallEnumOfStringString(&mbPCKPackerAddFile, o.ptr(), pckPath, sourcePath))
+	r := Error(ptrcallEnumOfStringString(&mbPCKPackerAddFile, o.ptr(), pckPath, sourcePath))
+	keepAlive(o)
+	return r
 }
 
 // Flush calls the engine's PCKPacker.flush.
 func (o *PCKPacker) Flush(verbose bool) Error {
-	return Error(ptrcallEnumOfBool(&mbPCKPackerFlush, o.ptr(), verbose))
+	r := Error(ptrcallEnumOfBool(&mbPCKPackerFlush, o.ptr(), verbose))
+	keepAlive(o)
+	return r
 }
 
 // PckStart calls the engine's PCKPacker.pck_start.
 func (o *PCKPacker) PckStart(pckName string, alignment int64) Error {
-	return Error(ptrcallEnumOfStringInt(&mbPCKPackerPckStart, o.ptr(), pckName, alignment))
+	r := Error(ptrcallEnumOfStringInt(&mbPCKPackerPckStart, o.ptr(), pckName, alignment))
+	keepAlive(o)
+	return r
 }

@@ -70,5 +70,7 @@ var (
 
 // GetMonitor calls the engine's Performance.get_monitor.
 func (o *Performance_) GetMonitor(monitor int64) float64 {
-	return ptrcallFloatOfInt(&mbPerformanceGetMonitor, o.ptr(), monitor)
+	r := ptrcallFloatOfInt(&mbPerformanceGetMonitor, o.ptr(), monitor)
+	keepAlive(o)
+	return r
 }

@@ -35,4 +35,6 @@ var (
 // Generate calls the engine's PHashTranslation.generate.
 func (o *PHashTranslation) Generate(from TranslationClass) {
 	ptrcallVoidOfObject(&mbPHashTranslationGenerate, o.ptr(), ptrOf(from))
+	keepAlive(o)
+	keepAlive(from)
 }

@@ -69,125 +69,159 @@ var (
 // ApplyCentralImpulse calls the engine's PhysicalBone.apply_central_impulse.
 func (o *PhysicalBone) ApplyCentralImpulse(impulse gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbPhysicalBoneApplyCentralImpulse, o.ptr(), impulse)
+	keepAlive(o)
 }
 
 // ApplyImpulse calls the engine's PhysicalBone.apply_impulse.
 func (o *PhysicalBone) ApplyImpulse(position gdnative.Vector3, impulse gdnative.Vector3) {
 	ptrcallVoidOfVector3Vector3(&mbPhysicalBoneApplyImpulse, o.ptr(), position, impulse)
+	keepAlive(o)
 }
 
 // GetBodyOffset calls the engine's PhysicalBone.get_body_offset.
 // It reads the property body_offset.
 func (o *PhysicalBone) GetBodyOffset() gdnative.Transform {
-	return ptrcallTransform(&mbPhysicalBoneGetBodyOffset, o.ptr())
+	r := ptrcallTransform(&mbPhysicalBoneGetBodyOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBoneId calls the engine's PhysicalBone.get_bone_id.
 func (o *PhysicalBone) GetBoneId() int64 {
-	return ptrcallInt(&mbPhysicalBoneGetBoneId, o.ptr())
+	r := ptrcallInt(&mbPhysicalBoneGetBoneId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBounce calls the engine's PhysicalBone.get_bounce.
 // It reads the property bounce.
 func (o *PhysicalBone) GetBounce() float64 {
-	return ptrcallFloat(&mbPhysicalBoneGetBounce, o.ptr())
+	r := ptrcallFloat(&mbPhysicalBoneGetBounce, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFriction calls the engine's PhysicalBone.get_friction.
 // It reads the property friction.
 func (o *PhysicalBone) GetFriction() float64 {
-	return ptrcallFloat(&mbPhysicalBoneGetFriction, o.ptr())
+	r := ptrcallFloat(&mbPhysicalBoneGetFriction, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGravityScale calls the engine's PhysicalBone.get_gravity_scale.
 // It reads the property gravity_scale.
 func (o *PhysicalBone) GetGravityScale() float64 {
-	return ptrcallFloat(&mbPhysicalBoneGetGravityScale, o.ptr())
+	r := ptrcallFloat(&mbPhysicalBoneGetGravityScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetJointOffset calls the engine's PhysicalBone.get_joint_offset.
 // It reads the property joint_offset.
 func (o *PhysicalBone) GetJointOffset() gdnative.Transform {
-	return ptrcallTransform(&mbPhysicalBoneGetJointOffset, o.ptr())
+	r := ptrcallTransform(&mbPhysicalBoneGetJointOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetJointType calls the engine's PhysicalBone.get_joint_type.
 // It reads the property joint_type.
 func (o *PhysicalBone) GetJointType() PhysicalBoneJointType {
-	return PhysicalBoneJointType(ptrcallEnum(&mbPhysicalBoneGetJointType, o.ptr()))
+	r := PhysicalBoneJointType(ptrcallEnum(&mbPhysicalBoneGetJointType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMass calls the engine's PhysicalBone.get_mass.
 // It reads the property mass.
 func (o *PhysicalBone) GetMass() float64 {
-	return ptrcallFloat(&mbPhysicalBoneGetMass, o.ptr())
+	r := ptrcallFloat(&mbPhysicalBoneGetMass, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSimulatePhysics calls the engine's PhysicalBone.get_simulate_physics.
 func (o *PhysicalBone) GetSimulatePhysics() bool {
-	return ptrcallBool(&mbPhysicalBoneGetSimulatePhysics, o.ptr())
+	r := ptrcallBool(&mbPhysicalBoneGetSimulatePhysics, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWeight calls the engine's PhysicalBone.get_weight.
 // It reads the property weight.
 func (o *PhysicalBone) GetWeight() float64 {
-	return ptrcallFloat(&mbPhysicalBoneGetWeight, o.ptr())
+	r := ptrcallFloat(&mbPhysicalBoneGetWeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSimulatingPhysics calls the engine's PhysicalBone.is_simulating_physics.
 func (o *PhysicalBone) IsSimulatingPhysics() bool {
-	return ptrcallBool(&mbPhysicalBoneIsSimulatingPhysics, o.ptr())
+	r := ptrcallBool(&mbPhysicalBoneIsSimulatingPhysics, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsStaticBody calls the engine's PhysicalBone.is_static_body.
 func (o *PhysicalBone) IsStaticBody() bool {
-	return ptrcallBool(&mbPhysicalBoneIsStaticBody, o.ptr())
+	r := ptrcallBool(&mbPhysicalBoneIsStaticBody, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBodyOffset calls the engine's PhysicalBone.set_body_offset.
 // It sets the property body_offset.
 func (o *PhysicalBone) SetBodyOffset(offset gdnative.Transform) {
 	ptrcallVoidOfTransform(&mbPhysicalBoneSetBodyOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetBounce calls the engine's PhysicalBone.set_bounce.
 // It sets the property bounce.
 func (o *PhysicalBone) SetBounce(bounce float64) {
 	ptrcallVoidOfFloat(&mbPhysicalBoneSetBounce, o.ptr(), bounce)
+	keepAlive(o)
 }
 
 // SetFriction calls the engine's PhysicalBone.set_friction.
 // It sets the property friction.
 func (o *PhysicalBone) SetFriction(friction float64) {
 	ptrcallVoidOfFloat(&mbPhysicalBoneSetFriction, o.ptr(), friction)
+	keepAlive(o)
 }
 
 // SetGravityScale calls the engine's PhysicalBone.set_gravity_scale.
 // It sets the property gravity_scale.
 func (o *PhysicalBone) SetGravityScale(gravityScale float64) {
 	ptrcallVoidOfFloat(&mbPhysicalBoneSetGravityScale, o.ptr(), gravityScale)
+	keepAlive(o)
 }
 
 // SetJointOffset calls the engine's PhysicalBone.set_joint_offset.
 // It sets the property joint_offset.
 func (o *PhysicalBone) SetJointOffset(offset gdnative.Transform) {
 	ptrcallVoidOfTransform(&mbPhysicalBoneSetJointOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetJointType calls the engine's PhysicalBone.set_joint_type.
 // It sets the property joint_type.
 func (o *PhysicalBone) SetJointType(jointType int64) {
 	ptrcallVoidOfInt(&mbPhysicalBoneSetJointType, o.ptr(), jointType)
+	keepAlive(o)
 }
 
 // SetMass calls the engine's PhysicalBone.set_mass.
 // It sets the property mass.
 func (o *PhysicalBone) SetMass(mass float64) {
 	ptrcallVoidOfFloat(&mbPhysicalBoneSetMass, o.ptr(), mass)
+	keepAlive(o)
 }
 
 // SetWeight calls the engine's PhysicalBone.set_weight.
 // It sets the property weight.
 func (o *PhysicalBone) SetWeight(weight float64) {
 	ptrcallVoidOfFloat(&mbPhysicalBoneSetWeight, o.ptr(), weight)
+	keepAlive(o)
 }

@@ -60,179 +60,234 @@ var (
 // AddCentralForce calls the engine's Physics2DDirectBodyState.add_central_force.
 func (o *Physics2DDirectBodyState) AddCentralForce(force gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbPhysics2DDirectBodyStateAddCentralForce, o.ptr(), force)
+	keepAlive(o)
 }
 
 // AddForce calls the engine's Physics2DDirectBodyState.add_force.
 func (o *Physics2DDirectBodyState) AddForce(offset gdnative.Vector2, force gdnative.Vector2) {
 	ptrcallVoidOfVector2Vector2(&mbPhysics2DDirectBodyStateAddForce, o.ptr(), offset, force)
+	keepAlive(o)
 }
 
 // AddTorque calls the engine's Physics2DDirectBodyState.add_torque.
 func (o *Physics2DDirectBodyState) AddTorque(torque float64) {
 	ptrcallVoidOfFloat(&mbPhysics2DDirectBodyStateAddTorque, o.ptr(), torque)
+	keepAlive(o)
 }
 
 // ApplyCentralImpulse calls the engine's Physics2DDirectBodyState.apply_central_impulse.
 func (o *Physics2DDirectBodyState) ApplyCentralImpulse(impulse gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbPhysics2DDirectBodyStateApplyCentralImpulse, o.ptr(), impulse)
+	keepAlive(o)
 }
 
 // ApplyImpulse calls the engine's Physics2DDirectBodyState.apply_impulse.
 func (o *Physics2DDirectBodyState) ApplyImpulse(offset gdnative.Vector2, impulse gdnative.Vector2) {
 	ptrcallVoidOfVector2Vector2(&mbPhysics2DDirectBodyStateApplyImpulse, o.ptr(), offset, impulse)
+	keepAlive(o)
 }
 
 // ApplyTorqueImpulse calls the engine's Physics2DDirectBodyState.apply_torque_impulse.
 func (o *Physics2DDirectBodyState) ApplyTorqueImpulse(impulse float64) {
 	ptrcallVoidOfFloat(&mbPhysics2DDirectBodyStateApplyTorqueImpulse, o.ptr(), impulse)
+	keepAlive(o)
 }
 
 // GetAngularVelocity calls the engine's Physics2DDirectBodyState.get_angular_velocity.
 // It reads the property angular_velocity.
 func (o *Physics2DDirectBodyState) GetAngularVelocity() float64 {
-	return ptrcallFloat(&mbPhysics2DDirectBodyStateGetAngularVelocity, o.ptr())
+	r := ptrcallFloat(&mbPhysics2DDirectBodyStateGetAngularVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetContactCollider calls the engine's Physics2DDirectBodyState.get_contact_collider.
 func (o *Physics2DDirectBodyState) GetContactCollider(contactIdx int64) gdnative.Rid {
-	return ptrcallRidOfInt(&mbPhysics2DDirectBodyStateGetContactCollider, o.ptr(), contactIdx)
+	r := ptrcallRidOfInt(&mbPhysics2DDirectBodyStateGetContactCollider, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactColliderId calls the engine's Physics2DDirectBodyState.get_contact_collider_id.
 func (o *Physics2DDirectBodyState) GetContactColliderId(contactIdx int64) int64 {
-	return ptrcallIntOfInt(&mbPhysics2DDirectBodyStateGetContactColliderId, o.ptr(), contactIdx)
+	r := ptrcallIntOfInt(&mbPhysics2DDirectBodyStateGetContactColliderId, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactColliderObject calls the engine's Physics2DDirectBodyState.get_contact_collider_object.
 func (o *Physics2DDirectBodyState) GetContactColliderObject(contactIdx int64) *Object {
-	return wrapObject[Object](ptrcallObjectOfInt(&mbPhysics2DDirectBodyStateGetContactColliderObject, o.ptr(), contactIdx))
+	r := wrapObject[Object](ptrcallObjectOfInt(&mbPhysics2DDirectBodyStateGetContactColliderObject, o.ptr(), contactIdx))
+	keepAlive(o)
+	return r
 }
 
 // GetContactColliderPosition calls the engine's Physics2DDirectBodyState.get_contact_collider_position.
 func (o *Physics2DDirectBodyState) GetContactColliderPosition(contactIdx int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbPhysics2DDirectBodyStateGetContactColliderPosition, o.ptr(), contactIdx)
+	r := ptrcallVector2OfInt(&mbPhysics2DDirectBodyStateGetContactColliderPosition, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactColliderShape calls the engine's Physics2DDirectBodyState.get_contact_collider_shape.
 func (o *Physics2DDirectBodyState) GetContactColliderShape(contactIdx int64) int64 {
-	return ptrcallIntOfInt(&mbPhysics2DDirectBodyStateGetContactColliderShape, o.ptr(), contactIdx)
+	r := ptrcallIntOfInt(&mbPhysics2DDirectBodyStateGetContactColliderShape, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactColliderShapeMetadata calls the engine's Physics2DDirectBodyState.get_contact_collider_shape_metadata.
 // The result belongs to the caller, who destroys it.
 func (o *Physics2DDirectBodyState) GetContactColliderShapeMetadata(contactIdx int64) gdnative.Variant {
-	return ptrcallVariantOfInt(&mbPhysics2DDirectBodyStateGetContactColliderShapeMetadata, o.ptr(), contactIdx)
+	r := ptrcallVariantOfInt(&mbPhysics2DDirectBodyStateGetContactColliderShapeMetadata, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactColliderVelocityAtPosition calls the engine's Physics2DDirectBodyState.get_contact_collider_velocity_at_position.
 func (o *Physics2DDirectBodyState) GetContactColliderVelocityAtPosition(contactIdx int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbPhysics2DDirectBodyStateGetContactColliderVelocityAtPosition, o.ptr(), contactIdx)
+	r := ptrcallVector2OfInt(&mbPhysics2DDirectBodyStateGetContactColliderVelocityAtPosition, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactCount calls the engine's Physics2DDirectBodyState.get_contact_count.
 func (o *Physics2DDirectBodyState) GetContactCount() int64 {
-	return ptrcallInt(&mbPhysics2DDirectBodyStateGetContactCount, o.ptr())
+	r := ptrcallInt(&mbPhysics2DDirectBodyStateGetContactCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetContactLocalNormal calls the engine's Physics2DDirectBodyState.get_contact_local_normal.
 func (o *Physics2DDirectBodyState) GetContactLocalNormal(contactIdx int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbPhysics2DDirectBodyStateGetContactLocalNormal, o.ptr(), contactIdx)
+	r := ptrcallVector2OfInt(&mbPhysics2DDirectBodyStateGetContactLocalNormal, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactLocalPosition calls the engine's Physics2DDirectBodyState.get_contact_local_position.
 func (o *Physics2DDirectBodyState) GetContactLocalPosition(contactIdx int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbPhysics2DDirectBodyStateGetContactLocalPosition, o.ptr(), contactIdx)
+	r := ptrcallVector2OfInt(&mbPhysics2DDirectBodyStateGetContactLocalPosition, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactLocalShape calls the engine's Physics2DDirectBodyState.get_contact_local_shape.
 func (o *Physics2DDirectBodyState) GetContactLocalShape(contactIdx int64) int64 {
-	return ptrcallIntOfInt(&mbPhysics2DDirectBodyStateGetContactLocalShape, o.ptr(), contactIdx)
+	r := ptrcallIntOfInt(&mbPhysics2DDirectBodyStateGetContactLocalShape, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetInverseInertia calls the engine's Physics2DDirectBodyState.get_inverse_inertia.
 // It reads the property inverse_inertia.
 func (o *Physics2DDirectBodyState) GetInverseInertia() float64 {
-	return ptrcallFloat(&mbPhysics2DDirectBodyStateGetInverseInertia, o.ptr())
+	r := ptrcallFloat(&mbPhysics2DDirectBodyStateGetInverseInertia, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInverseMass calls the engine's Physics2DDirectBodyState.get_inverse_mass.
 // It reads the property inverse_mass.
 func (o *Physics2DDirectBodyState) GetInverseMass() float64 {
-	return ptrcallFloat(&mbPhysics2DDirectBodyStateGetInverseMass, o.ptr())
+	r := ptrcallFloat(&mbPhysics2DDirectBodyStateGetInverseMass, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLinearVelocity calls the engine's Physics2DDirectBodyState.get_linear_velocity.
 // It reads the property linear_velocity.
 func (o *Physics2DDirectBodyState) GetLinearVelocity() gdnative.Vector2 {
-	return ptrcallVector2(&mbPhysics2DDirectBodyStateGetLinearVelocity, o.ptr())
+	r := ptrcallVector2(&mbPhysics2DDirectBodyStateGetLinearVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpaceState calls the engine's Physics2DDirectBodyState.get_space_state.
 func (o *Physics2DDirectBodyState) GetSpaceState() *Physics2DDirectSpaceState {
-	return wrapObject[Physics2DDirectSpaceState](ptrcallObject(&mbPhysics2DDirectBodyStateGetSpaceState, o.ptr()))
+	r := wrapObject[Physics2DDirectSpaceState](ptrcallObject(&mbPhysics2DDirectBodyStateGetSpaceState, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetStep calls the engine's Physics2DDirectBodyState.get_step.
 // It reads the property step.
 func (o *Physics2DDirectBodyState) GetStep() float64 {
-	return ptrcallFloat(&mbPhysics2DDirectBodyStateGetStep, o.ptr())
+	r := ptrcallFloat(&mbPhysics2DDirectBodyStateGetStep, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTotalAngularDamp calls the engine's Physics2DDirectBodyState.get_total_angular_damp.
 // It reads the property total_angular_damp.
 func (o *Physics2DDirectBodyState) GetTotalAngularDamp() float64 {
-	return ptrcallFloat(&mbPhysics2DDirectBodyStateGetTotalAngularDamp, o.ptr())
+	r := ptrcallFloat(&mbPhysics2DDirectBodyStateGetTotalAngularDamp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTotalGravity calls the engine's Physics2DDirectBodyState.get_total_gravity.
 // It reads the property total_gravity.
 func (o *Physics2DDirectBodyState) GetTotalGravity() gdnative.Vector2 {
-	return ptrcallVector2(&mbPhysics2DDirectBodyStateGetTotalGravity, o.ptr())
+	r := ptrcallVector2(&mbPhysics2DDirectBodyStateGetTotalGravity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTotalLinearDamp calls the engine's Physics2DDirectBodyState.get_total_linear_damp.
 // It reads the property total_linear_damp.
 func (o *Physics2DDirectBodyState) GetTotalLinearDamp() float64 {
-	return ptrcallFloat(&mbPhysics2DDirectBodyStateGetTotalLinearDamp, o.ptr())
+	r := ptrcallFloat(&mbPhysics2DDirectBodyStateGetTotalLinearDamp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTransform calls the engine's Physics2DDirectBodyState.get_transform.
 // It reads the property transform.
 func (o *Physics2DDirectBodyState) GetTransform() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbPhysics2DDirectBodyStateGetTransform, o.ptr())
+	r := ptrcallTransform2D(&mbPhysics2DDirectBodyStateGetTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IntegrateForces calls the engine's Physics2DDirectBodyState.integrate_forces.
 func (o *Physics2DDirectBodyState) IntegrateForces() {
 	ptrcallVoid(&mbPhysics2DDirectBodyStateIntegrateForces, o.ptr())
+	keepAlive(o)
 }
 
 // IsSleeping calls the engine's Physics2DDirectBodyState.is_sleeping.
 // It reads the property sleeping.
 func (o *Physics2DDirectBodyState) IsSleeping() bool {
-	return ptrcallBool(&mbPhysics2DDirectBodyStateIsSleeping, o.ptr())
+	r := ptrcallBool(&mbPhysics2DDirectBodyStateIsSleeping, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAngularVelocity calls the engine's Physics2DDirectBodyState.set_angular_velocity.
 // It sets the property angular_velocity.
 func (o *Physics2DDirectBodyState) SetAngularVelocity(velocity float64) {
 	ptrcallVoidOfFloat(&mbPhysics2DDirectBodyStateSetAngularVelocity, o.ptr(), velocity)
+	keepAlive(o)
 }
 
 // SetLinearVelocity calls the engine's Physics2DDirectBodyState.set_linear_velocity.
 // It sets the property linear_velocity.
 func (o *Physics2DDirectBodyState) SetLinearVelocity(velocity gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbPhysics2DDirectBodyStateSetLinearVelocity, o.ptr(), velocity)
+	keepAlive(o)
 }
 
 // SetSleepState calls the engine's Physics2DDirectBodyState.set_sleep_state.
 // It sets the property sleeping.
 func (o *Physics2DDirectBodyState) SetSleepState(enabled bool) {
 	ptrcallVoidOfBool(&mbPhysics2DDirectBodyStateSetSleepState, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetTransform calls the engine's Physics2DDirectBodyState.set_transform.
 // It sets the property transform.
 func (o *Physics2DDirectBodyState) SetTransform(transform gdnative.Transform2D) {
 	ptrcallVoidOfTransform2D(&mbPhysics2DDirectBodyStateSetTransform, o.ptr(), transform)
+	keepAlive(o)
 }

@@ -35,35 +35,53 @@ var (
 
 // CastMotion calls the engine's Physics2DDirectSpaceState.cast_motion.
 func (o *Physics2DDirectSpaceState) CastMotion(shape Physics2DShapeQueryParametersClass) gdnative.Array {
-	return ptrcallArrayOfObject(&mbPhysics2DDirectSpaceStateCastMotion, o.ptr(), ptrOf(shape))
+	r := ptrcallArrayOfObject(&mbPhysics2DDirectSpaceStateCastMotion, o.ptr(), ptrOf(shape))
+	keepAlive(o)
+	keepAlive(shape)
+	return r
 }
 
 // CollideShape calls the engine's Physics2DDirectSpaceState.collide_shape.
 func (o *Physics2DDirectSpaceState) CollideShape(shape Physics2DShapeQueryParametersClass, maxResults int64) gdnative.Array {
-	return ptrcallArrayOfObjectInt(&mbPhysics2DDirectSpaceStateCollideShape, o.ptr(), ptrOf(shape), maxResults)
+	r := ptrcallArrayOfObjectInt(&mbPhysics2DDirectSpaceStateCollideShape, o.ptr(), ptrOf(shape), maxResults)
+	keepAlive(o)
+	keepAlive(shape)
+	return r
 }
 
 // GetRestInfo calls the engine's Physics2DDirectSpaceState.get_rest_info.
 func (o *Physics2DDirectSpaceState) GetRestInfo(shape Physics2DShapeQueryParametersClass) gdnative.Dictionary {
-	return ptrcallDictionaryOfObject(&mbPhysics2DDirectSpaceStateGetRestInfo, o.ptr(), ptrOf(shape))
+	r := ptrcallDictionaryOfObject(&mbPhysics2DDirectSpaceStateGetRestInfo, o.ptr(), ptrOf(shape))
+	keepAlive(o)
+	keepAlive(shape)
+	return r
 }
 
 // IntersectPoint calls the engine's Physics2DDirectSpaceState.intersect_point.
 func (o *Physics2DDirectSpaceState) IntersectPoint(point gdnative.Vector2, maxResults int64, exclude gdnative.Array, collisionLayer int64, collideWithBodies bool, collideWithAreas bool) gdnative.Array {
-	return ptrcallArrayOfVector2IntArrayIntBoolBool(&mbPhysics2DDirectSpaceStateIntersectPoint, o.ptr(), point, maxResults, exclude, collisionLayer, collideWithBodies, collideWithAreas)
+	r := ptrcallArrayOfVector2IntArrayIntBoolBool(&mbPhysics2DDirectSpaceStateIntersectPoint, o.ptr(), point, maxResults, exclude, collisionLayer, collideWithBodies, collideWithAreas)
+	keepAlive(o)
+	return r
 }
 
 // IntersectPointOnCanvas calls the engine's Physics2DDirectSpaceState.intersect_point_on_canvas.
 func (o *Physics2DDirectSpaceState) IntersectPointOnCanvas(point gdnative.Vector2, canvasInstanceId int64, maxResults int64, exclude gdnative.Array, collisionLayer int64, collideWithBodies bool, collideWithAreas bool) gdnative.Array {
-	return ptrcallArrayOfVector2IntIntArrayIntBoolBool(&mbPhysics2DDirectSpaceStateIntersectPointOnCanvas, o.ptr(), point, canvasInstanceId, maxResults, exclude, collisionLayer, collideWithBodies, collideWithAreas)
+	r := ptrcallArrayOfVector2IntIntArrayIntBoolBool(&mbPhysics2DDirectSpaceStateIntersectPointOnCanvas, o.ptr(), point, canvasInstanceId, maxResults, exclude, collisionLayer, collideWithBodies, collideWithAreas)
+	keepAlive(o)
+	return r
 }
 
 // IntersectRay calls the engine's Physics2DDirectSpaceState.intersect_ray.
 func (o *Physics2DDirectSpaceState) IntersectRay(from gdnative.Vector2, to gdnative.Vector2, exclude gdnative.Array, collisionLayer int64, collideWithBodies bool, collideWithAreas bool) gdnative.Dictionary {
-	return ptrcallDictionaryOfVector2Vector2ArrayIntBoolBool(&mbPhysics2DDirectSpaceStateIntersectRay, o.ptr(), from, to, exclude, collisionLayer, collideWithBodies, collideWithAreas)
+	r := ptrcallDictionaryOfVector2Vector2ArrayIntBoolBool(&mbPhysics2DDirectSpaceStateIntersectRay, o.ptr(), from, to, exclude, collisionLayer, collideWithBodies, collideWithAreas)
+	keepAlive(o)
+	return r
 }
 
 // IntersectShape calls the engine's Physics2DDirectSpaceState.intersect_shape.
 func (o *Physics2DDirectSpaceState) IntersectShape(shape Physics2DShapeQueryParametersClass, maxResults int64) gdnative.Array {
-	return ptrcallArrayOfObjectInt(&mbPhysics2DDirectSpaceStateIntersectShape, o.ptr(), ptrOf(shape), maxResults)
+	r := ptrcallArrayOfObjectInt(&mbPhysics2DDirectSpaceStateIntersectShape, o.ptr(), ptrOf(shape), maxResults)
+	keepAlive(o)
+	keepAlive(shape)
+	return r
 }

@@ -292,513 +292,668 @@ var (
 // AreaAddShape calls the engine's Physics2DServer.area_add_shape.
 func (o *Physics2DServer_) AreaAddShape(area gdnative.Rid, shape gdnative.Rid, transform gdnative.Transform2D, disabled bool) {
 	ptrcallVoidOfRidRidTransform2DBool(&mbPhysics2DServerAreaAddShape, o.ptr(), area, shape, transform, disabled)
+	keepAlive(o)
 }
 
 // AreaAttachCanvasInstanceId calls the engine's Physics2DServer.area_attach_canvas_instance_id.
 func (o *Physics2DServer_) AreaAttachCanvasInstanceId(area gdnative.Rid, id int64) {
 	ptrcallVoidOfRidInt(&mbPhysics2DServerAreaAttachCanvasInstanceId, o.ptr(), area, id)
+	keepAlive(o)
 }
 
 // AreaAttachObjectInstanceId calls the engine's Physics2DServer.area_attach_object_instance_id.
 func (o *Physics2DServer_) AreaAttachObjectInstanceId(area gdnative.Rid, id int64) {
 	ptrcallVoidOfRidInt(&mbPhysics2DServerAreaAttachObjectInstanceId, o.ptr(), area, id)
+	keepAlive(o)
 }
 
 // AreaClearShapes calls the engine's Physics2DServer.area_clear_shapes.
 func (o *Physics2DServer_) AreaClearShapes(area gdnative.Rid) {
 	ptrcallVoidOfRid(&mbPhysics2DServerAreaClearShapes, o.ptr(), area)
+	keepAlive(o)
 }
 
 // AreaCreate calls the engine's Physics2DServer.area_create.
 func (o *Physics2DServer_) AreaCreate() gdnative.Rid {
-	return ptrcallRid(&mbPhysics2DServerAreaCreate, o.ptr())
+	r := ptrcallRid(&mbPhysics2DServerAreaCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // AreaGetCanvasInstanceId calls the engine's Physics2DServer.area_get_canvas_instance_id.
 func (o *Physics2DServer_) AreaGetCanvasInstanceId(area gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysics2DServerAreaGetCanvasInstanceId, o.ptr(), area)
+	r := ptrcallIntOfRid(&mbPhysics2DServerAreaGetCanvasInstanceId, o.ptr(), area)
+	keepAlive(o)
+	return r
 }
 
 // AreaGetObjectInstanceId calls the engine's Physics2DServer.area_get_object_instance_id.
 func (o *Physics2DServer_) AreaGetObjectInstanceId(area gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysics2DServerAreaGetObjectInstanceId, o.ptr(), area)
+	r := ptrcallIntOfRid(&mbPhysics2DServerAreaGetObjectInstanceId, o.ptr(), area)
+	keepAlive(o)
+	return r
 }
 
 // AreaGetParam calls the engine's Physics2DServer.area_get_param.
 // The result belongs to the caller, who destroys it.
 func (o *Physics2DServer_) AreaGetParam(area gdnative.Rid, param int64) gdnative.Variant {
-	return ptrcallVariantOfRidInt(&mbPhysics2DServerAreaGetParam, o.ptr(), area, param)
+	r := ptrcallVariantOfRidInt(&mbPhysics2DServerAreaGetParam, o.ptr(), area, param)
+	keepAlive(o)
+	return r
 }
 
 // AreaGetShape calls the engine's Physics2DServer.area_get_shape.
 func (o *Physics2DServer_) AreaGetShape(area gdnative.Rid, shapeIdx int64) gdnative.Rid {
-	return ptrcallRidOfRidInt(&mbPhysics2DServerAreaGetShape, o.ptr(), area, shapeIdx)
+	r := ptrcallRidOfRidInt(&mbPhysics2DServerAreaGetShape, o.ptr(), area, shapeIdx)
+	keepAlive(o)
+	return r
 }
 
 // AreaGetShapeCount calls the engine's Physics2DServer.area_get_shape_count.
 func (o *Physics2DServer_) AreaGetShapeCount(area gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysics2DServerAreaGetShapeCount, o.ptr(), area)
+	r := ptrcallIntOfRid(&mbPhysics2DServerAreaGetShapeCount, o.ptr(), area)
+	keepAlive(o)
+	return r
 }
 
 // AreaGetShapeTransform calls the engine's Physics2DServer.area_get_shape_transform.
 func (o *Physics2DServer_) AreaGetShapeTransform(area gdnative.Rid, shapeIdx int64) gdnative.Transform2D {
-	return ptrcallTransform2DOfRidInt(&mbPhysics2DServerAreaGetShapeTransform, o.ptr(), area, shapeIdx)
+	r := ptrcallTransform2DOfRidInt(&mbPhysics2DServerAreaGetShapeTransform, o.ptr(), area, shapeIdx)
+	keepAlive(o)
+	return r
 }
 
 // AreaGetSpace calls the engine's Physics2DServer.area_get_space.
 func (o *Physics2DServer_) AreaGetSpace(area gdnative.Rid) gdnative.Rid {
-	return ptrcallRidOfRid(&mbPhysics2DServerAreaGetSpace, o.ptr(), area)
+	r := ptrcallRidOfRid(&mbPhysics2DServerAreaGetSpace, o.ptr(), area)
+	keepAlive(o)
+	return r
 }
 
 // AreaGetSpaceOverrideMode calls the engine's Physics2DServer.area_get_space_override_mode.
 func (o *Physics2DServer_) AreaGetSpaceOverrideMode(area gdnative.Rid) Physics2DServerAreaSpaceOverrideMode {
-	return Physics2DServerAreaSpaceOverrideMode(ptrcallEnumOfRid(&mbPhysics2DServerAreaGetSpaceOverrideMode, o.ptr(), area))
+	r := Physics2DServerAreaSpaceOverrideMode(ptrcallEnumOfRid(&mbPhysics2DServerAreaGetSpaceOverrideMode, o.ptr(), area))
+	keepAlive(o)
+	return r
 }
 
 // AreaGetTransform calls the engine's Physics2DServer.area_get_transform.
 func (o *Physics2DServer_) AreaGetTransform(area gdnative.Rid) gdnative.Transform2D {
-	return ptrcallTransform2DOfRid(&mbPhysics2DServerAreaGetTransform, o.ptr(), area)
+	r := ptrcallTransform2DOfRid(&mbPhysics2DServerAreaGetTransform, o.ptr(), area)
+	keepAlive(o)
+	return r
 }
 
 // AreaRemoveShape calls the engine's Physics2DServer.area_remove_shape.
 func (o *Physics2DServer_) AreaRemoveShape(area gdnative.Rid, shapeIdx int64) {
 	ptrcallVoidOfRidInt(&mbPhysics2DServerAreaRemoveShape, o.ptr(), area, shapeIdx)
+	keepAlive(o)
 }
 
 // AreaSetAreaMonitorCallback calls the engine's Physics2DServer.area_set_area_monitor_callback.
 func (o *Physics2DServer_) AreaSetAreaMonitorCallback(area gdnative.Rid, receiver ObjectClass, method string) {
 	ptrcallVoidOfRidObjectString(&mbPhysics2DServerAreaSetAreaMonitorCallback, o.ptr(), area, ptrOf(receiver), method)
+	keepAlive(o)
+	keepAlive(receiver)
 }
 
 // AreaSetCollisionLayer calls the engine's Physics2DServer.area_set_collision_layer.
 func (o *Physics2DServer_) AreaSetCollisionLayer(area gdnative.Rid, layer int64) {
 	ptrcallVoidOfRidInt(&mbPhysics2DServerAreaSetCollisionLayer, o.ptr(), area, layer)
+	keepAlive(o)
 }
 
 // AreaSetCollisionMask calls the engine's Physics2DServer.area_set_collision_mask.
 func (o *Physics2DServer_) AreaSetCollisionMask(area gdnative.Rid, mask int64) {
 	ptrcallVoidOfRidInt(&mbPhysics2DServerAreaSetCollisionMask, o.ptr(), area, mask)
+	keepAlive(o)
 }
 
 // AreaSetMonitorCallback calls the engine's Physics2DServer.area_set_monitor_callback.
 func (o *Physics2DServer_) AreaSetMonitorCallback(area gdnative.Rid, receiver ObjectClass, method string) {
 	ptrcallVoidOfRidObjectString(&mbPhysics2DServerAreaSetMonitorCallback, o.ptr(), area, ptrOf(receiver), method)
+	keepAlive(o)
+	keepAlive(receiver)
 }
 
 // AreaSetMonitorable calls the engine's Physics2DServer.area_set_monitorable.
 func (o *Physics2DServer_) AreaSetMonitorable(area gdnative.Rid, monitorable bool) {
 	ptrcallVoidOfRidBool(&mbPhysics2DServerAreaSetMonitorable, o.ptr(), area, monitorable)
+	keepAlive(o)
 }
 
 // AreaSetParam calls the engine's Physics2DServer.area_set_param.
 func (o *Physics2DServer_) AreaSetParam(area gdnative.Rid, param int64, value gdnative.Variant) {
 	ptrcallVoidOfRidIntVariant(&mbPhysics2DServerAreaSetParam, o.ptr(), area, param, value)
+	keepAlive(o)
 }
 
 // AreaSetShape calls the engine's Physics2DServer.area_set_shape.
 func (o *Physics2DServer_) AreaSetShape(area gdnative.Rid, shapeIdx int64, shape gdnative.Rid) {
 	ptrcallVoidOfRidIntRid(&mbPhysics2DServerAreaSetShape, o.ptr(), area, shapeIdx, shape)
+	keepAlive(o)
 }
 
 // AreaSetShapeDisabled calls the engine's Physics2DServer.area_set_shape_disabled.
 func (o *Physics2DServer_) AreaSetShapeDisabled(area gdnative.Rid, shapeIdx int64, disabled bool) {
 	ptrcallVoidOfRidIntBool(&mbPhysics2DServerAreaSetShapeDisabled, o.ptr(), area, shapeIdx, disabled)
+	keepAlive(o)
 }
 
 // AreaSetShapeTransform calls the engine's Physics2DServer.area_set_shape_transform.
 func (o *Physics2DServer_) AreaSetShapeTransform(area gdnative.Rid, shapeIdx int64, transform gdnative.Transform2D) {
 	ptrcallVoidOfRidIntTransform2D(&mbPhysics2DServerAreaSetShapeTransform, o.ptr(), area, shapeIdx, transform)
+	keepAlive(o)
 }
 
 // AreaSetSpace calls the engine's Physics2DServer.area_set_space.
 func (o *Physics2DServer_) AreaSetSpace(area gdnative.Rid, space gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbPhysics2DServerAreaSetSpace, o.ptr(), area, space)
+	keepAlive(o)
 }
 
 // AreaSetSpaceOverrideMode calls the engine's Physics2DServer.area_set_space_override_mode.
 func (o *Physics2DServer_) AreaSetSpaceOverrideMode(area gdnative.Rid, mode int64) {
 	ptrcallVoidOfRidInt(&mbPhysics2DServerAreaSetSpaceOverrideMode, o.ptr(), area, mode)
+	keepAlive(o)
 }
 
 // AreaSetTransform calls the engine's Physics2DServer.area_set_transform.
 func (o *Physics2DServer_) AreaSetTransform(area gdnative.Rid, transform gdnative.Transform2D) {
 	ptrcallVoidOfRidTransform2D(&mbPhysics2DServerAreaSetTransform, o.ptr(), area, transform)
+	keepAlive(o)
 }
 
 // BodyAddCentralForce calls the engine's Physics2DServer.body_add_central_force.
 func (o *Physics2DServer_) BodyAddCentralForce(body gdnative.Rid, force gdnative.Vector2) {
 	ptrcallVoidOfRidVector2(&mbPhysics2DServerBodyAddCentralForce, o.ptr(), body, force)
+	keepAlive(o)
 }
 
 // BodyAddCollisionException calls the engine's Physics2DServer.body_add_collision_exception.
 func (o *Physics2DServer_) BodyAddCollisionException(body gdnative.Rid, exceptedBody gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbPhysics2DServerBodyAddCollisionException, o.ptr(), body, exceptedBody)
+	keepAlive(o)
 }
 
 // BodyAddForce calls the engine's Physics2DServer.body_add_force.
 func (o *Physics2DServer_) BodyAddForce(body gdnative.Rid, offset gdnative.Vector2, force gdnative.Vector2) {
 	ptrcallVoidOfRidVector2Vector2(&mbPhysics2DServerBodyAddForce, o.ptr(), body, offset, force)
+	keepAlive(o)
 }
 
 // BodyAddShape calls the engine's Physics2DServer.body_add_shape.
 func (o *Physics2DServer_) BodyAddShape(body gdnative.Rid, shape gdnative.Rid, transform gdnative.Transform2D, disabled bool) {
 	ptrcallVoidOfRidRidTransform2DBool(&mbPhysics2DServerBodyAddShape, o.ptr(), body, shape, transform, disabled)
+	keepAlive(o)
 }
 
 // BodyAddTorque calls the engine's Physics2DServer.body_add_torque.
 func (o *Physics2DServer_) BodyAddTorque(body gdnative.Rid, torque float64) {
 	ptrcallVoidOfRidFloat(&mbPhysics2DServerBodyAddTorque, o.ptr(), body, torque)
+	keepAlive(o)
 }
 
 // BodyApplyCentralImpulse calls the engine's Physics2DServer.body_apply_central_impulse.
 func (o *Physics2DServer_) BodyApplyCentralImpulse(body gdnative.Rid, impulse gdnative.Vector2) {
 	ptrcallVoidOfRidVector2(&mbPhysics2DServerBodyApplyCentralImpulse, o.ptr(), body, impulse)
+	keepAlive(o)
 }
 
 // BodyApplyImpulse calls the engine's Physics2DServer.body_apply_impulse.
 func (o *Physics2DServer_) BodyApplyImpulse(body gdnative.Rid, position gdnative.Vector2, impulse gdnative.Vector2) {
 	ptrcallVoidOfRidVector2Vector2(&mbPhysics2DServerBodyApplyImpulse, o.ptr(), body, position, impulse)
+	keepAlive(o)
 }
 
 // BodyApplyTorqueImpulse calls the engine's Physics2DServer.body_apply_torque_impulse.
 func (o *Physics2DServer_) BodyApplyTorqueImpulse(body gdnative.Rid, impulse float64) {
 	ptrcallVoidOfRidFloat(&mbPhysics2DServerBodyApplyTorqueImpulse, o.ptr(), body, impulse)
+	keepAlive(o)
 }
 
 // BodyAttachCanvasInstanceId calls the engine's Physics2DServer.body_attach_canvas_instance_id.
 func (o *Physics2DServer_) BodyAttachCanvasInstanceId(body gdnative.Rid, id int64) {
 	ptrcallVoidOfRidInt(&mbPhysics2DServerBodyAttachCanvasInstanceId, o.ptr(), body, id)
+	keepAlive(o)
 }
 
 // BodyAttachObjectInstanceId calls the engine's Physics2DServer.body_attach_object_instance_id.
 func (o *Physics2DServer_) BodyAttachObjectInstanceId(body gdnative.Rid, id int64) {
 	ptrcallVoidOfRidInt(&mbPhysics2DServerBodyAttachObjectInstanceId, o.ptr(), body, id)
+	keepAlive(o)
 }
 
 // BodyClearShapes calls the engine's Physics2DServer.body_clear_shapes.
 func (o *Physics2DServer_) BodyClearShapes(body gdnative.Rid) {
 	ptrcallVoidOfRid(&mbPhysics2DServerBodyClearShapes, o.ptr(), body)
+	keepAlive(o)
 }
 
 // BodyCreate calls the engine's Physics2DServer.body_create.
 func (o *Physics2DServer_) BodyCreate() gdnative.Rid {
-	return ptrcallRid(&mbPhysics2DServerBodyCreate, o.ptr())
+	r := ptrcallRid(&mbPhysics2DServerBodyCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // BodyGetCanvasInstanceId calls the engine's Physics2DServer.body_get_canvas_instance_id.
 func (o *Physics2DServer_) BodyGetCanvasInstanceId(body gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysics2DServerBodyGetCanvasInstanceId, o.ptr(), body)
+	r := ptrcallIntOfRid(&mbPhysics2DServerBodyGetCanvasInstanceId, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetCollisionLayer calls the engine's Physics2DServer.body_get_collision_layer.
 func (o *Physics2DServer_) BodyGetCollisionLayer(body gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysics2DServerBodyGetCollisionLayer, o.ptr(), body)
+	r := ptrcallIntOfRid(&mbPhysics2DServerBodyGetCollisionLayer, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetCollisionMask calls the engine's Physics2DServer.body_get_collision_mask.
 func (o *Physics2DServer_) BodyGetCollisionMask(body gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysics2DServerBodyGetCollisionMask, o.ptr(), body)
+	r := ptrcallIntOfRid(&mbPhysics2DServerBodyGetCollisionMask, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetContinuousCollisionDetectionMode calls the engine's Physics2DServer.body_get_continuous_collision_detection_mode.
 func (o *Physics2DServer_) BodyGetContinuousCollisionDetectionMode(body gdnative.Rid) Physics2DServerCCDMode {
-	return Physics2DServerCCDMode(ptrcallEnumOfRid(&mbPhysics2DServerBodyGetContinuousCollisionDetectionMode, o.ptr(), body))
+	r := Physics2DServerCCDMode(ptrcallEnumOfRid(&mbPhysics2DServerBodyGetContinuousCollisionDetectionMode, o.ptr(), body))
+	keepAlive(o)
+	return r
 }
 
 // BodyGetDirectState calls the engine's Physics2DServer.body_get_direct_state.
 func (o *Physics2DServer_) BodyGetDirectState(body gdnative.Rid) *Physics2DDirectBodyState {
-	return wrapObject[Physics2DDirectBodyState](ptrcallObjectOfRid(&mbPhysics2DServerBodyGetDirectState, o.ptr(), body))
+	r := wrapObject[Physics2DDirectBodyState](ptrcallObjectOfRid(&mbPhysics2DServerBodyGetDirectState, o.ptr(), body))
+	keepAlive(o)
+	return r
 }
 
 // BodyGetMaxContactsReported calls the engine's Physics2DServer.body_get_max_contacts_reported.
 func (o *Physics2DServer_) BodyGetMaxContactsReported(body gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysics2DServerBodyGetMaxContactsReported, o.ptr(), body)
+	r := ptrcallIntOfRid(&mbPhysics2DServerBodyGetMaxContactsReported, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetMode calls the engine's Physics2DServer.body_get_mode.
 func (o *Physics2DServer_) BodyGetMode(body gdnative.Rid) Physics2DServerBodyMode {
-	return Physics2DServerBodyMode(ptrcallEnumOfRid(&mbPhysics2DServerBodyGetMode, o.ptr(), body))
+	r := Physics2DServerBodyMode(ptrcallEnumOfRid(&mbPhysics2DServerBodyGetMode, o.ptr(), body))
+	keepAlive(o)
+	return r
 }
 
 // BodyGetObjectInstanceId calls the engine's Physics2DServer.body_get_object_instance_id.
 func (o *Physics2DServer_) BodyGetObjectInstanceId(body gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysics2DServerBodyGetObjectInstanceId, o.ptr(), body)
+	r := ptrcallIntOfRid(&mbPhysics2DServerBodyGetObjectInstanceId, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetParam calls the engine's Physics2DServer.body_get_param.
 func (o *Physics2DServer_) BodyGetParam(body gdnative.Rid, param int64) float64 {
-	return ptrcallFloatOfRidInt(&mbPhysics2DServerBodyGetParam, o.ptr(), body, param)
+	r := ptrcallFloatOfRidInt(&mbPhysics2DServerBodyGetParam, o.ptr(), body, param)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetShape calls the engine's Physics2DServer.body_get_shape.
 func (o *Physics2DServer_) BodyGetShape(body gdnative.Rid, shapeIdx int64) gdnative.Rid {
-	return ptrcallRidOfRidInt(&mbPhysics2DServerBodyGetShape, o.ptr(), body, shapeIdx)
+	r := ptrcallRidOfRidInt(&mbPhysics2DServerBodyGetShape, o.ptr(), body, shapeIdx)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetShapeCount calls the engine's Physics2DServer.body_get_shape_count.
 func (o *Physics2DServer_) BodyGetShapeCount(body gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysics2DServerBodyGetShapeCount, o.ptr(), body)
+	r := ptrcallIntOfRid(&mbPhysics2DServerBodyGetShapeCount, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetShapeMetadata calls the engine's Physics2DServer.body_get_shape_metadata.
 // The result belongs to the caller, who destroys it.
 func (o *Physics2DServer_) BodyGetShapeMetadata(body gdnative.Rid, shapeIdx int64) gdnative.Variant {
-	return ptrcallVariantOfRidInt(&mbPhysics2DServerBodyGetShapeMetadata, o.ptr(), body, shapeIdx)
+	r := ptrcallVariantOfRidInt(&mbPhysics2DServerBodyGetShapeMetadata, o.ptr(), body, shapeIdx)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetShapeTransform calls the engine's Physics2DServer.body_get_shape_transform.
 func (o *Physics2DServer_) BodyGetShapeTransform(body gdnative.Rid, shapeIdx int64) gdnative.Transform2D {
-	return ptrcallTransform2DOfRidInt(&mbPhysics2DServerBodyGetShapeTransform, o.ptr(), body, shapeIdx)
+	r := ptrcallTransform2DOfRidInt(&mbPhysics2DServerBodyGetShapeTransform, o.ptr(), body, shapeIdx)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetSpace calls the engine's Physics2DServer.body_get_space.
 func (o *Physics2DServer_) BodyGetSpace(body gdnative.Rid) gdnative.Rid {
-	return ptrcallRidOfRid(&mbPhysics2DServerBodyGetSpace, o.ptr(), body)
+	r := ptrcallRidOfRid(&mbPhysics2DServerBodyGetSpace, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetState calls the engine's Physics2DServer.body_get_state.
 // The result belongs to the caller, who destroys it.
 func (o *Physics2DServer_) BodyGetState(body gdnative.Rid, state int64) gdnative.Variant {
-	return ptrcallVariantOfRidInt(&mbPhysics2DServerBodyGetState, o.ptr(), body, state)
+	r := ptrcallVariantOfRidInt(&mbPhysics2DServerBodyGetState, o.ptr(), body, state)
+	keepAlive(o)
+	return r
 }
 
 // BodyIsOmittingForceIntegration calls the engine's Physics2DServer.body_is_omitting_force_integration.
 func (o *Physics2DServer_) BodyIsOmittingForceIntegration(body gdnative.Rid) bool {
-	return ptrcallBoolOfRid(&mbPhysics2DServerBodyIsOmittingForceIntegration, o.ptr(), body)
+	r := ptrcallBoolOfRid(&mbPhysics2DServerBodyIsOmittingForceIntegration, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyRemoveCollisionException calls the engine's Physics2DServer.body_remove_collision_exception.
 func (o *Physics2DServer_) BodyRemoveCollisionException(body gdnative.Rid, exceptedBody gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbPhysics2DServerBodyRemoveCollisionException, o.ptr(), body, exceptedBody)
+	keepAlive(o)
 }
 
 // BodyRemoveShape calls the engine's Physics2DServer.body_remove_shape.
 func (o *Physics2DServer_) BodyRemoveShape(body gdnative.Rid, shapeIdx int64) {
 	ptrcallVoidOfRidInt(&mbPhysics2DServerBodyRemoveShape, o.ptr(), body, shapeIdx)
+	keepAlive(o)
 }
 
 // BodySetAxisVelocity calls the engine's Physics2DServer.body_set_axis_velocity.
 func (o *Physics2DServer_) BodySetAxisVelocity(body gdnative.Rid, axisVelocity gdnative.Vector2) {
 	ptrcallVoidOfRidVector2(&mbPhysics2DServerBodySetAxisVelocity, o.ptr(), body, axisVelocity)
+	keepAlive(o)
 }
 
 // BodySetCollisionLayer calls the engine's Physics2DServer.body_set_collision_layer.
 func (o *Physics2DServer_) BodySetCollisionLayer(body gdnative.Rid, layer int64) {
 	ptrcallVoidOfRidInt(&mbPhysics2DServerBodySetCollisionLayer, o.ptr(), body, layer)
+	keepAlive(o)
 }
 
 // BodySetCollisionMask calls the engine's Physics2DServer.body_set_collision_mask.
 func (o *Physics2DServer_) BodySetCollisionMask(body gdnative.Rid, mask int64) {
 	ptrcallVoidOfRidInt(&mbPhysics2DServerBodySetCollisionMask, o.ptr(), body, mask)
+	keepAlive(o)
 }
 
 // BodySetContinuousCollisionDetectionMode calls the engine's Physics2DServer.body_set_continuous_collision_detection_mode.
 func (o *Physics2DServer_) BodySetContinuousCollisionDetectionMode(body gdnative.Rid, mode int64) {
 	ptrcallVoidOfRidInt(&mbPhysics2DServerBodySetContinuousCollisionDetectionMode, o.ptr(), body, mode)
+	keepAlive(o)
 }
 
 // BodySetForceIntegrationCallback calls the engine's Physics2DServer.body_set_force_integration_callback.
 func (o *Physics2DServer_) BodySetForceIntegrationCallback(body gdnative.Rid, receiver ObjectClass, method string, userdata gdnative.Variant) {
 	ptrcallVoidOfRidObjectStringVariant(&mbPhysics2DServerBodySetForceIntegrationCallback, o.ptr(), body, ptrOf(receiver), method, userdata)
+	keepAlive(o)
+	keepAlive(receiver)
 }
 
 // BodySetMaxContactsReported calls the engine's Physics2DServer.body_set_max_contacts_reported.
 func (o *Physics2DServer_) BodySetMaxContactsReported(body gdnative.Rid, amount int64) {
 	ptrcallVoidOfRidInt(&mbPhysics2DServerBodySetMaxContactsReported, o.ptr(), body, amount)
+	keepAlive(o)
 }
 
 // BodySetMode calls the engine's Physics2DServer.body_set_mode.
 func (o *Physics2DServer_) BodySetMode(body gdnative.Rid, mode int64) {
 	ptrcallVoidOfRidInt(&mbPhysics2DServerBodySetMode, o.ptr(), body, mode)
+	keepAlive(o)
 }
 
 // BodySetOmitForceIntegration calls the engine's Physics2DServer.body_set_omit_force_integration.
 func (o *Physics2DServer_) BodySetOmitForceIntegration(body gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbPhysics2DServerBodySetOmitForceIntegration, o.ptr(), body, enable)
+	keepAlive(o)
 }
 
 // BodySetParam calls the engine's Physics2DServer.body_set_param.
 func (o *Physics2DServer_) BodySetParam(body gdnative.Rid, param int64, value float64) {
 	ptrcallVoidOfRidIntFloat(&mbPhysics2DServerBodySetParam, o.ptr(), body, param, value)
+	keepAlive(o)
 }
 
 // BodySetShape calls the engine's Physics2DServer.body_set_shape.
 func (o *Physics2DServer_) BodySetShape(body gdnative.Rid, shapeIdx int64, shape gdnative.Rid) {
 	ptrcallVoidOfRidIntRid(&mbPhysics2DServerBodySetShape, o.ptr(), body, shapeIdx, shape)
+	keepAlive(o)
 }
 
 // BodySetShapeAsOneWayCollision calls the engine's Physics2DServer.body_set_shape_as_one_way_collision.
 func (o *Physics2DServer_) BodySetShapeAsOneWayCollision(body gdnative.Rid, shapeIdx int64, enable bool, margin float64) {
 	ptrcallVoidOfRidIntBoolFloat(&mbPhysics2DServerBodySetShapeAsOneWayCollision, o.ptr(), body, shapeIdx, enable, margin)
+	keepAlive(o)
 }
 
 // BodySetShapeDisabled calls the engine's Physics2DServer.body_set_shape_disabled.
 func (o *Physics2DServer_) BodySetShapeDisabled(body gdnative.Rid, shapeIdx int64, disabled bool) {
 	ptrcallVoidOfRidIntBool(&mbPhysics2DServerBodySetShapeDisabled, o.ptr(), body, shapeIdx, disabled)
+	keepAlive(o)
 }
 
 // BodySetShapeMetadata calls the engine's Physics2DServer.body_set_shape_metadata.
 func (o *Physics2DServer_) BodySetShapeMetadata(body gdnative.Rid, shapeIdx int64, metadata gdnative.Variant) {
 	ptrcallVoidOfRidIntVariant(&mbPhysics2DServerBodySetShapeMetadata, o.ptr(), body, shapeIdx, metadata)
+	keepAlive(o)
 }
 
 // BodySetShapeTransform calls the engine's Physics2DServer.body_set_shape_transform.
 func (o *Physics2DServer_) BodySetShapeTransform(body gdnative.Rid, shapeIdx int64, transform gdnative.Transform2D) {
 	ptrcallVoidOfRidIntTransform2D(&mbPhysics2DServerBodySetShapeTransform, o.ptr(), body, shapeIdx, transform)
+	keepAlive(o)
 }
 
 // BodySetSpace calls the engine's Physics2DServer.body_set_space.
 func (o *Physics2DServer_) BodySetSpace(body gdnative.Rid, space gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbPhysics2DServerBodySetSpace, o.ptr(), body, space)
+	keepAlive(o)
 }
 
 // BodySetState calls the engine's Physics2DServer.body_set_state.
 func (o *Physics2DServer_) BodySetState(body gdnative.Rid, state int64, value gdnative.Variant) {
 	ptrcallVoidOfRidIntVariant(&mbPhysics2DServerBodySetState, o.ptr(), body, state, value)
+	keepAlive(o)
 }
 
 // BodyTestMotion calls the engine's Physics2DServer.body_test_motion.
 func (o *Physics2DServer_) BodyTestMotion(body gdnative.Rid, from gdnative.Transform2D, motion gdnative.Vector2, infiniteInertia bool, margin float64, result Physics2DTestMotionResultClass) bool {
-	return ptrcallBoolOfRidTransform2DVector2BoolFloatObject(&mbPhysics2DServerBodyTestMotion, o.ptr(), body, from, motion, infiniteInertia, margin, ptrOf(result))
+	r := ptrcallBoolOfRidTransform2DVector2BoolFloatObject(&mbPhysics2DServerBodyTestMotion, o.ptr(), body, from, motion, infiniteInertia, margin, ptrOf(result))
+	keepAlive(o)
+	keepAlive(result)
+	return r
 }
 
 // CapsuleShapeCreate calls the engine's Physics2DServer.capsule_shape_create.
 func (o *Physics2DServer_) CapsuleShapeCreate() gdnative.Rid {
-	return ptrcallRid(&mbPhysics2DServerCapsuleShapeCreate, o.ptr())
+	r := ptrcallRid(&mbPhysics2DServerCapsuleShapeCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CircleShapeCreate calls the engine's Physics2DServer.circle_shape_create.
 func (o *Physics2DServer_) CircleShapeCreate() gdnative.Rid {
-	return ptrcallRid(&mbPhysics2DServerCircleShapeCreate, o.ptr())
+	r := ptrcallRid(&mbPhysics2DServerCircleShapeCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // ConcavePolygonShapeCreate calls the engine's Physics2DServer.concave_polygon_shape_create.
 func (o *Physics2DServer_) ConcavePolygonShapeCreate() gdnative.Rid {
-	return ptrcallRid(&mbPhysics2DServerConcavePolygonShapeCreate, o.ptr())
+	r := ptrcallRid(&mbPhysics2DServerConcavePolygonShapeCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // ConvexPolygonShapeCreate calls the engine's Physics2DServer.convex_polygon_shape_create.
 func (o *Physics2DServer_) ConvexPolygonShapeCreate() gdnative.Rid {
-	return ptrcallRid(&mbPhysics2DServerConvexPolygonShapeCreate, o.ptr())
+	r := ptrcallRid(&mbPhysics2DServerConvexPolygonShapeCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // DampedSpringJointCreate calls the engine's Physics2DServer.damped_spring_joint_create.
 func (o *Physics2DServer_) DampedSpringJointCreate(anchorA gdnative.Vector2, anchorB gdnative.Vector2, bodyA gdnative.Rid, bodyB gdnative.Rid) gdnative.Rid {
-	return ptrcallRidOfVector2Vector2RidRid(&mbPhysics2DServerDampedSpringJointCreate, o.ptr(), anchorA, anchorB, bodyA, bodyB)
+	r := ptrcallRidOfVector2Vector2RidRid(&mbPhysics2DServerDampedSpringJointCreate, o.ptr(), anchorA, anchorB, bodyA, bodyB)
+	keepAlive(o)
+	return r
 }
 
 // DampedStringJointGetParam calls the engine's Physics2DServer.damped_string_joint_get_param.
 func (o *Physics2DServer_) DampedStringJointGetParam(joint gdnative.Rid, param int64) float64 {
-	return ptrcallFloatOfRidInt(&mbPhysics2DServerDampedStringJointGetParam, o.ptr(), joint, param)
+	r := ptrcallFloatOfRidInt(&mbPhysics2DServerDampedStringJointGetParam, o.ptr(), joint, param)
+	keepAlive(o)
+	return r
 }
 
 // DampedStringJointSetParam calls the engine's Physics2DServer.damped_string_joint_set_param.
 func (o *Physics2DServer_) DampedStringJointSetParam(joint gdnative.Rid, param int64, value float64) {
 	ptrcallVoidOfRidIntFloat(&mbPhysics2DServerDampedStringJointSetParam, o.ptr(), joint, param, value)
+	keepAlive(o)
 }
 
 // FreeRid calls the engine's Physics2DServer.free_rid.
 func (o *Physics2DServer_) FreeRid(rid gdnative.Rid) {
 	ptrcallVoidOfRid(&mbPhysics2DServerFreeRid, o.ptr(), rid)
+	keepAlive(o)
 }
 
 // GetProcessInfo calls the engine's Physics2DServer.get_process_info.
 func (o *Physics2DServer_) GetProcessInfo(processInfo int64) int64 {
-	return ptrcallIntOfInt(&mbPhysics2DServerGetProcessInfo, o.ptr(), processInfo)
+	r := ptrcallIntOfInt(&mbPhysics2DServerGetProcessInfo, o.ptr(), processInfo)
+	keepAlive(o)
+	return r
 }
 
 // GrooveJointCreate calls the engine's Physics2DServer.groove_joint_create.
 func (o *Physics2DServer_) GrooveJointCreate(groove1A gdnative.Vector2, groove2A gdnative.Vector2, anchorB gdnative.Vector2, bodyA gdnative.Rid, bodyB gdnative.Rid) gdnative.Rid {
-	return ptrcallRidOfVector2Vector2Vector2RidRid(&mbPhysics2DServerGrooveJointCreate, o.ptr(), groove1A, groove2A, anchorB, bodyA, bodyB)
+	r := ptrcallRidOfVector2Vector2Vector2RidRid(&mbPhysics2DServerGrooveJointCreate, o.ptr(), groove1A, groove2A, anchorB, bodyA, bodyB)
+	keepAlive(o)
+	return r
 }
 
 // JointGetParam calls the engine's Physics2DServer.joint_get_param.
 func (o *Physics2DServer_) JointGetParam(joint gdnative.Rid, param int64) float64 {
-	return ptrcallFloatOfRidInt(&mbPhysics2DServerJointGetParam, o.ptr(), joint, param)
+	r := ptrcallFloatOfRidInt(&mbPhysics2DServerJointGetParam, o.ptr(), joint, param)
+	keepAlive(o)
+	return r
 }
 
 // JointGetType calls the engine's Physics2DServer.joint_get_type.
 func (o *Physics2DServer_) JointGetType(joint gdnative.Rid) Physics2DServerJointType {
-	return Physics2DServerJointType(ptrcallEnumOfRid(&mbPhysics2DServerJointGetType, o.ptr(), joint))
+	r := Physics2DServerJointType(ptrcallEnumOfRid(&mbPhysics2DServerJointGetType, o.ptr(), joint))
+	keepAlive(o)
+	return r
 }
 
 // JointSetParam calls the engine's Physics2DServer.joint_set_param.
 func (o *Physics2DServer_) JointSetParam(joint gdnative.Rid, param int64, value float64) {
 	ptrcallVoidOfRidIntFloat(&mbPhysics2DServerJointSetParam, o.ptr(), joint, param, value)
+	keepAlive(o)
 }
 
 // LineShapeCreate calls the engine's Physics2DServer.line_shape_create.
 func (o *Physics2DServer_) LineShapeCreate() gdnative.Rid {
-	return ptrcallRid(&mbPhysics2DServerLineShapeCreate, o.ptr())
+	r := ptrcallRid(&mbPhysics2DServerLineShapeCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // PinJointCreate calls the engine's Physics2DServer.pin_joint_create.
 func (o *Physics2DServer_) PinJointCreate(anchor gdnative.Vector2, bodyA gdnative.Rid, bodyB gdnative.Rid) gdnative.Rid {
-	return ptrcallRidOfVector2RidRid(&mbPhysics2DServerPinJointCreate, o.ptr(), anchor, bodyA, bodyB)
+	r := ptrcallRidOfVector2RidRid(&mbPhysics2DServerPinJointCreate, o.ptr(), anchor, bodyA, bodyB)
+	keepAlive(o)
+	return r
 }
 
 // RayShapeCreate calls the engine's Physics2DServer.ray_shape_create.
 func (o *Physics2DServer_) RayShapeCreate() gdnative.Rid {
-	return ptrcallRid(&mbPhysics2DServerRayShapeCreate, o.ptr())
+	r := ptrcallRid(&mbPhysics2DServerRayShapeCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RectangleShapeCreate calls the engine's Physics2DServer.rectangle_shape_create.
 func (o *Physics2DServer_) RectangleShapeCreate() gdnative.Rid {
-	return ptrcallRid(&mbPhysics2DServerRectangleShapeCreate, o.ptr())
+	r := ptrcallRid(&mbPhysics2DServerRectangleShapeCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SegmentShapeCreate calls the engine's Physics2DServer.segment_shape_create.
 func (o *Physics2DServer_) SegmentShapeCreate() gdnative.Rid {
-	return ptrcallRid(&mbPhysics2DServerSegmentShapeCreate, o.ptr())
+	r := ptrcallRid(&mbPhysics2DServerSegmentShapeCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetActive calls the engine's Physics2DServer.set_active.
 func (o *Physics2DServer_) SetActive(active bool) {
 	ptrcallVoidOfBool(&mbPhysics2DServerSetActive, o.ptr(), active)
+	keepAlive(o)
 }
 
 // ShapeGetData calls the engine's Physics2DServer.shape_get_data.
 // The result belongs to the caller, who destroys it.
 func (o *Physics2DServer_) ShapeGetData(shape gdnative.Rid) gdnative.Variant {
-	return ptrcallVariantOfRid(&mbPhysics2DServerShapeGetData, o.ptr(), shape)
+	r := ptrcallVariantOfRid(&mbPhysics2DServerShapeGetData, o.ptr(), shape)
+	keepAlive(o)
+	return r
 }
 
 // ShapeGetType calls the engine's Physics2DServer.shape_get_type.
 func (o *Physics2DServer_) ShapeGetType(shape gdnative.Rid) Physics2DServerShapeType {
-	return Physics2DServerShapeType(ptrcallEnumOfRid(&mbPhysics2DServerShapeGetType, o.ptr(), shape))
+	r := Physics2DServerShapeType(ptrcallEnumOfRid(&mbPhysics2DServerShapeGetType, o.ptr(), shape))
+	keepAlive(o)
+	return r
 }
 
 // ShapeSetData calls the engine's Physics2DServer.shape_set_data.
 func (o *Physics2DServer_) ShapeSetData(shape gdnative.Rid, data gdnative.Variant) {
 	ptrcallVoidOfRidVariant(&mbPhysics2DServerShapeSetData, o.ptr(), shape, data)
+	keepAlive(o)
 }
 
 // SpaceCreate calls the engine's Physics2DServer.space_create.
 func (o *Physics2DServer_) SpaceCreate() gdnative.Rid {
-	return ptrcallRid(&mbPhysics2DServerSpaceCreate, o.ptr())
+	r := ptrcallRid(&mbPhysics2DServerSpaceCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SpaceGetDirectState calls the engine's Physics2DServer.space_get_direct_state.
 func (o *Physics2DServer_) SpaceGetDirectState(space gdnative.Rid) *Physics2DDirectSpaceState {
-	return wrapObject[Physics2DDirectSpaceState](ptrcallObjectOfRid(&mbPhysics2DServerSpaceGetDirectState, o.ptr(), space))
+	r := wrapObject[Physics2DDirectSpaceState](ptrcallObjectOfRid(&mbPhysics2DServerSpaceGetDirectState, o.ptr(), space))
+	keepAlive(o)
+	return r
 }
 
 // SpaceGetParam calls the engine's Physics2DServer.space_get_param.
 func (o *Physics2DServer_) SpaceGetParam(space gdnative.Rid, param int64) float64 {
-	return ptrcallFloatOfRidInt(&mbPhysics2DServerSpaceGetParam, o.ptr(), space, param)
+	r := ptrcallFloatOfRidInt(&mbPhysics2DServerSpaceGetParam, o.ptr(), space, param)
+	keepAlive(o)
+	return r
 }
 
 // SpaceIsActive calls the engine's Physics2DServer.space_is_active.
 func (o *Physics2DServer_) SpaceIsActive(space gdnative.Rid) bool {
-	return ptrcallBoolOfRid(&mbPhysics2DServerSpaceIsActive, o.ptr(), space)
+	r := ptrcallBoolOfRid(&mbPhysics2DServerSpaceIsActive, o.ptr(), space)
+	keepAlive(o)
+	return r
 }
 
 // SpaceSetActive calls the engine's Physics2DServer.space_set_active.
 func (o *Physics2DServer_) SpaceSetActive(space gdnative.Rid, active bool) {
 	ptrcallVoidOfRidBool(&mbPhysics2DServerSpaceSetActive, o.ptr(), space, active)
+	keepAlive(o)
 }
 
 // SpaceSetParam calls the engine's Physics2DServer.space_set_param.
 func (o *Physics2DServer_) SpaceSetParam(space gdnative.Rid, param int64, value float64) {
 	ptrcallVoidOfRidIntFloat(&mbPhysics2DServerSpaceSetParam, o.ptr(), space, param, value)
+	keepAlive(o)
 }

@@ -55,100 +55,126 @@ var (
 // GetCollisionLayer calls the engine's Physics2DShapeQueryParameters.get_collision_layer.
 // It reads the property collision_layer.
 func (o *Physics2DShapeQueryParameters) GetCollisionLayer() int64 {
-	return ptrcallInt(&mbPhysics2DShapeQueryParametersGetCollisionLayer, o.ptr())
+	r := ptrcallInt(&mbPhysics2DShapeQueryParametersGetCollisionLayer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetExclude calls the engine's Physics2DShapeQueryParameters.get_exclude.
 // It reads the property exclude.
 func (o *Physics2DShapeQueryParameters) GetExclude() gdnative.Array {
-	return ptrcallArray(&mbPhysics2DShapeQueryParametersGetExclude, o.ptr())
+	r := ptrcallArray(&mbPhysics2DShapeQueryParametersGetExclude, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMargin calls the engine's Physics2DShapeQueryParameters.get_margin.
 // It reads the property margin.
 func (o *Physics2DShapeQueryParameters) GetMargin() float64 {
-	return ptrcallFloat(&mbPhysics2DShapeQueryParametersGetMargin, o.ptr())
+	r := ptrcallFloat(&mbPhysics2DShapeQueryParametersGetMargin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMotion calls the engine's Physics2DShapeQueryParameters.get_motion.
 // It reads the property motion.
 func (o *Physics2DShapeQueryParameters) GetMotion() gdnative.Vector2 {
-	return ptrcallVector2(&mbPhysics2DShapeQueryParametersGetMotion, o.ptr())
+	r := ptrcallVector2(&mbPhysics2DShapeQueryParametersGetMotion, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetShapeRid calls the engine's Physics2DShapeQueryParameters.get_shape_rid.
 // It reads the property shape_rid.
 func (o *Physics2DShapeQueryParameters) GetShapeRid() gdnative.Rid {
-	return ptrcallRid(&mbPhysics2DShapeQueryParametersGetShapeRid, o.ptr())
+	r := ptrcallRid(&mbPhysics2DShapeQueryParametersGetShapeRid, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTransform calls the engine's Physics2DShapeQueryParameters.get_transform.
 // It reads the property transform.
 func (o *Physics2DShapeQueryParameters) GetTransform() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbPhysics2DShapeQueryParametersGetTransform, o.ptr())
+	r := ptrcallTransform2D(&mbPhysics2DShapeQueryParametersGetTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCollideWithAreasEnabled calls the engine's Physics2DShapeQueryParameters.is_collide_with_areas_enabled.
 // It reads the property collide_with_areas.
 func (o *Physics2DShapeQueryParameters) IsCollideWithAreasEnabled() bool {
-	return ptrcallBool(&mbPhysics2DShapeQueryParametersIsCollideWithAreasEnabled, o.ptr())
+	r := ptrcallBool(&mbPhysics2DShapeQueryParametersIsCollideWithAreasEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCollideWithBodiesEnabled calls the engine's Physics2DShapeQueryParameters.is_collide_with_bodies_enabled.
 // It reads the property collide_with_bodies.
 func (o *Physics2DShapeQueryParameters) IsCollideWithBodiesEnabled() bool {
-	return ptrcallBool(&mbPhysics2DShapeQueryParametersIsCollideWithBodiesEnabled, o.ptr())
+	r := ptrcallBool(&mbPhysics2DShapeQueryParametersIsCollideWithBodiesEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCollideWithAreas calls the engine's Physics2DShapeQueryParameters.set_collide_with_areas.
 // It sets the property collide_with_areas.
 func (o *Physics2DShapeQueryParameters) SetCollideWithAreas(enable bool) {
 	ptrcallVoidOfBool(&mbPhysics2DShapeQueryParametersSetCollideWithAreas, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCollideWithBodies calls the engine's Physics2DShapeQueryParameters.set_collide_with_bodies.
 // It sets the property collide_with_bodies.
 func (o *Physics2DShapeQueryParameters) SetCollideWithBodies(enable bool) {
 	ptrcallVoidOfBool(&mbPhysics2DShapeQueryParametersSetCollideWithBodies, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCollisionLayer calls the engine's Physics2DShapeQueryParameters.set_collision_layer.
 // It sets the property collision_layer.
 func (o *Physics2DShapeQueryParameters) SetCollisionLayer(collisionLayer int64) {
 	ptrcallVoidOfInt(&mbPhysics2DShapeQueryParametersSetCollisionLayer, o.ptr(), collisionLayer)
+	keepAlive(o)
 }
 
 // SetExclude calls the engine's Physics2DShapeQueryParameters.set_exclude.
 // It sets the property exclude.
 func (o *Physics2DShapeQueryParameters) SetExclude(exclude gdnative.Array) {
 	ptrcallVoidOfArray(&mbPhysics2DShapeQueryParametersSetExclude, o.ptr(), exclude)
+	keepAlive(o)
 }
 
 // SetMargin calls the engine's Physics2DShapeQueryParameters.set_margin.
 // It sets the property margin.
 func (o *Physics2DShapeQueryParameters) SetMargin(margin float64) {
 	ptrcallVoidOfFloat(&mbPhysics2DShapeQueryParametersSetMargin, o.ptr(), margin)
+	keepAlive(o)
 }
 
 // SetMotion calls the engine's Physics2DShapeQueryParameters.set_motion.
 // It sets the property motion.
 func (o *Physics2DShapeQueryParameters) SetMotion(motion gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbPhysics2DShapeQueryParametersSetMotion, o.ptr(), motion)
+	keepAlive(o)
 }
 
 // SetShape calls the engine's Physics2DShapeQueryParameters.set_shape.
 func (o *Physics2DShapeQueryParameters) SetShape(shape ResourceClass) {
 	ptrcallVoidOfObject(&mbPhysics2DShapeQueryParametersSetShape, o.ptr(), ptrOf(shape))
+	keepAlive(o)
+	keepAlive(shape)
 }
 
 // SetShapeRid calls the engine's Physics2DShapeQueryParameters.set_shape_rid.
 // It sets the property shape_rid.
 func (o *Physics2DShapeQueryParameters) SetShapeRid(shape gdnative.Rid) {
 	ptrcallVoidOfRid(&mbPhysics2DShapeQueryParametersSetShapeRid, o.ptr(), shape)
+	keepAlive(o)
 }
 
 // SetTransform calls the engine's Physics2DShapeQueryParameters.set_transform.
 // It sets the property transform.
 func (o *Physics2DShapeQueryParameters) SetTransform(transform gdnative.Transform2D) {
 	ptrcallVoidOfTransform2D(&mbPhysics2DShapeQueryParametersSetTransform, o.ptr(), transform)
+	keepAlive(o)
 }

@@ -35,25 +35,35 @@ var (
 
 // GetResultCount calls the engine's Physics2DShapeQueryResult.get_result_count.
 func (o *Physics2DShapeQueryResult) GetResultCount() int64 {
-	return ptrcallInt(&mbPhysics2DShapeQueryResultGetResultCount, o.ptr())
+	r := ptrcallInt(&mbPhysics2DShapeQueryResultGetResultCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetResultObject calls the engine's Physics2DShapeQueryResult.get_result_object.
 func (o *Physics2DShapeQueryResult) GetResultObject(idx int64) *Object {
-	return wrapObject[Object](ptrcallObjectOfInt(&mbPhysics2DShapeQueryResultGetResultObject, o.ptr(), idx))
+	r := wrapObject[Object](ptrcallObjectOfInt(&mbPhysics2DShapeQueryResultGetResultObject, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetResultObjectId calls the engine's Physics2DShapeQueryResult.get_result_object_id.
 func (o *Physics2DShapeQueryResult) GetResultObjectId(idx int64) int64 {
-	return ptrcallIntOfInt(&mbPhysics2DShapeQueryResultGetResultObjectId, o.ptr(), idx)
+	r := ptrcallIntOfInt(&mbPhysics2DShapeQueryResultGetResultObjectId, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetResultObjectShape calls the engine's Physics2DShapeQueryResult.get_result_object_shape.
 func (o *Physics2DShapeQueryResult) GetResultObjectShape(idx int64) int64 {
-	return ptrcallIntOfInt(&mbPhysics2DShapeQueryResultGetResultObjectShape, o.ptr(), idx)
+	r := ptrcallIntOfInt(&mbPhysics2DShapeQueryResultGetResultObjectShape, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetResultRid calls the engine's Physics2DShapeQueryResult.get_result_rid.
 func (o *Physics2DShapeQueryResult) GetResultRid(idx int64) gdnative.Rid {
-	return ptrcallRidOfInt(&mbPhysics2DShapeQueryResultGetResultRid, o.ptr(), idx)
+	r := ptrcallRidOfInt(&mbPhysics2DShapeQueryResultGetResultRid, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }

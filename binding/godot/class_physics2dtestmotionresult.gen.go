@@ -47,53 +47,71 @@ var (
 // GetCollider calls the engine's Physics2DTestMotionResult.get_collider.
 // It reads the property collider.
 func (o *Physics2DTestMotionResult) GetCollider() *Object {
-	return wrapObject[Object](ptrcallObject(&mbPhysics2DTestMotionResultGetCollider, o.ptr()))
+	r := wrapObject[Object](ptrcallObject(&mbPhysics2DTestMotionResultGetCollider, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetColliderId calls the engine's Physics2DTestMotionResult.get_collider_id.
 // It reads the property collider_id.
 func (o *Physics2DTestMotionResult) GetColliderId() int64 {
-	return ptrcallInt(&mbPhysics2DTestMotionResultGetColliderId, o.ptr())
+	r := ptrcallInt(&mbPhysics2DTestMotionResultGetColliderId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColliderRid calls the engine's Physics2DTestMotionResult.get_collider_rid.
 // It reads the property collider_rid.
 func (o *Physics2DTestMotionResult) GetColliderRid() gdnative.Rid {
-	return ptrcallRid(&mbPhysics2DTestMotionResultGetColliderRid, o.ptr())
+	r := ptrcallRid(&mbPhysics2DTestMotionResultGetColliderRid, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColliderShape calls the engine's Physics2DTestMotionResult.get_collider_shape.
 // It reads the property collider_shape.
 func (o *Physics2DTestMotionResult) GetColliderShape() int64 {
-	return ptrcallInt(&mbPhysics2DTestMotionResultGetColliderShape, o.ptr())
+	r := ptrcallInt(&mbPhysics2DTestMotionResultGetColliderShape, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColliderVelocity calls the engine's Physics2DTestMotionResult.get_collider_velocity.
 // It reads the property collider_velocity.
 func (o *Physics2DTestMotionResult) GetColliderVelocity() gdnative.Vector2 {
-	return ptrcallVector2(&mbPhysics2DTestMotionResultGetColliderVelocity, o.ptr())
+	r := ptrcallVector2(&mbPhysics2DTestMotionResultGetColliderVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionNormal calls the engine's Physics2DTestMotionResult.get_collision_normal.
 // It reads the property collision_normal.
 func (o *Physics2DTestMotionResult) GetCollisionNormal() gdnative.Vector2 {
-	return ptrcallVector2(&mbPhysics2DTestMotionResultGetCollisionNormal, o.ptr())
+	r := ptrcallVector2(&mbPhysics2DTestMotionResultGetCollisionNormal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionPoint calls the engine's Physics2DTestMotionResult.get_collision_point.
 // It reads the property collision_point.
 func (o *Physics2DTestMotionResult) GetCollisionPoint() gdnative.Vector2 {
-	return ptrcallVector2(&mbPhysics2DTestMotionResultGetCollisionPoint, o.ptr())
+	r := ptrcallVector2(&mbPhysics2DTestMotionResultGetCollisionPoint, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMotion calls the engine's Physics2DTestMotionResult.get_motion.
 // It reads the property motion.
 func (o *Physics2DTestMotionResult) GetMotion() gdnative.Vector2 {
-	return ptrcallVector2(&mbPhysics2DTestMotionResultGetMotion, o.ptr())
+	r := ptrcallVector2(&mbPhysics2DTestMotionResultGetMotion, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMotionRemainder calls the engine's Physics2DTestMotionResult.get_motion_remainder.
 // It reads the property motion_remainder.
 func (o *Physics2DTestMotionResult) GetMotionRemainder() gdnative.Vector2 {
-	return ptrcallVector2(&mbPhysics2DTestMotionResultGetMotionRemainder, o.ptr())
+	r := ptrcallVector2(&mbPhysics2DTestMotionResultGetMotionRemainder, o.ptr())
+	keepAlive(o)
+	return r
 }

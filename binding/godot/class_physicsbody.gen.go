@@ -38,58 +38,76 @@ var (
 // AddCollisionExceptionWith calls the engine's PhysicsBody.add_collision_exception_with.
 func (o *PhysicsBody) AddCollisionExceptionWith(body NodeClass) {
 	ptrcallVoidOfObject(&mbPhysicsBodyAddCollisionExceptionWith, o.ptr(), ptrOf(body))
+	keepAlive(o)
+	keepAlive(body)
 }
 
 // GetCollisionExceptions calls the engine's PhysicsBody.get_collision_exceptions.
 func (o *PhysicsBody) GetCollisionExceptions() gdnative.Array {
-	return ptrcallArray(&mbPhysicsBodyGetCollisionExceptions, o.ptr())
+	r := ptrcallArray(&mbPhysicsBodyGetCollisionExceptions, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayer calls the engine's PhysicsBody.get_collision_layer.
 // It reads the property collision_layer.
 func (o *PhysicsBody) GetCollisionLayer() int64 {
-	return ptrcallInt(&mbPhysicsBodyGetCollisionLayer, o.ptr())
+	r := ptrcallInt(&mbPhysicsBodyGetCollisionLayer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayerBit calls the engine's PhysicsBody.get_collision_layer_bit.
 func (o *PhysicsBody) GetCollisionLayerBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbPhysicsBodyGetCollisionLayerBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbPhysicsBodyGetCollisionLayerBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMask calls the engine's PhysicsBody.get_collision_mask.
 // It reads the property collision_mask.
 func (o *PhysicsBody) GetCollisionMask() int64 {
-	return ptrcallInt(&mbPhysicsBodyGetCollisionMask, o.ptr())
+	r := ptrcallInt(&mbPhysicsBodyGetCollisionMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMaskBit calls the engine's PhysicsBody.get_collision_mask_bit.
 func (o *PhysicsBody) GetCollisionMaskBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbPhysicsBodyGetCollisionMaskBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbPhysicsBodyGetCollisionMaskBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // RemoveCollisionExceptionWith calls the engine's PhysicsBody.remove_collision_exception_with.
 func (o *PhysicsBody) RemoveCollisionExceptionWith(body NodeClass) {
 	ptrcallVoidOfObject(&mbPhysicsBodyRemoveCollisionExceptionWith, o.ptr(), ptrOf(body))
+	keepAlive(o)
+	keepAlive(body)
 }
 
 // SetCollisionLayer calls the engine's PhysicsBody.set_collision_layer.
 // It sets the property collision_layer.
 func (o *PhysicsBody) SetCollisionLayer(layer int64) {
 	ptrcallVoidOfInt(&mbPhysicsBodySetCollisionLayer, o.ptr(), layer)
+	keepAlive(o)
 }
 
 // SetCollisionLayerBit calls the engine's PhysicsBody.set_collision_layer_bit.
 func (o *PhysicsBody) SetCollisionLayerBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbPhysicsBodySetCollisionLayerBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetCollisionMask calls the engine's PhysicsBody.set_collision_mask.
 // It sets the property collision_mask.
 func (o *PhysicsBody) SetCollisionMask(mask int64) {
 	ptrcallVoidOfInt(&mbPhysicsBodySetCollisionMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetCollisionMaskBit calls the engine's PhysicsBody.set_collision_mask_bit.
 func (o *PhysicsBody) SetCollisionMaskBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbPhysicsBodySetCollisionMaskBit, o.ptr(), bit, value)
+	keepAlive(o)
 }

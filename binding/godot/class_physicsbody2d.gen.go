@@ -38,58 +38,76 @@ var (
 // AddCollisionExceptionWith calls the engine's PhysicsBody2D.add_collision_exception_with.
 func (o *PhysicsBody2D) AddCollisionExceptionWith(body NodeClass) {
 	ptrcallVoidOfObject(&mbPhysicsBody2DAddCollisionExceptionWith, o.ptr(), ptrOf(body))
+	keepAlive(o)
+	keepAlive(body)
 }
 
 // GetCollisionExceptions calls the engine's PhysicsBody2D.get_collision_exceptions.
 func (o *PhysicsBody2D) GetCollisionExceptions() gdnative.Array {
-	return ptrcallArray(&mbPhysicsBody2DGetCollisionExceptions, o.ptr())
+	r := ptrcallArray(&mbPhysicsBody2DGetCollisionExceptions, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayer calls the engine's PhysicsBody2D.get_collision_layer.
 // It reads the property collision_layer.
 func (o *PhysicsBody2D) GetCollisionLayer() int64 {
-	return ptrcallInt(&mbPhysicsBody2DGetCollisionLayer, o.ptr())
+	r := ptrcallInt(&mbPhysicsBody2DGetCollisionLayer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayerBit calls the engine's PhysicsBody2D.get_collision_layer_bit.
 func (o *PhysicsBody2D) GetCollisionLayerBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbPhysicsBody2DGetCollisionLayerBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbPhysicsBody2DGetCollisionLayerBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMask calls the engine's PhysicsBody2D.get_collision_mask.
 // It reads the property collision_mask.
 func (o *PhysicsBody2D) GetCollisionMask() int64 {
-	return ptrcallInt(&mbPhysicsBody2DGetCollisionMask, o.ptr())
+	r := ptrcallInt(&mbPhysicsBody2DGetCollisionMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMaskBit calls the engine's PhysicsBody2D.get_collision_mask_bit.
 func (o *PhysicsBody2D) GetCollisionMaskBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbPhysicsBody2DGetCollisionMaskBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbPhysicsBody2DGetCollisionMaskBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // RemoveCollisionExceptionWith calls the engine's PhysicsBody2D.remove_collision_exception_with.
 func (o *PhysicsBody2D) RemoveCollisionExceptionWith(body NodeClass) {
 	ptrcallVoidOfObject(&mbPhysicsBody2DRemoveCollisionExceptionWith, o.ptr(), ptrOf(body))
+	keepAlive(o)
+	keepAlive(body)
 }
 
 // SetCollisionLayer calls the engine's PhysicsBody2D.set_collision_layer.
 // It sets the property collision_layer.
 func (o *PhysicsBody2D) SetCollisionLayer(layer int64) {
 	ptrcallVoidOfInt(&mbPhysicsBody2DSetCollisionLayer, o.ptr(), layer)
+	keepAlive(o)
 }
 
 // SetCollisionLayerBit calls the engine's PhysicsBody2D.set_collision_layer_bit.
 func (o *PhysicsBody2D) SetCollisionLayerBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbPhysicsBody2DSetCollisionLayerBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetCollisionMask calls the engine's PhysicsBody2D.set_collision_mask.
 // It sets the property collision_mask.
 func (o *PhysicsBody2D) SetCollisionMask(mask int64) {
 	ptrcallVoidOfInt(&mbPhysicsBody2DSetCollisionMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetCollisionMaskBit calls the engine's PhysicsBody2D.set_collision_mask_bit.
 func (o *PhysicsBody2D) SetCollisionMaskBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbPhysicsBody2DSetCollisionMaskBit, o.ptr(), bit, value)
+	keepAlive(o)
 }

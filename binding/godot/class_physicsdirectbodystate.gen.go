@@ -62,190 +62,249 @@ var (
 // AddCentralForce calls the engine's PhysicsDirectBodyState.add_central_force.
 func (o *PhysicsDirectBodyState) AddCentralForce(force gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbPhysicsDirectBodyStateAddCentralForce, o.ptr(), force)
+	keepAlive(o)
 }
 
 // AddForce calls the engine's PhysicsDirectBodyState.add_force.
 func (o *PhysicsDirectBodyState) AddForce(force gdnative.Vector3, position gdnative.Vector3) {
 	ptrcallVoidOfVector3Vector3(&mbPhysicsDirectBodyStateAddForce, o.ptr(), force, position)
+	keepAlive(o)
 }
 
 // AddTorque calls the engine's PhysicsDirectBodyState.add_torque.
 func (o *PhysicsDirectBodyState) AddTorque(torque gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbPhysicsDirectBodyStateAddTorque, o.ptr(), torque)
+	keepAlive(o)
 }
 
 // ApplyCentralImpulse calls the engine's PhysicsDirectBodyState.apply_central_impulse.
 func (o *PhysicsDirectBodyState) ApplyCentralImpulse(j gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbPhysicsDirectBodyStateApplyCentralImpulse, o.ptr(), j)
+	keepAlive(o)
 }
 
 // ApplyImpulse calls the engine's PhysicsDirectBodyState.apply_impulse.
 func (o *PhysicsDirectBodyState) ApplyImpulse(position gdnative.Vector3, j gdnative.Vector3) {
 	ptrcallVoidOfVector3Vector3(&mbPhysicsDirectBodyStateApplyImpulse, o.ptr(), position, j)
+	keepAlive(o)
 }
 
 // ApplyTorqueImpulse calls the engine's PhysicsDirectBodyState.apply_torque_impulse.
 func (o *PhysicsDirectBodyState) ApplyTorqueImpulse(j gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbPhysicsDirectBodyStateApplyTorqueImpulse, o.ptr(), j)
+	keepAlive(o)
 }
 
 // GetAngularVelocity calls the engine's PhysicsDirectBodyState.get_angular_velocity.
 // It reads the property angular_velocity.
 func (o *PhysicsDirectBodyState) GetAngularVelocity() gdnative.Vector3 {
-	return ptrcallVector3(&mbPhysicsDirectBodyStateGetAngularVelocity, o.ptr())
+	r := ptrcallVector3(&mbPhysicsDirectBodyStateGetAngularVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCenterOfMass calls the engine's PhysicsDirectBodyState.get_center_of_mass.
 // It reads the property center_of_mass.
 func (o *PhysicsDirectBodyState) GetCenterOfMass() gdnative.Vector3 {
-	return ptrcallVector3(&mbPhysicsDirectBodyStateGetCenterOfMass, o.ptr())
+	r := ptrcallVector3(&mbPhysicsDirectBodyStateGetCenterOfMass, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetContactCollider calls the engine's PhysicsDirectBodyState.get_contact_collider.
 func (o *PhysicsDirectBodyState) GetContactCollider(contactIdx int64) gdnative.Rid {
-	return ptrcallRidOfInt(&mbPhysicsDirectBodyStateGetContactCollider, o.ptr(), contactIdx)
+	r := ptrcallRidOfInt(&mbPhysicsDirectBodyStateGetContactCollider, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactColliderId calls the engine's PhysicsDirectBodyState.get_contact_collider_id.
 func (o *PhysicsDirectBodyState) GetContactColliderId(contactIdx int64) int64 {
-	return ptrcallIntOfInt(&mbPhysicsDirectBodyStateGetContactColliderId, o.ptr(), contactIdx)
+	r := ptrcallIntOfInt(&mbPhysicsDirectBodyStateGetContactColliderId, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactColliderObject calls the engine's PhysicsDirectBodyState.get_contact_collider_object.
 func (o *PhysicsDirectBodyState) GetContactColliderObject(contactIdx int64) *Object {
-	return wrapObject[Object](ptrcallObjectOfInt(&mbPhysicsDirectBodyStateGetContactColliderObject, o.ptr(), contactIdx))
+	r := wrapObject[Object](ptrcallObjectOfInt(&mbPhysicsDirectBodyStateGetContactColliderObject, o.ptr(), contactIdx))
+	keepAlive(o)
+	return r
 }
 
 // GetContactColliderPosition calls the engine's PhysicsDirectBodyState.get_contact_collider_position.
 func (o *PhysicsDirectBodyState) GetContactColliderPosition(contactIdx int64) gdnative.Vector3 {
-	return ptrcallVector3OfInt(&mbPhysicsDirectBodyStateGetContactColliderPosition, o.ptr(), contactIdx)
+	r := ptrcallVector3OfInt(&mbPhysicsDirectBodyStateGetContactColliderPosition, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactColliderShape calls the engine's PhysicsDirectBodyState.get_contact_collider_shape.
 func (o *PhysicsDirectBodyState) GetContactColliderShape(contactIdx int64) int64 {
-	return ptrcallIntOfInt(&mbPhysicsDirectBodyStateGetContactColliderShape, o.ptr(), contactIdx)
+	r := ptrcallIntOfInt(&mbPhysicsDirectBodyStateGetContactColliderShape, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactColliderVelocityAtPosition calls the engine's PhysicsDirectBodyState.get_contact_collider_velocity_at_position.
 func (o *PhysicsDirectBodyState) GetContactColliderVelocityAtPosition(contactIdx int64) gdnative.Vector3 {
-	return ptrcallVector3OfInt(&mbPhysicsDirectBodyStateGetContactColliderVelocityAtPosition, o.ptr(), contactIdx)
+	r := ptrcallVector3OfInt(&mbPhysicsDirectBodyStateGetContactColliderVelocityAtPosition, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactCount calls the engine's PhysicsDirectBodyState.get_contact_count.
 func (o *PhysicsDirectBodyState) GetContactCount() int64 {
-	return ptrcallInt(&mbPhysicsDirectBodyStateGetContactCount, o.ptr())
+	r := ptrcallInt(&mbPhysicsDirectBodyStateGetContactCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetContactImpulse calls the engine's PhysicsDirectBodyState.get_contact_impulse.
 func (o *PhysicsDirectBodyState) GetContactImpulse(contactIdx int64) float64 {
-	return ptrcallFloatOfInt(&mbPhysicsDirectBodyStateGetContactImpulse, o.ptr(), contactIdx)
+	r := ptrcallFloatOfInt(&mbPhysicsDirectBodyStateGetContactImpulse, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactLocalNormal calls the engine's PhysicsDirectBodyState.get_contact_local_normal.
 func (o *PhysicsDirectBodyState) GetContactLocalNormal(contactIdx int64) gdnative.Vector3 {
-	return ptrcallVector3OfInt(&mbPhysicsDirectBodyStateGetContactLocalNormal, o.ptr(), contactIdx)
+	r := ptrcallVector3OfInt(&mbPhysicsDirectBodyStateGetContactLocalNormal, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactLocalPosition calls the engine's PhysicsDirectBodyState.get_contact_local_position.
 func (o *PhysicsDirectBodyState) GetContactLocalPosition(contactIdx int64) gdnative.Vector3 {
-	return ptrcallVector3OfInt(&mbPhysicsDirectBodyStateGetContactLocalPosition, o.ptr(), contactIdx)
+	r := ptrcallVector3OfInt(&mbPhysicsDirectBodyStateGetContactLocalPosition, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetContactLocalShape calls the engine's PhysicsDirectBodyState.get_contact_local_shape.
 func (o *PhysicsDirectBodyState) GetContactLocalShape(contactIdx int64) int64 {
-	return ptrcallIntOfInt(&mbPhysicsDirectBodyStateGetContactLocalShape, o.ptr(), contactIdx)
+	r := ptrcallIntOfInt(&mbPhysicsDirectBodyStateGetContactLocalShape, o.ptr(), contactIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetInverseInertia calls the engine's PhysicsDirectBodyState.get_inverse_inertia.
 // It reads the property inverse_inertia.
 func (o *PhysicsDirectBodyState) GetInverseInertia() gdnative.Vector3 {
-	return ptrcallVector3(&mbPhysicsDirectBodyStateGetInverseInertia, o.ptr())
+	r := ptrcallVector3(&mbPhysicsDirectBodyStateGetInverseInertia, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInverseMass calls the engine's PhysicsDirectBodyState.get_inverse_mass.
 // It reads the property inverse_mass.
 func (o *PhysicsDirectBodyState) GetInverseMass() float64 {
-	return ptrcallFloat(&mbPhysicsDirectBodyStateGetInverseMass, o.ptr())
+	r := ptrcallFloat(&mbPhysicsDirectBodyStateGetInverseMass, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLinearVelocity calls the engine's PhysicsDirectBodyState.get_linear_velocity.
 // It reads the property linear_velocity.
 func (o *PhysicsDirectBodyState) GetLinearVelocity() gdnative.Vector3 {
-	return ptrcallVector3(&mbPhysicsDirectBodyStateGetLinearVelocity, o.ptr())
+	r := ptrcallVector3(&mbPhysicsDirectBodyStateGetLinearVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPrincipalInertiaAxes calls the engine's PhysicsDirectBodyState.get_principal_inertia_axes.
 // It reads the property principal_inertia_axes.
 func (o *PhysicsDirectBodyState) GetPrincipalInertiaAxes() gdnative.Basis {
-	return ptrcallBasis(&mbPhysicsDirectBodyStateGetPrincipalInertiaAxes, o.ptr())
+	r := ptrcallBasis(&mbPhysicsDirectBodyStateGetPrincipalInertiaAxes, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpaceState calls the engine's PhysicsDirectBodyState.get_space_state.
 func (o *PhysicsDirectBodyState) GetSpaceState() *PhysicsDirectSpaceState {
-	return wrapObject[PhysicsDirectSpaceState](ptrcallObject(&mbPhysicsDirectBodyStateGetSpaceState, o.ptr()))
+	r := wrapObject[PhysicsDirectSpaceState](ptrcallObject(&mbPhysicsDirectBodyStateGetSpaceState, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetStep calls the engine's PhysicsDirectBodyState.get_step.
 // It reads the property step.
 func (o *PhysicsDirectBodyState) GetStep() float64 {
-	return ptrcallFloat(&mbPhysicsDirectBodyStateGetStep, o.ptr())
+	r := ptrcallFloat(&mbPhysicsDirectBodyStateGetStep, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTotalAngularDamp calls the engine's PhysicsDirectBodyState.get_total_angular_damp.
 // It reads the property total_angular_damp.
 func (o *PhysicsDirectBodyState) GetTotalAngularDamp() float64 {
-	return ptrcallFloat(&mbPhysicsDirectBodyStateGetTotalAngularDamp, o.ptr())
+	r := ptrcallFloat(&mbPhysicsDirectBodyStateGetTotalAngularDamp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTotalGravity calls the engine's PhysicsDirectBodyState.get_total_gravity.
 // It reads the property total_gravity.
 func (o *PhysicsDirectBodyState) GetTotalGravity() gdnative.Vector3 {
-	return ptrcallVector3(&mbPhysicsDirectBodyStateGetTotalGravity, o.ptr())
+	r := ptrcallVector3(&mbPhysicsDirectBodyStateGetTotalGravity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTotalLinearDamp calls the engine's PhysicsDirectBodyState.get_total_linear_damp.
 // It reads the property total_linear_damp.
 func (o *PhysicsDirectBodyState) GetTotalLinearDamp() float64 {
-	return ptrcallFloat(&mbPhysicsDirectBodyStateGetTotalLinearDamp, o.ptr())
+	r := ptrcallFloat(&mbPhysicsDirectBodyStateGetTotalLinearDamp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTransform calls the engine's PhysicsDirectBodyState.get_transform.
 // It reads the property transform.
 func (o *PhysicsDirectBodyState) GetTransform() gdnative.Transform {
-	return ptrcallTransform(&mbPhysicsDirectBodyStateGetTransform, o.ptr())
+	r := ptrcallTransform(&mbPhysicsDirectBodyStateGetTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IntegrateForces calls the engine's PhysicsDirectBodyState.integrate_forces.
 func (o *PhysicsDirectBodyState) IntegrateForces() {
 	ptrcallVoid(&mbPhysicsDirectBodyStateIntegrateForces, o.ptr())
+	keepAlive(o)
 }
 
 // IsSleeping calls the engine's PhysicsDirectBodyState.is_sleeping.
 // It reads the property sleeping.
 func (o *PhysicsDirectBodyState) IsSleeping() bool {
-	return ptrcallBool(&mbPhysicsDirectBodyStateIsSleeping, o.ptr())
+	r := ptrcallBool(&mbPhysicsDirectBodyStateIsSleeping, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAngularVelocity calls the engine's PhysicsDirectBodyState.set_angular_velocity.
 // It sets the property angular_velocity.
 func (o *PhysicsDirectBodyState) SetAngularVelocity(velocity gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbPhysicsDirectBodyStateSetAngularVelocity, o.ptr(), velocity)
+	keepAlive(o)
 }
 
 // SetLinearVelocity calls the engine's PhysicsDirectBodyState.set_linear_velocity.
 // It sets the property linear_velocity.
 func (o *PhysicsDirectBodyState) SetLinearVelocity(velocity gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbPhysicsDirectBodyStateSetLinearVelocity, o.ptr(), velocity)
+	keepAlive(o)
 }
 
 // SetSleepState calls the engine's PhysicsDirectBodyState.set_sleep_state.
 // It sets the property sleeping.
 func (o *PhysicsDirectBodyState) SetSleepState(enabled bool) {
 	ptrcallVoidOfBool(&mbPhysicsDirectBodyStateSetSleepState, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetTransform calls the engine's PhysicsDirectBodyState.set_transform.
 // It sets the property transform.
 func (o *PhysicsDirectBodyState) SetTransform(transform gdnative.Transform) {
 	ptrcallVoidOfTransform(&mbPhysicsDirectBodyStateSetTransform, o.ptr(), transform)
+	keepAlive(o)
 }

@@ -31,25 +31,39 @@ var (
 
 // CastMotion calls the engine's PhysicsDirectSpaceState.cast_motion.
 func (o *PhysicsDirectSpaceState) CastMotion(shape PhysicsShapeQueryParametersClass, motion gdnative.Vector3) gdnative.Array {
-	return ptrcallArrayOfObjectVector3(&mbPhysicsDirectSpaceStateCastMotion, o.ptr(), ptrOf(shape), motion)
+	r := ptrcallArrayOfObjectVector3(&mbPhysicsDirectSpaceStateCastMotion, o.ptr(), ptrOf(shape), motion)
+	keepAlive(o)
+	keepAlive(shape)
+	return r
 }
 
 // CollideShape calls the engine's PhysicsDirectSpaceState.collide_shape.
 func (o *PhysicsDirectSpaceState) CollideShape(shape PhysicsShapeQueryParametersClass, maxResults int64) gdnative.Array {
-	return ptrcallArrayOfObjectInt(&mbPhysicsDirectSpaceStateCollideShape, o.ptr(), ptrOf(shape), maxResults)
+	r := ptrcallArrayOfObjectInt(&mbPhysicsDirectSpaceStateCollideShape, o.ptr(), ptrOf(shape), maxResults)
+	keepAlive(o)
+	keepAlive(shape)
+	return r
 }
 
 // GetRestInfo calls the engine's PhysicsDirectSpaceState.get_rest_info.
 func (o *PhysicsDirectSpaceState) GetRestInfo(shape PhysicsShapeQueryParametersClass) gdnative.Dictionary {
-	return ptrcallDictionaryOfObject(&mbPhysicsDirectSpaceStateGetRestInfo, o.ptr(), ptrOf(shape))
+	r := ptrcallDictionaryOfObject(&mbPhysicsDirectSpaceStateGetRestInfo, o.ptr(), ptrOf(shape))
+	keepAlive(o)
+	keepAlive(shape)
+	return r
 }
 
 // IntersectRay calls the engine's PhysicsDirectSpaceState.intersect_ray.
 func (o *PhysicsDirectSpaceState) IntersectRay(from gdnative.Vector3, to gdnative.Vector3, exclude gdnative.Array, collisionMask int64, collideWithBodies bool, collideWithAreas bool) gdnative.Dictionary {
-	return ptrcallDictionaryOfVector3Vector3ArrayIntBoolBool(&mbPhysicsDirectSpaceStateIntersectRay, o.ptr(), from, to, exclude, collisionMask, collideWithBodies, collideWithAreas)
+	r := ptrcallDictionaryOfVector3Vector3ArrayIntBoolBool(&mbPhysicsDirectSpaceStateIntersectRay, o.ptr(), from, to, exclude, collisionMask, collideWithBodies, collideWithAreas)
+	keepAlive(o)
+	return r
 }
 
 // IntersectShape calls the engine's PhysicsDirectSpaceState.intersect_shape.
 func (o *PhysicsDirectSpaceState) IntersectShape(shape PhysicsShapeQueryParametersClass, maxResults int64) gdnative.Array {
-	return ptrcallArrayOfObjectInt(&mbPhysicsDirectSpaceStateIntersectShape, o.ptr(), ptrOf(shape), maxResults)
+	r := ptrcallArrayOfObjectInt(&mbPhysicsDirectSpaceStateIntersectShape, o.ptr(), ptrOf(shape), maxResults)
+	keepAlive(o)
+	keepAlive(shape)
+	return r
 }

@@ -42,47 +42,59 @@ var (
 // GetBounce calls the engine's PhysicsMaterial.get_bounce.
 // It reads the property bounce.
 func (o *PhysicsMaterial) GetBounce() float64 {
-	return ptrcallFloat(&mbPhysicsMaterialGetBounce, o.ptr())
+	r := ptrcallFloat(&mbPhysicsMaterialGetBounce, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFriction calls the engine's PhysicsMaterial.get_friction.
 // It reads the property friction.
 func (o *PhysicsMaterial) GetFriction() float64 {
-	return ptrcallFloat(&mbPhysicsMaterialGetFriction, o.ptr())
+	r := ptrcallFloat(&mbPhysicsMaterialGetFriction, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsAbsorbent calls the engine's PhysicsMaterial.is_absorbent.
 // It reads the property absorbent.
 func (o *PhysicsMaterial) IsAbsorbent() bool {
-	return ptrcallBool(&mbPhysicsMaterialIsAbsorbent, o.ptr())
+	r := ptrcallBool(&mbPhysicsMaterialIsAbsorbent, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRough calls the engine's PhysicsMaterial.is_rough.
 // It reads the property rough.
 func (o *PhysicsMaterial) IsRough() bool {
-	return ptrcallBool(&mbPhysicsMaterialIsRough, o.ptr())
+	r := ptrcallBool(&mbPhysicsMaterialIsRough, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAbsorbent calls the engine's PhysicsMaterial.set_absorbent.
 // It sets the property absorbent.
 func (o *PhysicsMaterial) SetAbsorbent(absorbent bool) {
 	ptrcallVoidOfBool(&mbPhysicsMaterialSetAbsorbent, o.ptr(), absorbent)
+	keepAlive(o)
 }
 
 // SetBounce calls the engine's PhysicsMaterial.set_bounce.
 // It sets the property bounce.
 func (o *PhysicsMaterial) SetBounce(bounce float64) {
 	ptrcallVoidOfFloat(&mbPhysicsMaterialSetBounce, o.ptr(), bounce)
+	keepAlive(o)
 }
 
 // SetFriction calls the engine's PhysicsMaterial.set_friction.
 // It sets the property friction.
 func (o *PhysicsMaterial) SetFriction(friction float64) {
 	ptrcallVoidOfFloat(&mbPhysicsMaterialSetFriction, o.ptr(), friction)
+	keepAlive(o)
 }
 
 // SetRough calls the engine's PhysicsMaterial.set_rough.
 // It sets the property rough.
 func (o *PhysicsMaterial) SetRough(rough bool) {
 	ptrcallVoidOfBool(&mbPhysicsMaterialSetRough, o.ptr(), rough)
+	keepAlive(o)
 }

@@ -397,567 +397,735 @@ var (
 // AreaAddShape calls the engine's PhysicsServer.area_add_shape.
 func (o *PhysicsServer_) AreaAddShape(area gdnative.Rid, shape gdnative.Rid, transform gdnative.Transform, disabled bool) {
 	ptrcallVoidOfRidRidTransformBool(&mbPhysicsServerAreaAddShape, o.ptr(), area, shape, transform, disabled)
+	keepAlive(o)
 }
 
 // AreaAttachObjectInstanceId calls the engine's PhysicsServer.area_attach_object_instance_id.
 func (o *PhysicsServer_) AreaAttachObjectInstanceId(area gdnative.Rid, id int64) {
 	ptrcallVoidOfRidInt(&mbPhysicsServerAreaAttachObjectInstanceId, o.ptr(), area, id)
+	keepAlive(o)
 }
 
 // AreaClearShapes calls the engine's PhysicsServer.area_clear_shapes.
 func (o *PhysicsServer_) AreaClearShapes(area gdnative.Rid) {
 	ptrcallVoidOfRid(&mbPhysicsServerAreaClearShapes, o.ptr(), area)
+	keepAlive(o)
 }
 
 // AreaCreate calls the engine's PhysicsServer.area_create.
 func (o *PhysicsServer_) AreaCreate() gdnative.Rid {
-	return ptrcallRid(&mbPhysicsServerAreaCreate, o.ptr())
+	r := ptrcallRid(&mbPhysicsServerAreaCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // AreaGetObjectInstanceId calls the engine's PhysicsServer.area_get_object_instance_id.
 func (o *PhysicsServer_) AreaGetObjectInstanceId(area gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysicsServerAreaGetObjectInstanceId, o.ptr(), area)
+	r := ptrcallIntOfRid(&mbPhysicsServerAreaGetObjectInstanceId, o.ptr(), area)
+	keepAlive(o)
+	return r
 }
 
 // AreaGetParam calls the engine's PhysicsServer.area_get_param.
 // The result belongs to the caller, who destroys it.
 func (o *PhysicsServer_) AreaGetParam(area gdnative.Rid, param int64) gdnative.Variant {
-	return ptrcallVariantOfRidInt(&mbPhysicsServerAreaGetParam, o.ptr(), area, param)
+	r := ptrcallVariantOfRidInt(&mbPhysicsServerAreaGetParam, o.ptr(), area, param)
+	keepAlive(o)
+	return r
 }
 
 // AreaGetShape calls the engine's PhysicsServer.area_get_shape.
 func (o *PhysicsServer_) AreaGetShape(area gdnative.Rid, shapeIdx int64) gdnative.Rid {
-	return ptrcallRidOfRidInt(&mbPhysicsServerAreaGetShape, o.ptr(), area, shapeIdx)
+	r := ptrcallRidOfRidInt(&mbPhysicsServerAreaGetShape, o.ptr(), area, shapeIdx)
+	keepAlive(o)
+	return r
 }
 
 // AreaGetShapeCount calls the engine's PhysicsServer.area_get_shape_count.
 func (o *PhysicsServer_) AreaGetShapeCount(area gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysicsServerAreaGetShapeCount, o.ptr(), area)
+	r := ptrcallIntOfRid(&mbPhysicsServerAreaGetShapeCount, o.ptr(), area)
+	keepAlive(o)
+	return r
 }
 
 // AreaGetShapeTransform calls the engine's PhysicsServer.area_get_shape_transform.
 func (o *PhysicsServer_) AreaGetShapeTransform(area gdnative.Rid, shapeIdx int64) gdnative.Transform {
-	return ptrcallTransformOfRidInt(&mbPhysicsServerAreaGetShapeTransform, o.ptr(), area, shapeIdx)
+	r := ptrcallTransformOfRidInt(&mbPhysicsServerAreaGetShapeTransform, o.ptr(), area, shapeIdx)
+	keepAlive(o)
+	return r
 }
 
 // AreaGetSpace calls the engine's PhysicsServer.area_get_space.
 func (o *PhysicsServer_) AreaGetSpace(area gdnative.Rid) gdnative.Rid {
-	return ptrcallRidOfRid(&mbPhysicsServerAreaGetSpace, o.ptr(), area)
+	r := ptrcallRidOfRid(&mbPhysicsServerAreaGetSpace, o.ptr(), area)
+	keepAlive(o)
+	return r
 }
 
 // AreaGetSpaceOverrideMode calls the engine's PhysicsServer.area_get_space_override_mode.
 func (o *PhysicsServer_) AreaGetSpaceOverrideMode(area gdnative.Rid) PhysicsServerAreaSpaceOverrideMode {
-	return PhysicsServerAreaSpaceOverrideMode(ptrcallEnumOfRid(&mbPhysicsServerAreaGetSpaceOverrideMode, o.ptr(), area))
+	r := PhysicsServerAreaSpaceOverrideMode(ptrcallEnumOfRid(&mbPhysicsServerAreaGetSpaceOverrideMode, o.ptr(), area))
+	keepAlive(o)
+	return r
 }
 
 // AreaGetTransform calls the engine's PhysicsServer.area_get_transform.
 func (o *PhysicsServer_) AreaGetTransform(area gdnative.Rid) gdnative.Transform {
-	return ptrcallTransformOfRid(&mbPhysicsServerAreaGetTransform, o.ptr(), area)
+	r := ptrcallTransformOfRid(&mbPhysicsServerAreaGetTransform, o.ptr(), area)
+	keepAlive(o)
+	return r
 }
 
 // AreaIsRayPickable calls the engine's PhysicsServer.area_is_ray_pickable.
 func (o *PhysicsServer_) AreaIsRayPickable(area gdnative.Rid) bool {
-	return ptrcallBoolOfRid(&mbPhysicsServerAreaIsRayPickable, o.ptr(), area)
+	r := ptrcallBoolOfRid(&mbPhysicsServerAreaIsRayPickable, o.ptr(), area)
+	keepAlive(o)
+	return r
 }
 
 // AreaRemoveShape calls the engine's PhysicsServer.area_remove_shape.
 func (o *PhysicsServer_) AreaRemoveShape(area gdnative.Rid, shapeIdx int64) {
 	ptrcallVoidOfRidInt(&mbPhysicsServerAreaRemoveShape, o.ptr(), area, shapeIdx)
+	keepAlive(o)
 }
 
 // AreaSetAreaMonitorCallback calls the engine's PhysicsServer.area_set_area_monitor_callback.
 func (o *PhysicsServer_) AreaSetAreaMonitorCallback(area gdnative.Rid, receiver ObjectClass, method string) {
 	ptrcallVoidOfRidObjectString(&mbPhysicsServerAreaSetAreaMonitorCallback, o.ptr(), area, ptrOf(receiver), method)
+	keepAlive(o)
+	keepAlive(receiver)
 }
 
 // AreaSetCollisionLayer calls the engine's PhysicsServer.area_set_collision_layer.
 func (o *PhysicsServer_) AreaSetCollisionLayer(area gdnative.Rid, layer int64) {
 	ptrcallVoidOfRidInt(&mbPhysicsServerAreaSetCollisionLayer, o.ptr(), area, layer)
+	keepAlive(o)
 }
 
 // AreaSetCollisionMask calls the engine's PhysicsServer.area_set_collision_mask.
 func (o *PhysicsServer_) AreaSetCollisionMask(area gdnative.Rid, mask int64) {
 	ptrcallVoidOfRidInt(&mbPhysicsServerAreaSetCollisionMask, o.ptr(), area, mask)
+	keepAlive(o)
 }
 
 // AreaSetMonitorCallback calls the engine's PhysicsServer.area_set_monitor_callback.
 func (o *PhysicsServer_) AreaSetMonitorCallback(area gdnative.Rid, receiver ObjectClass, method string) {
 	ptrcallVoidOfRidObjectString(&mbPhysicsServerAreaSetMonitorCallback, o.ptr(), area, ptrOf(receiver), method)
+	keepAlive(o)
+	keepAlive(receiver)
 }
 
 // AreaSetMonitorable calls the engine's PhysicsServer.area_set_monitorable.
 func (o *PhysicsServer_) AreaSetMonitorable(area gdnative.Rid, monitorable bool) {
 	ptrcallVoidOfRidBool(&mbPhysicsServerAreaSetMonitorable, o.ptr(), area, monitorable)
+	keepAlive(o)
 }
 
 // AreaSetParam calls the engine's PhysicsServer.area_set_param.
 func (o *PhysicsServer_) AreaSetParam(area gdnative.Rid, param int64, value gdnative.Variant) {
 	ptrcallVoidOfRidIntVariant(&mbPhysicsServerAreaSetParam, o.ptr(), area, param, value)
+	keepAlive(o)
 }
 
 // AreaSetRayPickable calls the engine's PhysicsServer.area_set_ray_pickable.
 func (o *PhysicsServer_) AreaSetRayPickable(area gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbPhysicsServerAreaSetRayPickable, o.ptr(), area, enable)
+	keepAlive(o)
 }
 
 // AreaSetShape calls the engine's PhysicsServer.area_set_shape.
 func (o *PhysicsServer_) AreaSetShape(area gdnative.Rid, shapeIdx int64, shape gdnative.Rid) {
 	ptrcallVoidOfRidIntRid(&mbPhysicsServerAreaSetShape, o.ptr(), area, shapeIdx, shape)
+	keepAlive(o)
 }
 
 // AreaSetShapeDisabled calls the engine's PhysicsServer.area_set_shape_disabled.
 func (o *PhysicsServer_) AreaSetShapeDisabled(area gdnative.Rid, shapeIdx int64, disabled bool) {
 	ptrcallVoidOfRidIntBool(&mbPhysicsServerAreaSetShapeDisabled, o.ptr(), area, shapeIdx, disabled)
+	keepAlive(o)
 }
 
 // AreaSetShapeTransform calls the engine's PhysicsServer.area_set_shape_transform.
 func (o *PhysicsServer_) AreaSetShapeTransform(area gdnative.Rid, shapeIdx int64, transform gdnative.Transform) {
 	ptrcallVoidOfRidIntTransform(&mbPhysicsServerAreaSetShapeTransform, o.ptr(), area, shapeIdx, transform)
+	keepAlive(o)
 }
 
 // AreaSetSpace calls the engine's PhysicsServer.area_set_space.
 func (o *PhysicsServer_) AreaSetSpace(area gdnative.Rid, space gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbPhysicsServerAreaSetSpace, o.ptr(), area, space)
+	keepAlive(o)
 }
 
 // AreaSetSpaceOverrideMode calls the engine's PhysicsServer.area_set_space_override_mode.
 func (o *PhysicsServer_) AreaSetSpaceOverrideMode(area gdnative.Rid, mode int64) {
 	ptrcallVoidOfRidInt(&mbPhysicsServerAreaSetSpaceOverrideMode, o.ptr(), area, mode)
+	keepAlive(o)
 }
 
 // AreaSetTransform calls the engine's PhysicsServer.area_set_transform.
 func (o *PhysicsServer_) AreaSetTransform(area gdnative.Rid, transform gdnative.Transform) {
 	ptrcallVoidOfRidTransform(&mbPhysicsServerAreaSetTransform, o.ptr(), area, transform)
+	keepAlive(o)
 }
 
 // BodyAddCentralForce calls the engine's PhysicsServer.body_add_central_force.
 func (o *PhysicsServer_) BodyAddCentralForce(body gdnative.Rid, force gdnative.Vector3) {
 	ptrcallVoidOfRidVector3(&mbPhysicsServerBodyAddCentralForce, o.ptr(), body, force)
+	keepAlive(o)
 }
 
 // BodyAddCollisionException calls the engine's PhysicsServer.body_add_collision_exception.
 func (o *PhysicsServer_) BodyAddCollisionException(body gdnative.Rid, exceptedBody gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbPhysicsServerBodyAddCollisionException, o.ptr(), body, exceptedBody)
+	keepAlive(o)
 }
 
 // BodyAddForce calls the engine's PhysicsServer.body_add_force.
 func (o *PhysicsServer_) BodyAddForce(body gdnative.Rid, force gdnative.Vector3, position gdnative.Vector3) {
 	ptrcallVoidOfRidVector3Vector3(&mbPhysicsServerBodyAddForce, o.ptr(), body, force, position)
+	keepAlive(o)
 }
 
 // BodyAddShape calls the engine's PhysicsServer.body_add_shape.
 func (o *PhysicsServer_) BodyAddShape(body gdnative.Rid, shape gdnative.Rid, transform gdnative.Transform, disabled bool) {
 	ptrcallVoidOfRidRidTransformBool(&mbPhysicsServerBodyAddShape, o.ptr(), body, shape, transform, disabled)
+	keepAlive(o)
 }
 
 // BodyAddTorque calls the engine's PhysicsServer.body_add_torque.
 func (o *PhysicsServer_) BodyAddTorque(body gdnative.Rid, torque gdnative.Vector3) {
 	ptrcallVoidOfRidVector3(&mbPhysicsServerBodyAddTorque, o.ptr(), body, torque)
+	keepAlive(o)
 }
 
 // BodyApplyCentralImpulse calls the engine's PhysicsServer.body_apply_central_impulse.
 func (o *PhysicsServer_) BodyApplyCentralImpulse(body gdnative.Rid, impulse gdnative.Vector3) {
 	ptrcallVoidOfRidVector3(&mbPhysicsServerBodyApplyCentralImpulse, o.ptr(), body, impulse)
+	keepAlive(o)
 }
 
 // BodyApplyImpulse calls the engine's PhysicsServer.body_apply_impulse.
 func (o *PhysicsServer_) BodyApplyImpulse(body gdnative.Rid, position gdnative.Vector3, impulse gdnative.Vector3) {
 	ptrcallVoidOfRidVector3Vector3(&mbPhysicsServerBodyApplyImpulse, o.ptr(), body, position, impulse)
+	keepAlive(o)
 }
 
 // BodyApplyTorqueImpulse calls the engine's PhysicsServer.body_apply_torque_impulse.
 func (o *PhysicsServer_) BodyApplyTorqueImpulse(body gdnative.Rid, impulse gdnative.Vector3) {
 	ptrcallVoidOfRidVector3(&mbPhysicsServerBodyApplyTorqueImpulse, o.ptr(), body, impulse)
+	keepAlive(o)
 }
 
 // BodyAttachObjectInstanceId calls the engine's PhysicsServer.body_attach_object_instance_id.
 func (o *PhysicsServer_) BodyAttachObjectInstanceId(body gdnative.Rid, id int64) {
 	ptrcallVoidOfRidInt(&mbPhysicsServerBodyAttachObjectInstanceId, o.ptr(), body, id)
+	keepAlive(o)
 }
 
 // BodyClearShapes calls the engine's PhysicsServer.body_clear_shapes.
 func (o *PhysicsServer_) BodyClearShapes(body gdnative.Rid) {
 	ptrcallVoidOfRid(&mbPhysicsServerBodyClearShapes, o.ptr(), body)
+	keepAlive(o)
 }
 
 // BodyCreate calls the engine's PhysicsServer.body_create.
 func (o *PhysicsServer_) BodyCreate(mode int64, initSleeping bool) gdnative.Rid {
-	return ptrcallRidOfIntBool(&mbPhysicsServerBodyCreate, o.ptr(), mode, initSleeping)
+	r := ptrcallRidOfIntBool(&mbPhysicsServerBodyCreate, o.ptr(), mode, initSleeping)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetCollisionLayer calls the engine's PhysicsServer.body_get_collision_layer.
 func (o *PhysicsServer_) BodyGetCollisionLayer(body gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysicsServerBodyGetCollisionLayer, o.ptr(), body)
+	r := ptrcallIntOfRid(&mbPhysicsServerBodyGetCollisionLayer, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetCollisionMask calls the engine's PhysicsServer.body_get_collision_mask.
 func (o *PhysicsServer_) BodyGetCollisionMask(body gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysicsServerBodyGetCollisionMask, o.ptr(), body)
+	r := ptrcallIntOfRid(&mbPhysicsServerBodyGetCollisionMask, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetDirectState calls the engine's PhysicsServer.body_get_direct_state.
 func (o *PhysicsServer_) BodyGetDirectState(body gdnative.Rid) *PhysicsDirectBodyState {
-	return wrapObject[PhysicsDirectBodyState](ptrcallObjectOfRid(&mbPhysicsServerBodyGetDirectState, o.ptr(), body))
+	r := wrapObject[PhysicsDirectBodyState](ptrcallObjectOfRid(&mbPhysicsServerBodyGetDirectState, o.ptr(), body))
+	keepAlive(o)
+	return r
 }
 
 // BodyGetKinematicSafeMargin calls the engine's PhysicsServer.body_get_kinematic_safe_margin.
 func (o *PhysicsServer_) BodyGetKinematicSafeMargin(body gdnative.Rid) float64 {
-	return ptrcallFloatOfRid(&mbPhysicsServerBodyGetKinematicSafeMargin, o.ptr(), body)
+	r := ptrcallFloatOfRid(&mbPhysicsServerBodyGetKinematicSafeMargin, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetMaxContactsReported calls the engine's PhysicsServer.body_get_max_contacts_reported.
 func (o *PhysicsServer_) BodyGetMaxContactsReported(body gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysicsServerBodyGetMaxContactsReported, o.ptr(), body)
+	r := ptrcallIntOfRid(&mbPhysicsServerBodyGetMaxContactsReported, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetMode calls the engine's PhysicsServer.body_get_mode.
 func (o *PhysicsServer_) BodyGetMode(body gdnative.Rid) PhysicsServerBodyMode {
-	return PhysicsServerBodyMode(ptrcallEnumOfRid(&mbPhysicsServerBodyGetMode, o.ptr(), body))
+	r := PhysicsServerBodyMode(ptrcallEnumOfRid(&mbPhysicsServerBodyGetMode, o.ptr(), body))
+	keepAlive(o)
+	return r
 }
 
 // BodyGetObjectInstanceId calls the engine's PhysicsServer.body_get_object_instance_id.
 func (o *PhysicsServer_) BodyGetObjectInstanceId(body gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysicsServerBodyGetObjectInstanceId, o.ptr(), body)
+	r := ptrcallIntOfRid(&mbPhysicsServerBodyGetObjectInstanceId, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetParam calls the engine's PhysicsServer.body_get_param.
 func (o *PhysicsServer_) BodyGetParam(body gdnative.Rid, param int64) float64 {
-	return ptrcallFloatOfRidInt(&mbPhysicsServerBodyGetParam, o.ptr(), body, param)
+	r := ptrcallFloatOfRidInt(&mbPhysicsServerBodyGetParam, o.ptr(), body, param)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetShape calls the engine's PhysicsServer.body_get_shape.
 func (o *PhysicsServer_) BodyGetShape(body gdnative.Rid, shapeIdx int64) gdnative.Rid {
-	return ptrcallRidOfRidInt(&mbPhysicsServerBodyGetShape, o.ptr(), body, shapeIdx)
+	r := ptrcallRidOfRidInt(&mbPhysicsServerBodyGetShape, o.ptr(), body, shapeIdx)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetShapeCount calls the engine's PhysicsServer.body_get_shape_count.
 func (o *PhysicsServer_) BodyGetShapeCount(body gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysicsServerBodyGetShapeCount, o.ptr(), body)
+	r := ptrcallIntOfRid(&mbPhysicsServerBodyGetShapeCount, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetShapeTransform calls the engine's PhysicsServer.body_get_shape_transform.
 func (o *PhysicsServer_) BodyGetShapeTransform(body gdnative.Rid, shapeIdx int64) gdnative.Transform {
-	return ptrcallTransformOfRidInt(&mbPhysicsServerBodyGetShapeTransform, o.ptr(), body, shapeIdx)
+	r := ptrcallTransformOfRidInt(&mbPhysicsServerBodyGetShapeTransform, o.ptr(), body, shapeIdx)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetSpace calls the engine's PhysicsServer.body_get_space.
 func (o *PhysicsServer_) BodyGetSpace(body gdnative.Rid) gdnative.Rid {
-	return ptrcallRidOfRid(&mbPhysicsServerBodyGetSpace, o.ptr(), body)
+	r := ptrcallRidOfRid(&mbPhysicsServerBodyGetSpace, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyGetState calls the engine's PhysicsServer.body_get_state.
 // The result belongs to the caller, who destroys it.
 func (o *PhysicsServer_) BodyGetState(body gdnative.Rid, state int64) gdnative.Variant {
-	return ptrcallVariantOfRidInt(&mbPhysicsServerBodyGetState, o.ptr(), body, state)
+	r := ptrcallVariantOfRidInt(&mbPhysicsServerBodyGetState, o.ptr(), body, state)
+	keepAlive(o)
+	return r
 }
 
 // BodyIsAxisLocked calls the engine's PhysicsServer.body_is_axis_locked.
 func (o *PhysicsServer_) BodyIsAxisLocked(body gdnative.Rid, axis int64) bool {
-	return ptrcallBoolOfRidInt(&mbPhysicsServerBodyIsAxisLocked, o.ptr(), body, axis)
+	r := ptrcallBoolOfRidInt(&mbPhysicsServerBodyIsAxisLocked, o.ptr(), body, axis)
+	keepAlive(o)
+	return r
 }
 
 // BodyIsContinuousCollisionDetectionEnabled calls the engine's PhysicsServer.body_is_continuous_collision_detection_enabled.
 func (o *PhysicsServer_) BodyIsContinuousCollisionDetectionEnabled(body gdnative.Rid) bool {
-	return ptrcallBoolOfRid(&mbPhysicsServerBodyIsContinuousCollisionDetectionEnabled, o.ptr(), body)
+	r := ptrcallBoolOfRid(&mbPhysicsServerBodyIsContinuousCollisionDetectionEnabled, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyIsOmittingForceIntegration calls the engine's PhysicsServer.body_is_omitting_force_integration.
 func (o *PhysicsServer_) BodyIsOmittingForceIntegration(body gdnative.Rid) bool {
-	return ptrcallBoolOfRid(&mbPhysicsServerBodyIsOmittingForceIntegration, o.ptr(), body)
+	r := ptrcallBoolOfRid(&mbPhysicsServerBodyIsOmittingForceIntegration, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyIsRayPickable calls the engine's PhysicsServer.body_is_ray_pickable.
 func (o *PhysicsServer_) BodyIsRayPickable(body gdnative.Rid) bool {
-	return ptrcallBoolOfRid(&mbPhysicsServerBodyIsRayPickable, o.ptr(), body)
+	r := ptrcallBoolOfRid(&mbPhysicsServerBodyIsRayPickable, o.ptr(), body)
+	keepAlive(o)
+	return r
 }
 
 // BodyRemoveCollisionException calls the engine's PhysicsServer.body_remove_collision_exception.
 func (o *PhysicsServer_) BodyRemoveCollisionException(body gdnative.Rid, exceptedBody gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbPhysicsServerBodyRemoveCollisionException, o.ptr(), body, exceptedBody)
+	keepAlive(o)
 }
 
 // BodyRemoveShape calls the engine's PhysicsServer.body_remove_shape.
 func (o *PhysicsServer_) BodyRemoveShape(body gdnative.Rid, shapeIdx int64) {
 	ptrcallVoidOfRidInt(&mbPhysicsServerBodyRemoveShape, o.ptr(), body, shapeIdx)
+	keepAlive(o)
 }
 
 // BodySetAxisLock calls the engine's PhysicsServer.body_set_axis_lock.
 func (o *PhysicsServer_) BodySetAxisLock(body gdnative.Rid, axis int64, lock bool) {
 	ptrcallVoidOfRidIntBool(&mbPhysicsServerBodySetAxisLock, o.ptr(), body, axis, lock)
+	keepAlive(o)
 }
 
 // BodySetAxisVelocity calls the engine's PhysicsServer.body_set_axis_velocity.
 func (o *PhysicsServer_) BodySetAxisVelocity(body gdnative.Rid, axisVelocity gdnative.Vector3) {
 	ptrcallVoidOfRidVector3(&mbPhysicsServerBodySetAxisVelocity, o.ptr(), body, axisVelocity)
+	keepAlive(o)
 }
 
 // BodySetCollisionLayer calls the engine's PhysicsServer.body_set_collision_layer.
 func (o *PhysicsServer_) BodySetCollisionLayer(body gdnative.Rid, layer int64) {
 	ptrcallVoidOfRidInt(&mbPhysicsServerBodySetCollisionLayer, o.ptr(), body, layer)
+	keepAlive(o)
 }
 
 // BodySetCollisionMask calls the engine's PhysicsServer.body_set_collision_mask.
 func (o *PhysicsServer_) BodySetCollisionMask(body gdnative.Rid, mask int64) {
 	ptrcallVoidOfRidInt(&mbPhysicsServerBodySetCollisionMask, o.ptr(), body, mask)
+	keepAlive(o)
 }
 
 // BodySetEnableContinuousCollisionDetection calls the engine's PhysicsServer.body_set_enable_continuous_collision_detection.
 func (o *PhysicsServer_) BodySetEnableContinuousCollisionDetection(body gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbPhysicsServerBodySetEnableContinuousCollisionDetection, o.ptr(), body, enable)
+	keepAlive(o)
 }
 
 // BodySetForceIntegrationCallback calls the engine's PhysicsServer.body_set_force_integration_callback.
 func (o *PhysicsServer_) BodySetForceIntegrationCallback(body gdnative.Rid, receiver ObjectClass, method string, userdata gdnative.Variant) {
 	ptrcallVoidOfRidObjectStringVariant(&mbPhysicsServerBodySetForceIntegrationCallback, o.ptr(), body, ptrOf(receiver), method, userdata)
+	keepAlive(o)
+	keepAlive(receiver)
 }
 
 // BodySetKinematicSafeMargin calls the engine's PhysicsServer.body_set_kinematic_safe_margin.
 func (o *PhysicsServer_) BodySetKinematicSafeMargin(body gdnative.Rid, margin float64) {
 	ptrcallVoidOfRidFloat(&mbPhysicsServerBodySetKinematicSafeMargin, o.ptr(), body, margin)
+	keepAlive(o)
 }
 
 // BodySetMaxContactsReported calls the engine's PhysicsServer.body_set_max_contacts_reported.
 func (o *PhysicsServer_) BodySetMaxContactsReported(body gdnative.Rid, amount int64) {
 	ptrcallVoidOfRidInt(&mbPhysicsServerBodySetMaxContactsReported, o.ptr(), body, amount)
+	keepAlive(o)
 }
 
 // BodySetMode calls the engine's PhysicsServer.body_set_mode.
 func (o *PhysicsServer_) BodySetMode(body gdnative.Rid, mode int64) {
 	ptrcallVoidOfRidInt(&mbPhysicsServerBodySetMode, o.ptr(), body, mode)
+	keepAlive(o)
 }
 
 // BodySetOmitForceIntegration calls the engine's PhysicsServer.body_set_omit_force_integration.
 func (o *PhysicsServer_) BodySetOmitForceIntegration(body gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbPhysicsServerBodySetOmitForceIntegration, o.ptr(), body, enable)
+	keepAlive(o)
 }
 
 // BodySetParam calls the engine's PhysicsServer.body_set_param.
 func (o *PhysicsServer_) BodySetParam(body gdnative.Rid, param int64, value float64) {
 	ptrcallVoidOfRidIntFloat(&mbPhysicsServerBodySetParam, o.ptr(), body, param, value)
+	keepAlive(o)
 }
 
 // BodySetRayPickable calls the engine's PhysicsServer.body_set_ray_pickable.
 func (o *PhysicsServer_) BodySetRayPickable(body gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbPhysicsServerBodySetRayPickable, o.ptr(), body, enable)
+	keepAlive(o)
 }
 
 // BodySetShape calls the engine's PhysicsServer.body_set_shape.
 func (o *PhysicsServer_) BodySetShape(body gdnative.Rid, shapeIdx int64, shape gdnative.Rid) {
 	ptrcallVoidOfRidIntRid(&mbPhysicsServerBodySetShape, o.ptr(), body, shapeIdx, shape)
+	keepAlive(o)
 }
 
 // BodySetShapeDisabled calls the engine's PhysicsServer.body_set_shape_disabled.
 func (o *PhysicsServer_) BodySetShapeDisabled(body gdnative.Rid, shapeIdx int64, disabled bool) {
 	ptrcallVoidOfRidIntBool(&mbPhysicsServerBodySetShapeDisabled, o.ptr(), body, shapeIdx, disabled)
+	keepAlive(o)
 }
 
 // BodySetShapeTransform calls the engine's PhysicsServer.body_set_shape_transform.
 func (o *PhysicsServer_) BodySetShapeTransform(body gdnative.Rid, shapeIdx int64, transform gdnative.Transform) {
 	ptrcallVoidOfRidIntTransform(&mbPhysicsServerBodySetShapeTransform, o.ptr(), body, shapeIdx, transform)
+	keepAlive(o)
 }
 
 // BodySetSpace calls the engine's PhysicsServer.body_set_space.
 func (o *PhysicsServer_) BodySetSpace(body gdnative.Rid, space gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbPhysicsServerBodySetSpace, o.ptr(), body, space)
+	keepAlive(o)
 }
 
 // BodySetState calls the engine's PhysicsServer.body_set_state.
 func (o *PhysicsServer_) BodySetState(body gdnative.Rid, state int64, value gdnative.Variant) {
 	ptrcallVoidOfRidIntVariant(&mbPhysicsServerBodySetState, o.ptr(), body, state, value)
+	keepAlive(o)
 }
 
 // ConeTwistJointGetParam calls the engine's PhysicsServer.cone_twist_joint_get_param.
 func (o *PhysicsServer_) ConeTwistJointGetParam(joint gdnative.Rid, param int64) float64 {
-	return ptrcallFloatOfRidInt(&mbPhysicsServerConeTwistJointGetParam, o.ptr(), joint, param)
+	r := ptrcallFloatOfRidInt(&mbPhysicsServerConeTwistJointGetParam, o.ptr(), joint, param)
+	keepAlive(o)
+	return r
 }
 
 // ConeTwistJointSetParam calls the engine's PhysicsServer.cone_twist_joint_set_param.
 func (o *PhysicsServer_) ConeTwistJointSetParam(joint gdnative.Rid, param int64, value float64) {
 	ptrcallVoidOfRidIntFloat(&mbPhysicsServerConeTwistJointSetParam, o.ptr(), joint, param, value)
+	keepAlive(o)
 }
 
 // FreeRid calls the engine's PhysicsServer.free_rid.
 func (o *PhysicsServer_) FreeRid(rid gdnative.Rid) {
 	ptrcallVoidOfRid(&mbPhysicsServerFreeRid, o.ptr(), rid)
+	keepAlive(o)
 }
 
 // Generic6dofJointGetFlag calls the engine's PhysicsServer.generic_6dof_joint_get_flag.
 func (o *PhysicsServer_) Generic6dofJointGetFlag(joint gdnative.Rid, axis int64, flag int64) bool {
-	return ptrcallBoolOfRidIntInt(&mbPhysicsServerGeneric6dofJointGetFlag, o.ptr(), joint, axis, flag)
+	r := ptrcallBoolOfRidIntInt(&mbPhysicsServerGeneric6dofJointGetFlag, o.ptr(), joint, axis, flag)
+	keepAlive(o)
+	return r
 }
 
 // Generic6dofJointGetParam calls the engine's PhysicsServer.generic_6dof_joint_get_param.
 func (o *PhysicsServer_) Generic6dofJointGetParam(joint gdnative.Rid, axis int64, param int64) float64 {
-	return ptrcallFloatOfRidIntInt(&mbPhysicsServerGeneric6dofJointGetParam, o.ptr(), joint, axis, param)
+	r := ptrcallFloatOfRidIntInt(&mbPhysicsServerGeneric6dofJointGetParam, o.ptr(), joint, axis, param)
+	keepAlive(o)
+	return r
 }
 
 // Generic6dofJointSetFlag calls the engine's PhysicsServer.generic_6dof_joint_set_flag.
 func (o *PhysicsServer_) Generic6dofJointSetFlag(joint gdnative.Rid, axis int64, flag int64, enable bool) {
 	ptrcallVoidOfRidIntIntBool(&mbPhysicsServerGeneric6dofJointSetFlag, o.ptr(), joint, axis, flag, enable)
+	keepAlive(o)
 }
 
 // Generic6dofJointSetParam calls the engine's PhysicsServer.generic_6dof_joint_set_param.
 func (o *PhysicsServer_) Generic6dofJointSetParam(joint gdnative.Rid, axis int64, param int64, value float64) {
 	ptrcallVoidOfRidIntIntFloat(&mbPhysicsServerGeneric6dofJointSetParam, o.ptr(), joint, axis, param, value)
+	keepAlive(o)
 }
 
 // GetProcessInfo calls the engine's PhysicsServer.get_process_info.
 func (o *PhysicsServer_) GetProcessInfo(processInfo int64) int64 {
-	return ptrcallIntOfInt(&mbPhysicsServerGetProcessInfo, o.ptr(), processInfo)
+	r := ptrcallIntOfInt(&mbPhysicsServerGetProcessInfo, o.ptr(), processInfo)
+	keepAlive(o)
+	return r
 }
 
 // HingeJointGetFlag calls the engine's PhysicsServer.hinge_joint_get_flag.
 func (o *PhysicsServer_) HingeJointGetFlag(joint gdnative.Rid, flag int64) bool {
-	return ptrcallBoolOfRidInt(&mbPhysicsServerHingeJointGetFlag, o.ptr(), joint, flag)
+	r := ptrcallBoolOfRidInt(&mbPhysicsServerHingeJointGetFlag, o.ptr(), joint, flag)
+	keepAlive(o)
+	return r
 }
 
 // HingeJointGetParam calls the engine's PhysicsServer.hinge_joint_get_param.
 func (o *PhysicsServer_) HingeJointGetParam(joint gdnative.Rid, param int64) float64 {
-	return ptrcallFloatOfRidInt(&mbPhysicsServerHingeJointGetParam, o.ptr(), joint, param)
+	r := ptrcallFloatOfRidInt(&mbPhysicsServerHingeJointGetParam, o.ptr(), joint, param)
+	keepAlive(o)
+	return r
 }
 
 // HingeJointSetFlag calls the engine's PhysicsServer.hinge_joint_set_flag.
 func (o *PhysicsServer_) HingeJointSetFlag(joint gdnative.Rid, flag int64, enabled bool) {
 	ptrcallVoidOfRidIntBool(&mbPhysicsServerHingeJointSetFlag, o.ptr(), joint, flag, enabled)
+	keepAlive(o)
 }
 
 // HingeJointSetParam calls the engine's PhysicsServer.hinge_joint_set_param.
 func (o *PhysicsServer_) HingeJointSetParam(joint gdnative.Rid, param int64, value float64) {
 	ptrcallVoidOfRidIntFloat(&mbPhysicsServerHingeJointSetParam, o.ptr(), joint, param, value)
+	keepAlive(o)
 }
 
 // JointCreateConeTwist calls the engine's PhysicsServer.joint_create_cone_twist.
 func (o *PhysicsServer_) JointCreateConeTwist(bodyA gdnative.Rid, localRefA gdnative.Transform, bodyB gdnative.Rid, localRefB gdnative.Transform) gdnative.Rid {
-	return ptrcallRidOfRidTransformRidTransform(&mbPhysicsServerJointCreateConeTwist, o.ptr(), bodyA, localRefA, bodyB, localRefB)
+	r := ptrcallRidOfRidTransformRidTransform(&mbPhysicsServerJointCreateConeTwist, o.ptr(), bodyA, localRefA, bodyB, localRefB)
+	keepAlive(o)
+	return r
 }
 
 // JointCreateGeneric6dof calls the engine's PhysicsServer.joint_create_generic_6dof.
 func (o *PhysicsServer_) JointCreateGeneric6dof(bodyA gdnative.Rid, localRefA gdnative.Transform, bodyB gdnative.Rid, localRefB gdnative.Transform) gdnative.Rid {
-	return ptrcallRidOfRidTransformRidTransform(&mbPhysicsServerJointCreateGeneric6dof, o.ptr(), bodyA, localRefA, bodyB, localRefB)
+	r := ptrcallRidOfRidTransformRidTransform(&mbPhysicsServerJointCreateGeneric6dof, o.ptr(), bodyA, localRefA, bodyB, localRefB)
+	keepAlive(o)
+	return r
 }
 
 // JointCreateHinge calls the engine's PhysicsServer.joint_create_hinge.
 func (o *PhysicsServer_) JointCreateHinge(bodyA gdnative.Rid, hingeA gdnative.Transform, bodyB gdnative.Rid, hingeB gdnative.Transform) gdnative.Rid {
-	return ptrcallRidOfRidTransformRidTransform(&mbPhysicsServerJointCreateHinge, o.ptr(), bodyA, hingeA, bodyB, hingeB)
+	r := ptrcallRidOfRidTransformRidTransform(&mbPhysicsServerJointCreateHinge, o.ptr(), bodyA, hingeA, bodyB, hingeB)
+	keepAlive(o)
+	return r
 }
 
 // JointCreatePin calls the engine's PhysicsServer.joint_create_pin.
 func (o *PhysicsServer_) JointCreatePin(bodyA gdnative.Rid, localA gdnative.Vector3, bodyB gdnative.Rid, localB gdnative.Vector3) gdnative.Rid {
-	return ptrcallRidOfRidVector3RidVector3(&mbPhysicsServerJointCreatePin, o.ptr(), bodyA, localA, bodyB, localB)
+	r := ptrcallRidOfRidVector3RidVector3(&mbPhysicsServerJointCreatePin, o.ptr(), bodyA, localA, bodyB, localB)
+	keepAlive(o)
+	return r
 }
 
 // JointCreateSlider calls the engine's PhysicsServer.joint_create_slider.
 func (o *PhysicsServer_) JointCreateSlider(bodyA gdnative.Rid, localRefA gdnative.Transform, bodyB gdnative.Rid, localRefB gdnative.Transform) gdnative.Rid {
-	return ptrcallRidOfRidTransformRidTransform(&mbPhysicsServerJointCreateSlider, o.ptr(), bodyA, localRefA, bodyB, localRefB)
+	r := ptrcallRidOfRidTransformRidTransform(&mbPhysicsServerJointCreateSlider, o.ptr(), bodyA, localRefA, bodyB, localRefB)
+	keepAlive(o)
+	return r
 }
 
 // JointGetSolverPriority calls the engine's PhysicsServer.joint_get_solver_priority.
 func (o *PhysicsServer_) JointGetSolverPriority(joint gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbPhysicsServerJointGetSolverPriority, o.ptr(), joint)
+	r := ptrcallIntOfRid(&mbPhysicsServerJointGetSolverPriority, o.ptr(), joint)
+	keepAlive(o)
+	return r
 }
 
 // JointGetType calls the engine's PhysicsServer.joint_get_type.
 func (o *PhysicsServer_) JointGetType(joint gdnative.Rid) PhysicsServerJointType {
-	return PhysicsServerJointType(ptrcallEnumOfRid(&mbPhysicsServerJointGetType, o.ptr(), joint))
+	r := PhysicsServerJointType(ptrcallEnumOfRid(&mbPhysicsServerJointGetType, o.ptr(), joint))
+	keepAlive(o)
+	return r
 }
 
 // JointSetSolverPriority calls the engine's PhysicsServer.joint_set_solver_priority.
 func (o *PhysicsServer_) JointSetSolverPriority(joint gdnative.Rid, priority int64) {
 	ptrcallVoidOfRidInt(&mbPhysicsServerJointSetSolverPriority, o.ptr(), joint, priority)
+	keepAlive(o)
 }
 
 // PinJointGetLocalA calls the engine's PhysicsServer.pin_joint_get_local_a.
 func (o *PhysicsServer_) PinJointGetLocalA(joint gdnative.Rid) gdnative.Vector3 {
-	return ptrcallVector3OfRid(&mbPhysicsServerPinJointGetLocalA, o.ptr(), joint)
+	r := ptrcallVector3OfRid(&mbPhysicsServerPinJointGetLocalA, o.ptr(), joint)
+	keepAlive(o)
+	return r
 }
 
 // PinJointGetLocalB calls the engine's PhysicsServer.pin_joint_get_local_b.
 func (o *PhysicsServer_) PinJointGetLocalB(joint gdnative.Rid) gdnative.Vector3 {
-	return ptrcallVector3OfRid(&mbPhysicsServerPinJointGetLocalB, o.ptr(), joint)
+	r := ptrcallVector3OfRid(&mbPhysicsServerPinJointGetLocalB, o.ptr(), joint)
+	keepAlive(o)
+	return r
 }
 
 // PinJointGetParam calls the engine's PhysicsServer.pin_joint_get_param.
 func (o *PhysicsServer_) PinJointGetParam(joint gdnative.Rid, param int64) float64 {
-	return ptrcallFloatOfRidInt(&mbPhysicsServerPinJointGetParam, o.ptr(), joint, param)
+	r := ptrcallFloatOfRidInt(&mbPhysicsServerPinJointGetParam, o.ptr(), joint, param)
+	keepAlive(o)
+	return r
 }
 
 // PinJointSetLocalA calls the engine's PhysicsServer.pin_joint_set_local_a.
 func (o *PhysicsServer_) PinJointSetLocalA(joint gdnative.Rid, localA gdnative.Vector3) {
 	ptrcallVoidOfRidVector3(&mbPhysicsServerPinJointSetLocalA, o.ptr(), joint, localA)
+	keepAlive(o)
 }
 
 // PinJointSetLocalB calls the engine's PhysicsServer.pin_joint_set_local_b.
 func (o *PhysicsServer_) PinJointSetLocalB(joint gdnative.Rid, localB gdnative.Vector3) {
 	ptrcallVoidOfRidVector3(&mbPhysicsServerPinJointSetLocalB, o.ptr(), joint, localB)
+	keepAlive(o)
 }
 
 // PinJointSetParam calls the engine's PhysicsServer.pin_joint_set_param.
 func (o *PhysicsServer_) PinJointSetParam(joint gdnative.Rid, param int64, value float64) {
 	ptrcallVoidOfRidIntFloat(&mbPhysicsServerPinJointSetParam, o.ptr(), joint, param, value)
+	keepAlive(o)
 }
 
 // SetActive calls the engine's PhysicsServer.set_active.
 func (o *PhysicsServer_) SetActive(active bool) {
 	ptrcallVoidOfBool(&mbPhysicsServerSetActive, o.ptr(), active)
+	keepAlive(o)
 }
 
 // ShapeCreate calls the engine's PhysicsServer.shape_create.
 func (o *PhysicsServer_) ShapeCreate(type_ int64) gdnative.Rid {
-	return ptrcallRidOfInt(&mbPhysicsServerShapeCreate, o.ptr(), type_)
+	r := ptrcallRidOfInt(&mbPhysicsServerShapeCreate, o.ptr(), type_)
+	keepAlive(o)
+	return r
 }
 
 // ShapeGetData calls the engine's PhysicsServer.shape_get_data.
 // The result belongs to the caller, who destroys it.
 func (o *PhysicsServer_) ShapeGetData(shape gdnative.Rid) gdnative.Variant {
-	return ptrcallVariantOfRid(&mbPhysicsServerShapeGetData, o.ptr(), shape)
+	r := ptrcallVariantOfRid(&mbPhysicsServerShapeGetData, o.ptr(), shape)
+	keepAlive(o)
+	return r
 }
 
 // ShapeGetType calls the engine's PhysicsServer.shape_get_type.
 func (o *PhysicsServer_) ShapeGetType(shape gdnative.Rid) PhysicsServerShapeType {
-	return PhysicsServerShapeType(ptrcallEnumOfRid(&mbPhysicsServerShapeGetType, o.ptr(), shape))
+	r := PhysicsServerShapeType(ptrcallEnumOfRid(&mbPhysicsServerShapeGetType, o.ptr(), shape))
+	keepAlive(o)
+	return r
 }
 
 // ShapeSetData calls the engine's PhysicsServer.shape_set_data.
 func (o *PhysicsServer_) ShapeSetData(shape gdnative.Rid, data gdnative.Variant) {
 	ptrcallVoidOfRidVariant(&mbPhysicsServerShapeSetData, o.ptr(), shape, data)
+	keepAlive(o)
 }
 
 // SliderJointGetParam calls the engine's PhysicsServer.slider_joint_get_param.
 func (o *PhysicsServer_) SliderJointGetParam(joint gdnative.Rid, param int64) float64 {
-	return ptrcallFloatOfRidInt(&mbPhysicsServerSliderJointGetParam, o.ptr(), joint, param)
+	r := ptrcallFloatOfRidInt(&mbPhysicsServerSliderJointGetParam, o.ptr(), joint, param)
+	keepAlive(o)
+	return r
 }
 
 // SliderJointSetParam calls the engine's PhysicsServer.slider_joint_set_param.
 func (o *PhysicsServer_) SliderJointSetParam(joint gdnative.Rid, param int64, value float64) {
 	ptrcallVoidOfRidIntFloat(&mbPhysicsServerSliderJointSetParam, o.ptr(), joint, param, value)
+	keepAlive(o)
 }
 
 // SpaceCreate calls the engine's PhysicsServer.space_create.
 func (o *PhysicsServer_) SpaceCreate() gdnative.Rid {
-	return ptrcallRid(&mbPhysicsServerSpaceCreate, o.ptr())
+	r := ptrcallRid(&mbPhysicsServerSpaceCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SpaceGetDirectState calls the engine's PhysicsServer.space_get_direct_state.
 func (o *PhysicsServer_) SpaceGetDirectState(space gdnative.Rid) *PhysicsDirectSpaceState {
-	return wrapObject[PhysicsDirectSpaceState](ptrcallObjectOfRid(&mbPhysicsServerSpaceGetDirectState, o.ptr(), space))
+	r := wrapObject[PhysicsDirectSpaceState](ptrcallObjectOfRid(&mbPhysicsServerSpaceGetDirectState, o.ptr(), space))
+	keepAlive(o)
+	return r
 }
 
 // SpaceGetParam calls the engine's PhysicsServer.space_get_param.
 func (o *PhysicsServer_) SpaceGetParam(space gdnative.Rid, param int64) float64 {
-	return ptrcallFloatOfRidInt(&mbPhysicsServerSpaceGetParam, o.ptr(), space, param)
+	r := ptrcallFloatOfRidInt(&mbPhysicsServerSpaceGetParam, o.ptr(), space, param)
+	keepAlive(o)
+	return r
 }
 
 // SpaceIsActive calls the engine's PhysicsServer.space_is_active.
 func (o *PhysicsServer_) SpaceIsActive(space gdnative.Rid) bool {
-	return ptrcallBoolOfRid(&mbPhysicsServerSpaceIsActive, o.ptr(), space)
+	r := ptrcallBoolOfRid(&mbPhysicsServerSpaceIsActive, o.ptr(), space)
+	keepAlive(o)
+	return r
 }
 
 // SpaceSetActive calls the engine's PhysicsServer.space_set_active.
 func (o *PhysicsServer_) SpaceSetActive(space gdnative.Rid, active bool) {
 	ptrcallVoidOfRidBool(&mbPhysicsServerSpaceSetActive, o.ptr(), space, active)
+	keepAlive(o)
 }
 
 // SpaceSetParam calls the engine's PhysicsServer.space_set_param.
 func (o *PhysicsServer_) SpaceSetParam(space gdnative.Rid, param int64, value float64) {
 	ptrcallVoidOfRidIntFloat(&mbPhysicsServerSpaceSetParam, o.ptr(), space, param, value)
+	keepAlive(o)
 }

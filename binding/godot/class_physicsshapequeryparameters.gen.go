@@ -53,88 +53,111 @@ var (
 // GetCollisionMask calls the engine's PhysicsShapeQueryParameters.get_collision_mask.
 // It reads the property collision_mask.
 func (o *PhysicsShapeQueryParameters) GetCollisionMask() int64 {
-	return ptrcallInt(&mbPhysicsShapeQueryParametersGetCollisionMask, o.ptr())
+	r := ptrcallInt(&mbPhysicsShapeQueryParametersGetCollisionMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetExclude calls the engine's PhysicsShapeQueryParameters.get_exclude.
 // It reads the property exclude.
 func (o *PhysicsShapeQueryParameters) GetExclude() gdnative.Array {
-	return ptrcallArray(&mbPhysicsShapeQueryParametersGetExclude, o.ptr())
+	r := ptrcallArray(&mbPhysicsShapeQueryParametersGetExclude, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMargin calls the engine's PhysicsShapeQueryParameters.get_margin.
 // It reads the property margin.
 func (o *PhysicsShapeQueryParameters) GetMargin() float64 {
-	return ptrcallFloat(&mbPhysicsShapeQueryParametersGetMargin, o.ptr())
+	r := ptrcallFloat(&mbPhysicsShapeQueryParametersGetMargin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetShapeRid calls the engine's PhysicsShapeQueryParameters.get_shape_rid.
 // It reads the property shape_rid.
 func (o *PhysicsShapeQueryParameters) GetShapeRid() gdnative.Rid {
-	return ptrcallRid(&mbPhysicsShapeQueryParametersGetShapeRid, o.ptr())
+	r := ptrcallRid(&mbPhysicsShapeQueryParametersGetShapeRid, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTransform calls the engine's PhysicsShapeQueryParameters.get_transform.
 // It reads the property transform.
 func (o *PhysicsShapeQueryParameters) GetTransform() gdnative.Transform {
-	return ptrcallTransform(&mbPhysicsShapeQueryParametersGetTransform, o.ptr())
+	r := ptrcallTransform(&mbPhysicsShapeQueryParametersGetTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCollideWithAreasEnabled calls the engine's PhysicsShapeQueryParameters.is_collide_with_areas_enabled.
 // It reads the property collide_with_areas.
 func (o *PhysicsShapeQueryParameters) IsCollideWithAreasEnabled() bool {
-	return ptrcallBool(&mbPhysicsShapeQueryParametersIsCollideWithAreasEnabled, o.ptr())
+	r := ptrcallBool(&mbPhysicsShapeQueryParametersIsCollideWithAreasEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCollideWithBodiesEnabled calls the engine's PhysicsShapeQueryParameters.is_collide_with_bodies_enabled.
 // It reads the property collide_with_bodies.
 func (o *PhysicsShapeQueryParameters) IsCollideWithBodiesEnabled() bool {
-	return ptrcallBool(&mbPhysicsShapeQueryParametersIsCollideWithBodiesEnabled, o.ptr())
+	r := ptrcallBool(&mbPhysicsShapeQueryParametersIsCollideWithBodiesEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCollideWithAreas calls the engine's PhysicsShapeQueryParameters.set_collide_with_areas.
 // It sets the property collide_with_areas.
 func (o *PhysicsShapeQueryParameters) SetCollideWithAreas(enable bool) {
 	ptrcallVoidOfBool(&mbPhysicsShapeQueryParametersSetCollideWithAreas, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCollideWithBodies calls the engine's PhysicsShapeQueryParameters.set_collide_with_bodies.
 // It sets the property collide_with_bodies.
 func (o *PhysicsShapeQueryParameters) SetCollideWithBodies(enable bool) {
 	ptrcallVoidOfBool(&mbPhysicsShapeQueryParametersSetCollideWithBodies, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCollisionMask calls the engine's PhysicsShapeQueryParameters.set_collision_mask.
 // It sets the property collision_mask.
 func (o *PhysicsShapeQueryParameters) SetCollisionMask(collisionMask int64) {
 	ptrcallVoidOfInt(&mbPhysicsShapeQueryParametersSetCollisionMask, o.ptr(), collisionMask)
+	keepAlive(o)
 }
 
 // SetExclude calls the engine's PhysicsShapeQueryParameters.set_exclude.
 // It sets the property exclude.
 func (o *PhysicsShapeQueryParameters) SetExclude(exclude gdnative.Array) {
 	ptrcallVoidOfArray(&mbPhysicsShapeQueryParametersSetExclude, o.ptr(), exclude)
+	keepAlive(o)
 }
 
 // SetMargin calls the engine's PhysicsShapeQueryParameters.set_margin.
 // It sets the property margin.
 func (o *PhysicsShapeQueryParameters) SetMargin(margin float64) {
 	ptrcallVoidOfFloat(&mbPhysicsShapeQueryParametersSetMargin, o.ptr(), margin)
+	keepAlive(o)
 }
 
 // SetShape calls the engine's PhysicsShapeQueryParameters.set_shape.
 func (o *PhysicsShapeQueryParameters) SetShape(shape ResourceClass) {
 	ptrcallVoidOfObject(&mbPhysicsShapeQueryParametersSetShape, o.ptr(), ptrOf(shape))
+	keepAlive(o)
+	keepAlive(shape)
 }
 
 // SetShapeRid calls the engine's PhysicsShapeQueryParameters.set_shape_rid.
 // It sets the property shape_rid.
 func (o *PhysicsShapeQueryParameters) SetShapeRid(shape gdnative.Rid) {
 	ptrcallVoidOfRid(&mbPhysicsShapeQueryParametersSetShapeRid, o.ptr(), shape)
+	keepAlive(o)
 }
 
 // SetTransform calls the engine's PhysicsShapeQueryParameters.set_transform.
 // It sets the property transform.
 func (o *PhysicsShapeQueryParameters) SetTransform(transform gdnative.Transform) {
 	ptrcallVoidOfTransform(&mbPhysicsShapeQueryParametersSetTransform, o.ptr(), transform)
+	keepAlive(o)
 }

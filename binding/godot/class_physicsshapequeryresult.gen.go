@@ -33,25 +33,35 @@ var (
 
 // GetResultCount calls the engine's PhysicsShapeQueryResult.get_result_count.
 func (o *PhysicsShapeQueryResult) GetResultCount() int64 {
-	return ptrcallInt(&mbPhysicsShapeQueryResultGetResultCount, o.ptr())
+	r := ptrcallInt(&mbPhysicsShapeQueryResultGetResultCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetResultObject calls the engine's PhysicsShapeQueryResult.get_result_object.
 func (o *PhysicsShapeQueryResult) GetResultObject(idx int64) *Object {
-	return wrapObject[Object](ptrcallObjectOfInt(&mbPhysicsShapeQueryResultGetResultObject, o.ptr(), idx))
+	r := wrapObject[Object](ptrcallObjectOfInt(&mbPhysicsShapeQueryResultGetResultObject, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetResultObjectId calls the engine's PhysicsShapeQueryResult.get_result_object_id.
 func (o *PhysicsShapeQueryResult) GetResultObjectId(idx int64) int64 {
-	return ptrcallIntOfInt(&mbPhysicsShapeQueryResultGetResultObjectId, o.ptr(), idx)
+	r := ptrcallIntOfInt(&mbPhysicsShapeQueryResultGetResultObjectId, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetResultObjectShape calls the engine's PhysicsShapeQueryResult.get_result_object_shape.
 func (o *PhysicsShapeQueryResult) GetResultObjectShape(idx int64) int64 {
-	return ptrcallIntOfInt(&mbPhysicsShapeQueryResultGetResultObjectShape, o.ptr(), idx)
+	r := ptrcallIntOfInt(&mbPhysicsShapeQueryResultGetResultObjectShape, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetResultRid calls the engine's PhysicsShapeQueryResult.get_result_rid.
 func (o *PhysicsShapeQueryResult) GetResultRid(idx int64) gdnative.Rid {
-	return ptrcallRidOfInt(&mbPhysicsShapeQueryResultGetResultRid, o.ptr(), idx)
+	r := ptrcallRidOfInt(&mbPhysicsShapeQueryResultGetResultRid, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }

@@ -43,10 +43,13 @@ var (
 
 // GetParam calls the engine's PinJoint.get_param.
 func (o *PinJoint) GetParam(param int64) float64 {
-	return ptrcallFloatOfInt(&mbPinJointGetParam, o.ptr(), param)
+	r := ptrcallFloatOfInt(&mbPinJointGetParam, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // SetParam calls the engine's PinJoint.set_param.
 func (o *PinJoint) SetParam(param int64, value float64) {
 	ptrcallVoidOfIntFloat(&mbPinJointSetParam, o.ptr(), param, value)
+	keepAlive(o)
 }

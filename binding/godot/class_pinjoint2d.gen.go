@@ -34,11 +34,14 @@ var (
 // GetSoftness calls the engine's PinJoint2D.get_softness.
 // It reads the property softness.
 func (o *PinJoint2D) GetSoftness() float64 {
-	return ptrcallFloat(&mbPinJoint2DGetSoftness, o.ptr())
+	r := ptrcallFloat(&mbPinJoint2DGetSoftness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetSoftness calls the engine's PinJoint2D.set_softness.
 // It sets the property softness.
 func (o *PinJoint2D) SetSoftness(softness float64) {
 	ptrcallVoidOfFloat(&mbPinJoint2DSetSoftness, o.ptr(), softness)
+	keepAlive(o)
 }

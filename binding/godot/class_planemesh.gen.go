@@ -42,35 +42,44 @@ var (
 // GetSize calls the engine's PlaneMesh.get_size.
 // It reads the property size.
 func (o *PlaneMesh) GetSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbPlaneMeshGetSize, o.ptr())
+	r := ptrcallVector2(&mbPlaneMeshGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSubdivideDepth calls the engine's PlaneMesh.get_subdivide_depth.
 // It reads the property subdivide_depth.
 func (o *PlaneMesh) GetSubdivideDepth() int64 {
-	return ptrcallInt(&mbPlaneMeshGetSubdivideDepth, o.ptr())
+	r := ptrcallInt(&mbPlaneMeshGetSubdivideDepth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSubdivideWidth calls the engine's PlaneMesh.get_subdivide_width.
 // It reads the property subdivide_width.
 func (o *PlaneMesh) GetSubdivideWidth() int64 {
-	return ptrcallInt(&mbPlaneMeshGetSubdivideWidth, o.ptr())
+	r := ptrcallInt(&mbPlaneMeshGetSubdivideWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetSize calls the engine's PlaneMesh.set_size.
 // It sets the property size.
 func (o *PlaneMesh) SetSize(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbPlaneMeshSetSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetSubdivideDepth calls the engine's PlaneMesh.set_subdivide_depth.
 // It sets the property subdivide_depth.
 func (o *PlaneMesh) SetSubdivideDepth(subdivide int64) {
 	ptrcallVoidOfInt(&mbPlaneMeshSetSubdivideDepth, o.ptr(), subdivide)
+	keepAlive(o)
 }
 
 // SetSubdivideWidth calls the engine's PlaneMesh.set_subdivide_width.
 // It sets the property subdivide_width.
 func (o *PlaneMesh) SetSubdivideWidth(subdivide int64) {
 	ptrcallVoidOfInt(&mbPlaneMeshSetSubdivideWidth, o.ptr(), subdivide)
+	keepAlive(o)
 }

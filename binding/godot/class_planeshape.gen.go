@@ -38,11 +38,14 @@ var (
 // GetPlane calls the engine's PlaneShape.get_plane.
 // It reads the property plane.
 func (o *PlaneShape) GetPlane() gdnative.Plane {
-	return ptrcallPlane(&mbPlaneShapeGetPlane, o.ptr())
+	r := ptrcallPlane(&mbPlaneShapeGetPlane, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetPlane calls the engine's PlaneShape.set_plane.
 // It sets the property plane.
 func (o *PlaneShape) SetPlane(plane gdnative.Plane) {
 	ptrcallVoidOfPlane(&mbPlaneShapeSetPlane, o.ptr(), plane)
+	keepAlive(o)
 }

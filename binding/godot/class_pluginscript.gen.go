@@ -37,5 +37,7 @@ var (
 // New calls the engine's PluginScript.new.
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *PluginScript) New(args ...gdnative.Variant) gdnative.Variant {
-	return callVarargs(&mbPluginScriptNew, o.ptr(), nil, args)
+	r := callVarargs(&mbPluginScriptNew, o.ptr(), nil, args)
+	keepAlive(o)
+	return r
 }

@@ -74,231 +74,291 @@ var (
 // AddBone calls the engine's Polygon2D.add_bone.
 func (o *Polygon2D) AddBone(path gdnative.NodePath, weights gdnative.PoolRealArray) {
 	ptrcallVoidOfNodePathPoolRealArray(&mbPolygon2DAddBone, o.ptr(), path, weights)
+	keepAlive(o)
 }
 
 // ClearBones calls the engine's Polygon2D.clear_bones.
 func (o *Polygon2D) ClearBones() {
 	ptrcallVoid(&mbPolygon2DClearBones, o.ptr())
+	keepAlive(o)
 }
 
 // EraseBone calls the engine's Polygon2D.erase_bone.
 func (o *Polygon2D) EraseBone(index int64) {
 	ptrcallVoidOfInt(&mbPolygon2DEraseBone, o.ptr(), index)
+	keepAlive(o)
 }
 
 // GetAntialiased calls the engine's Polygon2D.get_antialiased.
 // It reads the property antialiased.
 func (o *Polygon2D) GetAntialiased() bool {
-	return ptrcallBool(&mbPolygon2DGetAntialiased, o.ptr())
+	r := ptrcallBool(&mbPolygon2DGetAntialiased, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBoneCount calls the engine's Polygon2D.get_bone_count.
 func (o *Polygon2D) GetBoneCount() int64 {
-	return ptrcallInt(&mbPolygon2DGetBoneCount, o.ptr())
+	r := ptrcallInt(&mbPolygon2DGetBoneCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBonePath calls the engine's Polygon2D.get_bone_path.
 func (o *Polygon2D) GetBonePath(index int64) gdnative.NodePath {
-	return ptrcallNodePathOfInt(&mbPolygon2DGetBonePath, o.ptr(), index)
+	r := ptrcallNodePathOfInt(&mbPolygon2DGetBonePath, o.ptr(), index)
+	keepAlive(o)
+	return r
 }
 
 // GetBoneWeights calls the engine's Polygon2D.get_bone_weights.
 func (o *Polygon2D) GetBoneWeights(index int64) gdnative.PoolRealArray {
-	return ptrcallPoolRealArrayOfInt(&mbPolygon2DGetBoneWeights, o.ptr(), index)
+	r := ptrcallPoolRealArrayOfInt(&mbPolygon2DGetBoneWeights, o.ptr(), index)
+	keepAlive(o)
+	return r
 }
 
 // GetColor calls the engine's Polygon2D.get_color.
 // It reads the property color.
 func (o *Polygon2D) GetColor() gdnative.Color {
-	return ptrcallColor(&mbPolygon2DGetColor, o.ptr())
+	r := ptrcallColor(&mbPolygon2DGetColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInternalVertexCount calls the engine's Polygon2D.get_internal_vertex_count.
 // It reads the property internal_vertex_count.
 func (o *Polygon2D) GetInternalVertexCount() int64 {
-	return ptrcallInt(&mbPolygon2DGetInternalVertexCount, o.ptr())
+	r := ptrcallInt(&mbPolygon2DGetInternalVertexCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInvert calls the engine's Polygon2D.get_invert.
 // It reads the property invert_enable.
 func (o *Polygon2D) GetInvert() bool {
-	return ptrcallBool(&mbPolygon2DGetInvert, o.ptr())
+	r := ptrcallBool(&mbPolygon2DGetInvert, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInvertBorder calls the engine's Polygon2D.get_invert_border.
 // It reads the property invert_border.
 func (o *Polygon2D) GetInvertBorder() float64 {
-	return ptrcallFloat(&mbPolygon2DGetInvertBorder, o.ptr())
+	r := ptrcallFloat(&mbPolygon2DGetInvertBorder, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOffset calls the engine's Polygon2D.get_offset.
 // It reads the property offset.
 func (o *Polygon2D) GetOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbPolygon2DGetOffset, o.ptr())
+	r := ptrcallVector2(&mbPolygon2DGetOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPolygon calls the engine's Polygon2D.get_polygon.
 // It reads the property polygon.
 func (o *Polygon2D) GetPolygon() gdnative.PoolVector2Array {
-	return ptrcallPoolVector2Array(&mbPolygon2DGetPolygon, o.ptr())
+	r := ptrcallPoolVector2Array(&mbPolygon2DGetPolygon, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPolygons calls the engine's Polygon2D.get_polygons.
 // It reads the property polygons.
 func (o *Polygon2D) GetPolygons() gdnative.Array {
-	return ptrcallArray(&mbPolygon2DGetPolygons, o.ptr())
+	r := ptrcallArray(&mbPolygon2DGetPolygons, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSkeleton calls the engine's Polygon2D.get_skeleton.
 // It reads the property skeleton.
 func (o *Polygon2D) GetSkeleton() gdnative.NodePath {
-	return ptrcallNodePath(&mbPolygon2DGetSkeleton, o.ptr())
+	r := ptrcallNodePath(&mbPolygon2DGetSkeleton, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's Polygon2D.get_texture.
 // It reads the property texture.
 func (o *Polygon2D) GetTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbPolygon2DGetTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbPolygon2DGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTextureOffset calls the engine's Polygon2D.get_texture_offset.
 // It reads the property texture_offset.
 func (o *Polygon2D) GetTextureOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbPolygon2DGetTextureOffset, o.ptr())
+	r := ptrcallVector2(&mbPolygon2DGetTextureOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTextureRotation calls the engine's Polygon2D.get_texture_rotation.
 // It reads the property texture_rotation.
 func (o *Polygon2D) GetTextureRotation() float64 {
-	return ptrcallFloat(&mbPolygon2DGetTextureRotation, o.ptr())
+	r := ptrcallFloat(&mbPolygon2DGetTextureRotation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTextureRotationDegrees calls the engine's Polygon2D.get_texture_rotation_degrees.
 // It reads the property texture_rotation_degrees.
 func (o *Polygon2D) GetTextureRotationDegrees() float64 {
-	return ptrcallFloat(&mbPolygon2DGetTextureRotationDegrees, o.ptr())
+	r := ptrcallFloat(&mbPolygon2DGetTextureRotationDegrees, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTextureScale calls the engine's Polygon2D.get_texture_scale.
 // It reads the property texture_scale.
 func (o *Polygon2D) GetTextureScale() gdnative.Vector2 {
-	return ptrcallVector2(&mbPolygon2DGetTextureScale, o.ptr())
+	r := ptrcallVector2(&mbPolygon2DGetTextureScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUv calls the engine's Polygon2D.get_uv.
 // It reads the property uv.
 func (o *Polygon2D) GetUv() gdnative.PoolVector2Array {
-	return ptrcallPoolVector2Array(&mbPolygon2DGetUv, o.ptr())
+	r := ptrcallPoolVector2Array(&mbPolygon2DGetUv, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVertexColors calls the engine's Polygon2D.get_vertex_colors.
 // It reads the property vertex_colors.
 func (o *Polygon2D) GetVertexColors() gdnative.PoolColorArray {
-	return ptrcallPoolColorArray(&mbPolygon2DGetVertexColors, o.ptr())
+	r := ptrcallPoolColorArray(&mbPolygon2DGetVertexColors, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAntialiased calls the engine's Polygon2D.set_antialiased.
 // It sets the property antialiased.
 func (o *Polygon2D) SetAntialiased(antialiased bool) {
 	ptrcallVoidOfBool(&mbPolygon2DSetAntialiased, o.ptr(), antialiased)
+	keepAlive(o)
 }
 
 // SetBonePath calls the engine's Polygon2D.set_bone_path.
 func (o *Polygon2D) SetBonePath(index int64, path gdnative.NodePath) {
 	ptrcallVoidOfIntNodePath(&mbPolygon2DSetBonePath, o.ptr(), index, path)
+	keepAlive(o)
 }
 
 // SetBoneWeights calls the engine's Polygon2D.set_bone_weights.
 func (o *Polygon2D) SetBoneWeights(index int64, weights gdnative.PoolRealArray) {
 	ptrcallVoidOfIntPoolRealArray(&mbPolygon2DSetBoneWeights, o.ptr(), index, weights)
+	keepAlive(o)
 }
 
 // SetColor calls the engine's Polygon2D.set_color.
 // It sets the property color.
 func (o *Polygon2D) SetColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbPolygon2DSetColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetInternalVertexCount calls the engine's Polygon2D.set_internal_vertex_count.
 // It sets the property internal_vertex_count.
 func (o *Polygon2D) SetInternalVertexCount(internalVertexCount int64) {
 	ptrcallVoidOfInt(&mbPolygon2DSetInternalVertexCount, o.ptr(), internalVertexCount)
+	keepAlive(o)
 }
 
 // SetInvert calls the engine's Polygon2D.set_invert.
 // It sets the property invert_enable.
 func (o *Polygon2D) SetInvert(invert bool) {
 	ptrcallVoidOfBool(&mbPolygon2DSetInvert, o.ptr(), invert)
+	keepAlive(o)
 }
 
 // SetInvertBorder calls the engine's Polygon2D.set_invert_border.
 // It sets the property invert_border.
 func (o *Polygon2D) SetInvertBorder(invertBorder float64) {
 	ptrcallVoidOfFloat(&mbPolygon2DSetInvertBorder, o.ptr(), invertBorder)
+	keepAlive(o)
 }
 
 // SetOffset calls the engine's Polygon2D.set_offset.
 // It sets the property offset.
 func (o *Polygon2D) SetOffset(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbPolygon2DSetOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetPolygon calls the engine's Polygon2D.set_polygon.
 // It sets the property polygon.
 func (o *Polygon2D) SetPolygon(polygon gdnative.PoolVector2Array) {
 	ptrcallVoidOfPoolVector2Array(&mbPolygon2DSetPolygon, o.ptr(), polygon)
+	keepAlive(o)
 }
 
 // SetPolygons calls the engine's Polygon2D.set_polygons.
 // It sets the property polygons.
 func (o *Polygon2D) SetPolygons(polygons gdnative.Array) {
 	ptrcallVoidOfArray(&mbPolygon2DSetPolygons, o.ptr(), polygons)
+	keepAlive(o)
 }
 
 // SetSkeleton calls the engine's Polygon2D.set_skeleton.
 // It sets the property skeleton.
 func (o *Polygon2D) SetSkeleton(skeleton gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbPolygon2DSetSkeleton, o.ptr(), skeleton)
+	keepAlive(o)
 }
 
 // SetTexture calls the engine's Polygon2D.set_texture.
 // It sets the property texture.
 func (o *Polygon2D) SetTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbPolygon2DSetTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetTextureOffset calls the engine's Polygon2D.set_texture_offset.
 // It sets the property texture_offset.
 func (o *Polygon2D) SetTextureOffset(textureOffset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbPolygon2DSetTextureOffset, o.ptr(), textureOffset)
+	keepAlive(o)
 }
 
 // SetTextureRotation calls the engine's Polygon2D.set_texture_rotation.
 // It sets the property texture_rotation.
 func (o *Polygon2D) SetTextureRotation(textureRotation float64) {
 	ptrcallVoidOfFloat(&mbPolygon2DSetTextureRotation, o.ptr(), textureRotation)
+	keepAlive(o)
 }
 
 // SetTextureRotationDegrees calls the engine's Polygon2D.set_texture_rotation_degrees.
 // It sets the property texture_rotation_degrees.
 func (o *Polygon2D) SetTextureRotationDegrees(textureRotation float64) {
 	ptrcallVoidOfFloat(&mbPolygon2DSetTextureRotationDegrees, o.ptr(), textureRotation)
+	keepAlive(o)
 }
 
 // SetTextureScale calls the engine's Polygon2D.set_texture_scale.
 // It sets the property texture_scale.
 func (o *Polygon2D) SetTextureScale(textureScale gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbPolygon2DSetTextureScale, o.ptr(), textureScale)
+	keepAlive(o)
 }
 
 // SetUv calls the engine's Polygon2D.set_uv.
 // It sets the property uv.
 func (o *Polygon2D) SetUv(uv gdnative.PoolVector2Array) {
 	ptrcallVoidOfPoolVector2Array(&mbPolygon2DSetUv, o.ptr(), uv)
+	keepAlive(o)
 }
 
 // SetVertexColors calls the engine's Polygon2D.set_vertex_colors.
 // It sets the property vertex_colors.
 func (o *Polygon2D) SetVertexColors(vertexColors gdnative.PoolColorArray) {
 	ptrcallVoidOfPoolColorArray(&mbPolygon2DSetVertexColors, o.ptr(), vertexColors)
+	keepAlive(o)
 }

@@ -43,40 +43,54 @@ var (
 
 // FindPath calls the engine's PolygonPathFinder.find_path.
 func (o *PolygonPathFinder) FindPath(from gdnative.Vector2, to gdnative.Vector2) gdnative.PoolVector2Array {
-	return ptrcallPoolVector2ArrayOfVector2Vector2(&mbPolygonPathFinderFindPath, o.ptr(), from, to)
+	r := ptrcallPoolVector2ArrayOfVector2Vector2(&mbPolygonPathFinderFindPath, o.ptr(), from, to)
+	keepAlive(o)
+	return r
 }
 
 // GetBounds calls the engine's PolygonPathFinder.get_bounds.
 func (o *PolygonPathFinder) GetBounds() gdnative.Rect2 {
-	return ptrcallRect2(&mbPolygonPathFinderGetBounds, o.ptr())
+	r := ptrcallRect2(&mbPolygonPathFinderGetBounds, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetClosestPoint calls the engine's PolygonPathFinder.get_closest_point.
 func (o *PolygonPathFinder) GetClosestPoint(point gdnative.Vector2) gdnative.Vector2 {
-	return ptrcallVector2OfVector2(&mbPolygonPathFinderGetClosestPoint, o.ptr(), point)
+	r := ptrcallVector2OfVector2(&mbPolygonPathFinderGetClosestPoint, o.ptr(), point)
+	keepAlive(o)
+	return r
 }
 
 // GetIntersections calls the engine's PolygonPathFinder.get_intersections.
 func (o *PolygonPathFinder) GetIntersections(from gdnative.Vector2, to gdnative.Vector2) gdnative.PoolVector2Array {
-	return ptrcallPoolVector2ArrayOfVector2Vector2(&mbPolygonPathFinderGetIntersections, o.ptr(), from, to)
+	r := ptrcallPoolVector2ArrayOfVector2Vector2(&mbPolygonPathFinderGetIntersections, o.ptr(), from, to)
+	keepAlive(o)
+	return r
 }
 
 // GetPointPenalty calls the engine's PolygonPathFinder.get_point_penalty.
 func (o *PolygonPathFinder) GetPointPenalty(idx int64) float64 {
-	return ptrcallFloatOfInt(&mbPolygonPathFinderGetPointPenalty, o.ptr(), idx)
+	r := ptrcallFloatOfInt(&mbPolygonPathFinderGetPointPenalty, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // IsPointInside calls the engine's PolygonPathFinder.is_point_inside.
 func (o *PolygonPathFinder) IsPointInside(point gdnative.Vector2) bool {
-	return ptrcallBoolOfVector2(&mbPolygonPathFinderIsPointInside, o.ptr(), point)
+	r := ptrcallBoolOfVector2(&mbPolygonPathFinderIsPointInside, o.ptr(), point)
+	keepAlive(o)
+	return r
 }
 
 // SetPointPenalty calls the engine's PolygonPathFinder.set_point_penalty.
 func (o *PolygonPathFinder) SetPointPenalty(idx int64, penalty float64) {
 	ptrcallVoidOfIntFloat(&mbPolygonPathFinderSetPointPenalty, o.ptr(), idx, penalty)
+	keepAlive(o)
 }
 
 // Setup calls the engine's PolygonPathFinder.setup.
 func (o *PolygonPathFinder) Setup(points gdnative.PoolVector2Array, connections gdnative.PoolIntArray) {
 	ptrcallVoidOfPoolVector2ArrayPoolIntArray(&mbPolygonPathFinderSetup, o.ptr(), points, connections)
+	keepAlive(o)
 }

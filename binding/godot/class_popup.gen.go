@@ -54,41 +54,50 @@ var (
 // IsExclusive calls the engine's Popup.is_exclusive.
 // It reads the property popup_exclusive.
 func (o *Popup) IsExclusive() bool {
-	return ptrcallBool(&mbPopupIsExclusive, o.ptr())
+	r := ptrcallBool(&mbPopupIsExclusive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Popup calls the engine's Popup.popup.
 func (o *Popup) Popup(bounds gdnative.Rect2) {
 	ptrcallVoidOfRect2(&mbPopupPopup, o.ptr(), bounds)
+	keepAlive(o)
 }
 
 // PopupCentered calls the engine's Popup.popup_centered.
 func (o *Popup) PopupCentered(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbPopupPopupCentered, o.ptr(), size)
+	keepAlive(o)
 }
 
 // PopupCenteredClamped calls the engine's Popup.popup_centered_clamped.
 func (o *Popup) PopupCenteredClamped(size gdnative.Vector2, fallbackRatio float64) {
 	ptrcallVoidOfVector2Float(&mbPopupPopupCenteredClamped, o.ptr(), size, fallbackRatio)
+	keepAlive(o)
 }
 
 // PopupCenteredMinsize calls the engine's Popup.popup_centered_minsize.
 func (o *Popup) PopupCenteredMinsize(minsize gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbPopupPopupCenteredMinsize, o.ptr(), minsize)
+	keepAlive(o)
 }
 
 // PopupCenteredRatio calls the engine's Popup.popup_centered_ratio.
 func (o *Popup) PopupCenteredRatio(ratio float64) {
 	ptrcallVoidOfFloat(&mbPopupPopupCenteredRatio, o.ptr(), ratio)
+	keepAlive(o)
 }
 
 // SetAsMinsize calls the engine's Popup.set_as_minsize.
 func (o *Popup) SetAsMinsize() {
 	ptrcallVoid(&mbPopupSetAsMinsize, o.ptr())
+	keepAlive(o)
 }
 
 // SetExclusive calls the engine's Popup.set_exclusive.
 // It sets the property popup_exclusive.
 func (o *Popup) SetExclusive(enable bool) {
 	ptrcallVoidOfBool(&mbPopupSetExclusive, o.ptr(), enable)
+	keepAlive(o)
 }

@@ -104,325 +104,425 @@ var (
 // AddCheckItem calls the engine's PopupMenu.add_check_item.
 func (o *PopupMenu) AddCheckItem(label string, id int64, accel int64) {
 	ptrcallVoidOfStringIntInt(&mbPopupMenuAddCheckItem, o.ptr(), label, id, accel)
+	keepAlive(o)
 }
 
 // AddCheckShortcut calls the engine's PopupMenu.add_check_shortcut.
 func (o *PopupMenu) AddCheckShortcut(shortcut ShortCutClass, id int64, global bool) {
 	ptrcallVoidOfObjectIntBool(&mbPopupMenuAddCheckShortcut, o.ptr(), ptrOf(shortcut), id, global)
+	keepAlive(o)
+	keepAlive(shortcut)
 }
 
 // AddIconCheckItem calls the engine's PopupMenu.add_icon_check_item.
 func (o *PopupMenu) AddIconCheckItem(texture TextureClass, label string, id int64, accel int64) {
 	ptrcallVoidOfObjectStringIntInt(&mbPopupMenuAddIconCheckItem, o.ptr(), ptrOf(texture), label, id, accel)
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // AddIconCheckShortcut calls the engine's PopupMenu.add_icon_check_shortcut.
 func (o *PopupMenu) AddIconCheckShortcut(texture TextureClass, shortcut ShortCutClass, id int64, global bool) {
 	ptrcallVoidOfObjectObjectIntBool(&mbPopupMenuAddIconCheckShortcut, o.ptr(), ptrOf(texture), ptrOf(shortcut), id, global)
+	keepAlive(o)
+	keepAlive(texture)
+	keepAlive(shortcut)
 }
 
 // AddIconItem calls the engine's PopupMenu.add_icon_item.
 func (o *PopupMenu) AddIconItem(texture TextureClass, label string, id int64, accel int64) {
 	ptrcallVoidOfObjectStringIntInt(&mbPopupMenuAddIconItem, o.ptr(), ptrOf(texture), label, id, accel)
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // AddIconRadioCheckItem calls the engine's PopupMenu.add_icon_radio_check_item.
 func (o *PopupMenu) AddIconRadioCheckItem(texture TextureClass, label string, id int64, accel int64) {
 	ptrcallVoidOfObjectStringIntInt(&mbPopupMenuAddIconRadioCheckItem, o.ptr(), ptrOf(texture), label, id, accel)
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // AddIconRadioCheckShortcut calls the engine's PopupMenu.add_icon_radio_check_shortcut.
 func (o *PopupMenu) AddIconRadioCheckShortcut(texture TextureClass, shortcut ShortCutClass, id int64, global bool) {
 	ptrcallVoidOfObjectObjectIntBool(&mbPopupMenuAddIconRadioCheckShortcut, o.ptr(), ptrOf(texture), ptrOf(shortcut), id, global)
+	keepAlive(o)
+	keepAlive(texture)
+	keepAlive(shortcut)
 }
 
 // AddIconShortcut calls the engine's PopupMenu.add_icon_shortcut.
 func (o *PopupMenu) AddIconShortcut(texture TextureClass, shortcut ShortCutClass, id int64, global bool) {
 	ptrcallVoidOfObjectObjectIntBool(&mbPopupMenuAddIconShortcut, o.ptr(), ptrOf(texture), ptrOf(shortcut), id, global)
+	keepAlive(o)
+	keepAlive(texture)
+	keepAlive(shortcut)
 }
 
 // AddItem calls the engine's PopupMenu.add_item.
 func (o *PopupMenu) AddItem(label string, id int64, accel int64) {
 	ptrcallVoidOfStringIntInt(&mbPopupMenuAddItem, o.ptr(), label, id, accel)
+	keepAlive(o)
 }
 
 // AddMultistateItem calls the engine's PopupMenu.add_multistate_item.
 func (o *PopupMenu) AddMultistateItem(label string, maxStates int64, defaultState int64, id int64, accel int64) {
 	ptrcallVoidOfStringIntIntIntInt(&mbPopupMenuAddMultistateItem, o.ptr(), label, maxStates, defaultState, id, accel)
+	keepAlive(o)
 }
 
 // AddRadioCheckItem calls the engine's PopupMenu.add_radio_check_item.
 func (o *PopupMenu) AddRadioCheckItem(label string, id int64, accel int64) {
 	ptrcallVoidOfStringIntInt(&mbPopupMenuAddRadioCheckItem, o.ptr(), label, id, accel)
+	keepAlive(o)
 }
 
 // AddRadioCheckShortcut calls the engine's PopupMenu.add_radio_check_shortcut.
 func (o *PopupMenu) AddRadioCheckShortcut(shortcut ShortCutClass, id int64, global bool) {
 	ptrcallVoidOfObjectIntBool(&mbPopupMenuAddRadioCheckShortcut, o.ptr(), ptrOf(shortcut), id, global)
+	keepAlive(o)
+	keepAlive(shortcut)
 }
 
 // AddSeparator calls the engine's PopupMenu.add_separator.
 func (o *PopupMenu) AddSeparator(label string) {
 	ptrcallVoidOfString(&mbPopupMenuAddSeparator, o.ptr(), label)
+	keepAlive(o)
 }
 
 // AddShortcut calls the engine's PopupMenu.add_shortcut.
 func (o *PopupMenu) AddShortcut(shortcut ShortCutClass, id int64, global bool) {
 	ptrcallVoidOfObjectIntBool(&mbPopupMenuAddShortcut, o.ptr(), ptrOf(shortcut), id, global)
+	keepAlive(o)
+	keepAlive(shortcut)
 }
 
 // AddSubmenuItem calls the engine's PopupMenu.add_submenu_item.
 func (o *PopupMenu) AddSubmenuItem(label string, submenu string, id int64) {
 	ptrcallVoidOfStringStringInt(&mbPopupMenuAddSubmenuItem, o.ptr(), label, submenu, id)
+	keepAlive(o)
 }
 
 // Clear calls the engine's PopupMenu.clear.
 func (o *PopupMenu) Clear() {
 	ptrcallVoid(&mbPopupMenuClear, o.ptr())
+	keepAlive(o)
 }
 
 // GetAllowSearch calls the engine's PopupMenu.get_allow_search.
 // It reads the property allow_search.
 func (o *PopupMenu) GetAllowSearch() bool {
-	return ptrcallBool(&mbPopupMenuGetAllowSearch, o.ptr())
+	r := ptrcallBool(&mbPopupMenuGetAllowSearch, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentIndex calls the engine's PopupMenu.get_current_index.
 func (o *PopupMenu) GetCurrentIndex() int64 {
-	return ptrcallInt(&mbPopupMenuGetCurrentIndex, o.ptr())
+	r := ptrcallInt(&mbPopupMenuGetCurrentIndex, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetItemAccelerator calls the engine's PopupMenu.get_item_accelerator.
 func (o *PopupMenu) GetItemAccelerator(idx int64) int64 {
-	return ptrcallIntOfInt(&mbPopupMenuGetItemAccelerator, o.ptr(), idx)
+	r := ptrcallIntOfInt(&mbPopupMenuGetItemAccelerator, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetItemCount calls the engine's PopupMenu.get_item_count.
 func (o *PopupMenu) GetItemCount() int64 {
-	return ptrcallInt(&mbPopupMenuGetItemCount, o.ptr())
+	r := ptrcallInt(&mbPopupMenuGetItemCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetItemIcon calls the engine's PopupMenu.get_item_icon.
 func (o *PopupMenu) GetItemIcon(idx int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbPopupMenuGetItemIcon, o.ptr(), idx))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbPopupMenuGetItemIcon, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetItemId calls the engine's PopupMenu.get_item_id.
 func (o *PopupMenu) GetItemId(idx int64) int64 {
-	return ptrcallIntOfInt(&mbPopupMenuGetItemId, o.ptr(), idx)
+	r := ptrcallIntOfInt(&mbPopupMenuGetItemId, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetItemIndex calls the engine's PopupMenu.get_item_index.
 func (o *PopupMenu) GetItemIndex(id int64) int64 {
-	return ptrcallIntOfInt(&mbPopupMenuGetItemIndex, o.ptr(), id)
+	r := ptrcallIntOfInt(&mbPopupMenuGetItemIndex, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetItemMetadata calls the engine's PopupMenu.get_item_metadata.
 // The result belongs to the caller, who destroys it.
 func (o *PopupMenu) GetItemMetadata(idx int64) gdnative.Variant {
-	return ptrcallVariantOfInt(&mbPopupMenuGetItemMetadata, o.ptr(), idx)
+	r := ptrcallVariantOfInt(&mbPopupMenuGetItemMetadata, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetItemShortcut calls the engine's PopupMenu.get_item_shortcut.
 func (o *PopupMenu) GetItemShortcut(idx int64) *ShortCut {
-	return wrapReference[ShortCut](ptrcallObjectOfInt(&mbPopupMenuGetItemShortcut, o.ptr(), idx))
+	r := wrapReference[ShortCut](ptrcallObjectOfInt(&mbPopupMenuGetItemShortcut, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetItemSubmenu calls the engine's PopupMenu.get_item_submenu.
 func (o *PopupMenu) GetItemSubmenu(idx int64) string {
-	return ptrcallStringOfInt(&mbPopupMenuGetItemSubmenu, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbPopupMenuGetItemSubmenu, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetItemText calls the engine's PopupMenu.get_item_text.
 func (o *PopupMenu) GetItemText(idx int64) string {
-	return ptrcallStringOfInt(&mbPopupMenuGetItemText, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbPopupMenuGetItemText, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetItemTooltip calls the engine's PopupMenu.get_item_tooltip.
 func (o *PopupMenu) GetItemTooltip(idx int64) string {
-	return ptrcallStringOfInt(&mbPopupMenuGetItemTooltip, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbPopupMenuGetItemTooltip, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetSubmenuPopupDelay calls the engine's PopupMenu.get_submenu_popup_delay.
 // It reads the property submenu_popup_delay.
 func (o *PopupMenu) GetSubmenuPopupDelay() float64 {
-	return ptrcallFloat(&mbPopupMenuGetSubmenuPopupDelay, o.ptr())
+	r := ptrcallFloat(&mbPopupMenuGetSubmenuPopupDelay, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsHideOnCheckableItemSelection calls the engine's PopupMenu.is_hide_on_checkable_item_selection.
 // It reads the property hide_on_checkable_item_selection.
 func (o *PopupMenu) IsHideOnCheckableItemSelection() bool {
-	return ptrcallBool(&mbPopupMenuIsHideOnCheckableItemSelection, o.ptr())
+	r := ptrcallBool(&mbPopupMenuIsHideOnCheckableItemSelection, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsHideOnItemSelection calls the engine's PopupMenu.is_hide_on_item_selection.
 // It reads the property hide_on_item_selection.
 func (o *PopupMenu) IsHideOnItemSelection() bool {
-	return ptrcallBool(&mbPopupMenuIsHideOnItemSelection, o.ptr())
+	r := ptrcallBool(&mbPopupMenuIsHideOnItemSelection, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsHideOnStateItemSelection calls the engine's PopupMenu.is_hide_on_state_item_selection.
 // It reads the property hide_on_state_item_selection.
 func (o *PopupMenu) IsHideOnStateItemSelection() bool {
-	return ptrcallBool(&mbPopupMenuIsHideOnStateItemSelection, o.ptr())
+	r := ptrcallBool(&mbPopupMenuIsHideOnStateItemSelection, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsHideOnWindowLoseFocus calls the engine's PopupMenu.is_hide_on_window_lose_focus.
 func (o *PopupMenu) IsHideOnWindowLoseFocus() bool {
-	return ptrcallBool(&mbPopupMenuIsHideOnWindowLoseFocus, o.ptr())
+	r := ptrcallBool(&mbPopupMenuIsHideOnWindowLoseFocus, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsItemCheckable calls the engine's PopupMenu.is_item_checkable.
 func (o *PopupMenu) IsItemCheckable(idx int64) bool {
-	return ptrcallBoolOfInt(&mbPopupMenuIsItemCheckable, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbPopupMenuIsItemCheckable, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // IsItemChecked calls the engine's PopupMenu.is_item_checked.
 func (o *PopupMenu) IsItemChecked(idx int64) bool {
-	return ptrcallBoolOfInt(&mbPopupMenuIsItemChecked, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbPopupMenuIsItemChecked, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // IsItemDisabled calls the engine's PopupMenu.is_item_disabled.
 func (o *PopupMenu) IsItemDisabled(idx int64) bool {
-	return ptrcallBoolOfInt(&mbPopupMenuIsItemDisabled, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbPopupMenuIsItemDisabled, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // IsItemRadioCheckable calls the engine's PopupMenu.is_item_radio_checkable.
 func (o *PopupMenu) IsItemRadioCheckable(idx int64) bool {
-	return ptrcallBoolOfInt(&mbPopupMenuIsItemRadioCheckable, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbPopupMenuIsItemRadioCheckable, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // IsItemSeparator calls the engine's PopupMenu.is_item_separator.
 func (o *PopupMenu) IsItemSeparator(idx int64) bool {
-	return ptrcallBoolOfInt(&mbPopupMenuIsItemSeparator, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbPopupMenuIsItemSeparator, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // IsItemShortcutDisabled calls the engine's PopupMenu.is_item_shortcut_disabled.
 func (o *PopupMenu) IsItemShortcutDisabled(idx int64) bool {
-	return ptrcallBoolOfInt(&mbPopupMenuIsItemShortcutDisabled, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbPopupMenuIsItemShortcutDisabled, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // RemoveItem calls the engine's PopupMenu.remove_item.
 func (o *PopupMenu) RemoveItem(idx int64) {
 	ptrcallVoidOfInt(&mbPopupMenuRemoveItem, o.ptr(), idx)
+	keepAlive(o)
 }
 
 // SetAllowSearch calls the engine's PopupMenu.set_allow_search.
 // It sets the property allow_search.
 func (o *PopupMenu) SetAllowSearch(allow bool) {
 	ptrcallVoidOfBool(&mbPopupMenuSetAllowSearch, o.ptr(), allow)
+	keepAlive(o)
 }
 
 // SetHideOnCheckableItemSelection calls the engine's PopupMenu.set_hide_on_checkable_item_selection.
 // It sets the property hide_on_checkable_item_selection.
 func (o *PopupMenu) SetHideOnCheckableItemSelection(enable bool) {
 	ptrcallVoidOfBool(&mbPopupMenuSetHideOnCheckableItemSelection, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetHideOnItemSelection calls the engine's PopupMenu.set_hide_on_item_selection.
 // It sets the property hide_on_item_selection.
 func (o *PopupMenu) SetHideOnItemSelection(enable bool) {
 	ptrcallVoidOfBool(&mbPopupMenuSetHideOnItemSelection, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetHideOnStateItemSelection calls the engine's PopupMenu.set_hide_on_state_item_selection.
 // It sets the property hide_on_state_item_selection.
 func (o *PopupMenu) SetHideOnStateItemSelection(enable bool) {
 	ptrcallVoidOfBool(&mbPopupMenuSetHideOnStateItemSelection, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetHideOnWindowLoseFocus calls the engine's PopupMenu.set_hide_on_window_lose_focus.
 func (o *PopupMenu) SetHideOnWindowLoseFocus(enable bool) {
 	ptrcallVoidOfBool(&mbPopupMenuSetHideOnWindowLoseFocus, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetItemAccelerator calls the engine's PopupMenu.set_item_accelerator.
 func (o *PopupMenu) SetItemAccelerator(idx int64, accel int64) {
 	ptrcallVoidOfIntInt(&mbPopupMenuSetItemAccelerator, o.ptr(), idx, accel)
+	keepAlive(o)
 }
 
 // SetItemAsCheckable calls the engine's PopupMenu.set_item_as_checkable.
 func (o *PopupMenu) SetItemAsCheckable(idx int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbPopupMenuSetItemAsCheckable, o.ptr(), idx, enable)
+	keepAlive(o)
 }
 
 // SetItemAsRadioCheckable calls the engine's PopupMenu.set_item_as_radio_checkable.
 func (o *PopupMenu) SetItemAsRadioCheckable(idx int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbPopupMenuSetItemAsRadioCheckable, o.ptr(), idx, enable)
+	keepAlive(o)
 }
 
 // SetItemAsSeparator calls the engine's PopupMenu.set_item_as_separator.
 func (o *PopupMenu) SetItemAsSeparator(idx int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbPopupMenuSetItemAsSeparator, o.ptr(), idx, enable)
+	keepAlive(o)
 }
 
 // SetItemChecked calls the engine's PopupMenu.set_item_checked.
 func (o *PopupMenu) SetItemChecked(idx int64, checked bool) {
 	ptrcallVoidOfIntBool(&mbPopupMenuSetItemChecked, o.ptr(), idx, checked)
+	keepAlive(o)
 }
 
 // SetItemDisabled calls the engine's PopupMenu.set_item_disabled.
 func (o *PopupMenu) SetItemDisabled(idx int64, disabled bool) {
 	ptrcallVoidOfIntBool(&mbPopupMenuSetItemDisabled, o.ptr(), idx, disabled)
+	keepAlive(o)
 }
 
 // SetItemIcon calls the engine's PopupMenu.set_item_icon.
 func (o *PopupMenu) SetItemIcon(idx int64, icon TextureClass) {
 	ptrcallVoidOfIntObject(&mbPopupMenuSetItemIcon, o.ptr(), idx, ptrOf(icon))
+	keepAlive(o)
+	keepAlive(icon)
 }
 
 // SetItemId calls the engine's PopupMenu.set_item_id.
 func (o *PopupMenu) SetItemId(idx int64, id int64) {
 	ptrcallVoidOfIntInt(&mbPopupMenuSetItemId, o.ptr(), idx, id)
+	keepAlive(o)
 }
 
 // SetItemMetadata calls the engine's PopupMenu.set_item_metadata.
 func (o *PopupMenu) SetItemMetadata(idx int64, metadata gdnative.Variant) {
 	ptrcallVoidOfIntVariant(&mbPopupMenuSetItemMetadata, o.ptr(), idx, metadata)
+	keepAlive(o)
 }
 
 // SetItemMultistate calls the engine's PopupMenu.set_item_multistate.
 func (o *PopupMenu) SetItemMultistate(idx int64, state int64) {
 	ptrcallVoidOfIntInt(&mbPopupMenuSetItemMultistate, o.ptr(), idx, state)
+	keepAlive(o)
 }
 
 // SetItemShortcut calls the engine's PopupMenu.set_item_shortcut.
 func (o *PopupMenu) SetItemShortcut(idx int64, shortcut ShortCutClass, global bool) {
 	ptrcallVoidOfIntObjectBool(&mbPopupMenuSetItemShortcut, o.ptr(), idx, ptrOf(shortcut), global)
+	keepAlive(o)
+	keepAlive(shortcut)
 }
 
 // SetItemShortcutDisabled calls the engine's PopupMenu.set_item_shortcut_disabled.
 func (o *PopupMenu) SetItemShortcutDisabled(idx int64, disabled bool) {
 	ptrcallVoidOfIntBool(&mbPopupMenuSetItemShortcutDisabled, o.ptr(), idx, disabled)
+	keepAlive(o)
 }
 
 // SetItemSubmenu calls the engine's PopupMenu.set_item_submenu.
 func (o *PopupMenu) SetItemSubmenu(idx int64, submenu string) {
 	ptrcallVoidOfIntString(&mbPopupMenuSetItemSubmenu, o.ptr(), idx, submenu)
+	keepAlive(o)
 }
 
 // SetItemText calls the engine's PopupMenu.set_item_text.
 func (o *PopupMenu) SetItemText(idx int64, text string) {
 	ptrcallVoidOfIntString(&mbPopupMenuSetItemText, o.ptr(), idx, text)
+	keepAlive(o)
 }
 
 // SetItemTooltip calls the engine's PopupMenu.set_item_tooltip.
 func (o *PopupMenu) SetItemTooltip(idx int64, tooltip string) {
 	ptrcallVoidOfIntString(&mbPopupMenuSetItemTooltip, o.ptr(), idx, tooltip)
+	keepAlive(o)
 }
 
 // SetSubmenuPopupDelay calls the engine's PopupMenu.set_submenu_popup_delay.
 // It sets the property submenu_popup_delay.
 func (o *PopupMenu) SetSubmenuPopupDelay(seconds float64) {
 	ptrcallVoidOfFloat(&mbPopupMenuSetSubmenuPopupDelay, o.ptr(), seconds)
+	keepAlive(o)
 }
 
 // ToggleItemChecked calls the engine's PopupMenu.toggle_item_checked.
 func (o *PopupMenu) ToggleItemChecked(idx int64) {
 	ptrcallVoidOfInt(&mbPopupMenuToggleItemChecked, o.ptr(), idx)
+	keepAlive(o)
 }
 
 // ToggleItemMultistate calls the engine's PopupMenu.toggle_item_multistate.
 func (o *PopupMenu) ToggleItemMultistate(idx int64) {
 	ptrcallVoidOfInt(&mbPopupMenuToggleItemMultistate, o.ptr(), idx)
+	keepAlive(o)
 }

@@ -36,40 +36,52 @@ var (
 // GetCustomAabb calls the engine's PrimitiveMesh.get_custom_aabb.
 // It reads the property custom_aabb.
 func (o *PrimitiveMesh) GetCustomAabb() gdnative.Aabb {
-	return ptrcallAabb(&mbPrimitiveMeshGetCustomAabb, o.ptr())
+	r := ptrcallAabb(&mbPrimitiveMeshGetCustomAabb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFlipFaces calls the engine's PrimitiveMesh.get_flip_faces.
 // It reads the property flip_faces.
 func (o *PrimitiveMesh) GetFlipFaces() bool {
-	return ptrcallBool(&mbPrimitiveMeshGetFlipFaces, o.ptr())
+	r := ptrcallBool(&mbPrimitiveMeshGetFlipFaces, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaterial calls the engine's PrimitiveMesh.get_material.
 // It reads the property material.
 func (o *PrimitiveMesh) GetMaterial() *Material {
-	return wrapReference[Material](ptrcallObject(&mbPrimitiveMeshGetMaterial, o.ptr()))
+	r := wrapReference[Material](ptrcallObject(&mbPrimitiveMeshGetMaterial, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMeshArrays calls the engine's PrimitiveMesh.get_mesh_arrays.
 func (o *PrimitiveMesh) GetMeshArrays() gdnative.Array {
-	return ptrcallArray(&mbPrimitiveMeshGetMeshArrays, o.ptr())
+	r := ptrcallArray(&mbPrimitiveMeshGetMeshArrays, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCustomAabb calls the engine's PrimitiveMesh.set_custom_aabb.
 // It sets the property custom_aabb.
 func (o *PrimitiveMesh) SetCustomAabb(aabb gdnative.Aabb) {
 	ptrcallVoidOfAabb(&mbPrimitiveMeshSetCustomAabb, o.ptr(), aabb)
+	keepAlive(o)
 }
 
 // SetFlipFaces calls the engine's PrimitiveMesh.set_flip_faces.
 // It sets the property flip_faces.
 func (o *PrimitiveMesh) SetFlipFaces(flipFaces bool) {
 	ptrcallVoidOfBool(&mbPrimitiveMeshSetFlipFaces, o.ptr(), flipFaces)
+	keepAlive(o)
 }
 
 // SetMaterial calls the engine's PrimitiveMesh.set_material.
 // It sets the property material.
 func (o *PrimitiveMesh) SetMaterial(material MaterialClass) {
 	ptrcallVoidOfObject(&mbPrimitiveMeshSetMaterial, o.ptr(), ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }

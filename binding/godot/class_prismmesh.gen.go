@@ -46,59 +46,74 @@ var (
 // GetLeftToRight calls the engine's PrismMesh.get_left_to_right.
 // It reads the property left_to_right.
 func (o *PrismMesh) GetLeftToRight() float64 {
-	return ptrcallFloat(&mbPrismMeshGetLeftToRight, o.ptr())
+	r := ptrcallFloat(&mbPrismMeshGetLeftToRight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSize calls the engine's PrismMesh.get_size.
 // It reads the property size.
 func (o *PrismMesh) GetSize() gdnative.Vector3 {
-	return ptrcallVector3(&mbPrismMeshGetSize, o.ptr())
+	r := ptrcallVector3(&mbPrismMeshGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSubdivideDepth calls the engine's PrismMesh.get_subdivide_depth.
 // It reads the property subdivide_depth.
 func (o *PrismMesh) GetSubdivideDepth() int64 {
-	return ptrcallInt(&mbPrismMeshGetSubdivideDepth, o.ptr())
+	r := ptrcallInt(&mbPrismMeshGetSubdivideDepth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSubdivideHeight calls the engine's PrismMesh.get_subdivide_height.
 // It reads the property subdivide_height.
 func (o *PrismMesh) GetSubdivideHeight() int64 {
-	return ptrcallInt(&mbPrismMeshGetSubdivideHeight, o.ptr())
+	r := ptrcallInt(&mbPrismMeshGetSubdivideHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSubdivideWidth calls the engine's PrismMesh.get_subdivide_width.
 // It reads the property subdivide_width.
 func (o *PrismMesh) GetSubdivideWidth() int64 {
-	return ptrcallInt(&mbPrismMeshGetSubdivideWidth, o.ptr())
+	r := ptrcallInt(&mbPrismMeshGetSubdivideWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetLeftToRight calls the engine's PrismMesh.set_left_to_right.
 // It sets the property left_to_right.
 func (o *PrismMesh) SetLeftToRight(leftToRight float64) {
 	ptrcallVoidOfFloat(&mbPrismMeshSetLeftToRight, o.ptr(), leftToRight)
+	keepAlive(o)
 }
 
 // SetSize calls the engine's PrismMesh.set_size.
 // It sets the property size.
 func (o *PrismMesh) SetSize(size gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbPrismMeshSetSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetSubdivideDepth calls the engine's PrismMesh.set_subdivide_depth.
 // It sets the property subdivide_depth.
 func (o *PrismMesh) SetSubdivideDepth(segments int64) {
 	ptrcallVoidOfInt(&mbPrismMeshSetSubdivideDepth, o.ptr(), segments)
+	keepAlive(o)
 }
 
 // SetSubdivideHeight calls the engine's PrismMesh.set_subdivide_height.
 // It sets the property subdivide_height.
 func (o *PrismMesh) SetSubdivideHeight(segments int64) {
 	ptrcallVoidOfInt(&mbPrismMeshSetSubdivideHeight, o.ptr(), segments)
+	keepAlive(o)
 }
 
 // SetSubdivideWidth calls the engine's PrismMesh.set_subdivide_width.
 // It sets the property subdivide_width.
 func (o *PrismMesh) SetSubdivideWidth(segments int64) {
 	ptrcallVoidOfInt(&mbPrismMeshSetSubdivideWidth, o.ptr(), segments)
+	keepAlive(o)
 }

@@ -81,191 +81,239 @@ var (
 // GetGroundBottomColor calls the engine's ProceduralSky.get_ground_bottom_color.
 // It reads the property ground_bottom_color.
 func (o *ProceduralSky) GetGroundBottomColor() gdnative.Color {
-	return ptrcallColor(&mbProceduralSkyGetGroundBottomColor, o.ptr())
+	r := ptrcallColor(&mbProceduralSkyGetGroundBottomColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGroundCurve calls the engine's ProceduralSky.get_ground_curve.
 // It reads the property ground_curve.
 func (o *ProceduralSky) GetGroundCurve() float64 {
-	return ptrcallFloat(&mbProceduralSkyGetGroundCurve, o.ptr())
+	r := ptrcallFloat(&mbProceduralSkyGetGroundCurve, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGroundEnergy calls the engine's ProceduralSky.get_ground_energy.
 // It reads the property ground_energy.
 func (o *ProceduralSky) GetGroundEnergy() float64 {
-	return ptrcallFloat(&mbProceduralSkyGetGroundEnergy, o.ptr())
+	r := ptrcallFloat(&mbProceduralSkyGetGroundEnergy, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGroundHorizonColor calls the engine's ProceduralSky.get_ground_horizon_color.
 // It reads the property ground_horizon_color.
 func (o *ProceduralSky) GetGroundHorizonColor() gdnative.Color {
-	return ptrcallColor(&mbProceduralSkyGetGroundHorizonColor, o.ptr())
+	r := ptrcallColor(&mbProceduralSkyGetGroundHorizonColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSkyCurve calls the engine's ProceduralSky.get_sky_curve.
 // It reads the property sky_curve.
 func (o *ProceduralSky) GetSkyCurve() float64 {
-	return ptrcallFloat(&mbProceduralSkyGetSkyCurve, o.ptr())
+	r := ptrcallFloat(&mbProceduralSkyGetSkyCurve, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSkyEnergy calls the engine's ProceduralSky.get_sky_energy.
 // It reads the property sky_energy.
 func (o *ProceduralSky) GetSkyEnergy() float64 {
-	return ptrcallFloat(&mbProceduralSkyGetSkyEnergy, o.ptr())
+	r := ptrcallFloat(&mbProceduralSkyGetSkyEnergy, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSkyHorizonColor calls the engine's ProceduralSky.get_sky_horizon_color.
 // It reads the property sky_horizon_color.
 func (o *ProceduralSky) GetSkyHorizonColor() gdnative.Color {
-	return ptrcallColor(&mbProceduralSkyGetSkyHorizonColor, o.ptr())
+	r := ptrcallColor(&mbProceduralSkyGetSkyHorizonColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSkyTopColor calls the engine's ProceduralSky.get_sky_top_color.
 // It reads the property sky_top_color.
 func (o *ProceduralSky) GetSkyTopColor() gdnative.Color {
-	return ptrcallColor(&mbProceduralSkyGetSkyTopColor, o.ptr())
+	r := ptrcallColor(&mbProceduralSkyGetSkyTopColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSunAngleMax calls the engine's ProceduralSky.get_sun_angle_max.
 // It reads the property sun_angle_max.
 func (o *ProceduralSky) GetSunAngleMax() float64 {
-	return ptrcallFloat(&mbProceduralSkyGetSunAngleMax, o.ptr())
+	r := ptrcallFloat(&mbProceduralSkyGetSunAngleMax, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSunAngleMin calls the engine's ProceduralSky.get_sun_angle_min.
 // It reads the property sun_angle_min.
 func (o *ProceduralSky) GetSunAngleMin() float64 {
-	return ptrcallFloat(&mbProceduralSkyGetSunAngleMin, o.ptr())
+	r := ptrcallFloat(&mbProceduralSkyGetSunAngleMin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSunColor calls the engine's ProceduralSky.get_sun_color.
 // It reads the property sun_color.
 func (o *ProceduralSky) GetSunColor() gdnative.Color {
-	return ptrcallColor(&mbProceduralSkyGetSunColor, o.ptr())
+	r := ptrcallColor(&mbProceduralSkyGetSunColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSunCurve calls the engine's ProceduralSky.get_sun_curve.
 // It reads the property sun_curve.
 func (o *ProceduralSky) GetSunCurve() float64 {
-	return ptrcallFloat(&mbProceduralSkyGetSunCurve, o.ptr())
+	r := ptrcallFloat(&mbProceduralSkyGetSunCurve, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSunEnergy calls the engine's ProceduralSky.get_sun_energy.
 // It reads the property sun_energy.
 func (o *ProceduralSky) GetSunEnergy() float64 {
-	return ptrcallFloat(&mbProceduralSkyGetSunEnergy, o.ptr())
+	r := ptrcallFloat(&mbProceduralSkyGetSunEnergy, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSunLatitude calls the engine's ProceduralSky.get_sun_latitude.
 // It reads the property sun_latitude.
 func (o *ProceduralSky) GetSunLatitude() float64 {
-	return ptrcallFloat(&mbProceduralSkyGetSunLatitude, o.ptr())
+	r := ptrcallFloat(&mbProceduralSkyGetSunLatitude, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSunLongitude calls the engine's ProceduralSky.get_sun_longitude.
 // It reads the property sun_longitude.
 func (o *ProceduralSky) GetSunLongitude() float64 {
-	return ptrcallFloat(&mbProceduralSkyGetSunLongitude, o.ptr())
+	r := ptrcallFloat(&mbProceduralSkyGetSunLongitude, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTextureSize calls the engine's ProceduralSky.get_texture_size.
 // It reads the property texture_size.
 func (o *ProceduralSky) GetTextureSize() ProceduralSkyTextureSize {
-	return ProceduralSkyTextureSize(ptrcallEnum(&mbProceduralSkyGetTextureSize, o.ptr()))
+	r := ProceduralSkyTextureSize(ptrcallEnum(&mbProceduralSkyGetTextureSize, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetGroundBottomColor calls the engine's ProceduralSky.set_ground_bottom_color.
 // It sets the property ground_bottom_color.
 func (o *ProceduralSky) SetGroundBottomColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbProceduralSkySetGroundBottomColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetGroundCurve calls the engine's ProceduralSky.set_ground_curve.
 // It sets the property ground_curve.
 func (o *ProceduralSky) SetGroundCurve(curve float64) {
 	ptrcallVoidOfFloat(&mbProceduralSkySetGroundCurve, o.ptr(), curve)
+	keepAlive(o)
 }
 
 // SetGroundEnergy calls the engine's ProceduralSky.set_ground_energy.
 // It sets the property ground_energy.
 func (o *ProceduralSky) SetGroundEnergy(energy float64) {
 	ptrcallVoidOfFloat(&mbProceduralSkySetGroundEnergy, o.ptr(), energy)
+	keepAlive(o)
 }
 
 // SetGroundHorizonColor calls the engine's ProceduralSky.set_ground_horizon_color.
 // It sets the property ground_horizon_color.
 func (o *ProceduralSky) SetGroundHorizonColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbProceduralSkySetGroundHorizonColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetSkyCurve calls the engine's ProceduralSky.set_sky_curve.
 // It sets the property sky_curve.
 func (o *ProceduralSky) SetSkyCurve(curve float64) {
 	ptrcallVoidOfFloat(&mbProceduralSkySetSkyCurve, o.ptr(), curve)
+	keepAlive(o)
 }
 
 // SetSkyEnergy calls the engine's ProceduralSky.set_sky_energy.
 // It sets the property sky_energy.
 func (o *ProceduralSky) SetSkyEnergy(energy float64) {
 	ptrcallVoidOfFloat(&mbProceduralSkySetSkyEnergy, o.ptr(), energy)
+	keepAlive(o)
 }
 
 // SetSkyHorizonColor calls the engine's ProceduralSky.set_sky_horizon_color.
 // It sets the property sky_horizon_color.
 func (o *ProceduralSky) SetSkyHorizonColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbProceduralSkySetSkyHorizonColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetSkyTopColor calls the engine's ProceduralSky.set_sky_top_color.
 // It sets the property sky_top_color.
 func (o *ProceduralSky) SetSkyTopColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbProceduralSkySetSkyTopColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetSunAngleMax calls the engine's ProceduralSky.set_sun_angle_max.
 // It sets the property sun_angle_max.
 func (o *ProceduralSky) SetSunAngleMax(degrees float64) {
 	ptrcallVoidOfFloat(&mbProceduralSkySetSunAngleMax, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetSunAngleMin calls the engine's ProceduralSky.set_sun_angle_min.
 // It sets the property sun_angle_min.
 func (o *ProceduralSky) SetSunAngleMin(degrees float64) {
 	ptrcallVoidOfFloat(&mbProceduralSkySetSunAngleMin, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetSunColor calls the engine's ProceduralSky.set_sun_color.
 // It sets the property sun_color.
 func (o *ProceduralSky) SetSunColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbProceduralSkySetSunColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetSunCurve calls the engine's ProceduralSky.set_sun_curve.
 // It sets the property sun_curve.
 func (o *ProceduralSky) SetSunCurve(curve float64) {
 	ptrcallVoidOfFloat(&mbProceduralSkySetSunCurve, o.ptr(), curve)
+	keepAlive(o)
 }
 
 // SetSunEnergy calls the engine's ProceduralSky.set_sun_energy.
 // It sets the property sun_energy.
 func (o *ProceduralSky) SetSunEnergy(energy float64) {
 	ptrcallVoidOfFloat(&mbProceduralSkySetSunEnergy, o.ptr(), energy)
+	keepAlive(o)
 }
 
 // SetSunLatitude calls the engine's ProceduralSky.set_sun_latitude.
 // It sets the property sun_latitude.
 func (o *ProceduralSky) SetSunLatitude(degrees float64) {
 	ptrcallVoidOfFloat(&mbProceduralSkySetSunLatitude, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetSunLongitude calls the engine's ProceduralSky.set_sun_longitude.
 // It sets the property sun_longitude.
 func (o *ProceduralSky) SetSunLongitude(degrees float64) {
 	ptrcallVoidOfFloat(&mbProceduralSkySetSunLongitude, o.ptr(), degrees)
+	keepAlive(o)
 }
 
 // SetTextureSize calls the engine's ProceduralSky.set_texture_size.
 // It sets the property texture_size.
 func (o *ProceduralSky) SetTextureSize(size int64) {
 	ptrcallVoidOfInt(&mbProceduralSkySetTextureSize, o.ptr(), size)
+	keepAlive(o)
 }

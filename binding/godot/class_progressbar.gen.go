@@ -34,11 +34,14 @@ var (
 // IsPercentVisible calls the engine's ProgressBar.is_percent_visible.
 // It reads the property percent_visible.
 func (o *ProgressBar) IsPercentVisible() bool {
-	return ptrcallBool(&mbProgressBarIsPercentVisible, o.ptr())
+	r := ptrcallBool(&mbProgressBarIsPercentVisible, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetPercentVisible calls the engine's ProgressBar.set_percent_visible.
 // It sets the property percent_visible.
 func (o *ProgressBar) SetPercentVisible(visible bool) {
 	ptrcallVoidOfBool(&mbProgressBarSetPercentVisible, o.ptr(), visible)
+	keepAlive(o)
 }

@@ -50,76 +50,101 @@ var (
 // AddPropertyInfo calls the engine's ProjectSettings.add_property_info.
 func (o *ProjectSettings_) AddPropertyInfo(hint gdnative.Dictionary) {
 	ptrcallVoidOfDictionary(&mbProjectSettingsAddPropertyInfo, o.ptr(), hint)
+	keepAlive(o)
 }
 
 // Clear calls the engine's ProjectSettings.clear.
 func (o *ProjectSettings_) Clear(name string) {
 	ptrcallVoidOfString(&mbProjectSettingsClear, o.ptr(), name)
+	keepAlive(o)
 }
 
 // GetOrder calls the engine's ProjectSettings.get_order.
 func (o *ProjectSettings_) GetOrder(name string) int64 {
-	return ptrcallIntOfString(&mbProjectSettingsGetOrder, o.ptr(), name)
+	r := ptrcallIntOfString(&mbProjectSettingsGetOrder, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetSetting calls the engine's ProjectSettings.get_setting.
 // The result belongs to the caller, who destroys it.
 func (o *ProjectSettings_) GetSetting(name string) gdnative.Variant {
-	return ptrcallVariantOfString(&mbProjectSettingsGetSetting, o.ptr(), name)
+	r := ptrcallVariantOfString(&mbProjectSettingsGetSetting, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GlobalizePath calls the engine's ProjectSettings.globalize_path.
 func (o *ProjectSettings_) GlobalizePath(path string) string {
-	return ptrcallStringOfString(&mbProjectSettingsGlobalizePath, o.ptr(), path)
+	r := ptrcallStringOfString(&mbProjectSettingsGlobalizePath, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // HasSetting calls the engine's ProjectSettings.has_setting.
 func (o *ProjectSettings_) HasSetting(name string) bool {
-	return ptrcallBoolOfString(&mbProjectSettingsHasSetting, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbProjectSettingsHasSetting, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // LoadResourcePack calls the engine's ProjectSettings.load_resource_pack.
 func (o *ProjectSettings_) LoadResourcePack(pack string, replaceFiles bool) bool {
-	return ptrcallBoolOfStringBool(&mbProjectSettingsLoadResourcePack, o.ptr(), pack, replaceFiles)
+	r := ptrcallBoolOfStringBool(&mbProjectSettingsLoadResourcePack, o.ptr(), pack, replaceFiles)
+	keepAlive(o)
+	return r
 }
 
 // LocalizePath calls the engine's ProjectSettings.localize_path.
 func (o *ProjectSettings_) LocalizePath(path string) string {
-	return ptrcallStringOfString(&mbProjectSettingsLocalizePath, o.ptr(), path)
+	r := ptrcallStringOfString(&mbProjectSettingsLocalizePath, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // PropertyCanRevert calls the engine's ProjectSettings.property_can_revert.
 func (o *ProjectSettings_) PropertyCanRevert(name string) bool {
-	return ptrcallBoolOfString(&mbProjectSettingsPropertyCanRevert, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbProjectSettingsPropertyCanRevert, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // PropertyGetRevert calls the engine's ProjectSettings.property_get_revert.
 // The result belongs to the caller, who destroys it.
 func (o *ProjectSettings_) PropertyGetRevert(name string) gdnative.Variant {
-	return ptrcallVariantOfString(&mbProjectSettingsPropertyGetRevert, o.ptr(), name)
+	r := ptrcallVariantOfString(&mbProjectSettingsPropertyGetRevert, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // Save calls the engine's ProjectSettings.save.
 func (o *ProjectSettings_) Save() Error {
-	return Error(ptrcallEnum(&mbProjectSettingsSave, o.ptr()))
+	r := Error(ptrcallEnum(&mbProjectSettingsSave, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SaveCustom calls the engine's ProjectSettings.save_custom.
 func (o *ProjectSettings_) SaveCustom(file string) Error {
-	return Error(ptrcallEnumOfString(&mbProjectSettingsSaveCustom, o.ptr(), file))
+	r := Error(ptrcallEnumOfString(&mbProjectSettingsSaveCustom, o.ptr(), file))
+	keepAlive(o)
+	return r
 }
 
 // SetInitialValue calls the engine's ProjectSettings.set_initial_value.
 func (o *ProjectSettings_) SetInitialValue(name string, value gdnative.Variant) {
 	ptrcallVoidOfStringVariant(&mbProjectSettingsSetInitialValue, o.ptr(), name, value)
+	keepAlive(o)
 }
 
 // SetOrder calls the engine's ProjectSettings.set_order.
 func (o *ProjectSettings_) SetOrder(name string, position int64) {
 	ptrcallVoidOfStringInt(&mbProjectSettingsSetOrder, o.ptr(), name, position)
+	keepAlive(o)
 }
 
 // SetSetting calls the engine's ProjectSettings.set_setting.
 func (o *ProjectSettings_) SetSetting(name string, value gdnative.Variant) {
 	ptrcallVoidOfStringVariant(&mbProjectSettingsSetSetting, o.ptr(), name, value)
+	keepAlive(o)
 }

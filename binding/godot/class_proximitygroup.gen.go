@@ -55,40 +55,50 @@ var (
 // Broadcast calls the engine's ProximityGroup.broadcast.
 func (o *ProximityGroup) Broadcast(name string, parameters gdnative.Variant) {
 	ptrcallVoidOfStringVariant(&mbProximityGroupBroadcast, o.ptr(), name, parameters)
+	keepAlive(o)
 }
 
 // GetDispatchMode calls the engine's ProximityGroup.get_dispatch_mode.
 // It reads the property dispatch_mode.
 func (o *ProximityGroup) GetDispatchMode() ProximityGroupDispatchMode {
-	return ProximityGroupDispatchMode(ptrcallEnum(&mbProximityGroupGetDispatchMode, o.ptr()))
+	r := ProximityGroupDispatchMode(ptrcallEnum(&mbProximityGroupGetDispatchMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetGridRadius calls the engine's ProximityGroup.get_grid_radius.
 // It reads the property grid_radius.
 func (o *ProximityGroup) GetGridRadius() gdnative.Vector3 {
-	return ptrcallVector3(&mbProximityGroupGetGridRadius, o.ptr())
+	r := ptrcallVector3(&mbProximityGroupGetGridRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGroupName calls the engine's ProximityGroup.get_group_name.
 // It reads the property group_name.
 func (o *ProximityGroup) GetGroupName() string {
-	return ptrcallString(&mbProximityGroupGetGroupName, o.ptr())
+	r := ptrcallString(&mbProximityGroupGetGroupName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDispatchMode calls the engine's ProximityGroup.set_dispatch_mode.
 // It sets the property dispatch_mode.
 func (o *ProximityGroup) SetDispatchMode(mode int64) {
 	ptrcallVoidOfInt(&mbProximityGroupSetDispatchMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetGridRadius calls the engine's ProximityGroup.set_grid_radius.
 // It sets the property grid_radius.
 func (o *ProximityGroup) SetGridRadius(radius gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbProximityGroupSetGridRadius, o.ptr(), radius)
+	keepAlive(o)
 }
 
 // SetGroupName calls the engine's ProximityGroup.set_group_name.
 // It sets the property group_name.
 func (o *ProximityGroup) SetGroupName(name string) {
 	ptrcallVoidOfString(&mbProximityGroupSetGroupName, o.ptr(), name)
+	keepAlive(o)
 }

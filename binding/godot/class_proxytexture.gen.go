@@ -36,11 +36,15 @@ var (
 // GetBase calls the engine's ProxyTexture.get_base.
 // It reads the property base.
 func (o *ProxyTexture) GetBase() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbProxyTextureGetBase, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbProxyTextureGetBase, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetBase calls the engine's ProxyTexture.set_base.
 // It sets the property base.
 func (o *ProxyTexture) SetBase(base TextureClass) {
 	ptrcallVoidOfObject(&mbProxyTextureSetBase, o.ptr(), ptrOf(base))
+	keepAlive(o)
+	keepAlive(base)
 }

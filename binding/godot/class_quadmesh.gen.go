@@ -38,11 +38,14 @@ var (
 // GetSize calls the engine's QuadMesh.get_size.
 // It reads the property size.
 func (o *QuadMesh) GetSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbQuadMeshGetSize, o.ptr())
+	r := ptrcallVector2(&mbQuadMeshGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetSize calls the engine's QuadMesh.set_size.
 // It sets the property size.
 func (o *QuadMesh) SetSize(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbQuadMeshSetSize, o.ptr(), size)
+	keepAlive(o)
 }

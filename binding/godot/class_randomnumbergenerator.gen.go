@@ -42,41 +42,55 @@ var (
 // GetSeed calls the engine's RandomNumberGenerator.get_seed.
 // It reads the property seed.
 func (o *RandomNumberGenerator) GetSeed() int64 {
-	return ptrcallInt(&mbRandomNumberGeneratorGetSeed, o.ptr())
+	r := ptrcallInt(&mbRandomNumberGeneratorGetSeed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Randf calls the engine's RandomNumberGenerator.randf.
 func (o *RandomNumberGenerator) Randf() float64 {
-	return ptrcallFloat(&mbRandomNumberGeneratorRandf, o.ptr())
+	r := ptrcallFloat(&mbRandomNumberGeneratorRandf, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RandfRange calls the engine's RandomNumberGenerator.randf_range.
 func (o *RandomNumberGenerator) RandfRange(from float64, to float64) float64 {
-	return ptrcallFloatOfFloatFloat(&mbRandomNumberGeneratorRandfRange, o.ptr(), from, to)
+	r := ptrcallFloatOfFloatFloat(&mbRandomNumberGeneratorRandfRange, o.ptr(), from, to)
+	keepAlive(o)
+	return r
 }
 
 // Randfn calls the engine's RandomNumberGenerator.randfn.
 func (o *RandomNumberGenerator) Randfn(mean float64, deviation float64) float64 {
-	return ptrcallFloatOfFloatFloat(&mbRandomNumberGeneratorRandfn, o.ptr(), mean, deviation)
+	r := ptrcallFloatOfFloatFloat(&mbRandomNumberGeneratorRandfn, o.ptr(), mean, deviation)
+	keepAlive(o)
+	return r
 }
 
 // Randi calls the engine's RandomNumberGenerator.randi.
 func (o *RandomNumberGenerator) Randi() int64 {
-	return ptrcallInt(&mbRandomNumberGeneratorRandi, o.ptr())
+	r := ptrcallInt(&mbRandomNumberGeneratorRandi, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RandiRange calls the engine's RandomNumberGenerator.randi_range.
 func (o *RandomNumberGenerator) RandiRange(from int64, to int64) int64 {
-	return ptrcallIntOfIntInt(&mbRandomNumberGeneratorRandiRange, o.ptr(), from, to)
+	r := ptrcallIntOfIntInt(&mbRandomNumberGeneratorRandiRange, o.ptr(), from, to)
+	keepAlive(o)
+	return r
 }
 
 // Randomize calls the engine's RandomNumberGenerator.randomize.
 func (o *RandomNumberGenerator) Randomize() {
 	ptrcallVoid(&mbRandomNumberGeneratorRandomize, o.ptr())
+	keepAlive(o)
 }
 
 // SetSeed calls the engine's RandomNumberGenerator.set_seed.
 // It sets the property seed.
 func (o *RandomNumberGenerator) SetSeed(seed int64) {
 	ptrcallVoidOfInt(&mbRandomNumberGeneratorSetSeed, o.ptr(), seed)
+	keepAlive(o)
 }

@@ -53,129 +53,162 @@ var (
 // GetAsRatio calls the engine's Range.get_as_ratio.
 // It reads the property ratio.
 func (o *Range) GetAsRatio() float64 {
-	return ptrcallFloat(&mbRangeGetAsRatio, o.ptr())
+	r := ptrcallFloat(&mbRangeGetAsRatio, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMax calls the engine's Range.get_max.
 // It reads the property max_value.
 func (o *Range) GetMax() float64 {
-	return ptrcallFloat(&mbRangeGetMax, o.ptr())
+	r := ptrcallFloat(&mbRangeGetMax, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMin calls the engine's Range.get_min.
 // It reads the property min_value.
 func (o *Range) GetMin() float64 {
-	return ptrcallFloat(&mbRangeGetMin, o.ptr())
+	r := ptrcallFloat(&mbRangeGetMin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPage calls the engine's Range.get_page.
 // It reads the property page.
 func (o *Range) GetPage() float64 {
-	return ptrcallFloat(&mbRangeGetPage, o.ptr())
+	r := ptrcallFloat(&mbRangeGetPage, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStep calls the engine's Range.get_step.
 // It reads the property step.
 func (o *Range) GetStep() float64 {
-	return ptrcallFloat(&mbRangeGetStep, o.ptr())
+	r := ptrcallFloat(&mbRangeGetStep, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetValue calls the engine's Range.get_value.
 // It reads the property value.
 func (o *Range) GetValue() float64 {
-	return ptrcallFloat(&mbRangeGetValue, o.ptr())
+	r := ptrcallFloat(&mbRangeGetValue, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsGreaterAllowed calls the engine's Range.is_greater_allowed.
 // It reads the property allow_greater.
 func (o *Range) IsGreaterAllowed() bool {
-	return ptrcallBool(&mbRangeIsGreaterAllowed, o.ptr())
+	r := ptrcallBool(&mbRangeIsGreaterAllowed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsLesserAllowed calls the engine's Range.is_lesser_allowed.
 // It reads the property allow_lesser.
 func (o *Range) IsLesserAllowed() bool {
-	return ptrcallBool(&mbRangeIsLesserAllowed, o.ptr())
+	r := ptrcallBool(&mbRangeIsLesserAllowed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRatioExp calls the engine's Range.is_ratio_exp.
 // It reads the property exp_edit.
 func (o *Range) IsRatioExp() bool {
-	return ptrcallBool(&mbRangeIsRatioExp, o.ptr())
+	r := ptrcallBool(&mbRangeIsRatioExp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsingRoundedValues calls the engine's Range.is_using_rounded_values.
 // It reads the property rounded.
 func (o *Range) IsUsingRoundedValues() bool {
-	return ptrcallBool(&mbRangeIsUsingRoundedValues, o.ptr())
+	r := ptrcallBool(&mbRangeIsUsingRoundedValues, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAllowGreater calls the engine's Range.set_allow_greater.
 // It sets the property allow_greater.
 func (o *Range) SetAllowGreater(allow bool) {
 	ptrcallVoidOfBool(&mbRangeSetAllowGreater, o.ptr(), allow)
+	keepAlive(o)
 }
 
 // SetAllowLesser calls the engine's Range.set_allow_lesser.
 // It sets the property allow_lesser.
 func (o *Range) SetAllowLesser(allow bool) {
 	ptrcallVoidOfBool(&mbRangeSetAllowLesser, o.ptr(), allow)
+	keepAlive(o)
 }
 
 // SetAsRatio calls the engine's Range.set_as_ratio.
 // It sets the property ratio.
 func (o *Range) SetAsRatio(value float64) {
 	ptrcallVoidOfFloat(&mbRangeSetAsRatio, o.ptr(), value)
+	keepAlive(o)
 }
 
 // SetExpRatio calls the engine's Range.set_exp_ratio.
 // It sets the property exp_edit.
 func (o *Range) SetExpRatio(enabled bool) {
 	ptrcallVoidOfBool(&mbRangeSetExpRatio, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetMax calls the engine's Range.set_max.
 // It sets the property max_value.
 func (o *Range) SetMax(maximum float64) {
 	ptrcallVoidOfFloat(&mbRangeSetMax, o.ptr(), maximum)
+	keepAlive(o)
 }
 
 // SetMin calls the engine's Range.set_min.
 // It sets the property min_value.
 func (o *Range) SetMin(minimum float64) {
 	ptrcallVoidOfFloat(&mbRangeSetMin, o.ptr(), minimum)
+	keepAlive(o)
 }
 
 // SetPage calls the engine's Range.set_page.
 // It sets the property page.
 func (o *Range) SetPage(pagesize float64) {
 	ptrcallVoidOfFloat(&mbRangeSetPage, o.ptr(), pagesize)
+	keepAlive(o)
 }
 
 // SetStep calls the engine's Range.set_step.
 // It sets the property step.
 func (o *Range) SetStep(step float64) {
 	ptrcallVoidOfFloat(&mbRangeSetStep, o.ptr(), step)
+	keepAlive(o)
 }
 
 // SetUseRoundedValues calls the engine's Range.set_use_rounded_values.
 // It sets the property rounded.
 func (o *Range) SetUseRoundedValues(enabled bool) {
 	ptrcallVoidOfBool(&mbRangeSetUseRoundedValues, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetValue calls the engine's Range.set_value.
 // It sets the property value.
 func (o *Range) SetValue(value float64) {
 	ptrcallVoidOfFloat(&mbRangeSetValue, o.ptr(), value)
+	keepAlive(o)
 }
 
 // Share calls the engine's Range.share.
 func (o *Range) Share(with NodeClass) {
 	ptrcallVoidOfObject(&mbRangeShare, o.ptr(), ptrOf(with))
+	keepAlive(o)
+	keepAlive(with)
 }
 
 // Unshare calls the engine's Range.unshare.
 func (o *Range) Unshare() {
 	ptrcallVoid(&mbRangeUnshare, o.ptr())
+	keepAlive(o)
 }

@@ -59,136 +59,175 @@ var (
 // AddException calls the engine's RayCast.add_exception.
 func (o *RayCast) AddException(node ObjectClass) {
 	ptrcallVoidOfObject(&mbRayCastAddException, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // AddExceptionRid calls the engine's RayCast.add_exception_rid.
 func (o *RayCast) AddExceptionRid(rid gdnative.Rid) {
 	ptrcallVoidOfRid(&mbRayCastAddExceptionRid, o.ptr(), rid)
+	keepAlive(o)
 }
 
 // ClearExceptions calls the engine's RayCast.clear_exceptions.
 func (o *RayCast) ClearExceptions() {
 	ptrcallVoid(&mbRayCastClearExceptions, o.ptr())
+	keepAlive(o)
 }
 
 // ForceRaycastUpdate calls the engine's RayCast.force_raycast_update.
 func (o *RayCast) ForceRaycastUpdate() {
 	ptrcallVoid(&mbRayCastForceRaycastUpdate, o.ptr())
+	keepAlive(o)
 }
 
 // GetCastTo calls the engine's RayCast.get_cast_to.
 // It reads the property cast_to.
 func (o *RayCast) GetCastTo() gdnative.Vector3 {
-	return ptrcallVector3(&mbRayCastGetCastTo, o.ptr())
+	r := ptrcallVector3(&mbRayCastGetCastTo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollider calls the engine's RayCast.get_collider.
 func (o *RayCast) GetCollider() *Object {
-	return wrapObject[Object](ptrcallObject(&mbRayCastGetCollider, o.ptr()))
+	r := wrapObject[Object](ptrcallObject(&mbRayCastGetCollider, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetColliderShape calls the engine's RayCast.get_collider_shape.
 func (o *RayCast) GetColliderShape() int64 {
-	return ptrcallInt(&mbRayCastGetColliderShape, o.ptr())
+	r := ptrcallInt(&mbRayCastGetColliderShape, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMask calls the engine's RayCast.get_collision_mask.
 // It reads the property collision_mask.
 func (o *RayCast) GetCollisionMask() int64 {
-	return ptrcallInt(&mbRayCastGetCollisionMask, o.ptr())
+	r := ptrcallInt(&mbRayCastGetCollisionMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMaskBit calls the engine's RayCast.get_collision_mask_bit.
 func (o *RayCast) GetCollisionMaskBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbRayCastGetCollisionMaskBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbRayCastGetCollisionMaskBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionNormal calls the engine's RayCast.get_collision_normal.
 func (o *RayCast) GetCollisionNormal() gdnative.Vector3 {
-	return ptrcallVector3(&mbRayCastGetCollisionNormal, o.ptr())
+	r := ptrcallVector3(&mbRayCastGetCollisionNormal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionPoint calls the engine's RayCast.get_collision_point.
 func (o *RayCast) GetCollisionPoint() gdnative.Vector3 {
-	return ptrcallVector3(&mbRayCastGetCollisionPoint, o.ptr())
+	r := ptrcallVector3(&mbRayCastGetCollisionPoint, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetExcludeParentBody calls the engine's RayCast.get_exclude_parent_body.
 // It reads the property exclude_parent.
 func (o *RayCast) GetExcludeParentBody() bool {
-	return ptrcallBool(&mbRayCastGetExcludeParentBody, o.ptr())
+	r := ptrcallBool(&mbRayCastGetExcludeParentBody, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCollideWithAreasEnabled calls the engine's RayCast.is_collide_with_areas_enabled.
 // It reads the property collide_with_areas.
 func (o *RayCast) IsCollideWithAreasEnabled() bool {
-	return ptrcallBool(&mbRayCastIsCollideWithAreasEnabled, o.ptr())
+	r := ptrcallBool(&mbRayCastIsCollideWithAreasEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCollideWithBodiesEnabled calls the engine's RayCast.is_collide_with_bodies_enabled.
 // It reads the property collide_with_bodies.
 func (o *RayCast) IsCollideWithBodiesEnabled() bool {
-	return ptrcallBool(&mbRayCastIsCollideWithBodiesEnabled, o.ptr())
+	r := ptrcallBool(&mbRayCastIsCollideWithBodiesEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsColliding calls the engine's RayCast.is_colliding.
 func (o *RayCast) IsColliding() bool {
-	return ptrcallBool(&mbRayCastIsColliding, o.ptr())
+	r := ptrcallBool(&mbRayCastIsColliding, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEnabled calls the engine's RayCast.is_enabled.
 // It reads the property enabled.
 func (o *RayCast) IsEnabled() bool {
-	return ptrcallBool(&mbRayCastIsEnabled, o.ptr())
+	r := ptrcallBool(&mbRayCastIsEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RemoveException calls the engine's RayCast.remove_exception.
 func (o *RayCast) RemoveException(node ObjectClass) {
 	ptrcallVoidOfObject(&mbRayCastRemoveException, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // RemoveExceptionRid calls the engine's RayCast.remove_exception_rid.
 func (o *RayCast) RemoveExceptionRid(rid gdnative.Rid) {
 	ptrcallVoidOfRid(&mbRayCastRemoveExceptionRid, o.ptr(), rid)
+	keepAlive(o)
 }
 
 // SetCastTo calls the engine's RayCast.set_cast_to.
 // It sets the property cast_to.
 func (o *RayCast) SetCastTo(localPoint gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbRayCastSetCastTo, o.ptr(), localPoint)
+	keepAlive(o)
 }
 
 // SetCollideWithAreas calls the engine's RayCast.set_collide_with_areas.
 // It sets the property collide_with_areas.
 func (o *RayCast) SetCollideWithAreas(enable bool) {
 	ptrcallVoidOfBool(&mbRayCastSetCollideWithAreas, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCollideWithBodies calls the engine's RayCast.set_collide_with_bodies.
 // It sets the property collide_with_bodies.
 func (o *RayCast) SetCollideWithBodies(enable bool) {
 	ptrcallVoidOfBool(&mbRayCastSetCollideWithBodies, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCollisionMask calls the engine's RayCast.set_collision_mask.
 // It sets the property collision_mask.
 func (o *RayCast) SetCollisionMask(mask int64) {
 	ptrcallVoidOfInt(&mbRayCastSetCollisionMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetCollisionMaskBit calls the engine's RayCast.set_collision_mask_bit.
 func (o *RayCast) SetCollisionMaskBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbRayCastSetCollisionMaskBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetEnabled calls the engine's RayCast.set_enabled.
 // It sets the property enabled.
 func (o *RayCast) SetEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbRayCastSetEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetExcludeParentBody calls the engine's RayCast.set_exclude_parent_body.
 // It sets the property exclude_parent.
 func (o *RayCast) SetExcludeParentBody(mask bool) {
 	ptrcallVoidOfBool(&mbRayCastSetExcludeParentBody, o.ptr(), mask)
+	keepAlive(o)
 }

@@ -59,136 +59,175 @@ var (
 // AddException calls the engine's RayCast2D.add_exception.
 func (o *RayCast2D) AddException(node ObjectClass) {
 	ptrcallVoidOfObject(&mbRayCast2DAddException, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // AddExceptionRid calls the engine's RayCast2D.add_exception_rid.
 func (o *RayCast2D) AddExceptionRid(rid gdnative.Rid) {
 	ptrcallVoidOfRid(&mbRayCast2DAddExceptionRid, o.ptr(), rid)
+	keepAlive(o)
 }
 
 // ClearExceptions calls the engine's RayCast2D.clear_exceptions.
 func (o *RayCast2D) ClearExceptions() {
 	ptrcallVoid(&mbRayCast2DClearExceptions, o.ptr())
+	keepAlive(o)
 }
 
 // ForceRaycastUpdate calls the engine's RayCast2D.force_raycast_update.
 func (o *RayCast2D) ForceRaycastUpdate() {
 	ptrcallVoid(&mbRayCast2DForceRaycastUpdate, o.ptr())
+	keepAlive(o)
 }
 
 // GetCastTo calls the engine's RayCast2D.get_cast_to.
 // It reads the property cast_to.
 func (o *RayCast2D) GetCastTo() gdnative.Vector2 {
-	return ptrcallVector2(&mbRayCast2DGetCastTo, o.ptr())
+	r := ptrcallVector2(&mbRayCast2DGetCastTo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollider calls the engine's RayCast2D.get_collider.
 func (o *RayCast2D) GetCollider() *Object {
-	return wrapObject[Object](ptrcallObject(&mbRayCast2DGetCollider, o.ptr()))
+	r := wrapObject[Object](ptrcallObject(&mbRayCast2DGetCollider, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetColliderShape calls the engine's RayCast2D.get_collider_shape.
 func (o *RayCast2D) GetColliderShape() int64 {
-	return ptrcallInt(&mbRayCast2DGetColliderShape, o.ptr())
+	r := ptrcallInt(&mbRayCast2DGetColliderShape, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMask calls the engine's RayCast2D.get_collision_mask.
 // It reads the property collision_mask.
 func (o *RayCast2D) GetCollisionMask() int64 {
-	return ptrcallInt(&mbRayCast2DGetCollisionMask, o.ptr())
+	r := ptrcallInt(&mbRayCast2DGetCollisionMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMaskBit calls the engine's RayCast2D.get_collision_mask_bit.
 func (o *RayCast2D) GetCollisionMaskBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbRayCast2DGetCollisionMaskBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbRayCast2DGetCollisionMaskBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionNormal calls the engine's RayCast2D.get_collision_normal.
 func (o *RayCast2D) GetCollisionNormal() gdnative.Vector2 {
-	return ptrcallVector2(&mbRayCast2DGetCollisionNormal, o.ptr())
+	r := ptrcallVector2(&mbRayCast2DGetCollisionNormal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionPoint calls the engine's RayCast2D.get_collision_point.
 func (o *RayCast2D) GetCollisionPoint() gdnative.Vector2 {
-	return ptrcallVector2(&mbRayCast2DGetCollisionPoint, o.ptr())
+	r := ptrcallVector2(&mbRayCast2DGetCollisionPoint, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetExcludeParentBody calls the engine's RayCast2D.get_exclude_parent_body.
 // It reads the property exclude_parent.
 func (o *RayCast2D) GetExcludeParentBody() bool {
-	return ptrcallBool(&mbRayCast2DGetExcludeParentBody, o.ptr())
+	r := ptrcallBool(&mbRayCast2DGetExcludeParentBody, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCollideWithAreasEnabled calls the engine's RayCast2D.is_collide_with_areas_enabled.
 // It reads the property collide_with_areas.
 func (o *RayCast2D) IsCollideWithAreasEnabled() bool {
-	return ptrcallBool(&mbRayCast2DIsCollideWithAreasEnabled, o.ptr())
+	r := ptrcallBool(&mbRayCast2DIsCollideWithAreasEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCollideWithBodiesEnabled calls the engine's RayCast2D.is_collide_with_bodies_enabled.
 // It reads the property collide_with_bodies.
 func (o *RayCast2D) IsCollideWithBodiesEnabled() bool {
-	return ptrcallBool(&mbRayCast2DIsCollideWithBodiesEnabled, o.ptr())
+	r := ptrcallBool(&mbRayCast2DIsCollideWithBodiesEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsColliding calls the engine's RayCast2D.is_colliding.
 func (o *RayCast2D) IsColliding() bool {
-	return ptrcallBool(&mbRayCast2DIsColliding, o.ptr())
+	r := ptrcallBool(&mbRayCast2DIsColliding, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEnabled calls the engine's RayCast2D.is_enabled.
 // It reads the property enabled.
 func (o *RayCast2D) IsEnabled() bool {
-	return ptrcallBool(&mbRayCast2DIsEnabled, o.ptr())
+	r := ptrcallBool(&mbRayCast2DIsEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RemoveException calls the engine's RayCast2D.remove_exception.
 func (o *RayCast2D) RemoveException(node ObjectClass) {
 	ptrcallVoidOfObject(&mbRayCast2DRemoveException, o.ptr(), ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // RemoveExceptionRid calls the engine's RayCast2D.remove_exception_rid.
 func (o *RayCast2D) RemoveExceptionRid(rid gdnative.Rid) {
 	ptrcallVoidOfRid(&mbRayCast2DRemoveExceptionRid, o.ptr(), rid)
+	keepAlive(o)
 }
 
 // SetCastTo calls the engine's RayCast2D.set_cast_to.
 // It sets the property cast_to.
 func (o *RayCast2D) SetCastTo(localPoint gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbRayCast2DSetCastTo, o.ptr(), localPoint)
+	keepAlive(o)
 }
 
 // SetCollideWithAreas calls the engine's RayCast2D.set_collide_with_areas.
 // It sets the property collide_with_areas.
 func (o *RayCast2D) SetCollideWithAreas(enable bool) {
 	ptrcallVoidOfBool(&mbRayCast2DSetCollideWithAreas, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCollideWithBodies calls the engine's RayCast2D.set_collide_with_bodies.
 // It sets the property collide_with_bodies.
 func (o *RayCast2D) SetCollideWithBodies(enable bool) {
 	ptrcallVoidOfBool(&mbRayCast2DSetCollideWithBodies, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCollisionMask calls the engine's RayCast2D.set_collision_mask.
 // It sets the property collision_mask.
 func (o *RayCast2D) SetCollisionMask(mask int64) {
 	ptrcallVoidOfInt(&mbRayCast2DSetCollisionMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetCollisionMaskBit calls the engine's RayCast2D.set_collision_mask_bit.
 func (o *RayCast2D) SetCollisionMaskBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbRayCast2DSetCollisionMaskBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetEnabled calls the engine's RayCast2D.set_enabled.
 // It sets the property enabled.
 func (o *RayCast2D) SetEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbRayCast2DSetEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetExcludeParentBody calls the engine's RayCast2D.set_exclude_parent_body.
 // It sets the property exclude_parent.
 func (o *RayCast2D) SetExcludeParentBody(mask bool) {
 	ptrcallVoidOfBool(&mbRayCast2DSetExcludeParentBody, o.ptr(), mask)
+	keepAlive(o)
 }

@@ -38,23 +38,29 @@ var (
 // GetLength calls the engine's RayShape.get_length.
 // It reads the property length.
 func (o *RayShape) GetLength() float64 {
-	return ptrcallFloat(&mbRayShapeGetLength, o.ptr())
+	r := ptrcallFloat(&mbRayShapeGetLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSlipsOnSlope calls the engine's RayShape.get_slips_on_slope.
 // It reads the property slips_on_slope.
 func (o *RayShape) GetSlipsOnSlope() bool {
-	return ptrcallBool(&mbRayShapeGetSlipsOnSlope, o.ptr())
+	r := ptrcallBool(&mbRayShapeGetSlipsOnSlope, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetLength calls the engine's RayShape.set_length.
 // It sets the property length.
 func (o *RayShape) SetLength(length float64) {
 	ptrcallVoidOfFloat(&mbRayShapeSetLength, o.ptr(), length)
+	keepAlive(o)
 }
 
 // SetSlipsOnSlope calls the engine's RayShape.set_slips_on_slope.
 // It sets the property slips_on_slope.
 func (o *RayShape) SetSlipsOnSlope(active bool) {
 	ptrcallVoidOfBool(&mbRayShapeSetSlipsOnSlope, o.ptr(), active)
+	keepAlive(o)
 }

@@ -38,23 +38,29 @@ var (
 // GetLength calls the engine's RayShape2D.get_length.
 // It reads the property length.
 func (o *RayShape2D) GetLength() float64 {
-	return ptrcallFloat(&mbRayShape2DGetLength, o.ptr())
+	r := ptrcallFloat(&mbRayShape2DGetLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSlipsOnSlope calls the engine's RayShape2D.get_slips_on_slope.
 // It reads the property slips_on_slope.
 func (o *RayShape2D) GetSlipsOnSlope() bool {
-	return ptrcallBool(&mbRayShape2DGetSlipsOnSlope, o.ptr())
+	r := ptrcallBool(&mbRayShape2DGetSlipsOnSlope, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetLength calls the engine's RayShape2D.set_length.
 // It sets the property length.
 func (o *RayShape2D) SetLength(length float64) {
 	ptrcallVoidOfFloat(&mbRayShape2DSetLength, o.ptr(), length)
+	keepAlive(o)
 }
 
 // SetSlipsOnSlope calls the engine's RayShape2D.set_slips_on_slope.
 // It sets the property slips_on_slope.
 func (o *RayShape2D) SetSlipsOnSlope(active bool) {
 	ptrcallVoidOfBool(&mbRayShape2DSetSlipsOnSlope, o.ptr(), active)
+	keepAlive(o)
 }

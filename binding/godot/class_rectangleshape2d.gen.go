@@ -38,11 +38,14 @@ var (
 // GetExtents calls the engine's RectangleShape2D.get_extents.
 // It reads the property extents.
 func (o *RectangleShape2D) GetExtents() gdnative.Vector2 {
-	return ptrcallVector2(&mbRectangleShape2DGetExtents, o.ptr())
+	r := ptrcallVector2(&mbRectangleShape2DGetExtents, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetExtents calls the engine's RectangleShape2D.set_extents.
 // It sets the property extents.
 func (o *RectangleShape2D) SetExtents(extents gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbRectangleShape2DSetExtents, o.ptr(), extents)
+	keepAlive(o)
 }

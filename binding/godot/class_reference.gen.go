@@ -36,15 +36,21 @@ var (
 
 // InitRef calls the engine's Reference.init_ref.
 func (o *Reference) InitRef() bool {
-	return ptrcallBool(&mbReferenceInitRef, o.ptr())
+	r := ptrcallBool(&mbReferenceInitRef, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Reference calls the engine's Reference.reference.
 func (o *Reference) Reference() bool {
-	return ptrcallBool(&mbReferenceReference, o.ptr())
+	r := ptrcallBool(&mbReferenceReference, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Unreference calls the engine's Reference.unreference.
 func (o *Reference) Unreference() bool {
-	return ptrcallBool(&mbReferenceUnreference, o.ptr())
+	r := ptrcallBool(&mbReferenceUnreference, o.ptr())
+	keepAlive(o)
+	return r
 }

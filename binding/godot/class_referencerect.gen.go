@@ -38,23 +38,29 @@ var (
 // GetBorderColor calls the engine's ReferenceRect.get_border_color.
 // It reads the property border_color.
 func (o *ReferenceRect) GetBorderColor() gdnative.Color {
-	return ptrcallColor(&mbReferenceRectGetBorderColor, o.ptr())
+	r := ptrcallColor(&mbReferenceRectGetBorderColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEditorOnly calls the engine's ReferenceRect.get_editor_only.
 // It reads the property editor_only.
 func (o *ReferenceRect) GetEditorOnly() bool {
-	return ptrcallBool(&mbReferenceRectGetEditorOnly, o.ptr())
+	r := ptrcallBool(&mbReferenceRectGetEditorOnly, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBorderColor calls the engine's ReferenceRect.set_border_color.
 // It sets the property border_color.
 func (o *ReferenceRect) SetBorderColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbReferenceRectSetBorderColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetEditorOnly calls the engine's ReferenceRect.set_editor_only.
 // It sets the property editor_only.
 func (o *ReferenceRect) SetEditorOnly(enabled bool) {
 	ptrcallVoidOfBool(&mbReferenceRectSetEditorOnly, o.ptr(), enabled)
+	keepAlive(o)
 }

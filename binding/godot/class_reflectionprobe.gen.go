@@ -67,143 +67,179 @@ var (
 // AreShadowsEnabled calls the engine's ReflectionProbe.are_shadows_enabled.
 // It reads the property enable_shadows.
 func (o *ReflectionProbe) AreShadowsEnabled() bool {
-	return ptrcallBool(&mbReflectionProbeAreShadowsEnabled, o.ptr())
+	r := ptrcallBool(&mbReflectionProbeAreShadowsEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCullMask calls the engine's ReflectionProbe.get_cull_mask.
 // It reads the property cull_mask.
 func (o *ReflectionProbe) GetCullMask() int64 {
-	return ptrcallInt(&mbReflectionProbeGetCullMask, o.ptr())
+	r := ptrcallInt(&mbReflectionProbeGetCullMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetExtents calls the engine's ReflectionProbe.get_extents.
 // It reads the property extents.
 func (o *ReflectionProbe) GetExtents() gdnative.Vector3 {
-	return ptrcallVector3(&mbReflectionProbeGetExtents, o.ptr())
+	r := ptrcallVector3(&mbReflectionProbeGetExtents, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIntensity calls the engine's ReflectionProbe.get_intensity.
 // It reads the property intensity.
 func (o *ReflectionProbe) GetIntensity() float64 {
-	return ptrcallFloat(&mbReflectionProbeGetIntensity, o.ptr())
+	r := ptrcallFloat(&mbReflectionProbeGetIntensity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInteriorAmbient calls the engine's ReflectionProbe.get_interior_ambient.
 // It reads the property interior_ambient_color.
 func (o *ReflectionProbe) GetInteriorAmbient() gdnative.Color {
-	return ptrcallColor(&mbReflectionProbeGetInteriorAmbient, o.ptr())
+	r := ptrcallColor(&mbReflectionProbeGetInteriorAmbient, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInteriorAmbientEnergy calls the engine's ReflectionProbe.get_interior_ambient_energy.
 // It reads the property interior_ambient_energy.
 func (o *ReflectionProbe) GetInteriorAmbientEnergy() float64 {
-	return ptrcallFloat(&mbReflectionProbeGetInteriorAmbientEnergy, o.ptr())
+	r := ptrcallFloat(&mbReflectionProbeGetInteriorAmbientEnergy, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInteriorAmbientProbeContribution calls the engine's ReflectionProbe.get_interior_ambient_probe_contribution.
 // It reads the property interior_ambient_contrib.
 func (o *ReflectionProbe) GetInteriorAmbientProbeContribution() float64 {
-	return ptrcallFloat(&mbReflectionProbeGetInteriorAmbientProbeContribution, o.ptr())
+	r := ptrcallFloat(&mbReflectionProbeGetInteriorAmbientProbeContribution, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaxDistance calls the engine's ReflectionProbe.get_max_distance.
 // It reads the property max_distance.
 func (o *ReflectionProbe) GetMaxDistance() float64 {
-	return ptrcallFloat(&mbReflectionProbeGetMaxDistance, o.ptr())
+	r := ptrcallFloat(&mbReflectionProbeGetMaxDistance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOriginOffset calls the engine's ReflectionProbe.get_origin_offset.
 // It reads the property origin_offset.
 func (o *ReflectionProbe) GetOriginOffset() gdnative.Vector3 {
-	return ptrcallVector3(&mbReflectionProbeGetOriginOffset, o.ptr())
+	r := ptrcallVector3(&mbReflectionProbeGetOriginOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUpdateMode calls the engine's ReflectionProbe.get_update_mode.
 // It reads the property update_mode.
 func (o *ReflectionProbe) GetUpdateMode() ReflectionProbeUpdateMode {
-	return ReflectionProbeUpdateMode(ptrcallEnum(&mbReflectionProbeGetUpdateMode, o.ptr()))
+	r := ReflectionProbeUpdateMode(ptrcallEnum(&mbReflectionProbeGetUpdateMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsBoxProjectionEnabled calls the engine's ReflectionProbe.is_box_projection_enabled.
 // It reads the property box_projection.
 func (o *ReflectionProbe) IsBoxProjectionEnabled() bool {
-	return ptrcallBool(&mbReflectionProbeIsBoxProjectionEnabled, o.ptr())
+	r := ptrcallBool(&mbReflectionProbeIsBoxProjectionEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSetAsInterior calls the engine's ReflectionProbe.is_set_as_interior.
 // It reads the property interior_enable.
 func (o *ReflectionProbe) IsSetAsInterior() bool {
-	return ptrcallBool(&mbReflectionProbeIsSetAsInterior, o.ptr())
+	r := ptrcallBool(&mbReflectionProbeIsSetAsInterior, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAsInterior calls the engine's ReflectionProbe.set_as_interior.
 // It sets the property interior_enable.
 func (o *ReflectionProbe) SetAsInterior(enable bool) {
 	ptrcallVoidOfBool(&mbReflectionProbeSetAsInterior, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCullMask calls the engine's ReflectionProbe.set_cull_mask.
 // It sets the property cull_mask.
 func (o *ReflectionProbe) SetCullMask(layers int64) {
 	ptrcallVoidOfInt(&mbReflectionProbeSetCullMask, o.ptr(), layers)
+	keepAlive(o)
 }
 
 // SetEnableBoxProjection calls the engine's ReflectionProbe.set_enable_box_projection.
 // It sets the property box_projection.
 func (o *ReflectionProbe) SetEnableBoxProjection(enable bool) {
 	ptrcallVoidOfBool(&mbReflectionProbeSetEnableBoxProjection, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetEnableShadows calls the engine's ReflectionProbe.set_enable_shadows.
 // It sets the property enable_shadows.
 func (o *ReflectionProbe) SetEnableShadows(enable bool) {
 	ptrcallVoidOfBool(&mbReflectionProbeSetEnableShadows, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetExtents calls the engine's ReflectionProbe.set_extents.
 // It sets the property extents.
 func (o *ReflectionProbe) SetExtents(extents gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbReflectionProbeSetExtents, o.ptr(), extents)
+	keepAlive(o)
 }
 
 // SetIntensity calls the engine's ReflectionProbe.set_intensity.
 // It sets the property intensity.
 func (o *ReflectionProbe) SetIntensity(intensity float64) {
 	ptrcallVoidOfFloat(&mbReflectionProbeSetIntensity, o.ptr(), intensity)
+	keepAlive(o)
 }
 
 // SetInteriorAmbient calls the engine's ReflectionProbe.set_interior_ambient.
 // It sets the property interior_ambient_color.
 func (o *ReflectionProbe) SetInteriorAmbient(ambient gdnative.Color) {
 	ptrcallVoidOfColor(&mbReflectionProbeSetInteriorAmbient, o.ptr(), ambient)
+	keepAlive(o)
 }
 
 // SetInteriorAmbientEnergy calls the engine's ReflectionProbe.set_interior_ambient_energy.
 // It sets the property interior_ambient_energy.
 func (o *ReflectionProbe) SetInteriorAmbientEnergy(ambientEnergy float64) {
 	ptrcallVoidOfFloat(&mbReflectionProbeSetInteriorAmbientEnergy, o.ptr(), ambientEnergy)
+	keepAlive(o)
 }
 
 // SetInteriorAmbientProbeContribution calls the engine's ReflectionProbe.set_interior_ambient_probe_contribution.
 // It sets the property interior_ambient_contrib.
 func (o *ReflectionProbe) SetInteriorAmbientProbeContribution(ambientProbeContribution float64) {
 	ptrcallVoidOfFloat(&mbReflectionProbeSetInteriorAmbientProbeContribution, o.ptr(), ambientProbeContribution)
+	keepAlive(o)
 }
 
 // SetMaxDistance calls the engine's ReflectionProbe.set_max_distance.
 // It sets the property max_distance.
 func (o *ReflectionProbe) SetMaxDistance(maxDistance float64) {
 	ptrcallVoidOfFloat(&mbReflectionProbeSetMaxDistance, o.ptr(), maxDistance)
+	keepAlive(o)
 }
 
 // SetOriginOffset calls the engine's ReflectionProbe.set_origin_offset.
 // It sets the property origin_offset.
 func (o *ReflectionProbe) SetOriginOffset(originOffset gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbReflectionProbeSetOriginOffset, o.ptr(), originOffset)
+	keepAlive(o)
 }
 
 // SetUpdateMode calls the engine's ReflectionProbe.set_update_mode.
 // It sets the property update_mode.
 func (o *ReflectionProbe) SetUpdateMode(mode int64) {
 	ptrcallVoidOfInt(&mbReflectionProbeSetUpdateMode, o.ptr(), mode)
+	keepAlive(o)
 }

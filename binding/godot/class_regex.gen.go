@@ -45,44 +45,61 @@ var (
 // Clear calls the engine's RegEx.clear.
 func (o *RegEx) Clear() {
 	ptrcallVoid(&mbRegExClear, o.ptr())
+	keepAlive(o)
 }
 
 // Compile calls the engine's RegEx.compile.
 func (o *RegEx) Compile(pattern string) Error {
-	return Error(ptrcallEnumOfString(&mbRegExCompile, o.ptr(), pattern))
+	r := Error(ptrcallEnumOfString(&mbRegExCompile, o.ptr(), pattern))
+	keepAlive(o)
+	return r
 }
 
 // GetGroupCount calls the engine's RegEx.get_group_count.
 func (o *RegEx) GetGroupCount() int64 {
-	return ptrcallInt(&mbRegExGetGroupCount, o.ptr())
+	r := ptrcallInt(&mbRegExGetGroupCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNames calls the engine's RegEx.get_names.
 func (o *RegEx) GetNames() gdnative.Array {
-	return ptrcallArray(&mbRegExGetNames, o.ptr())
+	r := ptrcallArray(&mbRegExGetNames, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPattern calls the engine's RegEx.get_pattern.
 func (o *RegEx) GetPattern() string {
-	return ptrcallString(&mbRegExGetPattern, o.ptr())
+	r := ptrcallString(&mbRegExGetPattern, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsValid calls the engine's RegEx.is_valid.
 func (o *RegEx) IsValid() bool {
-	return ptrcallBool(&mbRegExIsValid, o.ptr())
+	r := ptrcallBool(&mbRegExIsValid, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Search calls the engine's RegEx.search.
 func (o *RegEx) Search(subject string, offset int64, end int64) *RegExMatch {
-	return wrapReference[RegExMatch](ptrcallObjectOfStringIntInt(&mbRegExSearch, o.ptr(), subject, offset, end))
+	r := wrapReference[RegExMatch](ptrcallObjectOfStringIntInt(&mbRegExSearch, o.ptr(), subject, offset, end))
+	keepAlive(o)
+	return r
 }
 
 // SearchAll calls the engine's RegEx.search_all.
 func (o *RegEx) SearchAll(subject string, offset int64, end int64) gdnative.Array {
-	return ptrcallArrayOfStringIntInt(&mbRegExSearchAll, o.ptr(), subject, offset, end)
+	r := ptrcallArrayOfStringIntInt(&mbRegExSearchAll, o.ptr(), subject, offset, end)
+	keepAlive(o)
+	return r
 }
 
 // Sub calls the engine's RegEx.sub.
 func (o *RegEx) Sub(subject string, replacement string, all bool, offset int64, end int64) string {
-	return ptrcallStringOfStringStringBoolIntInt(&mbRegExSub, o.ptr(), subject, replacement, all, offset, end)
+	r := ptrcallStringOfStringStringBoolIntInt(&mbRegExSub, o.ptr(), subject, replacement, all, offset, end)
+	keepAlive(o)
+	return r
 }

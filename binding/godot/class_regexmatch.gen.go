@@ -42,38 +42,52 @@ var (
 
 // GetEnd calls the engine's RegExMatch.get_end.
 func (o *RegExMatch) GetEnd(name gdnative.Variant) int64 {
-	return ptrcallIntOfVariant(&mbRegExMatchGetEnd, o.ptr(), name)
+	r := ptrcallIntOfVariant(&mbRegExMatchGetEnd, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetGroupCount calls the engine's RegExMatch.get_group_count.
 func (o *RegExMatch) GetGroupCount() int64 {
-	return ptrcallInt(&mbRegExMatchGetGroupCount, o.ptr())
+	r := ptrcallInt(&mbRegExMatchGetGroupCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNames calls the engine's RegExMatch.get_names.
 // It reads the property names.
 func (o *RegExMatch) GetNames() gdnative.Dictionary {
-	return ptrcallDictionary(&mbRegExMatchGetNames, o.ptr())
+	r := ptrcallDictionary(&mbRegExMatchGetNames, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStart calls the engine's RegExMatch.get_start.
 func (o *RegExMatch) GetStart(name gdnative.Variant) int64 {
-	return ptrcallIntOfVariant(&mbRegExMatchGetStart, o.ptr(), name)
+	r := ptrcallIntOfVariant(&mbRegExMatchGetStart, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetString calls the engine's RegExMatch.get_string.
 func (o *RegExMatch) GetString(name gdnative.Variant) string {
-	return ptrcallStringOfVariant(&mbRegExMatchGetString, o.ptr(), name)
+	r := ptrcallStringOfVariant(&mbRegExMatchGetString, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetStrings calls the engine's RegExMatch.get_strings.
 // It reads the property strings.
 func (o *RegExMatch) GetStrings() gdnative.Array {
-	return ptrcallArray(&mbRegExMatchGetStrings, o.ptr())
+	r := ptrcallArray(&mbRegExMatchGetStrings, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSubject calls the engine's RegExMatch.get_subject.
 // It reads the property subject.
 func (o *RegExMatch) GetSubject() string {
-	return ptrcallString(&mbRegExMatchGetSubject, o.ptr())
+	r := ptrcallString(&mbRegExMatchGetSubject, o.ptr())
+	keepAlive(o)
+	return r
 }

@@ -45,64 +45,80 @@ var (
 // ForceUpdateCache calls the engine's RemoteTransform.force_update_cache.
 func (o *RemoteTransform) ForceUpdateCache() {
 	ptrcallVoid(&mbRemoteTransformForceUpdateCache, o.ptr())
+	keepAlive(o)
 }
 
 // GetRemoteNode calls the engine's RemoteTransform.get_remote_node.
 // It reads the property remote_path.
 func (o *RemoteTransform) GetRemoteNode() gdnative.NodePath {
-	return ptrcallNodePath(&mbRemoteTransformGetRemoteNode, o.ptr())
+	r := ptrcallNodePath(&mbRemoteTransformGetRemoteNode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUpdatePosition calls the engine's RemoteTransform.get_update_position.
 // It reads the property update_position.
 func (o *RemoteTransform) GetUpdatePosition() bool {
-	return ptrcallBool(&mbRemoteTransformGetUpdatePosition, o.ptr())
+	r := ptrcallBool(&mbRemoteTransformGetUpdatePosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUpdateRotation calls the engine's RemoteTransform.get_update_rotation.
 // It reads the property update_rotation.
 func (o *RemoteTransform) GetUpdateRotation() bool {
-	return ptrcallBool(&mbRemoteTransformGetUpdateRotation, o.ptr())
+	r := ptrcallBool(&mbRemoteTransformGetUpdateRotation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUpdateScale calls the engine's RemoteTransform.get_update_scale.
 // It reads the property update_scale.
 func (o *RemoteTransform) GetUpdateScale() bool {
-	return ptrcallBool(&mbRemoteTransformGetUpdateScale, o.ptr())
+	r := ptrcallBool(&mbRemoteTransformGetUpdateScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUseGlobalCoordinates calls the engine's RemoteTransform.get_use_global_coordinates.
 // It reads the property use_global_coordinates.
 func (o *RemoteTransform) GetUseGlobalCoordinates() bool {
-	return ptrcallBool(&mbRemoteTransformGetUseGlobalCoordinates, o.ptr())
+	r := ptrcallBool(&mbRemoteTransformGetUseGlobalCoordinates, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetRemoteNode calls the engine's RemoteTransform.set_remote_node.
 // It sets the property remote_path.
 func (o *RemoteTransform) SetRemoteNode(path gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbRemoteTransformSetRemoteNode, o.ptr(), path)
+	keepAlive(o)
 }
 
 // SetUpdatePosition calls the engine's RemoteTransform.set_update_position.
 // It sets the property update_position.
 func (o *RemoteTransform) SetUpdatePosition(updateRemotePosition bool) {
 	ptrcallVoidOfBool(&mbRemoteTransformSetUpdatePosition, o.ptr(), updateRemotePosition)
+	keepAlive(o)
 }
 
 // SetUpdateRotation calls the engine's RemoteTransform.set_update_rotation.
 // It sets the property update_rotation.
 func (o *RemoteTransform) SetUpdateRotation(updateRemoteRotation bool) {
 	ptrcallVoidOfBool(&mbRemoteTransformSetUpdateRotation, o.ptr(), updateRemoteRotation)
+	keepAlive(o)
 }
 
 // SetUpdateScale calls the engine's RemoteTransform.set_update_scale.
 // It sets the property update_scale.
 func (o *RemoteTransform) SetUpdateScale(updateRemoteScale bool) {
 	ptrcallVoidOfBool(&mbRemoteTransformSetUpdateScale, o.ptr(), updateRemoteScale)
+	keepAlive(o)
 }
 
 // SetUseGlobalCoordinates calls the engine's RemoteTransform.set_use_global_coordinates.
 // It sets the property use_global_coordinates.
 func (o *RemoteTransform) SetUseGlobalCoordinates(useGlobalCoordinates bool) {
 	ptrcallVoidOfBool(&mbRemoteTransformSetUseGlobalCoordinates, o.ptr(), useGlobalCoordinates)
+	keepAlive(o)
 }

@@ -45,64 +45,80 @@ var (
 // ForceUpdateCache calls the engine's RemoteTransform2D.force_update_cache.
 func (o *RemoteTransform2D) ForceUpdateCache() {
 	ptrcallVoid(&mbRemoteTransform2DForceUpdateCache, o.ptr())
+	keepAlive(o)
 }
 
 // GetRemoteNode calls the engine's RemoteTransform2D.get_remote_node.
 // It reads the property remote_path.
 func (o *RemoteTransform2D) GetRemoteNode() gdnative.NodePath {
-	return ptrcallNodePath(&mbRemoteTransform2DGetRemoteNode, o.ptr())
+	r := ptrcallNodePath(&mbRemoteTransform2DGetRemoteNode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUpdatePosition calls the engine's RemoteTransform2D.get_update_position.
 // It reads the property update_position.
 func (o *RemoteTransform2D) GetUpdatePosition() bool {
-	return ptrcallBool(&mbRemoteTransform2DGetUpdatePosition, o.ptr())
+	r := ptrcallBool(&mbRemoteTransform2DGetUpdatePosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUpdateRotation calls the engine's RemoteTransform2D.get_update_rotation.
 // It reads the property update_rotation.
 func (o *RemoteTransform2D) GetUpdateRotation() bool {
-	return ptrcallBool(&mbRemoteTransform2DGetUpdateRotation, o.ptr())
+	r := ptrcallBool(&mbRemoteTransform2DGetUpdateRotation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUpdateScale calls the engine's RemoteTransform2D.get_update_scale.
 // It reads the property update_scale.
 func (o *RemoteTransform2D) GetUpdateScale() bool {
-	return ptrcallBool(&mbRemoteTransform2DGetUpdateScale, o.ptr())
+	r := ptrcallBool(&mbRemoteTransform2DGetUpdateScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUseGlobalCoordinates calls the engine's RemoteTransform2D.get_use_global_coordinates.
 // It reads the property use_global_coordinates.
 func (o *RemoteTransform2D) GetUseGlobalCoordinates() bool {
-	return ptrcallBool(&mbRemoteTransform2DGetUseGlobalCoordinates, o.ptr())
+	r := ptrcallBool(&mbRemoteTransform2DGetUseGlobalCoordinates, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetRemoteNode calls the engine's RemoteTransform2D.set_remote_node.
 // It sets the property remote_path.
 func (o *RemoteTransform2D) SetRemoteNode(path gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbRemoteTransform2DSetRemoteNode, o.ptr(), path)
+	keepAlive(o)
 }
 
 // SetUpdatePosition calls the engine's RemoteTransform2D.set_update_position.
 // It sets the property update_position.
 func (o *RemoteTransform2D) SetUpdatePosition(updateRemotePosition bool) {
 	ptrcallVoidOfBool(&mbRemoteTransform2DSetUpdatePosition, o.ptr(), updateRemotePosition)
+	keepAlive(o)
 }
 
 // SetUpdateRotation calls the engine's RemoteTransform2D.set_update_rotation.
 // It sets the property update_rotation.
 func (o *RemoteTransform2D) SetUpdateRotation(updateRemoteRotation bool) {
 	ptrcallVoidOfBool(&mbRemoteTransform2DSetUpdateRotation, o.ptr(), updateRemoteRotation)
+	keepAlive(o)
 }
 
 // SetUpdateScale calls the engine's RemoteTransform2D.set_update_scale.
 // It sets the property update_scale.
 func (o *RemoteTransform2D) SetUpdateScale(updateRemoteScale bool) {
 	ptrcallVoidOfBool(&mbRemoteTransform2DSetUpdateScale, o.ptr(), updateRemoteScale)
+	keepAlive(o)
 }
 
 // SetUseGlobalCoordinates calls the engine's RemoteTransform2D.set_use_global_coordinates.
 // It sets the property use_global_coordinates.
 func (o *RemoteTransform2D) SetUseGlobalCoordinates(useGlobalCoordinates bool) {
 	ptrcallVoidOfBool(&mbRemoteTransform2DSetUseGlobalCoordinates, o.ptr(), useGlobalCoordinates)
+	keepAlive(o)
 }

@@ -51,61 +51,78 @@ var (
 
 // Duplicate calls the engine's Resource.duplicate.
 func (o *Resource) Duplicate(subresources bool) *Resource {
-	return wrapReference[Resource](ptrcallObjectOfBool(&mbResourceDuplicate, o.ptr(), subresources))
+	r := wrapReference[Resource](ptrcallObjectOfBool(&mbResourceDuplicate, o.ptr(), subresources))
+	keepAlive(o)
+	return r
 }
 
 // GetLocalScene calls the engine's Resource.get_local_scene.
 func (o *Resource) GetLocalScene() *Node {
-	return wrapObject[Node](ptrcallObject(&mbResourceGetLocalScene, o.ptr()))
+	r := wrapObject[Node](ptrcallObject(&mbResourceGetLocalScene, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetName calls the engine's Resource.get_name.
 // It reads the property resource_name.
 func (o *Resource) GetName() string {
-	return ptrcallString(&mbResourceGetName, o.ptr())
+	r := ptrcallString(&mbResourceGetName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPath calls the engine's Resource.get_path.
 // It reads the property resource_path.
 func (o *Resource) GetPath() string {
-	return ptrcallString(&mbResourceGetPath, o.ptr())
+	r := ptrcallString(&mbResourceGetPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRid calls the engine's Resource.get_rid.
 func (o *Resource) GetRid() gdnative.Rid {
-	return ptrcallRid(&mbResourceGetRid, o.ptr())
+	r := ptrcallRid(&mbResourceGetRid, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsLocalToScene calls the engine's Resource.is_local_to_scene.
 // It reads the property resource_local_to_scene.
 func (o *Resource) IsLocalToScene() bool {
-	return ptrcallBool(&mbResourceIsLocalToScene, o.ptr())
+	r := ptrcallBool(&mbResourceIsLocalToScene, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetLocalToScene calls the engine's Resource.set_local_to_scene.
 // It sets the property resource_local_to_scene.
 func (o *Resource) SetLocalToScene(enable bool) {
 	ptrcallVoidOfBool(&mbResourceSetLocalToScene, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetName calls the engine's Resource.set_name.
 // It sets the property resource_name.
 func (o *Resource) SetName(name string) {
 	ptrcallVoidOfString(&mbResourceSetName, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetPath calls the engine's Resource.set_path.
 // It sets the property resource_path.
 func (o *Resource) SetPath(path string) {
 	ptrcallVoidOfString(&mbResourceSetPath, o.ptr(), path)
+	keepAlive(o)
 }
 
 // SetupLocalToScene calls the engine's Resource.setup_local_to_scene.
 func (o *Resource) SetupLocalToScene() {
 	ptrcallVoid(&mbResourceSetupLocalToScene, o.ptr())
+	keepAlive(o)
 }
 
 // TakeOverPath calls the engine's Resource.take_over_path.
 func (o *Resource) TakeOverPath(path string) {
 	ptrcallVoidOfString(&mbResourceTakeOverPath, o.ptr(), path)
+	keepAlive(o)
 }

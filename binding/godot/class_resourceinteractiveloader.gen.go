@@ -33,25 +33,35 @@ var (
 
 // GetResource calls the engine's ResourceInteractiveLoader.get_resource.
 func (o *ResourceInteractiveLoader) GetResource() *Resource {
-	return wrapReference[Resource](ptrcallObject(&mbResourceInteractiveLoaderGetResource, o.ptr()))
+	r := wrapReference[Resource](ptrcallObject(&mbResourceInteractiveLoaderGetResource, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetStage calls the engine's ResourceInteractiveLoader.get_stage.
 func (o *ResourceInteractiveLoader) GetStage() int64 {
-	return ptrcallInt(&mbResourceInteractiveLoaderGetStage, o.ptr())
+	r := ptrcallInt(&mbResourceInteractiveLoaderGetStage, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStageCount calls the engine's ResourceInteractiveLoader.get_stage_count.
 func (o *ResourceInteractiveLoader) GetStageCount() int64 {
-	return ptrcallInt(&mbResourceInteractiveLoaderGetStageCount, o.ptr())
+	r := ptrcallInt(&mbResourceInteractiveLoaderGetStageCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Poll calls the engine's ResourceInteractiveLoader.poll.
 func (o *ResourceInteractiveLoader) Poll() Error {
-	return Error(ptrcallEnum(&mbResourceInteractiveLoaderPoll, o.ptr()))
+	r := Error(ptrcallEnum(&mbResourceInteractiveLoaderPoll, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // Wait calls the engine's ResourceInteractiveLoader.wait.
 func (o *ResourceInteractiveLoader) Wait() Error {
-	return Error(ptrcallEnum(&mbResourceInteractiveLoaderWait, o.ptr()))
+	r := Error(ptrcallEnum(&mbResourceInteractiveLoaderWait, o.ptr()))
+	keepAlive(o)
+	return r
 }

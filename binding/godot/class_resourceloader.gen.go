@@ -40,40 +40,55 @@ var (
 
 // Exists calls the engine's _ResourceLoader.exists.
 func (o *ResourceLoader_) Exists(path string, typeHint string) bool {
-	return ptrcallBoolOfStringString(&mbResourceLoaderExists, o.ptr(), path, typeHint)
+	r := ptrcallBoolOfStringString(&mbResourceLoaderExists, o.ptr(), path, typeHint)
+	keepAlive(o)
+	return r
 }
 
 // GetDependencies calls the engine's _ResourceLoader.get_dependencies.
 func (o *ResourceLoader_) GetDependencies(path string) gdnative.PoolStringArray {
-	return ptrcallPoolStringArrayOfString(&mbResourceLoaderGetDependencies, o.ptr(), path)
+	r := ptrcallPoolStringArrayOfString(&mbResourceLoaderGetDependencies, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // GetRecognizedExtensionsForType calls the engine's _ResourceLoader.get_recognized_extensions_for_type.
 func (o *ResourceLoader_) GetRecognizedExtensionsForType(type_ string) gdnative.PoolStringArray {
-	return ptrcallPoolStringArrayOfString(&mbResourceLoaderGetRecognizedExtensionsForType, o.ptr(), type_)
+	r := ptrcallPoolStringArrayOfString(&mbResourceLoaderGetRecognizedExtensionsForType, o.ptr(), type_)
+	keepAlive(o)
+	return r
 }
 
 // Has calls the engine's _ResourceLoader.has.
 func (o *ResourceLoader_) Has(path string) bool {
-	return ptrcallBoolOfString(&mbResourceLoaderHas, o.ptr(), path)
+	r := ptrcallBoolOfString(&mbResourceLoaderHas, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // HasCached calls the engine's _ResourceLoader.has_cached.
 func (o *ResourceLoader_) HasCached(path string) bool {
-	return ptrcallBoolOfString(&mbResourceLoaderHasCached, o.ptr(), path)
+	r := ptrcallBoolOfString(&mbResourceLoaderHasCached, o.ptr(), path)
+	keepAlive(o)
+	return r
 }
 
 // Load calls the engine's _ResourceLoader.load.
 func (o *ResourceLoader_) Load(path string, typeHint string, noCache bool) *Resource {
-	return wrapReference[Resource](ptrcallObjectOfStringStringBool(&mbResourceLoaderLoad, o.ptr(), path, typeHint, noCache))
+	r := wrapReference[Resource](ptrcallObjectOfStringStringBool(&mbResourceLoaderLoad, o.ptr(), path, typeHint, noCache))
+	keepAlive(o)
+	return r
 }
 
 // LoadInteractive calls the engine's _ResourceLoader.load_interactive.
 func (o *ResourceLoader_) LoadInteractive(path string, typeHint string) *ResourceInteractiveLoader {
-	return wrapReference[ResourceInteractiveLoader](ptrcallObjectOfStringString(&mbResourceLoaderLoadInteractive, o.ptr(), path, typeHint))
+	r := wrapReference[ResourceInteractiveLoader](ptrcallObjectOfStringString(&mbResourceLoaderLoadInteractive, o.ptr(), path, typeHint))
+	keepAlive(o)
+	return r
 }
 
 // SetAbortOnMissingResources calls the engine's _ResourceLoader.set_abort_on_missing_resources.
 func (o *ResourceLoader_) SetAbortOnMissingResources(abort bool) {
 	ptrcallVoidOfBool(&mbResourceLoaderSetAbortOnMissingResources, o.ptr(), abort)
+	keepAlive(o)
 }

@@ -40,29 +40,39 @@ var (
 // AddResource calls the engine's ResourcePreloader.add_resource.
 func (o *ResourcePreloader) AddResource(name string, resource ResourceClass) {
 	ptrcallVoidOfStringObject(&mbResourcePreloaderAddResource, o.ptr(), name, ptrOf(resource))
+	keepAlive(o)
+	keepAlive(resource)
 }
 
 // GetResource calls the engine's ResourcePreloader.get_resource.
 func (o *ResourcePreloader) GetResource(name string) *Resource {
-	return wrapReference[Resource](ptrcallObjectOfString(&mbResourcePreloaderGetResource, o.ptr(), name))
+	r := wrapReference[Resource](ptrcallObjectOfString(&mbResourcePreloaderGetResource, o.ptr(), name))
+	keepAlive(o)
+	return r
 }
 
 // GetResourceList calls the engine's ResourcePreloader.get_resource_list.
 func (o *ResourcePreloader) GetResourceList() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbResourcePreloaderGetResourceList, o.ptr())
+	r := ptrcallPoolStringArray(&mbResourcePreloaderGetResourceList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasResource calls the engine's ResourcePreloader.has_resource.
 func (o *ResourcePreloader) HasResource(name string) bool {
-	return ptrcallBoolOfString(&mbResourcePreloaderHasResource, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbResourcePreloaderHasResource, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // RemoveResource calls the engine's ResourcePreloader.remove_resource.
 func (o *ResourcePreloader) RemoveResource(name string) {
 	ptrcallVoidOfString(&mbResourcePreloaderRemoveResource, o.ptr(), name)
+	keepAlive(o)
 }
 
 // RenameResource calls the engine's ResourcePreloader.rename_resource.
 func (o *ResourcePreloader) RenameResource(name string, newname string) {
 	ptrcallVoidOfStringString(&mbResourcePreloaderRenameResource, o.ptr(), name, newname)
+	keepAlive(o)
 }

@@ -48,10 +48,16 @@ var (
 
 // GetRecognizedExtensions calls the engine's _ResourceSaver.get_recognized_extensions.
 func (o *ResourceSaver_) GetRecognizedExtensions(type_ ResourceClass) gdnative.PoolStringArray {
-	return ptrcallPoolStringArrayOfObject(&mbResourceSaverGetRecognizedExtensions, o.ptr(), ptrOf(type_))
+	r := ptrcallPoolStringArrayOfObject(&mbResourceSaverGetRecognizedExtensions, o.ptr(), ptrOf(type_))
+	keepAlive(o)
+	keepAlive(type_)
+	return r
 }
 
 // Save calls the engine's _ResourceSaver.save.
 func (o *ResourceSaver_) Save(path string, resource ResourceClass, flags int64) Error {
-	return Error(ptrcallEnumOfStringObjectInt(&mbResourceSaverSave, o.ptr(), path, ptrOf(resource), flags))
+	r := Error(ptrcallEnumOfStringObjectInt(&mbResourceSaverSave, o.ptr(), path, ptrOf(resource), flags))
+	keepAlive(o)
+	keepAlive(resource)
+	return r
 }

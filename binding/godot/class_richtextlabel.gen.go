@@ -146,315 +146,397 @@ var (
 // AddImage calls the engine's RichTextLabel.add_image.
 func (o *RichTextLabel) AddImage(image TextureClass, width int64, height int64) {
 	ptrcallVoidOfObjectIntInt(&mbRichTextLabelAddImage, o.ptr(), ptrOf(image), width, height)
+	keepAlive(o)
+	keepAlive(image)
 }
 
 // AddText calls the engine's RichTextLabel.add_text.
 func (o *RichTextLabel) AddText(text string) {
 	ptrcallVoidOfString(&mbRichTextLabelAddText, o.ptr(), text)
+	keepAlive(o)
 }
 
 // AppendBbcode calls the engine's RichTextLabel.append_bbcode.
 func (o *RichTextLabel) AppendBbcode(bbcode string) Error {
-	return Error(ptrcallEnumOfString(&mbRichTextLabelAppendBbcode, o.ptr(), bbcode))
+	r := Error(ptrcallEnumOfString(&mbRichTextLabelAppendBbcode, o.ptr(), bbcode))
+	keepAlive(o)
+	return r
 }
 
 // Clear calls the engine's RichTextLabel.clear.
 func (o *RichTextLabel) Clear() {
 	ptrcallVoid(&mbRichTextLabelClear, o.ptr())
+	keepAlive(o)
 }
 
 // GetBbcode calls the engine's RichTextLabel.get_bbcode.
 // It reads the property bbcode_text.
 func (o *RichTextLabel) GetBbcode() string {
-	return ptrcallString(&mbRichTextLabelGetBbcode, o.ptr())
+	r := ptrcallString(&mbRichTextLabelGetBbcode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetContentHeight calls the engine's RichTextLabel.get_content_height.
 func (o *RichTextLabel) GetContentHeight() int64 {
-	return ptrcallInt(&mbRichTextLabelGetContentHeight, o.ptr())
+	r := ptrcallInt(&mbRichTextLabelGetContentHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEffects calls the engine's RichTextLabel.get_effects.
 // It reads the property custom_effects.
 func (o *RichTextLabel) GetEffects() gdnative.Array {
-	return ptrcallArray(&mbRichTextLabelGetEffects, o.ptr())
+	r := ptrcallArray(&mbRichTextLabelGetEffects, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLineCount calls the engine's RichTextLabel.get_line_count.
 func (o *RichTextLabel) GetLineCount() int64 {
-	return ptrcallInt(&mbRichTextLabelGetLineCount, o.ptr())
+	r := ptrcallInt(&mbRichTextLabelGetLineCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPercentVisible calls the engine's RichTextLabel.get_percent_visible.
 // It reads the property percent_visible.
 func (o *RichTextLabel) GetPercentVisible() float64 {
-	return ptrcallFloat(&mbRichTextLabelGetPercentVisible, o.ptr())
+	r := ptrcallFloat(&mbRichTextLabelGetPercentVisible, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTabSize calls the engine's RichTextLabel.get_tab_size.
 // It reads the property tab_size.
 func (o *RichTextLabel) GetTabSize() int64 {
-	return ptrcallInt(&mbRichTextLabelGetTabSize, o.ptr())
+	r := ptrcallInt(&mbRichTextLabelGetTabSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetText calls the engine's RichTextLabel.get_text.
 // It reads the property text.
 func (o *RichTextLabel) GetText() string {
-	return ptrcallString(&mbRichTextLabelGetText, o.ptr())
+	r := ptrcallString(&mbRichTextLabelGetText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTotalCharacterCount calls the engine's RichTextLabel.get_total_character_count.
 func (o *RichTextLabel) GetTotalCharacterCount() int64 {
-	return ptrcallInt(&mbRichTextLabelGetTotalCharacterCount, o.ptr())
+	r := ptrcallInt(&mbRichTextLabelGetTotalCharacterCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVScroll calls the engine's RichTextLabel.get_v_scroll.
 func (o *RichTextLabel) GetVScroll() *VScrollBar {
-	return wrapObject[VScrollBar](ptrcallObject(&mbRichTextLabelGetVScroll, o.ptr()))
+	r := wrapObject[VScrollBar](ptrcallObject(&mbRichTextLabelGetVScroll, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVisibleCharacters calls the engine's RichTextLabel.get_visible_characters.
 // It reads the property visible_characters.
 func (o *RichTextLabel) GetVisibleCharacters() int64 {
-	return ptrcallInt(&mbRichTextLabelGetVisibleCharacters, o.ptr())
+	r := ptrcallInt(&mbRichTextLabelGetVisibleCharacters, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVisibleLineCount calls the engine's RichTextLabel.get_visible_line_count.
 func (o *RichTextLabel) GetVisibleLineCount() int64 {
-	return ptrcallInt(&mbRichTextLabelGetVisibleLineCount, o.ptr())
+	r := ptrcallInt(&mbRichTextLabelGetVisibleLineCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // InstallEffect calls the engine's RichTextLabel.install_effect.
 func (o *RichTextLabel) InstallEffect(effect gdnative.Variant) {
 	ptrcallVoidOfVariant(&mbRichTextLabelInstallEffect, o.ptr(), effect)
+	keepAlive(o)
 }
 
 // IsFitContentHeightEnabled calls the engine's RichTextLabel.is_fit_content_height_enabled.
 // It reads the property fit_content_height.
 func (o *RichTextLabel) IsFitContentHeightEnabled() bool {
-	return ptrcallBool(&mbRichTextLabelIsFitContentHeightEnabled, o.ptr())
+	r := ptrcallBool(&mbRichTextLabelIsFitContentHeightEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsMetaUnderlined calls the engine's RichTextLabel.is_meta_underlined.
 // It reads the property meta_underlined.
 func (o *RichTextLabel) IsMetaUnderlined() bool {
-	return ptrcallBool(&mbRichTextLabelIsMetaUnderlined, o.ptr())
+	r := ptrcallBool(&mbRichTextLabelIsMetaUnderlined, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOverridingSelectedFontColor calls the engine's RichTextLabel.is_overriding_selected_font_color.
 // It reads the property override_selected_font_color.
 func (o *RichTextLabel) IsOverridingSelectedFontColor() bool {
-	return ptrcallBool(&mbRichTextLabelIsOverridingSelectedFontColor, o.ptr())
+	r := ptrcallBool(&mbRichTextLabelIsOverridingSelectedFontColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsScrollActive calls the engine's RichTextLabel.is_scroll_active.
 // It reads the property scroll_active.
 func (o *RichTextLabel) IsScrollActive() bool {
-	return ptrcallBool(&mbRichTextLabelIsScrollActive, o.ptr())
+	r := ptrcallBool(&mbRichTextLabelIsScrollActive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsScrollFollowing calls the engine's RichTextLabel.is_scroll_following.
 // It reads the property scroll_following.
 func (o *RichTextLabel) IsScrollFollowing() bool {
-	return ptrcallBool(&mbRichTextLabelIsScrollFollowing, o.ptr())
+	r := ptrcallBool(&mbRichTextLabelIsScrollFollowing, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSelectionEnabled calls the engine's RichTextLabel.is_selection_enabled.
 // It reads the property selection_enabled.
 func (o *RichTextLabel) IsSelectionEnabled() bool {
-	return ptrcallBool(&mbRichTextLabelIsSelectionEnabled, o.ptr())
+	r := ptrcallBool(&mbRichTextLabelIsSelectionEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsingBbcode calls the engine's RichTextLabel.is_using_bbcode.
 // It reads the property bbcode_enabled.
 func (o *RichTextLabel) IsUsingBbcode() bool {
-	return ptrcallBool(&mbRichTextLabelIsUsingBbcode, o.ptr())
+	r := ptrcallBool(&mbRichTextLabelIsUsingBbcode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Newline calls the engine's RichTextLabel.newline.
 func (o *RichTextLabel) Newline() {
 	ptrcallVoid(&mbRichTextLabelNewline, o.ptr())
+	keepAlive(o)
 }
 
 // ParseBbcode calls the engine's RichTextLabel.parse_bbcode.
 func (o *RichTextLabel) ParseBbcode(bbcode string) Error {
-	return Error(ptrcallEnumOfString(&mbRichTextLabelParseBbcode, o.ptr(), bbcode))
+	r := Error(ptrcallEnumOfString(&mbRichTextLabelParseBbcode, o.ptr(), bbcode))
+	keepAlive(o)
+	return r
 }
 
 // ParseExpressionsForValues calls the engine's RichTextLabel.parse_expressions_for_values.
 func (o *RichTextLabel) ParseExpressionsForValues(expressions gdnative.PoolStringArray) gdnative.Dictionary {
-	return ptrcallDictionaryOfPoolStringArray(&mbRichTextLabelParseExpressionsForValues, o.ptr(), expressions)
+	r := ptrcallDictionaryOfPoolStringArray(&mbRichTextLabelParseExpressionsForValues, o.ptr(), expressions)
+	keepAlive(o)
+	return r
 }
 
 // Pop calls the engine's RichTextLabel.pop.
 func (o *RichTextLabel) Pop() {
 	ptrcallVoid(&mbRichTextLabelPop, o.ptr())
+	keepAlive(o)
 }
 
 // PushAlign calls the engine's RichTextLabel.push_align.
 func (o *RichTextLabel) PushAlign(align int64) {
 	ptrcallVoidOfInt(&mbRichTextLabelPushAlign, o.ptr(), align)
+	keepAlive(o)
 }
 
 // PushBold calls the engine's RichTextLabel.push_bold.
 func (o *RichTextLabel) PushBold() {
 	ptrcallVoid(&mbRichTextLabelPushBold, o.ptr())
+	keepAlive(o)
 }
 
 // PushBoldItalics calls the engine's RichTextLabel.push_bold_italics.
 func (o *RichTextLabel) PushBoldItalics() {
 	ptrcallVoid(&mbRichTextLabelPushBoldItalics, o.ptr())
+	keepAlive(o)
 }
 
 // PushCell calls the engine's RichTextLabel.push_cell.
 func (o *RichTextLabel) PushCell() {
 	ptrcallVoid(&mbRichTextLabelPushCell, o.ptr())
+	keepAlive(o)
 }
 
 // PushColor calls the engine's RichTextLabel.push_color.
 func (o *RichTextLabel) PushColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbRichTextLabelPushColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // PushFont calls the engine's RichTextLabel.push_font.
 func (o *RichTextLabel) PushFont(font FontClass) {
 	ptrcallVoidOfObject(&mbRichTextLabelPushFont, o.ptr(), ptrOf(font))
+	keepAlive(o)
+	keepAlive(font)
 }
 
 // PushIndent calls the engine's RichTextLabel.push_indent.
 func (o *RichTextLabel) PushIndent(level int64) {
 	ptrcallVoidOfInt(&mbRichTextLabelPushIndent, o.ptr(), level)
+	keepAlive(o)
 }
 
 // PushItalics calls the engine's RichTextLabel.push_italics.
 func (o *RichTextLabel) PushItalics() {
 	ptrcallVoid(&mbRichTextLabelPushItalics, o.ptr())
+	keepAlive(o)
 }
 
 // PushList calls the engine's RichTextLabel.push_list.
 func (o *RichTextLabel) PushList(type_ int64) {
 	ptrcallVoidOfInt(&mbRichTextLabelPushList, o.ptr(), type_)
+	keepAlive(o)
 }
 
 // PushMeta calls the engine's RichTextLabel.push_meta.
 func (o *RichTextLabel) PushMeta(data gdnative.Variant) {
 	ptrcallVoidOfVariant(&mbRichTextLabelPushMeta, o.ptr(), data)
+	keepAlive(o)
 }
 
 // PushMono calls the engine's RichTextLabel.push_mono.
 func (o *RichTextLabel) PushMono() {
 	ptrcallVoid(&mbRichTextLabelPushMono, o.ptr())
+	keepAlive(o)
 }
 
 // PushNormal calls the engine's RichTextLabel.push_normal.
 func (o *RichTextLabel) PushNormal() {
 	ptrcallVoid(&mbRichTextLabelPushNormal, o.ptr())
+	keepAlive(o)
 }
 
 // PushStrikethrough calls the engine's RichTextLabel.push_strikethrough.
 func (o *RichTextLabel) PushStrikethrough() {
 	ptrcallVoid(&mbRichTextLabelPushStrikethrough, o.ptr())
+	keepAlive(o)
 }
 
 // PushTable calls the engine's RichTextLabel.push_table.
 func (o *RichTextLabel) PushTable(columns int64) {
 	ptrcallVoidOfInt(&mbRichTextLabelPushTable, o.ptr(), columns)
+	keepAlive(o)
 }
 
 // PushUnderline calls the engine's RichTextLabel.push_underline.
 func (o *RichTextLabel) PushUnderline() {
 	ptrcallVoid(&mbRichTextLabelPushUnderline, o.ptr())
+	keepAlive(o)
 }
 
 // RemoveLine calls the engine's RichTextLabel.remove_line.
 func (o *RichTextLabel) RemoveLine(line int64) bool {
-	return ptrcallBoolOfInt(&mbRichTextLabelRemoveLine, o.ptr(), line)
+	r := ptrcallBoolOfInt(&mbRichTextLabelRemoveLine, o.ptr(), line)
+	keepAlive(o)
+	return r
 }
 
 // ScrollToLine calls the engine's RichTextLabel.scroll_to_line.
 func (o *RichTextLabel) ScrollToLine(line int64) {
 	ptrcallVoidOfInt(&mbRichTextLabelScrollToLine, o.ptr(), line)
+	keepAlive(o)
 }
 
 // SetBbcode calls the engine's RichTextLabel.set_bbcode.
 // It sets the property bbcode_text.
 func (o *RichTextLabel) SetBbcode(text string) {
 	ptrcallVoidOfString(&mbRichTextLabelSetBbcode, o.ptr(), text)
+	keepAlive(o)
 }
 
 // SetEffects calls the engine's RichTextLabel.set_effects.
 // It sets the property custom_effects.
 func (o *RichTextLabel) SetEffects(effects gdnative.Array) {
 	ptrcallVoidOfArray(&mbRichTextLabelSetEffects, o.ptr(), effects)
+	keepAlive(o)
 }
 
 // SetFitContentHeight calls the engine's RichTextLabel.set_fit_content_height.
 // It sets the property fit_content_height.
 func (o *RichTextLabel) SetFitContentHeight(enabled bool) {
 	ptrcallVoidOfBool(&mbRichTextLabelSetFitContentHeight, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetMetaUnderline calls the engine's RichTextLabel.set_meta_underline.
 // It sets the property meta_underlined.
 func (o *RichTextLabel) SetMetaUnderline(enable bool) {
 	ptrcallVoidOfBool(&mbRichTextLabelSetMetaUnderline, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetOverrideSelectedFontColor calls the engine's RichTextLabel.set_override_selected_font_color.
 // It sets the property override_selected_font_color.
 func (o *RichTextLabel) SetOverrideSelectedFontColor(override bool) {
 	ptrcallVoidOfBool(&mbRichTextLabelSetOverrideSelectedFontColor, o.ptr(), override)
+	keepAlive(o)
 }
 
 // SetPercentVisible calls the engine's RichTextLabel.set_percent_visible.
 // It sets the property percent_visible.
 func (o *RichTextLabel) SetPercentVisible(percentVisible float64) {
 	ptrcallVoidOfFloat(&mbRichTextLabelSetPercentVisible, o.ptr(), percentVisible)
+	keepAlive(o)
 }
 
 // SetScrollActive calls the engine's RichTextLabel.set_scroll_active.
 // It sets the property scroll_active.
 func (o *RichTextLabel) SetScrollActive(active bool) {
 	ptrcallVoidOfBool(&mbRichTextLabelSetScrollActive, o.ptr(), active)
+	keepAlive(o)
 }
 
 // SetScrollFollow calls the engine's RichTextLabel.set_scroll_follow.
 // It sets the property scroll_following.
 func (o *RichTextLabel) SetScrollFollow(follow bool) {
 	ptrcallVoidOfBool(&mbRichTextLabelSetScrollFollow, o.ptr(), follow)
+	keepAlive(o)
 }
 
 // SetSelectionEnabled calls the engine's RichTextLabel.set_selection_enabled.
 // It sets the property selection_enabled.
 func (o *RichTextLabel) SetSelectionEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbRichTextLabelSetSelectionEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetTabSize calls the engine's RichTextLabel.set_tab_size.
 // It sets the property tab_size.
 func (o *RichTextLabel) SetTabSize(spaces int64) {
 	ptrcallVoidOfInt(&mbRichTextLabelSetTabSize, o.ptr(), spaces)
+	keepAlive(o)
 }
 
 // SetTableColumnExpand calls the engine's RichTextLabel.set_table_column_expand.
 func (o *RichTextLabel) SetTableColumnExpand(column int64, expand bool, ratio int64) {
 	ptrcallVoidOfIntBoolInt(&mbRichTextLabelSetTableColumnExpand, o.ptr(), column, expand, ratio)
+	keepAlive(o)
 }
 
 // SetText calls the engine's RichTextLabel.set_text.
 // It sets the property text.
 func (o *RichTextLabel) SetText(text string) {
 	ptrcallVoidOfString(&mbRichTextLabelSetText, o.ptr(), text)
+	keepAlive(o)
 }
 
 // SetUseBbcode calls the engine's RichTextLabel.set_use_bbcode.
 // It sets the property bbcode_enabled.
 func (o *RichTextLabel) SetUseBbcode(enable bool) {
 	ptrcallVoidOfBool(&mbRichTextLabelSetUseBbcode, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetVisibleCharacters calls the engine's RichTextLabel.set_visible_characters.
 // It sets the property visible_characters.
 func (o *RichTextLabel) SetVisibleCharacters(amount int64) {
 	ptrcallVoidOfInt(&mbRichTextLabelSetVisibleCharacters, o.ptr(), amount)
+	keepAlive(o)
 }

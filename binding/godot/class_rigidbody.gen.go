@@ -99,258 +99,324 @@ var (
 // AddCentralForce calls the engine's RigidBody.add_central_force.
 func (o *RigidBody) AddCentralForce(force gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbRigidBodyAddCentralForce, o.ptr(), force)
+	keepAlive(o)
 }
 
 // AddForce calls the engine's RigidBody.add_force.
 func (o *RigidBody) AddForce(force gdnative.Vector3, position gdnative.Vector3) {
 	ptrcallVoidOfVector3Vector3(&mbRigidBodyAddForce, o.ptr(), force, position)
+	keepAlive(o)
 }
 
 // AddTorque calls the engine's RigidBody.add_torque.
 func (o *RigidBody) AddTorque(torque gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbRigidBodyAddTorque, o.ptr(), torque)
+	keepAlive(o)
 }
 
 // ApplyCentralImpulse calls the engine's RigidBody.apply_central_impulse.
 func (o *RigidBody) ApplyCentralImpulse(impulse gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbRigidBodyApplyCentralImpulse, o.ptr(), impulse)
+	keepAlive(o)
 }
 
 // ApplyImpulse calls the engine's RigidBody.apply_impulse.
 func (o *RigidBody) ApplyImpulse(position gdnative.Vector3, impulse gdnative.Vector3) {
 	ptrcallVoidOfVector3Vector3(&mbRigidBodyApplyImpulse, o.ptr(), position, impulse)
+	keepAlive(o)
 }
 
 // ApplyTorqueImpulse calls the engine's RigidBody.apply_torque_impulse.
 func (o *RigidBody) ApplyTorqueImpulse(impulse gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbRigidBodyApplyTorqueImpulse, o.ptr(), impulse)
+	keepAlive(o)
 }
 
 // GetAngularDamp calls the engine's RigidBody.get_angular_damp.
 // It reads the property angular_damp.
 func (o *RigidBody) GetAngularDamp() float64 {
-	return ptrcallFloat(&mbRigidBodyGetAngularDamp, o.ptr())
+	r := ptrcallFloat(&mbRigidBodyGetAngularDamp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAngularVelocity calls the engine's RigidBody.get_angular_velocity.
 // It reads the property angular_velocity.
 func (o *RigidBody) GetAngularVelocity() gdnative.Vector3 {
-	return ptrcallVector3(&mbRigidBodyGetAngularVelocity, o.ptr())
+	r := ptrcallVector3(&mbRigidBodyGetAngularVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAxisLock calls the engine's RigidBody.get_axis_lock.
 func (o *RigidBody) GetAxisLock(axis int64) bool {
-	return ptrcallBoolOfInt(&mbRigidBodyGetAxisLock, o.ptr(), axis)
+	r := ptrcallBoolOfInt(&mbRigidBodyGetAxisLock, o.ptr(), axis)
+	keepAlive(o)
+	return r
 }
 
 // GetBounce calls the engine's RigidBody.get_bounce.
 // It reads the property bounce.
 func (o *RigidBody) GetBounce() float64 {
-	return ptrcallFloat(&mbRigidBodyGetBounce, o.ptr())
+	r := ptrcallFloat(&mbRigidBodyGetBounce, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollidingBodies calls the engine's RigidBody.get_colliding_bodies.
 func (o *RigidBody) GetCollidingBodies() gdnative.Array {
-	return ptrcallArray(&mbRigidBodyGetCollidingBodies, o.ptr())
+	r := ptrcallArray(&mbRigidBodyGetCollidingBodies, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFriction calls the engine's RigidBody.get_friction.
 // It reads the property friction.
 func (o *RigidBody) GetFriction() float64 {
-	return ptrcallFloat(&mbRigidBodyGetFriction, o.ptr())
+	r := ptrcallFloat(&mbRigidBodyGetFriction, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGravityScale calls the engine's RigidBody.get_gravity_scale.
 // It reads the property gravity_scale.
 func (o *RigidBody) GetGravityScale() float64 {
-	return ptrcallFloat(&mbRigidBodyGetGravityScale, o.ptr())
+	r := ptrcallFloat(&mbRigidBodyGetGravityScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInverseInertiaTensor calls the engine's RigidBody.get_inverse_inertia_tensor.
 func (o *RigidBody) GetInverseInertiaTensor() gdnative.Basis {
-	return ptrcallBasis(&mbRigidBodyGetInverseInertiaTensor, o.ptr())
+	r := ptrcallBasis(&mbRigidBodyGetInverseInertiaTensor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLinearDamp calls the engine's RigidBody.get_linear_damp.
 // It reads the property linear_damp.
 func (o *RigidBody) GetLinearDamp() float64 {
-	return ptrcallFloat(&mbRigidBodyGetLinearDamp, o.ptr())
+	r := ptrcallFloat(&mbRigidBodyGetLinearDamp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLinearVelocity calls the engine's RigidBody.get_linear_velocity.
 // It reads the property linear_velocity.
 func (o *RigidBody) GetLinearVelocity() gdnative.Vector3 {
-	return ptrcallVector3(&mbRigidBodyGetLinearVelocity, o.ptr())
+	r := ptrcallVector3(&mbRigidBodyGetLinearVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMass calls the engine's RigidBody.get_mass.
 // It reads the property mass.
 func (o *RigidBody) GetMass() float64 {
-	return ptrcallFloat(&mbRigidBodyGetMass, o.ptr())
+	r := ptrcallFloat(&mbRigidBodyGetMass, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaxContactsReported calls the engine's RigidBody.get_max_contacts_reported.
 // It reads the property contacts_reported.
 func (o *RigidBody) GetMaxContactsReported() int64 {
-	return ptrcallInt(&mbRigidBodyGetMaxContactsReported, o.ptr())
+	r := ptrcallInt(&mbRigidBodyGetMaxContactsReported, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMode calls the engine's RigidBody.get_mode.
 // It reads the property mode.
 func (o *RigidBody) GetMode() RigidBodyMode {
-	return RigidBodyMode(ptrcallEnum(&mbRigidBodyGetMode, o.ptr()))
+	r := RigidBodyMode(ptrcallEnum(&mbRigidBodyGetMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPhysicsMaterialOverride calls the engine's RigidBody.get_physics_material_override.
 // It reads the property physics_material_override.
 func (o *RigidBody) GetPhysicsMaterialOverride() *PhysicsMaterial {
-	return wrapReference[PhysicsMaterial](ptrcallObject(&mbRigidBodyGetPhysicsMaterialOverride, o.ptr()))
+	r := wrapReference[PhysicsMaterial](ptrcallObject(&mbRigidBodyGetPhysicsMaterialOverride, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetWeight calls the engine's RigidBody.get_weight.
 // It reads the property weight.
 func (o *RigidBody) GetWeight() float64 {
-	return ptrcallFloat(&mbRigidBodyGetWeight, o.ptr())
+	r := ptrcallFloat(&mbRigidBodyGetWeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsAbleToSleep calls the engine's RigidBody.is_able_to_sleep.
 // It reads the property can_sleep.
 func (o *RigidBody) IsAbleToSleep() bool {
-	return ptrcallBool(&mbRigidBodyIsAbleToSleep, o.ptr())
+	r := ptrcallBool(&mbRigidBodyIsAbleToSleep, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsContactMonitorEnabled calls the engine's RigidBody.is_contact_monitor_enabled.
 // It reads the property contact_monitor.
 func (o *RigidBody) IsContactMonitorEnabled() bool {
-	return ptrcallBool(&mbRigidBodyIsContactMonitorEnabled, o.ptr())
+	r := ptrcallBool(&mbRigidBodyIsContactMonitorEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSleeping calls the engine's RigidBody.is_sleeping.
 // It reads the property sleeping.
 func (o *RigidBody) IsSleeping() bool {
-	return ptrcallBool(&mbRigidBodyIsSleeping, o.ptr())
+	r := ptrcallBool(&mbRigidBodyIsSleeping, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsingContinuousCollisionDetection calls the engine's RigidBody.is_using_continuous_collision_detection.
 // It reads the property continuous_cd.
 func (o *RigidBody) IsUsingContinuousCollisionDetection() bool {
-	return ptrcallBool(&mbRigidBodyIsUsingContinuousCollisionDetection, o.ptr())
+	r := ptrcallBool(&mbRigidBodyIsUsingContinuousCollisionDetection, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsingCustomIntegrator calls the engine's RigidBody.is_using_custom_integrator.
 // It reads the property custom_integrator.
 func (o *RigidBody) IsUsingCustomIntegrator() bool {
-	return ptrcallBool(&mbRigidBodyIsUsingCustomIntegrator, o.ptr())
+	r := ptrcallBool(&mbRigidBodyIsUsingCustomIntegrator, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAngularDamp calls the engine's RigidBody.set_angular_damp.
 // It sets the property angular_damp.
 func (o *RigidBody) SetAngularDamp(angularDamp float64) {
 	ptrcallVoidOfFloat(&mbRigidBodySetAngularDamp, o.ptr(), angularDamp)
+	keepAlive(o)
 }
 
 // SetAngularVelocity calls the engine's RigidBody.set_angular_velocity.
 // It sets the property angular_velocity.
 func (o *RigidBody) SetAngularVelocity(angularVelocity gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbRigidBodySetAngularVelocity, o.ptr(), angularVelocity)
+	keepAlive(o)
 }
 
 // SetAxisLock calls the engine's RigidBody.set_axis_lock.
 func (o *RigidBody) SetAxisLock(axis int64, lock bool) {
 	ptrcallVoidOfIntBool(&mbRigidBodySetAxisLock, o.ptr(), axis, lock)
+	keepAlive(o)
 }
 
 // SetAxisVelocity calls the engine's RigidBody.set_axis_velocity.
 func (o *RigidBody) SetAxisVelocity(axisVelocity gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbRigidBodySetAxisVelocity, o.ptr(), axisVelocity)
+	keepAlive(o)
 }
 
 // SetBounce calls the engine's RigidBody.set_bounce.
 // It sets the property bounce.
 func (o *RigidBody) SetBounce(bounce float64) {
 	ptrcallVoidOfFloat(&mbRigidBodySetBounce, o.ptr(), bounce)
+	keepAlive(o)
 }
 
 // SetCanSleep calls the engine's RigidBody.set_can_sleep.
 // It sets the property can_sleep.
 func (o *RigidBody) SetCanSleep(ableToSleep bool) {
 	ptrcallVoidOfBool(&mbRigidBodySetCanSleep, o.ptr(), ableToSleep)
+	keepAlive(o)
 }
 
 // SetContactMonitor calls the engine's RigidBody.set_contact_monitor.
 // It sets the property contact_monitor.
 func (o *RigidBody) SetContactMonitor(enabled bool) {
 	ptrcallVoidOfBool(&mbRigidBodySetContactMonitor, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetFriction calls the engine's RigidBody.set_friction.
 // It sets the property friction.
 func (o *RigidBody) SetFriction(friction float64) {
 	ptrcallVoidOfFloat(&mbRigidBodySetFriction, o.ptr(), friction)
+	keepAlive(o)
 }
 
 // SetGravityScale calls the engine's RigidBody.set_gravity_scale.
 // It sets the property gravity_scale.
 func (o *RigidBody) SetGravityScale(gravityScale float64) {
 	ptrcallVoidOfFloat(&mbRigidBodySetGravityScale, o.ptr(), gravityScale)
+	keepAlive(o)
 }
 
 // SetLinearDamp calls the engine's RigidBody.set_linear_damp.
 // It sets the property linear_damp.
 func (o *RigidBody) SetLinearDamp(linearDamp float64) {
 	ptrcallVoidOfFloat(&mbRigidBodySetLinearDamp, o.ptr(), linearDamp)
+	keepAlive(o)
 }
 
 // SetLinearVelocity calls the engine's RigidBody.set_linear_velocity.
 // It sets the property linear_velocity.
 func (o *RigidBody) SetLinearVelocity(linearVelocity gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbRigidBodySetLinearVelocity, o.ptr(), linearVelocity)
+	keepAlive(o)
 }
 
 // SetMass calls the engine's RigidBody.set_mass.
 // It sets the property mass.
 func (o *RigidBody) SetMass(mass float64) {
 	ptrcallVoidOfFloat(&mbRigidBodySetMass, o.ptr(), mass)
+	keepAlive(o)
 }
 
 // SetMaxContactsReported calls the engine's RigidBody.set_max_contacts_reported.
 // It sets the property contacts_reported.
 func (o *RigidBody) SetMaxContactsReported(amount int64) {
 	ptrcallVoidOfInt(&mbRigidBodySetMaxContactsReported, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetMode calls the engine's RigidBody.set_mode.
 // It sets the property mode.
 func (o *RigidBody) SetMode(mode int64) {
 	ptrcallVoidOfInt(&mbRigidBodySetMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetPhysicsMaterialOverride calls the engine's RigidBody.set_physics_material_override.
 // It sets the property physics_material_override.
 func (o *RigidBody) SetPhysicsMaterialOverride(physicsMaterialOverride PhysicsMaterialClass) {
 	ptrcallVoidOfObject(&mbRigidBodySetPhysicsMaterialOverride, o.ptr(), ptrOf(physicsMaterialOverride))
+	keepAlive(o)
+	keepAlive(physicsMaterialOverride)
 }
 
 // SetSleeping calls the engine's RigidBody.set_sleeping.
 // It sets the property sleeping.
 func (o *RigidBody) SetSleeping(sleeping bool) {
 	ptrcallVoidOfBool(&mbRigidBodySetSleeping, o.ptr(), sleeping)
+	keepAlive(o)
 }
 
 // SetUseContinuousCollisionDetection calls the engine's RigidBody.set_use_continuous_collision_detection.
 // It sets the property continuous_cd.
 func (o *RigidBody) SetUseContinuousCollisionDetection(enable bool) {
 	ptrcallVoidOfBool(&mbRigidBodySetUseContinuousCollisionDetection, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetUseCustomIntegrator calls the engine's RigidBody.set_use_custom_integrator.
 // It sets the property custom_integrator.
 func (o *RigidBody) SetUseCustomIntegrator(enable bool) {
 	ptrcallVoidOfBool(&mbRigidBodySetUseCustomIntegrator, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetWeight calls the engine's RigidBody.set_weight.
 // It sets the property weight.
 func (o *RigidBody) SetWeight(weight float64) {
 	ptrcallVoidOfFloat(&mbRigidBodySetWeight, o.ptr(), weight)
+	keepAlive(o)
 }

@@ -113,284 +113,357 @@ var (
 // AddCentralForce calls the engine's RigidBody2D.add_central_force.
 func (o *RigidBody2D) AddCentralForce(force gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbRigidBody2DAddCentralForce, o.ptr(), force)
+	keepAlive(o)
 }
 
 // AddForce calls the engine's RigidBody2D.add_force.
 func (o *RigidBody2D) AddForce(offset gdnative.Vector2, force gdnative.Vector2) {
 	ptrcallVoidOfVector2Vector2(&mbRigidBody2DAddForce, o.ptr(), offset, force)
+	keepAlive(o)
 }
 
 // AddTorque calls the engine's RigidBody2D.add_torque.
 func (o *RigidBody2D) AddTorque(torque float64) {
 	ptrcallVoidOfFloat(&mbRigidBody2DAddTorque, o.ptr(), torque)
+	keepAlive(o)
 }
 
 // ApplyCentralImpulse calls the engine's RigidBody2D.apply_central_impulse.
 func (o *RigidBody2D) ApplyCentralImpulse(impulse gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbRigidBody2DApplyCentralImpulse, o.ptr(), impulse)
+	keepAlive(o)
 }
 
 // ApplyImpulse calls the engine's RigidBody2D.apply_impulse.
 func (o *RigidBody2D) ApplyImpulse(offset gdnative.Vector2, impulse gdnative.Vector2) {
 	ptrcallVoidOfVector2Vector2(&mbRigidBody2DApplyImpulse, o.ptr(), offset, impulse)
+	keepAlive(o)
 }
 
 // ApplyTorqueImpulse calls the engine's RigidBody2D.apply_torque_impulse.
 func (o *RigidBody2D) ApplyTorqueImpulse(torque float64) {
 	ptrcallVoidOfFloat(&mbRigidBody2DApplyTorqueImpulse, o.ptr(), torque)
+	keepAlive(o)
 }
 
 // GetAngularDamp calls the engine's RigidBody2D.get_angular_damp.
 // It reads the property angular_damp.
 func (o *RigidBody2D) GetAngularDamp() float64 {
-	return ptrcallFloat(&mbRigidBody2DGetAngularDamp, o.ptr())
+	r := ptrcallFloat(&mbRigidBody2DGetAngularDamp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAngularVelocity calls the engine's RigidBody2D.get_angular_velocity.
 // It reads the property angular_velocity.
 func (o *RigidBody2D) GetAngularVelocity() float64 {
-	return ptrcallFloat(&mbRigidBody2DGetAngularVelocity, o.ptr())
+	r := ptrcallFloat(&mbRigidBody2DGetAngularVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAppliedForce calls the engine's RigidBody2D.get_applied_force.
 // It reads the property applied_force.
 func (o *RigidBody2D) GetAppliedForce() gdnative.Vector2 {
-	return ptrcallVector2(&mbRigidBody2DGetAppliedForce, o.ptr())
+	r := ptrcallVector2(&mbRigidBody2DGetAppliedForce, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAppliedTorque calls the engine's RigidBody2D.get_applied_torque.
 // It reads the property applied_torque.
 func (o *RigidBody2D) GetAppliedTorque() float64 {
-	return ptrcallFloat(&mbRigidBody2DGetAppliedTorque, o.ptr())
+	r := ptrcallFloat(&mbRigidBody2DGetAppliedTorque, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBounce calls the engine's RigidBody2D.get_bounce.
 // It reads the property bounce.
 func (o *RigidBody2D) GetBounce() float64 {
-	return ptrcallFloat(&mbRigidBody2DGetBounce, o.ptr())
+	r := ptrcallFloat(&mbRigidBody2DGetBounce, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollidingBodies calls the engine's RigidBody2D.get_colliding_bodies.
 func (o *RigidBody2D) GetCollidingBodies() gdnative.Array {
-	return ptrcallArray(&mbRigidBody2DGetCollidingBodies, o.ptr())
+	r := ptrcallArray(&mbRigidBody2DGetCollidingBodies, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetContinuousCollisionDetectionMode calls the engine's RigidBody2D.get_continuous_collision_detection_mode.
 // It reads the property continuous_cd.
 func (o *RigidBody2D) GetContinuousCollisionDetectionMode() RigidBody2DCCDMode {
-	return RigidBody2DCCDMode(ptrcallEnum(&mbRigidBody2DGetContinuousCollisionDetectionMode, o.ptr()))
+	r := RigidBody2DCCDMode(ptrcallEnum(&mbRigidBody2DGetContinuousCollisionDetectionMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFriction calls the engine's RigidBody2D.get_friction.
 // It reads the property friction.
 func (o *RigidBody2D) GetFriction() float64 {
-	return ptrcallFloat(&mbRigidBody2DGetFriction, o.ptr())
+	r := ptrcallFloat(&mbRigidBody2DGetFriction, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGravityScale calls the engine's RigidBody2D.get_gravity_scale.
 // It reads the property gravity_scale.
 func (o *RigidBody2D) GetGravityScale() float64 {
-	return ptrcallFloat(&mbRigidBody2DGetGravityScale, o.ptr())
+	r := ptrcallFloat(&mbRigidBody2DGetGravityScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInertia calls the engine's RigidBody2D.get_inertia.
 // It reads the property inertia.
 func (o *RigidBody2D) GetInertia() float64 {
-	return ptrcallFloat(&mbRigidBody2DGetInertia, o.ptr())
+	r := ptrcallFloat(&mbRigidBody2DGetInertia, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLinearDamp calls the engine's RigidBody2D.get_linear_damp.
 // It reads the property linear_damp.
 func (o *RigidBody2D) GetLinearDamp() float64 {
-	return ptrcallFloat(&mbRigidBody2DGetLinearDamp, o.ptr())
+	r := ptrcallFloat(&mbRigidBody2DGetLinearDamp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLinearVelocity calls the engine's RigidBody2D.get_linear_velocity.
 // It reads the property linear_velocity.
 func (o *RigidBody2D) GetLinearVelocity() gdnative.Vector2 {
-	return ptrcallVector2(&mbRigidBody2DGetLinearVelocity, o.ptr())
+	r := ptrcallVector2(&mbRigidBody2DGetLinearVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMass calls the engine's RigidBody2D.get_mass.
 // It reads the property mass.
 func (o *RigidBody2D) GetMass() float64 {
-	return ptrcallFloat(&mbRigidBody2DGetMass, o.ptr())
+	r := ptrcallFloat(&mbRigidBody2DGetMass, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaxContactsReported calls the engine's RigidBody2D.get_max_contacts_reported.
 // It reads the property contacts_reported.
 func (o *RigidBody2D) GetMaxContactsReported() int64 {
-	return ptrcallInt(&mbRigidBody2DGetMaxContactsReported, o.ptr())
+	r := ptrcallInt(&mbRigidBody2DGetMaxContactsReported, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMode calls the engine's RigidBody2D.get_mode.
 // It reads the property mode.
 func (o *RigidBody2D) GetMode() RigidBody2DMode {
-	return RigidBody2DMode(ptrcallEnum(&mbRigidBody2DGetMode, o.ptr()))
+	r := RigidBody2DMode(ptrcallEnum(&mbRigidBody2DGetMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPhysicsMaterialOverride calls the engine's RigidBody2D.get_physics_material_override.
 // It reads the property physics_material_override.
 func (o *RigidBody2D) GetPhysicsMaterialOverride() *PhysicsMaterial {
-	return wrapReference[PhysicsMaterial](ptrcallObject(&mbRigidBody2DGetPhysicsMaterialOverride, o.ptr()))
+	r := wrapReference[PhysicsMaterial](ptrcallObject(&mbRigidBody2DGetPhysicsMaterialOverride, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetWeight calls the engine's RigidBody2D.get_weight.
 // It reads the property weight.
 func (o *RigidBody2D) GetWeight() float64 {
-	return ptrcallFloat(&mbRigidBody2DGetWeight, o.ptr())
+	r := ptrcallFloat(&mbRigidBody2DGetWeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsAbleToSleep calls the engine's RigidBody2D.is_able_to_sleep.
 // It reads the property can_sleep.
 func (o *RigidBody2D) IsAbleToSleep() bool {
-	return ptrcallBool(&mbRigidBody2DIsAbleToSleep, o.ptr())
+	r := ptrcallBool(&mbRigidBody2DIsAbleToSleep, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsContactMonitorEnabled calls the engine's RigidBody2D.is_contact_monitor_enabled.
 // It reads the property contact_monitor.
 func (o *RigidBody2D) IsContactMonitorEnabled() bool {
-	return ptrcallBool(&mbRigidBody2DIsContactMonitorEnabled, o.ptr())
+	r := ptrcallBool(&mbRigidBody2DIsContactMonitorEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSleeping calls the engine's RigidBody2D.is_sleeping.
 // It reads the property sleeping.
 func (o *RigidBody2D) IsSleeping() bool {
-	return ptrcallBool(&mbRigidBody2DIsSleeping, o.ptr())
+	r := ptrcallBool(&mbRigidBody2DIsSleeping, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsingCustomIntegrator calls the engine's RigidBody2D.is_using_custom_integrator.
 // It reads the property custom_integrator.
 func (o *RigidBody2D) IsUsingCustomIntegrator() bool {
-	return ptrcallBool(&mbRigidBody2DIsUsingCustomIntegrator, o.ptr())
+	r := ptrcallBool(&mbRigidBody2DIsUsingCustomIntegrator, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAngularDamp calls the engine's RigidBody2D.set_angular_damp.
 // It sets the property angular_damp.
 func (o *RigidBody2D) SetAngularDamp(angularDamp float64) {
 	ptrcallVoidOfFloat(&mbRigidBody2DSetAngularDamp, o.ptr(), angularDamp)
+	keepAlive(o)
 }
 
 // SetAngularVelocity calls the engine's RigidBody2D.set_angular_velocity.
 // It sets the property angular_velocity.
 func (o *RigidBody2D) SetAngularVelocity(angularVelocity float64) {
 	ptrcallVoidOfFloat(&mbRigidBody2DSetAngularVelocity, o.ptr(), angularVelocity)
+	keepAlive(o)
 }
 
 // SetAppliedForce calls the engine's RigidBody2D.set_applied_force.
 // It sets the property applied_force.
 func (o *RigidBody2D) SetAppliedForce(force gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbRigidBody2DSetAppliedForce, o.ptr(), force)
+	keepAlive(o)
 }
 
 // SetAppliedTorque calls the engine's RigidBody2D.set_applied_torque.
 // It sets the property applied_torque.
 func (o *RigidBody2D) SetAppliedTorque(torque float64) {
 	ptrcallVoidOfFloat(&mbRigidBody2DSetAppliedTorque, o.ptr(), torque)
+	keepAlive(o)
 }
 
 // SetAxisVelocity calls the engine's RigidBody2D.set_axis_velocity.
 func (o *RigidBody2D) SetAxisVelocity(axisVelocity gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbRigidBody2DSetAxisVelocity, o.ptr(), axisVelocity)
+	keepAlive(o)
 }
 
 // SetBounce calls the engine's RigidBody2D.set_bounce.
 // It sets the property bounce.
 func (o *RigidBody2D) SetBounce(bounce float64) {
 	ptrcallVoidOfFloat(&mbRigidBody2DSetBounce, o.ptr(), bounce)
+	keepAlive(o)
 }
 
 // SetCanSleep calls the engine's RigidBody2D.set_can_sleep.
 // It sets the property can_sleep.
 func (o *RigidBody2D) SetCanSleep(ableToSleep bool) {
 	ptrcallVoidOfBool(&mbRigidBody2DSetCanSleep, o.ptr(), ableToSleep)
+	keepAlive(o)
 }
 
 // SetContactMonitor calls the engine's RigidBody2D.set_contact_monitor.
 // It sets the property contact_monitor.
 func (o *RigidBody2D) SetContactMonitor(enabled bool) {
 	ptrcallVoidOfBool(&mbRigidBody2DSetContactMonitor, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetContinuousCollisionDetectionMode calls the engine's RigidBody2D.set_continuous_collision_detection_mode.
 // It sets the property continuous_cd.
 func (o *RigidBody2D) SetContinuousCollisionDetectionMode(mode int64) {
 	ptrcallVoidOfInt(&mbRigidBody2DSetContinuousCollisionDetectionMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetFriction calls the engine's RigidBody2D.set_friction.
 // It sets the property friction.
 func (o *RigidBody2D) SetFriction(friction float64) {
 	ptrcallVoidOfFloat(&mbRigidBody2DSetFriction, o.ptr(), friction)
+	keepAlive(o)
 }
 
 // SetGravityScale calls the engine's RigidBody2D.set_gravity_scale.
 // It sets the property gravity_scale.
 func (o *RigidBody2D) SetGravityScale(gravityScale float64) {
 	ptrcallVoidOfFloat(&mbRigidBody2DSetGravityScale, o.ptr(), gravityScale)
+	keepAlive(o)
 }
 
 // SetInertia calls the engine's RigidBody2D.set_inertia.
 // It sets the property inertia.
 func (o *RigidBody2D) SetInertia(inertia float64) {
 	ptrcallVoidOfFloat(&mbRigidBody2DSetInertia, o.ptr(), inertia)
+	keepAlive(o)
 }
 
 // SetLinearDamp calls the engine's RigidBody2D.set_linear_damp.
 // It sets the property linear_damp.
 func (o *RigidBody2D) SetLinearDamp(linearDamp float64) {
 	ptrcallVoidOfFloat(&mbRigidBody2DSetLinearDamp, o.ptr(), linearDamp)
+	keepAlive(o)
 }
 
 // SetLinearVelocity calls the engine's RigidBody2D.set_linear_velocity.
 // It sets the property linear_velocity.
 func (o *RigidBody2D) SetLinearVelocity(linearVelocity gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbRigidBody2DSetLinearVelocity, o.ptr(), linearVelocity)
+	keepAlive(o)
 }
 
 // SetMass calls the engine's RigidBody2D.set_mass.
 // It sets the property mass.
 func (o *RigidBody2D) SetMass(mass float64) {
 	ptrcallVoidOfFloat(&mbRigidBody2DSetMass, o.ptr(), mass)
+	keepAlive(o)
 }
 
 // SetMaxContactsReported calls the engine's RigidBody2D.set_max_contacts_reported.
 // It sets the property contacts_reported.
 func (o *RigidBody2D) SetMaxContactsReported(amount int64) {
 	ptrcallVoidOfInt(&mbRigidBody2DSetMaxContactsReported, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetMode calls the engine's RigidBody2D.set_mode.
 // It sets the property mode.
 func (o *RigidBody2D) SetMode(mode int64) {
 	ptrcallVoidOfInt(&mbRigidBody2DSetMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetPhysicsMaterialOverride calls the engine's RigidBody2D.set_physics_material_override.
 // It sets the property physics_material_override.
 func (o *RigidBody2D) SetPhysicsMaterialOverride(physicsMaterialOverride PhysicsMaterialClass) {
 	ptrcallVoidOfObject(&mbRigidBody2DSetPhysicsMaterialOverride, o.ptr(), ptrOf(physicsMaterialOverride))
+	keepAlive(o)
+	keepAlive(physicsMaterialOverride)
 }
 
 // SetSleeping calls the engine's RigidBody2D.set_sleeping.
 // It sets the property sleeping.
 func (o *RigidBody2D) SetSleeping(sleeping bool) {
 	ptrcallVoidOfBool(&mbRigidBody2DSetSleeping, o.ptr(), sleeping)
+	keepAlive(o)
 }
 
 // SetUseCustomIntegrator calls the engine's RigidBody2D.set_use_custom_integrator.
 // It sets the property custom_integrator.
 func (o *RigidBody2D) SetUseCustomIntegrator(enable bool) {
 	ptrcallVoidOfBool(&mbRigidBody2DSetUseCustomIntegrator, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetWeight calls the engine's RigidBody2D.set_weight.
 // It sets the property weight.
 func (o *RigidBody2D) SetWeight(weight float64) {
 	ptrcallVoidOfFloat(&mbRigidBody2DSetWeight, o.ptr(), weight)
+	keepAlive(o)
 }
 
 // TestMotion calls the engine's RigidBody2D.test_motion.
 func (o *RigidBody2D) TestMotion(motion gdnative.Vector2, infiniteInertia bool, margin float64, result Physics2DTestMotionResultClass) bool {
-	return ptrcallBoolOfVector2BoolFloatObject(&mbRigidBody2DTestMotion, o.ptr(), motion, infiniteInertia, margin, ptrOf(result))
+	r := ptrcallBoolOfVector2BoolFloatObject(&mbRigidBody2DTestMotion, o.ptr(), motion, infiniteInertia, margin, ptrOf(result))
+	keepAlive(o)
+	keepAlive(result)
+	return r
 }

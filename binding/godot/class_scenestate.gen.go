@@ -58,101 +58,141 @@ var (
 
 // GetConnectionBinds calls the engine's SceneState.get_connection_binds.
 func (o *SceneState) GetConnectionBinds(idx int64) gdnative.Array {
-	return ptrcallArrayOfInt(&mbSceneStateGetConnectionBinds, o.ptr(), idx)
+	r := ptrcallArrayOfInt(&mbSceneStateGetConnectionBinds, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetConnectionCount calls the engine's SceneState.get_connection_count.
 func (o *SceneState) GetConnectionCount() int64 {
-	return ptrcallInt(&mbSceneStateGetConnectionCount, o.ptr())
+	r := ptrcallInt(&mbSceneStateGetConnectionCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetConnectionFlags calls the engine's SceneState.get_connection_flags.
 func (o *SceneState) GetConnectionFlags(idx int64) int64 {
-	return ptrcallIntOfInt(&mbSceneStateGetConnectionFlags, o.ptr(), idx)
+	r := ptrcallIntOfInt(&mbSceneStateGetConnectionFlags, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetConnectionMethod calls the engine's SceneState.get_connection_method.
 func (o *SceneState) GetConnectionMethod(idx int64) string {
-	return ptrcallStringOfInt(&mbSceneStateGetConnectionMethod, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbSceneStateGetConnectionMethod, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetConnectionSignal calls the engine's SceneState.get_connection_signal.
 func (o *SceneState) GetConnectionSignal(idx int64) string {
-	return ptrcallStringOfInt(&mbSceneStateGetConnectionSignal, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbSceneStateGetConnectionSignal, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetConnectionSource calls the engine's SceneState.get_connection_source.
 func (o *SceneState) GetConnectionSource(idx int64) gdnative.NodePath {
-	return ptrcallNodePathOfInt(&mbSceneStateGetConnectionSource, o.ptr(), idx)
+	r := ptrcallNodePathOfInt(&mbSceneStateGetConnectionSource, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetConnectionTarget calls the engine's SceneState.get_connection_target.
 func (o *SceneState) GetConnectionTarget(idx int64) gdnative.NodePath {
-	return ptrcallNodePathOfInt(&mbSceneStateGetConnectionTarget, o.ptr(), idx)
+	r := ptrcallNodePathOfInt(&mbSceneStateGetConnectionTarget, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetNodeCount calls the engine's SceneState.get_node_count.
 func (o *SceneState) GetNodeCount() int64 {
-	return ptrcallInt(&mbSceneStateGetNodeCount, o.ptr())
+	r := ptrcallInt(&mbSceneStateGetNodeCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNodeGroups calls the engine's SceneState.get_node_groups.
 func (o *SceneState) GetNodeGroups(idx int64) gdnative.PoolStringArray {
-	return ptrcallPoolStringArrayOfInt(&mbSceneStateGetNodeGroups, o.ptr(), idx)
+	r := ptrcallPoolStringArrayOfInt(&mbSceneStateGetNodeGroups, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetNodeIndex calls the engine's SceneState.get_node_index.
 func (o *SceneState) GetNodeIndex(idx int64) int64 {
-	return ptrcallIntOfInt(&mbSceneStateGetNodeIndex, o.ptr(), idx)
+	r := ptrcallIntOfInt(&mbSceneStateGetNodeIndex, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetNodeInstance calls the engine's SceneState.get_node_instance.
 func (o *SceneState) GetNodeInstance(idx int64) *PackedScene {
-	return wrapReference[PackedScene](ptrcallObjectOfInt(&mbSceneStateGetNodeInstance, o.ptr(), idx))
+	r := wrapReference[PackedScene](ptrcallObjectOfInt(&mbSceneStateGetNodeInstance, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetNodeInstancePlaceholder calls the engine's SceneState.get_node_instance_placeholder.
 func (o *SceneState) GetNodeInstancePlaceholder(idx int64) string {
-	return ptrcallStringOfInt(&mbSceneStateGetNodeInstancePlaceholder, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbSceneStateGetNodeInstancePlaceholder, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetNodeName calls the engine's SceneState.get_node_name.
 func (o *SceneState) GetNodeName(idx int64) string {
-	return ptrcallStringOfInt(&mbSceneStateGetNodeName, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbSceneStateGetNodeName, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetNodeOwnerPath calls the engine's SceneState.get_node_owner_path.
 func (o *SceneState) GetNodeOwnerPath(idx int64) gdnative.NodePath {
-	return ptrcallNodePathOfInt(&mbSceneStateGetNodeOwnerPath, o.ptr(), idx)
+	r := ptrcallNodePathOfInt(&mbSceneStateGetNodeOwnerPath, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetNodePath calls the engine's SceneState.get_node_path.
 func (o *SceneState) GetNodePath(idx int64, forParent bool) gdnative.NodePath {
-	return ptrcallNodePathOfIntBool(&mbSceneStateGetNodePath, o.ptr(), idx, forParent)
+	r := ptrcallNodePathOfIntBool(&mbSceneStateGetNodePath, o.ptr(), idx, forParent)
+	keepAlive(o)
+	return r
 }
 
 // GetNodePropertyCount calls the engine's SceneState.get_node_property_count.
 func (o *SceneState) GetNodePropertyCount(idx int64) int64 {
-	return ptrcallIntOfInt(&mbSceneStateGetNodePropertyCount, o.ptr(), idx)
+	r := ptrcallIntOfInt(&mbSceneStateGetNodePropertyCount, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetNodePropertyName calls the engine's SceneState.get_node_property_name.
 func (o *SceneState) GetNodePropertyName(idx int64, propIdx int64) string {
-	return ptrcallStringOfIntInt(&mbSceneStateGetNodePropertyName, o.ptr(), idx, propIdx)
+	r := ptrcallStringOfIntInt(&mbSceneStateGetNodePropertyName, o.ptr(), idx, propIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetNodePropertyValue calls the engine's SceneState.get_node_property_value.
 // The result belongs to the caller, who destroys it.
 func (o *SceneState) GetNodePropertyValue(idx int64, propIdx int64) gdnative.Variant {
-	return ptrcallVariantOfIntInt(&mbSceneStateGetNodePropertyValue, o.ptr(), idx, propIdx)
+	r := ptrcallVariantOfIntInt(&mbSceneStateGetNodePropertyValue, o.ptr(), idx, propIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetNodeType calls the engine's SceneState.get_node_type.
 func (o *SceneState) GetNodeType(idx int64) string {
-	return ptrcallStringOfInt(&mbSceneStateGetNodeType, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbSceneStateGetNodeType, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // IsNodeInstancePlaceholder calls the engine's SceneState.is_node_instance_placeholder.
 func (o *SceneState) IsNodeInstancePlaceholder(idx int64) bool {
-	return ptrcallBoolOfInt(&mbSceneStateIsNodeInstancePlaceholder, o.ptr(), idx)
+	r := ptrcallBoolOfInt(&mbSceneStateIsNodeInstancePlaceholder, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }

@@ -133,257 +133,337 @@ var (
 // CallGroup calls the engine's SceneTree.call_group.
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *SceneTree) CallGroup(group string, method string, args ...gdnative.Variant) gdnative.Variant {
-	return callVarargs(&mbSceneTreeCallGroup, o.ptr(), []gdnative.Variant{gdnative.NewVariantString(gdnative.String(group)), gdnative.NewVariantString(gdnative.String(method))}, args)
+	r := callVarargs(&mbSceneTreeCallGroup, o.ptr(), []gdnative.Variant{gdnative.NewVariantString(gdnative.String(group)), gdnative.NewVariantString(gdnative.String(method))}, args)
+	keepAlive(o)
+	return r
 }
 
 // CallGroupFlags calls the engine's SceneTree.call_group_flags.
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *SceneTree) CallGroupFlags(flags int64, group string, method string, args ...gdnative.Variant) gdnative.Variant {
-	return callVarargs(&mbSceneTreeCallGroupFlags, o.ptr(), []gdnative.Variant{gdnative.NewVariantInt(flags), gdnative.NewVariantString(gdnative.String(group)), gdnative.NewVariantString(gdnative.String(method))}, args)
+	r := callVarargs(&mbSceneTreeCallGroupFlags, o.ptr(), []gdnative.Variant{gdnative.NewVariantInt(flags), gdnative.NewVariantString(gdnative.String(group)), gdnative.NewVariantString(gdnative.String(method))}, args)
+	keepAlive(o)
+	return r
 }
 
 // ChangeScene calls the engine's SceneTree.change_scene.
 func (o *SceneTree) ChangeScene(path string) Error {
-	return Error(ptrcallEnumOfString(&mbSceneTreeChangeScene, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbSceneTreeChangeScene, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // ChangeSceneTo calls the engine's SceneTree.change_scene_to.
 func (o *SceneTree) ChangeSceneTo(packedScene PackedSceneClass) Error {
-	return Error(ptrcallEnumOfObject(&mbSceneTreeChangeSceneTo, o.ptr(), ptrOf(packedScene)))
+	r := Error(ptrcallEnumOfObject(&mbSceneTreeChangeSceneTo, o.ptr(), ptrOf(packedScene)))
+	keepAlive(o)
+	keepAlive(packedScene)
+	return r
 }
 
 // CreateTimer calls the engine's SceneTree.create_timer.
 func (o *SceneTree) CreateTimer(timeSec float64, pauseModeProcess bool) *SceneTreeTimer {
-	return wrapReference[SceneTreeTimer](ptrcallObjectOfFloatBool(&mbSceneTreeCreateTimer, o.ptr(), timeSec, pauseModeProcess))
+	r := wrapReference[SceneTreeTimer](ptrcallObjectOfFloatBool(&mbSceneTreeCreateTimer, o.ptr(), timeSec, pauseModeProcess))
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentScene calls the engine's SceneTree.get_current_scene.
 // It reads the property current_scene.
 func (o *SceneTree) GetCurrentScene() *Node {
-	return wrapObject[Node](ptrcallObject(&mbSceneTreeGetCurrentScene, o.ptr()))
+	r := wrapObject[Node](ptrcallObject(&mbSceneTreeGetCurrentScene, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEditedSceneRoot calls the engine's SceneTree.get_edited_scene_root.
 // It reads the property edited_scene_root.
 func (o *SceneTree) GetEditedSceneRoot() *Node {
-	return wrapObject[Node](ptrcallObject(&mbSceneTreeGetEditedSceneRoot, o.ptr()))
+	r := wrapObject[Node](ptrcallObject(&mbSceneTreeGetEditedSceneRoot, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFrame calls the engine's SceneTree.get_frame.
 func (o *SceneTree) GetFrame() int64 {
-	return ptrcallInt(&mbSceneTreeGetFrame, o.ptr())
+	r := ptrcallInt(&mbSceneTreeGetFrame, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMultiplayer calls the engine's SceneTree.get_multiplayer.
 // It reads the property multiplayer.
 func (o *SceneTree) GetMultiplayer() *MultiplayerAPI {
-	return wrapReference[MultiplayerAPI](ptrcallObject(&mbSceneTreeGetMultiplayer, o.ptr()))
+	r := wrapReference[MultiplayerAPI](ptrcallObject(&mbSceneTreeGetMultiplayer, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetNetworkConnectedPeers calls the engine's SceneTree.get_network_connected_peers.
 func (o *SceneTree) GetNetworkConnectedPeers() gdnative.PoolIntArray {
-	return ptrcallPoolIntArray(&mbSceneTreeGetNetworkConnectedPeers, o.ptr())
+	r := ptrcallPoolIntArray(&mbSceneTreeGetNetworkConnectedPeers, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNetworkPeer calls the engine's SceneTree.get_network_peer.
 // It reads the property network_peer.
 func (o *SceneTree) GetNetworkPeer() *NetworkedMultiplayerPeer {
-	return wrapReference[NetworkedMultiplayerPeer](ptrcallObject(&mbSceneTreeGetNetworkPeer, o.ptr()))
+	r := wrapReference[NetworkedMultiplayerPeer](ptrcallObject(&mbSceneTreeGetNetworkPeer, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetNetworkUniqueId calls the engine's SceneTree.get_network_unique_id.
 func (o *SceneTree) GetNetworkUniqueId() int64 {
-	return ptrcallInt(&mbSceneTreeGetNetworkUniqueId, o.ptr())
+	r := ptrcallInt(&mbSceneTreeGetNetworkUniqueId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNodeCount calls the engine's SceneTree.get_node_count.
 func (o *SceneTree) GetNodeCount() int64 {
-	return ptrcallInt(&mbSceneTreeGetNodeCount, o.ptr())
+	r := ptrcallInt(&mbSceneTreeGetNodeCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNodesInGroup calls the engine's SceneTree.get_nodes_in_group.
 func (o *SceneTree) GetNodesInGroup(group string) gdnative.Array {
-	return ptrcallArrayOfString(&mbSceneTreeGetNodesInGroup, o.ptr(), group)
+	r := ptrcallArrayOfString(&mbSceneTreeGetNodesInGroup, o.ptr(), group)
+	keepAlive(o)
+	return r
 }
 
 // GetRoot calls the engine's SceneTree.get_root.
 // It reads the property root.
 func (o *SceneTree) GetRoot() *Viewport {
-	return wrapObject[Viewport](ptrcallObject(&mbSceneTreeGetRoot, o.ptr()))
+	r := wrapObject[Viewport](ptrcallObject(&mbSceneTreeGetRoot, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRpcSenderId calls the engine's SceneTree.get_rpc_sender_id.
 func (o *SceneTree) GetRpcSenderId() int64 {
-	return ptrcallInt(&mbSceneTreeGetRpcSenderId, o.ptr())
+	r := ptrcallInt(&mbSceneTreeGetRpcSenderId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasGroup calls the engine's SceneTree.has_group.
 func (o *SceneTree) HasGroup(name string) bool {
-	return ptrcallBoolOfString(&mbSceneTreeHasGroup, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbSceneTreeHasGroup, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // HasNetworkPeer calls the engine's SceneTree.has_network_peer.
 func (o *SceneTree) HasNetworkPeer() bool {
-	return ptrcallBool(&mbSceneTreeHasNetworkPeer, o.ptr())
+	r := ptrcallBool(&mbSceneTreeHasNetworkPeer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDebuggingCollisionsHint calls the engine's SceneTree.is_debugging_collisions_hint.
 // It reads the property debug_collisions_hint.
 func (o *SceneTree) IsDebuggingCollisionsHint() bool {
-	return ptrcallBool(&mbSceneTreeIsDebuggingCollisionsHint, o.ptr())
+	r := ptrcallBool(&mbSceneTreeIsDebuggingCollisionsHint, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDebuggingNavigationHint calls the engine's SceneTree.is_debugging_navigation_hint.
 // It reads the property debug_navigation_hint.
 func (o *SceneTree) IsDebuggingNavigationHint() bool {
-	return ptrcallBool(&mbSceneTreeIsDebuggingNavigationHint, o.ptr())
+	r := ptrcallBool(&mbSceneTreeIsDebuggingNavigationHint, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsInputHandled calls the engine's SceneTree.is_input_handled.
 func (o *SceneTree) IsInputHandled() bool {
-	return ptrcallBool(&mbSceneTreeIsInputHandled, o.ptr())
+	r := ptrcallBool(&mbSceneTreeIsInputHandled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsMultiplayerPollEnabled calls the engine's SceneTree.is_multiplayer_poll_enabled.
 // It reads the property multiplayer_poll.
 func (o *SceneTree) IsMultiplayerPollEnabled() bool {
-	return ptrcallBool(&mbSceneTreeIsMultiplayerPollEnabled, o.ptr())
+	r := ptrcallBool(&mbSceneTreeIsMultiplayerPollEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsNetworkServer calls the engine's SceneTree.is_network_server.
 func (o *SceneTree) IsNetworkServer() bool {
-	return ptrcallBool(&mbSceneTreeIsNetworkServer, o.ptr())
+	r := ptrcallBool(&mbSceneTreeIsNetworkServer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPaused calls the engine's SceneTree.is_paused.
 // It reads the property paused.
 func (o *SceneTree) IsPaused() bool {
-	return ptrcallBool(&mbSceneTreeIsPaused, o.ptr())
+	r := ptrcallBool(&mbSceneTreeIsPaused, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRefusingNewNetworkConnections calls the engine's SceneTree.is_refusing_new_network_connections.
 // It reads the property refuse_new_network_connections.
 func (o *SceneTree) IsRefusingNewNetworkConnections() bool {
-	return ptrcallBool(&mbSceneTreeIsRefusingNewNetworkConnections, o.ptr())
+	r := ptrcallBool(&mbSceneTreeIsRefusingNewNetworkConnections, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsingFontOversampling calls the engine's SceneTree.is_using_font_oversampling.
 // It reads the property use_font_oversampling.
 func (o *SceneTree) IsUsingFontOversampling() bool {
-	return ptrcallBool(&mbSceneTreeIsUsingFontOversampling, o.ptr())
+	r := ptrcallBool(&mbSceneTreeIsUsingFontOversampling, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // NotifyGroup calls the engine's SceneTree.notify_group.
 func (o *SceneTree) NotifyGroup(group string, notification int64) {
 	ptrcallVoidOfStringInt(&mbSceneTreeNotifyGroup, o.ptr(), group, notification)
+	keepAlive(o)
 }
 
 // NotifyGroupFlags calls the engine's SceneTree.notify_group_flags.
 func (o *SceneTree) NotifyGroupFlags(callFlags int64, group string, notification int64) {
 	ptrcallVoidOfIntStringInt(&mbSceneTreeNotifyGroupFlags, o.ptr(), callFlags, group, notification)
+	keepAlive(o)
 }
 
 // QueueDelete calls the engine's SceneTree.queue_delete.
 func (o *SceneTree) QueueDelete(obj ObjectClass) {
 	ptrcallVoidOfObject(&mbSceneTreeQueueDelete, o.ptr(), ptrOf(obj))
+	keepAlive(o)
+	keepAlive(obj)
 }
 
 // Quit calls the engine's SceneTree.quit.
 func (o *SceneTree) Quit(exitCode int64) {
 	ptrcallVoidOfInt(&mbSceneTreeQuit, o.ptr(), exitCode)
+	keepAlive(o)
 }
 
 // ReloadCurrentScene calls the engine's SceneTree.reload_current_scene.
 func (o *SceneTree) ReloadCurrentScene() Error {
-	return Error(ptrcallEnum(&mbSceneTreeReloadCurrentScene, o.ptr()))
+	r := Error(ptrcallEnum(&mbSceneTreeReloadCurrentScene, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetAutoAcceptQuit calls the engine's SceneTree.set_auto_accept_quit.
 func (o *SceneTree) SetAutoAcceptQuit(enabled bool) {
 	ptrcallVoidOfBool(&mbSceneTreeSetAutoAcceptQuit, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetCurrentScene calls the engine's SceneTree.set_current_scene.
 // It sets the property current_scene.
 func (o *SceneTree) SetCurrentScene(childNode NodeClass) {
 	ptrcallVoidOfObject(&mbSceneTreeSetCurrentScene, o.ptr(), ptrOf(childNode))
+	keepAlive(o)
+	keepAlive(childNode)
 }
 
 // SetDebugCollisionsHint calls the engine's SceneTree.set_debug_collisions_hint.
 // It sets the property debug_collisions_hint.
 func (o *SceneTree) SetDebugCollisionsHint(enable bool) {
 	ptrcallVoidOfBool(&mbSceneTreeSetDebugCollisionsHint, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetDebugNavigationHint calls the engine's SceneTree.set_debug_navigation_hint.
 // It sets the property debug_navigation_hint.
 func (o *SceneTree) SetDebugNavigationHint(enable bool) {
 	ptrcallVoidOfBool(&mbSceneTreeSetDebugNavigationHint, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetEditedSceneRoot calls the engine's SceneTree.set_edited_scene_root.
 // It sets the property edited_scene_root.
 func (o *SceneTree) SetEditedSceneRoot(scene NodeClass) {
 	ptrcallVoidOfObject(&mbSceneTreeSetEditedSceneRoot, o.ptr(), ptrOf(scene))
+	keepAlive(o)
+	keepAlive(scene)
 }
 
 // SetGroup calls the engine's SceneTree.set_group.
 func (o *SceneTree) SetGroup(group string, property string, value gdnative.Variant) {
 	ptrcallVoidOfStringStringVariant(&mbSceneTreeSetGroup, o.ptr(), group, property, value)
+	keepAlive(o)
 }
 
 // SetGroupFlags calls the engine's SceneTree.set_group_flags.
 func (o *SceneTree) SetGroupFlags(callFlags int64, group string, property string, value gdnative.Variant) {
 	ptrcallVoidOfIntStringStringVariant(&mbSceneTreeSetGroupFlags, o.ptr(), callFlags, group, property, value)
+	keepAlive(o)
 }
 
 // SetInputAsHandled calls the engine's SceneTree.set_input_as_handled.
 func (o *SceneTree) SetInputAsHandled() {
 	ptrcallVoid(&mbSceneTreeSetInputAsHandled, o.ptr())
+	keepAlive(o)
 }
 
 // SetMultiplayer calls the engine's SceneTree.set_multiplayer.
 // It sets the property multiplayer.
 func (o *SceneTree) SetMultiplayer(multiplayer MultiplayerAPIClass) {
 	ptrcallVoidOfObject(&mbSceneTreeSetMultiplayer, o.ptr(), ptrOf(multiplayer))
+	keepAlive(o)
+	keepAlive(multiplayer)
 }
 
 // SetMultiplayerPollEnabled calls the engine's SceneTree.set_multiplayer_poll_enabled.
 // It sets the property multiplayer_poll.
 func (o *SceneTree) SetMultiplayerPollEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbSceneTreeSetMultiplayerPollEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetNetworkPeer calls the engine's SceneTree.set_network_peer.
 // It sets the property network_peer.
 func (o *SceneTree) SetNetworkPeer(peer NetworkedMultiplayerPeerClass) {
 	ptrcallVoidOfObject(&mbSceneTreeSetNetworkPeer, o.ptr(), ptrOf(peer))
+	keepAlive(o)
+	keepAlive(peer)
 }
 
 // SetPause calls the engine's SceneTree.set_pause.
 // It sets the property paused.
 func (o *SceneTree) SetPause(enable bool) {
 	ptrcallVoidOfBool(&mbSceneTreeSetPause, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetQuitOnGoBack calls the engine's SceneTree.set_quit_on_go_back.
 func (o *SceneTree) SetQuitOnGoBack(enabled bool) {
 	ptrcallVoidOfBool(&mbSceneTreeSetQuitOnGoBack, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetRefuseNewNetworkConnections calls the engine's SceneTree.set_refuse_new_network_connections.
 // It sets the property refuse_new_network_connections.
 func (o *SceneTree) SetRefuseNewNetworkConnections(refuse bool) {
 	ptrcallVoidOfBool(&mbSceneTreeSetRefuseNewNetworkConnections, o.ptr(), refuse)
+	keepAlive(o)
 }
 
 // SetScreenStretch calls the engine's SceneTree.set_screen_stretch.
 func (o *SceneTree) SetScreenStretch(mode int64, aspect int64, minsize gdnative.Vector2, shrink float64) {
 	ptrcallVoidOfIntIntVector2Float(&mbSceneTreeSetScreenStretch, o.ptr(), mode, aspect, minsize, shrink)
+	keepAlive(o)
 }
 
 // SetUseFontOversampling calls the engine's SceneTree.set_use_font_oversampling.
 // It sets the property use_font_oversampling.
 func (o *SceneTree) SetUseFontOversampling(enable bool) {
 	ptrcallVoidOfBool(&mbSceneTreeSetUseFontOversampling, o.ptr(), enable)
+	keepAlive(o)
 }

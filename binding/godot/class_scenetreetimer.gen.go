@@ -34,11 +34,14 @@ var (
 // GetTimeLeft calls the engine's SceneTreeTimer.get_time_left.
 // It reads the property time_left.
 func (o *SceneTreeTimer) GetTimeLeft() float64 {
-	return ptrcallFloat(&mbSceneTreeTimerGetTimeLeft, o.ptr())
+	r := ptrcallFloat(&mbSceneTreeTimerGetTimeLeft, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetTimeLeft calls the engine's SceneTreeTimer.set_time_left.
 // It sets the property time_left.
 func (o *SceneTreeTimer) SetTimeLeft(time float64) {
 	ptrcallVoidOfFloat(&mbSceneTreeTimerSetTimeLeft, o.ptr(), time)
+	keepAlive(o)
 }

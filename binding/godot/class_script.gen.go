@@ -43,78 +43,108 @@ var (
 
 // CanInstance calls the engine's Script.can_instance.
 func (o *Script) CanInstance() bool {
-	return ptrcallBool(&mbScriptCanInstance, o.ptr())
+	r := ptrcallBool(&mbScriptCanInstance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBaseScript calls the engine's Script.get_base_script.
 func (o *Script) GetBaseScript() *Script {
-	return wrapReference[Script](ptrcallObject(&mbScriptGetBaseScript, o.ptr()))
+	r := wrapReference[Script](ptrcallObject(&mbScriptGetBaseScript, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetInstanceBaseType calls the engine's Script.get_instance_base_type.
 func (o *Script) GetInstanceBaseType() string {
-	return ptrcallString(&mbScriptGetInstanceBaseType, o.ptr())
+	r := ptrcallString(&mbScriptGetInstanceBaseType, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPropertyDefaultValue calls the engine's Script.get_property_default_value.
 // The result belongs to the caller, who destroys it.
 func (o *Script) GetPropertyDefaultValue(property string) gdnative.Variant {
-	return ptrcallVariantOfString(&mbScriptGetPropertyDefaultValue, o.ptr(), property)
+	r := ptrcallVariantOfString(&mbScriptGetPropertyDefaultValue, o.ptr(), property)
+	keepAlive(o)
+	return r
 }
 
 // GetScriptConstantMap calls the engine's Script.get_script_constant_map.
 func (o *Script) GetScriptConstantMap() gdnative.Dictionary {
-	return ptrcallDictionary(&mbScriptGetScriptConstantMap, o.ptr())
+	r := ptrcallDictionary(&mbScriptGetScriptConstantMap, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScriptMethodList calls the engine's Script.get_script_method_list.
 func (o *Script) GetScriptMethodList() gdnative.Array {
-	return ptrcallArray(&mbScriptGetScriptMethodList, o.ptr())
+	r := ptrcallArray(&mbScriptGetScriptMethodList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScriptPropertyList calls the engine's Script.get_script_property_list.
 func (o *Script) GetScriptPropertyList() gdnative.Array {
-	return ptrcallArray(&mbScriptGetScriptPropertyList, o.ptr())
+	r := ptrcallArray(&mbScriptGetScriptPropertyList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScriptSignalList calls the engine's Script.get_script_signal_list.
 func (o *Script) GetScriptSignalList() gdnative.Array {
-	return ptrcallArray(&mbScriptGetScriptSignalList, o.ptr())
+	r := ptrcallArray(&mbScriptGetScriptSignalList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSourceCode calls the engine's Script.get_source_code.
 // It reads the property source_code.
 func (o *Script) GetSourceCode() string {
-	return ptrcallString(&mbScriptGetSourceCode, o.ptr())
+	r := ptrcallString(&mbScriptGetSourceCode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasScriptSignal calls the engine's Script.has_script_signal.
 func (o *Script) HasScriptSignal(signalName string) bool {
-	return ptrcallBoolOfString(&mbScriptHasScriptSignal, o.ptr(), signalName)
+	r := ptrcallBoolOfString(&mbScriptHasScriptSignal, o.ptr(), signalName)
+	keepAlive(o)
+	return r
 }
 
 // HasSourceCode calls the engine's Script.has_source_code.
 func (o *Script) HasSourceCode() bool {
-	return ptrcallBool(&mbScriptHasSourceCode, o.ptr())
+	r := ptrcallBool(&mbScriptHasSourceCode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // InstanceHas calls the engine's Script.instance_has.
 func (o *Script) InstanceHas(baseObject ObjectClass) bool {
-	return ptrcallBoolOfObject(&mbScriptInstanceHas, o.ptr(), ptrOf(baseObject))
+	r := ptrcallBoolOfObject(&mbScriptInstanceHas, o.ptr(), ptrOf(baseObject))
+	keepAlive(o)
+	keepAlive(baseObject)
+	return r
 }
 
 // IsTool calls the engine's Script.is_tool.
 func (o *Script) IsTool() bool {
-	return ptrcallBool(&mbScriptIsTool, o.ptr())
+	r := ptrcallBool(&mbScriptIsTool, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Reload calls the engine's Script.reload.
 func (o *Script) Reload(keepState bool) Error {
-	return Error(ptrcallEnumOfBool(&mbScriptReload, o.ptr(), keepState))
+	r := Error(ptrcallEnumOfBool(&mbScriptReload, o.ptr(), keepState))
+	keepAlive(o)
+	return r
 }
 
 // SetSourceCode calls the engine's Script.set_source_code.
 // It sets the property source_code.
 func (o *Script) SetSourceCode(source string) {
 	ptrcallVoidOfString(&mbScriptSetSourceCode, o.ptr(), source)
+	keepAlive(o)
 }

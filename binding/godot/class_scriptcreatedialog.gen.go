@@ -32,4 +32,5 @@ var (
 // Config calls the engine's ScriptCreateDialog.config.
 func (o *ScriptCreateDialog) Config(inherits string, path string, builtInEnabled bool, loadEnabled bool) {
 	ptrcallVoidOfStringStringBoolBool(&mbScriptCreateDialogConfig, o.ptr(), inherits, path, builtInEnabled, loadEnabled)
+	keepAlive(o)
 }

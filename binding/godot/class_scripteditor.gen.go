@@ -40,36 +40,50 @@ var (
 
 // CanDropDataFw calls the engine's ScriptEditor.can_drop_data_fw.
 func (o *ScriptEditor) CanDropDataFw(point gdnative.Vector2, data gdnative.Variant, from ControlClass) bool {
-	return ptrcallBoolOfVector2VariantObject(&mbScriptEditorCanDropDataFw, o.ptr(), point, data, ptrOf(from))
+	r := ptrcallBoolOfVector2VariantObject(&mbScriptEditorCanDropDataFw, o.ptr(), point, data, ptrOf(from))
+	keepAlive(o)
+	keepAlive(from)
+	return r
 }
 
 // DropDataFw calls the engine's ScriptEditor.drop_data_fw.
 func (o *ScriptEditor) DropDataFw(point gdnative.Vector2, data gdnative.Variant, from ControlClass) {
 	ptrcallVoidOfVector2VariantObject(&mbScriptEditorDropDataFw, o.ptr(), point, data, ptrOf(from))
+	keepAlive(o)
+	keepAlive(from)
 }
 
 // GetCurrentScript calls the engine's ScriptEditor.get_current_script.
 func (o *ScriptEditor) GetCurrentScript() *Script {
-	return wrapReference[Script](ptrcallObject(&mbScriptEditorGetCurrentScript, o.ptr()))
+	r := wrapReference[Script](ptrcallObject(&mbScriptEditorGetCurrentScript, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDragDataFw calls the engine's ScriptEditor.get_drag_data_fw.
 // The result belongs to the caller, who destroys it.
 func (o *ScriptEditor) GetDragDataFw(point gdnative.Vector2, from ControlClass) gdnative.Variant {
-	return ptrcallVariantOfVector2Object(&mbScriptEditorGetDragDataFw, o.ptr(), point, ptrOf(from))
+	r := ptrcallVariantOfVector2Object(&mbScriptEditorGetDragDataFw, o.ptr(), point, ptrOf(from))
+	keepAlive(o)
+	keepAlive(from)
+	return r
 }
 
 // GetOpenScripts calls the engine's ScriptEditor.get_open_scripts.
 func (o *ScriptEditor) GetOpenScripts() gdnative.Array {
-	return ptrcallArray(&mbScriptEditorGetOpenScripts, o.ptr())
+	r := ptrcallArray(&mbScriptEditorGetOpenScripts, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GotoLine calls the engine's ScriptEditor.goto_line.
 func (o *ScriptEditor) GotoLine(lineNumber int64) {
 	ptrcallVoidOfInt(&mbScriptEditorGotoLine, o.ptr(), lineNumber)
+	keepAlive(o)
 }
 
 // OpenScriptCreateDialog calls the engine's ScriptEditor.open_script_create_dialog.
 func (o *ScriptEditor) OpenScriptCreateDialog(baseName string, basePath string) {
 	ptrcallVoidOfStringString(&mbScriptEditorOpenScriptCreateDialog, o.ptr(), baseName, basePath)
+	keepAlive(o)
 }

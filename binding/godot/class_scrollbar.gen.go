@@ -32,11 +32,14 @@ var (
 // GetCustomStep calls the engine's ScrollBar.get_custom_step.
 // It reads the property custom_step.
 func (o *ScrollBar) GetCustomStep() float64 {
-	return ptrcallFloat(&mbScrollBarGetCustomStep, o.ptr())
+	r := ptrcallFloat(&mbScrollBarGetCustomStep, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCustomStep calls the engine's ScrollBar.set_custom_step.
 // It sets the property custom_step.
 func (o *ScrollBar) SetCustomStep(step float64) {
 	ptrcallVoidOfFloat(&mbScrollBarSetCustomStep, o.ptr(), step)
+	keepAlive(o)
 }

@@ -52,81 +52,103 @@ var (
 // GetDeadzone calls the engine's ScrollContainer.get_deadzone.
 // It reads the property scroll_deadzone.
 func (o *ScrollContainer) GetDeadzone() int64 {
-	return ptrcallInt(&mbScrollContainerGetDeadzone, o.ptr())
+	r := ptrcallInt(&mbScrollContainerGetDeadzone, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHScroll calls the engine's ScrollContainer.get_h_scroll.
 // It reads the property scroll_horizontal.
 func (o *ScrollContainer) GetHScroll() int64 {
-	return ptrcallInt(&mbScrollContainerGetHScroll, o.ptr())
+	r := ptrcallInt(&mbScrollContainerGetHScroll, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHScrollbar calls the engine's ScrollContainer.get_h_scrollbar.
 func (o *ScrollContainer) GetHScrollbar() *HScrollBar {
-	return wrapObject[HScrollBar](ptrcallObject(&mbScrollContainerGetHScrollbar, o.ptr()))
+	r := wrapObject[HScrollBar](ptrcallObject(&mbScrollContainerGetHScrollbar, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVScroll calls the engine's ScrollContainer.get_v_scroll.
 // It reads the property scroll_vertical.
 func (o *ScrollContainer) GetVScroll() int64 {
-	return ptrcallInt(&mbScrollContainerGetVScroll, o.ptr())
+	r := ptrcallInt(&mbScrollContainerGetVScroll, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVScrollbar calls the engine's ScrollContainer.get_v_scrollbar.
 func (o *ScrollContainer) GetVScrollbar() *VScrollBar {
-	return wrapObject[VScrollBar](ptrcallObject(&mbScrollContainerGetVScrollbar, o.ptr()))
+	r := wrapObject[VScrollBar](ptrcallObject(&mbScrollContainerGetVScrollbar, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsFollowingFocus calls the engine's ScrollContainer.is_following_focus.
 // It reads the property follow_focus.
 func (o *ScrollContainer) IsFollowingFocus() bool {
-	return ptrcallBool(&mbScrollContainerIsFollowingFocus, o.ptr())
+	r := ptrcallBool(&mbScrollContainerIsFollowingFocus, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsHScrollEnabled calls the engine's ScrollContainer.is_h_scroll_enabled.
 // It reads the property scroll_horizontal_enabled.
 func (o *ScrollContainer) IsHScrollEnabled() bool {
-	return ptrcallBool(&mbScrollContainerIsHScrollEnabled, o.ptr())
+	r := ptrcallBool(&mbScrollContainerIsHScrollEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsVScrollEnabled calls the engine's ScrollContainer.is_v_scroll_enabled.
 // It reads the property scroll_vertical_enabled.
 func (o *ScrollContainer) IsVScrollEnabled() bool {
-	return ptrcallBool(&mbScrollContainerIsVScrollEnabled, o.ptr())
+	r := ptrcallBool(&mbScrollContainerIsVScrollEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDeadzone calls the engine's ScrollContainer.set_deadzone.
 // It sets the property scroll_deadzone.
 func (o *ScrollContainer) SetDeadzone(deadzone int64) {
 	ptrcallVoidOfInt(&mbScrollContainerSetDeadzone, o.ptr(), deadzone)
+	keepAlive(o)
 }
 
 // SetEnableHScroll calls the engine's ScrollContainer.set_enable_h_scroll.
 // It sets the property scroll_horizontal_enabled.
 func (o *ScrollContainer) SetEnableHScroll(enable bool) {
 	ptrcallVoidOfBool(&mbScrollContainerSetEnableHScroll, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetEnableVScroll calls the engine's ScrollContainer.set_enable_v_scroll.
 // It sets the property scroll_vertical_enabled.
 func (o *ScrollContainer) SetEnableVScroll(enable bool) {
 	ptrcallVoidOfBool(&mbScrollContainerSetEnableVScroll, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetFollowFocus calls the engine's ScrollContainer.set_follow_focus.
 // It sets the property follow_focus.
 func (o *ScrollContainer) SetFollowFocus(enabled bool) {
 	ptrcallVoidOfBool(&mbScrollContainerSetFollowFocus, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetHScroll calls the engine's ScrollContainer.set_h_scroll.
 // It sets the property scroll_horizontal.
 func (o *ScrollContainer) SetHScroll(value int64) {
 	ptrcallVoidOfInt(&mbScrollContainerSetHScroll, o.ptr(), value)
+	keepAlive(o)
 }
 
 // SetVScroll calls the engine's ScrollContainer.set_v_scroll.
 // It sets the property scroll_vertical.
 func (o *ScrollContainer) SetVScroll(value int64) {
 	ptrcallVoidOfInt(&mbScrollContainerSetVScroll, o.ptr(), value)
+	keepAlive(o)
 }

@@ -40,23 +40,29 @@ var (
 // GetA calls the engine's SegmentShape2D.get_a.
 // It reads the property a.
 func (o *SegmentShape2D) GetA() gdnative.Vector2 {
-	return ptrcallVector2(&mbSegmentShape2DGetA, o.ptr())
+	r := ptrcallVector2(&mbSegmentShape2DGetA, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetB calls the engine's SegmentShape2D.get_b.
 // It reads the property b.
 func (o *SegmentShape2D) GetB() gdnative.Vector2 {
-	return ptrcallVector2(&mbSegmentShape2DGetB, o.ptr())
+	r := ptrcallVector2(&mbSegmentShape2DGetB, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetA calls the engine's SegmentShape2D.set_a.
 // It sets the property a.
 func (o *SegmentShape2D) SetA(a gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbSegmentShape2DSetA, o.ptr(), a)
+	keepAlive(o)
 }
 
 // SetB calls the engine's SegmentShape2D.set_b.
 // It sets the property b.
 func (o *SegmentShape2D) SetB(b gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbSegmentShape2DSetB, o.ptr(), b)
+	keepAlive(o)
 }

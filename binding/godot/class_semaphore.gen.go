@@ -35,10 +35,14 @@ var (
 
 // Post calls the engine's _Semaphore.post.
 func (o *Semaphore) Post() Error {
-	return Error(ptrcallEnum(&mbSemaphorePost, o.ptr()))
+	r := Error(ptrcallEnum(&mbSemaphorePost, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // Wait calls the engine's _Semaphore.wait.
 func (o *Semaphore) Wait() Error {
-	return Error(ptrcallEnum(&mbSemaphoreWait, o.ptr()))
+	r := Error(ptrcallEnum(&mbSemaphoreWait, o.ptr()))
+	keepAlive(o)
+	return r
 }

@@ -52,43 +52,57 @@ var (
 // GetCode calls the engine's Shader.get_code.
 // It reads the property code.
 func (o *Shader) GetCode() string {
-	return ptrcallString(&mbShaderGetCode, o.ptr())
+	r := ptrcallString(&mbShaderGetCode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCustomDefines calls the engine's Shader.get_custom_defines.
 // It reads the property custom_defines.
 func (o *Shader) GetCustomDefines() string {
-	return ptrcallString(&mbShaderGetCustomDefines, o.ptr())
+	r := ptrcallString(&mbShaderGetCustomDefines, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDefaultTextureParam calls the engine's Shader.get_default_texture_param.
 func (o *Shader) GetDefaultTextureParam(param string) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfString(&mbShaderGetDefaultTextureParam, o.ptr(), param))
+	r := wrapReference[Texture](ptrcallObjectOfString(&mbShaderGetDefaultTextureParam, o.ptr(), param))
+	keepAlive(o)
+	return r
 }
 
 // GetMode calls the engine's Shader.get_mode.
 func (o *Shader) GetMode() ShaderMode {
-	return ShaderMode(ptrcallEnum(&mbShaderGetMode, o.ptr()))
+	r := ShaderMode(ptrcallEnum(&mbShaderGetMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // HasParam calls the engine's Shader.has_param.
 func (o *Shader) HasParam(name string) bool {
-	return ptrcallBoolOfString(&mbShaderHasParam, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbShaderHasParam, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // SetCode calls the engine's Shader.set_code.
 // It sets the property code.
 func (o *Shader) SetCode(code string) {
 	ptrcallVoidOfString(&mbShaderSetCode, o.ptr(), code)
+	keepAlive(o)
 }
 
 // SetCustomDefines calls the engine's Shader.set_custom_defines.
 // It sets the property custom_defines.
 func (o *Shader) SetCustomDefines(customDefines string) {
 	ptrcallVoidOfString(&mbShaderSetCustomDefines, o.ptr(), customDefines)
+	keepAlive(o)
 }
 
 // SetDefaultTextureParam calls the engine's Shader.set_default_texture_param.
 func (o *Shader) SetDefaultTextureParam(param string, texture TextureClass) {
 	ptrcallVoidOfStringObject(&mbShaderSetDefaultTextureParam, o.ptr(), param, ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }

@@ -42,33 +42,44 @@ var (
 // GetShader calls the engine's ShaderMaterial.get_shader.
 // It reads the property shader.
 func (o *ShaderMaterial) GetShader() *Shader {
-	return wrapReference[Shader](ptrcallObject(&mbShaderMaterialGetShader, o.ptr()))
+	r := wrapReference[Shader](ptrcallObject(&mbShaderMaterialGetShader, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetShaderParam calls the engine's ShaderMaterial.get_shader_param.
 // The result belongs to the caller, who destroys it.
 func (o *ShaderMaterial) GetShaderParam(param string) gdnative.Variant {
-	return ptrcallVariantOfString(&mbShaderMaterialGetShaderParam, o.ptr(), param)
+	r := ptrcallVariantOfString(&mbShaderMaterialGetShaderParam, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // PropertyCanRevert calls the engine's ShaderMaterial.property_can_revert.
 func (o *ShaderMaterial) PropertyCanRevert(name string) bool {
-	return ptrcallBoolOfString(&mbShaderMaterialPropertyCanRevert, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbShaderMaterialPropertyCanRevert, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // PropertyGetRevert calls the engine's ShaderMaterial.property_get_revert.
 // The result belongs to the caller, who destroys it.
 func (o *ShaderMaterial) PropertyGetRevert(name string) gdnative.Variant {
-	return ptrcallVariantOfString(&mbShaderMaterialPropertyGetRevert, o.ptr(), name)
+	r := ptrcallVariantOfString(&mbShaderMaterialPropertyGetRevert, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // SetShader calls the engine's ShaderMaterial.set_shader.
 // It sets the property shader.
 func (o *ShaderMaterial) SetShader(shader ShaderClass) {
 	ptrcallVoidOfObject(&mbShaderMaterialSetShader, o.ptr(), ptrOf(shader))
+	keepAlive(o)
+	keepAlive(shader)
 }
 
 // SetShaderParam calls the engine's ShaderMaterial.set_shader_param.
 func (o *ShaderMaterial) SetShaderParam(param string, value gdnative.Variant) {
 	ptrcallVoidOfStringVariant(&mbShaderMaterialSetShaderParam, o.ptr(), param, value)
+	keepAlive(o)
 }

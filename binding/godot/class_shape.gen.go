@@ -29,11 +29,14 @@ var (
 // GetMargin calls the engine's Shape.get_margin.
 // It reads the property margin.
 func (o *Shape) GetMargin() float64 {
-	return ptrcallFloat(&mbShapeGetMargin, o.ptr())
+	r := ptrcallFloat(&mbShapeGetMargin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetMargin calls the engine's Shape.set_margin.
 // It sets the property margin.
 func (o *Shape) SetMargin(margin float64) {
 	ptrcallVoidOfFloat(&mbShapeSetMargin, o.ptr(), margin)
+	keepAlive(o)
 }

@@ -35,37 +35,53 @@ var (
 
 // Collide calls the engine's Shape2D.collide.
 func (o *Shape2D) Collide(localXform gdnative.Transform2D, withShape Shape2DClass, shapeXform gdnative.Transform2D) bool {
-	return ptrcallBoolOfTransform2DObjectTransform2D(&mbShape2DCollide, o.ptr(), localXform, ptrOf(withShape), shapeXform)
+	r := ptrcallBoolOfTransform2DObjectTransform2D(&mbShape2DCollide, o.ptr(), localXform, ptrOf(withShape), shapeXform)
+	keepAlive(o)
+	keepAlive(withShape)
+	return r
 }
 
 // CollideAndGetContacts calls the engine's Shape2D.collide_and_get_contacts.
 func (o *Shape2D) CollideAndGetContacts(localXform gdnative.Transform2D, withShape Shape2DClass, shapeXform gdnative.Transform2D) gdnative.Array {
-	return ptrcallArrayOfTransform2DObjectTransform2D(&mbShape2DCollideAndGetContacts, o.ptr(), localXform, ptrOf(withShape), shapeXform)
+	r := ptrcallArrayOfTransform2DObjectTransform2D(&mbShape2DCollideAndGetContacts, o.ptr(), localXform, ptrOf(withShape), shapeXform)
+	keepAlive(o)
+	keepAlive(withShape)
+	return r
 }
 
 // CollideWithMotion calls the engine's Shape2D.collide_with_motion.
 func (o *Shape2D) CollideWithMotion(localXform gdnative.Transform2D, localMotion gdnative.Vector2, withShape Shape2DClass, shapeXform gdnative.Transform2D, shapeMotion gdnative.Vector2) bool {
-	return ptrcallBoolOfTransform2DVector2ObjectTransform2DVector2(&mbShape2DCollideWithMotion, o.ptr(), localXform, localMotion, ptrOf(withShape), shapeXform, shapeMotion)
+	r := ptrcallBoolOfTransform2DVector2ObjectTransform2DVector2(&mbShape2DCollideWithMotion, o.ptr(), localXform, localMotion, ptrOf(withShape), shapeXform, shapeMotion)
+	keepAlive(o)
+	keepAlive(withShape)
+	return r
 }
 
 // CollideWithMotionAndGetContacts calls the engine's Shape2D.collide_with_motion_and_get_contacts.
 func (o *Shape2D) CollideWithMotionAndGetContacts(localXform gdnative.Transform2D, localMotion gdnative.Vector2, withShape Shape2DClass, shapeXform gdnative.Transform2D, shapeMotion gdnative.Vector2) gdnative.Array {
-	return ptrcallArrayOfTransform2DVector2ObjectTransform2DVector2(&mbShape2DCollideWithMotionAndGetContacts, o.ptr(), localXform, localMotion, ptrOf(withShape), shapeXform, shapeMotion)
+	r := ptrcallArrayOfTransform2DVector2ObjectTransform2DVector2(&mbShape2DCollideWithMotionAndGetContacts, o.ptr(), localXform, localMotion, ptrOf(withShape), shapeXform, shapeMotion)
+	keepAlive(o)
+	keepAlive(withShape)
+	return r
 }
 
 // Draw calls the engine's Shape2D.draw.
 func (o *Shape2D) Draw(canvasItem gdnative.Rid, color gdnative.Color) {
 	ptrcallVoidOfRidColor(&mbShape2DDraw, o.ptr(), canvasItem, color)
+	keepAlive(o)
 }
 
 // GetCustomSolverBias calls the engine's Shape2D.get_custom_solver_bias.
 // It reads the property custom_solver_bias.
 func (o *Shape2D) GetCustomSolverBias() float64 {
-	return ptrcallFloat(&mbShape2DGetCustomSolverBias, o.ptr())
+	r := ptrcallFloat(&mbShape2DGetCustomSolverBias, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCustomSolverBias calls the engine's Shape2D.set_custom_solver_bias.
 // It sets the property custom_solver_bias.
 func (o *Shape2D) SetCustomSolverBias(bias float64) {
 	ptrcallVoidOfFloat(&mbShape2DSetCustomSolverBias, o.ptr(), bias)
+	keepAlive(o)
 }

@@ -38,27 +38,38 @@ var (
 
 // GetAsText calls the engine's ShortCut.get_as_text.
 func (o *ShortCut) GetAsText() string {
-	return ptrcallString(&mbShortCutGetAsText, o.ptr())
+	r := ptrcallString(&mbShortCutGetAsText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetShortcut calls the engine's ShortCut.get_shortcut.
 // It reads the property shortcut.
 func (o *ShortCut) GetShortcut() *InputEvent {
-	return wrapReference[InputEvent](ptrcallObject(&mbShortCutGetShortcut, o.ptr()))
+	r := wrapReference[InputEvent](ptrcallObject(&mbShortCutGetShortcut, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsShortcut calls the engine's ShortCut.is_shortcut.
 func (o *ShortCut) IsShortcut(event InputEventClass) bool {
-	return ptrcallBoolOfObject(&mbShortCutIsShortcut, o.ptr(), ptrOf(event))
+	r := ptrcallBoolOfObject(&mbShortCutIsShortcut, o.ptr(), ptrOf(event))
+	keepAlive(o)
+	keepAlive(event)
+	return r
 }
 
 // IsValid calls the engine's ShortCut.is_valid.
 func (o *ShortCut) IsValid() bool {
-	return ptrcallBool(&mbShortCutIsValid, o.ptr())
+	r := ptrcallBool(&mbShortCutIsValid, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetShortcut calls the engine's ShortCut.set_shortcut.
 // It sets the property shortcut.
 func (o *ShortCut) SetShortcut(event InputEventClass) {
 	ptrcallVoidOfObject(&mbShortCutSetShortcut, o.ptr(), ptrOf(event))
+	keepAlive(o)
+	keepAlive(event)
 }

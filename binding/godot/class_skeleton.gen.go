@@ -67,139 +67,181 @@ var (
 // AddBone calls the engine's Skeleton.add_bone.
 func (o *Skeleton) AddBone(name string) {
 	ptrcallVoidOfString(&mbSkeletonAddBone, o.ptr(), name)
+	keepAlive(o)
 }
 
 // BindChildNodeToBone calls the engine's Skeleton.bind_child_node_to_bone.
 func (o *Skeleton) BindChildNodeToBone(boneIdx int64, node NodeClass) {
 	ptrcallVoidOfIntObject(&mbSkeletonBindChildNodeToBone, o.ptr(), boneIdx, ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // ClearBones calls the engine's Skeleton.clear_bones.
 func (o *Skeleton) ClearBones() {
 	ptrcallVoid(&mbSkeletonClearBones, o.ptr())
+	keepAlive(o)
 }
 
 // ClearBonesGlobalPoseOverride calls the engine's Skeleton.clear_bones_global_pose_override.
 func (o *Skeleton) ClearBonesGlobalPoseOverride() {
 	ptrcallVoid(&mbSkeletonClearBonesGlobalPoseOverride, o.ptr())
+	keepAlive(o)
 }
 
 // FindBone calls the engine's Skeleton.find_bone.
 func (o *Skeleton) FindBone(name string) int64 {
-	return ptrcallIntOfString(&mbSkeletonFindBone, o.ptr(), name)
+	r := ptrcallIntOfString(&mbSkeletonFindBone, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetBoneCount calls the engine's Skeleton.get_bone_count.
 func (o *Skeleton) GetBoneCount() int64 {
-	return ptrcallInt(&mbSkeletonGetBoneCount, o.ptr())
+	r := ptrcallInt(&mbSkeletonGetBoneCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBoneCustomPose calls the engine's Skeleton.get_bone_custom_pose.
 func (o *Skeleton) GetBoneCustomPose(boneIdx int64) gdnative.Transform {
-	return ptrcallTransformOfInt(&mbSkeletonGetBoneCustomPose, o.ptr(), boneIdx)
+	r := ptrcallTransformOfInt(&mbSkeletonGetBoneCustomPose, o.ptr(), boneIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetBoneGlobalPose calls the engine's Skeleton.get_bone_global_pose.
 func (o *Skeleton) GetBoneGlobalPose(boneIdx int64) gdnative.Transform {
-	return ptrcallTransformOfInt(&mbSkeletonGetBoneGlobalPose, o.ptr(), boneIdx)
+	r := ptrcallTransformOfInt(&mbSkeletonGetBoneGlobalPose, o.ptr(), boneIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetBoneName calls the engine's Skeleton.get_bone_name.
 func (o *Skeleton) GetBoneName(boneIdx int64) string {
-	return ptrcallStringOfInt(&mbSkeletonGetBoneName, o.ptr(), boneIdx)
+	r := ptrcallStringOfInt(&mbSkeletonGetBoneName, o.ptr(), boneIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetBoneParent calls the engine's Skeleton.get_bone_parent.
 func (o *Skeleton) GetBoneParent(boneIdx int64) int64 {
-	return ptrcallIntOfInt(&mbSkeletonGetBoneParent, o.ptr(), boneIdx)
+	r := ptrcallIntOfInt(&mbSkeletonGetBoneParent, o.ptr(), boneIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetBonePose calls the engine's Skeleton.get_bone_pose.
 func (o *Skeleton) GetBonePose(boneIdx int64) gdnative.Transform {
-	return ptrcallTransformOfInt(&mbSkeletonGetBonePose, o.ptr(), boneIdx)
+	r := ptrcallTransformOfInt(&mbSkeletonGetBonePose, o.ptr(), boneIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetBoneRest calls the engine's Skeleton.get_bone_rest.
 func (o *Skeleton) GetBoneRest(boneIdx int64) gdnative.Transform {
-	return ptrcallTransformOfInt(&mbSkeletonGetBoneRest, o.ptr(), boneIdx)
+	r := ptrcallTransformOfInt(&mbSkeletonGetBoneRest, o.ptr(), boneIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetBoundChildNodesToBone calls the engine's Skeleton.get_bound_child_nodes_to_bone.
 func (o *Skeleton) GetBoundChildNodesToBone(boneIdx int64) gdnative.Array {
-	return ptrcallArrayOfInt(&mbSkeletonGetBoundChildNodesToBone, o.ptr(), boneIdx)
+	r := ptrcallArrayOfInt(&mbSkeletonGetBoundChildNodesToBone, o.ptr(), boneIdx)
+	keepAlive(o)
+	return r
 }
 
 // IsBoneRestDisabled calls the engine's Skeleton.is_bone_rest_disabled.
 func (o *Skeleton) IsBoneRestDisabled(boneIdx int64) bool {
-	return ptrcallBoolOfInt(&mbSkeletonIsBoneRestDisabled, o.ptr(), boneIdx)
+	r := ptrcallBoolOfInt(&mbSkeletonIsBoneRestDisabled, o.ptr(), boneIdx)
+	keepAlive(o)
+	return r
 }
 
 // LocalizeRests calls the engine's Skeleton.localize_rests.
 func (o *Skeleton) LocalizeRests() {
 	ptrcallVoid(&mbSkeletonLocalizeRests, o.ptr())
+	keepAlive(o)
 }
 
 // PhysicalBonesAddCollisionException calls the engine's Skeleton.physical_bones_add_collision_exception.
 func (o *Skeleton) PhysicalBonesAddCollisionException(exception gdnative.Rid) {
 	ptrcallVoidOfRid(&mbSkeletonPhysicalBonesAddCollisionException, o.ptr(), exception)
+	keepAlive(o)
 }
 
 // PhysicalBonesRemoveCollisionException calls the engine's Skeleton.physical_bones_remove_collision_exception.
 func (o *Skeleton) PhysicalBonesRemoveCollisionException(exception gdnative.Rid) {
 	ptrcallVoidOfRid(&mbSkeletonPhysicalBonesRemoveCollisionException, o.ptr(), exception)
+	keepAlive(o)
 }
 
 // PhysicalBonesStartSimulation calls the engine's Skeleton.physical_bones_start_simulation.
 func (o *Skeleton) PhysicalBonesStartSimulation(bones gdnative.Array) {
 	ptrcallVoidOfArray(&mbSkeletonPhysicalBonesStartSimulation, o.ptr(), bones)
+	keepAlive(o)
 }
 
 // PhysicalBonesStopSimulation calls the engine's Skeleton.physical_bones_stop_simulation.
 func (o *Skeleton) PhysicalBonesStopSimulation() {
 	ptrcallVoid(&mbSkeletonPhysicalBonesStopSimulation, o.ptr())
+	keepAlive(o)
 }
 
 // RegisterSkin calls the engine's Skeleton.register_skin.
 func (o *Skeleton) RegisterSkin(skin SkinClass) *SkinReference {
-	return wrapReference[SkinReference](ptrcallObjectOfObject(&mbSkeletonRegisterSkin, o.ptr(), ptrOf(skin)))
+	r := wrapReference[SkinReference](ptrcallObjectOfObject(&mbSkeletonRegisterSkin, o.ptr(), ptrOf(skin)))
+	keepAlive(o)
+	keepAlive(skin)
+	return r
 }
 
 // SetBoneCustomPose calls the engine's Skeleton.set_bone_custom_pose.
 func (o *Skeleton) SetBoneCustomPose(boneIdx int64, customPose gdnative.Transform) {
 	ptrcallVoidOfIntTransform(&mbSkeletonSetBoneCustomPose, o.ptr(), boneIdx, customPose)
+	keepAlive(o)
 }
 
 // SetBoneDisableRest calls the engine's Skeleton.set_bone_disable_rest.
 func (o *Skeleton) SetBoneDisableRest(boneIdx int64, disable bool) {
 	ptrcallVoidOfIntBool(&mbSkeletonSetBoneDisableRest, o.ptr(), boneIdx, disable)
+	keepAlive(o)
 }
 
 // SetBoneGlobalPoseOverride calls the engine's Skeleton.set_bone_global_pose_override.
 func (o *Skeleton) SetBoneGlobalPoseOverride(boneIdx int64, pose gdnative.Transform, amount float64, persistent bool) {
 	ptrcallVoidOfIntTransformFloatBool(&mbSkeletonSetBoneGlobalPoseOverride, o.ptr(), boneIdx, pose, amount, persistent)
+	keepAlive(o)
 }
 
 // SetBoneParent calls the engine's Skeleton.set_bone_parent.
 func (o *Skeleton) SetBoneParent(boneIdx int64, parentIdx int64) {
 	ptrcallVoidOfIntInt(&mbSkeletonSetBoneParent, o.ptr(), boneIdx, parentIdx)
+	keepAlive(o)
 }
 
 // SetBonePose calls the engine's Skeleton.set_bone_pose.
 func (o *Skeleton) SetBonePose(boneIdx int64, pose gdnative.Transform) {
 	ptrcallVoidOfIntTransform(&mbSkeletonSetBonePose, o.ptr(), boneIdx, pose)
+	keepAlive(o)
 }
 
 // SetBoneRest calls the engine's Skeleton.set_bone_rest.
 func (o *Skeleton) SetBoneRest(boneIdx int64, rest gdnative.Transform) {
 	ptrcallVoidOfIntTransform(&mbSkeletonSetBoneRest, o.ptr(), boneIdx, rest)
+	keepAlive(o)
 }
 
 // UnbindChildNodeFromBone calls the engine's Skeleton.unbind_child_node_from_bone.
 func (o *Skeleton) UnbindChildNodeFromBone(boneIdx int64, node NodeClass) {
 	ptrcallVoidOfIntObject(&mbSkeletonUnbindChildNodeFromBone, o.ptr(), boneIdx, ptrOf(node))
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // UnparentBoneAndRest calls the engine's Skeleton.unparent_bone_and_rest.
 func (o *Skeleton) UnparentBoneAndRest(boneIdx int64) {
 	ptrcallVoidOfInt(&mbSkeletonUnparentBoneAndRest, o.ptr(), boneIdx)
+	keepAlive(o)
 }

@@ -41,15 +41,21 @@ var (
 
 // GetBone calls the engine's Skeleton2D.get_bone.
 func (o *Skeleton2D) GetBone(idx int64) *Bone2D {
-	return wrapObject[Bone2D](ptrcallObjectOfInt(&mbSkeleton2DGetBone, o.ptr(), idx))
+	r := wrapObject[Bone2D](ptrcallObjectOfInt(&mbSkeleton2DGetBone, o.ptr(), idx))
+	keepAlive(o)
+	return r
 }
 
 // GetBoneCount calls the engine's Skeleton2D.get_bone_count.
 func (o *Skeleton2D) GetBoneCount() int64 {
-	return ptrcallInt(&mbSkeleton2DGetBoneCount, o.ptr())
+	r := ptrcallInt(&mbSkeleton2DGetBoneCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSkeleton calls the engine's Skeleton2D.get_skeleton.
 func (o *Skeleton2D) GetSkeleton() gdnative.Rid {
-	return ptrcallRid(&mbSkeleton2DGetSkeleton, o.ptr())
+	r := ptrcallRid(&mbSkeleton2DGetSkeleton, o.ptr())
+	keepAlive(o)
+	return r
 }

@@ -58,139 +58,175 @@ var (
 // GetInterpolation calls the engine's SkeletonIK.get_interpolation.
 // It reads the property interpolation.
 func (o *SkeletonIK) GetInterpolation() float64 {
-	return ptrcallFloat(&mbSkeletonIKGetInterpolation, o.ptr())
+	r := ptrcallFloat(&mbSkeletonIKGetInterpolation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMagnetPosition calls the engine's SkeletonIK.get_magnet_position.
 // It reads the property magnet.
 func (o *SkeletonIK) GetMagnetPosition() gdnative.Vector3 {
-	return ptrcallVector3(&mbSkeletonIKGetMagnetPosition, o.ptr())
+	r := ptrcallVector3(&mbSkeletonIKGetMagnetPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaxIterations calls the engine's SkeletonIK.get_max_iterations.
 // It reads the property max_iterations.
 func (o *SkeletonIK) GetMaxIterations() int64 {
-	return ptrcallInt(&mbSkeletonIKGetMaxIterations, o.ptr())
+	r := ptrcallInt(&mbSkeletonIKGetMaxIterations, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMinDistance calls the engine's SkeletonIK.get_min_distance.
 // It reads the property min_distance.
 func (o *SkeletonIK) GetMinDistance() float64 {
-	return ptrcallFloat(&mbSkeletonIKGetMinDistance, o.ptr())
+	r := ptrcallFloat(&mbSkeletonIKGetMinDistance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParentSkeleton calls the engine's SkeletonIK.get_parent_skeleton.
 func (o *SkeletonIK) GetParentSkeleton() *Skeleton {
-	return wrapObject[Skeleton](ptrcallObject(&mbSkeletonIKGetParentSkeleton, o.ptr()))
+	r := wrapObject[Skeleton](ptrcallObject(&mbSkeletonIKGetParentSkeleton, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRootBone calls the engine's SkeletonIK.get_root_bone.
 // It reads the property root_bone.
 func (o *SkeletonIK) GetRootBone() string {
-	return ptrcallString(&mbSkeletonIKGetRootBone, o.ptr())
+	r := ptrcallString(&mbSkeletonIKGetRootBone, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTargetNode calls the engine's SkeletonIK.get_target_node.
 // It reads the property target_node.
 func (o *SkeletonIK) GetTargetNode() gdnative.NodePath {
-	return ptrcallNodePath(&mbSkeletonIKGetTargetNode, o.ptr())
+	r := ptrcallNodePath(&mbSkeletonIKGetTargetNode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTargetTransform calls the engine's SkeletonIK.get_target_transform.
 // It reads the property target.
 func (o *SkeletonIK) GetTargetTransform() gdnative.Transform {
-	return ptrcallTransform(&mbSkeletonIKGetTargetTransform, o.ptr())
+	r := ptrcallTransform(&mbSkeletonIKGetTargetTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTipBone calls the engine's SkeletonIK.get_tip_bone.
 // It reads the property tip_bone.
 func (o *SkeletonIK) GetTipBone() string {
-	return ptrcallString(&mbSkeletonIKGetTipBone, o.ptr())
+	r := ptrcallString(&mbSkeletonIKGetTipBone, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOverrideTipBasis calls the engine's SkeletonIK.is_override_tip_basis.
 // It reads the property override_tip_basis.
 func (o *SkeletonIK) IsOverrideTipBasis() bool {
-	return ptrcallBool(&mbSkeletonIKIsOverrideTipBasis, o.ptr())
+	r := ptrcallBool(&mbSkeletonIKIsOverrideTipBasis, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRunning calls the engine's SkeletonIK.is_running.
 func (o *SkeletonIK) IsRunning() bool {
-	return ptrcallBool(&mbSkeletonIKIsRunning, o.ptr())
+	r := ptrcallBool(&mbSkeletonIKIsRunning, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsingMagnet calls the engine's SkeletonIK.is_using_magnet.
 // It reads the property use_magnet.
 func (o *SkeletonIK) IsUsingMagnet() bool {
-	return ptrcallBool(&mbSkeletonIKIsUsingMagnet, o.ptr())
+	r := ptrcallBool(&mbSkeletonIKIsUsingMagnet, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetInterpolation calls the engine's SkeletonIK.set_interpolation.
 // It sets the property interpolation.
 func (o *SkeletonIK) SetInterpolation(interpolation float64) {
 	ptrcallVoidOfFloat(&mbSkeletonIKSetInterpolation, o.ptr(), interpolation)
+	keepAlive(o)
 }
 
 // SetMagnetPosition calls the engine's SkeletonIK.set_magnet_position.
 // It sets the property magnet.
 func (o *SkeletonIK) SetMagnetPosition(localPosition gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSkeletonIKSetMagnetPosition, o.ptr(), localPosition)
+	keepAlive(o)
 }
 
 // SetMaxIterations calls the engine's SkeletonIK.set_max_iterations.
 // It sets the property max_iterations.
 func (o *SkeletonIK) SetMaxIterations(iterations int64) {
 	ptrcallVoidOfInt(&mbSkeletonIKSetMaxIterations, o.ptr(), iterations)
+	keepAlive(o)
 }
 
 // SetMinDistance calls the engine's SkeletonIK.set_min_distance.
 // It sets the property min_distance.
 func (o *SkeletonIK) SetMinDistance(minDistance float64) {
 	ptrcallVoidOfFloat(&mbSkeletonIKSetMinDistance, o.ptr(), minDistance)
+	keepAlive(o)
 }
 
 // SetOverrideTipBasis calls the engine's SkeletonIK.set_override_tip_basis.
 // It sets the property override_tip_basis.
 func (o *SkeletonIK) SetOverrideTipBasis(override bool) {
 	ptrcallVoidOfBool(&mbSkeletonIKSetOverrideTipBasis, o.ptr(), override)
+	keepAlive(o)
 }
 
 // SetRootBone calls the engine's SkeletonIK.set_root_bone.
 // It sets the property root_bone.
 func (o *SkeletonIK) SetRootBone(rootBone string) {
 	ptrcallVoidOfString(&mbSkeletonIKSetRootBone, o.ptr(), rootBone)
+	keepAlive(o)
 }
 
 // SetTargetNode calls the engine's SkeletonIK.set_target_node.
 // It sets the property target_node.
 func (o *SkeletonIK) SetTargetNode(node gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbSkeletonIKSetTargetNode, o.ptr(), node)
+	keepAlive(o)
 }
 
 // SetTargetTransform calls the engine's SkeletonIK.set_target_transform.
 // It sets the property target.
 func (o *SkeletonIK) SetTargetTransform(target gdnative.Transform) {
 	ptrcallVoidOfTransform(&mbSkeletonIKSetTargetTransform, o.ptr(), target)
+	keepAlive(o)
 }
 
 // SetTipBone calls the engine's SkeletonIK.set_tip_bone.
 // It sets the property tip_bone.
 func (o *SkeletonIK) SetTipBone(tipBone string) {
 	ptrcallVoidOfString(&mbSkeletonIKSetTipBone, o.ptr(), tipBone)
+	keepAlive(o)
 }
 
 // SetUseMagnet calls the engine's SkeletonIK.set_use_magnet.
 // It sets the property use_magnet.
 func (o *SkeletonIK) SetUseMagnet(use bool) {
 	ptrcallVoidOfBool(&mbSkeletonIKSetUseMagnet, o.ptr(), use)
+	keepAlive(o)
 }
 
 // Start calls the engine's SkeletonIK.start.
 func (o *SkeletonIK) Start(oneTime bool) {
 	ptrcallVoidOfBool(&mbSkeletonIKStart, o.ptr(), oneTime)
+	keepAlive(o)
 }
 
 // Stop calls the engine's SkeletonIK.stop.
 func (o *SkeletonIK) Stop() {
 	ptrcallVoid(&mbSkeletonIKStop, o.ptr())
+	keepAlive(o)
 }

@@ -46,49 +46,63 @@ var (
 // AddBind calls the engine's Skin.add_bind.
 func (o *Skin) AddBind(bone int64, pose gdnative.Transform) {
 	ptrcallVoidOfIntTransform(&mbSkinAddBind, o.ptr(), bone, pose)
+	keepAlive(o)
 }
 
 // ClearBinds calls the engine's Skin.clear_binds.
 func (o *Skin) ClearBinds() {
 	ptrcallVoid(&mbSkinClearBinds, o.ptr())
+	keepAlive(o)
 }
 
 // GetBindBone calls the engine's Skin.get_bind_bone.
 func (o *Skin) GetBindBone(bindIndex int64) int64 {
-	return ptrcallIntOfInt(&mbSkinGetBindBone, o.ptr(), bindIndex)
+	r := ptrcallIntOfInt(&mbSkinGetBindBone, o.ptr(), bindIndex)
+	keepAlive(o)
+	return r
 }
 
 // GetBindCount calls the engine's Skin.get_bind_count.
 func (o *Skin) GetBindCount() int64 {
-	return ptrcallInt(&mbSkinGetBindCount, o.ptr())
+	r := ptrcallInt(&mbSkinGetBindCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBindName calls the engine's Skin.get_bind_name.
 func (o *Skin) GetBindName(bindIndex int64) string {
-	return ptrcallStringOfInt(&mbSkinGetBindName, o.ptr(), bindIndex)
+	r := ptrcallStringOfInt(&mbSkinGetBindName, o.ptr(), bindIndex)
+	keepAlive(o)
+	return r
 }
 
 // GetBindPose calls the engine's Skin.get_bind_pose.
 func (o *Skin) GetBindPose(bindIndex int64) gdnative.Transform {
-	return ptrcallTransformOfInt(&mbSkinGetBindPose, o.ptr(), bindIndex)
+	r := ptrcallTransformOfInt(&mbSkinGetBindPose, o.ptr(), bindIndex)
+	keepAlive(o)
+	return r
 }
 
 // SetBindBone calls the engine's Skin.set_bind_bone.
 func (o *Skin) SetBindBone(bindIndex int64, bone int64) {
 	ptrcallVoidOfIntInt(&mbSkinSetBindBone, o.ptr(), bindIndex, bone)
+	keepAlive(o)
 }
 
 // SetBindCount calls the engine's Skin.set_bind_count.
 func (o *Skin) SetBindCount(bindCount int64) {
 	ptrcallVoidOfInt(&mbSkinSetBindCount, o.ptr(), bindCount)
+	keepAlive(o)
 }
 
 // SetBindName calls the engine's Skin.set_bind_name.
 func (o *Skin) SetBindName(bindIndex int64, name string) {
 	ptrcallVoidOfIntString(&mbSkinSetBindName, o.ptr(), bindIndex, name)
+	keepAlive(o)
 }
 
 // SetBindPose calls the engine's Skin.set_bind_pose.
 func (o *Skin) SetBindPose(bindIndex int64, pose gdnative.Transform) {
 	ptrcallVoidOfIntTransform(&mbSkinSetBindPose, o.ptr(), bindIndex, pose)
+	keepAlive(o)
 }

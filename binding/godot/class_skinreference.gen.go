@@ -30,10 +30,14 @@ var (
 
 // GetSkeleton calls the engine's SkinReference.get_skeleton.
 func (o *SkinReference) GetSkeleton() gdnative.Rid {
-	return ptrcallRid(&mbSkinReferenceGetSkeleton, o.ptr())
+	r := ptrcallRid(&mbSkinReferenceGetSkeleton, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSkin calls the engine's SkinReference.get_skin.
 func (o *SkinReference) GetSkin() *Skin {
-	return wrapReference[Skin](ptrcallObject(&mbSkinReferenceGetSkin, o.ptr()))
+	r := wrapReference[Skin](ptrcallObject(&mbSkinReferenceGetSkin, o.ptr()))
+	keepAlive(o)
+	return r
 }

@@ -44,11 +44,14 @@ var (
 // GetRadianceSize calls the engine's Sky.get_radiance_size.
 // It reads the property radiance_size.
 func (o *Sky) GetRadianceSize() SkyRadianceSize {
-	return SkyRadianceSize(ptrcallEnum(&mbSkyGetRadianceSize, o.ptr()))
+	r := SkyRadianceSize(ptrcallEnum(&mbSkyGetRadianceSize, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetRadianceSize calls the engine's Sky.set_radiance_size.
 // It sets the property radiance_size.
 func (o *Sky) SetRadianceSize(size int64) {
 	ptrcallVoidOfInt(&mbSkySetRadianceSize, o.ptr(), size)
+	keepAlive(o)
 }

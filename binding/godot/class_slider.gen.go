@@ -33,47 +33,59 @@ var (
 // GetTicks calls the engine's Slider.get_ticks.
 // It reads the property tick_count.
 func (o *Slider) GetTicks() int64 {
-	return ptrcallInt(&mbSliderGetTicks, o.ptr())
+	r := ptrcallInt(&mbSliderGetTicks, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTicksOnBorders calls the engine's Slider.get_ticks_on_borders.
 // It reads the property ticks_on_borders.
 func (o *Slider) GetTicksOnBorders() bool {
-	return ptrcallBool(&mbSliderGetTicksOnBorders, o.ptr())
+	r := ptrcallBool(&mbSliderGetTicksOnBorders, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEditable calls the engine's Slider.is_editable.
 // It reads the property editable.
 func (o *Slider) IsEditable() bool {
-	return ptrcallBool(&mbSliderIsEditable, o.ptr())
+	r := ptrcallBool(&mbSliderIsEditable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsScrollable calls the engine's Slider.is_scrollable.
 // It reads the property scrollable.
 func (o *Slider) IsScrollable() bool {
-	return ptrcallBool(&mbSliderIsScrollable, o.ptr())
+	r := ptrcallBool(&mbSliderIsScrollable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetEditable calls the engine's Slider.set_editable.
 // It sets the property editable.
 func (o *Slider) SetEditable(editable bool) {
 	ptrcallVoidOfBool(&mbSliderSetEditable, o.ptr(), editable)
+	keepAlive(o)
 }
 
 // SetScrollable calls the engine's Slider.set_scrollable.
 // It sets the property scrollable.
 func (o *Slider) SetScrollable(scrollable bool) {
 	ptrcallVoidOfBool(&mbSliderSetScrollable, o.ptr(), scrollable)
+	keepAlive(o)
 }
 
 // SetTicks calls the engine's Slider.set_ticks.
 // It sets the property tick_count.
 func (o *Slider) SetTicks(count int64) {
 	ptrcallVoidOfInt(&mbSliderSetTicks, o.ptr(), count)
+	keepAlive(o)
 }
 
 // SetTicksOnBorders calls the engine's Slider.set_ticks_on_borders.
 // It sets the property ticks_on_borders.
 func (o *Slider) SetTicksOnBorders(ticksOnBorder bool) {
 	ptrcallVoidOfBool(&mbSliderSetTicksOnBorders, o.ptr(), ticksOnBorder)
+	keepAlive(o)
 }

@@ -63,10 +63,13 @@ var (
 
 // GetParam calls the engine's SliderJoint.get_param.
 func (o *SliderJoint) GetParam(param int64) float64 {
-	return ptrcallFloatOfInt(&mbSliderJointGetParam, o.ptr(), param)
+	r := ptrcallFloatOfInt(&mbSliderJointGetParam, o.ptr(), param)
+	keepAlive(o)
+	return r
 }
 
 // SetParam calls the engine's SliderJoint.set_param.
 func (o *SliderJoint) SetParam(param int64, value float64) {
 	ptrcallVoidOfIntFloat(&mbSliderJointSetParam, o.ptr(), param, value)
+	keepAlive(o)
 }

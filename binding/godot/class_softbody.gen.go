@@ -67,190 +67,241 @@ var (
 // AddCollisionExceptionWith calls the engine's SoftBody.add_collision_exception_with.
 func (o *SoftBody) AddCollisionExceptionWith(body NodeClass) {
 	ptrcallVoidOfObject(&mbSoftBodyAddCollisionExceptionWith, o.ptr(), ptrOf(body))
+	keepAlive(o)
+	keepAlive(body)
 }
 
 // GetAreaAngularStiffness calls the engine's SoftBody.get_areaAngular_stiffness.
 // It reads the property areaAngular_stiffness.
 func (o *SoftBody) GetAreaAngularStiffness() float64 {
-	return ptrcallFloat(&mbSoftBodyGetAreaAngularStiffness, o.ptr())
+	r := ptrcallFloat(&mbSoftBodyGetAreaAngularStiffness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionExceptions calls the engine's SoftBody.get_collision_exceptions.
 func (o *SoftBody) GetCollisionExceptions() gdnative.Array {
-	return ptrcallArray(&mbSoftBodyGetCollisionExceptions, o.ptr())
+	r := ptrcallArray(&mbSoftBodyGetCollisionExceptions, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayer calls the engine's SoftBody.get_collision_layer.
 // It reads the property collision_layer.
 func (o *SoftBody) GetCollisionLayer() int64 {
-	return ptrcallInt(&mbSoftBodyGetCollisionLayer, o.ptr())
+	r := ptrcallInt(&mbSoftBodyGetCollisionLayer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayerBit calls the engine's SoftBody.get_collision_layer_bit.
 func (o *SoftBody) GetCollisionLayerBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbSoftBodyGetCollisionLayerBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbSoftBodyGetCollisionLayerBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMask calls the engine's SoftBody.get_collision_mask.
 // It reads the property collision_mask.
 func (o *SoftBody) GetCollisionMask() int64 {
-	return ptrcallInt(&mbSoftBodyGetCollisionMask, o.ptr())
+	r := ptrcallInt(&mbSoftBodyGetCollisionMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMaskBit calls the engine's SoftBody.get_collision_mask_bit.
 func (o *SoftBody) GetCollisionMaskBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbSoftBodyGetCollisionMaskBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbSoftBodyGetCollisionMaskBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetDampingCoefficient calls the engine's SoftBody.get_damping_coefficient.
 // It reads the property damping_coefficient.
 func (o *SoftBody) GetDampingCoefficient() float64 {
-	return ptrcallFloat(&mbSoftBodyGetDampingCoefficient, o.ptr())
+	r := ptrcallFloat(&mbSoftBodyGetDampingCoefficient, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDragCoefficient calls the engine's SoftBody.get_drag_coefficient.
 // It reads the property drag_coefficient.
 func (o *SoftBody) GetDragCoefficient() float64 {
-	return ptrcallFloat(&mbSoftBodyGetDragCoefficient, o.ptr())
+	r := ptrcallFloat(&mbSoftBodyGetDragCoefficient, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLinearStiffness calls the engine's SoftBody.get_linear_stiffness.
 // It reads the property linear_stiffness.
 func (o *SoftBody) GetLinearStiffness() float64 {
-	return ptrcallFloat(&mbSoftBodyGetLinearStiffness, o.ptr())
+	r := ptrcallFloat(&mbSoftBodyGetLinearStiffness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParentCollisionIgnore calls the engine's SoftBody.get_parent_collision_ignore.
 // It reads the property parent_collision_ignore.
 func (o *SoftBody) GetParentCollisionIgnore() gdnative.NodePath {
-	return ptrcallNodePath(&mbSoftBodyGetParentCollisionIgnore, o.ptr())
+	r := ptrcallNodePath(&mbSoftBodyGetParentCollisionIgnore, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPoseMatchingCoefficient calls the engine's SoftBody.get_pose_matching_coefficient.
 // It reads the property pose_matching_coefficient.
 func (o *SoftBody) GetPoseMatchingCoefficient() float64 {
-	return ptrcallFloat(&mbSoftBodyGetPoseMatchingCoefficient, o.ptr())
+	r := ptrcallFloat(&mbSoftBodyGetPoseMatchingCoefficient, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPressureCoefficient calls the engine's SoftBody.get_pressure_coefficient.
 // It reads the property pressure_coefficient.
 func (o *SoftBody) GetPressureCoefficient() float64 {
-	return ptrcallFloat(&mbSoftBodyGetPressureCoefficient, o.ptr())
+	r := ptrcallFloat(&mbSoftBodyGetPressureCoefficient, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSimulationPrecision calls the engine's SoftBody.get_simulation_precision.
 // It reads the property simulation_precision.
 func (o *SoftBody) GetSimulationPrecision() int64 {
-	return ptrcallInt(&mbSoftBodyGetSimulationPrecision, o.ptr())
+	r := ptrcallInt(&mbSoftBodyGetSimulationPrecision, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTotalMass calls the engine's SoftBody.get_total_mass.
 // It reads the property total_mass.
 func (o *SoftBody) GetTotalMass() float64 {
-	return ptrcallFloat(&mbSoftBodyGetTotalMass, o.ptr())
+	r := ptrcallFloat(&mbSoftBodyGetTotalMass, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVolumeStiffness calls the engine's SoftBody.get_volume_stiffness.
 // It reads the property volume_stiffness.
 func (o *SoftBody) GetVolumeStiffness() float64 {
-	return ptrcallFloat(&mbSoftBodyGetVolumeStiffness, o.ptr())
+	r := ptrcallFloat(&mbSoftBodyGetVolumeStiffness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRayPickable calls the engine's SoftBody.is_ray_pickable.
 // It reads the property ray_pickable.
 func (o *SoftBody) IsRayPickable() bool {
-	return ptrcallBool(&mbSoftBodyIsRayPickable, o.ptr())
+	r := ptrcallBool(&mbSoftBodyIsRayPickable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RemoveCollisionExceptionWith calls the engine's SoftBody.remove_collision_exception_with.
 func (o *SoftBody) RemoveCollisionExceptionWith(body NodeClass) {
 	ptrcallVoidOfObject(&mbSoftBodyRemoveCollisionExceptionWith, o.ptr(), ptrOf(body))
+	keepAlive(o)
+	keepAlive(body)
 }
 
 // SetAreaAngularStiffness calls the engine's SoftBody.set_areaAngular_stiffness.
 // It sets the property areaAngular_stiffness.
 func (o *SoftBody) SetAreaAngularStiffness(areaangularStiffness float64) {
 	ptrcallVoidOfFloat(&mbSoftBodySetAreaAngularStiffness, o.ptr(), areaangularStiffness)
+	keepAlive(o)
 }
 
 // SetCollisionLayer calls the engine's SoftBody.set_collision_layer.
 // It sets the property collision_layer.
 func (o *SoftBody) SetCollisionLayer(collisionLayer int64) {
 	ptrcallVoidOfInt(&mbSoftBodySetCollisionLayer, o.ptr(), collisionLayer)
+	keepAlive(o)
 }
 
 // SetCollisionLayerBit calls the engine's SoftBody.set_collision_layer_bit.
 func (o *SoftBody) SetCollisionLayerBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbSoftBodySetCollisionLayerBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetCollisionMask calls the engine's SoftBody.set_collision_mask.
 // It sets the property collision_mask.
 func (o *SoftBody) SetCollisionMask(collisionMask int64) {
 	ptrcallVoidOfInt(&mbSoftBodySetCollisionMask, o.ptr(), collisionMask)
+	keepAlive(o)
 }
 
 // SetCollisionMaskBit calls the engine's SoftBody.set_collision_mask_bit.
 func (o *SoftBody) SetCollisionMaskBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbSoftBodySetCollisionMaskBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetDampingCoefficient calls the engine's SoftBody.set_damping_coefficient.
 // It sets the property damping_coefficient.
 func (o *SoftBody) SetDampingCoefficient(dampingCoefficient float64) {
 	ptrcallVoidOfFloat(&mbSoftBodySetDampingCoefficient, o.ptr(), dampingCoefficient)
+	keepAlive(o)
 }
 
 // SetDragCoefficient calls the engine's SoftBody.set_drag_coefficient.
 // It sets the property drag_coefficient.
 func (o *SoftBody) SetDragCoefficient(dragCoefficient float64) {
 	ptrcallVoidOfFloat(&mbSoftBodySetDragCoefficient, o.ptr(), dragCoefficient)
+	keepAlive(o)
 }
 
 // SetLinearStiffness calls the engine's SoftBody.set_linear_stiffness.
 // It sets the property linear_stiffness.
 func (o *SoftBody) SetLinearStiffness(linearStiffness float64) {
 	ptrcallVoidOfFloat(&mbSoftBodySetLinearStiffness, o.ptr(), linearStiffness)
+	keepAlive(o)
 }
 
 // SetParentCollisionIgnore calls the engine's SoftBody.set_parent_collision_ignore.
 // It sets the property parent_collision_ignore.
 func (o *SoftBody) SetParentCollisionIgnore(parentCollisionIgnore gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbSoftBodySetParentCollisionIgnore, o.ptr(), parentCollisionIgnore)
+	keepAlive(o)
 }
 
 // SetPoseMatchingCoefficient calls the engine's SoftBody.set_pose_matching_coefficient.
 // It sets the property pose_matching_coefficient.
 func (o *SoftBody) SetPoseMatchingCoefficient(poseMatchingCoefficient float64) {
 	ptrcallVoidOfFloat(&mbSoftBodySetPoseMatchingCoefficient, o.ptr(), poseMatchingCoefficient)
+	keepAlive(o)
 }
 
 // SetPressureCoefficient calls the engine's SoftBody.set_pressure_coefficient.
 // It sets the property pressure_coefficient.
 func (o *SoftBody) SetPressureCoefficient(pressureCoefficient float64) {
 	ptrcallVoidOfFloat(&mbSoftBodySetPressureCoefficient, o.ptr(), pressureCoefficient)
+	keepAlive(o)
 }
 
 // SetRayPickable calls the engine's SoftBody.set_ray_pickable.
 // It sets the property ray_pickable.
 func (o *SoftBody) SetRayPickable(rayPickable bool) {
 	ptrcallVoidOfBool(&mbSoftBodySetRayPickable, o.ptr(), rayPickable)
+	keepAlive(o)
 }
 
 // SetSimulationPrecision calls the engine's SoftBody.set_simulation_precision.
 // It sets the property simulation_precision.
 func (o *SoftBody) SetSimulationPrecision(simulationPrecision int64) {
 	ptrcallVoidOfInt(&mbSoftBodySetSimulationPrecision, o.ptr(), simulationPrecision)
+	keepAlive(o)
 }
 
 // SetTotalMass calls the engine's SoftBody.set_total_mass.
 // It sets the property total_mass.
 func (o *SoftBody) SetTotalMass(mass float64) {
 	ptrcallVoidOfFloat(&mbSoftBodySetTotalMass, o.ptr(), mass)
+	keepAlive(o)
 }
 
 // SetVolumeStiffness calls the engine's SoftBody.set_volume_stiffness.
 // It sets the property volume_stiffness.
 func (o *SoftBody) SetVolumeStiffness(volumeStiffness float64) {
 	ptrcallVoidOfFloat(&mbSoftBodySetVolumeStiffness, o.ptr(), volumeStiffness)
+	keepAlive(o)
 }

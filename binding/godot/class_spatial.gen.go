@@ -96,260 +96,327 @@ var (
 // ForceUpdateTransform calls the engine's Spatial.force_update_transform.
 func (o *Spatial) ForceUpdateTransform() {
 	ptrcallVoid(&mbSpatialForceUpdateTransform, o.ptr())
+	keepAlive(o)
 }
 
 // GetGizmo calls the engine's Spatial.get_gizmo.
 // It reads the property gizmo.
 func (o *Spatial) GetGizmo() *SpatialGizmo {
-	return wrapReference[SpatialGizmo](ptrcallObject(&mbSpatialGetGizmo, o.ptr()))
+	r := wrapReference[SpatialGizmo](ptrcallObject(&mbSpatialGetGizmo, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetGlobalTransform calls the engine's Spatial.get_global_transform.
 // It reads the property global_transform.
 func (o *Spatial) GetGlobalTransform() gdnative.Transform {
-	return ptrcallTransform(&mbSpatialGetGlobalTransform, o.ptr())
+	r := ptrcallTransform(&mbSpatialGetGlobalTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParentSpatial calls the engine's Spatial.get_parent_spatial.
 func (o *Spatial) GetParentSpatial() *Spatial {
-	return wrapObject[Spatial](ptrcallObject(&mbSpatialGetParentSpatial, o.ptr()))
+	r := wrapObject[Spatial](ptrcallObject(&mbSpatialGetParentSpatial, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRotation calls the engine's Spatial.get_rotation.
 // It reads the property rotation.
 func (o *Spatial) GetRotation() gdnative.Vector3 {
-	return ptrcallVector3(&mbSpatialGetRotation, o.ptr())
+	r := ptrcallVector3(&mbSpatialGetRotation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRotationDegrees calls the engine's Spatial.get_rotation_degrees.
 // It reads the property rotation_degrees.
 func (o *Spatial) GetRotationDegrees() gdnative.Vector3 {
-	return ptrcallVector3(&mbSpatialGetRotationDegrees, o.ptr())
+	r := ptrcallVector3(&mbSpatialGetRotationDegrees, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScale calls the engine's Spatial.get_scale.
 // It reads the property scale.
 func (o *Spatial) GetScale() gdnative.Vector3 {
-	return ptrcallVector3(&mbSpatialGetScale, o.ptr())
+	r := ptrcallVector3(&mbSpatialGetScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTransform calls the engine's Spatial.get_transform.
 // It reads the property transform.
 func (o *Spatial) GetTransform() gdnative.Transform {
-	return ptrcallTransform(&mbSpatialGetTransform, o.ptr())
+	r := ptrcallTransform(&mbSpatialGetTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTranslation calls the engine's Spatial.get_translation.
 // It reads the property translation.
 func (o *Spatial) GetTranslation() gdnative.Vector3 {
-	return ptrcallVector3(&mbSpatialGetTranslation, o.ptr())
+	r := ptrcallVector3(&mbSpatialGetTranslation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWorld calls the engine's Spatial.get_world.
 func (o *Spatial) GetWorld() *World {
-	return wrapReference[World](ptrcallObject(&mbSpatialGetWorld, o.ptr()))
+	r := wrapReference[World](ptrcallObject(&mbSpatialGetWorld, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GlobalRotate calls the engine's Spatial.global_rotate.
 func (o *Spatial) GlobalRotate(axis gdnative.Vector3, angle float64) {
 	ptrcallVoidOfVector3Float(&mbSpatialGlobalRotate, o.ptr(), axis, angle)
+	keepAlive(o)
 }
 
 // GlobalScale calls the engine's Spatial.global_scale.
 func (o *Spatial) GlobalScale(scale gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialGlobalScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // GlobalTranslate calls the engine's Spatial.global_translate.
 func (o *Spatial) GlobalTranslate(offset gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialGlobalTranslate, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // Hide calls the engine's Spatial.hide.
 func (o *Spatial) Hide() {
 	ptrcallVoid(&mbSpatialHide, o.ptr())
+	keepAlive(o)
 }
 
 // IsLocalTransformNotificationEnabled calls the engine's Spatial.is_local_transform_notification_enabled.
 func (o *Spatial) IsLocalTransformNotificationEnabled() bool {
-	return ptrcallBool(&mbSpatialIsLocalTransformNotificationEnabled, o.ptr())
+	r := ptrcallBool(&mbSpatialIsLocalTransformNotificationEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsScaleDisabled calls the engine's Spatial.is_scale_disabled.
 func (o *Spatial) IsScaleDisabled() bool {
-	return ptrcallBool(&mbSpatialIsScaleDisabled, o.ptr())
+	r := ptrcallBool(&mbSpatialIsScaleDisabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSetAsToplevel calls the engine's Spatial.is_set_as_toplevel.
 func (o *Spatial) IsSetAsToplevel() bool {
-	return ptrcallBool(&mbSpatialIsSetAsToplevel, o.ptr())
+	r := ptrcallBool(&mbSpatialIsSetAsToplevel, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsTransformNotificationEnabled calls the engine's Spatial.is_transform_notification_enabled.
 func (o *Spatial) IsTransformNotificationEnabled() bool {
-	return ptrcallBool(&mbSpatialIsTransformNotificationEnabled, o.ptr())
+	r := ptrcallBool(&mbSpatialIsTransformNotificationEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsVisible calls the engine's Spatial.is_visible.
 // It reads the property visible.
 func (o *Spatial) IsVisible() bool {
-	return ptrcallBool(&mbSpatialIsVisible, o.ptr())
+	r := ptrcallBool(&mbSpatialIsVisible, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsVisibleInTree calls the engine's Spatial.is_visible_in_tree.
 func (o *Spatial) IsVisibleInTree() bool {
-	return ptrcallBool(&mbSpatialIsVisibleInTree, o.ptr())
+	r := ptrcallBool(&mbSpatialIsVisibleInTree, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // LookAt calls the engine's Spatial.look_at.
 func (o *Spatial) LookAt(target gdnative.Vector3, up gdnative.Vector3) {
 	ptrcallVoidOfVector3Vector3(&mbSpatialLookAt, o.ptr(), target, up)
+	keepAlive(o)
 }
 
 // LookAtFromPosition calls the engine's Spatial.look_at_from_position.
 func (o *Spatial) LookAtFromPosition(position gdnative.Vector3, target gdnative.Vector3, up gdnative.Vector3) {
 	ptrcallVoidOfVector3Vector3Vector3(&mbSpatialLookAtFromPosition, o.ptr(), position, target, up)
+	keepAlive(o)
 }
 
 // Orthonormalize calls the engine's Spatial.orthonormalize.
 func (o *Spatial) Orthonormalize() {
 	ptrcallVoid(&mbSpatialOrthonormalize, o.ptr())
+	keepAlive(o)
 }
 
 // Rotate calls the engine's Spatial.rotate.
 func (o *Spatial) Rotate(axis gdnative.Vector3, angle float64) {
 	ptrcallVoidOfVector3Float(&mbSpatialRotate, o.ptr(), axis, angle)
+	keepAlive(o)
 }
 
 // RotateObjectLocal calls the engine's Spatial.rotate_object_local.
 func (o *Spatial) RotateObjectLocal(axis gdnative.Vector3, angle float64) {
 	ptrcallVoidOfVector3Float(&mbSpatialRotateObjectLocal, o.ptr(), axis, angle)
+	keepAlive(o)
 }
 
 // RotateX calls the engine's Spatial.rotate_x.
 func (o *Spatial) RotateX(angle float64) {
 	ptrcallVoidOfFloat(&mbSpatialRotateX, o.ptr(), angle)
+	keepAlive(o)
 }
 
 // RotateY calls the engine's Spatial.rotate_y.
 func (o *Spatial) RotateY(angle float64) {
 	ptrcallVoidOfFloat(&mbSpatialRotateY, o.ptr(), angle)
+	keepAlive(o)
 }
 
 // RotateZ calls the engine's Spatial.rotate_z.
 func (o *Spatial) RotateZ(angle float64) {
 	ptrcallVoidOfFloat(&mbSpatialRotateZ, o.ptr(), angle)
+	keepAlive(o)
 }
 
 // ScaleObjectLocal calls the engine's Spatial.scale_object_local.
 func (o *Spatial) ScaleObjectLocal(scale gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialScaleObjectLocal, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetAsToplevel calls the engine's Spatial.set_as_toplevel.
 func (o *Spatial) SetAsToplevel(enable bool) {
 	ptrcallVoidOfBool(&mbSpatialSetAsToplevel, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetDisableScale calls the engine's Spatial.set_disable_scale.
 func (o *Spatial) SetDisableScale(disable bool) {
 	ptrcallVoidOfBool(&mbSpatialSetDisableScale, o.ptr(), disable)
+	keepAlive(o)
 }
 
 // SetGizmo calls the engine's Spatial.set_gizmo.
 // It sets the property gizmo.
 func (o *Spatial) SetGizmo(gizmo SpatialGizmoClass) {
 	ptrcallVoidOfObject(&mbSpatialSetGizmo, o.ptr(), ptrOf(gizmo))
+	keepAlive(o)
+	keepAlive(gizmo)
 }
 
 // SetGlobalTransform calls the engine's Spatial.set_global_transform.
 // It sets the property global_transform.
 func (o *Spatial) SetGlobalTransform(global gdnative.Transform) {
 	ptrcallVoidOfTransform(&mbSpatialSetGlobalTransform, o.ptr(), global)
+	keepAlive(o)
 }
 
 // SetIdentity calls the engine's Spatial.set_identity.
 func (o *Spatial) SetIdentity() {
 	ptrcallVoid(&mbSpatialSetIdentity, o.ptr())
+	keepAlive(o)
 }
 
 // SetIgnoreTransformNotification calls the engine's Spatial.set_ignore_transform_notification.
 func (o *Spatial) SetIgnoreTransformNotification(enabled bool) {
 	ptrcallVoidOfBool(&mbSpatialSetIgnoreTransformNotification, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetNotifyLocalTransform calls the engine's Spatial.set_notify_local_transform.
 func (o *Spatial) SetNotifyLocalTransform(enable bool) {
 	ptrcallVoidOfBool(&mbSpatialSetNotifyLocalTransform, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetNotifyTransform calls the engine's Spatial.set_notify_transform.
 func (o *Spatial) SetNotifyTransform(enable bool) {
 	ptrcallVoidOfBool(&mbSpatialSetNotifyTransform, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetRotation calls the engine's Spatial.set_rotation.
 // It sets the property rotation.
 func (o *Spatial) SetRotation(euler gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialSetRotation, o.ptr(), euler)
+	keepAlive(o)
 }
 
 // SetRotationDegrees calls the engine's Spatial.set_rotation_degrees.
 // It sets the property rotation_degrees.
 func (o *Spatial) SetRotationDegrees(eulerDegrees gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialSetRotationDegrees, o.ptr(), eulerDegrees)
+	keepAlive(o)
 }
 
 // SetScale calls the engine's Spatial.set_scale.
 // It sets the property scale.
 func (o *Spatial) SetScale(scale gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialSetScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetTransform calls the engine's Spatial.set_transform.
 // It sets the property transform.
 func (o *Spatial) SetTransform(local gdnative.Transform) {
 	ptrcallVoidOfTransform(&mbSpatialSetTransform, o.ptr(), local)
+	keepAlive(o)
 }
 
 // SetTranslation calls the engine's Spatial.set_translation.
 // It sets the property translation.
 func (o *Spatial) SetTranslation(translation gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialSetTranslation, o.ptr(), translation)
+	keepAlive(o)
 }
 
 // SetVisible calls the engine's Spatial.set_visible.
 // It sets the property visible.
 func (o *Spatial) SetVisible(visible bool) {
 	ptrcallVoidOfBool(&mbSpatialSetVisible, o.ptr(), visible)
+	keepAlive(o)
 }
 
 // Show calls the engine's Spatial.show.
 func (o *Spatial) Show() {
 	ptrcallVoid(&mbSpatialShow, o.ptr())
+	keepAlive(o)
 }
 
 // ToGlobal calls the engine's Spatial.to_global.
 func (o *Spatial) ToGlobal(localPoint gdnative.Vector3) gdnative.Vector3 {
-	return ptrcallVector3OfVector3(&mbSpatialToGlobal, o.ptr(), localPoint)
+	r := ptrcallVector3OfVector3(&mbSpatialToGlobal, o.ptr(), localPoint)
+	keepAlive(o)
+	return r
 }
 
 // ToLocal calls the engine's Spatial.to_local.
 func (o *Spatial) ToLocal(globalPoint gdnative.Vector3) gdnative.Vector3 {
-	return ptrcallVector3OfVector3(&mbSpatialToLocal, o.ptr(), globalPoint)
+	r := ptrcallVector3OfVector3(&mbSpatialToLocal, o.ptr(), globalPoint)
+	keepAlive(o)
+	return r
 }
 
 // Translate calls the engine's Spatial.translate.
 func (o *Spatial) Translate(offset gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialTranslate, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // TranslateObjectLocal calls the engine's Spatial.translate_object_local.
 func (o *Spatial) TranslateObjectLocal(offset gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialTranslateObjectLocal, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // UpdateGizmo calls the engine's Spatial.update_gizmo.
 func (o *Spatial) UpdateGizmo() {
 	ptrcallVoid(&mbSpatialUpdateGizmo, o.ptr())
+	keepAlive(o)
 }

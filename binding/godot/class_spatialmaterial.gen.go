@@ -329,677 +329,849 @@ var (
 // GetAlbedo calls the engine's SpatialMaterial.get_albedo.
 // It reads the property albedo_color.
 func (o *SpatialMaterial) GetAlbedo() gdnative.Color {
-	return ptrcallColor(&mbSpatialMaterialGetAlbedo, o.ptr())
+	r := ptrcallColor(&mbSpatialMaterialGetAlbedo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAlphaScissorThreshold calls the engine's SpatialMaterial.get_alpha_scissor_threshold.
 // It reads the property params_alpha_scissor_threshold.
 func (o *SpatialMaterial) GetAlphaScissorThreshold() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetAlphaScissorThreshold, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetAlphaScissorThreshold, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAnisotropy calls the engine's SpatialMaterial.get_anisotropy.
 // It reads the property anisotropy.
 func (o *SpatialMaterial) GetAnisotropy() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetAnisotropy, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetAnisotropy, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAoLightAffect calls the engine's SpatialMaterial.get_ao_light_affect.
 // It reads the property ao_light_affect.
 func (o *SpatialMaterial) GetAoLightAffect() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetAoLightAffect, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetAoLightAffect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAoTextureChannel calls the engine's SpatialMaterial.get_ao_texture_channel.
 // It reads the property ao_texture_channel.
 func (o *SpatialMaterial) GetAoTextureChannel() SpatialMaterialTextureChannel {
-	return SpatialMaterialTextureChannel(ptrcallEnum(&mbSpatialMaterialGetAoTextureChannel, o.ptr()))
+	r := SpatialMaterialTextureChannel(ptrcallEnum(&mbSpatialMaterialGetAoTextureChannel, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetBillboardMode calls the engine's SpatialMaterial.get_billboard_mode.
 // It reads the property params_billboard_mode.
 func (o *SpatialMaterial) GetBillboardMode() SpatialMaterialBillboardMode {
-	return SpatialMaterialBillboardMode(ptrcallEnum(&mbSpatialMaterialGetBillboardMode, o.ptr()))
+	r := SpatialMaterialBillboardMode(ptrcallEnum(&mbSpatialMaterialGetBillboardMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetBlendMode calls the engine's SpatialMaterial.get_blend_mode.
 // It reads the property params_blend_mode.
 func (o *SpatialMaterial) GetBlendMode() SpatialMaterialBlendMode {
-	return SpatialMaterialBlendMode(ptrcallEnum(&mbSpatialMaterialGetBlendMode, o.ptr()))
+	r := SpatialMaterialBlendMode(ptrcallEnum(&mbSpatialMaterialGetBlendMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetClearcoat calls the engine's SpatialMaterial.get_clearcoat.
 // It reads the property clearcoat.
 func (o *SpatialMaterial) GetClearcoat() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetClearcoat, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetClearcoat, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetClearcoatGloss calls the engine's SpatialMaterial.get_clearcoat_gloss.
 // It reads the property clearcoat_gloss.
 func (o *SpatialMaterial) GetClearcoatGloss() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetClearcoatGloss, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetClearcoatGloss, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCullMode calls the engine's SpatialMaterial.get_cull_mode.
 // It reads the property params_cull_mode.
 func (o *SpatialMaterial) GetCullMode() SpatialMaterialCullMode {
-	return SpatialMaterialCullMode(ptrcallEnum(&mbSpatialMaterialGetCullMode, o.ptr()))
+	r := SpatialMaterialCullMode(ptrcallEnum(&mbSpatialMaterialGetCullMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDepthDeepParallaxFlipBinormal calls the engine's SpatialMaterial.get_depth_deep_parallax_flip_binormal.
 // It reads the property depth_flip_binormal.
 func (o *SpatialMaterial) GetDepthDeepParallaxFlipBinormal() bool {
-	return ptrcallBool(&mbSpatialMaterialGetDepthDeepParallaxFlipBinormal, o.ptr())
+	r := ptrcallBool(&mbSpatialMaterialGetDepthDeepParallaxFlipBinormal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDepthDeepParallaxFlipTangent calls the engine's SpatialMaterial.get_depth_deep_parallax_flip_tangent.
 // It reads the property depth_flip_tangent.
 func (o *SpatialMaterial) GetDepthDeepParallaxFlipTangent() bool {
-	return ptrcallBool(&mbSpatialMaterialGetDepthDeepParallaxFlipTangent, o.ptr())
+	r := ptrcallBool(&mbSpatialMaterialGetDepthDeepParallaxFlipTangent, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDepthDeepParallaxMaxLayers calls the engine's SpatialMaterial.get_depth_deep_parallax_max_layers.
 // It reads the property depth_max_layers.
 func (o *SpatialMaterial) GetDepthDeepParallaxMaxLayers() int64 {
-	return ptrcallInt(&mbSpatialMaterialGetDepthDeepParallaxMaxLayers, o.ptr())
+	r := ptrcallInt(&mbSpatialMaterialGetDepthDeepParallaxMaxLayers, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDepthDeepParallaxMinLayers calls the engine's SpatialMaterial.get_depth_deep_parallax_min_layers.
 // It reads the property depth_min_layers.
 func (o *SpatialMaterial) GetDepthDeepParallaxMinLayers() int64 {
-	return ptrcallInt(&mbSpatialMaterialGetDepthDeepParallaxMinLayers, o.ptr())
+	r := ptrcallInt(&mbSpatialMaterialGetDepthDeepParallaxMinLayers, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDepthDrawMode calls the engine's SpatialMaterial.get_depth_draw_mode.
 // It reads the property params_depth_draw_mode.
 func (o *SpatialMaterial) GetDepthDrawMode() SpatialMaterialDepthDrawMode {
-	return SpatialMaterialDepthDrawMode(ptrcallEnum(&mbSpatialMaterialGetDepthDrawMode, o.ptr()))
+	r := SpatialMaterialDepthDrawMode(ptrcallEnum(&mbSpatialMaterialGetDepthDrawMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDepthScale calls the engine's SpatialMaterial.get_depth_scale.
 // It reads the property depth_scale.
 func (o *SpatialMaterial) GetDepthScale() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetDepthScale, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetDepthScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDetailBlendMode calls the engine's SpatialMaterial.get_detail_blend_mode.
 // It reads the property detail_blend_mode.
 func (o *SpatialMaterial) GetDetailBlendMode() SpatialMaterialBlendMode {
-	return SpatialMaterialBlendMode(ptrcallEnum(&mbSpatialMaterialGetDetailBlendMode, o.ptr()))
+	r := SpatialMaterialBlendMode(ptrcallEnum(&mbSpatialMaterialGetDetailBlendMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDetailUv calls the engine's SpatialMaterial.get_detail_uv.
 // It reads the property detail_uv_layer.
 func (o *SpatialMaterial) GetDetailUv() SpatialMaterialDetailUV {
-	return SpatialMaterialDetailUV(ptrcallEnum(&mbSpatialMaterialGetDetailUv, o.ptr()))
+	r := SpatialMaterialDetailUV(ptrcallEnum(&mbSpatialMaterialGetDetailUv, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDiffuseMode calls the engine's SpatialMaterial.get_diffuse_mode.
 // It reads the property params_diffuse_mode.
 func (o *SpatialMaterial) GetDiffuseMode() SpatialMaterialDiffuseMode {
-	return SpatialMaterialDiffuseMode(ptrcallEnum(&mbSpatialMaterialGetDiffuseMode, o.ptr()))
+	r := SpatialMaterialDiffuseMode(ptrcallEnum(&mbSpatialMaterialGetDiffuseMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDistanceFade calls the engine's SpatialMaterial.get_distance_fade.
 // It reads the property distance_fade_mode.
 func (o *SpatialMaterial) GetDistanceFade() SpatialMaterialDistanceFadeMode {
-	return SpatialMaterialDistanceFadeMode(ptrcallEnum(&mbSpatialMaterialGetDistanceFade, o.ptr()))
+	r := SpatialMaterialDistanceFadeMode(ptrcallEnum(&mbSpatialMaterialGetDistanceFade, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDistanceFadeMaxDistance calls the engine's SpatialMaterial.get_distance_fade_max_distance.
 // It reads the property distance_fade_max_distance.
 func (o *SpatialMaterial) GetDistanceFadeMaxDistance() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetDistanceFadeMaxDistance, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetDistanceFadeMaxDistance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDistanceFadeMinDistance calls the engine's SpatialMaterial.get_distance_fade_min_distance.
 // It reads the property distance_fade_min_distance.
 func (o *SpatialMaterial) GetDistanceFadeMinDistance() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetDistanceFadeMinDistance, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetDistanceFadeMinDistance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmission calls the engine's SpatialMaterial.get_emission.
 // It reads the property emission.
 func (o *SpatialMaterial) GetEmission() gdnative.Color {
-	return ptrcallColor(&mbSpatialMaterialGetEmission, o.ptr())
+	r := ptrcallColor(&mbSpatialMaterialGetEmission, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionEnergy calls the engine's SpatialMaterial.get_emission_energy.
 // It reads the property emission_energy.
 func (o *SpatialMaterial) GetEmissionEnergy() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetEmissionEnergy, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetEmissionEnergy, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEmissionOperator calls the engine's SpatialMaterial.get_emission_operator.
 // It reads the property emission_operator.
 func (o *SpatialMaterial) GetEmissionOperator() SpatialMaterialEmissionOperator {
-	return SpatialMaterialEmissionOperator(ptrcallEnum(&mbSpatialMaterialGetEmissionOperator, o.ptr()))
+	r := SpatialMaterialEmissionOperator(ptrcallEnum(&mbSpatialMaterialGetEmissionOperator, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFeature calls the engine's SpatialMaterial.get_feature.
 func (o *SpatialMaterial) GetFeature(feature int64) bool {
-	return ptrcallBoolOfInt(&mbSpatialMaterialGetFeature, o.ptr(), feature)
+	r := ptrcallBoolOfInt(&mbSpatialMaterialGetFeature, o.ptr(), feature)
+	keepAlive(o)
+	return r
 }
 
 // GetFlag calls the engine's SpatialMaterial.get_flag.
 func (o *SpatialMaterial) GetFlag(flag int64) bool {
-	return ptrcallBoolOfInt(&mbSpatialMaterialGetFlag, o.ptr(), flag)
+	r := ptrcallBoolOfInt(&mbSpatialMaterialGetFlag, o.ptr(), flag)
+	keepAlive(o)
+	return r
 }
 
 // GetGrow calls the engine's SpatialMaterial.get_grow.
 // It reads the property params_grow_amount.
 func (o *SpatialMaterial) GetGrow() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetGrow, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetGrow, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLineWidth calls the engine's SpatialMaterial.get_line_width.
 // It reads the property params_line_width.
 func (o *SpatialMaterial) GetLineWidth() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetLineWidth, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetLineWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMetallic calls the engine's SpatialMaterial.get_metallic.
 // It reads the property metallic.
 func (o *SpatialMaterial) GetMetallic() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetMetallic, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetMetallic, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMetallicTextureChannel calls the engine's SpatialMaterial.get_metallic_texture_channel.
 // It reads the property metallic_texture_channel.
 func (o *SpatialMaterial) GetMetallicTextureChannel() SpatialMaterialTextureChannel {
-	return SpatialMaterialTextureChannel(ptrcallEnum(&mbSpatialMaterialGetMetallicTextureChannel, o.ptr()))
+	r := SpatialMaterialTextureChannel(ptrcallEnum(&mbSpatialMaterialGetMetallicTextureChannel, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetNormalScale calls the engine's SpatialMaterial.get_normal_scale.
 // It reads the property normal_scale.
 func (o *SpatialMaterial) GetNormalScale() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetNormalScale, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetNormalScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParticlesAnimHFrames calls the engine's SpatialMaterial.get_particles_anim_h_frames.
 // It reads the property particles_anim_h_frames.
 func (o *SpatialMaterial) GetParticlesAnimHFrames() int64 {
-	return ptrcallInt(&mbSpatialMaterialGetParticlesAnimHFrames, o.ptr())
+	r := ptrcallInt(&mbSpatialMaterialGetParticlesAnimHFrames, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParticlesAnimLoop calls the engine's SpatialMaterial.get_particles_anim_loop.
 // It reads the property particles_anim_loop.
 func (o *SpatialMaterial) GetParticlesAnimLoop() bool {
-	return ptrcallBool(&mbSpatialMaterialGetParticlesAnimLoop, o.ptr())
+	r := ptrcallBool(&mbSpatialMaterialGetParticlesAnimLoop, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetParticlesAnimVFrames calls the engine's SpatialMaterial.get_particles_anim_v_frames.
 // It reads the property particles_anim_v_frames.
 func (o *SpatialMaterial) GetParticlesAnimVFrames() int64 {
-	return ptrcallInt(&mbSpatialMaterialGetParticlesAnimVFrames, o.ptr())
+	r := ptrcallInt(&mbSpatialMaterialGetParticlesAnimVFrames, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPointSize calls the engine's SpatialMaterial.get_point_size.
 // It reads the property params_point_size.
 func (o *SpatialMaterial) GetPointSize() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetPointSize, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetPointSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProximityFadeDistance calls the engine's SpatialMaterial.get_proximity_fade_distance.
 // It reads the property proximity_fade_distance.
 func (o *SpatialMaterial) GetProximityFadeDistance() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetProximityFadeDistance, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetProximityFadeDistance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRefraction calls the engine's SpatialMaterial.get_refraction.
 // It reads the property refraction_scale.
 func (o *SpatialMaterial) GetRefraction() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetRefraction, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetRefraction, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRefractionTextureChannel calls the engine's SpatialMaterial.get_refraction_texture_channel.
 // It reads the property refraction_texture_channel.
 func (o *SpatialMaterial) GetRefractionTextureChannel() SpatialMaterialTextureChannel {
-	return SpatialMaterialTextureChannel(ptrcallEnum(&mbSpatialMaterialGetRefractionTextureChannel, o.ptr()))
+	r := SpatialMaterialTextureChannel(ptrcallEnum(&mbSpatialMaterialGetRefractionTextureChannel, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRim calls the engine's SpatialMaterial.get_rim.
 // It reads the property rim.
 func (o *SpatialMaterial) GetRim() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetRim, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetRim, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRimTint calls the engine's SpatialMaterial.get_rim_tint.
 // It reads the property rim_tint.
 func (o *SpatialMaterial) GetRimTint() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetRimTint, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetRimTint, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRoughness calls the engine's SpatialMaterial.get_roughness.
 // It reads the property roughness.
 func (o *SpatialMaterial) GetRoughness() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetRoughness, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetRoughness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRoughnessTextureChannel calls the engine's SpatialMaterial.get_roughness_texture_channel.
 // It reads the property roughness_texture_channel.
 func (o *SpatialMaterial) GetRoughnessTextureChannel() SpatialMaterialTextureChannel {
-	return SpatialMaterialTextureChannel(ptrcallEnum(&mbSpatialMaterialGetRoughnessTextureChannel, o.ptr()))
+	r := SpatialMaterialTextureChannel(ptrcallEnum(&mbSpatialMaterialGetRoughnessTextureChannel, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSpecular calls the engine's SpatialMaterial.get_specular.
 // It reads the property metallic_specular.
 func (o *SpatialMaterial) GetSpecular() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetSpecular, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetSpecular, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpecularMode calls the engine's SpatialMaterial.get_specular_mode.
 // It reads the property params_specular_mode.
 func (o *SpatialMaterial) GetSpecularMode() SpatialMaterialSpecularMode {
-	return SpatialMaterialSpecularMode(ptrcallEnum(&mbSpatialMaterialGetSpecularMode, o.ptr()))
+	r := SpatialMaterialSpecularMode(ptrcallEnum(&mbSpatialMaterialGetSpecularMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSubsurfaceScatteringStrength calls the engine's SpatialMaterial.get_subsurface_scattering_strength.
 // It reads the property subsurf_scatter_strength.
 func (o *SpatialMaterial) GetSubsurfaceScatteringStrength() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetSubsurfaceScatteringStrength, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetSubsurfaceScatteringStrength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's SpatialMaterial.get_texture.
 func (o *SpatialMaterial) GetTexture(param int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbSpatialMaterialGetTexture, o.ptr(), param))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbSpatialMaterialGetTexture, o.ptr(), param))
+	keepAlive(o)
+	return r
 }
 
 // GetTransmission calls the engine's SpatialMaterial.get_transmission.
 // It reads the property transmission.
 func (o *SpatialMaterial) GetTransmission() gdnative.Color {
-	return ptrcallColor(&mbSpatialMaterialGetTransmission, o.ptr())
+	r := ptrcallColor(&mbSpatialMaterialGetTransmission, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUv1Offset calls the engine's SpatialMaterial.get_uv1_offset.
 // It reads the property uv1_offset.
 func (o *SpatialMaterial) GetUv1Offset() gdnative.Vector3 {
-	return ptrcallVector3(&mbSpatialMaterialGetUv1Offset, o.ptr())
+	r := ptrcallVector3(&mbSpatialMaterialGetUv1Offset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUv1Scale calls the engine's SpatialMaterial.get_uv1_scale.
 // It reads the property uv1_scale.
 func (o *SpatialMaterial) GetUv1Scale() gdnative.Vector3 {
-	return ptrcallVector3(&mbSpatialMaterialGetUv1Scale, o.ptr())
+	r := ptrcallVector3(&mbSpatialMaterialGetUv1Scale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUv1TriplanarBlendSharpness calls the engine's SpatialMaterial.get_uv1_triplanar_blend_sharpness.
 // It reads the property uv1_triplanar_sharpness.
 func (o *SpatialMaterial) GetUv1TriplanarBlendSharpness() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetUv1TriplanarBlendSharpness, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetUv1TriplanarBlendSharpness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUv2Offset calls the engine's SpatialMaterial.get_uv2_offset.
 // It reads the property uv2_offset.
 func (o *SpatialMaterial) GetUv2Offset() gdnative.Vector3 {
-	return ptrcallVector3(&mbSpatialMaterialGetUv2Offset, o.ptr())
+	r := ptrcallVector3(&mbSpatialMaterialGetUv2Offset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUv2Scale calls the engine's SpatialMaterial.get_uv2_scale.
 // It reads the property uv2_scale.
 func (o *SpatialMaterial) GetUv2Scale() gdnative.Vector3 {
-	return ptrcallVector3(&mbSpatialMaterialGetUv2Scale, o.ptr())
+	r := ptrcallVector3(&mbSpatialMaterialGetUv2Scale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUv2TriplanarBlendSharpness calls the engine's SpatialMaterial.get_uv2_triplanar_blend_sharpness.
 // It reads the property uv2_triplanar_sharpness.
 func (o *SpatialMaterial) GetUv2TriplanarBlendSharpness() float64 {
-	return ptrcallFloat(&mbSpatialMaterialGetUv2TriplanarBlendSharpness, o.ptr())
+	r := ptrcallFloat(&mbSpatialMaterialGetUv2TriplanarBlendSharpness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDepthDeepParallaxEnabled calls the engine's SpatialMaterial.is_depth_deep_parallax_enabled.
 // It reads the property depth_deep_parallax.
 func (o *SpatialMaterial) IsDepthDeepParallaxEnabled() bool {
-	return ptrcallBool(&mbSpatialMaterialIsDepthDeepParallaxEnabled, o.ptr())
+	r := ptrcallBool(&mbSpatialMaterialIsDepthDeepParallaxEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsGrowEnabled calls the engine's SpatialMaterial.is_grow_enabled.
 // It reads the property params_grow.
 func (o *SpatialMaterial) IsGrowEnabled() bool {
-	return ptrcallBool(&mbSpatialMaterialIsGrowEnabled, o.ptr())
+	r := ptrcallBool(&mbSpatialMaterialIsGrowEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsProximityFadeEnabled calls the engine's SpatialMaterial.is_proximity_fade_enabled.
 // It reads the property proximity_fade_enable.
 func (o *SpatialMaterial) IsProximityFadeEnabled() bool {
-	return ptrcallBool(&mbSpatialMaterialIsProximityFadeEnabled, o.ptr())
+	r := ptrcallBool(&mbSpatialMaterialIsProximityFadeEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAlbedo calls the engine's SpatialMaterial.set_albedo.
 // It sets the property albedo_color.
 func (o *SpatialMaterial) SetAlbedo(albedo gdnative.Color) {
 	ptrcallVoidOfColor(&mbSpatialMaterialSetAlbedo, o.ptr(), albedo)
+	keepAlive(o)
 }
 
 // SetAlphaScissorThreshold calls the engine's SpatialMaterial.set_alpha_scissor_threshold.
 // It sets the property params_alpha_scissor_threshold.
 func (o *SpatialMaterial) SetAlphaScissorThreshold(threshold float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetAlphaScissorThreshold, o.ptr(), threshold)
+	keepAlive(o)
 }
 
 // SetAnisotropy calls the engine's SpatialMaterial.set_anisotropy.
 // It sets the property anisotropy.
 func (o *SpatialMaterial) SetAnisotropy(anisotropy float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetAnisotropy, o.ptr(), anisotropy)
+	keepAlive(o)
 }
 
 // SetAoLightAffect calls the engine's SpatialMaterial.set_ao_light_affect.
 // It sets the property ao_light_affect.
 func (o *SpatialMaterial) SetAoLightAffect(amount float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetAoLightAffect, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetAoTextureChannel calls the engine's SpatialMaterial.set_ao_texture_channel.
 // It sets the property ao_texture_channel.
 func (o *SpatialMaterial) SetAoTextureChannel(channel int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetAoTextureChannel, o.ptr(), channel)
+	keepAlive(o)
 }
 
 // SetBillboardMode calls the engine's SpatialMaterial.set_billboard_mode.
 // It sets the property params_billboard_mode.
 func (o *SpatialMaterial) SetBillboardMode(mode int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetBillboardMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetBlendMode calls the engine's SpatialMaterial.set_blend_mode.
 // It sets the property params_blend_mode.
 func (o *SpatialMaterial) SetBlendMode(blendMode int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetBlendMode, o.ptr(), blendMode)
+	keepAlive(o)
 }
 
 // SetClearcoat calls the engine's SpatialMaterial.set_clearcoat.
 // It sets the property clearcoat.
 func (o *SpatialMaterial) SetClearcoat(clearcoat float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetClearcoat, o.ptr(), clearcoat)
+	keepAlive(o)
 }
 
 // SetClearcoatGloss calls the engine's SpatialMaterial.set_clearcoat_gloss.
 // It sets the property clearcoat_gloss.
 func (o *SpatialMaterial) SetClearcoatGloss(clearcoatGloss float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetClearcoatGloss, o.ptr(), clearcoatGloss)
+	keepAlive(o)
 }
 
 // SetCullMode calls the engine's SpatialMaterial.set_cull_mode.
 // It sets the property params_cull_mode.
 func (o *SpatialMaterial) SetCullMode(cullMode int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetCullMode, o.ptr(), cullMode)
+	keepAlive(o)
 }
 
 // SetDepthDeepParallax calls the engine's SpatialMaterial.set_depth_deep_parallax.
 // It sets the property depth_deep_parallax.
 func (o *SpatialMaterial) SetDepthDeepParallax(enable bool) {
 	ptrcallVoidOfBool(&mbSpatialMaterialSetDepthDeepParallax, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetDepthDeepParallaxFlipBinormal calls the engine's SpatialMaterial.set_depth_deep_parallax_flip_binormal.
 // It sets the property depth_flip_binormal.
 func (o *SpatialMaterial) SetDepthDeepParallaxFlipBinormal(flip bool) {
 	ptrcallVoidOfBool(&mbSpatialMaterialSetDepthDeepParallaxFlipBinormal, o.ptr(), flip)
+	keepAlive(o)
 }
 
 // SetDepthDeepParallaxFlipTangent calls the engine's SpatialMaterial.set_depth_deep_parallax_flip_tangent.
 // It sets the property depth_flip_tangent.
 func (o *SpatialMaterial) SetDepthDeepParallaxFlipTangent(flip bool) {
 	ptrcallVoidOfBool(&mbSpatialMaterialSetDepthDeepParallaxFlipTangent, o.ptr(), flip)
+	keepAlive(o)
 }
 
 // SetDepthDeepParallaxMaxLayers calls the engine's SpatialMaterial.set_depth_deep_parallax_max_layers.
 // It sets the property depth_max_layers.
 func (o *SpatialMaterial) SetDepthDeepParallaxMaxLayers(layer int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetDepthDeepParallaxMaxLayers, o.ptr(), layer)
+	keepAlive(o)
 }
 
 // SetDepthDeepParallaxMinLayers calls the engine's SpatialMaterial.set_depth_deep_parallax_min_layers.
 // It sets the property depth_min_layers.
 func (o *SpatialMaterial) SetDepthDeepParallaxMinLayers(layer int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetDepthDeepParallaxMinLayers, o.ptr(), layer)
+	keepAlive(o)
 }
 
 // SetDepthDrawMode calls the engine's SpatialMaterial.set_depth_draw_mode.
 // It sets the property params_depth_draw_mode.
 func (o *SpatialMaterial) SetDepthDrawMode(depthDrawMode int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetDepthDrawMode, o.ptr(), depthDrawMode)
+	keepAlive(o)
 }
 
 // SetDepthScale calls the engine's SpatialMaterial.set_depth_scale.
 // It sets the property depth_scale.
 func (o *SpatialMaterial) SetDepthScale(depthScale float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetDepthScale, o.ptr(), depthScale)
+	keepAlive(o)
 }
 
 // SetDetailBlendMode calls the engine's SpatialMaterial.set_detail_blend_mode.
 // It sets the property detail_blend_mode.
 func (o *SpatialMaterial) SetDetailBlendMode(detailBlendMode int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetDetailBlendMode, o.ptr(), detailBlendMode)
+	keepAlive(o)
 }
 
 // SetDetailUv calls the engine's SpatialMaterial.set_detail_uv.
 // It sets the property detail_uv_layer.
 func (o *SpatialMaterial) SetDetailUv(detailUv int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetDetailUv, o.ptr(), detailUv)
+	keepAlive(o)
 }
 
 // SetDiffuseMode calls the engine's SpatialMaterial.set_diffuse_mode.
 // It sets the property params_diffuse_mode.
 func (o *SpatialMaterial) SetDiffuseMode(diffuseMode int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetDiffuseMode, o.ptr(), diffuseMode)
+	keepAlive(o)
 }
 
 // SetDistanceFade calls the engine's SpatialMaterial.set_distance_fade.
 // It sets the property distance_fade_mode.
 func (o *SpatialMaterial) SetDistanceFade(mode int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetDistanceFade, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetDistanceFadeMaxDistance calls the engine's SpatialMaterial.set_distance_fade_max_distance.
 // It sets the property distance_fade_max_distance.
 func (o *SpatialMaterial) SetDistanceFadeMaxDistance(distance float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetDistanceFadeMaxDistance, o.ptr(), distance)
+	keepAlive(o)
 }
 
 // SetDistanceFadeMinDistance calls the engine's SpatialMaterial.set_distance_fade_min_distance.
 // It sets the property distance_fade_min_distance.
 func (o *SpatialMaterial) SetDistanceFadeMinDistance(distance float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetDistanceFadeMinDistance, o.ptr(), distance)
+	keepAlive(o)
 }
 
 // SetEmission calls the engine's SpatialMaterial.set_emission.
 // It sets the property emission.
 func (o *SpatialMaterial) SetEmission(emission gdnative.Color) {
 	ptrcallVoidOfColor(&mbSpatialMaterialSetEmission, o.ptr(), emission)
+	keepAlive(o)
 }
 
 // SetEmissionEnergy calls the engine's SpatialMaterial.set_emission_energy.
 // It sets the property emission_energy.
 func (o *SpatialMaterial) SetEmissionEnergy(emissionEnergy float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetEmissionEnergy, o.ptr(), emissionEnergy)
+	keepAlive(o)
 }
 
 // SetEmissionOperator calls the engine's SpatialMaterial.set_emission_operator.
 // It sets the property emission_operator.
 func (o *SpatialMaterial) SetEmissionOperator(operator int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetEmissionOperator, o.ptr(), operator)
+	keepAlive(o)
 }
 
 // SetFeature calls the engine's SpatialMaterial.set_feature.
 func (o *SpatialMaterial) SetFeature(feature int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbSpatialMaterialSetFeature, o.ptr(), feature, enable)
+	keepAlive(o)
 }
 
 // SetFlag calls the engine's SpatialMaterial.set_flag.
 func (o *SpatialMaterial) SetFlag(flag int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbSpatialMaterialSetFlag, o.ptr(), flag, enable)
+	keepAlive(o)
 }
 
 // SetGrow calls the engine's SpatialMaterial.set_grow.
 // It sets the property params_grow_amount.
 func (o *SpatialMaterial) SetGrow(amount float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetGrow, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetGrowEnabled calls the engine's SpatialMaterial.set_grow_enabled.
 // It sets the property params_grow.
 func (o *SpatialMaterial) SetGrowEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbSpatialMaterialSetGrowEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetLineWidth calls the engine's SpatialMaterial.set_line_width.
 // It sets the property params_line_width.
 func (o *SpatialMaterial) SetLineWidth(lineWidth float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetLineWidth, o.ptr(), lineWidth)
+	keepAlive(o)
 }
 
 // SetMetallic calls the engine's SpatialMaterial.set_metallic.
 // It sets the property metallic.
 func (o *SpatialMaterial) SetMetallic(metallic float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetMetallic, o.ptr(), metallic)
+	keepAlive(o)
 }
 
 // SetMetallicTextureChannel calls the engine's SpatialMaterial.set_metallic_texture_channel.
 // It sets the property metallic_texture_channel.
 func (o *SpatialMaterial) SetMetallicTextureChannel(channel int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetMetallicTextureChannel, o.ptr(), channel)
+	keepAlive(o)
 }
 
 // SetNormalScale calls the engine's SpatialMaterial.set_normal_scale.
 // It sets the property normal_scale.
 func (o *SpatialMaterial) SetNormalScale(normalScale float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetNormalScale, o.ptr(), normalScale)
+	keepAlive(o)
 }
 
 // SetParticlesAnimHFrames calls the engine's SpatialMaterial.set_particles_anim_h_frames.
 // It sets the property particles_anim_h_frames.
 func (o *SpatialMaterial) SetParticlesAnimHFrames(frames int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetParticlesAnimHFrames, o.ptr(), frames)
+	keepAlive(o)
 }
 
 // SetParticlesAnimLoop calls the engine's SpatialMaterial.set_particles_anim_loop.
 // It sets the property particles_anim_loop.
 func (o *SpatialMaterial) SetParticlesAnimLoop(loop bool) {
 	ptrcallVoidOfBool(&mbSpatialMaterialSetParticlesAnimLoop, o.ptr(), loop)
+	keepAlive(o)
 }
 
 // SetParticlesAnimVFrames calls the engine's SpatialMaterial.set_particles_anim_v_frames.
 // It sets the property particles_anim_v_frames.
 func (o *SpatialMaterial) SetParticlesAnimVFrames(frames int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetParticlesAnimVFrames, o.ptr(), frames)
+	keepAlive(o)
 }
 
 // SetPointSize calls the engine's SpatialMaterial.set_point_size.
 // It sets the property params_point_size.
 func (o *SpatialMaterial) SetPointSize(pointSize float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetPointSize, o.ptr(), pointSize)
+	keepAlive(o)
 }
 
 // SetProximityFade calls the engine's SpatialMaterial.set_proximity_fade.
 // It sets the property proximity_fade_enable.
 func (o *SpatialMaterial) SetProximityFade(enabled bool) {
 	ptrcallVoidOfBool(&mbSpatialMaterialSetProximityFade, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetProximityFadeDistance calls the engine's SpatialMaterial.set_proximity_fade_distance.
 // It sets the property proximity_fade_distance.
 func (o *SpatialMaterial) SetProximityFadeDistance(distance float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetProximityFadeDistance, o.ptr(), distance)
+	keepAlive(o)
 }
 
 // SetRefraction calls the engine's SpatialMaterial.set_refraction.
 // It sets the property refraction_scale.
 func (o *SpatialMaterial) SetRefraction(refraction float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetRefraction, o.ptr(), refraction)
+	keepAlive(o)
 }
 
 // SetRefractionTextureChannel calls the engine's SpatialMaterial.set_refraction_texture_channel.
 // It sets the property refraction_texture_channel.
 func (o *SpatialMaterial) SetRefractionTextureChannel(channel int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetRefractionTextureChannel, o.ptr(), channel)
+	keepAlive(o)
 }
 
 // SetRim calls the engine's SpatialMaterial.set_rim.
 // It sets the property rim.
 func (o *SpatialMaterial) SetRim(rim float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetRim, o.ptr(), rim)
+	keepAlive(o)
 }
 
 // SetRimTint calls the engine's SpatialMaterial.set_rim_tint.
 // It sets the property rim_tint.
 func (o *SpatialMaterial) SetRimTint(rimTint float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetRimTint, o.ptr(), rimTint)
+	keepAlive(o)
 }
 
 // SetRoughness calls the engine's SpatialMaterial.set_roughness.
 // It sets the property roughness.
 func (o *SpatialMaterial) SetRoughness(roughness float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetRoughness, o.ptr(), roughness)
+	keepAlive(o)
 }
 
 // SetRoughnessTextureChannel calls the engine's SpatialMaterial.set_roughness_texture_channel.
 // It sets the property roughness_texture_channel.
 func (o *SpatialMaterial) SetRoughnessTextureChannel(channel int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetRoughnessTextureChannel, o.ptr(), channel)
+	keepAlive(o)
 }
 
 // SetSpecular calls the engine's SpatialMaterial.set_specular.
 // It sets the property metallic_specular.
 func (o *SpatialMaterial) SetSpecular(specular float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetSpecular, o.ptr(), specular)
+	keepAlive(o)
 }
 
 // SetSpecularMode calls the engine's SpatialMaterial.set_specular_mode.
 // It sets the property params_specular_mode.
 func (o *SpatialMaterial) SetSpecularMode(specularMode int64) {
 	ptrcallVoidOfInt(&mbSpatialMaterialSetSpecularMode, o.ptr(), specularMode)
+	keepAlive(o)
 }
 
 // SetSubsurfaceScatteringStrength calls the engine's SpatialMaterial.set_subsurface_scattering_strength.
 // It sets the property subsurf_scatter_strength.
 func (o *SpatialMaterial) SetSubsurfaceScatteringStrength(strength float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetSubsurfaceScatteringStrength, o.ptr(), strength)
+	keepAlive(o)
 }
 
 // SetTexture calls the engine's SpatialMaterial.set_texture.
 func (o *SpatialMaterial) SetTexture(param int64, texture TextureClass) {
 	ptrcallVoidOfIntObject(&mbSpatialMaterialSetTexture, o.ptr(), param, ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetTransmission calls the engine's SpatialMaterial.set_transmission.
 // It sets the property transmission.
 func (o *SpatialMaterial) SetTransmission(transmission gdnative.Color) {
 	ptrcallVoidOfColor(&mbSpatialMaterialSetTransmission, o.ptr(), transmission)
+	keepAlive(o)
 }
 
 // SetUv1Offset calls the engine's SpatialMaterial.set_uv1_offset.
 // It sets the property uv1_offset.
 func (o *SpatialMaterial) SetUv1Offset(offset gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialMaterialSetUv1Offset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetUv1Scale calls the engine's SpatialMaterial.set_uv1_scale.
 // It sets the property uv1_scale.
 func (o *SpatialMaterial) SetUv1Scale(scale gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialMaterialSetUv1Scale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetUv1TriplanarBlendSharpness calls the engine's SpatialMaterial.set_uv1_triplanar_blend_sharpness.
 // It sets the property uv1_triplanar_sharpness.
 func (o *SpatialMaterial) SetUv1TriplanarBlendSharpness(sharpness float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetUv1TriplanarBlendSharpness, o.ptr(), sharpness)
+	keepAlive(o)
 }
 
 // SetUv2Offset calls the engine's SpatialMaterial.set_uv2_offset.
 // It sets the property uv2_offset.
 func (o *SpatialMaterial) SetUv2Offset(offset gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialMaterialSetUv2Offset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetUv2Scale calls the engine's SpatialMaterial.set_uv2_scale.
 // It sets the property uv2_scale.
 func (o *SpatialMaterial) SetUv2Scale(scale gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialMaterialSetUv2Scale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // SetUv2TriplanarBlendSharpness calls the engine's SpatialMaterial.set_uv2_triplanar_blend_sharpness.
 // It sets the property uv2_triplanar_sharpness.
 func (o *SpatialMaterial) SetUv2TriplanarBlendSharpness(sharpness float64) {
 	ptrcallVoidOfFloat(&mbSpatialMaterialSetUv2TriplanarBlendSharpness, o.ptr(), sharpness)
+	keepAlive(o)
 }

@@ -40,27 +40,34 @@ var (
 
 // GetTrackedLinearVelocity calls the engine's SpatialVelocityTracker.get_tracked_linear_velocity.
 func (o *SpatialVelocityTracker) GetTrackedLinearVelocity() gdnative.Vector3 {
-	return ptrcallVector3(&mbSpatialVelocityTrackerGetTrackedLinearVelocity, o.ptr())
+	r := ptrcallVector3(&mbSpatialVelocityTrackerGetTrackedLinearVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsTrackingPhysicsStep calls the engine's SpatialVelocityTracker.is_tracking_physics_step.
 // It reads the property track_physics_step.
 func (o *SpatialVelocityTracker) IsTrackingPhysicsStep() bool {
-	return ptrcallBool(&mbSpatialVelocityTrackerIsTrackingPhysicsStep, o.ptr())
+	r := ptrcallBool(&mbSpatialVelocityTrackerIsTrackingPhysicsStep, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Reset calls the engine's SpatialVelocityTracker.reset.
 func (o *SpatialVelocityTracker) Reset(position gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialVelocityTrackerReset, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SetTrackPhysicsStep calls the engine's SpatialVelocityTracker.set_track_physics_step.
 // It sets the property track_physics_step.
 func (o *SpatialVelocityTracker) SetTrackPhysicsStep(enable bool) {
 	ptrcallVoidOfBool(&mbSpatialVelocityTrackerSetTrackPhysicsStep, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // UpdatePosition calls the engine's SpatialVelocityTracker.update_position.
 func (o *SpatialVelocityTracker) UpdatePosition(position gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSpatialVelocityTrackerUpdatePosition, o.ptr(), position)
+	keepAlive(o)
 }

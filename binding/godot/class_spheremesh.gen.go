@@ -44,59 +44,74 @@ var (
 // GetHeight calls the engine's SphereMesh.get_height.
 // It reads the property height.
 func (o *SphereMesh) GetHeight() float64 {
-	return ptrcallFloat(&mbSphereMeshGetHeight, o.ptr())
+	r := ptrcallFloat(&mbSphereMeshGetHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIsHemisphere calls the engine's SphereMesh.get_is_hemisphere.
 // It reads the property is_hemisphere.
 func (o *SphereMesh) GetIsHemisphere() bool {
-	return ptrcallBool(&mbSphereMeshGetIsHemisphere, o.ptr())
+	r := ptrcallBool(&mbSphereMeshGetIsHemisphere, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRadialSegments calls the engine's SphereMesh.get_radial_segments.
 // It reads the property radial_segments.
 func (o *SphereMesh) GetRadialSegments() int64 {
-	return ptrcallInt(&mbSphereMeshGetRadialSegments, o.ptr())
+	r := ptrcallInt(&mbSphereMeshGetRadialSegments, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRadius calls the engine's SphereMesh.get_radius.
 // It reads the property radius.
 func (o *SphereMesh) GetRadius() float64 {
-	return ptrcallFloat(&mbSphereMeshGetRadius, o.ptr())
+	r := ptrcallFloat(&mbSphereMeshGetRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRings calls the engine's SphereMesh.get_rings.
 // It reads the property rings.
 func (o *SphereMesh) GetRings() int64 {
-	return ptrcallInt(&mbSphereMeshGetRings, o.ptr())
+	r := ptrcallInt(&mbSphereMeshGetRings, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetHeight calls the engine's SphereMesh.set_height.
 // It sets the property height.
 func (o *SphereMesh) SetHeight(height float64) {
 	ptrcallVoidOfFloat(&mbSphereMeshSetHeight, o.ptr(), height)
+	keepAlive(o)
 }
 
 // SetIsHemisphere calls the engine's SphereMesh.set_is_hemisphere.
 // It sets the property is_hemisphere.
 func (o *SphereMesh) SetIsHemisphere(isHemisphere bool) {
 	ptrcallVoidOfBool(&mbSphereMeshSetIsHemisphere, o.ptr(), isHemisphere)
+	keepAlive(o)
 }
 
 // SetRadialSegments calls the engine's SphereMesh.set_radial_segments.
 // It sets the property radial_segments.
 func (o *SphereMesh) SetRadialSegments(radialSegments int64) {
 	ptrcallVoidOfInt(&mbSphereMeshSetRadialSegments, o.ptr(), radialSegments)
+	keepAlive(o)
 }
 
 // SetRadius calls the engine's SphereMesh.set_radius.
 // It sets the property radius.
 func (o *SphereMesh) SetRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbSphereMeshSetRadius, o.ptr(), radius)
+	keepAlive(o)
 }
 
 // SetRings calls the engine's SphereMesh.set_rings.
 // It sets the property rings.
 func (o *SphereMesh) SetRings(rings int64) {
 	ptrcallVoidOfInt(&mbSphereMeshSetRings, o.ptr(), rings)
+	keepAlive(o)
 }

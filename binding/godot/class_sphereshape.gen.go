@@ -36,11 +36,14 @@ var (
 // GetRadius calls the engine's SphereShape.get_radius.
 // It reads the property radius.
 func (o *SphereShape) GetRadius() float64 {
-	return ptrcallFloat(&mbSphereShapeGetRadius, o.ptr())
+	r := ptrcallFloat(&mbSphereShapeGetRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetRadius calls the engine's SphereShape.set_radius.
 // It sets the property radius.
 func (o *SphereShape) SetRadius(radius float64) {
 	ptrcallVoidOfFloat(&mbSphereShapeSetRadius, o.ptr(), radius)
+	keepAlive(o)
 }

@@ -42,57 +42,72 @@ var (
 // Apply calls the engine's SpinBox.apply.
 func (o *SpinBox) Apply() {
 	ptrcallVoid(&mbSpinBoxApply, o.ptr())
+	keepAlive(o)
 }
 
 // GetAlign calls the engine's SpinBox.get_align.
 // It reads the property align.
 func (o *SpinBox) GetAlign() LineEditAlign {
-	return LineEditAlign(ptrcallEnum(&mbSpinBoxGetAlign, o.ptr()))
+	r := LineEditAlign(ptrcallEnum(&mbSpinBoxGetAlign, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetLineEdit calls the engine's SpinBox.get_line_edit.
 func (o *SpinBox) GetLineEdit() *LineEdit {
-	return wrapObject[LineEdit](ptrcallObject(&mbSpinBoxGetLineEdit, o.ptr()))
+	r := wrapObject[LineEdit](ptrcallObject(&mbSpinBoxGetLineEdit, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPrefix calls the engine's SpinBox.get_prefix.
 // It reads the property prefix.
 func (o *SpinBox) GetPrefix() string {
-	return ptrcallString(&mbSpinBoxGetPrefix, o.ptr())
+	r := ptrcallString(&mbSpinBoxGetPrefix, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSuffix calls the engine's SpinBox.get_suffix.
 // It reads the property suffix.
 func (o *SpinBox) GetSuffix() string {
-	return ptrcallString(&mbSpinBoxGetSuffix, o.ptr())
+	r := ptrcallString(&mbSpinBoxGetSuffix, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsEditable calls the engine's SpinBox.is_editable.
 // It reads the property editable.
 func (o *SpinBox) IsEditable() bool {
-	return ptrcallBool(&mbSpinBoxIsEditable, o.ptr())
+	r := ptrcallBool(&mbSpinBoxIsEditable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAlign calls the engine's SpinBox.set_align.
 // It sets the property align.
 func (o *SpinBox) SetAlign(align int64) {
 	ptrcallVoidOfInt(&mbSpinBoxSetAlign, o.ptr(), align)
+	keepAlive(o)
 }
 
 // SetEditable calls the engine's SpinBox.set_editable.
 // It sets the property editable.
 func (o *SpinBox) SetEditable(editable bool) {
 	ptrcallVoidOfBool(&mbSpinBoxSetEditable, o.ptr(), editable)
+	keepAlive(o)
 }
 
 // SetPrefix calls the engine's SpinBox.set_prefix.
 // It sets the property prefix.
 func (o *SpinBox) SetPrefix(prefix string) {
 	ptrcallVoidOfString(&mbSpinBoxSetPrefix, o.ptr(), prefix)
+	keepAlive(o)
 }
 
 // SetSuffix calls the engine's SpinBox.set_suffix.
 // It sets the property suffix.
 func (o *SpinBox) SetSuffix(suffix string) {
 	ptrcallVoidOfString(&mbSpinBoxSetSuffix, o.ptr(), suffix)
+	keepAlive(o)
 }

@@ -47,40 +47,50 @@ var (
 // ClampSplitOffset calls the engine's SplitContainer.clamp_split_offset.
 func (o *SplitContainer) ClampSplitOffset() {
 	ptrcallVoid(&mbSplitContainerClampSplitOffset, o.ptr())
+	keepAlive(o)
 }
 
 // GetDraggerVisibility calls the engine's SplitContainer.get_dragger_visibility.
 // It reads the property dragger_visibility.
 func (o *SplitContainer) GetDraggerVisibility() SplitContainerDraggerVisibility {
-	return SplitContainerDraggerVisibility(ptrcallEnum(&mbSplitContainerGetDraggerVisibility, o.ptr()))
+	r := SplitContainerDraggerVisibility(ptrcallEnum(&mbSplitContainerGetDraggerVisibility, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSplitOffset calls the engine's SplitContainer.get_split_offset.
 // It reads the property split_offset.
 func (o *SplitContainer) GetSplitOffset() int64 {
-	return ptrcallInt(&mbSplitContainerGetSplitOffset, o.ptr())
+	r := ptrcallInt(&mbSplitContainerGetSplitOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCollapsed calls the engine's SplitContainer.is_collapsed.
 // It reads the property collapsed.
 func (o *SplitContainer) IsCollapsed() bool {
-	return ptrcallBool(&mbSplitContainerIsCollapsed, o.ptr())
+	r := ptrcallBool(&mbSplitContainerIsCollapsed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCollapsed calls the engine's SplitContainer.set_collapsed.
 // It sets the property collapsed.
 func (o *SplitContainer) SetCollapsed(collapsed bool) {
 	ptrcallVoidOfBool(&mbSplitContainerSetCollapsed, o.ptr(), collapsed)
+	keepAlive(o)
 }
 
 // SetDraggerVisibility calls the engine's SplitContainer.set_dragger_visibility.
 // It sets the property dragger_visibility.
 func (o *SplitContainer) SetDraggerVisibility(mode int64) {
 	ptrcallVoidOfInt(&mbSplitContainerSetDraggerVisibility, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetSplitOffset calls the engine's SplitContainer.set_split_offset.
 // It sets the property split_offset.
 func (o *SplitContainer) SetSplitOffset(offset int64) {
 	ptrcallVoidOfInt(&mbSplitContainerSetSplitOffset, o.ptr(), offset)
+	keepAlive(o)
 }

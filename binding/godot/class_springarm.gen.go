@@ -46,67 +46,86 @@ var (
 // AddExcludedObject calls the engine's SpringArm.add_excluded_object.
 func (o *SpringArm) AddExcludedObject(rid gdnative.Rid) {
 	ptrcallVoidOfRid(&mbSpringArmAddExcludedObject, o.ptr(), rid)
+	keepAlive(o)
 }
 
 // ClearExcludedObjects calls the engine's SpringArm.clear_excluded_objects.
 func (o *SpringArm) ClearExcludedObjects() {
 	ptrcallVoid(&mbSpringArmClearExcludedObjects, o.ptr())
+	keepAlive(o)
 }
 
 // GetCollisionMask calls the engine's SpringArm.get_collision_mask.
 // It reads the property collision_mask.
 func (o *SpringArm) GetCollisionMask() int64 {
-	return ptrcallInt(&mbSpringArmGetCollisionMask, o.ptr())
+	r := ptrcallInt(&mbSpringArmGetCollisionMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHitLength calls the engine's SpringArm.get_hit_length.
 func (o *SpringArm) GetHitLength() float64 {
-	return ptrcallFloat(&mbSpringArmGetHitLength, o.ptr())
+	r := ptrcallFloat(&mbSpringArmGetHitLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLength calls the engine's SpringArm.get_length.
 // It reads the property spring_length.
 func (o *SpringArm) GetLength() float64 {
-	return ptrcallFloat(&mbSpringArmGetLength, o.ptr())
+	r := ptrcallFloat(&mbSpringArmGetLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMargin calls the engine's SpringArm.get_margin.
 // It reads the property margin.
 func (o *SpringArm) GetMargin() float64 {
-	return ptrcallFloat(&mbSpringArmGetMargin, o.ptr())
+	r := ptrcallFloat(&mbSpringArmGetMargin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetShape calls the engine's SpringArm.get_shape.
 // It reads the property shape.
 func (o *SpringArm) GetShape() *Shape {
-	return wrapReference[Shape](ptrcallObject(&mbSpringArmGetShape, o.ptr()))
+	r := wrapReference[Shape](ptrcallObject(&mbSpringArmGetShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // RemoveExcludedObject calls the engine's SpringArm.remove_excluded_object.
 func (o *SpringArm) RemoveExcludedObject(rid gdnative.Rid) bool {
-	return ptrcallBoolOfRid(&mbSpringArmRemoveExcludedObject, o.ptr(), rid)
+	r := ptrcallBoolOfRid(&mbSpringArmRemoveExcludedObject, o.ptr(), rid)
+	keepAlive(o)
+	return r
 }
 
 // SetCollisionMask calls the engine's SpringArm.set_collision_mask.
 // It sets the property collision_mask.
 func (o *SpringArm) SetCollisionMask(mask int64) {
 	ptrcallVoidOfInt(&mbSpringArmSetCollisionMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetLength calls the engine's SpringArm.set_length.
 // It sets the property spring_length.
 func (o *SpringArm) SetLength(length float64) {
 	ptrcallVoidOfFloat(&mbSpringArmSetLength, o.ptr(), length)
+	keepAlive(o)
 }
 
 // SetMargin calls the engine's SpringArm.set_margin.
 // It sets the property margin.
 func (o *SpringArm) SetMargin(margin float64) {
 	ptrcallVoidOfFloat(&mbSpringArmSetMargin, o.ptr(), margin)
+	keepAlive(o)
 }
 
 // SetShape calls the engine's SpringArm.set_shape.
 // It sets the property shape.
 func (o *SpringArm) SetShape(shape ShapeClass) {
 	ptrcallVoidOfObject(&mbSpringArmSetShape, o.ptr(), ptrOf(shape))
+	keepAlive(o)
+	keepAlive(shape)
 }

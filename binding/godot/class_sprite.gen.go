@@ -68,165 +68,210 @@ var (
 // GetFrame calls the engine's Sprite.get_frame.
 // It reads the property frame.
 func (o *Sprite) GetFrame() int64 {
-	return ptrcallInt(&mbSpriteGetFrame, o.ptr())
+	r := ptrcallInt(&mbSpriteGetFrame, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFrameCoords calls the engine's Sprite.get_frame_coords.
 // It reads the property frame_coords.
 func (o *Sprite) GetFrameCoords() gdnative.Vector2 {
-	return ptrcallVector2(&mbSpriteGetFrameCoords, o.ptr())
+	r := ptrcallVector2(&mbSpriteGetFrameCoords, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHframes calls the engine's Sprite.get_hframes.
 // It reads the property hframes.
 func (o *Sprite) GetHframes() int64 {
-	return ptrcallInt(&mbSpriteGetHframes, o.ptr())
+	r := ptrcallInt(&mbSpriteGetHframes, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNormalMap calls the engine's Sprite.get_normal_map.
 // It reads the property normal_map.
 func (o *Sprite) GetNormalMap() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbSpriteGetNormalMap, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbSpriteGetNormalMap, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetOffset calls the engine's Sprite.get_offset.
 // It reads the property offset.
 func (o *Sprite) GetOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbSpriteGetOffset, o.ptr())
+	r := ptrcallVector2(&mbSpriteGetOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRect calls the engine's Sprite.get_rect.
 func (o *Sprite) GetRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbSpriteGetRect, o.ptr())
+	r := ptrcallRect2(&mbSpriteGetRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRegionRect calls the engine's Sprite.get_region_rect.
 // It reads the property region_rect.
 func (o *Sprite) GetRegionRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbSpriteGetRegionRect, o.ptr())
+	r := ptrcallRect2(&mbSpriteGetRegionRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's Sprite.get_texture.
 // It reads the property texture.
 func (o *Sprite) GetTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbSpriteGetTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbSpriteGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVframes calls the engine's Sprite.get_vframes.
 // It reads the property vframes.
 func (o *Sprite) GetVframes() int64 {
-	return ptrcallInt(&mbSpriteGetVframes, o.ptr())
+	r := ptrcallInt(&mbSpriteGetVframes, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCentered calls the engine's Sprite.is_centered.
 // It reads the property centered.
 func (o *Sprite) IsCentered() bool {
-	return ptrcallBool(&mbSpriteIsCentered, o.ptr())
+	r := ptrcallBool(&mbSpriteIsCentered, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFlippedH calls the engine's Sprite.is_flipped_h.
 // It reads the property flip_h.
 func (o *Sprite) IsFlippedH() bool {
-	return ptrcallBool(&mbSpriteIsFlippedH, o.ptr())
+	r := ptrcallBool(&mbSpriteIsFlippedH, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFlippedV calls the engine's Sprite.is_flipped_v.
 // It reads the property flip_v.
 func (o *Sprite) IsFlippedV() bool {
-	return ptrcallBool(&mbSpriteIsFlippedV, o.ptr())
+	r := ptrcallBool(&mbSpriteIsFlippedV, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPixelOpaque calls the engine's Sprite.is_pixel_opaque.
 func (o *Sprite) IsPixelOpaque(pos gdnative.Vector2) bool {
-	return ptrcallBoolOfVector2(&mbSpriteIsPixelOpaque, o.ptr(), pos)
+	r := ptrcallBoolOfVector2(&mbSpriteIsPixelOpaque, o.ptr(), pos)
+	keepAlive(o)
+	return r
 }
 
 // IsRegion calls the engine's Sprite.is_region.
 // It reads the property region_enabled.
 func (o *Sprite) IsRegion() bool {
-	return ptrcallBool(&mbSpriteIsRegion, o.ptr())
+	r := ptrcallBool(&mbSpriteIsRegion, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRegionFilterClipEnabled calls the engine's Sprite.is_region_filter_clip_enabled.
 // It reads the property region_filter_clip.
 func (o *Sprite) IsRegionFilterClipEnabled() bool {
-	return ptrcallBool(&mbSpriteIsRegionFilterClipEnabled, o.ptr())
+	r := ptrcallBool(&mbSpriteIsRegionFilterClipEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCentered calls the engine's Sprite.set_centered.
 // It sets the property centered.
 func (o *Sprite) SetCentered(centered bool) {
 	ptrcallVoidOfBool(&mbSpriteSetCentered, o.ptr(), centered)
+	keepAlive(o)
 }
 
 // SetFlipH calls the engine's Sprite.set_flip_h.
 // It sets the property flip_h.
 func (o *Sprite) SetFlipH(flipH bool) {
 	ptrcallVoidOfBool(&mbSpriteSetFlipH, o.ptr(), flipH)
+	keepAlive(o)
 }
 
 // SetFlipV calls the engine's Sprite.set_flip_v.
 // It sets the property flip_v.
 func (o *Sprite) SetFlipV(flipV bool) {
 	ptrcallVoidOfBool(&mbSpriteSetFlipV, o.ptr(), flipV)
+	keepAlive(o)
 }
 
 // SetFrame calls the engine's Sprite.set_frame.
 // It sets the property frame.
 func (o *Sprite) SetFrame(frame int64) {
 	ptrcallVoidOfInt(&mbSpriteSetFrame, o.ptr(), frame)
+	keepAlive(o)
 }
 
 // SetFrameCoords calls the engine's Sprite.set_frame_coords.
 // It sets the property frame_coords.
 func (o *Sprite) SetFrameCoords(coords gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbSpriteSetFrameCoords, o.ptr(), coords)
+	keepAlive(o)
 }
 
 // SetHframes calls the engine's Sprite.set_hframes.
 // It sets the property hframes.
 func (o *Sprite) SetHframes(hframes int64) {
 	ptrcallVoidOfInt(&mbSpriteSetHframes, o.ptr(), hframes)
+	keepAlive(o)
 }
 
 // SetNormalMap calls the engine's Sprite.set_normal_map.
 // It sets the property normal_map.
 func (o *Sprite) SetNormalMap(normalMap TextureClass) {
 	ptrcallVoidOfObject(&mbSpriteSetNormalMap, o.ptr(), ptrOf(normalMap))
+	keepAlive(o)
+	keepAlive(normalMap)
 }
 
 // SetOffset calls the engine's Sprite.set_offset.
 // It sets the property offset.
 func (o *Sprite) SetOffset(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbSpriteSetOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetRegion calls the engine's Sprite.set_region.
 // It sets the property region_enabled.
 func (o *Sprite) SetRegion(enabled bool) {
 	ptrcallVoidOfBool(&mbSpriteSetRegion, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetRegionFilterClip calls the engine's Sprite.set_region_filter_clip.
 // It sets the property region_filter_clip.
 func (o *Sprite) SetRegionFilterClip(enabled bool) {
 	ptrcallVoidOfBool(&mbSpriteSetRegionFilterClip, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetRegionRect calls the engine's Sprite.set_region_rect.
 // It sets the property region_rect.
 func (o *Sprite) SetRegionRect(rect gdnative.Rect2) {
 	ptrcallVoidOfRect2(&mbSpriteSetRegionRect, o.ptr(), rect)
+	keepAlive(o)
 }
 
 // SetTexture calls the engine's Sprite.set_texture.
 // It sets the property texture.
 func (o *Sprite) SetTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbSpriteSetTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetVframes calls the engine's Sprite.set_vframes.
 // It sets the property vframes.
 func (o *Sprite) SetVframes(vframes int64) {
 	ptrcallVoidOfInt(&mbSpriteSetVframes, o.ptr(), vframes)
+	keepAlive(o)
 }

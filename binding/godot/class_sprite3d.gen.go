@@ -53,83 +53,105 @@ var (
 // GetFrame calls the engine's Sprite3D.get_frame.
 // It reads the property frame.
 func (o *Sprite3D) GetFrame() int64 {
-	return ptrcallInt(&mbSprite3DGetFrame, o.ptr())
+	r := ptrcallInt(&mbSprite3DGetFrame, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFrameCoords calls the engine's Sprite3D.get_frame_coords.
 // It reads the property frame_coords.
 func (o *Sprite3D) GetFrameCoords() gdnative.Vector2 {
-	return ptrcallVector2(&mbSprite3DGetFrameCoords, o.ptr())
+	r := ptrcallVector2(&mbSprite3DGetFrameCoords, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHframes calls the engine's Sprite3D.get_hframes.
 // It reads the property hframes.
 func (o *Sprite3D) GetHframes() int64 {
-	return ptrcallInt(&mbSprite3DGetHframes, o.ptr())
+	r := ptrcallInt(&mbSprite3DGetHframes, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRegionRect calls the engine's Sprite3D.get_region_rect.
 // It reads the property region_rect.
 func (o *Sprite3D) GetRegionRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbSprite3DGetRegionRect, o.ptr())
+	r := ptrcallRect2(&mbSprite3DGetRegionRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's Sprite3D.get_texture.
 // It reads the property texture.
 func (o *Sprite3D) GetTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbSprite3DGetTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbSprite3DGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVframes calls the engine's Sprite3D.get_vframes.
 // It reads the property vframes.
 func (o *Sprite3D) GetVframes() int64 {
-	return ptrcallInt(&mbSprite3DGetVframes, o.ptr())
+	r := ptrcallInt(&mbSprite3DGetVframes, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRegion calls the engine's Sprite3D.is_region.
 // It reads the property region_enabled.
 func (o *Sprite3D) IsRegion() bool {
-	return ptrcallBool(&mbSprite3DIsRegion, o.ptr())
+	r := ptrcallBool(&mbSprite3DIsRegion, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetFrame calls the engine's Sprite3D.set_frame.
 // It sets the property frame.
 func (o *Sprite3D) SetFrame(frame int64) {
 	ptrcallVoidOfInt(&mbSprite3DSetFrame, o.ptr(), frame)
+	keepAlive(o)
 }
 
 // SetFrameCoords calls the engine's Sprite3D.set_frame_coords.
 // It sets the property frame_coords.
 func (o *Sprite3D) SetFrameCoords(coords gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbSprite3DSetFrameCoords, o.ptr(), coords)
+	keepAlive(o)
 }
 
 // SetHframes calls the engine's Sprite3D.set_hframes.
 // It sets the property hframes.
 func (o *Sprite3D) SetHframes(hframes int64) {
 	ptrcallVoidOfInt(&mbSprite3DSetHframes, o.ptr(), hframes)
+	keepAlive(o)
 }
 
 // SetRegion calls the engine's Sprite3D.set_region.
 // It sets the property region_enabled.
 func (o *Sprite3D) SetRegion(enabled bool) {
 	ptrcallVoidOfBool(&mbSprite3DSetRegion, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetRegionRect calls the engine's Sprite3D.set_region_rect.
 // It sets the property region_rect.
 func (o *Sprite3D) SetRegionRect(rect gdnative.Rect2) {
 	ptrcallVoidOfRect2(&mbSprite3DSetRegionRect, o.ptr(), rect)
+	keepAlive(o)
 }
 
 // SetTexture calls the engine's Sprite3D.set_texture.
 // It sets the property texture.
 func (o *Sprite3D) SetTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbSprite3DSetTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetVframes calls the engine's Sprite3D.set_vframes.
 // It sets the property vframes.
 func (o *Sprite3D) SetVframes(vframes int64) {
 	ptrcallVoidOfInt(&mbSprite3DSetVframes, o.ptr(), vframes)
+	keepAlive(o)
 }

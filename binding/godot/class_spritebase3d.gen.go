@@ -71,140 +71,177 @@ var (
 
 // GenerateTriangleMesh calls the engine's SpriteBase3D.generate_triangle_mesh.
 func (o *SpriteBase3D) GenerateTriangleMesh() *TriangleMesh {
-	return wrapReference[TriangleMesh](ptrcallObject(&mbSpriteBase3DGenerateTriangleMesh, o.ptr()))
+	r := wrapReference[TriangleMesh](ptrcallObject(&mbSpriteBase3DGenerateTriangleMesh, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetAlphaCutMode calls the engine's SpriteBase3D.get_alpha_cut_mode.
 // It reads the property alpha_cut.
 func (o *SpriteBase3D) GetAlphaCutMode() SpriteBase3DAlphaCutMode {
-	return SpriteBase3DAlphaCutMode(ptrcallEnum(&mbSpriteBase3DGetAlphaCutMode, o.ptr()))
+	r := SpriteBase3DAlphaCutMode(ptrcallEnum(&mbSpriteBase3DGetAlphaCutMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetAxis calls the engine's SpriteBase3D.get_axis.
 // It reads the property axis.
 func (o *SpriteBase3D) GetAxis() Vector3Axis {
-	return Vector3Axis(ptrcallEnum(&mbSpriteBase3DGetAxis, o.ptr()))
+	r := Vector3Axis(ptrcallEnum(&mbSpriteBase3DGetAxis, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetBillboardMode calls the engine's SpriteBase3D.get_billboard_mode.
 // It reads the property billboard.
 func (o *SpriteBase3D) GetBillboardMode() SpatialMaterialBillboardMode {
-	return SpatialMaterialBillboardMode(ptrcallEnum(&mbSpriteBase3DGetBillboardMode, o.ptr()))
+	r := SpatialMaterialBillboardMode(ptrcallEnum(&mbSpriteBase3DGetBillboardMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDrawFlag calls the engine's SpriteBase3D.get_draw_flag.
 func (o *SpriteBase3D) GetDrawFlag(flag int64) bool {
-	return ptrcallBoolOfInt(&mbSpriteBase3DGetDrawFlag, o.ptr(), flag)
+	r := ptrcallBoolOfInt(&mbSpriteBase3DGetDrawFlag, o.ptr(), flag)
+	keepAlive(o)
+	return r
 }
 
 // GetItemRect calls the engine's SpriteBase3D.get_item_rect.
 func (o *SpriteBase3D) GetItemRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbSpriteBase3DGetItemRect, o.ptr())
+	r := ptrcallRect2(&mbSpriteBase3DGetItemRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetModulate calls the engine's SpriteBase3D.get_modulate.
 // It reads the property modulate.
 func (o *SpriteBase3D) GetModulate() gdnative.Color {
-	return ptrcallColor(&mbSpriteBase3DGetModulate, o.ptr())
+	r := ptrcallColor(&mbSpriteBase3DGetModulate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOffset calls the engine's SpriteBase3D.get_offset.
 // It reads the property offset.
 func (o *SpriteBase3D) GetOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbSpriteBase3DGetOffset, o.ptr())
+	r := ptrcallVector2(&mbSpriteBase3DGetOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOpacity calls the engine's SpriteBase3D.get_opacity.
 // It reads the property opacity.
 func (o *SpriteBase3D) GetOpacity() float64 {
-	return ptrcallFloat(&mbSpriteBase3DGetOpacity, o.ptr())
+	r := ptrcallFloat(&mbSpriteBase3DGetOpacity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPixelSize calls the engine's SpriteBase3D.get_pixel_size.
 // It reads the property pixel_size.
 func (o *SpriteBase3D) GetPixelSize() float64 {
-	return ptrcallFloat(&mbSpriteBase3DGetPixelSize, o.ptr())
+	r := ptrcallFloat(&mbSpriteBase3DGetPixelSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCentered calls the engine's SpriteBase3D.is_centered.
 // It reads the property centered.
 func (o *SpriteBase3D) IsCentered() bool {
-	return ptrcallBool(&mbSpriteBase3DIsCentered, o.ptr())
+	r := ptrcallBool(&mbSpriteBase3DIsCentered, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFlippedH calls the engine's SpriteBase3D.is_flipped_h.
 // It reads the property flip_h.
 func (o *SpriteBase3D) IsFlippedH() bool {
-	return ptrcallBool(&mbSpriteBase3DIsFlippedH, o.ptr())
+	r := ptrcallBool(&mbSpriteBase3DIsFlippedH, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFlippedV calls the engine's SpriteBase3D.is_flipped_v.
 // It reads the property flip_v.
 func (o *SpriteBase3D) IsFlippedV() bool {
-	return ptrcallBool(&mbSpriteBase3DIsFlippedV, o.ptr())
+	r := ptrcallBool(&mbSpriteBase3DIsFlippedV, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAlphaCutMode calls the engine's SpriteBase3D.set_alpha_cut_mode.
 // It sets the property alpha_cut.
 func (o *SpriteBase3D) SetAlphaCutMode(mode int64) {
 	ptrcallVoidOfInt(&mbSpriteBase3DSetAlphaCutMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetAxis calls the engine's SpriteBase3D.set_axis.
 // It sets the property axis.
 func (o *SpriteBase3D) SetAxis(axis int64) {
 	ptrcallVoidOfInt(&mbSpriteBase3DSetAxis, o.ptr(), axis)
+	keepAlive(o)
 }
 
 // SetBillboardMode calls the engine's SpriteBase3D.set_billboard_mode.
 // It sets the property billboard.
 func (o *SpriteBase3D) SetBillboardMode(mode int64) {
 	ptrcallVoidOfInt(&mbSpriteBase3DSetBillboardMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetCentered calls the engine's SpriteBase3D.set_centered.
 // It sets the property centered.
 func (o *SpriteBase3D) SetCentered(centered bool) {
 	ptrcallVoidOfBool(&mbSpriteBase3DSetCentered, o.ptr(), centered)
+	keepAlive(o)
 }
 
 // SetDrawFlag calls the engine's SpriteBase3D.set_draw_flag.
 func (o *SpriteBase3D) SetDrawFlag(flag int64, enabled bool) {
 	ptrcallVoidOfIntBool(&mbSpriteBase3DSetDrawFlag, o.ptr(), flag, enabled)
+	keepAlive(o)
 }
 
 // SetFlipH calls the engine's SpriteBase3D.set_flip_h.
 // It sets the property flip_h.
 func (o *SpriteBase3D) SetFlipH(flipH bool) {
 	ptrcallVoidOfBool(&mbSpriteBase3DSetFlipH, o.ptr(), flipH)
+	keepAlive(o)
 }
 
 // SetFlipV calls the engine's SpriteBase3D.set_flip_v.
 // It sets the property flip_v.
 func (o *SpriteBase3D) SetFlipV(flipV bool) {
 	ptrcallVoidOfBool(&mbSpriteBase3DSetFlipV, o.ptr(), flipV)
+	keepAlive(o)
 }
 
 // SetModulate calls the engine's SpriteBase3D.set_modulate.
 // It sets the property modulate.
 func (o *SpriteBase3D) SetModulate(modulate gdnative.Color) {
 	ptrcallVoidOfColor(&mbSpriteBase3DSetModulate, o.ptr(), modulate)
+	keepAlive(o)
 }
 
 // SetOffset calls the engine's SpriteBase3D.set_offset.
 // It sets the property offset.
 func (o *SpriteBase3D) SetOffset(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbSpriteBase3DSetOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetOpacity calls the engine's SpriteBase3D.set_opacity.
 // It sets the property opacity.
 func (o *SpriteBase3D) SetOpacity(opacity float64) {
 	ptrcallVoidOfFloat(&mbSpriteBase3DSetOpacity, o.ptr(), opacity)
+	keepAlive(o)
 }
 
 // SetPixelSize calls the engine's SpriteBase3D.set_pixel_size.
 // It sets the property pixel_size.
 func (o *SpriteBase3D) SetPixelSize(pixelSize float64) {
 	ptrcallVoidOfFloat(&mbSpriteBase3DSetPixelSize, o.ptr(), pixelSize)
+	keepAlive(o)
 }

@@ -52,79 +52,103 @@ var (
 // AddAnimation calls the engine's SpriteFrames.add_animation.
 func (o *SpriteFrames) AddAnimation(anim string) {
 	ptrcallVoidOfString(&mbSpriteFramesAddAnimation, o.ptr(), anim)
+	keepAlive(o)
 }
 
 // AddFrame calls the engine's SpriteFrames.add_frame.
 func (o *SpriteFrames) AddFrame(anim string, frame TextureClass, atPosition int64) {
 	ptrcallVoidOfStringObjectInt(&mbSpriteFramesAddFrame, o.ptr(), anim, ptrOf(frame), atPosition)
+	keepAlive(o)
+	keepAlive(frame)
 }
 
 // Clear calls the engine's SpriteFrames.clear.
 func (o *SpriteFrames) Clear(anim string) {
 	ptrcallVoidOfString(&mbSpriteFramesClear, o.ptr(), anim)
+	keepAlive(o)
 }
 
 // ClearAll calls the engine's SpriteFrames.clear_all.
 func (o *SpriteFrames) ClearAll() {
 	ptrcallVoid(&mbSpriteFramesClearAll, o.ptr())
+	keepAlive(o)
 }
 
 // GetAnimationLoop calls the engine's SpriteFrames.get_animation_loop.
 func (o *SpriteFrames) GetAnimationLoop(anim string) bool {
-	return ptrcallBoolOfString(&mbSpriteFramesGetAnimationLoop, o.ptr(), anim)
+	r := ptrcallBoolOfString(&mbSpriteFramesGetAnimationLoop, o.ptr(), anim)
+	keepAlive(o)
+	return r
 }
 
 // GetAnimationNames calls the engine's SpriteFrames.get_animation_names.
 func (o *SpriteFrames) GetAnimationNames() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbSpriteFramesGetAnimationNames, o.ptr())
+	r := ptrcallPoolStringArray(&mbSpriteFramesGetAnimationNames, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAnimationSpeed calls the engine's SpriteFrames.get_animation_speed.
 func (o *SpriteFrames) GetAnimationSpeed(anim string) float64 {
-	return ptrcallFloatOfString(&mbSpriteFramesGetAnimationSpeed, o.ptr(), anim)
+	r := ptrcallFloatOfString(&mbSpriteFramesGetAnimationSpeed, o.ptr(), anim)
+	keepAlive(o)
+	return r
 }
 
 // GetFrame calls the engine's SpriteFrames.get_frame.
 func (o *SpriteFrames) GetFrame(anim string, idx int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfStringInt(&mbSpriteFramesGetFrame, o.ptr(), anim, idx))
+	r := wrapReference[Texture](ptrcallObjectOfStringInt(&mbSpriteFramesGetFrame, o.ptr(), anim, idx))
+	keepAlive(o)
+	return r
 }
 
 // GetFrameCount calls the engine's SpriteFrames.get_frame_count.
 func (o *SpriteFrames) GetFrameCount(anim string) int64 {
-	return ptrcallIntOfString(&mbSpriteFramesGetFrameCount, o.ptr(), anim)
+	r := ptrcallIntOfString(&mbSpriteFramesGetFrameCount, o.ptr(), anim)
+	keepAlive(o)
+	return r
 }
 
 // HasAnimation calls the engine's SpriteFrames.has_animation.
 func (o *SpriteFrames) HasAnimation(anim string) bool {
-	return ptrcallBoolOfString(&mbSpriteFramesHasAnimation, o.ptr(), anim)
+	r := ptrcallBoolOfString(&mbSpriteFramesHasAnimation, o.ptr(), anim)
+	keepAlive(o)
+	return r
 }
 
 // RemoveAnimation calls the engine's SpriteFrames.remove_animation.
 func (o *SpriteFrames) RemoveAnimation(anim string) {
 	ptrcallVoidOfString(&mbSpriteFramesRemoveAnimation, o.ptr(), anim)
+	keepAlive(o)
 }
 
 // RemoveFrame calls the engine's SpriteFrames.remove_frame.
 func (o *SpriteFrames) RemoveFrame(anim string, idx int64) {
 	ptrcallVoidOfStringInt(&mbSpriteFramesRemoveFrame, o.ptr(), anim, idx)
+	keepAlive(o)
 }
 
 // RenameAnimation calls the engine's SpriteFrames.rename_animation.
 func (o *SpriteFrames) RenameAnimation(anim string, newname string) {
 	ptrcallVoidOfStringString(&mbSpriteFramesRenameAnimation, o.ptr(), anim, newname)
+	keepAlive(o)
 }
 
 // SetAnimationLoop calls the engine's SpriteFrames.set_animation_loop.
 func (o *SpriteFrames) SetAnimationLoop(anim string, loop bool) {
 	ptrcallVoidOfStringBool(&mbSpriteFramesSetAnimationLoop, o.ptr(), anim, loop)
+	keepAlive(o)
 }
 
 // SetAnimationSpeed calls the engine's SpriteFrames.set_animation_speed.
 func (o *SpriteFrames) SetAnimationSpeed(anim string, speed float64) {
 	ptrcallVoidOfStringFloat(&mbSpriteFramesSetAnimationSpeed, o.ptr(), anim, speed)
+	keepAlive(o)
 }
 
 // SetFrame calls the engine's SpriteFrames.set_frame.
 func (o *SpriteFrames) SetFrame(anim string, idx int64, txt TextureClass) {
 	ptrcallVoidOfStringIntObject(&mbSpriteFramesSetFrame, o.ptr(), anim, idx, ptrOf(txt))
+	keepAlive(o)
+	keepAlive(txt)
 }

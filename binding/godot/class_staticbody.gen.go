@@ -44,59 +44,75 @@ var (
 // GetBounce calls the engine's StaticBody.get_bounce.
 // It reads the property bounce.
 func (o *StaticBody) GetBounce() float64 {
-	return ptrcallFloat(&mbStaticBodyGetBounce, o.ptr())
+	r := ptrcallFloat(&mbStaticBodyGetBounce, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetConstantAngularVelocity calls the engine's StaticBody.get_constant_angular_velocity.
 // It reads the property constant_angular_velocity.
 func (o *StaticBody) GetConstantAngularVelocity() gdnative.Vector3 {
-	return ptrcallVector3(&mbStaticBodyGetConstantAngularVelocity, o.ptr())
+	r := ptrcallVector3(&mbStaticBodyGetConstantAngularVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetConstantLinearVelocity calls the engine's StaticBody.get_constant_linear_velocity.
 // It reads the property constant_linear_velocity.
 func (o *StaticBody) GetConstantLinearVelocity() gdnative.Vector3 {
-	return ptrcallVector3(&mbStaticBodyGetConstantLinearVelocity, o.ptr())
+	r := ptrcallVector3(&mbStaticBodyGetConstantLinearVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFriction calls the engine's StaticBody.get_friction.
 // It reads the property friction.
 func (o *StaticBody) GetFriction() float64 {
-	return ptrcallFloat(&mbStaticBodyGetFriction, o.ptr())
+	r := ptrcallFloat(&mbStaticBodyGetFriction, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPhysicsMaterialOverride calls the engine's StaticBody.get_physics_material_override.
 // It reads the property physics_material_override.
 func (o *StaticBody) GetPhysicsMaterialOverride() *PhysicsMaterial {
-	return wrapReference[PhysicsMaterial](ptrcallObject(&mbStaticBodyGetPhysicsMaterialOverride, o.ptr()))
+	r := wrapReference[PhysicsMaterial](ptrcallObject(&mbStaticBodyGetPhysicsMaterialOverride, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetBounce calls the engine's StaticBody.set_bounce.
 // It sets the property bounce.
 func (o *StaticBody) SetBounce(bounce float64) {
 	ptrcallVoidOfFloat(&mbStaticBodySetBounce, o.ptr(), bounce)
+	keepAlive(o)
 }
 
 // SetConstantAngularVelocity calls the engine's StaticBody.set_constant_angular_velocity.
 // It sets the property constant_angular_velocity.
 func (o *StaticBody) SetConstantAngularVelocity(vel gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbStaticBodySetConstantAngularVelocity, o.ptr(), vel)
+	keepAlive(o)
 }
 
 // SetConstantLinearVelocity calls the engine's StaticBody.set_constant_linear_velocity.
 // It sets the property constant_linear_velocity.
 func (o *StaticBody) SetConstantLinearVelocity(vel gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbStaticBodySetConstantLinearVelocity, o.ptr(), vel)
+	keepAlive(o)
 }
 
 // SetFriction calls the engine's StaticBody.set_friction.
 // It sets the property friction.
 func (o *StaticBody) SetFriction(friction float64) {
 	ptrcallVoidOfFloat(&mbStaticBodySetFriction, o.ptr(), friction)
+	keepAlive(o)
 }
 
 // SetPhysicsMaterialOverride calls the engine's StaticBody.set_physics_material_override.
 // It sets the property physics_material_override.
 func (o *StaticBody) SetPhysicsMaterialOverride(physicsMaterialOverride PhysicsMaterialClass) {
 	ptrcallVoidOfObject(&mbStaticBodySetPhysicsMaterialOverride, o.ptr(), ptrOf(physicsMaterialOverride))
+	keepAlive(o)
+	keepAlive(physicsMaterialOverride)
 }

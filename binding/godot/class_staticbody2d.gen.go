@@ -44,59 +44,75 @@ var (
 // GetBounce calls the engine's StaticBody2D.get_bounce.
 // It reads the property bounce.
 func (o *StaticBody2D) GetBounce() float64 {
-	return ptrcallFloat(&mbStaticBody2DGetBounce, o.ptr())
+	r := ptrcallFloat(&mbStaticBody2DGetBounce, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetConstantAngularVelocity calls the engine's StaticBody2D.get_constant_angular_velocity.
 // It reads the property constant_angular_velocity.
 func (o *StaticBody2D) GetConstantAngularVelocity() float64 {
-	return ptrcallFloat(&mbStaticBody2DGetConstantAngularVelocity, o.ptr())
+	r := ptrcallFloat(&mbStaticBody2DGetConstantAngularVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetConstantLinearVelocity calls the engine's StaticBody2D.get_constant_linear_velocity.
 // It reads the property constant_linear_velocity.
 func (o *StaticBody2D) GetConstantLinearVelocity() gdnative.Vector2 {
-	return ptrcallVector2(&mbStaticBody2DGetConstantLinearVelocity, o.ptr())
+	r := ptrcallVector2(&mbStaticBody2DGetConstantLinearVelocity, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFriction calls the engine's StaticBody2D.get_friction.
 // It reads the property friction.
 func (o *StaticBody2D) GetFriction() float64 {
-	return ptrcallFloat(&mbStaticBody2DGetFriction, o.ptr())
+	r := ptrcallFloat(&mbStaticBody2DGetFriction, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPhysicsMaterialOverride calls the engine's StaticBody2D.get_physics_material_override.
 // It reads the property physics_material_override.
 func (o *StaticBody2D) GetPhysicsMaterialOverride() *PhysicsMaterial {
-	return wrapReference[PhysicsMaterial](ptrcallObject(&mbStaticBody2DGetPhysicsMaterialOverride, o.ptr()))
+	r := wrapReference[PhysicsMaterial](ptrcallObject(&mbStaticBody2DGetPhysicsMaterialOverride, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetBounce calls the engine's StaticBody2D.set_bounce.
 // It sets the property bounce.
 func (o *StaticBody2D) SetBounce(bounce float64) {
 	ptrcallVoidOfFloat(&mbStaticBody2DSetBounce, o.ptr(), bounce)
+	keepAlive(o)
 }
 
 // SetConstantAngularVelocity calls the engine's StaticBody2D.set_constant_angular_velocity.
 // It sets the property constant_angular_velocity.
 func (o *StaticBody2D) SetConstantAngularVelocity(vel float64) {
 	ptrcallVoidOfFloat(&mbStaticBody2DSetConstantAngularVelocity, o.ptr(), vel)
+	keepAlive(o)
 }
 
 // SetConstantLinearVelocity calls the engine's StaticBody2D.set_constant_linear_velocity.
 // It sets the property constant_linear_velocity.
 func (o *StaticBody2D) SetConstantLinearVelocity(vel gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbStaticBody2DSetConstantLinearVelocity, o.ptr(), vel)
+	keepAlive(o)
 }
 
 // SetFriction calls the engine's StaticBody2D.set_friction.
 // It sets the property friction.
 func (o *StaticBody2D) SetFriction(friction float64) {
 	ptrcallVoidOfFloat(&mbStaticBody2DSetFriction, o.ptr(), friction)
+	keepAlive(o)
 }
 
 // SetPhysicsMaterialOverride calls the engine's StaticBody2D.set_physics_material_override.
 // It sets the property physics_material_override.
 func (o *StaticBody2D) SetPhysicsMaterialOverride(physicsMaterialOverride PhysicsMaterialClass) {
 	ptrcallVoidOfObject(&mbStaticBody2DSetPhysicsMaterialOverride, o.ptr(), ptrOf(physicsMaterialOverride))
+	keepAlive(o)
+	keepAlive(physicsMaterialOverride)
 }

@@ -61,168 +61,220 @@ var (
 
 // Get16 calls the engine's StreamPeer.get_16.
 func (o *StreamPeer) Get16() int64 {
-	return ptrcallInt(&mbStreamPeerGet16, o.ptr())
+	r := ptrcallInt(&mbStreamPeerGet16, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Get32 calls the engine's StreamPeer.get_32.
 func (o *StreamPeer) Get32() int64 {
-	return ptrcallInt(&mbStreamPeerGet32, o.ptr())
+	r := ptrcallInt(&mbStreamPeerGet32, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Get64 calls the engine's StreamPeer.get_64.
 func (o *StreamPeer) Get64() int64 {
-	return ptrcallInt(&mbStreamPeerGet64, o.ptr())
+	r := ptrcallInt(&mbStreamPeerGet64, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Get8 calls the engine's StreamPeer.get_8.
 func (o *StreamPeer) Get8() int64 {
-	return ptrcallInt(&mbStreamPeerGet8, o.ptr())
+	r := ptrcallInt(&mbStreamPeerGet8, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAvailableBytes calls the engine's StreamPeer.get_available_bytes.
 func (o *StreamPeer) GetAvailableBytes() int64 {
-	return ptrcallInt(&mbStreamPeerGetAvailableBytes, o.ptr())
+	r := ptrcallInt(&mbStreamPeerGetAvailableBytes, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetData calls the engine's StreamPeer.get_data.
 func (o *StreamPeer) GetData(bytes int64) gdnative.Array {
-	return ptrcallArrayOfInt(&mbStreamPeerGetData, o.ptr(), bytes)
+	r := ptrcallArrayOfInt(&mbStreamPeerGetData, o.ptr(), bytes)
+	keepAlive(o)
+	return r
 }
 
 // GetDouble calls the engine's StreamPeer.get_double.
 func (o *StreamPeer) GetDouble() float64 {
-	return ptrcallFloat(&mbStreamPeerGetDouble, o.ptr())
+	r := ptrcallFloat(&mbStreamPeerGetDouble, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFloat calls the engine's StreamPeer.get_float.
 func (o *StreamPeer) GetFloat() float64 {
-	return ptrcallFloat(&mbStreamPeerGetFloat, o.ptr())
+	r := ptrcallFloat(&mbStreamPeerGetFloat, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPartialData calls the engine's StreamPeer.get_partial_data.
 func (o *StreamPeer) GetPartialData(bytes int64) gdnative.Array {
-	return ptrcallArrayOfInt(&mbStreamPeerGetPartialData, o.ptr(), bytes)
+	r := ptrcallArrayOfInt(&mbStreamPeerGetPartialData, o.ptr(), bytes)
+	keepAlive(o)
+	return r
 }
 
 // GetString calls the engine's StreamPeer.get_string.
 func (o *StreamPeer) GetString(bytes int64) string {
-	return ptrcallStringOfInt(&mbStreamPeerGetString, o.ptr(), bytes)
+	r := ptrcallStringOfInt(&mbStreamPeerGetString, o.ptr(), bytes)
+	keepAlive(o)
+	return r
 }
 
 // GetU16 calls the engine's StreamPeer.get_u16.
 func (o *StreamPeer) GetU16() int64 {
-	return ptrcallInt(&mbStreamPeerGetU16, o.ptr())
+	r := ptrcallInt(&mbStreamPeerGetU16, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetU32 calls the engine's StreamPeer.get_u32.
 func (o *StreamPeer) GetU32() int64 {
-	return ptrcallInt(&mbStreamPeerGetU32, o.ptr())
+	r := ptrcallInt(&mbStreamPeerGetU32, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetU64 calls the engine's StreamPeer.get_u64.
 func (o *StreamPeer) GetU64() int64 {
-	return ptrcallInt(&mbStreamPeerGetU64, o.ptr())
+	r := ptrcallInt(&mbStreamPeerGetU64, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetU8 calls the engine's StreamPeer.get_u8.
 func (o *StreamPeer) GetU8() int64 {
-	return ptrcallInt(&mbStreamPeerGetU8, o.ptr())
+	r := ptrcallInt(&mbStreamPeerGetU8, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUtf8String calls the engine's StreamPeer.get_utf8_string.
 func (o *StreamPeer) GetUtf8String(bytes int64) string {
-	return ptrcallStringOfInt(&mbStreamPeerGetUtf8String, o.ptr(), bytes)
+	r := ptrcallStringOfInt(&mbStreamPeerGetUtf8String, o.ptr(), bytes)
+	keepAlive(o)
+	return r
 }
 
 // GetVar calls the engine's StreamPeer.get_var.
 // The result belongs to the caller, who destroys it.
 func (o *StreamPeer) GetVar(allowObjects bool) gdnative.Variant {
-	return ptrcallVariantOfBool(&mbStreamPeerGetVar, o.ptr(), allowObjects)
+	r := ptrcallVariantOfBool(&mbStreamPeerGetVar, o.ptr(), allowObjects)
+	keepAlive(o)
+	return r
 }
 
 // IsBigEndianEnabled calls the engine's StreamPeer.is_big_endian_enabled.
 // It reads the property big_endian.
 func (o *StreamPeer) IsBigEndianEnabled() bool {
-	return ptrcallBool(&mbStreamPeerIsBigEndianEnabled, o.ptr())
+	r := ptrcallBool(&mbStreamPeerIsBigEndianEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Put16 calls the engine's StreamPeer.put_16.
 func (o *StreamPeer) Put16(value int64) {
 	ptrcallVoidOfInt(&mbStreamPeerPut16, o.ptr(), value)
+	keepAlive(o)
 }
 
 // Put32 calls the engine's StreamPeer.put_32.
 func (o *StreamPeer) Put32(value int64) {
 	ptrcallVoidOfInt(&mbStreamPeerPut32, o.ptr(), value)
+	keepAlive(o)
 }
 
 // Put64 calls the engine's StreamPeer.put_64.
 func (o *StreamPeer) Put64(value int64) {
 	ptrcallVoidOfInt(&mbStreamPeerPut64, o.ptr(), value)
+	keepAlive(o)
 }
 
 // Put8 calls the engine's StreamPeer.put_8.
 func (o *StreamPeer) Put8(value int64) {
 	ptrcallVoidOfInt(&mbStreamPeerPut8, o.ptr(), value)
+	keepAlive(o)
 }
 
 // PutData calls the engine's StreamPeer.put_data.
 func (o *StreamPeer) PutData(data gdnative.PoolByteArray) Error {
-	return Error(ptrcallEnumOfPoolByteArray(&mbStreamPeerPutData, o.ptr(), data))
+	r := Error(ptrcallEnumOfPoolByteArray(&mbStreamPeerPutData, o.ptr(), data))
+	keepAlive(o)
+	return r
 }
 
 // PutDouble calls the engine's StreamPeer.put_double.
 func (o *StreamPeer) PutDouble(value float64) {
 	ptrcallVoidOfFloat(&mbStreamPeerPutDouble, o.ptr(), value)
+	keepAlive(o)
 }
 
 // PutFloat calls the engine's StreamPeer.put_float.
 func (o *StreamPeer) PutFloat(value float64) {
 	ptrcallVoidOfFloat(&mbStreamPeerPutFloat, o.ptr(), value)
+	keepAlive(o)
 }
 
 // PutPartialData calls the engine's StreamPeer.put_partial_data.
 func (o *StreamPeer) PutPartialData(data gdnative.PoolByteArray) gdnative.Array {
-	return ptrcallArrayOfPoolByteArray(&mbStreamPeerPutPartialData, o.ptr(), data)
+	r := ptrcallArrayOfPoolByteArray(&mbStreamPeerPutPartialData, o.ptr(), data)
+	keepAlive(o)
+	return r
 }
 
 // PutString calls the engine's StreamPeer.put_string.
 func (o *StreamPeer) PutString(value string) {
 	ptrcallVoidOfString(&mbStreamPeerPutString, o.ptr(), value)
+	keepAlive(o)
 }
 
 // PutU16 calls the engine's StreamPeer.put_u16.
 func (o *StreamPeer) PutU16(value int64) {
 	ptrcallVoidOfInt(&mbStreamPeerPutU16, o.ptr(), value)
+	keepAlive(o)
 }
 
 // PutU32 calls the engine's StreamPeer.put_u32.
 func (o *StreamPeer) PutU32(value int64) {
 	ptrcallVoidOfInt(&mbStreamPeerPutU32, o.ptr(), value)
+	keepAlive(o)
 }
 
 // PutU64 calls the engine's StreamPeer.put_u64.
 func (o *StreamPeer) PutU64(value int64) {
 	ptrcallVoidOfInt(&mbStreamPeerPutU64, o.ptr(), value)
+	keepAlive(o)
 }
 
 // PutU8 calls the engine's StreamPeer.put_u8.
 func (o *StreamPeer) PutU8(value int64) {
 	ptrcallVoidOfInt(&mbStreamPeerPutU8, o.ptr(), value)
+	keepAlive(o)
 }
 
 // PutUtf8String calls the engine's StreamPeer.put_utf8_string.
 func (o *StreamPeer) PutUtf8String(value string) {
 	ptrcallVoidOfString(&mbStreamPeerPutUtf8String, o.ptr(), value)
+	keepAlive(o)
 }
 
 // PutVar calls the engine's StreamPeer.put_var.
 func (o *StreamPeer) PutVar(value gdnative.Variant, fullObjects bool) {
 	ptrcallVoidOfVariantBool(&mbStreamPeerPutVar, o.ptr(), value, fullObjects)
+	keepAlive(o)
 }
 
 // SetBigEndian calls the engine's StreamPeer.set_big_endian.
 // It sets the property big_endian.
 func (o *StreamPeer) SetBigEndian(enable bool) {
 	ptrcallVoidOfBool(&mbStreamPeerSetBigEndian, o.ptr(), enable)
+	keepAlive(o)
 }

@@ -44,41 +44,53 @@ var (
 // Clear calls the engine's StreamPeerBuffer.clear.
 func (o *StreamPeerBuffer) Clear() {
 	ptrcallVoid(&mbStreamPeerBufferClear, o.ptr())
+	keepAlive(o)
 }
 
 // Duplicate calls the engine's StreamPeerBuffer.duplicate.
 func (o *StreamPeerBuffer) Duplicate() *StreamPeerBuffer {
-	return wrapReference[StreamPeerBuffer](ptrcallObject(&mbStreamPeerBufferDuplicate, o.ptr()))
+	r := wrapReference[StreamPeerBuffer](ptrcallObject(&mbStreamPeerBufferDuplicate, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDataArray calls the engine's StreamPeerBuffer.get_data_array.
 // It reads the property data_array.
 func (o *StreamPeerBuffer) GetDataArray() gdnative.PoolByteArray {
-	return ptrcallPoolByteArray(&mbStreamPeerBufferGetDataArray, o.ptr())
+	r := ptrcallPoolByteArray(&mbStreamPeerBufferGetDataArray, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPosition calls the engine's StreamPeerBuffer.get_position.
 func (o *StreamPeerBuffer) GetPosition() int64 {
-	return ptrcallInt(&mbStreamPeerBufferGetPosition, o.ptr())
+	r := ptrcallInt(&mbStreamPeerBufferGetPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSize calls the engine's StreamPeerBuffer.get_size.
 func (o *StreamPeerBuffer) GetSize() int64 {
-	return ptrcallInt(&mbStreamPeerBufferGetSize, o.ptr())
+	r := ptrcallInt(&mbStreamPeerBufferGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Resize calls the engine's StreamPeerBuffer.resize.
 func (o *StreamPeerBuffer) Resize(size int64) {
 	ptrcallVoidOfInt(&mbStreamPeerBufferResize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // Seek_ calls the engine's StreamPeerBuffer.seek.
 func (o *StreamPeerBuffer) Seek_(position int64) {
 	ptrcallVoidOfInt(&mbStreamPeerBufferSeek_, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SetDataArray calls the engine's StreamPeerBuffer.set_data_array.
 // It sets the property data_array.
 func (o *StreamPeerBuffer) SetDataArray(data gdnative.PoolByteArray) {
 	ptrcallVoidOfPoolByteArray(&mbStreamPeerBufferSetDataArray, o.ptr(), data)
+	keepAlive(o)
 }

@@ -52,37 +52,54 @@ var (
 
 // AcceptStream calls the engine's StreamPeerSSL.accept_stream.
 func (o *StreamPeerSSL) AcceptStream(stream StreamPeerClass, privateKey CryptoKeyClass, certificate X509CertificateClass, chain X509CertificateClass) Error {
-	return Error(ptrcallEnumOfObjectObjectObjectObject(&mbStreamPeerSSLAcceptStream, o.ptr(), ptrOf(stream), ptrOf(privateKey), ptrOf(certificate), ptrOf(chain)))
+	r := Error(ptrcallEnumOfObjectObjectObjectObject(&mbStreamPeerSSLAcceptStream, o.ptr(), ptrOf(stream), ptrOf(privateKey), ptrOf(certificate), ptrOf(chain)))
+	keepAlive(o)
+	keepAlive(stream)
+	keepAlive(privateKey)
+	keepAlive(certificate)
+	keepAlive(chain)
+	return r
 }
 
 // ConnectToStream calls the engine's StreamPeerSSL.connect_to_stream.
 func (o *StreamPeerSSL) ConnectToStream(stream StreamPeerClass, validateCerts bool, forHostname string, validCertificate X509CertificateClass) Error {
-	return Error(ptrcallEnumOfObjectBoolStringObject(&mbStreamPeerSSLConnectToStream, o.ptr(), ptrOf(stream), validateCerts, forHostname, ptrOf(validCertificate)))
+	r := Error(ptrcallEnumOfObjectBoolStringObject(&mbStreamPeerSSLConnectToStream, o.ptr(), ptrOf(stream), validateCerts, forHostname, ptrOf(validCertificate)))
+	keepAlive(o)
+	keepAlive(stream)
+	keepAlive(validCertificate)
+	return r
 }
 
 // DisconnectFromStream calls the engine's StreamPeerSSL.disconnect_from_stream.
 func (o *StreamPeerSSL) DisconnectFromStream() {
 	ptrcallVoid(&mbStreamPeerSSLDisconnectFromStream, o.ptr())
+	keepAlive(o)
 }
 
 // GetStatus calls the engine's StreamPeerSSL.get_status.
 func (o *StreamPeerSSL) GetStatus() StreamPeerSSLStatus {
-	return StreamPeerSSLStatus(ptrcallEnum(&mbStreamPeerSSLGetStatus, o.ptr()))
+	r := StreamPeerSSLStatus(ptrcallEnum(&mbStreamPeerSSLGetStatus, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsBlockingHandshakeEnabled calls the engine's StreamPeerSSL.is_blocking_handshake_enabled.
 // It reads the property blocking_handshake.
 func (o *StreamPeerSSL) IsBlockingHandshakeEnabled() bool {
-	return ptrcallBool(&mbStreamPeerSSLIsBlockingHandshakeEnabled, o.ptr())
+	r := ptrcallBool(&mbStreamPeerSSLIsBlockingHandshakeEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Poll calls the engine's StreamPeerSSL.poll.
 func (o *StreamPeerSSL) Poll() {
 	ptrcallVoid(&mbStreamPeerSSLPoll, o.ptr())
+	keepAlive(o)
 }
 
 // SetBlockingHandshakeEnabled calls the engine's StreamPeerSSL.set_blocking_handshake_enabled.
 // It sets the property blocking_handshake.
 func (o *StreamPeerSSL) SetBlockingHandshakeEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbStreamPeerSSLSetBlockingHandshakeEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }

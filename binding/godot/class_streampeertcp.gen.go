@@ -51,35 +51,47 @@ var (
 
 // ConnectToHost calls the engine's StreamPeerTCP.connect_to_host.
 func (o *StreamPeerTCP) ConnectToHost(host string, port int64) Error {
-	return Error(ptrcallEnumOfStringInt(&mbStreamPeerTCPConnectToHost, o.ptr(), host, port))
+	r := Error(ptrcallEnumOfStringInt(&mbStreamPeerTCPConnectToHost, o.ptr(), host, port))
+	keepAlive(o)
+	return r
 }
 
 // DisconnectFromHost calls the engine's StreamPeerTCP.disconnect_from_host.
 func (o *StreamPeerTCP) DisconnectFromHost() {
 	ptrcallVoid(&mbStreamPeerTCPDisconnectFromHost, o.ptr())
+	keepAlive(o)
 }
 
 // GetConnectedHost calls the engine's StreamPeerTCP.get_connected_host.
 func (o *StreamPeerTCP) GetConnectedHost() string {
-	return ptrcallString(&mbStreamPeerTCPGetConnectedHost, o.ptr())
+	r := ptrcallString(&mbStreamPeerTCPGetConnectedHost, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetConnectedPort calls the engine's StreamPeerTCP.get_connected_port.
 func (o *StreamPeerTCP) GetConnectedPort() int64 {
-	return ptrcallInt(&mbStreamPeerTCPGetConnectedPort, o.ptr())
+	r := ptrcallInt(&mbStreamPeerTCPGetConnectedPort, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStatus calls the engine's StreamPeerTCP.get_status.
 func (o *StreamPeerTCP) GetStatus() StreamPeerTCPStatus {
-	return StreamPeerTCPStatus(ptrcallEnum(&mbStreamPeerTCPGetStatus, o.ptr()))
+	r := StreamPeerTCPStatus(ptrcallEnum(&mbStreamPeerTCPGetStatus, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsConnectedToHost calls the engine's StreamPeerTCP.is_connected_to_host.
 func (o *StreamPeerTCP) IsConnectedToHost() bool {
-	return ptrcallBool(&mbStreamPeerTCPIsConnectedToHost, o.ptr())
+	r := ptrcallBool(&mbStreamPeerTCPIsConnectedToHost, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetNoDelay calls the engine's StreamPeerTCP.set_no_delay.
 func (o *StreamPeerTCP) SetNoDelay(enabled bool) {
 	ptrcallVoidOfBool(&mbStreamPeerTCPSetNoDelay, o.ptr(), enabled)
+	keepAlive(o)
 }

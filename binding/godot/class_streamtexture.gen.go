@@ -36,11 +36,15 @@ var (
 // GetLoadPath calls the engine's StreamTexture.get_load_path.
 // It reads the property load_path.
 func (o *StreamTexture) GetLoadPath() string {
-	return ptrcallString(&mbStreamTextureGetLoadPath, o.ptr())
+	r := ptrcallString(&mbStreamTextureGetLoadPath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Load calls the engine's StreamTexture.load.
 // It sets the property load_path.
 func (o *StreamTexture) Load(path string) Error {
-	return Error(ptrcallEnumOfString(&mbStreamTextureLoad, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbStreamTextureLoad, o.ptr(), path))
+	keepAlive(o)
+	return r
 }

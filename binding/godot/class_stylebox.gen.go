@@ -38,44 +38,60 @@ var (
 // Draw calls the engine's StyleBox.draw.
 func (o *StyleBox) Draw(canvasItem gdnative.Rid, rect gdnative.Rect2) {
 	ptrcallVoidOfRidRect2(&mbStyleBoxDraw, o.ptr(), canvasItem, rect)
+	keepAlive(o)
 }
 
 // GetCenterSize calls the engine's StyleBox.get_center_size.
 func (o *StyleBox) GetCenterSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbStyleBoxGetCenterSize, o.ptr())
+	r := ptrcallVector2(&mbStyleBoxGetCenterSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentItemDrawn calls the engine's StyleBox.get_current_item_drawn.
 func (o *StyleBox) GetCurrentItemDrawn() *CanvasItem {
-	return wrapObject[CanvasItem](ptrcallObject(&mbStyleBoxGetCurrentItemDrawn, o.ptr()))
+	r := wrapObject[CanvasItem](ptrcallObject(&mbStyleBoxGetCurrentItemDrawn, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDefaultMargin calls the engine's StyleBox.get_default_margin.
 func (o *StyleBox) GetDefaultMargin(margin int64) float64 {
-	return ptrcallFloatOfInt(&mbStyleBoxGetDefaultMargin, o.ptr(), margin)
+	r := ptrcallFloatOfInt(&mbStyleBoxGetDefaultMargin, o.ptr(), margin)
+	keepAlive(o)
+	return r
 }
 
 // GetMargin calls the engine's StyleBox.get_margin.
 func (o *StyleBox) GetMargin(margin int64) float64 {
-	return ptrcallFloatOfInt(&mbStyleBoxGetMargin, o.ptr(), margin)
+	r := ptrcallFloatOfInt(&mbStyleBoxGetMargin, o.ptr(), margin)
+	keepAlive(o)
+	return r
 }
 
 // GetMinimumSize calls the engine's StyleBox.get_minimum_size.
 func (o *StyleBox) GetMinimumSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbStyleBoxGetMinimumSize, o.ptr())
+	r := ptrcallVector2(&mbStyleBoxGetMinimumSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOffset calls the engine's StyleBox.get_offset.
 func (o *StyleBox) GetOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbStyleBoxGetOffset, o.ptr())
+	r := ptrcallVector2(&mbStyleBoxGetOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDefaultMargin calls the engine's StyleBox.set_default_margin.
 func (o *StyleBox) SetDefaultMargin(margin int64, offset float64) {
 	ptrcallVoidOfIntFloat(&mbStyleBoxSetDefaultMargin, o.ptr(), margin, offset)
+	keepAlive(o)
 }
 
 // TestMask calls the engine's StyleBox.test_mask.
 func (o *StyleBox) TestMask(point gdnative.Vector2, rect gdnative.Rect2) bool {
-	return ptrcallBoolOfVector2Rect2(&mbStyleBoxTestMask, o.ptr(), point, rect)
+	r := ptrcallBoolOfVector2Rect2(&mbStyleBoxTestMask, o.ptr(), point, rect)
+	keepAlive(o)
+	return r
 }

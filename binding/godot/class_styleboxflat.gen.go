@@ -68,179 +68,225 @@ var (
 // GetAaSize calls the engine's StyleBoxFlat.get_aa_size.
 // It reads the property anti_aliasing_size.
 func (o *StyleBoxFlat) GetAaSize() int64 {
-	return ptrcallInt(&mbStyleBoxFlatGetAaSize, o.ptr())
+	r := ptrcallInt(&mbStyleBoxFlatGetAaSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBgColor calls the engine's StyleBoxFlat.get_bg_color.
 // It reads the property bg_color.
 func (o *StyleBoxFlat) GetBgColor() gdnative.Color {
-	return ptrcallColor(&mbStyleBoxFlatGetBgColor, o.ptr())
+	r := ptrcallColor(&mbStyleBoxFlatGetBgColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBorderBlend calls the engine's StyleBoxFlat.get_border_blend.
 // It reads the property border_blend.
 func (o *StyleBoxFlat) GetBorderBlend() bool {
-	return ptrcallBool(&mbStyleBoxFlatGetBorderBlend, o.ptr())
+	r := ptrcallBool(&mbStyleBoxFlatGetBorderBlend, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBorderColor calls the engine's StyleBoxFlat.get_border_color.
 // It reads the property border_color.
 func (o *StyleBoxFlat) GetBorderColor() gdnative.Color {
-	return ptrcallColor(&mbStyleBoxFlatGetBorderColor, o.ptr())
+	r := ptrcallColor(&mbStyleBoxFlatGetBorderColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBorderWidth calls the engine's StyleBoxFlat.get_border_width.
 func (o *StyleBoxFlat) GetBorderWidth(margin int64) int64 {
-	return ptrcallIntOfInt(&mbStyleBoxFlatGetBorderWidth, o.ptr(), margin)
+	r := ptrcallIntOfInt(&mbStyleBoxFlatGetBorderWidth, o.ptr(), margin)
+	keepAlive(o)
+	return r
 }
 
 // GetBorderWidthMin calls the engine's StyleBoxFlat.get_border_width_min.
 func (o *StyleBoxFlat) GetBorderWidthMin() int64 {
-	return ptrcallInt(&mbStyleBoxFlatGetBorderWidthMin, o.ptr())
+	r := ptrcallInt(&mbStyleBoxFlatGetBorderWidthMin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCornerDetail calls the engine's StyleBoxFlat.get_corner_detail.
 // It reads the property corner_detail.
 func (o *StyleBoxFlat) GetCornerDetail() int64 {
-	return ptrcallInt(&mbStyleBoxFlatGetCornerDetail, o.ptr())
+	r := ptrcallInt(&mbStyleBoxFlatGetCornerDetail, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCornerRadius calls the engine's StyleBoxFlat.get_corner_radius.
 func (o *StyleBoxFlat) GetCornerRadius(corner int64) int64 {
-	return ptrcallIntOfInt(&mbStyleBoxFlatGetCornerRadius, o.ptr(), corner)
+	r := ptrcallIntOfInt(&mbStyleBoxFlatGetCornerRadius, o.ptr(), corner)
+	keepAlive(o)
+	return r
 }
 
 // GetExpandMargin calls the engine's StyleBoxFlat.get_expand_margin.
 func (o *StyleBoxFlat) GetExpandMargin(margin int64) float64 {
-	return ptrcallFloatOfInt(&mbStyleBoxFlatGetExpandMargin, o.ptr(), margin)
+	r := ptrcallFloatOfInt(&mbStyleBoxFlatGetExpandMargin, o.ptr(), margin)
+	keepAlive(o)
+	return r
 }
 
 // GetShadowColor calls the engine's StyleBoxFlat.get_shadow_color.
 // It reads the property shadow_color.
 func (o *StyleBoxFlat) GetShadowColor() gdnative.Color {
-	return ptrcallColor(&mbStyleBoxFlatGetShadowColor, o.ptr())
+	r := ptrcallColor(&mbStyleBoxFlatGetShadowColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetShadowOffset calls the engine's StyleBoxFlat.get_shadow_offset.
 // It reads the property shadow_offset.
 func (o *StyleBoxFlat) GetShadowOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbStyleBoxFlatGetShadowOffset, o.ptr())
+	r := ptrcallVector2(&mbStyleBoxFlatGetShadowOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetShadowSize calls the engine's StyleBoxFlat.get_shadow_size.
 // It reads the property shadow_size.
 func (o *StyleBoxFlat) GetShadowSize() int64 {
-	return ptrcallInt(&mbStyleBoxFlatGetShadowSize, o.ptr())
+	r := ptrcallInt(&mbStyleBoxFlatGetShadowSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsAntiAliased calls the engine's StyleBoxFlat.is_anti_aliased.
 // It reads the property anti_aliasing.
 func (o *StyleBoxFlat) IsAntiAliased() bool {
-	return ptrcallBool(&mbStyleBoxFlatIsAntiAliased, o.ptr())
+	r := ptrcallBool(&mbStyleBoxFlatIsAntiAliased, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDrawCenterEnabled calls the engine's StyleBoxFlat.is_draw_center_enabled.
 // It reads the property draw_center.
 func (o *StyleBoxFlat) IsDrawCenterEnabled() bool {
-	return ptrcallBool(&mbStyleBoxFlatIsDrawCenterEnabled, o.ptr())
+	r := ptrcallBool(&mbStyleBoxFlatIsDrawCenterEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAaSize calls the engine's StyleBoxFlat.set_aa_size.
 // It sets the property anti_aliasing_size.
 func (o *StyleBoxFlat) SetAaSize(size int64) {
 	ptrcallVoidOfInt(&mbStyleBoxFlatSetAaSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetAntiAliased calls the engine's StyleBoxFlat.set_anti_aliased.
 // It sets the property anti_aliasing.
 func (o *StyleBoxFlat) SetAntiAliased(antiAliased bool) {
 	ptrcallVoidOfBool(&mbStyleBoxFlatSetAntiAliased, o.ptr(), antiAliased)
+	keepAlive(o)
 }
 
 // SetBgColor calls the engine's StyleBoxFlat.set_bg_color.
 // It sets the property bg_color.
 func (o *StyleBoxFlat) SetBgColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbStyleBoxFlatSetBgColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetBorderBlend calls the engine's StyleBoxFlat.set_border_blend.
 // It sets the property border_blend.
 func (o *StyleBoxFlat) SetBorderBlend(blend bool) {
 	ptrcallVoidOfBool(&mbStyleBoxFlatSetBorderBlend, o.ptr(), blend)
+	keepAlive(o)
 }
 
 // SetBorderColor calls the engine's StyleBoxFlat.set_border_color.
 // It sets the property border_color.
 func (o *StyleBoxFlat) SetBorderColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbStyleBoxFlatSetBorderColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetBorderWidth calls the engine's StyleBoxFlat.set_border_width.
 func (o *StyleBoxFlat) SetBorderWidth(margin int64, width int64) {
 	ptrcallVoidOfIntInt(&mbStyleBoxFlatSetBorderWidth, o.ptr(), margin, width)
+	keepAlive(o)
 }
 
 // SetBorderWidthAll calls the engine's StyleBoxFlat.set_border_width_all.
 func (o *StyleBoxFlat) SetBorderWidthAll(width int64) {
 	ptrcallVoidOfInt(&mbStyleBoxFlatSetBorderWidthAll, o.ptr(), width)
+	keepAlive(o)
 }
 
 // SetCornerDetail calls the engine's StyleBoxFlat.set_corner_detail.
 // It sets the property corner_detail.
 func (o *StyleBoxFlat) SetCornerDetail(detail int64) {
 	ptrcallVoidOfInt(&mbStyleBoxFlatSetCornerDetail, o.ptr(), detail)
+	keepAlive(o)
 }
 
 // SetCornerRadius calls the engine's StyleBoxFlat.set_corner_radius.
 func (o *StyleBoxFlat) SetCornerRadius(corner int64, radius int64) {
 	ptrcallVoidOfIntInt(&mbStyleBoxFlatSetCornerRadius, o.ptr(), corner, radius)
+	keepAlive(o)
 }
 
 // SetCornerRadiusAll calls the engine's StyleBoxFlat.set_corner_radius_all.
 func (o *StyleBoxFlat) SetCornerRadiusAll(radius int64) {
 	ptrcallVoidOfInt(&mbStyleBoxFlatSetCornerRadiusAll, o.ptr(), radius)
+	keepAlive(o)
 }
 
 // SetCornerRadiusIndividual calls the engine's StyleBoxFlat.set_corner_radius_individual.
 func (o *StyleBoxFlat) SetCornerRadiusIndividual(radiusTopLeft int64, radiusTopRight int64, radiusBottomRight int64, radiusBottomLeft int64) {
 	ptrcallVoidOfIntIntIntInt(&mbStyleBoxFlatSetCornerRadiusIndividual, o.ptr(), radiusTopLeft, radiusTopRight, radiusBottomRight, radiusBottomLeft)
+	keepAlive(o)
 }
 
 // SetDrawCenter calls the engine's StyleBoxFlat.set_draw_center.
 // It sets the property draw_center.
 func (o *StyleBoxFlat) SetDrawCenter(drawCenter bool) {
 	ptrcallVoidOfBool(&mbStyleBoxFlatSetDrawCenter, o.ptr(), drawCenter)
+	keepAlive(o)
 }
 
 // SetExpandMargin calls the engine's StyleBoxFlat.set_expand_margin.
 func (o *StyleBoxFlat) SetExpandMargin(margin int64, size float64) {
 	ptrcallVoidOfIntFloat(&mbStyleBoxFlatSetExpandMargin, o.ptr(), margin, size)
+	keepAlive(o)
 }
 
 // SetExpandMarginAll calls the engine's StyleBoxFlat.set_expand_margin_all.
 func (o *StyleBoxFlat) SetExpandMarginAll(size float64) {
 	ptrcallVoidOfFloat(&mbStyleBoxFlatSetExpandMarginAll, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetExpandMarginIndividual calls the engine's StyleBoxFlat.set_expand_margin_individual.
 func (o *StyleBoxFlat) SetExpandMarginIndividual(sizeLeft float64, sizeTop float64, sizeRight float64, sizeBottom float64) {
 	ptrcallVoidOfFloatFloatFloatFloat(&mbStyleBoxFlatSetExpandMarginIndividual, o.ptr(), sizeLeft, sizeTop, sizeRight, sizeBottom)
+	keepAlive(o)
 }
 
 // SetShadowColor calls the engine's StyleBoxFlat.set_shadow_color.
 // It sets the property shadow_color.
 func (o *StyleBoxFlat) SetShadowColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbStyleBoxFlatSetShadowColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetShadowOffset calls the engine's StyleBoxFlat.set_shadow_offset.
 // It sets the property shadow_offset.
 func (o *StyleBoxFlat) SetShadowOffset(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbStyleBoxFlatSetShadowOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetShadowSize calls the engine's StyleBoxFlat.set_shadow_size.
 // It sets the property shadow_size.
 func (o *StyleBoxFlat) SetShadowSize(size int64) {
 	ptrcallVoidOfInt(&mbStyleBoxFlatSetShadowSize, o.ptr(), size)
+	keepAlive(o)
 }

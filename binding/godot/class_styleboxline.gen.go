@@ -46,59 +46,74 @@ var (
 // GetColor calls the engine's StyleBoxLine.get_color.
 // It reads the property color.
 func (o *StyleBoxLine) GetColor() gdnative.Color {
-	return ptrcallColor(&mbStyleBoxLineGetColor, o.ptr())
+	r := ptrcallColor(&mbStyleBoxLineGetColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGrowBegin calls the engine's StyleBoxLine.get_grow_begin.
 // It reads the property grow_begin.
 func (o *StyleBoxLine) GetGrowBegin() float64 {
-	return ptrcallFloat(&mbStyleBoxLineGetGrowBegin, o.ptr())
+	r := ptrcallFloat(&mbStyleBoxLineGetGrowBegin, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGrowEnd calls the engine's StyleBoxLine.get_grow_end.
 // It reads the property grow_end.
 func (o *StyleBoxLine) GetGrowEnd() float64 {
-	return ptrcallFloat(&mbStyleBoxLineGetGrowEnd, o.ptr())
+	r := ptrcallFloat(&mbStyleBoxLineGetGrowEnd, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetThickness calls the engine's StyleBoxLine.get_thickness.
 // It reads the property thickness.
 func (o *StyleBoxLine) GetThickness() int64 {
-	return ptrcallInt(&mbStyleBoxLineGetThickness, o.ptr())
+	r := ptrcallInt(&mbStyleBoxLineGetThickness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsVertical calls the engine's StyleBoxLine.is_vertical.
 // It reads the property vertical.
 func (o *StyleBoxLine) IsVertical() bool {
-	return ptrcallBool(&mbStyleBoxLineIsVertical, o.ptr())
+	r := ptrcallBool(&mbStyleBoxLineIsVertical, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetColor calls the engine's StyleBoxLine.set_color.
 // It sets the property color.
 func (o *StyleBoxLine) SetColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbStyleBoxLineSetColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetGrowBegin calls the engine's StyleBoxLine.set_grow_begin.
 // It sets the property grow_begin.
 func (o *StyleBoxLine) SetGrowBegin(offset float64) {
 	ptrcallVoidOfFloat(&mbStyleBoxLineSetGrowBegin, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetGrowEnd calls the engine's StyleBoxLine.set_grow_end.
 // It sets the property grow_end.
 func (o *StyleBoxLine) SetGrowEnd(offset float64) {
 	ptrcallVoidOfFloat(&mbStyleBoxLineSetGrowEnd, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetThickness calls the engine's StyleBoxLine.set_thickness.
 // It sets the property thickness.
 func (o *StyleBoxLine) SetThickness(thickness int64) {
 	ptrcallVoidOfInt(&mbStyleBoxLineSetThickness, o.ptr(), thickness)
+	keepAlive(o)
 }
 
 // SetVertical calls the engine's StyleBoxLine.set_vertical.
 // It sets the property vertical.
 func (o *StyleBoxLine) SetVertical(vertical bool) {
 	ptrcallVoidOfBool(&mbStyleBoxLineSetVertical, o.ptr(), vertical)
+	keepAlive(o)
 }

@@ -70,114 +70,145 @@ var (
 
 // GetExpandMarginSize calls the engine's StyleBoxTexture.get_expand_margin_size.
 func (o *StyleBoxTexture) GetExpandMarginSize(margin int64) float64 {
-	return ptrcallFloatOfInt(&mbStyleBoxTextureGetExpandMarginSize, o.ptr(), margin)
+	r := ptrcallFloatOfInt(&mbStyleBoxTextureGetExpandMarginSize, o.ptr(), margin)
+	keepAlive(o)
+	return r
 }
 
 // GetHAxisStretchMode calls the engine's StyleBoxTexture.get_h_axis_stretch_mode.
 // It reads the property axis_stretch_horizontal.
 func (o *StyleBoxTexture) GetHAxisStretchMode() StyleBoxTextureAxisStretchMode {
-	return StyleBoxTextureAxisStretchMode(ptrcallEnum(&mbStyleBoxTextureGetHAxisStretchMode, o.ptr()))
+	r := StyleBoxTextureAxisStretchMode(ptrcallEnum(&mbStyleBoxTextureGetHAxisStretchMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMarginSize calls the engine's StyleBoxTexture.get_margin_size.
 func (o *StyleBoxTexture) GetMarginSize(margin int64) float64 {
-	return ptrcallFloatOfInt(&mbStyleBoxTextureGetMarginSize, o.ptr(), margin)
+	r := ptrcallFloatOfInt(&mbStyleBoxTextureGetMarginSize, o.ptr(), margin)
+	keepAlive(o)
+	return r
 }
 
 // GetModulate calls the engine's StyleBoxTexture.get_modulate.
 // It reads the property modulate_color.
 func (o *StyleBoxTexture) GetModulate() gdnative.Color {
-	return ptrcallColor(&mbStyleBoxTextureGetModulate, o.ptr())
+	r := ptrcallColor(&mbStyleBoxTextureGetModulate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNormalMap calls the engine's StyleBoxTexture.get_normal_map.
 // It reads the property normal_map.
 func (o *StyleBoxTexture) GetNormalMap() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbStyleBoxTextureGetNormalMap, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbStyleBoxTextureGetNormalMap, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRegionRect calls the engine's StyleBoxTexture.get_region_rect.
 // It reads the property region_rect.
 func (o *StyleBoxTexture) GetRegionRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbStyleBoxTextureGetRegionRect, o.ptr())
+	r := ptrcallRect2(&mbStyleBoxTextureGetRegionRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's StyleBoxTexture.get_texture.
 // It reads the property texture.
 func (o *StyleBoxTexture) GetTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbStyleBoxTextureGetTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbStyleBoxTextureGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVAxisStretchMode calls the engine's StyleBoxTexture.get_v_axis_stretch_mode.
 // It reads the property axis_stretch_vertical.
 func (o *StyleBoxTexture) GetVAxisStretchMode() StyleBoxTextureAxisStretchMode {
-	return StyleBoxTextureAxisStretchMode(ptrcallEnum(&mbStyleBoxTextureGetVAxisStretchMode, o.ptr()))
+	r := StyleBoxTextureAxisStretchMode(ptrcallEnum(&mbStyleBoxTextureGetVAxisStretchMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsDrawCenterEnabled calls the engine's StyleBoxTexture.is_draw_center_enabled.
 // It reads the property draw_center.
 func (o *StyleBoxTexture) IsDrawCenterEnabled() bool {
-	return ptrcallBool(&mbStyleBoxTextureIsDrawCenterEnabled, o.ptr())
+	r := ptrcallBool(&mbStyleBoxTextureIsDrawCenterEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDrawCenter calls the engine's StyleBoxTexture.set_draw_center.
 // It sets the property draw_center.
 func (o *StyleBoxTexture) SetDrawCenter(enable bool) {
 	ptrcallVoidOfBool(&mbStyleBoxTextureSetDrawCenter, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetExpandMarginAll calls the engine's StyleBoxTexture.set_expand_margin_all.
 func (o *StyleBoxTexture) SetExpandMarginAll(size float64) {
 	ptrcallVoidOfFloat(&mbStyleBoxTextureSetExpandMarginAll, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetExpandMarginIndividual calls the engine's StyleBoxTexture.set_expand_margin_individual.
 func (o *StyleBoxTexture) SetExpandMarginIndividual(sizeLeft float64, sizeTop float64, sizeRight float64, sizeBottom float64) {
 	ptrcallVoidOfFloatFloatFloatFloat(&mbStyleBoxTextureSetExpandMarginIndividual, o.ptr(), sizeLeft, sizeTop, sizeRight, sizeBottom)
+	keepAlive(o)
 }
 
 // SetExpandMarginSize calls the engine's StyleBoxTexture.set_expand_margin_size.
 func (o *StyleBoxTexture) SetExpandMarginSize(margin int64, size float64) {
 	ptrcallVoidOfIntFloat(&mbStyleBoxTextureSetExpandMarginSize, o.ptr(), margin, size)
+	keepAlive(o)
 }
 
 // SetHAxisStretchMode calls the engine's StyleBoxTexture.set_h_axis_stretch_mode.
 // It sets the property axis_stretch_horizontal.
 func (o *StyleBoxTexture) SetHAxisStretchMode(mode int64) {
 	ptrcallVoidOfInt(&mbStyleBoxTextureSetHAxisStretchMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetMarginSize calls the engine's StyleBoxTexture.set_margin_size.
 func (o *StyleBoxTexture) SetMarginSize(margin int64, size float64) {
 	ptrcallVoidOfIntFloat(&mbStyleBoxTextureSetMarginSize, o.ptr(), margin, size)
+	keepAlive(o)
 }
 
 // SetModulate calls the engine's StyleBoxTexture.set_modulate.
 // It sets the property modulate_color.
 func (o *StyleBoxTexture) SetModulate(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbStyleBoxTextureSetModulate, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetNormalMap calls the engine's StyleBoxTexture.set_normal_map.
 // It sets the property normal_map.
 func (o *StyleBoxTexture) SetNormalMap(normalMap TextureClass) {
 	ptrcallVoidOfObject(&mbStyleBoxTextureSetNormalMap, o.ptr(), ptrOf(normalMap))
+	keepAlive(o)
+	keepAlive(normalMap)
 }
 
 // SetRegionRect calls the engine's StyleBoxTexture.set_region_rect.
 // It sets the property region_rect.
 func (o *StyleBoxTexture) SetRegionRect(region gdnative.Rect2) {
 	ptrcallVoidOfRect2(&mbStyleBoxTextureSetRegionRect, o.ptr(), region)
+	keepAlive(o)
 }
 
 // SetTexture calls the engine's StyleBoxTexture.set_texture.
 // It sets the property texture.
 func (o *StyleBoxTexture) SetTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbStyleBoxTextureSetTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetVAxisStretchMode calls the engine's StyleBoxTexture.set_v_axis_stretch_mode.
 // It sets the property axis_stretch_vertical.
 func (o *StyleBoxTexture) SetVAxisStretchMode(mode int64) {
 	ptrcallVoidOfInt(&mbStyleBoxTextureSetVAxisStretchMode, o.ptr(), mode)
+	keepAlive(o)
 }

@@ -59,114 +59,144 @@ var (
 // AddBones calls the engine's SurfaceTool.add_bones.
 func (o *SurfaceTool) AddBones(bones gdnative.PoolIntArray) {
 	ptrcallVoidOfPoolIntArray(&mbSurfaceToolAddBones, o.ptr(), bones)
+	keepAlive(o)
 }
 
 // AddColor calls the engine's SurfaceTool.add_color.
 func (o *SurfaceTool) AddColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbSurfaceToolAddColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // AddIndex calls the engine's SurfaceTool.add_index.
 func (o *SurfaceTool) AddIndex(index int64) {
 	ptrcallVoidOfInt(&mbSurfaceToolAddIndex, o.ptr(), index)
+	keepAlive(o)
 }
 
 // AddNormal calls the engine's SurfaceTool.add_normal.
 func (o *SurfaceTool) AddNormal(normal gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSurfaceToolAddNormal, o.ptr(), normal)
+	keepAlive(o)
 }
 
 // AddSmoothGroup calls the engine's SurfaceTool.add_smooth_group.
 func (o *SurfaceTool) AddSmoothGroup(smooth bool) {
 	ptrcallVoidOfBool(&mbSurfaceToolAddSmoothGroup, o.ptr(), smooth)
+	keepAlive(o)
 }
 
 // AddTangent calls the engine's SurfaceTool.add_tangent.
 func (o *SurfaceTool) AddTangent(tangent gdnative.Plane) {
 	ptrcallVoidOfPlane(&mbSurfaceToolAddTangent, o.ptr(), tangent)
+	keepAlive(o)
 }
 
 // AddTriangleFan calls the engine's SurfaceTool.add_triangle_fan.
 func (o *SurfaceTool) AddTriangleFan(vertices gdnative.PoolVector3Array, uvs gdnative.PoolVector2Array, colors gdnative.PoolColorArray, uv2s gdnative.PoolVector2Array, normals gdnative.PoolVector3Array, tangents gdnative.Array) {
 	ptrcallVoidOfPoolVector3ArrayPoolVector2ArrayPoolColorArrayPoolVector2ArrayPoolVector3ArrayArray(&mbSurfaceToolAddTriangleFan, o.ptr(), vertices, uvs, colors, uv2s, normals, tangents)
+	keepAlive(o)
 }
 
 // AddUv calls the engine's SurfaceTool.add_uv.
 func (o *SurfaceTool) AddUv(uv gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbSurfaceToolAddUv, o.ptr(), uv)
+	keepAlive(o)
 }
 
 // AddUv2 calls the engine's SurfaceTool.add_uv2.
 func (o *SurfaceTool) AddUv2(uv2 gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbSurfaceToolAddUv2, o.ptr(), uv2)
+	keepAlive(o)
 }
 
 // AddVertex calls the engine's SurfaceTool.add_vertex.
 func (o *SurfaceTool) AddVertex(vertex gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbSurfaceToolAddVertex, o.ptr(), vertex)
+	keepAlive(o)
 }
 
 // AddWeights calls the engine's SurfaceTool.add_weights.
 func (o *SurfaceTool) AddWeights(weights gdnative.PoolRealArray) {
 	ptrcallVoidOfPoolRealArray(&mbSurfaceToolAddWeights, o.ptr(), weights)
+	keepAlive(o)
 }
 
 // AppendFrom calls the engine's SurfaceTool.append_from.
 func (o *SurfaceTool) AppendFrom(existing MeshClass, surface int64, transform gdnative.Transform) {
 	ptrcallVoidOfObjectIntTransform(&mbSurfaceToolAppendFrom, o.ptr(), ptrOf(existing), surface, transform)
+	keepAlive(o)
+	keepAlive(existing)
 }
 
 // Begin calls the engine's SurfaceTool.begin.
 func (o *SurfaceTool) Begin(primitive int64) {
 	ptrcallVoidOfInt(&mbSurfaceToolBegin, o.ptr(), primitive)
+	keepAlive(o)
 }
 
 // Clear calls the engine's SurfaceTool.clear.
 func (o *SurfaceTool) Clear() {
 	ptrcallVoid(&mbSurfaceToolClear, o.ptr())
+	keepAlive(o)
 }
 
 // Commit calls the engine's SurfaceTool.commit.
 func (o *SurfaceTool) Commit(existing ArrayMeshClass, flags int64) *ArrayMesh {
-	return wrapReference[ArrayMesh](ptrcallObjectOfObjectInt(&mbSurfaceToolCommit, o.ptr(), ptrOf(existing), flags))
+	r := wrapReference[ArrayMesh](ptrcallObjectOfObjectInt(&mbSurfaceToolCommit, o.ptr(), ptrOf(existing), flags))
+	keepAlive(o)
+	keepAlive(existing)
+	return r
 }
 
 // CommitToArrays calls the engine's SurfaceTool.commit_to_arrays.
 func (o *SurfaceTool) CommitToArrays() gdnative.Array {
-	return ptrcallArray(&mbSurfaceToolCommitToArrays, o.ptr())
+	r := ptrcallArray(&mbSurfaceToolCommitToArrays, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CreateFrom calls the engine's SurfaceTool.create_from.
 func (o *SurfaceTool) CreateFrom(existing MeshClass, surface int64) {
 	ptrcallVoidOfObjectInt(&mbSurfaceToolCreateFrom, o.ptr(), ptrOf(existing), surface)
+	keepAlive(o)
+	keepAlive(existing)
 }
 
 // CreateFromBlendShape calls the engine's SurfaceTool.create_from_blend_shape.
 func (o *SurfaceTool) CreateFromBlendShape(existing MeshClass, surface int64, blendShape string) {
 	ptrcallVoidOfObjectIntString(&mbSurfaceToolCreateFromBlendShape, o.ptr(), ptrOf(existing), surface, blendShape)
+	keepAlive(o)
+	keepAlive(existing)
 }
 
 // Deindex calls the engine's SurfaceTool.deindex.
 func (o *SurfaceTool) Deindex() {
 	ptrcallVoid(&mbSurfaceToolDeindex, o.ptr())
+	keepAlive(o)
 }
 
 // GenerateNormals calls the engine's SurfaceTool.generate_normals.
 func (o *SurfaceTool) GenerateNormals(flip bool) {
 	ptrcallVoidOfBool(&mbSurfaceToolGenerateNormals, o.ptr(), flip)
+	keepAlive(o)
 }
 
 // GenerateTangents calls the engine's SurfaceTool.generate_tangents.
 func (o *SurfaceTool) GenerateTangents() {
 	ptrcallVoid(&mbSurfaceToolGenerateTangents, o.ptr())
+	keepAlive(o)
 }
 
 // Index calls the engine's SurfaceTool.index.
 func (o *SurfaceTool) Index() {
 	ptrcallVoid(&mbSurfaceToolIndex, o.ptr())
+	keepAlive(o)
 }
 
 // SetMaterial calls the engine's SurfaceTool.set_material.
 func (o *SurfaceTool) SetMaterial(material MaterialClass) {
 	ptrcallVoidOfObject(&mbSurfaceToolSetMaterial, o.ptr(), ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }

@@ -73,129 +73,169 @@ var (
 // AreTabsVisible calls the engine's TabContainer.are_tabs_visible.
 // It reads the property tabs_visible.
 func (o *TabContainer) AreTabsVisible() bool {
-	return ptrcallBool(&mbTabContainerAreTabsVisible, o.ptr())
+	r := ptrcallBool(&mbTabContainerAreTabsVisible, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentTab calls the engine's TabContainer.get_current_tab.
 // It reads the property current_tab.
 func (o *TabContainer) GetCurrentTab() int64 {
-	return ptrcallInt(&mbTabContainerGetCurrentTab, o.ptr())
+	r := ptrcallInt(&mbTabContainerGetCurrentTab, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentTabControl calls the engine's TabContainer.get_current_tab_control.
 func (o *TabContainer) GetCurrentTabControl() *Control {
-	return wrapObject[Control](ptrcallObject(&mbTabContainerGetCurrentTabControl, o.ptr()))
+	r := wrapObject[Control](ptrcallObject(&mbTabContainerGetCurrentTabControl, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDragToRearrangeEnabled calls the engine's TabContainer.get_drag_to_rearrange_enabled.
 // It reads the property drag_to_rearrange_enabled.
 func (o *TabContainer) GetDragToRearrangeEnabled() bool {
-	return ptrcallBool(&mbTabContainerGetDragToRearrangeEnabled, o.ptr())
+	r := ptrcallBool(&mbTabContainerGetDragToRearrangeEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetPopup calls the engine's TabContainer.get_popup.
 func (o *TabContainer) GetPopup() *Popup {
-	return wrapObject[Popup](ptrcallObject(&mbTabContainerGetPopup, o.ptr()))
+	r := wrapObject[Popup](ptrcallObject(&mbTabContainerGetPopup, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPreviousTab calls the engine's TabContainer.get_previous_tab.
 func (o *TabContainer) GetPreviousTab() int64 {
-	return ptrcallInt(&mbTabContainerGetPreviousTab, o.ptr())
+	r := ptrcallInt(&mbTabContainerGetPreviousTab, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTabAlign calls the engine's TabContainer.get_tab_align.
 // It reads the property tab_align.
 func (o *TabContainer) GetTabAlign() TabContainerTabAlign {
-	return TabContainerTabAlign(ptrcallEnum(&mbTabContainerGetTabAlign, o.ptr()))
+	r := TabContainerTabAlign(ptrcallEnum(&mbTabContainerGetTabAlign, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTabControl calls the engine's TabContainer.get_tab_control.
 func (o *TabContainer) GetTabControl(tabIdx int64) *Control {
-	return wrapObject[Control](ptrcallObjectOfInt(&mbTabContainerGetTabControl, o.ptr(), tabIdx))
+	r := wrapObject[Control](ptrcallObjectOfInt(&mbTabContainerGetTabControl, o.ptr(), tabIdx))
+	keepAlive(o)
+	return r
 }
 
 // GetTabCount calls the engine's TabContainer.get_tab_count.
 func (o *TabContainer) GetTabCount() int64 {
-	return ptrcallInt(&mbTabContainerGetTabCount, o.ptr())
+	r := ptrcallInt(&mbTabContainerGetTabCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTabDisabled calls the engine's TabContainer.get_tab_disabled.
 func (o *TabContainer) GetTabDisabled(tabIdx int64) bool {
-	return ptrcallBoolOfInt(&mbTabContainerGetTabDisabled, o.ptr(), tabIdx)
+	r := ptrcallBoolOfInt(&mbTabContainerGetTabDisabled, o.ptr(), tabIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetTabIcon calls the engine's TabContainer.get_tab_icon.
 func (o *TabContainer) GetTabIcon(tabIdx int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbTabContainerGetTabIcon, o.ptr(), tabIdx))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbTabContainerGetTabIcon, o.ptr(), tabIdx))
+	keepAlive(o)
+	return r
 }
 
 // GetTabTitle calls the engine's TabContainer.get_tab_title.
 func (o *TabContainer) GetTabTitle(tabIdx int64) string {
-	return ptrcallStringOfInt(&mbTabContainerGetTabTitle, o.ptr(), tabIdx)
+	r := ptrcallStringOfInt(&mbTabContainerGetTabTitle, o.ptr(), tabIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetTabsRearrangeGroup calls the engine's TabContainer.get_tabs_rearrange_group.
 func (o *TabContainer) GetTabsRearrangeGroup() int64 {
-	return ptrcallInt(&mbTabContainerGetTabsRearrangeGroup, o.ptr())
+	r := ptrcallInt(&mbTabContainerGetTabsRearrangeGroup, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUseHiddenTabsForMinSize calls the engine's TabContainer.get_use_hidden_tabs_for_min_size.
 // It reads the property use_hidden_tabs_for_min_size.
 func (o *TabContainer) GetUseHiddenTabsForMinSize() bool {
-	return ptrcallBool(&mbTabContainerGetUseHiddenTabsForMinSize, o.ptr())
+	r := ptrcallBool(&mbTabContainerGetUseHiddenTabsForMinSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetCurrentTab calls the engine's TabContainer.set_current_tab.
 // It sets the property current_tab.
 func (o *TabContainer) SetCurrentTab(tabIdx int64) {
 	ptrcallVoidOfInt(&mbTabContainerSetCurrentTab, o.ptr(), tabIdx)
+	keepAlive(o)
 }
 
 // SetDragToRearrangeEnabled calls the engine's TabContainer.set_drag_to_rearrange_enabled.
 // It sets the property drag_to_rearrange_enabled.
 func (o *TabContainer) SetDragToRearrangeEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbTabContainerSetDragToRearrangeEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetPopup calls the engine's TabContainer.set_popup.
 func (o *TabContainer) SetPopup(popup NodeClass) {
 	ptrcallVoidOfObject(&mbTabContainerSetPopup, o.ptr(), ptrOf(popup))
+	keepAlive(o)
+	keepAlive(popup)
 }
 
 // SetTabAlign calls the engine's TabContainer.set_tab_align.
 // It sets the property tab_align.
 func (o *TabContainer) SetTabAlign(align int64) {
 	ptrcallVoidOfInt(&mbTabContainerSetTabAlign, o.ptr(), align)
+	keepAlive(o)
 }
 
 // SetTabDisabled calls the engine's TabContainer.set_tab_disabled.
 func (o *TabContainer) SetTabDisabled(tabIdx int64, disabled bool) {
 	ptrcallVoidOfIntBool(&mbTabContainerSetTabDisabled, o.ptr(), tabIdx, disabled)
+	keepAlive(o)
 }
 
 // SetTabIcon calls the engine's TabContainer.set_tab_icon.
 func (o *TabContainer) SetTabIcon(tabIdx int64, icon TextureClass) {
 	ptrcallVoidOfIntObject(&mbTabContainerSetTabIcon, o.ptr(), tabIdx, ptrOf(icon))
+	keepAlive(o)
+	keepAlive(icon)
 }
 
 // SetTabTitle calls the engine's TabContainer.set_tab_title.
 func (o *TabContainer) SetTabTitle(tabIdx int64, title string) {
 	ptrcallVoidOfIntString(&mbTabContainerSetTabTitle, o.ptr(), tabIdx, title)
+	keepAlive(o)
 }
 
 // SetTabsRearrangeGroup calls the engine's TabContainer.set_tabs_rearrange_group.
 func (o *TabContainer) SetTabsRearrangeGroup(groupId int64) {
 	ptrcallVoidOfInt(&mbTabContainerSetTabsRearrangeGroup, o.ptr(), groupId)
+	keepAlive(o)
 }
 
 // SetTabsVisible calls the engine's TabContainer.set_tabs_visible.
 // It sets the property tabs_visible.
 func (o *TabContainer) SetTabsVisible(visible bool) {
 	ptrcallVoidOfBool(&mbTabContainerSetTabsVisible, o.ptr(), visible)
+	keepAlive(o)
 }
 
 // SetUseHiddenTabsForMinSize calls the engine's TabContainer.set_use_hidden_tabs_for_min_size.
 // It sets the property use_hidden_tabs_for_min_size.
 func (o *TabContainer) SetUseHiddenTabsForMinSize(enabled bool) {
 	ptrcallVoidOfBool(&mbTabContainerSetUseHiddenTabsForMinSize, o.ptr(), enabled)
+	keepAlive(o)
 }

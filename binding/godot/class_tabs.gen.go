@@ -94,149 +94,193 @@ var (
 // AddTab calls the engine's Tabs.add_tab.
 func (o *Tabs) AddTab(title string, icon TextureClass) {
 	ptrcallVoidOfStringObject(&mbTabsAddTab, o.ptr(), title, ptrOf(icon))
+	keepAlive(o)
+	keepAlive(icon)
 }
 
 // EnsureTabVisible calls the engine's Tabs.ensure_tab_visible.
 func (o *Tabs) EnsureTabVisible(idx int64) {
 	ptrcallVoidOfInt(&mbTabsEnsureTabVisible, o.ptr(), idx)
+	keepAlive(o)
 }
 
 // GetCurrentTab calls the engine's Tabs.get_current_tab.
 // It reads the property current_tab.
 func (o *Tabs) GetCurrentTab() int64 {
-	return ptrcallInt(&mbTabsGetCurrentTab, o.ptr())
+	r := ptrcallInt(&mbTabsGetCurrentTab, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDragToRearrangeEnabled calls the engine's Tabs.get_drag_to_rearrange_enabled.
 // It reads the property drag_to_rearrange_enabled.
 func (o *Tabs) GetDragToRearrangeEnabled() bool {
-	return ptrcallBool(&mbTabsGetDragToRearrangeEnabled, o.ptr())
+	r := ptrcallBool(&mbTabsGetDragToRearrangeEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOffsetButtonsVisible calls the engine's Tabs.get_offset_buttons_visible.
 func (o *Tabs) GetOffsetButtonsVisible() bool {
-	return ptrcallBool(&mbTabsGetOffsetButtonsVisible, o.ptr())
+	r := ptrcallBool(&mbTabsGetOffsetButtonsVisible, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetScrollingEnabled calls the engine's Tabs.get_scrolling_enabled.
 // It reads the property scrolling_enabled.
 func (o *Tabs) GetScrollingEnabled() bool {
-	return ptrcallBool(&mbTabsGetScrollingEnabled, o.ptr())
+	r := ptrcallBool(&mbTabsGetScrollingEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSelectWithRmb calls the engine's Tabs.get_select_with_rmb.
 func (o *Tabs) GetSelectWithRmb() bool {
-	return ptrcallBool(&mbTabsGetSelectWithRmb, o.ptr())
+	r := ptrcallBool(&mbTabsGetSelectWithRmb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTabAlign calls the engine's Tabs.get_tab_align.
 // It reads the property tab_align.
 func (o *Tabs) GetTabAlign() TabsTabAlign {
-	return TabsTabAlign(ptrcallEnum(&mbTabsGetTabAlign, o.ptr()))
+	r := TabsTabAlign(ptrcallEnum(&mbTabsGetTabAlign, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTabCloseDisplayPolicy calls the engine's Tabs.get_tab_close_display_policy.
 // It reads the property tab_close_display_policy.
 func (o *Tabs) GetTabCloseDisplayPolicy() TabsCloseButtonDisplayPolicy {
-	return TabsCloseButtonDisplayPolicy(ptrcallEnum(&mbTabsGetTabCloseDisplayPolicy, o.ptr()))
+	r := TabsCloseButtonDisplayPolicy(ptrcallEnum(&mbTabsGetTabCloseDisplayPolicy, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTabCount calls the engine's Tabs.get_tab_count.
 func (o *Tabs) GetTabCount() int64 {
-	return ptrcallInt(&mbTabsGetTabCount, o.ptr())
+	r := ptrcallInt(&mbTabsGetTabCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTabDisabled calls the engine's Tabs.get_tab_disabled.
 func (o *Tabs) GetTabDisabled(tabIdx int64) bool {
-	return ptrcallBoolOfInt(&mbTabsGetTabDisabled, o.ptr(), tabIdx)
+	r := ptrcallBoolOfInt(&mbTabsGetTabDisabled, o.ptr(), tabIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetTabIcon calls the engine's Tabs.get_tab_icon.
 func (o *Tabs) GetTabIcon(tabIdx int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbTabsGetTabIcon, o.ptr(), tabIdx))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbTabsGetTabIcon, o.ptr(), tabIdx))
+	keepAlive(o)
+	return r
 }
 
 // GetTabOffset calls the engine's Tabs.get_tab_offset.
 func (o *Tabs) GetTabOffset() int64 {
-	return ptrcallInt(&mbTabsGetTabOffset, o.ptr())
+	r := ptrcallInt(&mbTabsGetTabOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTabRect calls the engine's Tabs.get_tab_rect.
 func (o *Tabs) GetTabRect(tabIdx int64) gdnative.Rect2 {
-	return ptrcallRect2OfInt(&mbTabsGetTabRect, o.ptr(), tabIdx)
+	r := ptrcallRect2OfInt(&mbTabsGetTabRect, o.ptr(), tabIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetTabTitle calls the engine's Tabs.get_tab_title.
 func (o *Tabs) GetTabTitle(tabIdx int64) string {
-	return ptrcallStringOfInt(&mbTabsGetTabTitle, o.ptr(), tabIdx)
+	r := ptrcallStringOfInt(&mbTabsGetTabTitle, o.ptr(), tabIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetTabsRearrangeGroup calls the engine's Tabs.get_tabs_rearrange_group.
 func (o *Tabs) GetTabsRearrangeGroup() int64 {
-	return ptrcallInt(&mbTabsGetTabsRearrangeGroup, o.ptr())
+	r := ptrcallInt(&mbTabsGetTabsRearrangeGroup, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MoveTab calls the engine's Tabs.move_tab.
 func (o *Tabs) MoveTab(from int64, to int64) {
 	ptrcallVoidOfIntInt(&mbTabsMoveTab, o.ptr(), from, to)
+	keepAlive(o)
 }
 
 // RemoveTab calls the engine's Tabs.remove_tab.
 func (o *Tabs) RemoveTab(tabIdx int64) {
 	ptrcallVoidOfInt(&mbTabsRemoveTab, o.ptr(), tabIdx)
+	keepAlive(o)
 }
 
 // SetCurrentTab calls the engine's Tabs.set_current_tab.
 // It sets the property current_tab.
 func (o *Tabs) SetCurrentTab(tabIdx int64) {
 	ptrcallVoidOfInt(&mbTabsSetCurrentTab, o.ptr(), tabIdx)
+	keepAlive(o)
 }
 
 // SetDragToRearrangeEnabled calls the engine's Tabs.set_drag_to_rearrange_enabled.
 // It sets the property drag_to_rearrange_enabled.
 func (o *Tabs) SetDragToRearrangeEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbTabsSetDragToRearrangeEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetScrollingEnabled calls the engine's Tabs.set_scrolling_enabled.
 // It sets the property scrolling_enabled.
 func (o *Tabs) SetScrollingEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbTabsSetScrollingEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetSelectWithRmb calls the engine's Tabs.set_select_with_rmb.
 func (o *Tabs) SetSelectWithRmb(enabled bool) {
 	ptrcallVoidOfBool(&mbTabsSetSelectWithRmb, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetTabAlign calls the engine's Tabs.set_tab_align.
 // It sets the property tab_align.
 func (o *Tabs) SetTabAlign(align int64) {
 	ptrcallVoidOfInt(&mbTabsSetTabAlign, o.ptr(), align)
+	keepAlive(o)
 }
 
 // SetTabCloseDisplayPolicy calls the engine's Tabs.set_tab_close_display_policy.
 // It sets the property tab_close_display_policy.
 func (o *Tabs) SetTabCloseDisplayPolicy(policy int64) {
 	ptrcallVoidOfInt(&mbTabsSetTabCloseDisplayPolicy, o.ptr(), policy)
+	keepAlive(o)
 }
 
 // SetTabDisabled calls the engine's Tabs.set_tab_disabled.
 func (o *Tabs) SetTabDisabled(tabIdx int64, disabled bool) {
 	ptrcallVoidOfIntBool(&mbTabsSetTabDisabled, o.ptr(), tabIdx, disabled)
+	keepAlive(o)
 }
 
 // SetTabIcon calls the engine's Tabs.set_tab_icon.
 func (o *Tabs) SetTabIcon(tabIdx int64, icon TextureClass) {
 	ptrcallVoidOfIntObject(&mbTabsSetTabIcon, o.ptr(), tabIdx, ptrOf(icon))
+	keepAlive(o)
+	keepAlive(icon)
 }
 
 // SetTabTitle calls the engine's Tabs.set_tab_title.
 func (o *Tabs) SetTabTitle(tabIdx int64, title string) {
 	ptrcallVoidOfIntString(&mbTabsSetTabTitle, o.ptr(), tabIdx, title)
+	keepAlive(o)
 }
 
 // SetTabsRearrangeGroup calls the engine's Tabs.set_tabs_rearrange_group.
 func (o *Tabs) SetTabsRearrangeGroup(groupId int64) {
 	ptrcallVoidOfInt(&mbTabsSetTabsRearrangeGroup, o.ptr(), groupId)
+	keepAlive(o)
 }

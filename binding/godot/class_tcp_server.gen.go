@@ -38,25 +38,34 @@ var (
 
 // IsConnectionAvailable calls the engine's TCP_Server.is_connection_available.
 func (o *TCP_Server) IsConnectionAvailable() bool {
-	return ptrcallBool(&mbTCP_ServerIsConnectionAvailable, o.ptr())
+	r := ptrcallBool(&mbTCP_ServerIsConnectionAvailable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsListening calls the engine's TCP_Server.is_listening.
 func (o *TCP_Server) IsListening() bool {
-	return ptrcallBool(&mbTCP_ServerIsListening, o.ptr())
+	r := ptrcallBool(&mbTCP_ServerIsListening, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Listen calls the engine's TCP_Server.listen.
 func (o *TCP_Server) Listen(port int64, bindAddress string) Error {
-	return Error(ptrcallEnumOfIntString(&mbTCP_ServerListen, o.ptr(), port, bindAddress))
+	r := Error(ptrcallEnumOfIntString(&mbTCP_ServerListen, o.ptr(), port, bindAddress))
+	keepAlive(o)
+	return r
 }
 
 // Stop calls the engine's TCP_Server.stop.
 func (o *TCP_Server) Stop() {
 	ptrcallVoid(&mbTCP_ServerStop, o.ptr())
+	keepAlive(o)
 }
 
 // TakeConnection calls the engine's TCP_Server.take_connection.
 func (o *TCP_Server) TakeConnection() *StreamPeerTCP {
-	return wrapReference[StreamPeerTCP](ptrcallObject(&mbTCP_ServerTakeConnection, o.ptr()))
+	r := wrapReference[StreamPeerTCP](ptrcallObject(&mbTCP_ServerTakeConnection, o.ptr()))
+	keepAlive(o)
+	return r
 }

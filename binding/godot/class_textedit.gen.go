@@ -176,543 +176,687 @@ var (
 // AddColorRegion calls the engine's TextEdit.add_color_region.
 func (o *TextEdit) AddColorRegion(beginKey string, endKey string, color gdnative.Color, lineOnly bool) {
 	ptrcallVoidOfStringStringColorBool(&mbTextEditAddColorRegion, o.ptr(), beginKey, endKey, color, lineOnly)
+	keepAlive(o)
 }
 
 // AddKeywordColor calls the engine's TextEdit.add_keyword_color.
 func (o *TextEdit) AddKeywordColor(keyword string, color gdnative.Color) {
 	ptrcallVoidOfStringColor(&mbTextEditAddKeywordColor, o.ptr(), keyword, color)
+	keepAlive(o)
 }
 
 // CanFold calls the engine's TextEdit.can_fold.
 func (o *TextEdit) CanFold(line int64) bool {
-	return ptrcallBoolOfInt(&mbTextEditCanFold, o.ptr(), line)
+	r := ptrcallBoolOfInt(&mbTextEditCanFold, o.ptr(), line)
+	keepAlive(o)
+	return r
 }
 
 // CenterViewportToCursor calls the engine's TextEdit.center_viewport_to_cursor.
 func (o *TextEdit) CenterViewportToCursor() {
 	ptrcallVoid(&mbTextEditCenterViewportToCursor, o.ptr())
+	keepAlive(o)
 }
 
 // ClearColors calls the engine's TextEdit.clear_colors.
 func (o *TextEdit) ClearColors() {
 	ptrcallVoid(&mbTextEditClearColors, o.ptr())
+	keepAlive(o)
 }
 
 // ClearUndoHistory calls the engine's TextEdit.clear_undo_history.
 func (o *TextEdit) ClearUndoHistory() {
 	ptrcallVoid(&mbTextEditClearUndoHistory, o.ptr())
+	keepAlive(o)
 }
 
 // Copy calls the engine's TextEdit.copy.
 func (o *TextEdit) Copy() {
 	ptrcallVoid(&mbTextEditCopy, o.ptr())
+	keepAlive(o)
 }
 
 // CursorGetBlinkEnabled calls the engine's TextEdit.cursor_get_blink_enabled.
 // It reads the property caret_blink.
 func (o *TextEdit) CursorGetBlinkEnabled() bool {
-	return ptrcallBool(&mbTextEditCursorGetBlinkEnabled, o.ptr())
+	r := ptrcallBool(&mbTextEditCursorGetBlinkEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CursorGetBlinkSpeed calls the engine's TextEdit.cursor_get_blink_speed.
 // It reads the property caret_blink_speed.
 func (o *TextEdit) CursorGetBlinkSpeed() float64 {
-	return ptrcallFloat(&mbTextEditCursorGetBlinkSpeed, o.ptr())
+	r := ptrcallFloat(&mbTextEditCursorGetBlinkSpeed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CursorGetColumn calls the engine's TextEdit.cursor_get_column.
 func (o *TextEdit) CursorGetColumn() int64 {
-	return ptrcallInt(&mbTextEditCursorGetColumn, o.ptr())
+	r := ptrcallInt(&mbTextEditCursorGetColumn, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CursorGetLine calls the engine's TextEdit.cursor_get_line.
 func (o *TextEdit) CursorGetLine() int64 {
-	return ptrcallInt(&mbTextEditCursorGetLine, o.ptr())
+	r := ptrcallInt(&mbTextEditCursorGetLine, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CursorIsBlockMode calls the engine's TextEdit.cursor_is_block_mode.
 // It reads the property caret_block_mode.
 func (o *TextEdit) CursorIsBlockMode() bool {
-	return ptrcallBool(&mbTextEditCursorIsBlockMode, o.ptr())
+	r := ptrcallBool(&mbTextEditCursorIsBlockMode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CursorSetBlinkEnabled calls the engine's TextEdit.cursor_set_blink_enabled.
 // It sets the property caret_blink.
 func (o *TextEdit) CursorSetBlinkEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditCursorSetBlinkEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // CursorSetBlinkSpeed calls the engine's TextEdit.cursor_set_blink_speed.
 // It sets the property caret_blink_speed.
 func (o *TextEdit) CursorSetBlinkSpeed(blinkSpeed float64) {
 	ptrcallVoidOfFloat(&mbTextEditCursorSetBlinkSpeed, o.ptr(), blinkSpeed)
+	keepAlive(o)
 }
 
 // CursorSetBlockMode calls the engine's TextEdit.cursor_set_block_mode.
 // It sets the property caret_block_mode.
 func (o *TextEdit) CursorSetBlockMode(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditCursorSetBlockMode, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // CursorSetColumn calls the engine's TextEdit.cursor_set_column.
 func (o *TextEdit) CursorSetColumn(column int64, adjustViewport bool) {
 	ptrcallVoidOfIntBool(&mbTextEditCursorSetColumn, o.ptr(), column, adjustViewport)
+	keepAlive(o)
 }
 
 // CursorSetLine calls the engine's TextEdit.cursor_set_line.
 func (o *TextEdit) CursorSetLine(line int64, adjustViewport bool, canBeHidden bool, wrapIndex int64) {
 	ptrcallVoidOfIntBoolBoolInt(&mbTextEditCursorSetLine, o.ptr(), line, adjustViewport, canBeHidden, wrapIndex)
+	keepAlive(o)
 }
 
 // Cut calls the engine's TextEdit.cut.
 func (o *TextEdit) Cut() {
 	ptrcallVoid(&mbTextEditCut, o.ptr())
+	keepAlive(o)
 }
 
 // Deselect calls the engine's TextEdit.deselect.
 func (o *TextEdit) Deselect() {
 	ptrcallVoid(&mbTextEditDeselect, o.ptr())
+	keepAlive(o)
 }
 
 // DrawMinimap calls the engine's TextEdit.draw_minimap.
 // It sets the property minimap_draw.
 func (o *TextEdit) DrawMinimap(draw bool) {
 	ptrcallVoidOfBool(&mbTextEditDrawMinimap, o.ptr(), draw)
+	keepAlive(o)
 }
 
 // FoldAllLines calls the engine's TextEdit.fold_all_lines.
 func (o *TextEdit) FoldAllLines() {
 	ptrcallVoid(&mbTextEditFoldAllLines, o.ptr())
+	keepAlive(o)
 }
 
 // FoldLine calls the engine's TextEdit.fold_line.
 func (o *TextEdit) FoldLine(line int64) {
 	ptrcallVoidOfInt(&mbTextEditFoldLine, o.ptr(), line)
+	keepAlive(o)
 }
 
 // GetBreakpoints calls the engine's TextEdit.get_breakpoints.
 func (o *TextEdit) GetBreakpoints() gdnative.Array {
-	return ptrcallArray(&mbTextEditGetBreakpoints, o.ptr())
+	r := ptrcallArray(&mbTextEditGetBreakpoints, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHScroll calls the engine's TextEdit.get_h_scroll.
 // It reads the property scroll_horizontal.
 func (o *TextEdit) GetHScroll() int64 {
-	return ptrcallInt(&mbTextEditGetHScroll, o.ptr())
+	r := ptrcallInt(&mbTextEditGetHScroll, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetKeywordColor calls the engine's TextEdit.get_keyword_color.
 func (o *TextEdit) GetKeywordColor(keyword string) gdnative.Color {
-	return ptrcallColorOfString(&mbTextEditGetKeywordColor, o.ptr(), keyword)
+	r := ptrcallColorOfString(&mbTextEditGetKeywordColor, o.ptr(), keyword)
+	keepAlive(o)
+	return r
 }
 
 // GetLine calls the engine's TextEdit.get_line.
 func (o *TextEdit) GetLine(line int64) string {
-	return ptrcallStringOfInt(&mbTextEditGetLine, o.ptr(), line)
+	r := ptrcallStringOfInt(&mbTextEditGetLine, o.ptr(), line)
+	keepAlive(o)
+	return r
 }
 
 // GetLineCount calls the engine's TextEdit.get_line_count.
 func (o *TextEdit) GetLineCount() int64 {
-	return ptrcallInt(&mbTextEditGetLineCount, o.ptr())
+	r := ptrcallInt(&mbTextEditGetLineCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMenu calls the engine's TextEdit.get_menu.
 func (o *TextEdit) GetMenu() *PopupMenu {
-	return wrapObject[PopupMenu](ptrcallObject(&mbTextEditGetMenu, o.ptr()))
+	r := wrapObject[PopupMenu](ptrcallObject(&mbTextEditGetMenu, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMinimapWidth calls the engine's TextEdit.get_minimap_width.
 // It reads the property minimap_width.
 func (o *TextEdit) GetMinimapWidth() int64 {
-	return ptrcallInt(&mbTextEditGetMinimapWidth, o.ptr())
+	r := ptrcallInt(&mbTextEditGetMinimapWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSelectionFromColumn calls the engine's TextEdit.get_selection_from_column.
 func (o *TextEdit) GetSelectionFromColumn() int64 {
-	return ptrcallInt(&mbTextEditGetSelectionFromColumn, o.ptr())
+	r := ptrcallInt(&mbTextEditGetSelectionFromColumn, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSelectionFromLine calls the engine's TextEdit.get_selection_from_line.
 func (o *TextEdit) GetSelectionFromLine() int64 {
-	return ptrcallInt(&mbTextEditGetSelectionFromLine, o.ptr())
+	r := ptrcallInt(&mbTextEditGetSelectionFromLine, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSelectionText calls the engine's TextEdit.get_selection_text.
 func (o *TextEdit) GetSelectionText() string {
-	return ptrcallString(&mbTextEditGetSelectionText, o.ptr())
+	r := ptrcallString(&mbTextEditGetSelectionText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSelectionToColumn calls the engine's TextEdit.get_selection_to_column.
 func (o *TextEdit) GetSelectionToColumn() int64 {
-	return ptrcallInt(&mbTextEditGetSelectionToColumn, o.ptr())
+	r := ptrcallInt(&mbTextEditGetSelectionToColumn, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSelectionToLine calls the engine's TextEdit.get_selection_to_line.
 func (o *TextEdit) GetSelectionToLine() int64 {
-	return ptrcallInt(&mbTextEditGetSelectionToLine, o.ptr())
+	r := ptrcallInt(&mbTextEditGetSelectionToLine, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetText calls the engine's TextEdit.get_text.
 // It reads the property text.
 func (o *TextEdit) GetText() string {
-	return ptrcallString(&mbTextEditGetText, o.ptr())
+	r := ptrcallString(&mbTextEditGetText, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVScroll calls the engine's TextEdit.get_v_scroll.
 // It reads the property scroll_vertical.
 func (o *TextEdit) GetVScroll() float64 {
-	return ptrcallFloat(&mbTextEditGetVScroll, o.ptr())
+	r := ptrcallFloat(&mbTextEditGetVScroll, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVScrollSpeed calls the engine's TextEdit.get_v_scroll_speed.
 // It reads the property v_scroll_speed.
 func (o *TextEdit) GetVScrollSpeed() float64 {
-	return ptrcallFloat(&mbTextEditGetVScrollSpeed, o.ptr())
+	r := ptrcallFloat(&mbTextEditGetVScrollSpeed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWordUnderCursor calls the engine's TextEdit.get_word_under_cursor.
 func (o *TextEdit) GetWordUnderCursor() string {
-	return ptrcallString(&mbTextEditGetWordUnderCursor, o.ptr())
+	r := ptrcallString(&mbTextEditGetWordUnderCursor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasKeywordColor calls the engine's TextEdit.has_keyword_color.
 func (o *TextEdit) HasKeywordColor(keyword string) bool {
-	return ptrcallBoolOfString(&mbTextEditHasKeywordColor, o.ptr(), keyword)
+	r := ptrcallBoolOfString(&mbTextEditHasKeywordColor, o.ptr(), keyword)
+	keepAlive(o)
+	return r
 }
 
 // InsertTextAtCursor calls the engine's TextEdit.insert_text_at_cursor.
 func (o *TextEdit) InsertTextAtCursor(text string) {
 	ptrcallVoidOfString(&mbTextEditInsertTextAtCursor, o.ptr(), text)
+	keepAlive(o)
 }
 
 // IsBreakpointGutterEnabled calls the engine's TextEdit.is_breakpoint_gutter_enabled.
 // It reads the property breakpoint_gutter.
 func (o *TextEdit) IsBreakpointGutterEnabled() bool {
-	return ptrcallBool(&mbTextEditIsBreakpointGutterEnabled, o.ptr())
+	r := ptrcallBool(&mbTextEditIsBreakpointGutterEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsContextMenuEnabled calls the engine's TextEdit.is_context_menu_enabled.
 // It reads the property context_menu_enabled.
 func (o *TextEdit) IsContextMenuEnabled() bool {
-	return ptrcallBool(&mbTextEditIsContextMenuEnabled, o.ptr())
+	r := ptrcallBool(&mbTextEditIsContextMenuEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDrawingFoldGutter calls the engine's TextEdit.is_drawing_fold_gutter.
 // It reads the property fold_gutter.
 func (o *TextEdit) IsDrawingFoldGutter() bool {
-	return ptrcallBool(&mbTextEditIsDrawingFoldGutter, o.ptr())
+	r := ptrcallBool(&mbTextEditIsDrawingFoldGutter, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDrawingMinimap calls the engine's TextEdit.is_drawing_minimap.
 // It reads the property minimap_draw.
 func (o *TextEdit) IsDrawingMinimap() bool {
-	return ptrcallBool(&mbTextEditIsDrawingMinimap, o.ptr())
+	r := ptrcallBool(&mbTextEditIsDrawingMinimap, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDrawingSpaces calls the engine's TextEdit.is_drawing_spaces.
 // It reads the property draw_spaces.
 func (o *TextEdit) IsDrawingSpaces() bool {
-	return ptrcallBool(&mbTextEditIsDrawingSpaces, o.ptr())
+	r := ptrcallBool(&mbTextEditIsDrawingSpaces, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsDrawingTabs calls the engine's TextEdit.is_drawing_tabs.
 // It reads the property draw_tabs.
 func (o *TextEdit) IsDrawingTabs() bool {
-	return ptrcallBool(&mbTextEditIsDrawingTabs, o.ptr())
+	r := ptrcallBool(&mbTextEditIsDrawingTabs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFolded calls the engine's TextEdit.is_folded.
 func (o *TextEdit) IsFolded(line int64) bool {
-	return ptrcallBoolOfInt(&mbTextEditIsFolded, o.ptr(), line)
+	r := ptrcallBoolOfInt(&mbTextEditIsFolded, o.ptr(), line)
+	keepAlive(o)
+	return r
 }
 
 // IsHidingEnabled calls the engine's TextEdit.is_hiding_enabled.
 // It reads the property hiding_enabled.
 func (o *TextEdit) IsHidingEnabled() bool {
-	return ptrcallBool(&mbTextEditIsHidingEnabled, o.ptr())
+	r := ptrcallBool(&mbTextEditIsHidingEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsHighlightAllOccurrencesEnabled calls the engine's TextEdit.is_highlight_all_occurrences_enabled.
 // It reads the property highlight_all_occurrences.
 func (o *TextEdit) IsHighlightAllOccurrencesEnabled() bool {
-	return ptrcallBool(&mbTextEditIsHighlightAllOccurrencesEnabled, o.ptr())
+	r := ptrcallBool(&mbTextEditIsHighlightAllOccurrencesEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsHighlightCurrentLineEnabled calls the engine's TextEdit.is_highlight_current_line_enabled.
 // It reads the property highlight_current_line.
 func (o *TextEdit) IsHighlightCurrentLineEnabled() bool {
-	return ptrcallBool(&mbTextEditIsHighlightCurrentLineEnabled, o.ptr())
+	r := ptrcallBool(&mbTextEditIsHighlightCurrentLineEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsLineHidden calls the engine's TextEdit.is_line_hidden.
 func (o *TextEdit) IsLineHidden(line int64) bool {
-	return ptrcallBoolOfInt(&mbTextEditIsLineHidden, o.ptr(), line)
+	r := ptrcallBoolOfInt(&mbTextEditIsLineHidden, o.ptr(), line)
+	keepAlive(o)
+	return r
 }
 
 // IsOverridingSelectedFontColor calls the engine's TextEdit.is_overriding_selected_font_color.
 // It reads the property override_selected_font_color.
 func (o *TextEdit) IsOverridingSelectedFontColor() bool {
-	return ptrcallBool(&mbTextEditIsOverridingSelectedFontColor, o.ptr())
+	r := ptrcallBool(&mbTextEditIsOverridingSelectedFontColor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsReadonly calls the engine's TextEdit.is_readonly.
 // It reads the property readonly.
 func (o *TextEdit) IsReadonly() bool {
-	return ptrcallBool(&mbTextEditIsReadonly, o.ptr())
+	r := ptrcallBool(&mbTextEditIsReadonly, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRightClickMovingCaret calls the engine's TextEdit.is_right_click_moving_caret.
 // It reads the property caret_moving_by_right_click.
 func (o *TextEdit) IsRightClickMovingCaret() bool {
-	return ptrcallBool(&mbTextEditIsRightClickMovingCaret, o.ptr())
+	r := ptrcallBool(&mbTextEditIsRightClickMovingCaret, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSelectingEnabled calls the engine's TextEdit.is_selecting_enabled.
 // It reads the property selecting_enabled.
 func (o *TextEdit) IsSelectingEnabled() bool {
-	return ptrcallBool(&mbTextEditIsSelectingEnabled, o.ptr())
+	r := ptrcallBool(&mbTextEditIsSelectingEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSelectionActive calls the engine's TextEdit.is_selection_active.
 func (o *TextEdit) IsSelectionActive() bool {
-	return ptrcallBool(&mbTextEditIsSelectionActive, o.ptr())
+	r := ptrcallBool(&mbTextEditIsSelectionActive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsShortcutKeysEnabled calls the engine's TextEdit.is_shortcut_keys_enabled.
 // It reads the property shortcut_keys_enabled.
 func (o *TextEdit) IsShortcutKeysEnabled() bool {
-	return ptrcallBool(&mbTextEditIsShortcutKeysEnabled, o.ptr())
+	r := ptrcallBool(&mbTextEditIsShortcutKeysEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsShowLineNumbersEnabled calls the engine's TextEdit.is_show_line_numbers_enabled.
 // It reads the property show_line_numbers.
 func (o *TextEdit) IsShowLineNumbersEnabled() bool {
-	return ptrcallBool(&mbTextEditIsShowLineNumbersEnabled, o.ptr())
+	r := ptrcallBool(&mbTextEditIsShowLineNumbersEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSmoothScrollEnabled calls the engine's TextEdit.is_smooth_scroll_enabled.
 // It reads the property smooth_scrolling.
 func (o *TextEdit) IsSmoothScrollEnabled() bool {
-	return ptrcallBool(&mbTextEditIsSmoothScrollEnabled, o.ptr())
+	r := ptrcallBool(&mbTextEditIsSmoothScrollEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSyntaxColoringEnabled calls the engine's TextEdit.is_syntax_coloring_enabled.
 // It reads the property syntax_highlighting.
 func (o *TextEdit) IsSyntaxColoringEnabled() bool {
-	return ptrcallBool(&mbTextEditIsSyntaxColoringEnabled, o.ptr())
+	r := ptrcallBool(&mbTextEditIsSyntaxColoringEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsVirtualKeyboardEnabled calls the engine's TextEdit.is_virtual_keyboard_enabled.
 // It reads the property virtual_keyboard_enabled.
 func (o *TextEdit) IsVirtualKeyboardEnabled() bool {
-	return ptrcallBool(&mbTextEditIsVirtualKeyboardEnabled, o.ptr())
+	r := ptrcallBool(&mbTextEditIsVirtualKeyboardEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsWrapEnabled calls the engine's TextEdit.is_wrap_enabled.
 // It reads the property wrap_enabled.
 func (o *TextEdit) IsWrapEnabled() bool {
-	return ptrcallBool(&mbTextEditIsWrapEnabled, o.ptr())
+	r := ptrcallBool(&mbTextEditIsWrapEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MenuOption calls the engine's TextEdit.menu_option.
 func (o *TextEdit) MenuOption(option int64) {
 	ptrcallVoidOfInt(&mbTextEditMenuOption, o.ptr(), option)
+	keepAlive(o)
 }
 
 // Paste calls the engine's TextEdit.paste.
 func (o *TextEdit) Paste() {
 	ptrcallVoid(&mbTextEditPaste, o.ptr())
+	keepAlive(o)
 }
 
 // Redo calls the engine's TextEdit.redo.
 func (o *TextEdit) Redo() {
 	ptrcallVoid(&mbTextEditRedo, o.ptr())
+	keepAlive(o)
 }
 
 // RemoveBreakpoints calls the engine's TextEdit.remove_breakpoints.
 func (o *TextEdit) RemoveBreakpoints() {
 	ptrcallVoid(&mbTextEditRemoveBreakpoints, o.ptr())
+	keepAlive(o)
 }
 
 // Search calls the engine's TextEdit.search.
 func (o *TextEdit) Search(key string, flags int64, fromLine int64, fromColumn int64) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfStringIntIntInt(&mbTextEditSearch, o.ptr(), key, flags, fromLine, fromColumn)
+	r := ptrcallPoolIntArrayOfStringIntIntInt(&mbTextEditSearch, o.ptr(), key, flags, fromLine, fromColumn)
+	keepAlive(o)
+	return r
 }
 
 // Select calls the engine's TextEdit.select.
 func (o *TextEdit) Select(fromLine int64, fromColumn int64, toLine int64, toColumn int64) {
 	ptrcallVoidOfIntIntIntInt(&mbTextEditSelect, o.ptr(), fromLine, fromColumn, toLine, toColumn)
+	keepAlive(o)
 }
 
 // SelectAll calls the engine's TextEdit.select_all.
 func (o *TextEdit) SelectAll() {
 	ptrcallVoid(&mbTextEditSelectAll, o.ptr())
+	keepAlive(o)
 }
 
 // SetBreakpointGutterEnabled calls the engine's TextEdit.set_breakpoint_gutter_enabled.
 // It sets the property breakpoint_gutter.
 func (o *TextEdit) SetBreakpointGutterEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditSetBreakpointGutterEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetContextMenuEnabled calls the engine's TextEdit.set_context_menu_enabled.
 // It sets the property context_menu_enabled.
 func (o *TextEdit) SetContextMenuEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditSetContextMenuEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetDrawFoldGutter calls the engine's TextEdit.set_draw_fold_gutter.
 // It sets the property fold_gutter.
 func (o *TextEdit) SetDrawFoldGutter(arg0 bool) {
 	ptrcallVoidOfBool(&mbTextEditSetDrawFoldGutter, o.ptr(), arg0)
+	keepAlive(o)
 }
 
 // SetDrawSpaces calls the engine's TextEdit.set_draw_spaces.
 // It sets the property draw_spaces.
 func (o *TextEdit) SetDrawSpaces(arg0 bool) {
 	ptrcallVoidOfBool(&mbTextEditSetDrawSpaces, o.ptr(), arg0)
+	keepAlive(o)
 }
 
 // SetDrawTabs calls the engine's TextEdit.set_draw_tabs.
 // It sets the property draw_tabs.
 func (o *TextEdit) SetDrawTabs(arg0 bool) {
 	ptrcallVoidOfBool(&mbTextEditSetDrawTabs, o.ptr(), arg0)
+	keepAlive(o)
 }
 
 // SetHScroll calls the engine's TextEdit.set_h_scroll.
 // It sets the property scroll_horizontal.
 func (o *TextEdit) SetHScroll(value int64) {
 	ptrcallVoidOfInt(&mbTextEditSetHScroll, o.ptr(), value)
+	keepAlive(o)
 }
 
 // SetHidingEnabled calls the engine's TextEdit.set_hiding_enabled.
 // It sets the property hiding_enabled.
 func (o *TextEdit) SetHidingEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditSetHidingEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetHighlightAllOccurrences calls the engine's TextEdit.set_highlight_all_occurrences.
 // It sets the property highlight_all_occurrences.
 func (o *TextEdit) SetHighlightAllOccurrences(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditSetHighlightAllOccurrences, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetHighlightCurrentLine calls the engine's TextEdit.set_highlight_current_line.
 // It sets the property highlight_current_line.
 func (o *TextEdit) SetHighlightCurrentLine(enabled bool) {
 	ptrcallVoidOfBool(&mbTextEditSetHighlightCurrentLine, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetLine calls the engine's TextEdit.set_line.
 func (o *TextEdit) SetLine(line int64, newText string) {
 	ptrcallVoidOfIntString(&mbTextEditSetLine, o.ptr(), line, newText)
+	keepAlive(o)
 }
 
 // SetLineAsHidden calls the engine's TextEdit.set_line_as_hidden.
 func (o *TextEdit) SetLineAsHidden(line int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbTextEditSetLineAsHidden, o.ptr(), line, enable)
+	keepAlive(o)
 }
 
 // SetMinimapWidth calls the engine's TextEdit.set_minimap_width.
 // It sets the property minimap_width.
 func (o *TextEdit) SetMinimapWidth(width int64) {
 	ptrcallVoidOfInt(&mbTextEditSetMinimapWidth, o.ptr(), width)
+	keepAlive(o)
 }
 
 // SetOverrideSelectedFontColor calls the engine's TextEdit.set_override_selected_font_color.
 // It sets the property override_selected_font_color.
 func (o *TextEdit) SetOverrideSelectedFontColor(override bool) {
 	ptrcallVoidOfBool(&mbTextEditSetOverrideSelectedFontColor, o.ptr(), override)
+	keepAlive(o)
 }
 
 // SetReadonly calls the engine's TextEdit.set_readonly.
 // It sets the property readonly.
 func (o *TextEdit) SetReadonly(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditSetReadonly, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetRightClickMovesCaret calls the engine's TextEdit.set_right_click_moves_caret.
 // It sets the property caret_moving_by_right_click.
 func (o *TextEdit) SetRightClickMovesCaret(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditSetRightClickMovesCaret, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetSelectingEnabled calls the engine's TextEdit.set_selecting_enabled.
 // It sets the property selecting_enabled.
 func (o *TextEdit) SetSelectingEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditSetSelectingEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetShortcutKeysEnabled calls the engine's TextEdit.set_shortcut_keys_enabled.
 // It sets the property shortcut_keys_enabled.
 func (o *TextEdit) SetShortcutKeysEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditSetShortcutKeysEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetShowLineNumbers calls the engine's TextEdit.set_show_line_numbers.
 // It sets the property show_line_numbers.
 func (o *TextEdit) SetShowLineNumbers(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditSetShowLineNumbers, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetSmoothScrollEnable calls the engine's TextEdit.set_smooth_scroll_enable.
 // It sets the property smooth_scrolling.
 func (o *TextEdit) SetSmoothScrollEnable(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditSetSmoothScrollEnable, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetSyntaxColoring calls the engine's TextEdit.set_syntax_coloring.
 // It sets the property syntax_highlighting.
 func (o *TextEdit) SetSyntaxColoring(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditSetSyntaxColoring, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetText calls the engine's TextEdit.set_text.
 // It sets the property text.
 func (o *TextEdit) SetText(text string) {
 	ptrcallVoidOfString(&mbTextEditSetText, o.ptr(), text)
+	keepAlive(o)
 }
 
 // SetVScroll calls the engine's TextEdit.set_v_scroll.
 // It sets the property scroll_vertical.
 func (o *TextEdit) SetVScroll(value float64) {
 	ptrcallVoidOfFloat(&mbTextEditSetVScroll, o.ptr(), value)
+	keepAlive(o)
 }
 
 // SetVScrollSpeed calls the engine's TextEdit.set_v_scroll_speed.
 // It sets the property v_scroll_speed.
 func (o *TextEdit) SetVScrollSpeed(speed float64) {
 	ptrcallVoidOfFloat(&mbTextEditSetVScrollSpeed, o.ptr(), speed)
+	keepAlive(o)
 }
 
 // SetVirtualKeyboardEnabled calls the engine's TextEdit.set_virtual_keyboard_enabled.
 // It sets the property virtual_keyboard_enabled.
 func (o *TextEdit) SetVirtualKeyboardEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditSetVirtualKeyboardEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetWrapEnabled calls the engine's TextEdit.set_wrap_enabled.
 // It sets the property wrap_enabled.
 func (o *TextEdit) SetWrapEnabled(enable bool) {
 	ptrcallVoidOfBool(&mbTextEditSetWrapEnabled, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // ToggleFoldLine calls the engine's TextEdit.toggle_fold_line.
 func (o *TextEdit) ToggleFoldLine(line int64) {
 	ptrcallVoidOfInt(&mbTextEditToggleFoldLine, o.ptr(), line)
+	keepAlive(o)
 }
 
 // Undo calls the engine's TextEdit.undo.
 func (o *TextEdit) Undo() {
 	ptrcallVoid(&mbTextEditUndo, o.ptr())
+	keepAlive(o)
 }
 
 // UnfoldLine calls the engine's TextEdit.unfold_line.
 func (o *TextEdit) UnfoldLine(line int64) {
 	ptrcallVoidOfInt(&mbTextEditUnfoldLine, o.ptr(), line)
+	keepAlive(o)
 }
 
 // UnhideAllLines calls the engine's TextEdit.unhide_all_lines.
 func (o *TextEdit) UnhideAllLines() {
 	ptrcallVoid(&mbTextEditUnhideAllLines, o.ptr())
+	keepAlive(o)
 }

@@ -54,51 +54,70 @@ var (
 // Draw calls the engine's Texture.draw.
 func (o *Texture) Draw(canvasItem gdnative.Rid, position gdnative.Vector2, modulate gdnative.Color, transpose bool, normalMap TextureClass) {
 	ptrcallVoidOfRidVector2ColorBoolObject(&mbTextureDraw, o.ptr(), canvasItem, position, modulate, transpose, ptrOf(normalMap))
+	keepAlive(o)
+	keepAlive(normalMap)
 }
 
 // DrawRect calls the engine's Texture.draw_rect.
 func (o *Texture) DrawRect(canvasItem gdnative.Rid, rect gdnative.Rect2, tile bool, modulate gdnative.Color, transpose bool, normalMap TextureClass) {
 	ptrcallVoidOfRidRect2BoolColorBoolObject(&mbTextureDrawRect, o.ptr(), canvasItem, rect, tile, modulate, transpose, ptrOf(normalMap))
+	keepAlive(o)
+	keepAlive(normalMap)
 }
 
 // DrawRectRegion calls the engine's Texture.draw_rect_region.
 func (o *Texture) DrawRectRegion(canvasItem gdnative.Rid, rect gdnative.Rect2, srcRect gdnative.Rect2, modulate gdnative.Color, transpose bool, normalMap TextureClass, clipUv bool) {
 	ptrcallVoidOfRidRect2Rect2ColorBoolObjectBool(&mbTextureDrawRectRegion, o.ptr(), canvasItem, rect, srcRect, modulate, transpose, ptrOf(normalMap), clipUv)
+	keepAlive(o)
+	keepAlive(normalMap)
 }
 
 // GetData calls the engine's Texture.get_data.
 func (o *Texture) GetData() *Image {
-	return wrapReference[Image](ptrcallObject(&mbTextureGetData, o.ptr()))
+	r := wrapReference[Image](ptrcallObject(&mbTextureGetData, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFlags calls the engine's Texture.get_flags.
 // It reads the property flags.
 func (o *Texture) GetFlags() int64 {
-	return ptrcallInt(&mbTextureGetFlags, o.ptr())
+	r := ptrcallInt(&mbTextureGetFlags, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHeight calls the engine's Texture.get_height.
 func (o *Texture) GetHeight() int64 {
-	return ptrcallInt(&mbTextureGetHeight, o.ptr())
+	r := ptrcallInt(&mbTextureGetHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSize calls the engine's Texture.get_size.
 func (o *Texture) GetSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbTextureGetSize, o.ptr())
+	r := ptrcallVector2(&mbTextureGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWidth calls the engine's Texture.get_width.
 func (o *Texture) GetWidth() int64 {
-	return ptrcallInt(&mbTextureGetWidth, o.ptr())
+	r := ptrcallInt(&mbTextureGetWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasAlpha calls the engine's Texture.has_alpha.
 func (o *Texture) HasAlpha() bool {
-	return ptrcallBool(&mbTextureHasAlpha, o.ptr())
+	r := ptrcallBool(&mbTextureHasAlpha, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetFlags calls the engine's Texture.set_flags.
 // It sets the property flags.
 func (o *Texture) SetFlags(flags int64) {
 	ptrcallVoidOfInt(&mbTextureSetFlags, o.ptr(), flags)
+	keepAlive(o)
 }

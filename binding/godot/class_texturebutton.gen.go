@@ -62,95 +62,125 @@ var (
 // GetClickMask calls the engine's TextureButton.get_click_mask.
 // It reads the property texture_click_mask.
 func (o *TextureButton) GetClickMask() *BitMap {
-	return wrapReference[BitMap](ptrcallObject(&mbTextureButtonGetClickMask, o.ptr()))
+	r := wrapReference[BitMap](ptrcallObject(&mbTextureButtonGetClickMask, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDisabledTexture calls the engine's TextureButton.get_disabled_texture.
 // It reads the property texture_disabled.
 func (o *TextureButton) GetDisabledTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbTextureButtonGetDisabledTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbTextureButtonGetDisabledTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetExpand calls the engine's TextureButton.get_expand.
 // It reads the property expand.
 func (o *TextureButton) GetExpand() bool {
-	return ptrcallBool(&mbTextureButtonGetExpand, o.ptr())
+	r := ptrcallBool(&mbTextureButtonGetExpand, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFocusedTexture calls the engine's TextureButton.get_focused_texture.
 // It reads the property texture_focused.
 func (o *TextureButton) GetFocusedTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbTextureButtonGetFocusedTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbTextureButtonGetFocusedTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetHoverTexture calls the engine's TextureButton.get_hover_texture.
 // It reads the property texture_hover.
 func (o *TextureButton) GetHoverTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbTextureButtonGetHoverTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbTextureButtonGetHoverTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetNormalTexture calls the engine's TextureButton.get_normal_texture.
 // It reads the property texture_normal.
 func (o *TextureButton) GetNormalTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbTextureButtonGetNormalTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbTextureButtonGetNormalTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPressedTexture calls the engine's TextureButton.get_pressed_texture.
 // It reads the property texture_pressed.
 func (o *TextureButton) GetPressedTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbTextureButtonGetPressedTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbTextureButtonGetPressedTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetStretchMode calls the engine's TextureButton.get_stretch_mode.
 // It reads the property stretch_mode.
 func (o *TextureButton) GetStretchMode() TextureButtonStretchMode {
-	return TextureButtonStretchMode(ptrcallEnum(&mbTextureButtonGetStretchMode, o.ptr()))
+	r := TextureButtonStretchMode(ptrcallEnum(&mbTextureButtonGetStretchMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetClickMask calls the engine's TextureButton.set_click_mask.
 // It sets the property texture_click_mask.
 func (o *TextureButton) SetClickMask(mask BitMapClass) {
 	ptrcallVoidOfObject(&mbTextureButtonSetClickMask, o.ptr(), ptrOf(mask))
+	keepAlive(o)
+	keepAlive(mask)
 }
 
 // SetDisabledTexture calls the engine's TextureButton.set_disabled_texture.
 // It sets the property texture_disabled.
 func (o *TextureButton) SetDisabledTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbTextureButtonSetDisabledTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetExpand calls the engine's TextureButton.set_expand.
 // It sets the property expand.
 func (o *TextureButton) SetExpand(pExpand bool) {
 	ptrcallVoidOfBool(&mbTextureButtonSetExpand, o.ptr(), pExpand)
+	keepAlive(o)
 }
 
 // SetFocusedTexture calls the engine's TextureButton.set_focused_texture.
 // It sets the property texture_focused.
 func (o *TextureButton) SetFocusedTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbTextureButtonSetFocusedTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetHoverTexture calls the engine's TextureButton.set_hover_texture.
 // It sets the property texture_hover.
 func (o *TextureButton) SetHoverTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbTextureButtonSetHoverTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetNormalTexture calls the engine's TextureButton.set_normal_texture.
 // It sets the property texture_normal.
 func (o *TextureButton) SetNormalTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbTextureButtonSetNormalTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetPressedTexture calls the engine's TextureButton.set_pressed_texture.
 // It sets the property texture_pressed.
 func (o *TextureButton) SetPressedTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbTextureButtonSetPressedTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetStretchMode calls the engine's TextureButton.set_stretch_mode.
 // It sets the property stretch_mode.
 func (o *TextureButton) SetStretchMode(pMode int64) {
 	ptrcallVoidOfInt(&mbTextureButtonSetStretchMode, o.ptr(), pMode)
+	keepAlive(o)
 }

@@ -48,51 +48,69 @@ var (
 // Create calls the engine's TextureLayered.create.
 func (o *TextureLayered) Create(width int64, height int64, depth int64, format int64, flags int64) {
 	ptrcallVoidOfIntIntIntIntInt(&mbTextureLayeredCreate, o.ptr(), width, height, depth, format, flags)
+	keepAlive(o)
 }
 
 // GetDepth calls the engine's TextureLayered.get_depth.
 func (o *TextureLayered) GetDepth() int64 {
-	return ptrcallInt(&mbTextureLayeredGetDepth, o.ptr())
+	r := ptrcallInt(&mbTextureLayeredGetDepth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFlags calls the engine's TextureLayered.get_flags.
 // It reads the property flags.
 func (o *TextureLayered) GetFlags() int64 {
-	return ptrcallInt(&mbTextureLayeredGetFlags, o.ptr())
+	r := ptrcallInt(&mbTextureLayeredGetFlags, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFormat calls the engine's TextureLayered.get_format.
 func (o *TextureLayered) GetFormat() ImageFormat {
-	return ImageFormat(ptrcallEnum(&mbTextureLayeredGetFormat, o.ptr()))
+	r := ImageFormat(ptrcallEnum(&mbTextureLayeredGetFormat, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetHeight calls the engine's TextureLayered.get_height.
 func (o *TextureLayered) GetHeight() int64 {
-	return ptrcallInt(&mbTextureLayeredGetHeight, o.ptr())
+	r := ptrcallInt(&mbTextureLayeredGetHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLayerData calls the engine's TextureLayered.get_layer_data.
 func (o *TextureLayered) GetLayerData(layer int64) *Image {
-	return wrapReference[Image](ptrcallObjectOfInt(&mbTextureLayeredGetLayerData, o.ptr(), layer))
+	r := wrapReference[Image](ptrcallObjectOfInt(&mbTextureLayeredGetLayerData, o.ptr(), layer))
+	keepAlive(o)
+	return r
 }
 
 // GetWidth calls the engine's TextureLayered.get_width.
 func (o *TextureLayered) GetWidth() int64 {
-	return ptrcallInt(&mbTextureLayeredGetWidth, o.ptr())
+	r := ptrcallInt(&mbTextureLayeredGetWidth, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDataPartial calls the engine's TextureLayered.set_data_partial.
 func (o *TextureLayered) SetDataPartial(image ImageClass, xOffset int64, yOffset int64, layer int64, mipmap int64) {
 	ptrcallVoidOfObjectIntIntIntInt(&mbTextureLayeredSetDataPartial, o.ptr(), ptrOf(image), xOffset, yOffset, layer, mipmap)
+	keepAlive(o)
+	keepAlive(image)
 }
 
 // SetFlags calls the engine's TextureLayered.set_flags.
 // It sets the property flags.
 func (o *TextureLayered) SetFlags(flags int64) {
 	ptrcallVoidOfInt(&mbTextureLayeredSetFlags, o.ptr(), flags)
+	keepAlive(o)
 }
 
 // SetLayerData calls the engine's TextureLayered.set_layer_data.
 func (o *TextureLayered) SetLayerData(image ImageClass, layer int64) {
 	ptrcallVoidOfObjectInt(&mbTextureLayeredSetLayerData, o.ptr(), ptrOf(image), layer)
+	keepAlive(o)
+	keepAlive(image)
 }

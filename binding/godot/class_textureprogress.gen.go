@@ -74,141 +74,180 @@ var (
 // GetFillDegrees calls the engine's TextureProgress.get_fill_degrees.
 // It reads the property radial_fill_degrees.
 func (o *TextureProgress) GetFillDegrees() float64 {
-	return ptrcallFloat(&mbTextureProgressGetFillDegrees, o.ptr())
+	r := ptrcallFloat(&mbTextureProgressGetFillDegrees, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFillMode calls the engine's TextureProgress.get_fill_mode.
 // It reads the property fill_mode.
 func (o *TextureProgress) GetFillMode() int64 {
-	return ptrcallInt(&mbTextureProgressGetFillMode, o.ptr())
+	r := ptrcallInt(&mbTextureProgressGetFillMode, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNinePatchStretch calls the engine's TextureProgress.get_nine_patch_stretch.
 // It reads the property nine_patch_stretch.
 func (o *TextureProgress) GetNinePatchStretch() bool {
-	return ptrcallBool(&mbTextureProgressGetNinePatchStretch, o.ptr())
+	r := ptrcallBool(&mbTextureProgressGetNinePatchStretch, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOverTexture calls the engine's TextureProgress.get_over_texture.
 // It reads the property texture_over.
 func (o *TextureProgress) GetOverTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbTextureProgressGetOverTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbTextureProgressGetOverTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetProgressTexture calls the engine's TextureProgress.get_progress_texture.
 // It reads the property texture_progress.
 func (o *TextureProgress) GetProgressTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbTextureProgressGetProgressTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbTextureProgressGetProgressTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetRadialCenterOffset calls the engine's TextureProgress.get_radial_center_offset.
 // It reads the property radial_center_offset.
 func (o *TextureProgress) GetRadialCenterOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbTextureProgressGetRadialCenterOffset, o.ptr())
+	r := ptrcallVector2(&mbTextureProgressGetRadialCenterOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRadialInitialAngle calls the engine's TextureProgress.get_radial_initial_angle.
 // It reads the property radial_initial_angle.
 func (o *TextureProgress) GetRadialInitialAngle() float64 {
-	return ptrcallFloat(&mbTextureProgressGetRadialInitialAngle, o.ptr())
+	r := ptrcallFloat(&mbTextureProgressGetRadialInitialAngle, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStretchMargin calls the engine's TextureProgress.get_stretch_margin.
 func (o *TextureProgress) GetStretchMargin(margin int64) int64 {
-	return ptrcallIntOfInt(&mbTextureProgressGetStretchMargin, o.ptr(), margin)
+	r := ptrcallIntOfInt(&mbTextureProgressGetStretchMargin, o.ptr(), margin)
+	keepAlive(o)
+	return r
 }
 
 // GetTintOver calls the engine's TextureProgress.get_tint_over.
 // It reads the property tint_over.
 func (o *TextureProgress) GetTintOver() gdnative.Color {
-	return ptrcallColor(&mbTextureProgressGetTintOver, o.ptr())
+	r := ptrcallColor(&mbTextureProgressGetTintOver, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTintProgress calls the engine's TextureProgress.get_tint_progress.
 // It reads the property tint_progress.
 func (o *TextureProgress) GetTintProgress() gdnative.Color {
-	return ptrcallColor(&mbTextureProgressGetTintProgress, o.ptr())
+	r := ptrcallColor(&mbTextureProgressGetTintProgress, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTintUnder calls the engine's TextureProgress.get_tint_under.
 // It reads the property tint_under.
 func (o *TextureProgress) GetTintUnder() gdnative.Color {
-	return ptrcallColor(&mbTextureProgressGetTintUnder, o.ptr())
+	r := ptrcallColor(&mbTextureProgressGetTintUnder, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUnderTexture calls the engine's TextureProgress.get_under_texture.
 // It reads the property texture_under.
 func (o *TextureProgress) GetUnderTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbTextureProgressGetUnderTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbTextureProgressGetUnderTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetFillDegrees calls the engine's TextureProgress.set_fill_degrees.
 // It sets the property radial_fill_degrees.
 func (o *TextureProgress) SetFillDegrees(mode float64) {
 	ptrcallVoidOfFloat(&mbTextureProgressSetFillDegrees, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetFillMode calls the engine's TextureProgress.set_fill_mode.
 // It sets the property fill_mode.
 func (o *TextureProgress) SetFillMode(mode int64) {
 	ptrcallVoidOfInt(&mbTextureProgressSetFillMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetNinePatchStretch calls the engine's TextureProgress.set_nine_patch_stretch.
 // It sets the property nine_patch_stretch.
 func (o *TextureProgress) SetNinePatchStretch(stretch bool) {
 	ptrcallVoidOfBool(&mbTextureProgressSetNinePatchStretch, o.ptr(), stretch)
+	keepAlive(o)
 }
 
 // SetOverTexture calls the engine's TextureProgress.set_over_texture.
 // It sets the property texture_over.
 func (o *TextureProgress) SetOverTexture(tex TextureClass) {
 	ptrcallVoidOfObject(&mbTextureProgressSetOverTexture, o.ptr(), ptrOf(tex))
+	keepAlive(o)
+	keepAlive(tex)
 }
 
 // SetProgressTexture calls the engine's TextureProgress.set_progress_texture.
 // It sets the property texture_progress.
 func (o *TextureProgress) SetProgressTexture(tex TextureClass) {
 	ptrcallVoidOfObject(&mbTextureProgressSetProgressTexture, o.ptr(), ptrOf(tex))
+	keepAlive(o)
+	keepAlive(tex)
 }
 
 // SetRadialCenterOffset calls the engine's TextureProgress.set_radial_center_offset.
 // It sets the property radial_center_offset.
 func (o *TextureProgress) SetRadialCenterOffset(mode gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbTextureProgressSetRadialCenterOffset, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetRadialInitialAngle calls the engine's TextureProgress.set_radial_initial_angle.
 // It sets the property radial_initial_angle.
 func (o *TextureProgress) SetRadialInitialAngle(mode float64) {
 	ptrcallVoidOfFloat(&mbTextureProgressSetRadialInitialAngle, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetStretchMargin calls the engine's TextureProgress.set_stretch_margin.
 func (o *TextureProgress) SetStretchMargin(margin int64, value int64) {
 	ptrcallVoidOfIntInt(&mbTextureProgressSetStretchMargin, o.ptr(), margin, value)
+	keepAlive(o)
 }
 
 // SetTintOver calls the engine's TextureProgress.set_tint_over.
 // It sets the property tint_over.
 func (o *TextureProgress) SetTintOver(tint gdnative.Color) {
 	ptrcallVoidOfColor(&mbTextureProgressSetTintOver, o.ptr(), tint)
+	keepAlive(o)
 }
 
 // SetTintProgress calls the engine's TextureProgress.set_tint_progress.
 // It sets the property tint_progress.
 func (o *TextureProgress) SetTintProgress(tint gdnative.Color) {
 	ptrcallVoidOfColor(&mbTextureProgressSetTintProgress, o.ptr(), tint)
+	keepAlive(o)
 }
 
 // SetTintUnder calls the engine's TextureProgress.set_tint_under.
 // It sets the property tint_under.
 func (o *TextureProgress) SetTintUnder(tint gdnative.Color) {
 	ptrcallVoidOfColor(&mbTextureProgressSetTintUnder, o.ptr(), tint)
+	keepAlive(o)
 }
 
 // SetUnderTexture calls the engine's TextureProgress.set_under_texture.
 // It sets the property texture_under.
 func (o *TextureProgress) SetUnderTexture(tex TextureClass) {
 	ptrcallVoidOfObject(&mbTextureProgressSetUnderTexture, o.ptr(), ptrOf(tex))
+	keepAlive(o)
+	keepAlive(tex)
 }

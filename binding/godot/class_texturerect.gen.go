@@ -57,59 +57,75 @@ var (
 // GetStretchMode calls the engine's TextureRect.get_stretch_mode.
 // It reads the property stretch_mode.
 func (o *TextureRect) GetStretchMode() TextureRectStretchMode {
-	return TextureRectStretchMode(ptrcallEnum(&mbTextureRectGetStretchMode, o.ptr()))
+	r := TextureRectStretchMode(ptrcallEnum(&mbTextureRectGetStretchMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's TextureRect.get_texture.
 // It reads the property texture.
 func (o *TextureRect) GetTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbTextureRectGetTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbTextureRectGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // HasExpand calls the engine's TextureRect.has_expand.
 // It reads the property expand.
 func (o *TextureRect) HasExpand() bool {
-	return ptrcallBool(&mbTextureRectHasExpand, o.ptr())
+	r := ptrcallBool(&mbTextureRectHasExpand, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFlippedH calls the engine's TextureRect.is_flipped_h.
 // It reads the property flip_h.
 func (o *TextureRect) IsFlippedH() bool {
-	return ptrcallBool(&mbTextureRectIsFlippedH, o.ptr())
+	r := ptrcallBool(&mbTextureRectIsFlippedH, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFlippedV calls the engine's TextureRect.is_flipped_v.
 // It reads the property flip_v.
 func (o *TextureRect) IsFlippedV() bool {
-	return ptrcallBool(&mbTextureRectIsFlippedV, o.ptr())
+	r := ptrcallBool(&mbTextureRectIsFlippedV, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetExpand calls the engine's TextureRect.set_expand.
 // It sets the property expand.
 func (o *TextureRect) SetExpand(enable bool) {
 	ptrcallVoidOfBool(&mbTextureRectSetExpand, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetFlipH calls the engine's TextureRect.set_flip_h.
 // It sets the property flip_h.
 func (o *TextureRect) SetFlipH(enable bool) {
 	ptrcallVoidOfBool(&mbTextureRectSetFlipH, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetFlipV calls the engine's TextureRect.set_flip_v.
 // It sets the property flip_v.
 func (o *TextureRect) SetFlipV(enable bool) {
 	ptrcallVoidOfBool(&mbTextureRectSetFlipV, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetStretchMode calls the engine's TextureRect.set_stretch_mode.
 // It sets the property stretch_mode.
 func (o *TextureRect) SetStretchMode(stretchMode int64) {
 	ptrcallVoidOfInt(&mbTextureRectSetStretchMode, o.ptr(), stretchMode)
+	keepAlive(o)
 }
 
 // SetTexture calls the engine's TextureRect.set_texture.
 // It sets the property texture.
 func (o *TextureRect) SetTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbTextureRectSetTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }

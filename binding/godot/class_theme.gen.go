@@ -68,161 +68,216 @@ var (
 // Clear calls the engine's Theme.clear.
 func (o *Theme) Clear() {
 	ptrcallVoid(&mbThemeClear, o.ptr())
+	keepAlive(o)
 }
 
 // ClearColor calls the engine's Theme.clear_color.
 func (o *Theme) ClearColor(name string, type_ string) {
 	ptrcallVoidOfStringString(&mbThemeClearColor, o.ptr(), name, type_)
+	keepAlive(o)
 }
 
 // ClearConstant calls the engine's Theme.clear_constant.
 func (o *Theme) ClearConstant(name string, type_ string) {
 	ptrcallVoidOfStringString(&mbThemeClearConstant, o.ptr(), name, type_)
+	keepAlive(o)
 }
 
 // ClearFont calls the engine's Theme.clear_font.
 func (o *Theme) ClearFont(name string, type_ string) {
 	ptrcallVoidOfStringString(&mbThemeClearFont, o.ptr(), name, type_)
+	keepAlive(o)
 }
 
 // ClearIcon calls the engine's Theme.clear_icon.
 func (o *Theme) ClearIcon(name string, type_ string) {
 	ptrcallVoidOfStringString(&mbThemeClearIcon, o.ptr(), name, type_)
+	keepAlive(o)
 }
 
 // ClearStylebox calls the engine's Theme.clear_stylebox.
 func (o *Theme) ClearStylebox(name string, type_ string) {
 	ptrcallVoidOfStringString(&mbThemeClearStylebox, o.ptr(), name, type_)
+	keepAlive(o)
 }
 
 // CopyDefaultTheme calls the engine's Theme.copy_default_theme.
 func (o *Theme) CopyDefaultTheme() {
 	ptrcallVoid(&mbThemeCopyDefaultTheme, o.ptr())
+	keepAlive(o)
 }
 
 // CopyTheme calls the engine's Theme.copy_theme.
 func (o *Theme) CopyTheme(other ThemeClass) {
 	ptrcallVoidOfObject(&mbThemeCopyTheme, o.ptr(), ptrOf(other))
+	keepAlive(o)
+	keepAlive(other)
 }
 
 // GetColor calls the engine's Theme.get_color.
 func (o *Theme) GetColor(name string, type_ string) gdnative.Color {
-	return ptrcallColorOfStringString(&mbThemeGetColor, o.ptr(), name, type_)
+	r := ptrcallColorOfStringString(&mbThemeGetColor, o.ptr(), name, type_)
+	keepAlive(o)
+	return r
 }
 
 // GetColorList calls the engine's Theme.get_color_list.
 func (o *Theme) GetColorList(type_ string) gdnative.PoolStringArray {
-	return ptrcallPoolStringArrayOfString(&mbThemeGetColorList, o.ptr(), type_)
+	r := ptrcallPoolStringArrayOfString(&mbThemeGetColorList, o.ptr(), type_)
+	keepAlive(o)
+	return r
 }
 
 // GetConstant calls the engine's Theme.get_constant.
 func (o *Theme) GetConstant(name string, type_ string) int64 {
-	return ptrcallIntOfStringString(&mbThemeGetConstant, o.ptr(), name, type_)
+	r := ptrcallIntOfStringString(&mbThemeGetConstant, o.ptr(), name, type_)
+	keepAlive(o)
+	return r
 }
 
 // GetConstantList calls the engine's Theme.get_constant_list.
 func (o *Theme) GetConstantList(type_ string) gdnative.PoolStringArray {
-	return ptrcallPoolStringArrayOfString(&mbThemeGetConstantList, o.ptr(), type_)
+	r := ptrcallPoolStringArrayOfString(&mbThemeGetConstantList, o.ptr(), type_)
+	keepAlive(o)
+	return r
 }
 
 // GetDefaultFont calls the engine's Theme.get_default_font.
 // It reads the property default_font.
 func (o *Theme) GetDefaultFont() *Font {
-	return wrapReference[Font](ptrcallObject(&mbThemeGetDefaultFont, o.ptr()))
+	r := wrapReference[Font](ptrcallObject(&mbThemeGetDefaultFont, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFont calls the engine's Theme.get_font.
 func (o *Theme) GetFont(name string, type_ string) *Font {
-	return wrapReference[Font](ptrcallObjectOfStringString(&mbThemeGetFont, o.ptr(), name, type_))
+	r := wrapReference[Font](ptrcallObjectOfStringString(&mbThemeGetFont, o.ptr(), name, type_))
+	keepAlive(o)
+	return r
 }
 
 // GetFontList calls the engine's Theme.get_font_list.
 func (o *Theme) GetFontList(type_ string) gdnative.PoolStringArray {
-	return ptrcallPoolStringArrayOfString(&mbThemeGetFontList, o.ptr(), type_)
+	r := ptrcallPoolStringArrayOfString(&mbThemeGetFontList, o.ptr(), type_)
+	keepAlive(o)
+	return r
 }
 
 // GetIcon calls the engine's Theme.get_icon.
 func (o *Theme) GetIcon(name string, type_ string) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfStringString(&mbThemeGetIcon, o.ptr(), name, type_))
+	r := wrapReference[Texture](ptrcallObjectOfStringString(&mbThemeGetIcon, o.ptr(), name, type_))
+	keepAlive(o)
+	return r
 }
 
 // GetIconList calls the engine's Theme.get_icon_list.
 func (o *Theme) GetIconList(type_ string) gdnative.PoolStringArray {
-	return ptrcallPoolStringArrayOfString(&mbThemeGetIconList, o.ptr(), type_)
+	r := ptrcallPoolStringArrayOfString(&mbThemeGetIconList, o.ptr(), type_)
+	keepAlive(o)
+	return r
 }
 
 // GetStylebox calls the engine's Theme.get_stylebox.
 func (o *Theme) GetStylebox(name string, type_ string) *StyleBox {
-	return wrapReference[StyleBox](ptrcallObjectOfStringString(&mbThemeGetStylebox, o.ptr(), name, type_))
+	r := wrapReference[StyleBox](ptrcallObjectOfStringString(&mbThemeGetStylebox, o.ptr(), name, type_))
+	keepAlive(o)
+	return r
 }
 
 // GetStyleboxList calls the engine's Theme.get_stylebox_list.
 func (o *Theme) GetStyleboxList(type_ string) gdnative.PoolStringArray {
-	return ptrcallPoolStringArrayOfString(&mbThemeGetStyleboxList, o.ptr(), type_)
+	r := ptrcallPoolStringArrayOfString(&mbThemeGetStyleboxList, o.ptr(), type_)
+	keepAlive(o)
+	return r
 }
 
 // GetStyleboxTypes calls the engine's Theme.get_stylebox_types.
 func (o *Theme) GetStyleboxTypes() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbThemeGetStyleboxTypes, o.ptr())
+	r := ptrcallPoolStringArray(&mbThemeGetStyleboxTypes, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTypeList calls the engine's Theme.get_type_list.
 func (o *Theme) GetTypeList(type_ string) gdnative.PoolStringArray {
-	return ptrcallPoolStringArrayOfString(&mbThemeGetTypeList, o.ptr(), type_)
+	r := ptrcallPoolStringArrayOfString(&mbThemeGetTypeList, o.ptr(), type_)
+	keepAlive(o)
+	return r
 }
 
 // HasColor calls the engine's Theme.has_color.
 func (o *Theme) HasColor(name string, type_ string) bool {
-	return ptrcallBoolOfStringString(&mbThemeHasColor, o.ptr(), name, type_)
+	r := ptrcallBoolOfStringString(&mbThemeHasColor, o.ptr(), name, type_)
+	keepAlive(o)
+	return r
 }
 
 // HasConstant calls the engine's Theme.has_constant.
 func (o *Theme) HasConstant(name string, type_ string) bool {
-	return ptrcallBoolOfStringString(&mbThemeHasConstant, o.ptr(), name, type_)
+	r := ptrcallBoolOfStringString(&mbThemeHasConstant, o.ptr(), name, type_)
+	keepAlive(o)
+	return r
 }
 
 // HasFont calls the engine's Theme.has_font.
 func (o *Theme) HasFont(name string, type_ string) bool {
-	return ptrcallBoolOfStringString(&mbThemeHasFont, o.ptr(), name, type_)
+	r := ptrcallBoolOfStringString(&mbThemeHasFont, o.ptr(), name, type_)
+	keepAlive(o)
+	return r
 }
 
 // HasIcon calls the engine's Theme.has_icon.
 func (o *Theme) HasIcon(name string, type_ string) bool {
-	return ptrcallBoolOfStringString(&mbThemeHasIcon, o.ptr(), name, type_)
+	r := ptrcallBoolOfStringString(&mbThemeHasIcon, o.ptr(), name, type_)
+	keepAlive(o)
+	return r
 }
 
 // HasStylebox calls the engine's Theme.has_stylebox.
 func (o *Theme) HasStylebox(name string, type_ string) bool {
-	return ptrcallBoolOfStringString(&mbThemeHasStylebox, o.ptr(), name, type_)
+	r := ptrcallBoolOfStringString(&mbThemeHasStylebox, o.ptr(), name, type_)
+	keepAlive(o)
+	return r
 }
 
 // SetColor calls the engine's Theme.set_color.
 func (o *Theme) SetColor(name string, type_ string, color gdnative.Color) {
 	ptrcallVoidOfStringStringColor(&mbThemeSetColor, o.ptr(), name, type_, color)
+	keepAlive(o)
 }
 
 // SetConstant calls the engine's Theme.set_constant.
 func (o *Theme) SetConstant(name string, type_ string, constant int64) {
 	ptrcallVoidOfStringStringInt(&mbThemeSetConstant, o.ptr(), name, type_, constant)
+	keepAlive(o)
 }
 
 // SetDefaultFont calls the engine's Theme.set_default_font.
 // It sets the property default_font.
 func (o *Theme) SetDefaultFont(font FontClass) {
 	ptrcallVoidOfObject(&mbThemeSetDefaultFont, o.ptr(), ptrOf(font))
+	keepAlive(o)
+	keepAlive(font)
 }
 
 // SetFont calls the engine's Theme.set_font.
 func (o *Theme) SetFont(name string, type_ string, font FontClass) {
 	ptrcallVoidOfStringStringObject(&mbThemeSetFont, o.ptr(), name, type_, ptrOf(font))
+	keepAlive(o)
+	keepAlive(font)
 }
 
 // SetIcon calls the engine's Theme.set_icon.
 func (o *Theme) SetIcon(name string, type_ string, texture TextureClass) {
 	ptrcallVoidOfStringStringObject(&mbThemeSetIcon, o.ptr(), name, type_, ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetStylebox calls the engine's Theme.set_stylebox.
 func (o *Theme) SetStylebox(name string, type_ string, texture StyleBoxClass) {
 	ptrcallVoidOfStringStringObject(&mbThemeSetStylebox, o.ptr(), name, type_, ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }

@@ -49,21 +49,30 @@ var (
 
 // GetId calls the engine's _Thread.get_id.
 func (o *Thread) GetId() string {
-	return ptrcallString(&mbThreadGetId, o.ptr())
+	r := ptrcallString(&mbThreadGetId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsActive calls the engine's _Thread.is_active.
 func (o *Thread) IsActive() bool {
-	return ptrcallBool(&mbThreadIsActive, o.ptr())
+	r := ptrcallBool(&mbThreadIsActive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Start calls the engine's _Thread.start.
 func (o *Thread) Start(instance ObjectClass, method string, userdata gdnative.Variant, priority int64) Error {
-	return Error(ptrcallEnumOfObjectStringVariantInt(&mbThreadStart, o.ptr(), ptrOf(instance), method, userdata, priority))
+	r := Error(ptrcallEnumOfObjectStringVariantInt(&mbThreadStart, o.ptr(), ptrOf(instance), method, userdata, priority))
+	keepAlive(o)
+	keepAlive(instance)
+	return r
 }
 
 // WaitToFinish calls the engine's _Thread.wait_to_finish.
 // The result belongs to the caller, who destroys it.
 func (o *Thread) WaitToFinish() gdnative.Variant {
-	return ptrcallVariant(&mbThreadWaitToFinish, o.ptr())
+	r := ptrcallVariant(&mbThreadWaitToFinish, o.ptr())
+	keepAlive(o)
+	return r
 }

@@ -134,325 +134,415 @@ var (
 // Clear calls the engine's TileMap.clear.
 func (o *TileMap) Clear() {
 	ptrcallVoid(&mbTileMapClear, o.ptr())
+	keepAlive(o)
 }
 
 // FixInvalidTiles calls the engine's TileMap.fix_invalid_tiles.
 func (o *TileMap) FixInvalidTiles() {
 	ptrcallVoid(&mbTileMapFixInvalidTiles, o.ptr())
+	keepAlive(o)
 }
 
 // GetCell calls the engine's TileMap.get_cell.
 func (o *TileMap) GetCell(x int64, y int64) int64 {
-	return ptrcallIntOfIntInt(&mbTileMapGetCell, o.ptr(), x, y)
+	r := ptrcallIntOfIntInt(&mbTileMapGetCell, o.ptr(), x, y)
+	keepAlive(o)
+	return r
 }
 
 // GetCellAutotileCoord calls the engine's TileMap.get_cell_autotile_coord.
 func (o *TileMap) GetCellAutotileCoord(x int64, y int64) gdnative.Vector2 {
-	return ptrcallVector2OfIntInt(&mbTileMapGetCellAutotileCoord, o.ptr(), x, y)
+	r := ptrcallVector2OfIntInt(&mbTileMapGetCellAutotileCoord, o.ptr(), x, y)
+	keepAlive(o)
+	return r
 }
 
 // GetCellSize calls the engine's TileMap.get_cell_size.
 // It reads the property cell_size.
 func (o *TileMap) GetCellSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbTileMapGetCellSize, o.ptr())
+	r := ptrcallVector2(&mbTileMapGetCellSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCellv calls the engine's TileMap.get_cellv.
 func (o *TileMap) GetCellv(position gdnative.Vector2) int64 {
-	return ptrcallIntOfVector2(&mbTileMapGetCellv, o.ptr(), position)
+	r := ptrcallIntOfVector2(&mbTileMapGetCellv, o.ptr(), position)
+	keepAlive(o)
+	return r
 }
 
 // GetClipUv calls the engine's TileMap.get_clip_uv.
 // It reads the property cell_clip_uv.
 func (o *TileMap) GetClipUv() bool {
-	return ptrcallBool(&mbTileMapGetClipUv, o.ptr())
+	r := ptrcallBool(&mbTileMapGetClipUv, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionBounce calls the engine's TileMap.get_collision_bounce.
 // It reads the property collision_bounce.
 func (o *TileMap) GetCollisionBounce() float64 {
-	return ptrcallFloat(&mbTileMapGetCollisionBounce, o.ptr())
+	r := ptrcallFloat(&mbTileMapGetCollisionBounce, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionFriction calls the engine's TileMap.get_collision_friction.
 // It reads the property collision_friction.
 func (o *TileMap) GetCollisionFriction() float64 {
-	return ptrcallFloat(&mbTileMapGetCollisionFriction, o.ptr())
+	r := ptrcallFloat(&mbTileMapGetCollisionFriction, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayer calls the engine's TileMap.get_collision_layer.
 // It reads the property collision_layer.
 func (o *TileMap) GetCollisionLayer() int64 {
-	return ptrcallInt(&mbTileMapGetCollisionLayer, o.ptr())
+	r := ptrcallInt(&mbTileMapGetCollisionLayer, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionLayerBit calls the engine's TileMap.get_collision_layer_bit.
 func (o *TileMap) GetCollisionLayerBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbTileMapGetCollisionLayerBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbTileMapGetCollisionLayerBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMask calls the engine's TileMap.get_collision_mask.
 // It reads the property collision_mask.
 func (o *TileMap) GetCollisionMask() int64 {
-	return ptrcallInt(&mbTileMapGetCollisionMask, o.ptr())
+	r := ptrcallInt(&mbTileMapGetCollisionMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionMaskBit calls the engine's TileMap.get_collision_mask_bit.
 func (o *TileMap) GetCollisionMaskBit(bit int64) bool {
-	return ptrcallBoolOfInt(&mbTileMapGetCollisionMaskBit, o.ptr(), bit)
+	r := ptrcallBoolOfInt(&mbTileMapGetCollisionMaskBit, o.ptr(), bit)
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionUseKinematic calls the engine's TileMap.get_collision_use_kinematic.
 // It reads the property collision_use_kinematic.
 func (o *TileMap) GetCollisionUseKinematic() bool {
-	return ptrcallBool(&mbTileMapGetCollisionUseKinematic, o.ptr())
+	r := ptrcallBool(&mbTileMapGetCollisionUseKinematic, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCollisionUseParent calls the engine's TileMap.get_collision_use_parent.
 // It reads the property collision_use_parent.
 func (o *TileMap) GetCollisionUseParent() bool {
-	return ptrcallBool(&mbTileMapGetCollisionUseParent, o.ptr())
+	r := ptrcallBool(&mbTileMapGetCollisionUseParent, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCustomTransform calls the engine's TileMap.get_custom_transform.
 // It reads the property cell_custom_transform.
 func (o *TileMap) GetCustomTransform() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbTileMapGetCustomTransform, o.ptr())
+	r := ptrcallTransform2D(&mbTileMapGetCustomTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHalfOffset calls the engine's TileMap.get_half_offset.
 // It reads the property cell_half_offset.
 func (o *TileMap) GetHalfOffset() TileMapHalfOffset {
-	return TileMapHalfOffset(ptrcallEnum(&mbTileMapGetHalfOffset, o.ptr()))
+	r := TileMapHalfOffset(ptrcallEnum(&mbTileMapGetHalfOffset, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMode calls the engine's TileMap.get_mode.
 // It reads the property mode.
 func (o *TileMap) GetMode() TileMapMode {
-	return TileMapMode(ptrcallEnum(&mbTileMapGetMode, o.ptr()))
+	r := TileMapMode(ptrcallEnum(&mbTileMapGetMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetOccluderLightMask calls the engine's TileMap.get_occluder_light_mask.
 // It reads the property occluder_light_mask.
 func (o *TileMap) GetOccluderLightMask() int64 {
-	return ptrcallInt(&mbTileMapGetOccluderLightMask, o.ptr())
+	r := ptrcallInt(&mbTileMapGetOccluderLightMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetQuadrantSize calls the engine's TileMap.get_quadrant_size.
 // It reads the property cell_quadrant_size.
 func (o *TileMap) GetQuadrantSize() int64 {
-	return ptrcallInt(&mbTileMapGetQuadrantSize, o.ptr())
+	r := ptrcallInt(&mbTileMapGetQuadrantSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTileOrigin calls the engine's TileMap.get_tile_origin.
 // It reads the property cell_tile_origin.
 func (o *TileMap) GetTileOrigin() TileMapTileOrigin {
-	return TileMapTileOrigin(ptrcallEnum(&mbTileMapGetTileOrigin, o.ptr()))
+	r := TileMapTileOrigin(ptrcallEnum(&mbTileMapGetTileOrigin, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTileset calls the engine's TileMap.get_tileset.
 // It reads the property tile_set.
 func (o *TileMap) GetTileset() *TileSet {
-	return wrapReference[TileSet](ptrcallObject(&mbTileMapGetTileset, o.ptr()))
+	r := wrapReference[TileSet](ptrcallObject(&mbTileMapGetTileset, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetUsedCells calls the engine's TileMap.get_used_cells.
 func (o *TileMap) GetUsedCells() gdnative.Array {
-	return ptrcallArray(&mbTileMapGetUsedCells, o.ptr())
+	r := ptrcallArray(&mbTileMapGetUsedCells, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUsedCellsById calls the engine's TileMap.get_used_cells_by_id.
 func (o *TileMap) GetUsedCellsById(id int64) gdnative.Array {
-	return ptrcallArrayOfInt(&mbTileMapGetUsedCellsById, o.ptr(), id)
+	r := ptrcallArrayOfInt(&mbTileMapGetUsedCellsById, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetUsedRect calls the engine's TileMap.get_used_rect.
 func (o *TileMap) GetUsedRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbTileMapGetUsedRect, o.ptr())
+	r := ptrcallRect2(&mbTileMapGetUsedRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCellTransposed calls the engine's TileMap.is_cell_transposed.
 func (o *TileMap) IsCellTransposed(x int64, y int64) bool {
-	return ptrcallBoolOfIntInt(&mbTileMapIsCellTransposed, o.ptr(), x, y)
+	r := ptrcallBoolOfIntInt(&mbTileMapIsCellTransposed, o.ptr(), x, y)
+	keepAlive(o)
+	return r
 }
 
 // IsCellXFlipped calls the engine's TileMap.is_cell_x_flipped.
 func (o *TileMap) IsCellXFlipped(x int64, y int64) bool {
-	return ptrcallBoolOfIntInt(&mbTileMapIsCellXFlipped, o.ptr(), x, y)
+	r := ptrcallBoolOfIntInt(&mbTileMapIsCellXFlipped, o.ptr(), x, y)
+	keepAlive(o)
+	return r
 }
 
 // IsCellYFlipped calls the engine's TileMap.is_cell_y_flipped.
 func (o *TileMap) IsCellYFlipped(x int64, y int64) bool {
-	return ptrcallBoolOfIntInt(&mbTileMapIsCellYFlipped, o.ptr(), x, y)
+	r := ptrcallBoolOfIntInt(&mbTileMapIsCellYFlipped, o.ptr(), x, y)
+	keepAlive(o)
+	return r
 }
 
 // IsCenteredTexturesEnabled calls the engine's TileMap.is_centered_textures_enabled.
 // It reads the property centered_textures.
 func (o *TileMap) IsCenteredTexturesEnabled() bool {
-	return ptrcallBool(&mbTileMapIsCenteredTexturesEnabled, o.ptr())
+	r := ptrcallBool(&mbTileMapIsCenteredTexturesEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCompatibilityModeEnabled calls the engine's TileMap.is_compatibility_mode_enabled.
 // It reads the property compatibility_mode.
 func (o *TileMap) IsCompatibilityModeEnabled() bool {
-	return ptrcallBool(&mbTileMapIsCompatibilityModeEnabled, o.ptr())
+	r := ptrcallBool(&mbTileMapIsCompatibilityModeEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsYSortModeEnabled calls the engine's TileMap.is_y_sort_mode_enabled.
 // It reads the property cell_y_sort.
 func (o *TileMap) IsYSortModeEnabled() bool {
-	return ptrcallBool(&mbTileMapIsYSortModeEnabled, o.ptr())
+	r := ptrcallBool(&mbTileMapIsYSortModeEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MapToWorld calls the engine's TileMap.map_to_world.
 func (o *TileMap) MapToWorld(mapPosition gdnative.Vector2, ignoreHalfOfs bool) gdnative.Vector2 {
-	return ptrcallVector2OfVector2Bool(&mbTileMapMapToWorld, o.ptr(), mapPosition, ignoreHalfOfs)
+	r := ptrcallVector2OfVector2Bool(&mbTileMapMapToWorld, o.ptr(), mapPosition, ignoreHalfOfs)
+	keepAlive(o)
+	return r
 }
 
 // SetCell calls the engine's TileMap.set_cell.
 func (o *TileMap) SetCell(x int64, y int64, tile int64, flipX bool, flipY bool, transpose bool, autotileCoord gdnative.Vector2) {
 	ptrcallVoidOfIntIntIntBoolBoolBoolVector2(&mbTileMapSetCell, o.ptr(), x, y, tile, flipX, flipY, transpose, autotileCoord)
+	keepAlive(o)
 }
 
 // SetCellSize calls the engine's TileMap.set_cell_size.
 // It sets the property cell_size.
 func (o *TileMap) SetCellSize(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbTileMapSetCellSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetCellv calls the engine's TileMap.set_cellv.
 func (o *TileMap) SetCellv(position gdnative.Vector2, tile int64, flipX bool, flipY bool, transpose bool) {
 	ptrcallVoidOfVector2IntBoolBoolBool(&mbTileMapSetCellv, o.ptr(), position, tile, flipX, flipY, transpose)
+	keepAlive(o)
 }
 
 // SetCenteredTextures calls the engine's TileMap.set_centered_textures.
 // It sets the property centered_textures.
 func (o *TileMap) SetCenteredTextures(enable bool) {
 	ptrcallVoidOfBool(&mbTileMapSetCenteredTextures, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetClipUv calls the engine's TileMap.set_clip_uv.
 // It sets the property cell_clip_uv.
 func (o *TileMap) SetClipUv(enable bool) {
 	ptrcallVoidOfBool(&mbTileMapSetClipUv, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCollisionBounce calls the engine's TileMap.set_collision_bounce.
 // It sets the property collision_bounce.
 func (o *TileMap) SetCollisionBounce(value float64) {
 	ptrcallVoidOfFloat(&mbTileMapSetCollisionBounce, o.ptr(), value)
+	keepAlive(o)
 }
 
 // SetCollisionFriction calls the engine's TileMap.set_collision_friction.
 // It sets the property collision_friction.
 func (o *TileMap) SetCollisionFriction(value float64) {
 	ptrcallVoidOfFloat(&mbTileMapSetCollisionFriction, o.ptr(), value)
+	keepAlive(o)
 }
 
 // SetCollisionLayer calls the engine's TileMap.set_collision_layer.
 // It sets the property collision_layer.
 func (o *TileMap) SetCollisionLayer(layer int64) {
 	ptrcallVoidOfInt(&mbTileMapSetCollisionLayer, o.ptr(), layer)
+	keepAlive(o)
 }
 
 // SetCollisionLayerBit calls the engine's TileMap.set_collision_layer_bit.
 func (o *TileMap) SetCollisionLayerBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbTileMapSetCollisionLayerBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetCollisionMask calls the engine's TileMap.set_collision_mask.
 // It sets the property collision_mask.
 func (o *TileMap) SetCollisionMask(mask int64) {
 	ptrcallVoidOfInt(&mbTileMapSetCollisionMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetCollisionMaskBit calls the engine's TileMap.set_collision_mask_bit.
 func (o *TileMap) SetCollisionMaskBit(bit int64, value bool) {
 	ptrcallVoidOfIntBool(&mbTileMapSetCollisionMaskBit, o.ptr(), bit, value)
+	keepAlive(o)
 }
 
 // SetCollisionUseKinematic calls the engine's TileMap.set_collision_use_kinematic.
 // It sets the property collision_use_kinematic.
 func (o *TileMap) SetCollisionUseKinematic(useKinematic bool) {
 	ptrcallVoidOfBool(&mbTileMapSetCollisionUseKinematic, o.ptr(), useKinematic)
+	keepAlive(o)
 }
 
 // SetCollisionUseParent calls the engine's TileMap.set_collision_use_parent.
 // It sets the property collision_use_parent.
 func (o *TileMap) SetCollisionUseParent(useParent bool) {
 	ptrcallVoidOfBool(&mbTileMapSetCollisionUseParent, o.ptr(), useParent)
+	keepAlive(o)
 }
 
 // SetCompatibilityMode calls the engine's TileMap.set_compatibility_mode.
 // It sets the property compatibility_mode.
 func (o *TileMap) SetCompatibilityMode(enable bool) {
 	ptrcallVoidOfBool(&mbTileMapSetCompatibilityMode, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCustomTransform calls the engine's TileMap.set_custom_transform.
 // It sets the property cell_custom_transform.
 func (o *TileMap) SetCustomTransform(customTransform gdnative.Transform2D) {
 	ptrcallVoidOfTransform2D(&mbTileMapSetCustomTransform, o.ptr(), customTransform)
+	keepAlive(o)
 }
 
 // SetHalfOffset calls the engine's TileMap.set_half_offset.
 // It sets the property cell_half_offset.
 func (o *TileMap) SetHalfOffset(halfOffset int64) {
 	ptrcallVoidOfInt(&mbTileMapSetHalfOffset, o.ptr(), halfOffset)
+	keepAlive(o)
 }
 
 // SetMode calls the engine's TileMap.set_mode.
 // It sets the property mode.
 func (o *TileMap) SetMode(mode int64) {
 	ptrcallVoidOfInt(&mbTileMapSetMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetOccluderLightMask calls the engine's TileMap.set_occluder_light_mask.
 // It sets the property occluder_light_mask.
 func (o *TileMap) SetOccluderLightMask(mask int64) {
 	ptrcallVoidOfInt(&mbTileMapSetOccluderLightMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetQuadrantSize calls the engine's TileMap.set_quadrant_size.
 // It sets the property cell_quadrant_size.
 func (o *TileMap) SetQuadrantSize(size int64) {
 	ptrcallVoidOfInt(&mbTileMapSetQuadrantSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetTileOrigin calls the engine's TileMap.set_tile_origin.
 // It sets the property cell_tile_origin.
 func (o *TileMap) SetTileOrigin(origin int64) {
 	ptrcallVoidOfInt(&mbTileMapSetTileOrigin, o.ptr(), origin)
+	keepAlive(o)
 }
 
 // SetTileset calls the engine's TileMap.set_tileset.
 // It sets the property tile_set.
 func (o *TileMap) SetTileset(tileset TileSetClass) {
 	ptrcallVoidOfObject(&mbTileMapSetTileset, o.ptr(), ptrOf(tileset))
+	keepAlive(o)
+	keepAlive(tileset)
 }
 
 // SetYSortMode calls the engine's TileMap.set_y_sort_mode.
 // It sets the property cell_y_sort.
 func (o *TileMap) SetYSortMode(enable bool) {
 	ptrcallVoidOfBool(&mbTileMapSetYSortMode, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // UpdateBitmaskArea calls the engine's TileMap.update_bitmask_area.
 func (o *TileMap) UpdateBitmaskArea(position gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbTileMapUpdateBitmaskArea, o.ptr(), position)
+	keepAlive(o)
 }
 
 // UpdateBitmaskRegion calls the engine's TileMap.update_bitmask_region.
 func (o *TileMap) UpdateBitmaskRegion(start gdnative.Vector2, end gdnative.Vector2) {
 	ptrcallVoidOfVector2Vector2(&mbTileMapUpdateBitmaskRegion, o.ptr(), start, end)
+	keepAlive(o)
 }
 
 // UpdateDirtyQuadrants calls the engine's TileMap.update_dirty_quadrants.
 func (o *TileMap) UpdateDirtyQuadrants() {
 	ptrcallVoid(&mbTileMapUpdateDirtyQuadrants, o.ptr())
+	keepAlive(o)
 }
 
 // WorldToMap calls the engine's TileMap.world_to_map.
 func (o *TileMap) WorldToMap(worldPosition gdnative.Vector2) gdnative.Vector2 {
-	return ptrcallVector2OfVector2(&mbTileMapWorldToMap, o.ptr(), worldPosition)
+	r := ptrcallVector2OfVector2(&mbTileMapWorldToMap, o.ptr(), worldPosition)
+	keepAlive(o)
+	return r
 }

@@ -137,324 +137,430 @@ var (
 // AutotileClearBitmaskMap calls the engine's TileSet.autotile_clear_bitmask_map.
 func (o *TileSet) AutotileClearBitmaskMap(id int64) {
 	ptrcallVoidOfInt(&mbTileSetAutotileClearBitmaskMap, o.ptr(), id)
+	keepAlive(o)
 }
 
 // AutotileGetBitmask calls the engine's TileSet.autotile_get_bitmask.
 func (o *TileSet) AutotileGetBitmask(id int64, coord gdnative.Vector2) int64 {
-	return ptrcallIntOfIntVector2(&mbTileSetAutotileGetBitmask, o.ptr(), id, coord)
+	r := ptrcallIntOfIntVector2(&mbTileSetAutotileGetBitmask, o.ptr(), id, coord)
+	keepAlive(o)
+	return r
 }
 
 // AutotileGetBitmaskMode calls the engine's TileSet.autotile_get_bitmask_mode.
 func (o *TileSet) AutotileGetBitmaskMode(id int64) TileSetBitmaskMode {
-	return TileSetBitmaskMode(ptrcallEnumOfInt(&mbTileSetAutotileGetBitmaskMode, o.ptr(), id))
+	r := TileSetBitmaskMode(ptrcallEnumOfInt(&mbTileSetAutotileGetBitmaskMode, o.ptr(), id))
+	keepAlive(o)
+	return r
 }
 
 // AutotileGetIconCoordinate calls the engine's TileSet.autotile_get_icon_coordinate.
 func (o *TileSet) AutotileGetIconCoordinate(id int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbTileSetAutotileGetIconCoordinate, o.ptr(), id)
+	r := ptrcallVector2OfInt(&mbTileSetAutotileGetIconCoordinate, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // AutotileGetLightOccluder calls the engine's TileSet.autotile_get_light_occluder.
 func (o *TileSet) AutotileGetLightOccluder(id int64, coord gdnative.Vector2) *OccluderPolygon2D {
-	return wrapReference[OccluderPolygon2D](ptrcallObjectOfIntVector2(&mbTileSetAutotileGetLightOccluder, o.ptr(), id, coord))
+	r := wrapReference[OccluderPolygon2D](ptrcallObjectOfIntVector2(&mbTileSetAutotileGetLightOccluder, o.ptr(), id, coord))
+	keepAlive(o)
+	return r
 }
 
 // AutotileGetNavigationPolygon calls the engine's TileSet.autotile_get_navigation_polygon.
 func (o *TileSet) AutotileGetNavigationPolygon(id int64, coord gdnative.Vector2) *NavigationPolygon {
-	return wrapReference[NavigationPolygon](ptrcallObjectOfIntVector2(&mbTileSetAutotileGetNavigationPolygon, o.ptr(), id, coord))
+	r := wrapReference[NavigationPolygon](ptrcallObjectOfIntVector2(&mbTileSetAutotileGetNavigationPolygon, o.ptr(), id, coord))
+	keepAlive(o)
+	return r
 }
 
 // AutotileGetSize calls the engine's TileSet.autotile_get_size.
 func (o *TileSet) AutotileGetSize(id int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbTileSetAutotileGetSize, o.ptr(), id)
+	r := ptrcallVector2OfInt(&mbTileSetAutotileGetSize, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // AutotileGetSpacing calls the engine's TileSet.autotile_get_spacing.
 func (o *TileSet) AutotileGetSpacing(id int64) int64 {
-	return ptrcallIntOfInt(&mbTileSetAutotileGetSpacing, o.ptr(), id)
+	r := ptrcallIntOfInt(&mbTileSetAutotileGetSpacing, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // AutotileGetSubtilePriority calls the engine's TileSet.autotile_get_subtile_priority.
 func (o *TileSet) AutotileGetSubtilePriority(id int64, coord gdnative.Vector2) int64 {
-	return ptrcallIntOfIntVector2(&mbTileSetAutotileGetSubtilePriority, o.ptr(), id, coord)
+	r := ptrcallIntOfIntVector2(&mbTileSetAutotileGetSubtilePriority, o.ptr(), id, coord)
+	keepAlive(o)
+	return r
 }
 
 // AutotileGetZIndex calls the engine's TileSet.autotile_get_z_index.
 func (o *TileSet) AutotileGetZIndex(id int64, coord gdnative.Vector2) int64 {
-	return ptrcallIntOfIntVector2(&mbTileSetAutotileGetZIndex, o.ptr(), id, coord)
+	r := ptrcallIntOfIntVector2(&mbTileSetAutotileGetZIndex, o.ptr(), id, coord)
+	keepAlive(o)
+	return r
 }
 
 // AutotileSetBitmask calls the engine's TileSet.autotile_set_bitmask.
 func (o *TileSet) AutotileSetBitmask(id int64, bitmask gdnative.Vector2, flag int64) {
 	ptrcallVoidOfIntVector2Int(&mbTileSetAutotileSetBitmask, o.ptr(), id, bitmask, flag)
+	keepAlive(o)
 }
 
 // AutotileSetBitmaskMode calls the engine's TileSet.autotile_set_bitmask_mode.
 func (o *TileSet) AutotileSetBitmaskMode(id int64, mode int64) {
 	ptrcallVoidOfIntInt(&mbTileSetAutotileSetBitmaskMode, o.ptr(), id, mode)
+	keepAlive(o)
 }
 
 // AutotileSetIconCoordinate calls the engine's TileSet.autotile_set_icon_coordinate.
 func (o *TileSet) AutotileSetIconCoordinate(id int64, coord gdnative.Vector2) {
 	ptrcallVoidOfIntVector2(&mbTileSetAutotileSetIconCoordinate, o.ptr(), id, coord)
+	keepAlive(o)
 }
 
 // AutotileSetLightOccluder calls the engine's TileSet.autotile_set_light_occluder.
 func (o *TileSet) AutotileSetLightOccluder(id int64, lightOccluder OccluderPolygon2DClass, coord gdnative.Vector2) {
 	ptrcallVoidOfIntObjectVector2(&mbTileSetAutotileSetLightOccluder, o.ptr(), id, ptrOf(lightOccluder), coord)
+	keepAlive(o)
+	keepAlive(lightOccluder)
 }
 
 // AutotileSetNavigationPolygon calls the engine's TileSet.autotile_set_navigation_polygon.
 func (o *TileSet) AutotileSetNavigationPolygon(id int64, navigationPolygon NavigationPolygonClass, coord gdnative.Vector2) {
 	ptrcallVoidOfIntObjectVector2(&mbTileSetAutotileSetNavigationPolygon, o.ptr(), id, ptrOf(navigationPolygon), coord)
+	keepAlive(o)
+	keepAlive(navigationPolygon)
 }
 
 // AutotileSetSize calls the engine's TileSet.autotile_set_size.
 func (o *TileSet) AutotileSetSize(id int64, size gdnative.Vector2) {
 	ptrcallVoidOfIntVector2(&mbTileSetAutotileSetSize, o.ptr(), id, size)
+	keepAlive(o)
 }
 
 // AutotileSetSpacing calls the engine's TileSet.autotile_set_spacing.
 func (o *TileSet) AutotileSetSpacing(id int64, spacing int64) {
 	ptrcallVoidOfIntInt(&mbTileSetAutotileSetSpacing, o.ptr(), id, spacing)
+	keepAlive(o)
 }
 
 // AutotileSetSubtilePriority calls the engine's TileSet.autotile_set_subtile_priority.
 func (o *TileSet) AutotileSetSubtilePriority(id int64, coord gdnative.Vector2, priority int64) {
 	ptrcallVoidOfIntVector2Int(&mbTileSetAutotileSetSubtilePriority, o.ptr(), id, coord, priority)
+	keepAlive(o)
 }
 
 // AutotileSetZIndex calls the engine's TileSet.autotile_set_z_index.
 func (o *TileSet) AutotileSetZIndex(id int64, coord gdnative.Vector2, zIndex int64) {
 	ptrcallVoidOfIntVector2Int(&mbTileSetAutotileSetZIndex, o.ptr(), id, coord, zIndex)
+	keepAlive(o)
 }
 
 // Clear calls the engine's TileSet.clear.
 func (o *TileSet) Clear() {
 	ptrcallVoid(&mbTileSetClear, o.ptr())
+	keepAlive(o)
 }
 
 // CreateTile calls the engine's TileSet.create_tile.
 func (o *TileSet) CreateTile(id int64) {
 	ptrcallVoidOfInt(&mbTileSetCreateTile, o.ptr(), id)
+	keepAlive(o)
 }
 
 // FindTileByName calls the engine's TileSet.find_tile_by_name.
 func (o *TileSet) FindTileByName(name string) int64 {
-	return ptrcallIntOfString(&mbTileSetFindTileByName, o.ptr(), name)
+	r := ptrcallIntOfString(&mbTileSetFindTileByName, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetLastUnusedTileId calls the engine's TileSet.get_last_unused_tile_id.
 func (o *TileSet) GetLastUnusedTileId() int64 {
-	return ptrcallInt(&mbTileSetGetLastUnusedTileId, o.ptr())
+	r := ptrcallInt(&mbTileSetGetLastUnusedTileId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTilesIds calls the engine's TileSet.get_tiles_ids.
 func (o *TileSet) GetTilesIds() gdnative.Array {
-	return ptrcallArray(&mbTileSetGetTilesIds, o.ptr())
+	r := ptrcallArray(&mbTileSetGetTilesIds, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RemoveTile calls the engine's TileSet.remove_tile.
 func (o *TileSet) RemoveTile(id int64) {
 	ptrcallVoidOfInt(&mbTileSetRemoveTile, o.ptr(), id)
+	keepAlive(o)
 }
 
 // TileAddShape calls the engine's TileSet.tile_add_shape.
 func (o *TileSet) TileAddShape(id int64, shape Shape2DClass, shapeTransform gdnative.Transform2D, oneWay bool, autotileCoord gdnative.Vector2) {
 	ptrcallVoidOfIntObjectTransform2DBoolVector2(&mbTileSetTileAddShape, o.ptr(), id, ptrOf(shape), shapeTransform, oneWay, autotileCoord)
+	keepAlive(o)
+	keepAlive(shape)
 }
 
 // TileGetLightOccluder calls the engine's TileSet.tile_get_light_occluder.
 func (o *TileSet) TileGetLightOccluder(id int64) *OccluderPolygon2D {
-	return wrapReference[OccluderPolygon2D](ptrcallObjectOfInt(&mbTileSetTileGetLightOccluder, o.ptr(), id))
+	r := wrapReference[OccluderPolygon2D](ptrcallObjectOfInt(&mbTileSetTileGetLightOccluder, o.ptr(), id))
+	keepAlive(o)
+	return r
 }
 
 // TileGetMaterial calls the engine's TileSet.tile_get_material.
 func (o *TileSet) TileGetMaterial(id int64) *ShaderMaterial {
-	return wrapReference[ShaderMaterial](ptrcallObjectOfInt(&mbTileSetTileGetMaterial, o.ptr(), id))
+	r := wrapReference[ShaderMaterial](ptrcallObjectOfInt(&mbTileSetTileGetMaterial, o.ptr(), id))
+	keepAlive(o)
+	return r
 }
 
 // TileGetModulate calls the engine's TileSet.tile_get_modulate.
 func (o *TileSet) TileGetModulate(id int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbTileSetTileGetModulate, o.ptr(), id)
+	r := ptrcallColorOfInt(&mbTileSetTileGetModulate, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // TileGetName calls the engine's TileSet.tile_get_name.
 func (o *TileSet) TileGetName(id int64) string {
-	return ptrcallStringOfInt(&mbTileSetTileGetName, o.ptr(), id)
+	r := ptrcallStringOfInt(&mbTileSetTileGetName, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // TileGetNavigationPolygon calls the engine's TileSet.tile_get_navigation_polygon.
 func (o *TileSet) TileGetNavigationPolygon(id int64) *NavigationPolygon {
-	return wrapReference[NavigationPolygon](ptrcallObjectOfInt(&mbTileSetTileGetNavigationPolygon, o.ptr(), id))
+	r := wrapReference[NavigationPolygon](ptrcallObjectOfInt(&mbTileSetTileGetNavigationPolygon, o.ptr(), id))
+	keepAlive(o)
+	return r
 }
 
 // TileGetNavigationPolygonOffset calls the engine's TileSet.tile_get_navigation_polygon_offset.
 func (o *TileSet) TileGetNavigationPolygonOffset(id int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbTileSetTileGetNavigationPolygonOffset, o.ptr(), id)
+	r := ptrcallVector2OfInt(&mbTileSetTileGetNavigationPolygonOffset, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // TileGetNormalMap calls the engine's TileSet.tile_get_normal_map.
 func (o *TileSet) TileGetNormalMap(id int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbTileSetTileGetNormalMap, o.ptr(), id))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbTileSetTileGetNormalMap, o.ptr(), id))
+	keepAlive(o)
+	return r
 }
 
 // TileGetOccluderOffset calls the engine's TileSet.tile_get_occluder_offset.
 func (o *TileSet) TileGetOccluderOffset(id int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbTileSetTileGetOccluderOffset, o.ptr(), id)
+	r := ptrcallVector2OfInt(&mbTileSetTileGetOccluderOffset, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // TileGetRegion calls the engine's TileSet.tile_get_region.
 func (o *TileSet) TileGetRegion(id int64) gdnative.Rect2 {
-	return ptrcallRect2OfInt(&mbTileSetTileGetRegion, o.ptr(), id)
+	r := ptrcallRect2OfInt(&mbTileSetTileGetRegion, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // TileGetShape calls the engine's TileSet.tile_get_shape.
 func (o *TileSet) TileGetShape(id int64, shapeId int64) *Shape2D {
-	return wrapReference[Shape2D](ptrcallObjectOfIntInt(&mbTileSetTileGetShape, o.ptr(), id, shapeId))
+	r := wrapReference[Shape2D](ptrcallObjectOfIntInt(&mbTileSetTileGetShape, o.ptr(), id, shapeId))
+	keepAlive(o)
+	return r
 }
 
 // TileGetShapeCount calls the engine's TileSet.tile_get_shape_count.
 func (o *TileSet) TileGetShapeCount(id int64) int64 {
-	return ptrcallIntOfInt(&mbTileSetTileGetShapeCount, o.ptr(), id)
+	r := ptrcallIntOfInt(&mbTileSetTileGetShapeCount, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // TileGetShapeOffset calls the engine's TileSet.tile_get_shape_offset.
 func (o *TileSet) TileGetShapeOffset(id int64, shapeId int64) gdnative.Vector2 {
-	return ptrcallVector2OfIntInt(&mbTileSetTileGetShapeOffset, o.ptr(), id, shapeId)
+	r := ptrcallVector2OfIntInt(&mbTileSetTileGetShapeOffset, o.ptr(), id, shapeId)
+	keepAlive(o)
+	return r
 }
 
 // TileGetShapeOneWay calls the engine's TileSet.tile_get_shape_one_way.
 func (o *TileSet) TileGetShapeOneWay(id int64, shapeId int64) bool {
-	return ptrcallBoolOfIntInt(&mbTileSetTileGetShapeOneWay, o.ptr(), id, shapeId)
+	r := ptrcallBoolOfIntInt(&mbTileSetTileGetShapeOneWay, o.ptr(), id, shapeId)
+	keepAlive(o)
+	return r
 }
 
 // TileGetShapeOneWayMargin calls the engine's TileSet.tile_get_shape_one_way_margin.
 func (o *TileSet) TileGetShapeOneWayMargin(id int64, shapeId int64) float64 {
-	return ptrcallFloatOfIntInt(&mbTileSetTileGetShapeOneWayMargin, o.ptr(), id, shapeId)
+	r := ptrcallFloatOfIntInt(&mbTileSetTileGetShapeOneWayMargin, o.ptr(), id, shapeId)
+	keepAlive(o)
+	return r
 }
 
 // TileGetShapeTransform calls the engine's TileSet.tile_get_shape_transform.
 func (o *TileSet) TileGetShapeTransform(id int64, shapeId int64) gdnative.Transform2D {
-	return ptrcallTransform2DOfIntInt(&mbTileSetTileGetShapeTransform, o.ptr(), id, shapeId)
+	r := ptrcallTransform2DOfIntInt(&mbTileSetTileGetShapeTransform, o.ptr(), id, shapeId)
+	keepAlive(o)
+	return r
 }
 
 // TileGetShapes calls the engine's TileSet.tile_get_shapes.
 func (o *TileSet) TileGetShapes(id int64) gdnative.Array {
-	return ptrcallArrayOfInt(&mbTileSetTileGetShapes, o.ptr(), id)
+	r := ptrcallArrayOfInt(&mbTileSetTileGetShapes, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // TileGetTexture calls the engine's TileSet.tile_get_texture.
 func (o *TileSet) TileGetTexture(id int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbTileSetTileGetTexture, o.ptr(), id))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbTileSetTileGetTexture, o.ptr(), id))
+	keepAlive(o)
+	return r
 }
 
 // TileGetTextureOffset calls the engine's TileSet.tile_get_texture_offset.
 func (o *TileSet) TileGetTextureOffset(id int64) gdnative.Vector2 {
-	return ptrcallVector2OfInt(&mbTileSetTileGetTextureOffset, o.ptr(), id)
+	r := ptrcallVector2OfInt(&mbTileSetTileGetTextureOffset, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // TileGetTileMode calls the engine's TileSet.tile_get_tile_mode.
 func (o *TileSet) TileGetTileMode(id int64) TileSetTileMode {
-	return TileSetTileMode(ptrcallEnumOfInt(&mbTileSetTileGetTileMode, o.ptr(), id))
+	r := TileSetTileMode(ptrcallEnumOfInt(&mbTileSetTileGetTileMode, o.ptr(), id))
+	keepAlive(o)
+	return r
 }
 
 // TileGetZIndex calls the engine's TileSet.tile_get_z_index.
 func (o *TileSet) TileGetZIndex(id int64) int64 {
-	return ptrcallIntOfInt(&mbTileSetTileGetZIndex, o.ptr(), id)
+	r := ptrcallIntOfInt(&mbTileSetTileGetZIndex, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // TileSetLightOccluder calls the engine's TileSet.tile_set_light_occluder.
 func (o *TileSet) TileSetLightOccluder(id int64, lightOccluder OccluderPolygon2DClass) {
 	ptrcallVoidOfIntObject(&mbTileSetTileSetLightOccluder, o.ptr(), id, ptrOf(lightOccluder))
+	keepAlive(o)
+	keepAlive(lightOccluder)
 }
 
 // TileSetMaterial calls the engine's TileSet.tile_set_material.
 func (o *TileSet) TileSetMaterial(id int64, material ShaderMaterialClass) {
 	ptrcallVoidOfIntObject(&mbTileSetTileSetMaterial, o.ptr(), id, ptrOf(material))
+	keepAlive(o)
+	keepAlive(material)
 }
 
 // TileSetModulate calls the engine's TileSet.tile_set_modulate.
 func (o *TileSet) TileSetModulate(id int64, color gdnative.Color) {
 	ptrcallVoidOfIntColor(&mbTileSetTileSetModulate, o.ptr(), id, color)
+	keepAlive(o)
 }
 
 // TileSetName calls the engine's TileSet.tile_set_name.
 func (o *TileSet) TileSetName(id int64, name string) {
 	ptrcallVoidOfIntString(&mbTileSetTileSetName, o.ptr(), id, name)
+	keepAlive(o)
 }
 
 // TileSetNavigationPolygon calls the engine's TileSet.tile_set_navigation_polygon.
 func (o *TileSet) TileSetNavigationPolygon(id int64, navigationPolygon NavigationPolygonClass) {
 	ptrcallVoidOfIntObject(&mbTileSetTileSetNavigationPolygon, o.ptr(), id, ptrOf(navigationPolygon))
+	keepAlive(o)
+	keepAlive(navigationPolygon)
 }
 
 // TileSetNavigationPolygonOffset calls the engine's TileSet.tile_set_navigation_polygon_offset.
 func (o *TileSet) TileSetNavigationPolygonOffset(id int64, navigationPolygonOffset gdnative.Vector2) {
 	ptrcallVoidOfIntVector2(&mbTileSetTileSetNavigationPolygonOffset, o.ptr(), id, navigationPolygonOffset)
+	keepAlive(o)
 }
 
 // TileSetNormalMap calls the engine's TileSet.tile_set_normal_map.
 func (o *TileSet) TileSetNormalMap(id int64, normalMap TextureClass) {
 	ptrcallVoidOfIntObject(&mbTileSetTileSetNormalMap, o.ptr(), id, ptrOf(normalMap))
+	keepAlive(o)
+	keepAlive(normalMap)
 }
 
 // TileSetOccluderOffset calls the engine's TileSet.tile_set_occluder_offset.
 func (o *TileSet) TileSetOccluderOffset(id int64, occluderOffset gdnative.Vector2) {
 	ptrcallVoidOfIntVector2(&mbTileSetTileSetOccluderOffset, o.ptr(), id, occluderOffset)
+	keepAlive(o)
 }
 
 // TileSetRegion calls the engine's TileSet.tile_set_region.
 func (o *TileSet) TileSetRegion(id int64, region gdnative.Rect2) {
 	ptrcallVoidOfIntRect2(&mbTileSetTileSetRegion, o.ptr(), id, region)
+	keepAlive(o)
 }
 
 // TileSetShape calls the engine's TileSet.tile_set_shape.
 func (o *TileSet) TileSetShape(id int64, shapeId int64, shape Shape2DClass) {
 	ptrcallVoidOfIntIntObject(&mbTileSetTileSetShape, o.ptr(), id, shapeId, ptrOf(shape))
+	keepAlive(o)
+	keepAlive(shape)
 }
 
 // TileSetShapeOffset calls the engine's TileSet.tile_set_shape_offset.
 func (o *TileSet) TileSetShapeOffset(id int64, shapeId int64, shapeOffset gdnative.Vector2) {
 	ptrcallVoidOfIntIntVector2(&mbTileSetTileSetShapeOffset, o.ptr(), id, shapeId, shapeOffset)
+	keepAlive(o)
 }
 
 // TileSetShapeOneWay calls the engine's TileSet.tile_set_shape_one_way.
 func (o *TileSet) TileSetShapeOneWay(id int64, shapeId int64, oneWay bool) {
 	ptrcallVoidOfIntIntBool(&mbTileSetTileSetShapeOneWay, o.ptr(), id, shapeId, oneWay)
+	keepAlive(o)
 }
 
 // TileSetShapeOneWayMargin calls the engine's TileSet.tile_set_shape_one_way_margin.
 func (o *TileSet) TileSetShapeOneWayMargin(id int64, shapeId int64, oneWay float64) {
 	ptrcallVoidOfIntIntFloat(&mbTileSetTileSetShapeOneWayMargin, o.ptr(), id, shapeId, oneWay)
+	keepAlive(o)
 }
 
 // TileSetShapeTransform calls the engine's TileSet.tile_set_shape_transform.
 func (o *TileSet) TileSetShapeTransform(id int64, shapeId int64, shapeTransform gdnative.Transform2D) {
 	ptrcallVoidOfIntIntTransform2D(&mbTileSetTileSetShapeTransform, o.ptr(), id, shapeId, shapeTransform)
+	keepAlive(o)
 }
 
 // TileSetShapes calls the engine's TileSet.tile_set_shapes.
 func (o *TileSet) TileSetShapes(id int64, shapes gdnative.Array) {
 	ptrcallVoidOfIntArray(&mbTileSetTileSetShapes, o.ptr(), id, shapes)
+	keepAlive(o)
 }
 
 // TileSetTexture calls the engine's TileSet.tile_set_texture.
 func (o *TileSet) TileSetTexture(id int64, texture TextureClass) {
 	ptrcallVoidOfIntObject(&mbTileSetTileSetTexture, o.ptr(), id, ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // TileSetTextureOffset calls the engine's TileSet.tile_set_texture_offset.
 func (o *TileSet) TileSetTextureOffset(id int64, textureOffset gdnative.Vector2) {
 	ptrcallVoidOfIntVector2(&mbTileSetTileSetTextureOffset, o.ptr(), id, textureOffset)
+	keepAlive(o)
 }
 
 // TileSetTileMode calls the engine's TileSet.tile_set_tile_mode.
 func (o *TileSet) TileSetTileMode(id int64, tilemode int64) {
 	ptrcallVoidOfIntInt(&mbTileSetTileSetTileMode, o.ptr(), id, tilemode)
+	keepAlive(o)
 }
 
 // TileSetZIndex calls the engine's TileSet.tile_set_z_index.
 func (o *TileSet) TileSetZIndex(id int64, zIndex int64) {
 	ptrcallVoidOfIntInt(&mbTileSetTileSetZIndex, o.ptr(), id, zIndex)
+	keepAlive(o)
 }

@@ -60,80 +60,101 @@ var (
 // GetTimeLeft calls the engine's Timer.get_time_left.
 // It reads the property time_left.
 func (o *Timer) GetTimeLeft() float64 {
-	return ptrcallFloat(&mbTimerGetTimeLeft, o.ptr())
+	r := ptrcallFloat(&mbTimerGetTimeLeft, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTimerProcessMode calls the engine's Timer.get_timer_process_mode.
 // It reads the property process_mode.
 func (o *Timer) GetTimerProcessMode() TimerTimerProcessMode {
-	return TimerTimerProcessMode(ptrcallEnum(&mbTimerGetTimerProcessMode, o.ptr()))
+	r := TimerTimerProcessMode(ptrcallEnum(&mbTimerGetTimerProcessMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetWaitTime calls the engine's Timer.get_wait_time.
 // It reads the property wait_time.
 func (o *Timer) GetWaitTime() float64 {
-	return ptrcallFloat(&mbTimerGetWaitTime, o.ptr())
+	r := ptrcallFloat(&mbTimerGetWaitTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasAutostart calls the engine's Timer.has_autostart.
 // It reads the property autostart.
 func (o *Timer) HasAutostart() bool {
-	return ptrcallBool(&mbTimerHasAutostart, o.ptr())
+	r := ptrcallBool(&mbTimerHasAutostart, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOneShot calls the engine's Timer.is_one_shot.
 // It reads the property one_shot.
 func (o *Timer) IsOneShot() bool {
-	return ptrcallBool(&mbTimerIsOneShot, o.ptr())
+	r := ptrcallBool(&mbTimerIsOneShot, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPaused calls the engine's Timer.is_paused.
 // It reads the property paused.
 func (o *Timer) IsPaused() bool {
-	return ptrcallBool(&mbTimerIsPaused, o.ptr())
+	r := ptrcallBool(&mbTimerIsPaused, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsStopped calls the engine's Timer.is_stopped.
 func (o *Timer) IsStopped() bool {
-	return ptrcallBool(&mbTimerIsStopped, o.ptr())
+	r := ptrcallBool(&mbTimerIsStopped, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAutostart calls the engine's Timer.set_autostart.
 // It sets the property autostart.
 func (o *Timer) SetAutostart(enable bool) {
 	ptrcallVoidOfBool(&mbTimerSetAutostart, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetOneShot calls the engine's Timer.set_one_shot.
 // It sets the property one_shot.
 func (o *Timer) SetOneShot(enable bool) {
 	ptrcallVoidOfBool(&mbTimerSetOneShot, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetPaused calls the engine's Timer.set_paused.
 // It sets the property paused.
 func (o *Timer) SetPaused(paused bool) {
 	ptrcallVoidOfBool(&mbTimerSetPaused, o.ptr(), paused)
+	keepAlive(o)
 }
 
 // SetTimerProcessMode calls the engine's Timer.set_timer_process_mode.
 // It sets the property process_mode.
 func (o *Timer) SetTimerProcessMode(mode int64) {
 	ptrcallVoidOfInt(&mbTimerSetTimerProcessMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetWaitTime calls the engine's Timer.set_wait_time.
 // It sets the property wait_time.
 func (o *Timer) SetWaitTime(timeSec float64) {
 	ptrcallVoidOfFloat(&mbTimerSetWaitTime, o.ptr(), timeSec)
+	keepAlive(o)
 }
 
 // Start calls the engine's Timer.start.
 func (o *Timer) Start(timeSec float64) {
 	ptrcallVoidOfFloat(&mbTimerStart, o.ptr(), timeSec)
+	keepAlive(o)
 }
 
 // Stop calls the engine's Timer.stop.
 func (o *Timer) Stop() {
 	ptrcallVoid(&mbTimerStop, o.ptr())
+	keepAlive(o)
 }

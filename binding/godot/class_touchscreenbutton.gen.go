@@ -66,112 +66,145 @@ var (
 // GetAction calls the engine's TouchScreenButton.get_action.
 // It reads the property action.
 func (o *TouchScreenButton) GetAction() string {
-	return ptrcallString(&mbTouchScreenButtonGetAction, o.ptr())
+	r := ptrcallString(&mbTouchScreenButtonGetAction, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBitmask calls the engine's TouchScreenButton.get_bitmask.
 // It reads the property bitmask.
 func (o *TouchScreenButton) GetBitmask() *BitMap {
-	return wrapReference[BitMap](ptrcallObject(&mbTouchScreenButtonGetBitmask, o.ptr()))
+	r := wrapReference[BitMap](ptrcallObject(&mbTouchScreenButtonGetBitmask, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetShape calls the engine's TouchScreenButton.get_shape.
 // It reads the property shape.
 func (o *TouchScreenButton) GetShape() *Shape2D {
-	return wrapReference[Shape2D](ptrcallObject(&mbTouchScreenButtonGetShape, o.ptr()))
+	r := wrapReference[Shape2D](ptrcallObject(&mbTouchScreenButtonGetShape, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's TouchScreenButton.get_texture.
 // It reads the property normal.
 func (o *TouchScreenButton) GetTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbTouchScreenButtonGetTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbTouchScreenButtonGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTexturePressed calls the engine's TouchScreenButton.get_texture_pressed.
 // It reads the property pressed.
 func (o *TouchScreenButton) GetTexturePressed() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbTouchScreenButtonGetTexturePressed, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbTouchScreenButtonGetTexturePressed, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVisibilityMode calls the engine's TouchScreenButton.get_visibility_mode.
 // It reads the property visibility_mode.
 func (o *TouchScreenButton) GetVisibilityMode() TouchScreenButtonVisibilityMode {
-	return TouchScreenButtonVisibilityMode(ptrcallEnum(&mbTouchScreenButtonGetVisibilityMode, o.ptr()))
+	r := TouchScreenButtonVisibilityMode(ptrcallEnum(&mbTouchScreenButtonGetVisibilityMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsPassbyPressEnabled calls the engine's TouchScreenButton.is_passby_press_enabled.
 // It reads the property passby_press.
 func (o *TouchScreenButton) IsPassbyPressEnabled() bool {
-	return ptrcallBool(&mbTouchScreenButtonIsPassbyPressEnabled, o.ptr())
+	r := ptrcallBool(&mbTouchScreenButtonIsPassbyPressEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPressed calls the engine's TouchScreenButton.is_pressed.
 func (o *TouchScreenButton) IsPressed() bool {
-	return ptrcallBool(&mbTouchScreenButtonIsPressed, o.ptr())
+	r := ptrcallBool(&mbTouchScreenButtonIsPressed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsShapeCentered calls the engine's TouchScreenButton.is_shape_centered.
 // It reads the property shape_centered.
 func (o *TouchScreenButton) IsShapeCentered() bool {
-	return ptrcallBool(&mbTouchScreenButtonIsShapeCentered, o.ptr())
+	r := ptrcallBool(&mbTouchScreenButtonIsShapeCentered, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsShapeVisible calls the engine's TouchScreenButton.is_shape_visible.
 // It reads the property shape_visible.
 func (o *TouchScreenButton) IsShapeVisible() bool {
-	return ptrcallBool(&mbTouchScreenButtonIsShapeVisible, o.ptr())
+	r := ptrcallBool(&mbTouchScreenButtonIsShapeVisible, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAction calls the engine's TouchScreenButton.set_action.
 // It sets the property action.
 func (o *TouchScreenButton) SetAction(action string) {
 	ptrcallVoidOfString(&mbTouchScreenButtonSetAction, o.ptr(), action)
+	keepAlive(o)
 }
 
 // SetBitmask calls the engine's TouchScreenButton.set_bitmask.
 // It sets the property bitmask.
 func (o *TouchScreenButton) SetBitmask(bitmask BitMapClass) {
 	ptrcallVoidOfObject(&mbTouchScreenButtonSetBitmask, o.ptr(), ptrOf(bitmask))
+	keepAlive(o)
+	keepAlive(bitmask)
 }
 
 // SetPassbyPress calls the engine's TouchScreenButton.set_passby_press.
 // It sets the property passby_press.
 func (o *TouchScreenButton) SetPassbyPress(enabled bool) {
 	ptrcallVoidOfBool(&mbTouchScreenButtonSetPassbyPress, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetShape calls the engine's TouchScreenButton.set_shape.
 // It sets the property shape.
 func (o *TouchScreenButton) SetShape(shape Shape2DClass) {
 	ptrcallVoidOfObject(&mbTouchScreenButtonSetShape, o.ptr(), ptrOf(shape))
+	keepAlive(o)
+	keepAlive(shape)
 }
 
 // SetShapeCentered calls the engine's TouchScreenButton.set_shape_centered.
 // It sets the property shape_centered.
 func (o *TouchScreenButton) SetShapeCentered(bool_ bool) {
 	ptrcallVoidOfBool(&mbTouchScreenButtonSetShapeCentered, o.ptr(), bool_)
+	keepAlive(o)
 }
 
 // SetShapeVisible calls the engine's TouchScreenButton.set_shape_visible.
 // It sets the property shape_visible.
 func (o *TouchScreenButton) SetShapeVisible(bool_ bool) {
 	ptrcallVoidOfBool(&mbTouchScreenButtonSetShapeVisible, o.ptr(), bool_)
+	keepAlive(o)
 }
 
 // SetTexture calls the engine's TouchScreenButton.set_texture.
 // It sets the property normal.
 func (o *TouchScreenButton) SetTexture(texture TextureClass) {
 	ptrcallVoidOfObject(&mbTouchScreenButtonSetTexture, o.ptr(), ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetTexturePressed calls the engine's TouchScreenButton.set_texture_pressed.
 // It sets the property pressed.
 func (o *TouchScreenButton) SetTexturePressed(texturePressed TextureClass) {
 	ptrcallVoidOfObject(&mbTouchScreenButtonSetTexturePressed, o.ptr(), ptrOf(texturePressed))
+	keepAlive(o)
+	keepAlive(texturePressed)
 }
 
 // SetVisibilityMode calls the engine's TouchScreenButton.set_visibility_mode.
 // It sets the property visibility_mode.
 func (o *TouchScreenButton) SetVisibilityMode(mode int64) {
 	ptrcallVoidOfInt(&mbTouchScreenButtonSetVisibilityMode, o.ptr(), mode)
+	keepAlive(o)
 }

@@ -43,36 +43,47 @@ var (
 // AddMessage calls the engine's Translation.add_message.
 func (o *Translation) AddMessage(srcMessage string, xlatedMessage string) {
 	ptrcallVoidOfStringString(&mbTranslationAddMessage, o.ptr(), srcMessage, xlatedMessage)
+	keepAlive(o)
 }
 
 // EraseMessage calls the engine's Translation.erase_message.
 func (o *Translation) EraseMessage(srcMessage string) {
 	ptrcallVoidOfString(&mbTranslationEraseMessage, o.ptr(), srcMessage)
+	keepAlive(o)
 }
 
 // GetLocale calls the engine's Translation.get_locale.
 // It reads the property locale.
 func (o *Translation) GetLocale() string {
-	return ptrcallString(&mbTranslationGetLocale, o.ptr())
+	r := ptrcallString(&mbTranslationGetLocale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMessage calls the engine's Translation.get_message.
 func (o *Translation) GetMessage(srcMessage string) string {
-	return ptrcallStringOfString(&mbTranslationGetMessage, o.ptr(), srcMessage)
+	r := ptrcallStringOfString(&mbTranslationGetMessage, o.ptr(), srcMessage)
+	keepAlive(o)
+	return r
 }
 
 // GetMessageCount calls the engine's Translation.get_message_count.
 func (o *Translation) GetMessageCount() int64 {
-	return ptrcallInt(&mbTranslationGetMessageCount, o.ptr())
+	r := ptrcallInt(&mbTranslationGetMessageCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMessageList calls the engine's Translation.get_message_list.
 func (o *Translation) GetMessageList() gdnative.PoolStringArray {
-	return ptrcallPoolStringArray(&mbTranslationGetMessageList, o.ptr())
+	r := ptrcallPoolStringArray(&mbTranslationGetMessageList, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetLocale calls the engine's Translation.set_locale.
 // It sets the property locale.
 func (o *Translation) SetLocale(locale string) {
 	ptrcallVoidOfString(&mbTranslationSetLocale, o.ptr(), locale)
+	keepAlive(o)
 }

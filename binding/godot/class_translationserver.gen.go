@@ -43,39 +43,53 @@ var (
 // AddTranslation calls the engine's TranslationServer.add_translation.
 func (o *TranslationServer_) AddTranslation(translation TranslationClass) {
 	ptrcallVoidOfObject(&mbTranslationServerAddTranslation, o.ptr(), ptrOf(translation))
+	keepAlive(o)
+	keepAlive(translation)
 }
 
 // Clear calls the engine's TranslationServer.clear.
 func (o *TranslationServer_) Clear() {
 	ptrcallVoid(&mbTranslationServerClear, o.ptr())
+	keepAlive(o)
 }
 
 // GetLoadedLocales calls the engine's TranslationServer.get_loaded_locales.
 func (o *TranslationServer_) GetLoadedLocales() gdnative.Array {
-	return ptrcallArray(&mbTranslationServerGetLoadedLocales, o.ptr())
+	r := ptrcallArray(&mbTranslationServerGetLoadedLocales, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLocale calls the engine's TranslationServer.get_locale.
 func (o *TranslationServer_) GetLocale() string {
-	return ptrcallString(&mbTranslationServerGetLocale, o.ptr())
+	r := ptrcallString(&mbTranslationServerGetLocale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLocaleName calls the engine's TranslationServer.get_locale_name.
 func (o *TranslationServer_) GetLocaleName(locale string) string {
-	return ptrcallStringOfString(&mbTranslationServerGetLocaleName, o.ptr(), locale)
+	r := ptrcallStringOfString(&mbTranslationServerGetLocaleName, o.ptr(), locale)
+	keepAlive(o)
+	return r
 }
 
 // RemoveTranslation calls the engine's TranslationServer.remove_translation.
 func (o *TranslationServer_) RemoveTranslation(translation TranslationClass) {
 	ptrcallVoidOfObject(&mbTranslationServerRemoveTranslation, o.ptr(), ptrOf(translation))
+	keepAlive(o)
+	keepAlive(translation)
 }
 
 // SetLocale calls the engine's TranslationServer.set_locale.
 func (o *TranslationServer_) SetLocale(locale string) {
 	ptrcallVoidOfString(&mbTranslationServerSetLocale, o.ptr(), locale)
+	keepAlive(o)
 }
 
 // Translate calls the engine's TranslationServer.translate.
 func (o *TranslationServer_) Translate(message string) string {
-	return ptrcallStringOfString(&mbTranslationServerTranslate, o.ptr(), message)
+	r := ptrcallStringOfString(&mbTranslationServerTranslate, o.ptr(), message)
+	keepAlive(o)
+	return r
 }

@@ -110,199 +110,263 @@ var (
 
 // AreColumnTitlesVisible calls the engine's Tree.are_column_titles_visible.
 func (o *Tree) AreColumnTitlesVisible() bool {
-	return ptrcallBool(&mbTreeAreColumnTitlesVisible, o.ptr())
+	r := ptrcallBool(&mbTreeAreColumnTitlesVisible, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Clear calls the engine's Tree.clear.
 func (o *Tree) Clear() {
 	ptrcallVoid(&mbTreeClear, o.ptr())
+	keepAlive(o)
 }
 
 // CreateItem calls the engine's Tree.create_item.
 func (o *Tree) CreateItem(parent ObjectClass, idx int64) *TreeItem {
-	return wrapObject[TreeItem](ptrcallObjectOfObjectInt(&mbTreeCreateItem, o.ptr(), ptrOf(parent), idx))
+	r := wrapObject[TreeItem](ptrcallObjectOfObjectInt(&mbTreeCreateItem, o.ptr(), ptrOf(parent), idx))
+	keepAlive(o)
+	keepAlive(parent)
+	return r
 }
 
 // EnsureCursorIsVisible calls the engine's Tree.ensure_cursor_is_visible.
 func (o *Tree) EnsureCursorIsVisible() {
 	ptrcallVoid(&mbTreeEnsureCursorIsVisible, o.ptr())
+	keepAlive(o)
 }
 
 // GetAllowReselect calls the engine's Tree.get_allow_reselect.
 // It reads the property allow_reselect.
 func (o *Tree) GetAllowReselect() bool {
-	return ptrcallBool(&mbTreeGetAllowReselect, o.ptr())
+	r := ptrcallBool(&mbTreeGetAllowReselect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAllowRmbSelect calls the engine's Tree.get_allow_rmb_select.
 // It reads the property allow_rmb_select.
 func (o *Tree) GetAllowRmbSelect() bool {
-	return ptrcallBool(&mbTreeGetAllowRmbSelect, o.ptr())
+	r := ptrcallBool(&mbTreeGetAllowRmbSelect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetColumnAtPosition calls the engine's Tree.get_column_at_position.
 func (o *Tree) GetColumnAtPosition(position gdnative.Vector2) int64 {
-	return ptrcallIntOfVector2(&mbTreeGetColumnAtPosition, o.ptr(), position)
+	r := ptrcallIntOfVector2(&mbTreeGetColumnAtPosition, o.ptr(), position)
+	keepAlive(o)
+	return r
 }
 
 // GetColumnTitle calls the engine's Tree.get_column_title.
 func (o *Tree) GetColumnTitle(column int64) string {
-	return ptrcallStringOfInt(&mbTreeGetColumnTitle, o.ptr(), column)
+	r := ptrcallStringOfInt(&mbTreeGetColumnTitle, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // GetColumnWidth calls the engine's Tree.get_column_width.
 func (o *Tree) GetColumnWidth(column int64) int64 {
-	return ptrcallIntOfInt(&mbTreeGetColumnWidth, o.ptr(), column)
+	r := ptrcallIntOfInt(&mbTreeGetColumnWidth, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // GetColumns calls the engine's Tree.get_columns.
 // It reads the property columns.
 func (o *Tree) GetColumns() int64 {
-	return ptrcallInt(&mbTreeGetColumns, o.ptr())
+	r := ptrcallInt(&mbTreeGetColumns, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCustomPopupRect calls the engine's Tree.get_custom_popup_rect.
 func (o *Tree) GetCustomPopupRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbTreeGetCustomPopupRect, o.ptr())
+	r := ptrcallRect2(&mbTreeGetCustomPopupRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDropModeFlags calls the engine's Tree.get_drop_mode_flags.
 // It reads the property drop_mode_flags.
 func (o *Tree) GetDropModeFlags() int64 {
-	return ptrcallInt(&mbTreeGetDropModeFlags, o.ptr())
+	r := ptrcallInt(&mbTreeGetDropModeFlags, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDropSectionAtPosition calls the engine's Tree.get_drop_section_at_position.
 func (o *Tree) GetDropSectionAtPosition(position gdnative.Vector2) int64 {
-	return ptrcallIntOfVector2(&mbTreeGetDropSectionAtPosition, o.ptr(), position)
+	r := ptrcallIntOfVector2(&mbTreeGetDropSectionAtPosition, o.ptr(), position)
+	keepAlive(o)
+	return r
 }
 
 // GetEdited calls the engine's Tree.get_edited.
 func (o *Tree) GetEdited() *TreeItem {
-	return wrapObject[TreeItem](ptrcallObject(&mbTreeGetEdited, o.ptr()))
+	r := wrapObject[TreeItem](ptrcallObject(&mbTreeGetEdited, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEditedColumn calls the engine's Tree.get_edited_column.
 func (o *Tree) GetEditedColumn() int64 {
-	return ptrcallInt(&mbTreeGetEditedColumn, o.ptr())
+	r := ptrcallInt(&mbTreeGetEditedColumn, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetItemAreaRect calls the engine's Tree.get_item_area_rect.
 func (o *Tree) GetItemAreaRect(item ObjectClass, column int64) gdnative.Rect2 {
-	return ptrcallRect2OfObjectInt(&mbTreeGetItemAreaRect, o.ptr(), ptrOf(item), column)
+	r := ptrcallRect2OfObjectInt(&mbTreeGetItemAreaRect, o.ptr(), ptrOf(item), column)
+	keepAlive(o)
+	keepAlive(item)
+	return r
 }
 
 // GetItemAtPosition calls the engine's Tree.get_item_at_position.
 func (o *Tree) GetItemAtPosition(position gdnative.Vector2) *TreeItem {
-	return wrapObject[TreeItem](ptrcallObjectOfVector2(&mbTreeGetItemAtPosition, o.ptr(), position))
+	r := wrapObject[TreeItem](ptrcallObjectOfVector2(&mbTreeGetItemAtPosition, o.ptr(), position))
+	keepAlive(o)
+	return r
 }
 
 // GetNextSelected calls the engine's Tree.get_next_selected.
 func (o *Tree) GetNextSelected(from ObjectClass) *TreeItem {
-	return wrapObject[TreeItem](ptrcallObjectOfObject(&mbTreeGetNextSelected, o.ptr(), ptrOf(from)))
+	r := wrapObject[TreeItem](ptrcallObjectOfObject(&mbTreeGetNextSelected, o.ptr(), ptrOf(from)))
+	keepAlive(o)
+	keepAlive(from)
+	return r
 }
 
 // GetPressedButton calls the engine's Tree.get_pressed_button.
 func (o *Tree) GetPressedButton() int64 {
-	return ptrcallInt(&mbTreeGetPressedButton, o.ptr())
+	r := ptrcallInt(&mbTreeGetPressedButton, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRoot calls the engine's Tree.get_root.
 func (o *Tree) GetRoot() *TreeItem {
-	return wrapObject[TreeItem](ptrcallObject(&mbTreeGetRoot, o.ptr()))
+	r := wrapObject[TreeItem](ptrcallObject(&mbTreeGetRoot, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetScroll calls the engine's Tree.get_scroll.
 func (o *Tree) GetScroll() gdnative.Vector2 {
-	return ptrcallVector2(&mbTreeGetScroll, o.ptr())
+	r := ptrcallVector2(&mbTreeGetScroll, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSelectMode calls the engine's Tree.get_select_mode.
 // It reads the property select_mode.
 func (o *Tree) GetSelectMode() TreeSelectMode {
-	return TreeSelectMode(ptrcallEnum(&mbTreeGetSelectMode, o.ptr()))
+	r := TreeSelectMode(ptrcallEnum(&mbTreeGetSelectMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSelected calls the engine's Tree.get_selected.
 func (o *Tree) GetSelected() *TreeItem {
-	return wrapObject[TreeItem](ptrcallObject(&mbTreeGetSelected, o.ptr()))
+	r := wrapObject[TreeItem](ptrcallObject(&mbTreeGetSelected, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSelectedColumn calls the engine's Tree.get_selected_column.
 func (o *Tree) GetSelectedColumn() int64 {
-	return ptrcallInt(&mbTreeGetSelectedColumn, o.ptr())
+	r := ptrcallInt(&mbTreeGetSelectedColumn, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsFoldingHidden calls the engine's Tree.is_folding_hidden.
 // It reads the property hide_folding.
 func (o *Tree) IsFoldingHidden() bool {
-	return ptrcallBool(&mbTreeIsFoldingHidden, o.ptr())
+	r := ptrcallBool(&mbTreeIsFoldingHidden, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRootHidden calls the engine's Tree.is_root_hidden.
 // It reads the property hide_root.
 func (o *Tree) IsRootHidden() bool {
-	return ptrcallBool(&mbTreeIsRootHidden, o.ptr())
+	r := ptrcallBool(&mbTreeIsRootHidden, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAllowReselect calls the engine's Tree.set_allow_reselect.
 // It sets the property allow_reselect.
 func (o *Tree) SetAllowReselect(allow bool) {
 	ptrcallVoidOfBool(&mbTreeSetAllowReselect, o.ptr(), allow)
+	keepAlive(o)
 }
 
 // SetAllowRmbSelect calls the engine's Tree.set_allow_rmb_select.
 // It sets the property allow_rmb_select.
 func (o *Tree) SetAllowRmbSelect(allow bool) {
 	ptrcallVoidOfBool(&mbTreeSetAllowRmbSelect, o.ptr(), allow)
+	keepAlive(o)
 }
 
 // SetColumnExpand calls the engine's Tree.set_column_expand.
 func (o *Tree) SetColumnExpand(column int64, expand bool) {
 	ptrcallVoidOfIntBool(&mbTreeSetColumnExpand, o.ptr(), column, expand)
+	keepAlive(o)
 }
 
 // SetColumnMinWidth calls the engine's Tree.set_column_min_width.
 func (o *Tree) SetColumnMinWidth(column int64, minWidth int64) {
 	ptrcallVoidOfIntInt(&mbTreeSetColumnMinWidth, o.ptr(), column, minWidth)
+	keepAlive(o)
 }
 
 // SetColumnTitle calls the engine's Tree.set_column_title.
 func (o *Tree) SetColumnTitle(column int64, title string) {
 	ptrcallVoidOfIntString(&mbTreeSetColumnTitle, o.ptr(), column, title)
+	keepAlive(o)
 }
 
 // SetColumnTitlesVisible calls the engine's Tree.set_column_titles_visible.
 func (o *Tree) SetColumnTitlesVisible(visible bool) {
 	ptrcallVoidOfBool(&mbTreeSetColumnTitlesVisible, o.ptr(), visible)
+	keepAlive(o)
 }
 
 // SetColumns calls the engine's Tree.set_columns.
 // It sets the property columns.
 func (o *Tree) SetColumns(amount int64) {
 	ptrcallVoidOfInt(&mbTreeSetColumns, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetDropModeFlags calls the engine's Tree.set_drop_mode_flags.
 // It sets the property drop_mode_flags.
 func (o *Tree) SetDropModeFlags(flags int64) {
 	ptrcallVoidOfInt(&mbTreeSetDropModeFlags, o.ptr(), flags)
+	keepAlive(o)
 }
 
 // SetHideFolding calls the engine's Tree.set_hide_folding.
 // It sets the property hide_folding.
 func (o *Tree) SetHideFolding(hide bool) {
 	ptrcallVoidOfBool(&mbTreeSetHideFolding, o.ptr(), hide)
+	keepAlive(o)
 }
 
 // SetHideRoot calls the engine's Tree.set_hide_root.
 // It sets the property hide_root.
 func (o *Tree) SetHideRoot(enable bool) {
 	ptrcallVoidOfBool(&mbTreeSetHideRoot, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetSelectMode calls the engine's Tree.set_select_mode.
 // It sets the property select_mode.
 func (o *Tree) SetSelectMode(mode int64) {
 	ptrcallVoidOfInt(&mbTreeSetSelectMode, o.ptr(), mode)
+	keepAlive(o)
 }

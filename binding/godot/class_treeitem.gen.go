@@ -117,347 +117,454 @@ var (
 // AddButton calls the engine's TreeItem.add_button.
 func (o *TreeItem) AddButton(column int64, button TextureClass, buttonIdx int64, disabled bool, tooltip string) {
 	ptrcallVoidOfIntObjectIntBoolString(&mbTreeItemAddButton, o.ptr(), column, ptrOf(button), buttonIdx, disabled, tooltip)
+	keepAlive(o)
+	keepAlive(button)
 }
 
 // CallRecursive calls the engine's TreeItem.call_recursive.
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *TreeItem) CallRecursive(method string, args ...gdnative.Variant) gdnative.Variant {
-	return callVarargs(&mbTreeItemCallRecursive, o.ptr(), []gdnative.Variant{gdnative.NewVariantString(gdnative.String(method))}, args)
+	r := callVarargs(&mbTreeItemCallRecursive, o.ptr(), []gdnative.Variant{gdnative.NewVariantString(gdnative.String(method))}, args)
+	keepAlive(o)
+	return r
 }
 
 // ClearCustomBgColor calls the engine's TreeItem.clear_custom_bg_color.
 func (o *TreeItem) ClearCustomBgColor(column int64) {
 	ptrcallVoidOfInt(&mbTreeItemClearCustomBgColor, o.ptr(), column)
+	keepAlive(o)
 }
 
 // ClearCustomColor calls the engine's TreeItem.clear_custom_color.
 func (o *TreeItem) ClearCustomColor(column int64) {
 	ptrcallVoidOfInt(&mbTreeItemClearCustomColor, o.ptr(), column)
+	keepAlive(o)
 }
 
 // Deselect calls the engine's TreeItem.deselect.
 func (o *TreeItem) Deselect(column int64) {
 	ptrcallVoidOfInt(&mbTreeItemDeselect, o.ptr(), column)
+	keepAlive(o)
 }
 
 // EraseButton calls the engine's TreeItem.erase_button.
 func (o *TreeItem) EraseButton(column int64, buttonIdx int64) {
 	ptrcallVoidOfIntInt(&mbTreeItemEraseButton, o.ptr(), column, buttonIdx)
+	keepAlive(o)
 }
 
 // GetButton calls the engine's TreeItem.get_button.
 func (o *TreeItem) GetButton(column int64, buttonIdx int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfIntInt(&mbTreeItemGetButton, o.ptr(), column, buttonIdx))
+	r := wrapReference[Texture](ptrcallObjectOfIntInt(&mbTreeItemGetButton, o.ptr(), column, buttonIdx))
+	keepAlive(o)
+	return r
 }
 
 // GetButtonCount calls the engine's TreeItem.get_button_count.
 func (o *TreeItem) GetButtonCount(column int64) int64 {
-	return ptrcallIntOfInt(&mbTreeItemGetButtonCount, o.ptr(), column)
+	r := ptrcallIntOfInt(&mbTreeItemGetButtonCount, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // GetButtonTooltip calls the engine's TreeItem.get_button_tooltip.
 func (o *TreeItem) GetButtonTooltip(column int64, buttonIdx int64) string {
-	return ptrcallStringOfIntInt(&mbTreeItemGetButtonTooltip, o.ptr(), column, buttonIdx)
+	r := ptrcallStringOfIntInt(&mbTreeItemGetButtonTooltip, o.ptr(), column, buttonIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetCellMode calls the engine's TreeItem.get_cell_mode.
 func (o *TreeItem) GetCellMode(column int64) TreeItemTreeCellMode {
-	return TreeItemTreeCellMode(ptrcallEnumOfInt(&mbTreeItemGetCellMode, o.ptr(), column))
+	r := TreeItemTreeCellMode(ptrcallEnumOfInt(&mbTreeItemGetCellMode, o.ptr(), column))
+	keepAlive(o)
+	return r
 }
 
 // GetChildren calls the engine's TreeItem.get_children.
 func (o *TreeItem) GetChildren() *TreeItem {
-	return wrapObject[TreeItem](ptrcallObject(&mbTreeItemGetChildren, o.ptr()))
+	r := wrapObject[TreeItem](ptrcallObject(&mbTreeItemGetChildren, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCustomBgColor calls the engine's TreeItem.get_custom_bg_color.
 func (o *TreeItem) GetCustomBgColor(column int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbTreeItemGetCustomBgColor, o.ptr(), column)
+	r := ptrcallColorOfInt(&mbTreeItemGetCustomBgColor, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // GetCustomColor calls the engine's TreeItem.get_custom_color.
 func (o *TreeItem) GetCustomColor(column int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbTreeItemGetCustomColor, o.ptr(), column)
+	r := ptrcallColorOfInt(&mbTreeItemGetCustomColor, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // GetCustomMinimumHeight calls the engine's TreeItem.get_custom_minimum_height.
 // It reads the property custom_minimum_height.
 func (o *TreeItem) GetCustomMinimumHeight() int64 {
-	return ptrcallInt(&mbTreeItemGetCustomMinimumHeight, o.ptr())
+	r := ptrcallInt(&mbTreeItemGetCustomMinimumHeight, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetExpandRight calls the engine's TreeItem.get_expand_right.
 func (o *TreeItem) GetExpandRight(column int64) bool {
-	return ptrcallBoolOfInt(&mbTreeItemGetExpandRight, o.ptr(), column)
+	r := ptrcallBoolOfInt(&mbTreeItemGetExpandRight, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // GetIcon calls the engine's TreeItem.get_icon.
 func (o *TreeItem) GetIcon(column int64) *Texture {
-	return wrapReference[Texture](ptrcallObjectOfInt(&mbTreeItemGetIcon, o.ptr(), column))
+	r := wrapReference[Texture](ptrcallObjectOfInt(&mbTreeItemGetIcon, o.ptr(), column))
+	keepAlive(o)
+	return r
 }
 
 // GetIconMaxWidth calls the engine's TreeItem.get_icon_max_width.
 func (o *TreeItem) GetIconMaxWidth(column int64) int64 {
-	return ptrcallIntOfInt(&mbTreeItemGetIconMaxWidth, o.ptr(), column)
+	r := ptrcallIntOfInt(&mbTreeItemGetIconMaxWidth, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // GetIconModulate calls the engine's TreeItem.get_icon_modulate.
 func (o *TreeItem) GetIconModulate(column int64) gdnative.Color {
-	return ptrcallColorOfInt(&mbTreeItemGetIconModulate, o.ptr(), column)
+	r := ptrcallColorOfInt(&mbTreeItemGetIconModulate, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // GetIconRegion calls the engine's TreeItem.get_icon_region.
 func (o *TreeItem) GetIconRegion(column int64) gdnative.Rect2 {
-	return ptrcallRect2OfInt(&mbTreeItemGetIconRegion, o.ptr(), column)
+	r := ptrcallRect2OfInt(&mbTreeItemGetIconRegion, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // GetMetadata calls the engine's TreeItem.get_metadata.
 // The result belongs to the caller, who destroys it.
 func (o *TreeItem) GetMetadata(column int64) gdnative.Variant {
-	return ptrcallVariantOfInt(&mbTreeItemGetMetadata, o.ptr(), column)
+	r := ptrcallVariantOfInt(&mbTreeItemGetMetadata, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // GetNext calls the engine's TreeItem.get_next.
 func (o *TreeItem) GetNext() *TreeItem {
-	return wrapObject[TreeItem](ptrcallObject(&mbTreeItemGetNext, o.ptr()))
+	r := wrapObject[TreeItem](ptrcallObject(&mbTreeItemGetNext, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetNextVisible calls the engine's TreeItem.get_next_visible.
 func (o *TreeItem) GetNextVisible(wrap bool) *TreeItem {
-	return wrapObject[TreeItem](ptrcallObjectOfBool(&mbTreeItemGetNextVisible, o.ptr(), wrap))
+	r := wrapObject[TreeItem](ptrcallObjectOfBool(&mbTreeItemGetNextVisible, o.ptr(), wrap))
+	keepAlive(o)
+	return r
 }
 
 // GetParent calls the engine's TreeItem.get_parent.
 func (o *TreeItem) GetParent() *TreeItem {
-	return wrapObject[TreeItem](ptrcallObject(&mbTreeItemGetParent, o.ptr()))
+	r := wrapObject[TreeItem](ptrcallObject(&mbTreeItemGetParent, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPrev calls the engine's TreeItem.get_prev.
 func (o *TreeItem) GetPrev() *TreeItem {
-	return wrapObject[TreeItem](ptrcallObject(&mbTreeItemGetPrev, o.ptr()))
+	r := wrapObject[TreeItem](ptrcallObject(&mbTreeItemGetPrev, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPrevVisible calls the engine's TreeItem.get_prev_visible.
 func (o *TreeItem) GetPrevVisible(wrap bool) *TreeItem {
-	return wrapObject[TreeItem](ptrcallObjectOfBool(&mbTreeItemGetPrevVisible, o.ptr(), wrap))
+	r := wrapObject[TreeItem](ptrcallObjectOfBool(&mbTreeItemGetPrevVisible, o.ptr(), wrap))
+	keepAlive(o)
+	return r
 }
 
 // GetRange calls the engine's TreeItem.get_range.
 func (o *TreeItem) GetRange(column int64) float64 {
-	return ptrcallFloatOfInt(&mbTreeItemGetRange, o.ptr(), column)
+	r := ptrcallFloatOfInt(&mbTreeItemGetRange, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // GetRangeConfig calls the engine's TreeItem.get_range_config.
 func (o *TreeItem) GetRangeConfig(column int64) gdnative.Dictionary {
-	return ptrcallDictionaryOfInt(&mbTreeItemGetRangeConfig, o.ptr(), column)
+	r := ptrcallDictionaryOfInt(&mbTreeItemGetRangeConfig, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // GetSuffix calls the engine's TreeItem.get_suffix.
 func (o *TreeItem) GetSuffix(column int64) string {
-	return ptrcallStringOfInt(&mbTreeItemGetSuffix, o.ptr(), column)
+	r := ptrcallStringOfInt(&mbTreeItemGetSuffix, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // GetText calls the engine's TreeItem.get_text.
 func (o *TreeItem) GetText(column int64) string {
-	return ptrcallStringOfInt(&mbTreeItemGetText, o.ptr(), column)
+	r := ptrcallStringOfInt(&mbTreeItemGetText, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // GetTextAlign calls the engine's TreeItem.get_text_align.
 func (o *TreeItem) GetTextAlign(column int64) TreeItemTextAlign {
-	return TreeItemTextAlign(ptrcallEnumOfInt(&mbTreeItemGetTextAlign, o.ptr(), column))
+	r := TreeItemTextAlign(ptrcallEnumOfInt(&mbTreeItemGetTextAlign, o.ptr(), column))
+	keepAlive(o)
+	return r
 }
 
 // GetTooltip calls the engine's TreeItem.get_tooltip.
 func (o *TreeItem) GetTooltip(column int64) string {
-	return ptrcallStringOfInt(&mbTreeItemGetTooltip, o.ptr(), column)
+	r := ptrcallStringOfInt(&mbTreeItemGetTooltip, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // IsButtonDisabled calls the engine's TreeItem.is_button_disabled.
 func (o *TreeItem) IsButtonDisabled(column int64, buttonIdx int64) bool {
-	return ptrcallBoolOfIntInt(&mbTreeItemIsButtonDisabled, o.ptr(), column, buttonIdx)
+	r := ptrcallBoolOfIntInt(&mbTreeItemIsButtonDisabled, o.ptr(), column, buttonIdx)
+	keepAlive(o)
+	return r
 }
 
 // IsChecked calls the engine's TreeItem.is_checked.
 func (o *TreeItem) IsChecked(column int64) bool {
-	return ptrcallBoolOfInt(&mbTreeItemIsChecked, o.ptr(), column)
+	r := ptrcallBoolOfInt(&mbTreeItemIsChecked, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // IsCollapsed calls the engine's TreeItem.is_collapsed.
 // It reads the property collapsed.
 func (o *TreeItem) IsCollapsed() bool {
-	return ptrcallBool(&mbTreeItemIsCollapsed, o.ptr())
+	r := ptrcallBool(&mbTreeItemIsCollapsed, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCustomSetAsButton calls the engine's TreeItem.is_custom_set_as_button.
 func (o *TreeItem) IsCustomSetAsButton(column int64) bool {
-	return ptrcallBoolOfInt(&mbTreeItemIsCustomSetAsButton, o.ptr(), column)
+	r := ptrcallBoolOfInt(&mbTreeItemIsCustomSetAsButton, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // IsEditable calls the engine's TreeItem.is_editable.
 func (o *TreeItem) IsEditable(column int64) bool {
-	return ptrcallBoolOfInt(&mbTreeItemIsEditable, o.ptr(), column)
+	r := ptrcallBoolOfInt(&mbTreeItemIsEditable, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // IsFoldingDisabled calls the engine's TreeItem.is_folding_disabled.
 // It reads the property disable_folding.
 func (o *TreeItem) IsFoldingDisabled() bool {
-	return ptrcallBool(&mbTreeItemIsFoldingDisabled, o.ptr())
+	r := ptrcallBool(&mbTreeItemIsFoldingDisabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSelectable calls the engine's TreeItem.is_selectable.
 func (o *TreeItem) IsSelectable(column int64) bool {
-	return ptrcallBoolOfInt(&mbTreeItemIsSelectable, o.ptr(), column)
+	r := ptrcallBoolOfInt(&mbTreeItemIsSelectable, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // IsSelected calls the engine's TreeItem.is_selected.
 func (o *TreeItem) IsSelected(column int64) bool {
-	return ptrcallBoolOfInt(&mbTreeItemIsSelected, o.ptr(), column)
+	r := ptrcallBoolOfInt(&mbTreeItemIsSelected, o.ptr(), column)
+	keepAlive(o)
+	return r
 }
 
 // MoveToBottom calls the engine's TreeItem.move_to_bottom.
 func (o *TreeItem) MoveToBottom() {
 	ptrcallVoid(&mbTreeItemMoveToBottom, o.ptr())
+	keepAlive(o)
 }
 
 // MoveToTop calls the engine's TreeItem.move_to_top.
 func (o *TreeItem) MoveToTop() {
 	ptrcallVoid(&mbTreeItemMoveToTop, o.ptr())
+	keepAlive(o)
 }
 
 // RemoveChild calls the engine's TreeItem.remove_child.
 func (o *TreeItem) RemoveChild(child ObjectClass) {
 	ptrcallVoidOfObject(&mbTreeItemRemoveChild, o.ptr(), ptrOf(child))
+	keepAlive(o)
+	keepAlive(child)
 }
 
 // Select calls the engine's TreeItem.select.
 func (o *TreeItem) Select(column int64) {
 	ptrcallVoidOfInt(&mbTreeItemSelect, o.ptr(), column)
+	keepAlive(o)
 }
 
 // SetButton calls the engine's TreeItem.set_button.
 func (o *TreeItem) SetButton(column int64, buttonIdx int64, button TextureClass) {
 	ptrcallVoidOfIntIntObject(&mbTreeItemSetButton, o.ptr(), column, buttonIdx, ptrOf(button))
+	keepAlive(o)
+	keepAlive(button)
 }
 
 // SetButtonDisabled calls the engine's TreeItem.set_button_disabled.
 func (o *TreeItem) SetButtonDisabled(column int64, buttonIdx int64, disabled bool) {
 	ptrcallVoidOfIntIntBool(&mbTreeItemSetButtonDisabled, o.ptr(), column, buttonIdx, disabled)
+	keepAlive(o)
 }
 
 // SetCellMode calls the engine's TreeItem.set_cell_mode.
 func (o *TreeItem) SetCellMode(column int64, mode int64) {
 	ptrcallVoidOfIntInt(&mbTreeItemSetCellMode, o.ptr(), column, mode)
+	keepAlive(o)
 }
 
 // SetChecked calls the engine's TreeItem.set_checked.
 func (o *TreeItem) SetChecked(column int64, checked bool) {
 	ptrcallVoidOfIntBool(&mbTreeItemSetChecked, o.ptr(), column, checked)
+	keepAlive(o)
 }
 
 // SetCollapsed calls the engine's TreeItem.set_collapsed.
 // It sets the property collapsed.
 func (o *TreeItem) SetCollapsed(enable bool) {
 	ptrcallVoidOfBool(&mbTreeItemSetCollapsed, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetCustomAsButton calls the engine's TreeItem.set_custom_as_button.
 func (o *TreeItem) SetCustomAsButton(column int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbTreeItemSetCustomAsButton, o.ptr(), column, enable)
+	keepAlive(o)
 }
 
 // SetCustomBgColor calls the engine's TreeItem.set_custom_bg_color.
 func (o *TreeItem) SetCustomBgColor(column int64, color gdnative.Color, justOutline bool) {
 	ptrcallVoidOfIntColorBool(&mbTreeItemSetCustomBgColor, o.ptr(), column, color, justOutline)
+	keepAlive(o)
 }
 
 // SetCustomColor calls the engine's TreeItem.set_custom_color.
 func (o *TreeItem) SetCustomColor(column int64, color gdnative.Color) {
 	ptrcallVoidOfIntColor(&mbTreeItemSetCustomColor, o.ptr(), column, color)
+	keepAlive(o)
 }
 
 // SetCustomDraw calls the engine's TreeItem.set_custom_draw.
 func (o *TreeItem) SetCustomDraw(column int64, object ObjectClass, callback string) {
 	ptrcallVoidOfIntObjectString(&mbTreeItemSetCustomDraw, o.ptr(), column, ptrOf(object), callback)
+	keepAlive(o)
+	keepAlive(object)
 }
 
 // SetCustomMinimumHeight calls the engine's TreeItem.set_custom_minimum_height.
 // It sets the property custom_minimum_height.
 func (o *TreeItem) SetCustomMinimumHeight(height int64) {
 	ptrcallVoidOfInt(&mbTreeItemSetCustomMinimumHeight, o.ptr(), height)
+	keepAlive(o)
 }
 
 // SetDisableFolding calls the engine's TreeItem.set_disable_folding.
 // It sets the property disable_folding.
 func (o *TreeItem) SetDisableFolding(disable bool) {
 	ptrcallVoidOfBool(&mbTreeItemSetDisableFolding, o.ptr(), disable)
+	keepAlive(o)
 }
 
 // SetEditable calls the engine's TreeItem.set_editable.
 func (o *TreeItem) SetEditable(column int64, enabled bool) {
 	ptrcallVoidOfIntBool(&mbTreeItemSetEditable, o.ptr(), column, enabled)
+	keepAlive(o)
 }
 
 // SetExpandRight calls the engine's TreeItem.set_expand_right.
 func (o *TreeItem) SetExpandRight(column int64, enable bool) {
 	ptrcallVoidOfIntBool(&mbTreeItemSetExpandRight, o.ptr(), column, enable)
+	keepAlive(o)
 }
 
 // SetIcon calls the engine's TreeItem.set_icon.
 func (o *TreeItem) SetIcon(column int64, texture TextureClass) {
 	ptrcallVoidOfIntObject(&mbTreeItemSetIcon, o.ptr(), column, ptrOf(texture))
+	keepAlive(o)
+	keepAlive(texture)
 }
 
 // SetIconMaxWidth calls the engine's TreeItem.set_icon_max_width.
 func (o *TreeItem) SetIconMaxWidth(column int64, width int64) {
 	ptrcallVoidOfIntInt(&mbTreeItemSetIconMaxWidth, o.ptr(), column, width)
+	keepAlive(o)
 }
 
 // SetIconModulate calls the engine's TreeItem.set_icon_modulate.
 func (o *TreeItem) SetIconModulate(column int64, modulate gdnative.Color) {
 	ptrcallVoidOfIntColor(&mbTreeItemSetIconModulate, o.ptr(), column, modulate)
+	keepAlive(o)
 }
 
 // SetIconRegion calls the engine's TreeItem.set_icon_region.
 func (o *TreeItem) SetIconRegion(column int64, region gdnative.Rect2) {
 	ptrcallVoidOfIntRect2(&mbTreeItemSetIconRegion, o.ptr(), column, region)
+	keepAlive(o)
 }
 
 // SetMetadata calls the engine's TreeItem.set_metadata.
 func (o *TreeItem) SetMetadata(column int64, meta gdnative.Variant) {
 	ptrcallVoidOfIntVariant(&mbTreeItemSetMetadata, o.ptr(), column, meta)
+	keepAlive(o)
 }
 
 // SetRange calls the engine's TreeItem.set_range.
 func (o *TreeItem) SetRange(column int64, value float64) {
 	ptrcallVoidOfIntFloat(&mbTreeItemSetRange, o.ptr(), column, value)
+	keepAlive(o)
 }
 
 // SetRangeConfig calls the engine's TreeItem.set_range_config.
 func (o *TreeItem) SetRangeConfig(column int64, min float64, max float64, step float64, expr bool) {
 	ptrcallVoidOfIntFloatFloatFloatBool(&mbTreeItemSetRangeConfig, o.ptr(), column, min, max, step, expr)
+	keepAlive(o)
 }
 
 // SetSelectable calls the engine's TreeItem.set_selectable.
 func (o *TreeItem) SetSelectable(column int64, selectable bool) {
 	ptrcallVoidOfIntBool(&mbTreeItemSetSelectable, o.ptr(), column, selectable)
+	keepAlive(o)
 }
 
 // SetSuffix calls the engine's TreeItem.set_suffix.
 func (o *TreeItem) SetSuffix(column int64, text string) {
 	ptrcallVoidOfIntString(&mbTreeItemSetSuffix, o.ptr(), column, text)
+	keepAlive(o)
 }
 
 // SetText calls the engine's TreeItem.set_text.
 func (o *TreeItem) SetText(column int64, text string) {
 	ptrcallVoidOfIntString(&mbTreeItemSetText, o.ptr(), column, text)
+	keepAlive(o)
 }
 
 // SetTextAlign calls the engine's TreeItem.set_text_align.
 func (o *TreeItem) SetTextAlign(column int64, textAlign int64) {
 	ptrcallVoidOfIntInt(&mbTreeItemSetTextAlign, o.ptr(), column, textAlign)
+	keepAlive(o)
 }
 
 // SetTooltip calls the engine's TreeItem.set_tooltip.
 func (o *TreeItem) SetTooltip(column int64, tooltip string) {
 	ptrcallVoidOfIntString(&mbTreeItemSetTooltip, o.ptr(), column, tooltip)
+	keepAlive(o)
 }

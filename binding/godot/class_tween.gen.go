@@ -107,146 +107,214 @@ var (
 
 // FollowMethod calls the engine's Tween.follow_method.
 func (o *Tween) FollowMethod(object ObjectClass, method string, initialVal gdnative.Variant, target ObjectClass, targetMethod string, duration float64, transType int64, easeType int64, delay float64) bool {
-	return ptrcallBoolOfObjectStringVariantObjectStringFloatIntIntFloat(&mbTweenFollowMethod, o.ptr(), ptrOf(object), method, initialVal, ptrOf(target), targetMethod, duration, transType, easeType, delay)
+	r := ptrcallBoolOfObjectStringVariantObjectStringFloatIntIntFloat(&mbTweenFollowMethod, o.ptr(), ptrOf(object), method, initialVal, ptrOf(target), targetMethod, duration, transType, easeType, delay)
+	keepAlive(o)
+	keepAlive(object)
+	keepAlive(target)
+	return r
 }
 
 // FollowProperty calls the engine's Tween.follow_property.
 func (o *Tween) FollowProperty(object ObjectClass, property gdnative.NodePath, initialVal gdnative.Variant, target ObjectClass, targetProperty gdnative.NodePath, duration float64, transType int64, easeType int64, delay float64) bool {
-	return ptrcallBoolOfObjectNodePathVariantObjectNodePathFloatIntIntFloat(&mbTweenFollowProperty, o.ptr(), ptrOf(object), property, initialVal, ptrOf(target), targetProperty, duration, transType, easeType, delay)
+	r := ptrcallBoolOfObjectNodePathVariantObjectNodePathFloatIntIntFloat(&mbTweenFollowProperty, o.ptr(), ptrOf(object), property, initialVal, ptrOf(target), targetProperty, duration, transType, easeType, delay)
+	keepAlive(o)
+	keepAlive(object)
+	keepAlive(target)
+	return r
 }
 
 // GetRuntime calls the engine's Tween.get_runtime.
 func (o *Tween) GetRuntime() float64 {
-	return ptrcallFloat(&mbTweenGetRuntime, o.ptr())
+	r := ptrcallFloat(&mbTweenGetRuntime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpeedScale calls the engine's Tween.get_speed_scale.
 // It reads the property playback_speed.
 func (o *Tween) GetSpeedScale() float64 {
-	return ptrcallFloat(&mbTweenGetSpeedScale, o.ptr())
+	r := ptrcallFloat(&mbTweenGetSpeedScale, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTweenProcessMode calls the engine's Tween.get_tween_process_mode.
 // It reads the property playback_process_mode.
 func (o *Tween) GetTweenProcessMode() TweenTweenProcessMode {
-	return TweenTweenProcessMode(ptrcallEnum(&mbTweenGetTweenProcessMode, o.ptr()))
+	r := TweenTweenProcessMode(ptrcallEnum(&mbTweenGetTweenProcessMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // InterpolateCallback calls the engine's Tween.interpolate_callback.
 func (o *Tween) InterpolateCallback(object ObjectClass, duration float64, callback string, arg1 gdnative.Variant, arg2 gdnative.Variant, arg3 gdnative.Variant, arg4 gdnative.Variant, arg5 gdnative.Variant) bool {
-	return ptrcallBoolOfObjectFloatStringVariantVariantVariantVariantVariant(&mbTweenInterpolateCallback, o.ptr(), ptrOf(object), duration, callback, arg1, arg2, arg3, arg4, arg5)
+	r := ptrcallBoolOfObjectFloatStringVariantVariantVariantVariantVariant(&mbTweenInterpolateCallback, o.ptr(), ptrOf(object), duration, callback, arg1, arg2, arg3, arg4, arg5)
+	keepAlive(o)
+	keepAlive(object)
+	return r
 }
 
 // InterpolateDeferredCallback calls the engine's Tween.interpolate_deferred_callback.
 func (o *Tween) InterpolateDeferredCallback(object ObjectClass, duration float64, callback string, arg1 gdnative.Variant, arg2 gdnative.Variant, arg3 gdnative.Variant, arg4 gdnative.Variant, arg5 gdnative.Variant) bool {
-	return ptrcallBoolOfObjectFloatStringVariantVariantVariantVariantVariant(&mbTweenInterpolateDeferredCallback, o.ptr(), ptrOf(object), duration, callback, arg1, arg2, arg3, arg4, arg5)
+	r := ptrcallBoolOfObjectFloatStringVariantVariantVariantVariantVariant(&mbTweenInterpolateDeferredCallback, o.ptr(), ptrOf(object), duration, callback, arg1, arg2, arg3, arg4, arg5)
+	keepAlive(o)
+	keepAlive(object)
+	return r
 }
 
 // InterpolateMethod calls the engine's Tween.interpolate_method.
 func (o *Tween) InterpolateMethod(object ObjectClass, method string, initialVal gdnative.Variant, finalVal gdnative.Variant, duration float64, transType int64, easeType int64, delay float64) bool {
-	return ptrcallBoolOfObjectStringVariantVariantFloatIntIntFloat(&mbTweenInterpolateMethod, o.ptr(), ptrOf(object), method, initialVal, finalVal, duration, transType, easeType, delay)
+	r := ptrcallBoolOfObjectStringVariantVariantFloatIntIntFloat(&mbTweenInterpolateMethod, o.ptr(), ptrOf(object), method, initialVal, finalVal, duration, transType, easeType, delay)
+	keepAlive(o)
+	keepAlive(object)
+	return r
 }
 
 // InterpolateProperty calls the engine's Tween.interpolate_property.
 func (o *Tween) InterpolateProperty(object ObjectClass, property gdnative.NodePath, initialVal gdnative.Variant, finalVal gdnative.Variant, duration float64, transType int64, easeType int64, delay float64) bool {
-	return ptrcallBoolOfObjectNodePathVariantVariantFloatIntIntFloat(&mbTweenInterpolateProperty, o.ptr(), ptrOf(object), property, initialVal, finalVal, duration, transType, easeType, delay)
+	r := ptrcallBoolOfObjectNodePathVariantVariantFloatIntIntFloat(&mbTweenInterpolateProperty, o.ptr(), ptrOf(object), property, initialVal, finalVal, duration, transType, easeType, delay)
+	keepAlive(o)
+	keepAlive(object)
+	return r
 }
 
 // IsActive calls the engine's Tween.is_active.
 func (o *Tween) IsActive() bool {
-	return ptrcallBool(&mbTweenIsActive, o.ptr())
+	r := ptrcallBool(&mbTweenIsActive, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsRepeat calls the engine's Tween.is_repeat.
 // It reads the property repeat.
 func (o *Tween) IsRepeat() bool {
-	return ptrcallBool(&mbTweenIsRepeat, o.ptr())
+	r := ptrcallBool(&mbTweenIsRepeat, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Remove calls the engine's Tween.remove.
 func (o *Tween) Remove(object ObjectClass, key string) bool {
-	return ptrcallBoolOfObjectString(&mbTweenRemove, o.ptr(), ptrOf(object), key)
+	r := ptrcallBoolOfObjectString(&mbTweenRemove, o.ptr(), ptrOf(object), key)
+	keepAlive(o)
+	keepAlive(object)
+	return r
 }
 
 // RemoveAll calls the engine's Tween.remove_all.
 func (o *Tween) RemoveAll() bool {
-	return ptrcallBool(&mbTweenRemoveAll, o.ptr())
+	r := ptrcallBool(&mbTweenRemoveAll, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Reset calls the engine's Tween.reset.
 func (o *Tween) Reset(object ObjectClass, key string) bool {
-	return ptrcallBoolOfObjectString(&mbTweenReset, o.ptr(), ptrOf(object), key)
+	r := ptrcallBoolOfObjectString(&mbTweenReset, o.ptr(), ptrOf(object), key)
+	keepAlive(o)
+	keepAlive(object)
+	return r
 }
 
 // ResetAll calls the engine's Tween.reset_all.
 func (o *Tween) ResetAll() bool {
-	return ptrcallBool(&mbTweenResetAll, o.ptr())
+	r := ptrcallBool(&mbTweenResetAll, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Resume calls the engine's Tween.resume.
 func (o *Tween) Resume(object ObjectClass, key string) bool {
-	return ptrcallBoolOfObjectString(&mbTweenResume, o.ptr(), ptrOf(object), key)
+	r := ptrcallBoolOfObjectString(&mbTweenResume, o.ptr(), ptrOf(object), key)
+	keepAlive(o)
+	keepAlive(object)
+	return r
 }
 
 // ResumeAll calls the engine's Tween.resume_all.
 func (o *Tween) ResumeAll() bool {
-	return ptrcallBool(&mbTweenResumeAll, o.ptr())
+	r := ptrcallBool(&mbTweenResumeAll, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Seek_ calls the engine's Tween.seek.
 func (o *Tween) Seek_(time float64) bool {
-	return ptrcallBoolOfFloat(&mbTweenSeek_, o.ptr(), time)
+	r := ptrcallBoolOfFloat(&mbTweenSeek_, o.ptr(), time)
+	keepAlive(o)
+	return r
 }
 
 // SetActive calls the engine's Tween.set_active.
 func (o *Tween) SetActive(active bool) {
 	ptrcallVoidOfBool(&mbTweenSetActive, o.ptr(), active)
+	keepAlive(o)
 }
 
 // SetRepeat calls the engine's Tween.set_repeat.
 // It sets the property repeat.
 func (o *Tween) SetRepeat(repeat bool) {
 	ptrcallVoidOfBool(&mbTweenSetRepeat, o.ptr(), repeat)
+	keepAlive(o)
 }
 
 // SetSpeedScale calls the engine's Tween.set_speed_scale.
 // It sets the property playback_speed.
 func (o *Tween) SetSpeedScale(speed float64) {
 	ptrcallVoidOfFloat(&mbTweenSetSpeedScale, o.ptr(), speed)
+	keepAlive(o)
 }
 
 // SetTweenProcessMode calls the engine's Tween.set_tween_process_mode.
 // It sets the property playback_process_mode.
 func (o *Tween) SetTweenProcessMode(mode int64) {
 	ptrcallVoidOfInt(&mbTweenSetTweenProcessMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // Start calls the engine's Tween.start.
 func (o *Tween) Start() bool {
-	return ptrcallBool(&mbTweenStart, o.ptr())
+	r := ptrcallBool(&mbTweenStart, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Stop calls the engine's Tween.stop.
 func (o *Tween) Stop(object ObjectClass, key string) bool {
-	return ptrcallBoolOfObjectString(&mbTweenStop, o.ptr(), ptrOf(object), key)
+	r := ptrcallBoolOfObjectString(&mbTweenStop, o.ptr(), ptrOf(object), key)
+	keepAlive(o)
+	keepAlive(object)
+	return r
 }
 
 // StopAll calls the engine's Tween.stop_all.
 func (o *Tween) StopAll() bool {
-	return ptrcallBool(&mbTweenStopAll, o.ptr())
+	r := ptrcallBool(&mbTweenStopAll, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // TargetingMethod calls the engine's Tween.targeting_method.
 func (o *Tween) TargetingMethod(object ObjectClass, method string, initial ObjectClass, initialMethod string, finalVal gdnative.Variant, duration float64, transType int64, easeType int64, delay float64) bool {
-	return ptrcallBoolOfObjectStringObjectStringVariantFloatIntIntFloat(&mbTweenTargetingMethod, o.ptr(), ptrOf(object), method, ptrOf(initial), initialMethod, finalVal, duration, transType, easeType, delay)
+	r := ptrcallBoolOfObjectStringObjectStringVariantFloatIntIntFloat(&mbTweenTargetingMethod, o.ptr(), ptrOf(object), method, ptrOf(initial), initialMethod, finalVal, duration, transType, easeType, delay)
+	keepAlive(o)
+	keepAlive(object)
+	keepAlive(initial)
+	return r
 }
 
 // TargetingProperty calls the engine's Tween.targeting_property.
 func (o *Tween) TargetingProperty(object ObjectClass, property gdnative.NodePath, initial ObjectClass, initialVal gdnative.NodePath, finalVal gdnative.Variant, duration float64, transType int64, easeType int64, delay float64) bool {
-	return ptrcallBoolOfObjectNodePathObjectNodePathVariantFloatIntIntFloat(&mbTweenTargetingProperty, o.ptr(), ptrOf(object), property, ptrOf(initial), initialVal, finalVal, duration, transType, easeType, delay)
+	r := ptrcallBoolOfObjectNodePathObjectNodePathVariantFloatIntIntFloat(&mbTweenTargetingProperty, o.ptr(), ptrOf(object), property, ptrOf(initial), initialVal, finalVal, duration, transType, easeType, delay)
+	keepAlive(o)
+	keepAlive(object)
+	keepAlive(initial)
+	return r
 }
 
 // Tell calls the engine's Tween.tell.
 func (o *Tween) Tell() float64 {
-	return ptrcallFloat(&mbTweenTell, o.ptr())
+	r := ptrcallFloat(&mbTweenTell, o.ptr())
+	keepAlive(o)
+	return r
 }

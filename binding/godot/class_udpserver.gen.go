@@ -42,41 +42,55 @@ var (
 // GetMaxPendingConnections calls the engine's UDPServer.get_max_pending_connections.
 // It reads the property max_pending_connections.
 func (o *UDPServer) GetMaxPendingConnections() int64 {
-	return ptrcallInt(&mbUDPServerGetMaxPendingConnections, o.ptr())
+	r := ptrcallInt(&mbUDPServerGetMaxPendingConnections, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsConnectionAvailable calls the engine's UDPServer.is_connection_available.
 func (o *UDPServer) IsConnectionAvailable() bool {
-	return ptrcallBool(&mbUDPServerIsConnectionAvailable, o.ptr())
+	r := ptrcallBool(&mbUDPServerIsConnectionAvailable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsListening calls the engine's UDPServer.is_listening.
 func (o *UDPServer) IsListening() bool {
-	return ptrcallBool(&mbUDPServerIsListening, o.ptr())
+	r := ptrcallBool(&mbUDPServerIsListening, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Listen calls the engine's UDPServer.listen.
 func (o *UDPServer) Listen(port int64, bindAddress string) Error {
-	return Error(ptrcallEnumOfIntString(&mbUDPServerListen, o.ptr(), port, bindAddress))
+	r := Error(ptrcallEnumOfIntString(&mbUDPServerListen, o.ptr(), port, bindAddress))
+	keepAlive(o)
+	return r
 }
 
 // Poll calls the engine's UDPServer.poll.
 func (o *UDPServer) Poll() Error {
-	return Error(ptrcallEnum(&mbUDPServerPoll, o.ptr()))
+	r := Error(ptrcallEnum(&mbUDPServerPoll, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetMaxPendingConnections calls the engine's UDPServer.set_max_pending_connections.
 // It sets the property max_pending_connections.
 func (o *UDPServer) SetMaxPendingConnections(maxPendingConnections int64) {
 	ptrcallVoidOfInt(&mbUDPServerSetMaxPendingConnections, o.ptr(), maxPendingConnections)
+	keepAlive(o)
 }
 
 // Stop calls the engine's UDPServer.stop.
 func (o *UDPServer) Stop() {
 	ptrcallVoid(&mbUDPServerStop, o.ptr())
+	keepAlive(o)
 }
 
 // TakeConnection calls the engine's UDPServer.take_connection.
 func (o *UDPServer) TakeConnection() *PacketPeerUDP {
-	return wrapReference[PacketPeerUDP](ptrcallObject(&mbUDPServerTakeConnection, o.ptr()))
+	r := wrapReference[PacketPeerUDP](ptrcallObject(&mbUDPServerTakeConnection, o.ptr()))
+	keepAlive(o)
+	return r
 }

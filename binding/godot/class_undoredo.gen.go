@@ -66,80 +66,109 @@ var (
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *UndoRedo) AddDoMethod(object ObjectClass, method string, args ...gdnative.Variant) {
 	callVarargsVoid(&mbUndoRedoAddDoMethod, o.ptr(), []gdnative.Variant{variantOfObject(object), gdnative.NewVariantString(gdnative.String(method))}, args)
+	keepAlive(o)
+	keepAlive(object)
 }
 
 // AddDoProperty calls the engine's UndoRedo.add_do_property.
 func (o *UndoRedo) AddDoProperty(object ObjectClass, property string, value gdnative.Variant) {
 	ptrcallVoidOfObjectStringVariant(&mbUndoRedoAddDoProperty, o.ptr(), ptrOf(object), property, value)
+	keepAlive(o)
+	keepAlive(object)
 }
 
 // AddDoReference calls the engine's UndoRedo.add_do_reference.
 func (o *UndoRedo) AddDoReference(object ObjectClass) {
 	ptrcallVoidOfObject(&mbUndoRedoAddDoReference, o.ptr(), ptrOf(object))
+	keepAlive(o)
+	keepAlive(object)
 }
 
 // AddUndoMethod calls the engine's UndoRedo.add_undo_method.
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *UndoRedo) AddUndoMethod(object ObjectClass, method string, args ...gdnative.Variant) {
 	callVarargsVoid(&mbUndoRedoAddUndoMethod, o.ptr(), []gdnative.Variant{variantOfObject(object), gdnative.NewVariantString(gdnative.String(method))}, args)
+	keepAlive(o)
+	keepAlive(object)
 }
 
 // AddUndoProperty calls the engine's UndoRedo.add_undo_property.
 func (o *UndoRedo) AddUndoProperty(object ObjectClass, property string, value gdnative.Variant) {
 	ptrcallVoidOfObjectStringVariant(&mbUndoRedoAddUndoProperty, o.ptr(), ptrOf(object), property, value)
+	keepAlive(o)
+	keepAlive(object)
 }
 
 // AddUndoReference calls the engine's UndoRedo.add_undo_reference.
 func (o *UndoRedo) AddUndoReference(object ObjectClass) {
 	ptrcallVoidOfObject(&mbUndoRedoAddUndoReference, o.ptr(), ptrOf(object))
+	keepAlive(o)
+	keepAlive(object)
 }
 
 // ClearHistory calls the engine's UndoRedo.clear_history.
 func (o *UndoRedo) ClearHistory(increaseVersion bool) {
 	ptrcallVoidOfBool(&mbUndoRedoClearHistory, o.ptr(), increaseVersion)
+	keepAlive(o)
 }
 
 // CommitAction calls the engine's UndoRedo.commit_action.
 func (o *UndoRedo) CommitAction() {
 	ptrcallVoid(&mbUndoRedoCommitAction, o.ptr())
+	keepAlive(o)
 }
 
 // CreateAction calls the engine's UndoRedo.create_action.
 func (o *UndoRedo) CreateAction(name string, mergeMode int64) {
 	ptrcallVoidOfStringInt(&mbUndoRedoCreateAction, o.ptr(), name, mergeMode)
+	keepAlive(o)
 }
 
 // GetCurrentActionName calls the engine's UndoRedo.get_current_action_name.
 func (o *UndoRedo) GetCurrentActionName() string {
-	return ptrcallString(&mbUndoRedoGetCurrentActionName, o.ptr())
+	r := ptrcallString(&mbUndoRedoGetCurrentActionName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVersion calls the engine's UndoRedo.get_version.
 func (o *UndoRedo) GetVersion() int64 {
-	return ptrcallInt(&mbUndoRedoGetVersion, o.ptr())
+	r := ptrcallInt(&mbUndoRedoGetVersion, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasRedo calls the engine's UndoRedo.has_redo.
 func (o *UndoRedo) HasRedo() bool {
-	return ptrcallBool(&mbUndoRedoHasRedo, o.ptr())
+	r := ptrcallBool(&mbUndoRedoHasRedo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasUndo calls the engine's UndoRedo.has_undo.
 func (o *UndoRedo) HasUndo() bool {
-	return ptrcallBool(&mbUndoRedoHasUndo, o.ptr())
+	r := ptrcallBool(&mbUndoRedoHasUndo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsCommitingAction calls the engine's UndoRedo.is_commiting_action.
 func (o *UndoRedo) IsCommitingAction() bool {
-	return ptrcallBool(&mbUndoRedoIsCommitingAction, o.ptr())
+	r := ptrcallBool(&mbUndoRedoIsCommitingAction, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Redo calls the engine's UndoRedo.redo.
 func (o *UndoRedo) Redo() bool {
-	return ptrcallBool(&mbUndoRedoRedo, o.ptr())
+	r := ptrcallBool(&mbUndoRedoRedo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Undo calls the engine's UndoRedo.undo.
 func (o *UndoRedo) Undo() bool {
-	return ptrcallBool(&mbUndoRedoUndo, o.ptr())
+	r := ptrcallBool(&mbUndoRedoUndo, o.ptr())
+	keepAlive(o)
+	return r
 }

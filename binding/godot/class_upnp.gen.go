@@ -87,90 +87,119 @@ var (
 // AddDevice calls the engine's UPNP.add_device.
 func (o *UPNP) AddDevice(device UPNPDeviceClass) {
 	ptrcallVoidOfObject(&mbUPNPAddDevice, o.ptr(), ptrOf(device))
+	keepAlive(o)
+	keepAlive(device)
 }
 
 // AddPortMapping calls the engine's UPNP.add_port_mapping.
 func (o *UPNP) AddPortMapping(port int64, portInternal int64, desc string, proto string, duration int64) int64 {
-	return ptrcallIntOfIntIntStringStringInt(&mbUPNPAddPortMapping, o.ptr(), port, portInternal, desc, proto, duration)
+	r := ptrcallIntOfIntIntStringStringInt(&mbUPNPAddPortMapping, o.ptr(), port, portInternal, desc, proto, duration)
+	keepAlive(o)
+	return r
 }
 
 // ClearDevices calls the engine's UPNP.clear_devices.
 func (o *UPNP) ClearDevices() {
 	ptrcallVoid(&mbUPNPClearDevices, o.ptr())
+	keepAlive(o)
 }
 
 // DeletePortMapping calls the engine's UPNP.delete_port_mapping.
 func (o *UPNP) DeletePortMapping(port int64, proto string) int64 {
-	return ptrcallIntOfIntString(&mbUPNPDeletePortMapping, o.ptr(), port, proto)
+	r := ptrcallIntOfIntString(&mbUPNPDeletePortMapping, o.ptr(), port, proto)
+	keepAlive(o)
+	return r
 }
 
 // Discover calls the engine's UPNP.discover.
 func (o *UPNP) Discover(timeout int64, ttl int64, deviceFilter string) int64 {
-	return ptrcallIntOfIntIntString(&mbUPNPDiscover, o.ptr(), timeout, ttl, deviceFilter)
+	r := ptrcallIntOfIntIntString(&mbUPNPDiscover, o.ptr(), timeout, ttl, deviceFilter)
+	keepAlive(o)
+	return r
 }
 
 // GetDevice calls the engine's UPNP.get_device.
 func (o *UPNP) GetDevice(index int64) *UPNPDevice {
-	return wrapReference[UPNPDevice](ptrcallObjectOfInt(&mbUPNPGetDevice, o.ptr(), index))
+	r := wrapReference[UPNPDevice](ptrcallObjectOfInt(&mbUPNPGetDevice, o.ptr(), index))
+	keepAlive(o)
+	return r
 }
 
 // GetDeviceCount calls the engine's UPNP.get_device_count.
 func (o *UPNP) GetDeviceCount() int64 {
-	return ptrcallInt(&mbUPNPGetDeviceCount, o.ptr())
+	r := ptrcallInt(&mbUPNPGetDeviceCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDiscoverLocalPort calls the engine's UPNP.get_discover_local_port.
 // It reads the property discover_local_port.
 func (o *UPNP) GetDiscoverLocalPort() int64 {
-	return ptrcallInt(&mbUPNPGetDiscoverLocalPort, o.ptr())
+	r := ptrcallInt(&mbUPNPGetDiscoverLocalPort, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDiscoverMulticastIf calls the engine's UPNP.get_discover_multicast_if.
 // It reads the property discover_multicast_if.
 func (o *UPNP) GetDiscoverMulticastIf() string {
-	return ptrcallString(&mbUPNPGetDiscoverMulticastIf, o.ptr())
+	r := ptrcallString(&mbUPNPGetDiscoverMulticastIf, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGateway calls the engine's UPNP.get_gateway.
 func (o *UPNP) GetGateway() *UPNPDevice {
-	return wrapReference[UPNPDevice](ptrcallObject(&mbUPNPGetGateway, o.ptr()))
+	r := wrapReference[UPNPDevice](ptrcallObject(&mbUPNPGetGateway, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsDiscoverIpv6 calls the engine's UPNP.is_discover_ipv6.
 // It reads the property discover_ipv6.
 func (o *UPNP) IsDiscoverIpv6() bool {
-	return ptrcallBool(&mbUPNPIsDiscoverIpv6, o.ptr())
+	r := ptrcallBool(&mbUPNPIsDiscoverIpv6, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // QueryExternalAddress calls the engine's UPNP.query_external_address.
 func (o *UPNP) QueryExternalAddress() string {
-	return ptrcallString(&mbUPNPQueryExternalAddress, o.ptr())
+	r := ptrcallString(&mbUPNPQueryExternalAddress, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // RemoveDevice calls the engine's UPNP.remove_device.
 func (o *UPNP) RemoveDevice(index int64) {
 	ptrcallVoidOfInt(&mbUPNPRemoveDevice, o.ptr(), index)
+	keepAlive(o)
 }
 
 // SetDevice calls the engine's UPNP.set_device.
 func (o *UPNP) SetDevice(index int64, device UPNPDeviceClass) {
 	ptrcallVoidOfIntObject(&mbUPNPSetDevice, o.ptr(), index, ptrOf(device))
+	keepAlive(o)
+	keepAlive(device)
 }
 
 // SetDiscoverIpv6 calls the engine's UPNP.set_discover_ipv6.
 // It sets the property discover_ipv6.
 func (o *UPNP) SetDiscoverIpv6(ipv6 bool) {
 	ptrcallVoidOfBool(&mbUPNPSetDiscoverIpv6, o.ptr(), ipv6)
+	keepAlive(o)
 }
 
 // SetDiscoverLocalPort calls the engine's UPNP.set_discover_local_port.
 // It sets the property discover_local_port.
 func (o *UPNP) SetDiscoverLocalPort(port int64) {
 	ptrcallVoidOfInt(&mbUPNPSetDiscoverLocalPort, o.ptr(), port)
+	keepAlive(o)
 }
 
 // SetDiscoverMulticastIf calls the engine's UPNP.set_discover_multicast_if.
 // It sets the property discover_multicast_if.
 func (o *UPNP) SetDiscoverMulticastIf(mIf string) {
 	ptrcallVoidOfString(&mbUPNPSetDiscoverMulticastIf, o.ptr(), mIf)
+	keepAlive(o)
 }

@@ -66,92 +66,118 @@ var (
 
 // AddPortMapping calls the engine's UPNPDevice.add_port_mapping.
 func (o *UPNPDevice) AddPortMapping(port int64, portInternal int64, desc string, proto string, duration int64) int64 {
-	return ptrcallIntOfIntIntStringStringInt(&mbUPNPDeviceAddPortMapping, o.ptr(), port, portInternal, desc, proto, duration)
+	r := ptrcallIntOfIntIntStringStringInt(&mbUPNPDeviceAddPortMapping, o.ptr(), port, portInternal, desc, proto, duration)
+	keepAlive(o)
+	return r
 }
 
 // DeletePortMapping calls the engine's UPNPDevice.delete_port_mapping.
 func (o *UPNPDevice) DeletePortMapping(port int64, proto string) int64 {
-	return ptrcallIntOfIntString(&mbUPNPDeviceDeletePortMapping, o.ptr(), port, proto)
+	r := ptrcallIntOfIntString(&mbUPNPDeviceDeletePortMapping, o.ptr(), port, proto)
+	keepAlive(o)
+	return r
 }
 
 // GetDescriptionUrl calls the engine's UPNPDevice.get_description_url.
 // It reads the property description_url.
 func (o *UPNPDevice) GetDescriptionUrl() string {
-	return ptrcallString(&mbUPNPDeviceGetDescriptionUrl, o.ptr())
+	r := ptrcallString(&mbUPNPDeviceGetDescriptionUrl, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIgdControlUrl calls the engine's UPNPDevice.get_igd_control_url.
 // It reads the property igd_control_url.
 func (o *UPNPDevice) GetIgdControlUrl() string {
-	return ptrcallString(&mbUPNPDeviceGetIgdControlUrl, o.ptr())
+	r := ptrcallString(&mbUPNPDeviceGetIgdControlUrl, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIgdOurAddr calls the engine's UPNPDevice.get_igd_our_addr.
 // It reads the property igd_our_addr.
 func (o *UPNPDevice) GetIgdOurAddr() string {
-	return ptrcallString(&mbUPNPDeviceGetIgdOurAddr, o.ptr())
+	r := ptrcallString(&mbUPNPDeviceGetIgdOurAddr, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIgdServiceType calls the engine's UPNPDevice.get_igd_service_type.
 // It reads the property igd_service_type.
 func (o *UPNPDevice) GetIgdServiceType() string {
-	return ptrcallString(&mbUPNPDeviceGetIgdServiceType, o.ptr())
+	r := ptrcallString(&mbUPNPDeviceGetIgdServiceType, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetIgdStatus calls the engine's UPNPDevice.get_igd_status.
 // It reads the property igd_status.
 func (o *UPNPDevice) GetIgdStatus() UPNPDeviceIGDStatus {
-	return UPNPDeviceIGDStatus(ptrcallEnum(&mbUPNPDeviceGetIgdStatus, o.ptr()))
+	r := UPNPDeviceIGDStatus(ptrcallEnum(&mbUPNPDeviceGetIgdStatus, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetServiceType calls the engine's UPNPDevice.get_service_type.
 // It reads the property service_type.
 func (o *UPNPDevice) GetServiceType() string {
-	return ptrcallString(&mbUPNPDeviceGetServiceType, o.ptr())
+	r := ptrcallString(&mbUPNPDeviceGetServiceType, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsValidGateway calls the engine's UPNPDevice.is_valid_gateway.
 func (o *UPNPDevice) IsValidGateway() bool {
-	return ptrcallBool(&mbUPNPDeviceIsValidGateway, o.ptr())
+	r := ptrcallBool(&mbUPNPDeviceIsValidGateway, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // QueryExternalAddress calls the engine's UPNPDevice.query_external_address.
 func (o *UPNPDevice) QueryExternalAddress() string {
-	return ptrcallString(&mbUPNPDeviceQueryExternalAddress, o.ptr())
+	r := ptrcallString(&mbUPNPDeviceQueryExternalAddress, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDescriptionUrl calls the engine's UPNPDevice.set_description_url.
 // It sets the property description_url.
 func (o *UPNPDevice) SetDescriptionUrl(url string) {
 	ptrcallVoidOfString(&mbUPNPDeviceSetDescriptionUrl, o.ptr(), url)
+	keepAlive(o)
 }
 
 // SetIgdControlUrl calls the engine's UPNPDevice.set_igd_control_url.
 // It sets the property igd_control_url.
 func (o *UPNPDevice) SetIgdControlUrl(url string) {
 	ptrcallVoidOfString(&mbUPNPDeviceSetIgdControlUrl, o.ptr(), url)
+	keepAlive(o)
 }
 
 // SetIgdOurAddr calls the engine's UPNPDevice.set_igd_our_addr.
 // It sets the property igd_our_addr.
 func (o *UPNPDevice) SetIgdOurAddr(addr string) {
 	ptrcallVoidOfString(&mbUPNPDeviceSetIgdOurAddr, o.ptr(), addr)
+	keepAlive(o)
 }
 
 // SetIgdServiceType calls the engine's UPNPDevice.set_igd_service_type.
 // It sets the property igd_service_type.
 func (o *UPNPDevice) SetIgdServiceType(type_ string) {
 	ptrcallVoidOfString(&mbUPNPDeviceSetIgdServiceType, o.ptr(), type_)
+	keepAlive(o)
 }
 
 // SetIgdStatus calls the engine's UPNPDevice.set_igd_status.
 // It sets the property igd_status.
 func (o *UPNPDevice) SetIgdStatus(status int64) {
 	ptrcallVoidOfInt(&mbUPNPDeviceSetIgdStatus, o.ptr(), status)
+	keepAlive(o)
 }
 
 // SetServiceType calls the engine's UPNPDevice.set_service_type.
 // It sets the property service_type.
 func (o *UPNPDevice) SetServiceType(type_ string) {
 	ptrcallVoidOfString(&mbUPNPDeviceSetServiceType, o.ptr(), type_)
+	keepAlive(o)
 }

@@ -38,35 +38,44 @@ var (
 // GetBrake calls the engine's VehicleBody.get_brake.
 // It reads the property brake.
 func (o *VehicleBody) GetBrake() float64 {
-	return ptrcallFloat(&mbVehicleBodyGetBrake, o.ptr())
+	r := ptrcallFloat(&mbVehicleBodyGetBrake, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEngineForce calls the engine's VehicleBody.get_engine_force.
 // It reads the property engine_force.
 func (o *VehicleBody) GetEngineForce() float64 {
-	return ptrcallFloat(&mbVehicleBodyGetEngineForce, o.ptr())
+	r := ptrcallFloat(&mbVehicleBodyGetEngineForce, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSteering calls the engine's VehicleBody.get_steering.
 // It reads the property steering.
 func (o *VehicleBody) GetSteering() float64 {
-	return ptrcallFloat(&mbVehicleBodyGetSteering, o.ptr())
+	r := ptrcallFloat(&mbVehicleBodyGetSteering, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBrake calls the engine's VehicleBody.set_brake.
 // It sets the property brake.
 func (o *VehicleBody) SetBrake(brake float64) {
 	ptrcallVoidOfFloat(&mbVehicleBodySetBrake, o.ptr(), brake)
+	keepAlive(o)
 }
 
 // SetEngineForce calls the engine's VehicleBody.set_engine_force.
 // It sets the property engine_force.
 func (o *VehicleBody) SetEngineForce(engineForce float64) {
 	ptrcallVoidOfFloat(&mbVehicleBodySetEngineForce, o.ptr(), engineForce)
+	keepAlive(o)
 }
 
 // SetSteering calls the engine's VehicleBody.set_steering.
 // It sets the property steering.
 func (o *VehicleBody) SetSteering(steering float64) {
 	ptrcallVoidOfFloat(&mbVehicleBodySetSteering, o.ptr(), steering)
+	keepAlive(o)
 }

@@ -63,182 +63,230 @@ var (
 // GetBrake calls the engine's VehicleWheel.get_brake.
 // It reads the property brake.
 func (o *VehicleWheel) GetBrake() float64 {
-	return ptrcallFloat(&mbVehicleWheelGetBrake, o.ptr())
+	r := ptrcallFloat(&mbVehicleWheelGetBrake, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDampingCompression calls the engine's VehicleWheel.get_damping_compression.
 // It reads the property damping_compression.
 func (o *VehicleWheel) GetDampingCompression() float64 {
-	return ptrcallFloat(&mbVehicleWheelGetDampingCompression, o.ptr())
+	r := ptrcallFloat(&mbVehicleWheelGetDampingCompression, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDampingRelaxation calls the engine's VehicleWheel.get_damping_relaxation.
 // It reads the property damping_relaxation.
 func (o *VehicleWheel) GetDampingRelaxation() float64 {
-	return ptrcallFloat(&mbVehicleWheelGetDampingRelaxation, o.ptr())
+	r := ptrcallFloat(&mbVehicleWheelGetDampingRelaxation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetEngineForce calls the engine's VehicleWheel.get_engine_force.
 // It reads the property engine_force.
 func (o *VehicleWheel) GetEngineForce() float64 {
-	return ptrcallFloat(&mbVehicleWheelGetEngineForce, o.ptr())
+	r := ptrcallFloat(&mbVehicleWheelGetEngineForce, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFrictionSlip calls the engine's VehicleWheel.get_friction_slip.
 // It reads the property wheel_friction_slip.
 func (o *VehicleWheel) GetFrictionSlip() float64 {
-	return ptrcallFloat(&mbVehicleWheelGetFrictionSlip, o.ptr())
+	r := ptrcallFloat(&mbVehicleWheelGetFrictionSlip, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRadius calls the engine's VehicleWheel.get_radius.
 // It reads the property wheel_radius.
 func (o *VehicleWheel) GetRadius() float64 {
-	return ptrcallFloat(&mbVehicleWheelGetRadius, o.ptr())
+	r := ptrcallFloat(&mbVehicleWheelGetRadius, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRollInfluence calls the engine's VehicleWheel.get_roll_influence.
 // It reads the property wheel_roll_influence.
 func (o *VehicleWheel) GetRollInfluence() float64 {
-	return ptrcallFloat(&mbVehicleWheelGetRollInfluence, o.ptr())
+	r := ptrcallFloat(&mbVehicleWheelGetRollInfluence, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRpm calls the engine's VehicleWheel.get_rpm.
 func (o *VehicleWheel) GetRpm() float64 {
-	return ptrcallFloat(&mbVehicleWheelGetRpm, o.ptr())
+	r := ptrcallFloat(&mbVehicleWheelGetRpm, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSkidinfo calls the engine's VehicleWheel.get_skidinfo.
 func (o *VehicleWheel) GetSkidinfo() float64 {
-	return ptrcallFloat(&mbVehicleWheelGetSkidinfo, o.ptr())
+	r := ptrcallFloat(&mbVehicleWheelGetSkidinfo, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSteering calls the engine's VehicleWheel.get_steering.
 // It reads the property steering.
 func (o *VehicleWheel) GetSteering() float64 {
-	return ptrcallFloat(&mbVehicleWheelGetSteering, o.ptr())
+	r := ptrcallFloat(&mbVehicleWheelGetSteering, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSuspensionMaxForce calls the engine's VehicleWheel.get_suspension_max_force.
 // It reads the property suspension_max_force.
 func (o *VehicleWheel) GetSuspensionMaxForce() float64 {
-	return ptrcallFloat(&mbVehicleWheelGetSuspensionMaxForce, o.ptr())
+	r := ptrcallFloat(&mbVehicleWheelGetSuspensionMaxForce, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSuspensionRestLength calls the engine's VehicleWheel.get_suspension_rest_length.
 // It reads the property wheel_rest_length.
 func (o *VehicleWheel) GetSuspensionRestLength() float64 {
-	return ptrcallFloat(&mbVehicleWheelGetSuspensionRestLength, o.ptr())
+	r := ptrcallFloat(&mbVehicleWheelGetSuspensionRestLength, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSuspensionStiffness calls the engine's VehicleWheel.get_suspension_stiffness.
 // It reads the property suspension_stiffness.
 func (o *VehicleWheel) GetSuspensionStiffness() float64 {
-	return ptrcallFloat(&mbVehicleWheelGetSuspensionStiffness, o.ptr())
+	r := ptrcallFloat(&mbVehicleWheelGetSuspensionStiffness, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSuspensionTravel calls the engine's VehicleWheel.get_suspension_travel.
 // It reads the property suspension_travel.
 func (o *VehicleWheel) GetSuspensionTravel() float64 {
-	return ptrcallFloat(&mbVehicleWheelGetSuspensionTravel, o.ptr())
+	r := ptrcallFloat(&mbVehicleWheelGetSuspensionTravel, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsInContact calls the engine's VehicleWheel.is_in_contact.
 func (o *VehicleWheel) IsInContact() bool {
-	return ptrcallBool(&mbVehicleWheelIsInContact, o.ptr())
+	r := ptrcallBool(&mbVehicleWheelIsInContact, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsedAsSteering calls the engine's VehicleWheel.is_used_as_steering.
 // It reads the property use_as_steering.
 func (o *VehicleWheel) IsUsedAsSteering() bool {
-	return ptrcallBool(&mbVehicleWheelIsUsedAsSteering, o.ptr())
+	r := ptrcallBool(&mbVehicleWheelIsUsedAsSteering, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsedAsTraction calls the engine's VehicleWheel.is_used_as_traction.
 // It reads the property use_as_traction.
 func (o *VehicleWheel) IsUsedAsTraction() bool {
-	return ptrcallBool(&mbVehicleWheelIsUsedAsTraction, o.ptr())
+	r := ptrcallBool(&mbVehicleWheelIsUsedAsTraction, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBrake calls the engine's VehicleWheel.set_brake.
 // It sets the property brake.
 func (o *VehicleWheel) SetBrake(brake float64) {
 	ptrcallVoidOfFloat(&mbVehicleWheelSetBrake, o.ptr(), brake)
+	keepAlive(o)
 }
 
 // SetDampingCompression calls the engine's VehicleWheel.set_damping_compression.
 // It sets the property damping_compression.
 func (o *VehicleWheel) SetDampingCompression(length float64) {
 	ptrcallVoidOfFloat(&mbVehicleWheelSetDampingCompression, o.ptr(), length)
+	keepAlive(o)
 }
 
 // SetDampingRelaxation calls the engine's VehicleWheel.set_damping_relaxation.
 // It sets the property damping_relaxation.
 func (o *VehicleWheel) SetDampingRelaxation(length float64) {
 	ptrcallVoidOfFloat(&mbVehicleWheelSetDampingRelaxation, o.ptr(), length)
+	keepAlive(o)
 }
 
 // SetEngineForce calls the engine's VehicleWheel.set_engine_force.
 // It sets the property engine_force.
 func (o *VehicleWheel) SetEngineForce(engineForce float64) {
 	ptrcallVoidOfFloat(&mbVehicleWheelSetEngineForce, o.ptr(), engineForce)
+	keepAlive(o)
 }
 
 // SetFrictionSlip calls the engine's VehicleWheel.set_friction_slip.
 // It sets the property wheel_friction_slip.
 func (o *VehicleWheel) SetFrictionSlip(length float64) {
 	ptrcallVoidOfFloat(&mbVehicleWheelSetFrictionSlip, o.ptr(), length)
+	keepAlive(o)
 }
 
 // SetRadius calls the engine's VehicleWheel.set_radius.
 // It sets the property wheel_radius.
 func (o *VehicleWheel) SetRadius(length float64) {
 	ptrcallVoidOfFloat(&mbVehicleWheelSetRadius, o.ptr(), length)
+	keepAlive(o)
 }
 
 // SetRollInfluence calls the engine's VehicleWheel.set_roll_influence.
 // It sets the property wheel_roll_influence.
 func (o *VehicleWheel) SetRollInfluence(rollInfluence float64) {
 	ptrcallVoidOfFloat(&mbVehicleWheelSetRollInfluence, o.ptr(), rollInfluence)
+	keepAlive(o)
 }
 
 // SetSteering calls the engine's VehicleWheel.set_steering.
 // It sets the property steering.
 func (o *VehicleWheel) SetSteering(steering float64) {
 	ptrcallVoidOfFloat(&mbVehicleWheelSetSteering, o.ptr(), steering)
+	keepAlive(o)
 }
 
 // SetSuspensionMaxForce calls the engine's VehicleWheel.set_suspension_max_force.
 // It sets the property suspension_max_force.
 func (o *VehicleWheel) SetSuspensionMaxForce(length float64) {
 	ptrcallVoidOfFloat(&mbVehicleWheelSetSuspensionMaxForce, o.ptr(), length)
+	keepAlive(o)
 }
 
 // SetSuspensionRestLength calls the engine's VehicleWheel.set_suspension_rest_length.
 // It sets the property wheel_rest_length.
 func (o *VehicleWheel) SetSuspensionRestLength(length float64) {
 	ptrcallVoidOfFloat(&mbVehicleWheelSetSuspensionRestLength, o.ptr(), length)
+	keepAlive(o)
 }
 
 // SetSuspensionStiffness calls the engine's VehicleWheel.set_suspension_stiffness.
 // It sets the property suspension_stiffness.
 func (o *VehicleWheel) SetSuspensionStiffness(length float64) {
 	ptrcallVoidOfFloat(&mbVehicleWheelSetSuspensionStiffness, o.ptr(), length)
+	keepAlive(o)
 }
 
 // SetSuspensionTravel calls the engine's VehicleWheel.set_suspension_travel.
 // It sets the property suspension_travel.
 func (o *VehicleWheel) SetSuspensionTravel(length float64) {
 	ptrcallVoidOfFloat(&mbVehicleWheelSetSuspensionTravel, o.ptr(), length)
+	keepAlive(o)
 }
 
 // SetUseAsSteering calls the engine's VehicleWheel.set_use_as_steering.
 // It sets the property use_as_steering.
 func (o *VehicleWheel) SetUseAsSteering(enable bool) {
 	ptrcallVoidOfBool(&mbVehicleWheelSetUseAsSteering, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetUseAsTraction calls the engine's VehicleWheel.set_use_as_traction.
 // It sets the property use_as_traction.
 func (o *VehicleWheel) SetUseAsTraction(enable bool) {
 	ptrcallVoidOfBool(&mbVehicleWheelSetUseAsTraction, o.ptr(), enable)
+	keepAlive(o)
 }

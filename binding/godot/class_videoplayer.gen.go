@@ -62,144 +62,183 @@ var (
 // GetAudioTrack calls the engine's VideoPlayer.get_audio_track.
 // It reads the property audio_track.
 func (o *VideoPlayer) GetAudioTrack() int64 {
-	return ptrcallInt(&mbVideoPlayerGetAudioTrack, o.ptr())
+	r := ptrcallInt(&mbVideoPlayerGetAudioTrack, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBufferingMsec calls the engine's VideoPlayer.get_buffering_msec.
 // It reads the property buffering_msec.
 func (o *VideoPlayer) GetBufferingMsec() int64 {
-	return ptrcallInt(&mbVideoPlayerGetBufferingMsec, o.ptr())
+	r := ptrcallInt(&mbVideoPlayerGetBufferingMsec, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBus calls the engine's VideoPlayer.get_bus.
 // It reads the property bus.
 func (o *VideoPlayer) GetBus() string {
-	return ptrcallString(&mbVideoPlayerGetBus, o.ptr())
+	r := ptrcallString(&mbVideoPlayerGetBus, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStream calls the engine's VideoPlayer.get_stream.
 // It reads the property stream.
 func (o *VideoPlayer) GetStream() *VideoStream {
-	return wrapReference[VideoStream](ptrcallObject(&mbVideoPlayerGetStream, o.ptr()))
+	r := wrapReference[VideoStream](ptrcallObject(&mbVideoPlayerGetStream, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetStreamName calls the engine's VideoPlayer.get_stream_name.
 func (o *VideoPlayer) GetStreamName() string {
-	return ptrcallString(&mbVideoPlayerGetStreamName, o.ptr())
+	r := ptrcallString(&mbVideoPlayerGetStreamName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetStreamPosition calls the engine's VideoPlayer.get_stream_position.
 // It reads the property stream_position.
 func (o *VideoPlayer) GetStreamPosition() float64 {
-	return ptrcallFloat(&mbVideoPlayerGetStreamPosition, o.ptr())
+	r := ptrcallFloat(&mbVideoPlayerGetStreamPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVideoTexture calls the engine's VideoPlayer.get_video_texture.
 func (o *VideoPlayer) GetVideoTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbVideoPlayerGetVideoTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbVideoPlayerGetVideoTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVolume calls the engine's VideoPlayer.get_volume.
 // It reads the property volume.
 func (o *VideoPlayer) GetVolume() float64 {
-	return ptrcallFloat(&mbVideoPlayerGetVolume, o.ptr())
+	r := ptrcallFloat(&mbVideoPlayerGetVolume, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVolumeDb calls the engine's VideoPlayer.get_volume_db.
 // It reads the property volume_db.
 func (o *VideoPlayer) GetVolumeDb() float64 {
-	return ptrcallFloat(&mbVideoPlayerGetVolumeDb, o.ptr())
+	r := ptrcallFloat(&mbVideoPlayerGetVolumeDb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasAutoplay calls the engine's VideoPlayer.has_autoplay.
 // It reads the property autoplay.
 func (o *VideoPlayer) HasAutoplay() bool {
-	return ptrcallBool(&mbVideoPlayerHasAutoplay, o.ptr())
+	r := ptrcallBool(&mbVideoPlayerHasAutoplay, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasExpand calls the engine's VideoPlayer.has_expand.
 // It reads the property expand.
 func (o *VideoPlayer) HasExpand() bool {
-	return ptrcallBool(&mbVideoPlayerHasExpand, o.ptr())
+	r := ptrcallBool(&mbVideoPlayerHasExpand, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPaused calls the engine's VideoPlayer.is_paused.
 // It reads the property paused.
 func (o *VideoPlayer) IsPaused() bool {
-	return ptrcallBool(&mbVideoPlayerIsPaused, o.ptr())
+	r := ptrcallBool(&mbVideoPlayerIsPaused, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsPlaying calls the engine's VideoPlayer.is_playing.
 func (o *VideoPlayer) IsPlaying() bool {
-	return ptrcallBool(&mbVideoPlayerIsPlaying, o.ptr())
+	r := ptrcallBool(&mbVideoPlayerIsPlaying, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Play calls the engine's VideoPlayer.play.
 func (o *VideoPlayer) Play() {
 	ptrcallVoid(&mbVideoPlayerPlay, o.ptr())
+	keepAlive(o)
 }
 
 // SetAudioTrack calls the engine's VideoPlayer.set_audio_track.
 // It sets the property audio_track.
 func (o *VideoPlayer) SetAudioTrack(track int64) {
 	ptrcallVoidOfInt(&mbVideoPlayerSetAudioTrack, o.ptr(), track)
+	keepAlive(o)
 }
 
 // SetAutoplay calls the engine's VideoPlayer.set_autoplay.
 // It sets the property autoplay.
 func (o *VideoPlayer) SetAutoplay(enabled bool) {
 	ptrcallVoidOfBool(&mbVideoPlayerSetAutoplay, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetBufferingMsec calls the engine's VideoPlayer.set_buffering_msec.
 // It sets the property buffering_msec.
 func (o *VideoPlayer) SetBufferingMsec(msec int64) {
 	ptrcallVoidOfInt(&mbVideoPlayerSetBufferingMsec, o.ptr(), msec)
+	keepAlive(o)
 }
 
 // SetBus calls the engine's VideoPlayer.set_bus.
 // It sets the property bus.
 func (o *VideoPlayer) SetBus(bus string) {
 	ptrcallVoidOfString(&mbVideoPlayerSetBus, o.ptr(), bus)
+	keepAlive(o)
 }
 
 // SetExpand calls the engine's VideoPlayer.set_expand.
 // It sets the property expand.
 func (o *VideoPlayer) SetExpand(enable bool) {
 	ptrcallVoidOfBool(&mbVideoPlayerSetExpand, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetPaused calls the engine's VideoPlayer.set_paused.
 // It sets the property paused.
 func (o *VideoPlayer) SetPaused(paused bool) {
 	ptrcallVoidOfBool(&mbVideoPlayerSetPaused, o.ptr(), paused)
+	keepAlive(o)
 }
 
 // SetStream calls the engine's VideoPlayer.set_stream.
 // It sets the property stream.
 func (o *VideoPlayer) SetStream(stream VideoStreamClass) {
 	ptrcallVoidOfObject(&mbVideoPlayerSetStream, o.ptr(), ptrOf(stream))
+	keepAlive(o)
+	keepAlive(stream)
 }
 
 // SetStreamPosition calls the engine's VideoPlayer.set_stream_position.
 // It sets the property stream_position.
 func (o *VideoPlayer) SetStreamPosition(position float64) {
 	ptrcallVoidOfFloat(&mbVideoPlayerSetStreamPosition, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SetVolume calls the engine's VideoPlayer.set_volume.
 // It sets the property volume.
 func (o *VideoPlayer) SetVolume(volume float64) {
 	ptrcallVoidOfFloat(&mbVideoPlayerSetVolume, o.ptr(), volume)
+	keepAlive(o)
 }
 
 // SetVolumeDb calls the engine's VideoPlayer.set_volume_db.
 // It sets the property volume_db.
 func (o *VideoPlayer) SetVolumeDb(db float64) {
 	ptrcallVoidOfFloat(&mbVideoPlayerSetVolumeDb, o.ptr(), db)
+	keepAlive(o)
 }
 
 // Stop calls the engine's VideoPlayer.stop.
 func (o *VideoPlayer) Stop() {
 	ptrcallVoid(&mbVideoPlayerStop, o.ptr())
+	keepAlive(o)
 }

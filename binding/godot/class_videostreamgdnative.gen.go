@@ -36,11 +36,14 @@ var (
 // GetFile calls the engine's VideoStreamGDNative.get_file.
 // It reads the property file.
 func (o *VideoStreamGDNative) GetFile() string {
-	return ptrcallString(&mbVideoStreamGDNativeGetFile, o.ptr())
+	r := ptrcallString(&mbVideoStreamGDNativeGetFile, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetFile calls the engine's VideoStreamGDNative.set_file.
 // It sets the property file.
 func (o *VideoStreamGDNative) SetFile(file string) {
 	ptrcallVoidOfString(&mbVideoStreamGDNativeSetFile, o.ptr(), file)
+	keepAlive(o)
 }

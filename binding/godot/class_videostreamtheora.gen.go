@@ -36,11 +36,14 @@ var (
 // GetFile calls the engine's VideoStreamTheora.get_file.
 // It reads the property file.
 func (o *VideoStreamTheora) GetFile() string {
-	return ptrcallString(&mbVideoStreamTheoraGetFile, o.ptr())
+	r := ptrcallString(&mbVideoStreamTheoraGetFile, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetFile calls the engine's VideoStreamTheora.set_file.
 // It sets the property file.
 func (o *VideoStreamTheora) SetFile(file string) {
 	ptrcallVoidOfString(&mbVideoStreamTheoraSetFile, o.ptr(), file)
+	keepAlive(o)
 }

@@ -36,11 +36,14 @@ var (
 // GetFile calls the engine's VideoStreamWebm.get_file.
 // It reads the property file.
 func (o *VideoStreamWebm) GetFile() string {
-	return ptrcallString(&mbVideoStreamWebmGetFile, o.ptr())
+	r := ptrcallString(&mbVideoStreamWebmGetFile, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetFile calls the engine's VideoStreamWebm.set_file.
 // It sets the property file.
 func (o *VideoStreamWebm) SetFile(file string) {
 	ptrcallVoidOfString(&mbVideoStreamWebmSetFile, o.ptr(), file)
+	keepAlive(o)
 }

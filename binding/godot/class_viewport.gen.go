@@ -202,438 +202,562 @@ var (
 
 // FindWorld calls the engine's Viewport.find_world.
 func (o *Viewport) FindWorld() *World {
-	return wrapReference[World](ptrcallObject(&mbViewportFindWorld, o.ptr()))
+	r := wrapReference[World](ptrcallObject(&mbViewportFindWorld, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // FindWorld2d calls the engine's Viewport.find_world_2d.
 func (o *Viewport) FindWorld2d() *World2D {
-	return wrapReference[World2D](ptrcallObject(&mbViewportFindWorld2d, o.ptr()))
+	r := wrapReference[World2D](ptrcallObject(&mbViewportFindWorld2d, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCamera calls the engine's Viewport.get_camera.
 func (o *Viewport) GetCamera() *Camera {
-	return wrapObject[Camera](ptrcallObject(&mbViewportGetCamera, o.ptr()))
+	r := wrapObject[Camera](ptrcallObject(&mbViewportGetCamera, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCanvasTransform calls the engine's Viewport.get_canvas_transform.
 // It reads the property canvas_transform.
 func (o *Viewport) GetCanvasTransform() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbViewportGetCanvasTransform, o.ptr())
+	r := ptrcallTransform2D(&mbViewportGetCanvasTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetClearMode calls the engine's Viewport.get_clear_mode.
 // It reads the property render_target_clear_mode.
 func (o *Viewport) GetClearMode() ViewportClearMode {
-	return ViewportClearMode(ptrcallEnum(&mbViewportGetClearMode, o.ptr()))
+	r := ViewportClearMode(ptrcallEnum(&mbViewportGetClearMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetDebugDraw calls the engine's Viewport.get_debug_draw.
 // It reads the property debug_draw.
 func (o *Viewport) GetDebugDraw() ViewportDebugDraw {
-	return ViewportDebugDraw(ptrcallEnum(&mbViewportGetDebugDraw, o.ptr()))
+	r := ViewportDebugDraw(ptrcallEnum(&mbViewportGetDebugDraw, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFinalTransform calls the engine's Viewport.get_final_transform.
 func (o *Viewport) GetFinalTransform() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbViewportGetFinalTransform, o.ptr())
+	r := ptrcallTransform2D(&mbViewportGetFinalTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetGlobalCanvasTransform calls the engine's Viewport.get_global_canvas_transform.
 // It reads the property global_canvas_transform.
 func (o *Viewport) GetGlobalCanvasTransform() gdnative.Transform2D {
-	return ptrcallTransform2D(&mbViewportGetGlobalCanvasTransform, o.ptr())
+	r := ptrcallTransform2D(&mbViewportGetGlobalCanvasTransform, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetHdr calls the engine's Viewport.get_hdr.
 // It reads the property hdr.
 func (o *Viewport) GetHdr() bool {
-	return ptrcallBool(&mbViewportGetHdr, o.ptr())
+	r := ptrcallBool(&mbViewportGetHdr, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetKeep3dLinear calls the engine's Viewport.get_keep_3d_linear.
 // It reads the property keep_3d_linear.
 func (o *Viewport) GetKeep3dLinear() bool {
-	return ptrcallBool(&mbViewportGetKeep3dLinear, o.ptr())
+	r := ptrcallBool(&mbViewportGetKeep3dLinear, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetModalStackTop calls the engine's Viewport.get_modal_stack_top.
 func (o *Viewport) GetModalStackTop() *Control {
-	return wrapObject[Control](ptrcallObject(&mbViewportGetModalStackTop, o.ptr()))
+	r := wrapObject[Control](ptrcallObject(&mbViewportGetModalStackTop, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetMousePosition calls the engine's Viewport.get_mouse_position.
 func (o *Viewport) GetMousePosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbViewportGetMousePosition, o.ptr())
+	r := ptrcallVector2(&mbViewportGetMousePosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMsaa calls the engine's Viewport.get_msaa.
 // It reads the property msaa.
 func (o *Viewport) GetMsaa() ViewportMsaa {
-	return ViewportMsaa(ptrcallEnum(&mbViewportGetMsaa, o.ptr()))
+	r := ViewportMsaa(ptrcallEnum(&mbViewportGetMsaa, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPhysicsObjectPicking calls the engine's Viewport.get_physics_object_picking.
 // It reads the property physics_object_picking.
 func (o *Viewport) GetPhysicsObjectPicking() bool {
-	return ptrcallBool(&mbViewportGetPhysicsObjectPicking, o.ptr())
+	r := ptrcallBool(&mbViewportGetPhysicsObjectPicking, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRenderInfo calls the engine's Viewport.get_render_info.
 func (o *Viewport) GetRenderInfo(info int64) int64 {
-	return ptrcallIntOfInt(&mbViewportGetRenderInfo, o.ptr(), info)
+	r := ptrcallIntOfInt(&mbViewportGetRenderInfo, o.ptr(), info)
+	keepAlive(o)
+	return r
 }
 
 // GetShadowAtlasQuadrantSubdiv calls the engine's Viewport.get_shadow_atlas_quadrant_subdiv.
 func (o *Viewport) GetShadowAtlasQuadrantSubdiv(quadrant int64) ViewportShadowAtlasQuadrantSubdiv {
-	return ViewportShadowAtlasQuadrantSubdiv(ptrcallEnumOfInt(&mbViewportGetShadowAtlasQuadrantSubdiv, o.ptr(), quadrant))
+	r := ViewportShadowAtlasQuadrantSubdiv(ptrcallEnumOfInt(&mbViewportGetShadowAtlasQuadrantSubdiv, o.ptr(), quadrant))
+	keepAlive(o)
+	return r
 }
 
 // GetShadowAtlasSize calls the engine's Viewport.get_shadow_atlas_size.
 // It reads the property shadow_atlas_size.
 func (o *Viewport) GetShadowAtlasSize() int64 {
-	return ptrcallInt(&mbViewportGetShadowAtlasSize, o.ptr())
+	r := ptrcallInt(&mbViewportGetShadowAtlasSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSize calls the engine's Viewport.get_size.
 // It reads the property size.
 func (o *Viewport) GetSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbViewportGetSize, o.ptr())
+	r := ptrcallVector2(&mbViewportGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSizeOverride calls the engine's Viewport.get_size_override.
 func (o *Viewport) GetSizeOverride() gdnative.Vector2 {
-	return ptrcallVector2(&mbViewportGetSizeOverride, o.ptr())
+	r := ptrcallVector2(&mbViewportGetSizeOverride, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's Viewport.get_texture.
 func (o *Viewport) GetTexture() *ViewportTexture {
-	return wrapReference[ViewportTexture](ptrcallObject(&mbViewportGetTexture, o.ptr()))
+	r := wrapReference[ViewportTexture](ptrcallObject(&mbViewportGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetUpdateMode calls the engine's Viewport.get_update_mode.
 // It reads the property render_target_update_mode.
 func (o *Viewport) GetUpdateMode() ViewportUpdateMode {
-	return ViewportUpdateMode(ptrcallEnum(&mbViewportGetUpdateMode, o.ptr()))
+	r := ViewportUpdateMode(ptrcallEnum(&mbViewportGetUpdateMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetUsage calls the engine's Viewport.get_usage.
 // It reads the property usage.
 func (o *Viewport) GetUsage() ViewportUsage {
-	return ViewportUsage(ptrcallEnum(&mbViewportGetUsage, o.ptr()))
+	r := ViewportUsage(ptrcallEnum(&mbViewportGetUsage, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetVflip calls the engine's Viewport.get_vflip.
 // It reads the property render_target_v_flip.
 func (o *Viewport) GetVflip() bool {
-	return ptrcallBool(&mbViewportGetVflip, o.ptr())
+	r := ptrcallBool(&mbViewportGetVflip, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetViewportRid calls the engine's Viewport.get_viewport_rid.
 func (o *Viewport) GetViewportRid() gdnative.Rid {
-	return ptrcallRid(&mbViewportGetViewportRid, o.ptr())
+	r := ptrcallRid(&mbViewportGetViewportRid, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVisibleRect calls the engine's Viewport.get_visible_rect.
 func (o *Viewport) GetVisibleRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbViewportGetVisibleRect, o.ptr())
+	r := ptrcallRect2(&mbViewportGetVisibleRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWorld calls the engine's Viewport.get_world.
 // It reads the property world.
 func (o *Viewport) GetWorld() *World {
-	return wrapReference[World](ptrcallObject(&mbViewportGetWorld, o.ptr()))
+	r := wrapReference[World](ptrcallObject(&mbViewportGetWorld, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetWorld2d calls the engine's Viewport.get_world_2d.
 // It reads the property world_2d.
 func (o *Viewport) GetWorld2d() *World2D {
-	return wrapReference[World2D](ptrcallObject(&mbViewportGetWorld2d, o.ptr()))
+	r := wrapReference[World2D](ptrcallObject(&mbViewportGetWorld2d, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GuiGetDragData calls the engine's Viewport.gui_get_drag_data.
 // The result belongs to the caller, who destroys it.
 func (o *Viewport) GuiGetDragData() gdnative.Variant {
-	return ptrcallVariant(&mbViewportGuiGetDragData, o.ptr())
+	r := ptrcallVariant(&mbViewportGuiGetDragData, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GuiHasModalStack calls the engine's Viewport.gui_has_modal_stack.
 func (o *Viewport) GuiHasModalStack() bool {
-	return ptrcallBool(&mbViewportGuiHasModalStack, o.ptr())
+	r := ptrcallBool(&mbViewportGuiHasModalStack, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GuiIsDragging calls the engine's Viewport.gui_is_dragging.
 func (o *Viewport) GuiIsDragging() bool {
-	return ptrcallBool(&mbViewportGuiIsDragging, o.ptr())
+	r := ptrcallBool(&mbViewportGuiIsDragging, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasTransparentBackground calls the engine's Viewport.has_transparent_background.
 // It reads the property transparent_bg.
 func (o *Viewport) HasTransparentBackground() bool {
-	return ptrcallBool(&mbViewportHasTransparentBackground, o.ptr())
+	r := ptrcallBool(&mbViewportHasTransparentBackground, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Input calls the engine's Viewport.input.
 func (o *Viewport) Input(localEvent InputEventClass) {
 	ptrcallVoidOfObject(&mbViewportInput, o.ptr(), ptrOf(localEvent))
+	keepAlive(o)
+	keepAlive(localEvent)
 }
 
 // Is3dDisabled calls the engine's Viewport.is_3d_disabled.
 // It reads the property disable_3d.
 func (o *Viewport) Is3dDisabled() bool {
-	return ptrcallBool(&mbViewportIs3dDisabled, o.ptr())
+	r := ptrcallBool(&mbViewportIs3dDisabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsAudioListener calls the engine's Viewport.is_audio_listener.
 // It reads the property audio_listener_enable_3d.
 func (o *Viewport) IsAudioListener() bool {
-	return ptrcallBool(&mbViewportIsAudioListener, o.ptr())
+	r := ptrcallBool(&mbViewportIsAudioListener, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsAudioListener2d calls the engine's Viewport.is_audio_listener_2d.
 // It reads the property audio_listener_enable_2d.
 func (o *Viewport) IsAudioListener2d() bool {
-	return ptrcallBool(&mbViewportIsAudioListener2d, o.ptr())
+	r := ptrcallBool(&mbViewportIsAudioListener2d, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsHandlingInputLocally calls the engine's Viewport.is_handling_input_locally.
 // It reads the property handle_input_locally.
 func (o *Viewport) IsHandlingInputLocally() bool {
-	return ptrcallBool(&mbViewportIsHandlingInputLocally, o.ptr())
+	r := ptrcallBool(&mbViewportIsHandlingInputLocally, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsInputDisabled calls the engine's Viewport.is_input_disabled.
 // It reads the property gui_disable_input.
 func (o *Viewport) IsInputDisabled() bool {
-	return ptrcallBool(&mbViewportIsInputDisabled, o.ptr())
+	r := ptrcallBool(&mbViewportIsInputDisabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsInputHandled calls the engine's Viewport.is_input_handled.
 func (o *Viewport) IsInputHandled() bool {
-	return ptrcallBool(&mbViewportIsInputHandled, o.ptr())
+	r := ptrcallBool(&mbViewportIsInputHandled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSizeOverrideEnabled calls the engine's Viewport.is_size_override_enabled.
 func (o *Viewport) IsSizeOverrideEnabled() bool {
-	return ptrcallBool(&mbViewportIsSizeOverrideEnabled, o.ptr())
+	r := ptrcallBool(&mbViewportIsSizeOverrideEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSizeOverrideStretchEnabled calls the engine's Viewport.is_size_override_stretch_enabled.
 // It reads the property size_override_stretch.
 func (o *Viewport) IsSizeOverrideStretchEnabled() bool {
-	return ptrcallBool(&mbViewportIsSizeOverrideStretchEnabled, o.ptr())
+	r := ptrcallBool(&mbViewportIsSizeOverrideStretchEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsSnapControlsToPixelsEnabled calls the engine's Viewport.is_snap_controls_to_pixels_enabled.
 // It reads the property gui_snap_controls_to_pixels.
 func (o *Viewport) IsSnapControlsToPixelsEnabled() bool {
-	return ptrcallBool(&mbViewportIsSnapControlsToPixelsEnabled, o.ptr())
+	r := ptrcallBool(&mbViewportIsSnapControlsToPixelsEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsingOwnWorld calls the engine's Viewport.is_using_own_world.
 // It reads the property own_world.
 func (o *Viewport) IsUsingOwnWorld() bool {
-	return ptrcallBool(&mbViewportIsUsingOwnWorld, o.ptr())
+	r := ptrcallBool(&mbViewportIsUsingOwnWorld, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsUsingRenderDirectToScreen calls the engine's Viewport.is_using_render_direct_to_screen.
 // It reads the property render_direct_to_screen.
 func (o *Viewport) IsUsingRenderDirectToScreen() bool {
-	return ptrcallBool(&mbViewportIsUsingRenderDirectToScreen, o.ptr())
+	r := ptrcallBool(&mbViewportIsUsingRenderDirectToScreen, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAsAudioListener calls the engine's Viewport.set_as_audio_listener.
 // It sets the property audio_listener_enable_3d.
 func (o *Viewport) SetAsAudioListener(enable bool) {
 	ptrcallVoidOfBool(&mbViewportSetAsAudioListener, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetAsAudioListener2d calls the engine's Viewport.set_as_audio_listener_2d.
 // It sets the property audio_listener_enable_2d.
 func (o *Viewport) SetAsAudioListener2d(enable bool) {
 	ptrcallVoidOfBool(&mbViewportSetAsAudioListener2d, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetAttachToScreenRect calls the engine's Viewport.set_attach_to_screen_rect.
 func (o *Viewport) SetAttachToScreenRect(rect gdnative.Rect2) {
 	ptrcallVoidOfRect2(&mbViewportSetAttachToScreenRect, o.ptr(), rect)
+	keepAlive(o)
 }
 
 // SetCanvasTransform calls the engine's Viewport.set_canvas_transform.
 // It sets the property canvas_transform.
 func (o *Viewport) SetCanvasTransform(xform gdnative.Transform2D) {
 	ptrcallVoidOfTransform2D(&mbViewportSetCanvasTransform, o.ptr(), xform)
+	keepAlive(o)
 }
 
 // SetClearMode calls the engine's Viewport.set_clear_mode.
 // It sets the property render_target_clear_mode.
 func (o *Viewport) SetClearMode(mode int64) {
 	ptrcallVoidOfInt(&mbViewportSetClearMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetDebugDraw calls the engine's Viewport.set_debug_draw.
 // It sets the property debug_draw.
 func (o *Viewport) SetDebugDraw(debugDraw int64) {
 	ptrcallVoidOfInt(&mbViewportSetDebugDraw, o.ptr(), debugDraw)
+	keepAlive(o)
 }
 
 // SetDisable3d calls the engine's Viewport.set_disable_3d.
 // It sets the property disable_3d.
 func (o *Viewport) SetDisable3d(disable bool) {
 	ptrcallVoidOfBool(&mbViewportSetDisable3d, o.ptr(), disable)
+	keepAlive(o)
 }
 
 // SetDisableInput calls the engine's Viewport.set_disable_input.
 // It sets the property gui_disable_input.
 func (o *Viewport) SetDisableInput(disable bool) {
 	ptrcallVoidOfBool(&mbViewportSetDisableInput, o.ptr(), disable)
+	keepAlive(o)
 }
 
 // SetGlobalCanvasTransform calls the engine's Viewport.set_global_canvas_transform.
 // It sets the property global_canvas_transform.
 func (o *Viewport) SetGlobalCanvasTransform(xform gdnative.Transform2D) {
 	ptrcallVoidOfTransform2D(&mbViewportSetGlobalCanvasTransform, o.ptr(), xform)
+	keepAlive(o)
 }
 
 // SetHandleInputLocally calls the engine's Viewport.set_handle_input_locally.
 // It sets the property handle_input_locally.
 func (o *Viewport) SetHandleInputLocally(enable bool) {
 	ptrcallVoidOfBool(&mbViewportSetHandleInputLocally, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetHdr calls the engine's Viewport.set_hdr.
 // It sets the property hdr.
 func (o *Viewport) SetHdr(enable bool) {
 	ptrcallVoidOfBool(&mbViewportSetHdr, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetInputAsHandled calls the engine's Viewport.set_input_as_handled.
 func (o *Viewport) SetInputAsHandled() {
 	ptrcallVoid(&mbViewportSetInputAsHandled, o.ptr())
+	keepAlive(o)
 }
 
 // SetKeep3dLinear calls the engine's Viewport.set_keep_3d_linear.
 // It sets the property keep_3d_linear.
 func (o *Viewport) SetKeep3dLinear(keep3dLinear bool) {
 	ptrcallVoidOfBool(&mbViewportSetKeep3dLinear, o.ptr(), keep3dLinear)
+	keepAlive(o)
 }
 
 // SetMsaa calls the engine's Viewport.set_msaa.
 // It sets the property msaa.
 func (o *Viewport) SetMsaa(msaa int64) {
 	ptrcallVoidOfInt(&mbViewportSetMsaa, o.ptr(), msaa)
+	keepAlive(o)
 }
 
 // SetPhysicsObjectPicking calls the engine's Viewport.set_physics_object_picking.
 // It sets the property physics_object_picking.
 func (o *Viewport) SetPhysicsObjectPicking(enable bool) {
 	ptrcallVoidOfBool(&mbViewportSetPhysicsObjectPicking, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetShadowAtlasQuadrantSubdiv calls the engine's Viewport.set_shadow_atlas_quadrant_subdiv.
 func (o *Viewport) SetShadowAtlasQuadrantSubdiv(quadrant int64, subdiv int64) {
 	ptrcallVoidOfIntInt(&mbViewportSetShadowAtlasQuadrantSubdiv, o.ptr(), quadrant, subdiv)
+	keepAlive(o)
 }
 
 // SetShadowAtlasSize calls the engine's Viewport.set_shadow_atlas_size.
 // It sets the property shadow_atlas_size.
 func (o *Viewport) SetShadowAtlasSize(size int64) {
 	ptrcallVoidOfInt(&mbViewportSetShadowAtlasSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetSize calls the engine's Viewport.set_size.
 // It sets the property size.
 func (o *Viewport) SetSize(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbViewportSetSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetSizeOverride calls the engine's Viewport.set_size_override.
 func (o *Viewport) SetSizeOverride(enable bool, size gdnative.Vector2, margin gdnative.Vector2) {
 	ptrcallVoidOfBoolVector2Vector2(&mbViewportSetSizeOverride, o.ptr(), enable, size, margin)
+	keepAlive(o)
 }
 
 // SetSizeOverrideStretch calls the engine's Viewport.set_size_override_stretch.
 // It sets the property size_override_stretch.
 func (o *Viewport) SetSizeOverrideStretch(enabled bool) {
 	ptrcallVoidOfBool(&mbViewportSetSizeOverrideStretch, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetSnapControlsToPixels calls the engine's Viewport.set_snap_controls_to_pixels.
 // It sets the property gui_snap_controls_to_pixels.
 func (o *Viewport) SetSnapControlsToPixels(enabled bool) {
 	ptrcallVoidOfBool(&mbViewportSetSnapControlsToPixels, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetTransparentBackground calls the engine's Viewport.set_transparent_background.
 // It sets the property transparent_bg.
 func (o *Viewport) SetTransparentBackground(enable bool) {
 	ptrcallVoidOfBool(&mbViewportSetTransparentBackground, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetUpdateMode calls the engine's Viewport.set_update_mode.
 // It sets the property render_target_update_mode.
 func (o *Viewport) SetUpdateMode(mode int64) {
 	ptrcallVoidOfInt(&mbViewportSetUpdateMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetUsage calls the engine's Viewport.set_usage.
 // It sets the property usage.
 func (o *Viewport) SetUsage(usage int64) {
 	ptrcallVoidOfInt(&mbViewportSetUsage, o.ptr(), usage)
+	keepAlive(o)
 }
 
 // SetUseArvr calls the engine's Viewport.set_use_arvr.
 // It sets the property arvr.
 func (o *Viewport) SetUseArvr(use bool) {
 	ptrcallVoidOfBool(&mbViewportSetUseArvr, o.ptr(), use)
+	keepAlive(o)
 }
 
 // SetUseOwnWorld calls the engine's Viewport.set_use_own_world.
 // It sets the property own_world.
 func (o *Viewport) SetUseOwnWorld(enable bool) {
 	ptrcallVoidOfBool(&mbViewportSetUseOwnWorld, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetUseRenderDirectToScreen calls the engine's Viewport.set_use_render_direct_to_screen.
 // It sets the property render_direct_to_screen.
 func (o *Viewport) SetUseRenderDirectToScreen(enable bool) {
 	ptrcallVoidOfBool(&mbViewportSetUseRenderDirectToScreen, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetVflip calls the engine's Viewport.set_vflip.
 // It sets the property render_target_v_flip.
 func (o *Viewport) SetVflip(enable bool) {
 	ptrcallVoidOfBool(&mbViewportSetVflip, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetWorld calls the engine's Viewport.set_world.
 // It sets the property world.
 func (o *Viewport) SetWorld(world WorldClass) {
 	ptrcallVoidOfObject(&mbViewportSetWorld, o.ptr(), ptrOf(world))
+	keepAlive(o)
+	keepAlive(world)
 }
 
 // SetWorld2d calls the engine's Viewport.set_world_2d.
 // It sets the property world_2d.
 func (o *Viewport) SetWorld2d(world2d World2DClass) {
 	ptrcallVoidOfObject(&mbViewportSetWorld2d, o.ptr(), ptrOf(world2d))
+	keepAlive(o)
+	keepAlive(world2d)
 }
 
 // UnhandledInput calls the engine's Viewport.unhandled_input.
 func (o *Viewport) UnhandledInput(localEvent InputEventClass) {
 	ptrcallVoidOfObject(&mbViewportUnhandledInput, o.ptr(), ptrOf(localEvent))
+	keepAlive(o)
+	keepAlive(localEvent)
 }
 
 // UpdateWorlds calls the engine's Viewport.update_worlds.
 func (o *Viewport) UpdateWorlds() {
 	ptrcallVoid(&mbViewportUpdateWorlds, o.ptr())
+	keepAlive(o)
 }
 
 // UseArvr calls the engine's Viewport.use_arvr.
 // It reads the property arvr.
 func (o *Viewport) UseArvr() bool {
-	return ptrcallBool(&mbViewportUseArvr, o.ptr())
+	r := ptrcallBool(&mbViewportUseArvr, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // WarpMouse calls the engine's Viewport.warp_mouse.
 func (o *Viewport) WarpMouse(toPosition gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbViewportWarpMouse, o.ptr(), toPosition)
+	keepAlive(o)
 }

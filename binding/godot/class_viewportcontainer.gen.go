@@ -36,23 +36,29 @@ var (
 // GetStretchShrink calls the engine's ViewportContainer.get_stretch_shrink.
 // It reads the property stretch_shrink.
 func (o *ViewportContainer) GetStretchShrink() int64 {
-	return ptrcallInt(&mbViewportContainerGetStretchShrink, o.ptr())
+	r := ptrcallInt(&mbViewportContainerGetStretchShrink, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsStretchEnabled calls the engine's ViewportContainer.is_stretch_enabled.
 // It reads the property stretch.
 func (o *ViewportContainer) IsStretchEnabled() bool {
-	return ptrcallBool(&mbViewportContainerIsStretchEnabled, o.ptr())
+	r := ptrcallBool(&mbViewportContainerIsStretchEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetStretch calls the engine's ViewportContainer.set_stretch.
 // It sets the property stretch.
 func (o *ViewportContainer) SetStretch(enable bool) {
 	ptrcallVoidOfBool(&mbViewportContainerSetStretch, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetStretchShrink calls the engine's ViewportContainer.set_stretch_shrink.
 // It sets the property stretch_shrink.
 func (o *ViewportContainer) SetStretchShrink(amount int64) {
 	ptrcallVoidOfInt(&mbViewportContainerSetStretchShrink, o.ptr(), amount)
+	keepAlive(o)
 }

@@ -38,11 +38,14 @@ var (
 // GetViewportPathInScene calls the engine's ViewportTexture.get_viewport_path_in_scene.
 // It reads the property viewport_path.
 func (o *ViewportTexture) GetViewportPathInScene() gdnative.NodePath {
-	return ptrcallNodePath(&mbViewportTextureGetViewportPathInScene, o.ptr())
+	r := ptrcallNodePath(&mbViewportTextureGetViewportPathInScene, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetViewportPathInScene calls the engine's ViewportTexture.set_viewport_path_in_scene.
 // It sets the property viewport_path.
 func (o *ViewportTexture) SetViewportPathInScene(path gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbViewportTextureSetViewportPathInScene, o.ptr(), path)
+	keepAlive(o)
 }

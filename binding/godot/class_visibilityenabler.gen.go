@@ -43,10 +43,13 @@ var (
 
 // IsEnablerEnabled calls the engine's VisibilityEnabler.is_enabler_enabled.
 func (o *VisibilityEnabler) IsEnablerEnabled(enabler int64) bool {
-	return ptrcallBoolOfInt(&mbVisibilityEnablerIsEnablerEnabled, o.ptr(), enabler)
+	r := ptrcallBoolOfInt(&mbVisibilityEnablerIsEnablerEnabled, o.ptr(), enabler)
+	keepAlive(o)
+	return r
 }
 
 // SetEnabler calls the engine's VisibilityEnabler.set_enabler.
 func (o *VisibilityEnabler) SetEnabler(enabler int64, enabled bool) {
 	ptrcallVoidOfIntBool(&mbVisibilityEnablerSetEnabler, o.ptr(), enabler, enabled)
+	keepAlive(o)
 }

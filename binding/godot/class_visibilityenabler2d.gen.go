@@ -47,10 +47,13 @@ var (
 
 // IsEnablerEnabled calls the engine's VisibilityEnabler2D.is_enabler_enabled.
 func (o *VisibilityEnabler2D) IsEnablerEnabled(enabler int64) bool {
-	return ptrcallBoolOfInt(&mbVisibilityEnabler2DIsEnablerEnabled, o.ptr(), enabler)
+	r := ptrcallBoolOfInt(&mbVisibilityEnabler2DIsEnablerEnabled, o.ptr(), enabler)
+	keepAlive(o)
+	return r
 }
 
 // SetEnabler calls the engine's VisibilityEnabler2D.set_enabler.
 func (o *VisibilityEnabler2D) SetEnabler(enabler int64, enabled bool) {
 	ptrcallVoidOfIntBool(&mbVisibilityEnabler2DSetEnabler, o.ptr(), enabler, enabled)
+	keepAlive(o)
 }

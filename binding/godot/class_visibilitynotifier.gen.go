@@ -45,16 +45,21 @@ var (
 // GetAabb calls the engine's VisibilityNotifier.get_aabb.
 // It reads the property aabb.
 func (o *VisibilityNotifier) GetAabb() gdnative.Aabb {
-	return ptrcallAabb(&mbVisibilityNotifierGetAabb, o.ptr())
+	r := ptrcallAabb(&mbVisibilityNotifierGetAabb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOnScreen calls the engine's VisibilityNotifier.is_on_screen.
 func (o *VisibilityNotifier) IsOnScreen() bool {
-	return ptrcallBool(&mbVisibilityNotifierIsOnScreen, o.ptr())
+	r := ptrcallBool(&mbVisibilityNotifierIsOnScreen, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAabb calls the engine's VisibilityNotifier.set_aabb.
 // It sets the property aabb.
 func (o *VisibilityNotifier) SetAabb(rect gdnative.Aabb) {
 	ptrcallVoidOfAabb(&mbVisibilityNotifierSetAabb, o.ptr(), rect)
+	keepAlive(o)
 }

@@ -45,16 +45,21 @@ var (
 // GetRect calls the engine's VisibilityNotifier2D.get_rect.
 // It reads the property rect.
 func (o *VisibilityNotifier2D) GetRect() gdnative.Rect2 {
-	return ptrcallRect2(&mbVisibilityNotifier2DGetRect, o.ptr())
+	r := ptrcallRect2(&mbVisibilityNotifier2DGetRect, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOnScreen calls the engine's VisibilityNotifier2D.is_on_screen.
 func (o *VisibilityNotifier2D) IsOnScreen() bool {
-	return ptrcallBool(&mbVisibilityNotifier2DIsOnScreen, o.ptr())
+	r := ptrcallBool(&mbVisibilityNotifier2DIsOnScreen, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetRect calls the engine's VisibilityNotifier2D.set_rect.
 // It sets the property rect.
 func (o *VisibilityNotifier2D) SetRect(rect gdnative.Rect2) {
 	ptrcallVoidOfRect2(&mbVisibilityNotifier2DSetRect, o.ptr(), rect)
+	keepAlive(o)
 }

@@ -35,47 +35,62 @@ var (
 
 // GetAabb calls the engine's VisualInstance.get_aabb.
 func (o *VisualInstance) GetAabb() gdnative.Aabb {
-	return ptrcallAabb(&mbVisualInstanceGetAabb, o.ptr())
+	r := ptrcallAabb(&mbVisualInstanceGetAabb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBase calls the engine's VisualInstance.get_base.
 func (o *VisualInstance) GetBase() gdnative.Rid {
-	return ptrcallRid(&mbVisualInstanceGetBase, o.ptr())
+	r := ptrcallRid(&mbVisualInstanceGetBase, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInstance calls the engine's VisualInstance.get_instance.
 func (o *VisualInstance) GetInstance() gdnative.Rid {
-	return ptrcallRid(&mbVisualInstanceGetInstance, o.ptr())
+	r := ptrcallRid(&mbVisualInstanceGetInstance, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLayerMask calls the engine's VisualInstance.get_layer_mask.
 // It reads the property layers.
 func (o *VisualInstance) GetLayerMask() int64 {
-	return ptrcallInt(&mbVisualInstanceGetLayerMask, o.ptr())
+	r := ptrcallInt(&mbVisualInstanceGetLayerMask, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLayerMaskBit calls the engine's VisualInstance.get_layer_mask_bit.
 func (o *VisualInstance) GetLayerMaskBit(layer int64) bool {
-	return ptrcallBoolOfInt(&mbVisualInstanceGetLayerMaskBit, o.ptr(), layer)
+	r := ptrcallBoolOfInt(&mbVisualInstanceGetLayerMaskBit, o.ptr(), layer)
+	keepAlive(o)
+	return r
 }
 
 // GetTransformedAabb calls the engine's VisualInstance.get_transformed_aabb.
 func (o *VisualInstance) GetTransformedAabb() gdnative.Aabb {
-	return ptrcallAabb(&mbVisualInstanceGetTransformedAabb, o.ptr())
+	r := ptrcallAabb(&mbVisualInstanceGetTransformedAabb, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBase calls the engine's VisualInstance.set_base.
 func (o *VisualInstance) SetBase(base gdnative.Rid) {
 	ptrcallVoidOfRid(&mbVisualInstanceSetBase, o.ptr(), base)
+	keepAlive(o)
 }
 
 // SetLayerMask calls the engine's VisualInstance.set_layer_mask.
 // It sets the property layers.
 func (o *VisualInstance) SetLayerMask(mask int64) {
 	ptrcallVoidOfInt(&mbVisualInstanceSetLayerMask, o.ptr(), mask)
+	keepAlive(o)
 }
 
 // SetLayerMaskBit calls the engine's VisualInstance.set_layer_mask_bit.
 func (o *VisualInstance) SetLayerMaskBit(layer int64, enabled bool) {
 	ptrcallVoidOfIntBool(&mbVisualInstanceSetLayerMaskBit, o.ptr(), layer, enabled)
+	keepAlive(o)
 }

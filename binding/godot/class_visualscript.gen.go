@@ -83,210 +83,269 @@ var (
 // AddCustomSignal calls the engine's VisualScript.add_custom_signal.
 func (o *VisualScript) AddCustomSignal(name string) {
 	ptrcallVoidOfString(&mbVisualScriptAddCustomSignal, o.ptr(), name)
+	keepAlive(o)
 }
 
 // AddFunction calls the engine's VisualScript.add_function.
 func (o *VisualScript) AddFunction(name string) {
 	ptrcallVoidOfString(&mbVisualScriptAddFunction, o.ptr(), name)
+	keepAlive(o)
 }
 
 // AddNode calls the engine's VisualScript.add_node.
 func (o *VisualScript) AddNode(func_ string, id int64, node VisualScriptNodeClass, position gdnative.Vector2) {
 	ptrcallVoidOfStringIntObjectVector2(&mbVisualScriptAddNode, o.ptr(), func_, id, ptrOf(node), position)
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // AddVariable calls the engine's VisualScript.add_variable.
 func (o *VisualScript) AddVariable(name string, defaultValue gdnative.Variant, export bool) {
 	ptrcallVoidOfStringVariantBool(&mbVisualScriptAddVariable, o.ptr(), name, defaultValue, export)
+	keepAlive(o)
 }
 
 // CustomSignalAddArgument calls the engine's VisualScript.custom_signal_add_argument.
 func (o *VisualScript) CustomSignalAddArgument(name string, type_ int64, argname string, index int64) {
 	ptrcallVoidOfStringIntStringInt(&mbVisualScriptCustomSignalAddArgument, o.ptr(), name, type_, argname, index)
+	keepAlive(o)
 }
 
 // CustomSignalGetArgumentCount calls the engine's VisualScript.custom_signal_get_argument_count.
 func (o *VisualScript) CustomSignalGetArgumentCount(name string) int64 {
-	return ptrcallIntOfString(&mbVisualScriptCustomSignalGetArgumentCount, o.ptr(), name)
+	r := ptrcallIntOfString(&mbVisualScriptCustomSignalGetArgumentCount, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // CustomSignalGetArgumentName calls the engine's VisualScript.custom_signal_get_argument_name.
 func (o *VisualScript) CustomSignalGetArgumentName(name string, argidx int64) string {
-	return ptrcallStringOfStringInt(&mbVisualScriptCustomSignalGetArgumentName, o.ptr(), name, argidx)
+	r := ptrcallStringOfStringInt(&mbVisualScriptCustomSignalGetArgumentName, o.ptr(), name, argidx)
+	keepAlive(o)
+	return r
 }
 
 // CustomSignalGetArgumentType calls the engine's VisualScript.custom_signal_get_argument_type.
 func (o *VisualScript) CustomSignalGetArgumentType(name string, argidx int64) VariantType {
-	return VariantType(ptrcallEnumOfStringInt(&mbVisualScriptCustomSignalGetArgumentType, o.ptr(), name, argidx))
+	r := VariantType(ptrcallEnumOfStringInt(&mbVisualScriptCustomSignalGetArgumentType, o.ptr(), name, argidx))
+	keepAlive(o)
+	return r
 }
 
 // CustomSignalRemoveArgument calls the engine's VisualScript.custom_signal_remove_argument.
 func (o *VisualScript) CustomSignalRemoveArgument(name string, argidx int64) {
 	ptrcallVoidOfStringInt(&mbVisualScriptCustomSignalRemoveArgument, o.ptr(), name, argidx)
+	keepAlive(o)
 }
 
 // CustomSignalSetArgumentName calls the engine's VisualScript.custom_signal_set_argument_name.
 func (o *VisualScript) CustomSignalSetArgumentName(name string, argidx int64, argname string) {
 	ptrcallVoidOfStringIntString(&mbVisualScriptCustomSignalSetArgumentName, o.ptr(), name, argidx, argname)
+	keepAlive(o)
 }
 
 // CustomSignalSetArgumentType calls the engine's VisualScript.custom_signal_set_argument_type.
 func (o *VisualScript) CustomSignalSetArgumentType(name string, argidx int64, type_ int64) {
 	ptrcallVoidOfStringIntInt(&mbVisualScriptCustomSignalSetArgumentType, o.ptr(), name, argidx, type_)
+	keepAlive(o)
 }
 
 // CustomSignalSwapArgument calls the engine's VisualScript.custom_signal_swap_argument.
 func (o *VisualScript) CustomSignalSwapArgument(name string, argidx int64, withidx int64) {
 	ptrcallVoidOfStringIntInt(&mbVisualScriptCustomSignalSwapArgument, o.ptr(), name, argidx, withidx)
+	keepAlive(o)
 }
 
 // DataConnect calls the engine's VisualScript.data_connect.
 func (o *VisualScript) DataConnect(func_ string, fromNode int64, fromPort int64, toNode int64, toPort int64) {
 	ptrcallVoidOfStringIntIntIntInt(&mbVisualScriptDataConnect, o.ptr(), func_, fromNode, fromPort, toNode, toPort)
+	keepAlive(o)
 }
 
 // DataDisconnect calls the engine's VisualScript.data_disconnect.
 func (o *VisualScript) DataDisconnect(func_ string, fromNode int64, fromPort int64, toNode int64, toPort int64) {
 	ptrcallVoidOfStringIntIntIntInt(&mbVisualScriptDataDisconnect, o.ptr(), func_, fromNode, fromPort, toNode, toPort)
+	keepAlive(o)
 }
 
 // GetFunctionNodeId calls the engine's VisualScript.get_function_node_id.
 func (o *VisualScript) GetFunctionNodeId(name string) int64 {
-	return ptrcallIntOfString(&mbVisualScriptGetFunctionNodeId, o.ptr(), name)
+	r := ptrcallIntOfString(&mbVisualScriptGetFunctionNodeId, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetFunctionScroll calls the engine's VisualScript.get_function_scroll.
 func (o *VisualScript) GetFunctionScroll(name string) gdnative.Vector2 {
-	return ptrcallVector2OfString(&mbVisualScriptGetFunctionScroll, o.ptr(), name)
+	r := ptrcallVector2OfString(&mbVisualScriptGetFunctionScroll, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetNode calls the engine's VisualScript.get_node.
 func (o *VisualScript) GetNode(func_ string, id int64) *VisualScriptNode {
-	return wrapReference[VisualScriptNode](ptrcallObjectOfStringInt(&mbVisualScriptGetNode, o.ptr(), func_, id))
+	r := wrapReference[VisualScriptNode](ptrcallObjectOfStringInt(&mbVisualScriptGetNode, o.ptr(), func_, id))
+	keepAlive(o)
+	return r
 }
 
 // GetNodePosition calls the engine's VisualScript.get_node_position.
 func (o *VisualScript) GetNodePosition(func_ string, id int64) gdnative.Vector2 {
-	return ptrcallVector2OfStringInt(&mbVisualScriptGetNodePosition, o.ptr(), func_, id)
+	r := ptrcallVector2OfStringInt(&mbVisualScriptGetNodePosition, o.ptr(), func_, id)
+	keepAlive(o)
+	return r
 }
 
 // GetVariableDefaultValue calls the engine's VisualScript.get_variable_default_value.
 // The result belongs to the caller, who destroys it.
 func (o *VisualScript) GetVariableDefaultValue(name string) gdnative.Variant {
-	return ptrcallVariantOfString(&mbVisualScriptGetVariableDefaultValue, o.ptr(), name)
+	r := ptrcallVariantOfString(&mbVisualScriptGetVariableDefaultValue, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetVariableExport calls the engine's VisualScript.get_variable_export.
 func (o *VisualScript) GetVariableExport(name string) bool {
-	return ptrcallBoolOfString(&mbVisualScriptGetVariableExport, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbVisualScriptGetVariableExport, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetVariableInfo calls the engine's VisualScript.get_variable_info.
 func (o *VisualScript) GetVariableInfo(name string) gdnative.Dictionary {
-	return ptrcallDictionaryOfString(&mbVisualScriptGetVariableInfo, o.ptr(), name)
+	r := ptrcallDictionaryOfString(&mbVisualScriptGetVariableInfo, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // HasCustomSignal calls the engine's VisualScript.has_custom_signal.
 func (o *VisualScript) HasCustomSignal(name string) bool {
-	return ptrcallBoolOfString(&mbVisualScriptHasCustomSignal, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbVisualScriptHasCustomSignal, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // HasDataConnection calls the engine's VisualScript.has_data_connection.
 func (o *VisualScript) HasDataConnection(func_ string, fromNode int64, fromPort int64, toNode int64, toPort int64) bool {
-	return ptrcallBoolOfStringIntIntIntInt(&mbVisualScriptHasDataConnection, o.ptr(), func_, fromNode, fromPort, toNode, toPort)
+	r := ptrcallBoolOfStringIntIntIntInt(&mbVisualScriptHasDataConnection, o.ptr(), func_, fromNode, fromPort, toNode, toPort)
+	keepAlive(o)
+	return r
 }
 
 // HasFunction calls the engine's VisualScript.has_function.
 func (o *VisualScript) HasFunction(name string) bool {
-	return ptrcallBoolOfString(&mbVisualScriptHasFunction, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbVisualScriptHasFunction, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // HasNode calls the engine's VisualScript.has_node.
 func (o *VisualScript) HasNode(func_ string, id int64) bool {
-	return ptrcallBoolOfStringInt(&mbVisualScriptHasNode, o.ptr(), func_, id)
+	r := ptrcallBoolOfStringInt(&mbVisualScriptHasNode, o.ptr(), func_, id)
+	keepAlive(o)
+	return r
 }
 
 // HasSequenceConnection calls the engine's VisualScript.has_sequence_connection.
 func (o *VisualScript) HasSequenceConnection(func_ string, fromNode int64, fromOutput int64, toNode int64) bool {
-	return ptrcallBoolOfStringIntIntInt(&mbVisualScriptHasSequenceConnection, o.ptr(), func_, fromNode, fromOutput, toNode)
+	r := ptrcallBoolOfStringIntIntInt(&mbVisualScriptHasSequenceConnection, o.ptr(), func_, fromNode, fromOutput, toNode)
+	keepAlive(o)
+	return r
 }
 
 // HasVariable calls the engine's VisualScript.has_variable.
 func (o *VisualScript) HasVariable(name string) bool {
-	return ptrcallBoolOfString(&mbVisualScriptHasVariable, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbVisualScriptHasVariable, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // RemoveCustomSignal calls the engine's VisualScript.remove_custom_signal.
 func (o *VisualScript) RemoveCustomSignal(name string) {
 	ptrcallVoidOfString(&mbVisualScriptRemoveCustomSignal, o.ptr(), name)
+	keepAlive(o)
 }
 
 // RemoveFunction calls the engine's VisualScript.remove_function.
 func (o *VisualScript) RemoveFunction(name string) {
 	ptrcallVoidOfString(&mbVisualScriptRemoveFunction, o.ptr(), name)
+	keepAlive(o)
 }
 
 // RemoveNode calls the engine's VisualScript.remove_node.
 func (o *VisualScript) RemoveNode(func_ string, id int64) {
 	ptrcallVoidOfStringInt(&mbVisualScriptRemoveNode, o.ptr(), func_, id)
+	keepAlive(o)
 }
 
 // RemoveVariable calls the engine's VisualScript.remove_variable.
 func (o *VisualScript) RemoveVariable(name string) {
 	ptrcallVoidOfString(&mbVisualScriptRemoveVariable, o.ptr(), name)
+	keepAlive(o)
 }
 
 // RenameCustomSignal calls the engine's VisualScript.rename_custom_signal.
 func (o *VisualScript) RenameCustomSignal(name string, newName string) {
 	ptrcallVoidOfStringString(&mbVisualScriptRenameCustomSignal, o.ptr(), name, newName)
+	keepAlive(o)
 }
 
 // RenameFunction calls the engine's VisualScript.rename_function.
 func (o *VisualScript) RenameFunction(name string, newName string) {
 	ptrcallVoidOfStringString(&mbVisualScriptRenameFunction, o.ptr(), name, newName)
+	keepAlive(o)
 }
 
 // RenameVariable calls the engine's VisualScript.rename_variable.
 func (o *VisualScript) RenameVariable(name string, newName string) {
 	ptrcallVoidOfStringString(&mbVisualScriptRenameVariable, o.ptr(), name, newName)
+	keepAlive(o)
 }
 
 // SequenceConnect calls the engine's VisualScript.sequence_connect.
 func (o *VisualScript) SequenceConnect(func_ string, fromNode int64, fromOutput int64, toNode int64) {
 	ptrcallVoidOfStringIntIntInt(&mbVisualScriptSequenceConnect, o.ptr(), func_, fromNode, fromOutput, toNode)
+	keepAlive(o)
 }
 
 // SequenceDisconnect calls the engine's VisualScript.sequence_disconnect.
 func (o *VisualScript) SequenceDisconnect(func_ string, fromNode int64, fromOutput int64, toNode int64) {
 	ptrcallVoidOfStringIntIntInt(&mbVisualScriptSequenceDisconnect, o.ptr(), func_, fromNode, fromOutput, toNode)
+	keepAlive(o)
 }
 
 // SetFunctionScroll calls the engine's VisualScript.set_function_scroll.
 func (o *VisualScript) SetFunctionScroll(name string, ofs gdnative.Vector2) {
 	ptrcallVoidOfStringVector2(&mbVisualScriptSetFunctionScroll, o.ptr(), name, ofs)
+	keepAlive(o)
 }
 
 // SetInstanceBaseType calls the engine's VisualScript.set_instance_base_type.
 func (o *VisualScript) SetInstanceBaseType(type_ string) {
 	ptrcallVoidOfString(&mbVisualScriptSetInstanceBaseType, o.ptr(), type_)
+	keepAlive(o)
 }
 
 // SetNodePosition calls the engine's VisualScript.set_node_position.
 func (o *VisualScript) SetNodePosition(func_ string, id int64, position gdnative.Vector2) {
 	ptrcallVoidOfStringIntVector2(&mbVisualScriptSetNodePosition, o.ptr(), func_, id, position)
+	keepAlive(o)
 }
 
 // SetVariableDefaultValue calls the engine's VisualScript.set_variable_default_value.
 func (o *VisualScript) SetVariableDefaultValue(name string, value gdnative.Variant) {
 	ptrcallVoidOfStringVariant(&mbVisualScriptSetVariableDefaultValue, o.ptr(), name, value)
+	keepAlive(o)
 }
 
 // SetVariableExport calls the engine's VisualScript.set_variable_export.
 func (o *VisualScript) SetVariableExport(name string, enable bool) {
 	ptrcallVoidOfStringBool(&mbVisualScriptSetVariableExport, o.ptr(), name, enable)
+	keepAlive(o)
 }
 
 // SetVariableInfo calls the engine's VisualScript.set_variable_info.
 func (o *VisualScript) SetVariableInfo(name string, value gdnative.Dictionary) {
 	ptrcallVoidOfStringDictionary(&mbVisualScriptSetVariableInfo, o.ptr(), name, value)
+	keepAlive(o)
 }

@@ -40,23 +40,29 @@ var (
 // GetBasicType calls the engine's VisualScriptBasicTypeConstant.get_basic_type.
 // It reads the property basic_type.
 func (o *VisualScriptBasicTypeConstant) GetBasicType() VariantType {
-	return VariantType(ptrcallEnum(&mbVisualScriptBasicTypeConstantGetBasicType, o.ptr()))
+	r := VariantType(ptrcallEnum(&mbVisualScriptBasicTypeConstantGetBasicType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetBasicTypeConstant calls the engine's VisualScriptBasicTypeConstant.get_basic_type_constant.
 // It reads the property constant.
 func (o *VisualScriptBasicTypeConstant) GetBasicTypeConstant() string {
-	return ptrcallString(&mbVisualScriptBasicTypeConstantGetBasicTypeConstant, o.ptr())
+	r := ptrcallString(&mbVisualScriptBasicTypeConstantGetBasicTypeConstant, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBasicType calls the engine's VisualScriptBasicTypeConstant.set_basic_type.
 // It sets the property basic_type.
 func (o *VisualScriptBasicTypeConstant) SetBasicType(name int64) {
 	ptrcallVoidOfInt(&mbVisualScriptBasicTypeConstantSetBasicType, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetBasicTypeConstant calls the engine's VisualScriptBasicTypeConstant.set_basic_type_constant.
 // It sets the property constant.
 func (o *VisualScriptBasicTypeConstant) SetBasicTypeConstant(name string) {
 	ptrcallVoidOfString(&mbVisualScriptBasicTypeConstantSetBasicTypeConstant, o.ptr(), name)
+	keepAlive(o)
 }

@@ -112,11 +112,14 @@ var (
 // GetFunc calls the engine's VisualScriptBuiltinFunc.get_func.
 // It reads the property function.
 func (o *VisualScriptBuiltinFunc) GetFunc() VisualScriptBuiltinFuncBuiltinFunc {
-	return VisualScriptBuiltinFuncBuiltinFunc(ptrcallEnum(&mbVisualScriptBuiltinFuncGetFunc, o.ptr()))
+	r := VisualScriptBuiltinFuncBuiltinFunc(ptrcallEnum(&mbVisualScriptBuiltinFuncGetFunc, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetFunc calls the engine's VisualScriptBuiltinFunc.set_func.
 // It sets the property function.
 func (o *VisualScriptBuiltinFunc) SetFunc(which int64) {
 	ptrcallVoidOfInt(&mbVisualScriptBuiltinFuncSetFunc, o.ptr(), which)
+	keepAlive(o)
 }

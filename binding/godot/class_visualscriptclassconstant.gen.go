@@ -40,23 +40,29 @@ var (
 // GetBaseType calls the engine's VisualScriptClassConstant.get_base_type.
 // It reads the property base_type.
 func (o *VisualScriptClassConstant) GetBaseType() string {
-	return ptrcallString(&mbVisualScriptClassConstantGetBaseType, o.ptr())
+	r := ptrcallString(&mbVisualScriptClassConstantGetBaseType, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetClassConstant calls the engine's VisualScriptClassConstant.get_class_constant.
 // It reads the property constant.
 func (o *VisualScriptClassConstant) GetClassConstant() string {
-	return ptrcallString(&mbVisualScriptClassConstantGetClassConstant, o.ptr())
+	r := ptrcallString(&mbVisualScriptClassConstantGetClassConstant, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBaseType calls the engine's VisualScriptClassConstant.set_base_type.
 // It sets the property base_type.
 func (o *VisualScriptClassConstant) SetBaseType(name string) {
 	ptrcallVoidOfString(&mbVisualScriptClassConstantSetBaseType, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetClassConstant calls the engine's VisualScriptClassConstant.set_class_constant.
 // It sets the property constant.
 func (o *VisualScriptClassConstant) SetClassConstant(name string) {
 	ptrcallVoidOfString(&mbVisualScriptClassConstantSetClassConstant, o.ptr(), name)
+	keepAlive(o)
 }

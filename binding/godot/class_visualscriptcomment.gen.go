@@ -42,35 +42,44 @@ var (
 // GetDescription calls the engine's VisualScriptComment.get_description.
 // It reads the property description.
 func (o *VisualScriptComment) GetDescription() string {
-	return ptrcallString(&mbVisualScriptCommentGetDescription, o.ptr())
+	r := ptrcallString(&mbVisualScriptCommentGetDescription, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSize calls the engine's VisualScriptComment.get_size.
 // It reads the property size.
 func (o *VisualScriptComment) GetSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbVisualScriptCommentGetSize, o.ptr())
+	r := ptrcallVector2(&mbVisualScriptCommentGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTitle calls the engine's VisualScriptComment.get_title.
 // It reads the property title.
 func (o *VisualScriptComment) GetTitle() string {
-	return ptrcallString(&mbVisualScriptCommentGetTitle, o.ptr())
+	r := ptrcallString(&mbVisualScriptCommentGetTitle, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDescription calls the engine's VisualScriptComment.set_description.
 // It sets the property description.
 func (o *VisualScriptComment) SetDescription(description string) {
 	ptrcallVoidOfString(&mbVisualScriptCommentSetDescription, o.ptr(), description)
+	keepAlive(o)
 }
 
 // SetSize calls the engine's VisualScriptComment.set_size.
 // It sets the property size.
 func (o *VisualScriptComment) SetSize(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbVisualScriptCommentSetSize, o.ptr(), size)
+	keepAlive(o)
 }
 
 // SetTitle calls the engine's VisualScriptComment.set_title.
 // It sets the property title.
 func (o *VisualScriptComment) SetTitle(title string) {
 	ptrcallVoidOfString(&mbVisualScriptCommentSetTitle, o.ptr(), title)
+	keepAlive(o)
 }

@@ -40,24 +40,30 @@ var (
 // GetConstantType calls the engine's VisualScriptConstant.get_constant_type.
 // It reads the property type.
 func (o *VisualScriptConstant) GetConstantType() VariantType {
-	return VariantType(ptrcallEnum(&mbVisualScriptConstantGetConstantType, o.ptr()))
+	r := VariantType(ptrcallEnum(&mbVisualScriptConstantGetConstantType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetConstantValue calls the engine's VisualScriptConstant.get_constant_value.
 // The result belongs to the caller, who destroys it.
 // It reads the property value.
 func (o *VisualScriptConstant) GetConstantValue() gdnative.Variant {
-	return ptrcallVariant(&mbVisualScriptConstantGetConstantValue, o.ptr())
+	r := ptrcallVariant(&mbVisualScriptConstantGetConstantValue, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetConstantType calls the engine's VisualScriptConstant.set_constant_type.
 // It sets the property type.
 func (o *VisualScriptConstant) SetConstantType(type_ int64) {
 	ptrcallVoidOfInt(&mbVisualScriptConstantSetConstantType, o.ptr(), type_)
+	keepAlive(o)
 }
 
 // SetConstantValue calls the engine's VisualScriptConstant.set_constant_value.
 // It sets the property value.
 func (o *VisualScriptConstant) SetConstantValue(value gdnative.Variant) {
 	ptrcallVoidOfVariant(&mbVisualScriptConstantSetConstantValue, o.ptr(), value)
+	keepAlive(o)
 }

@@ -40,23 +40,29 @@ var (
 // GetConstructor calls the engine's VisualScriptConstructor.get_constructor.
 // It reads the property constructor.
 func (o *VisualScriptConstructor) GetConstructor() gdnative.Dictionary {
-	return ptrcallDictionary(&mbVisualScriptConstructorGetConstructor, o.ptr())
+	r := ptrcallDictionary(&mbVisualScriptConstructorGetConstructor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetConstructorType calls the engine's VisualScriptConstructor.get_constructor_type.
 // It reads the property type.
 func (o *VisualScriptConstructor) GetConstructorType() VariantType {
-	return VariantType(ptrcallEnum(&mbVisualScriptConstructorGetConstructorType, o.ptr()))
+	r := VariantType(ptrcallEnum(&mbVisualScriptConstructorGetConstructorType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetConstructor calls the engine's VisualScriptConstructor.set_constructor.
 // It sets the property constructor.
 func (o *VisualScriptConstructor) SetConstructor(constructor gdnative.Dictionary) {
 	ptrcallVoidOfDictionary(&mbVisualScriptConstructorSetConstructor, o.ptr(), constructor)
+	keepAlive(o)
 }
 
 // SetConstructorType calls the engine's VisualScriptConstructor.set_constructor_type.
 // It sets the property type.
 func (o *VisualScriptConstructor) SetConstructorType(type_ int64) {
 	ptrcallVoidOfInt(&mbVisualScriptConstructorSetConstructorType, o.ptr(), type_)
+	keepAlive(o)
 }

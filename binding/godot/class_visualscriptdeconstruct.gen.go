@@ -36,11 +36,14 @@ var (
 // GetDeconstructType calls the engine's VisualScriptDeconstruct.get_deconstruct_type.
 // It reads the property type.
 func (o *VisualScriptDeconstruct) GetDeconstructType() VariantType {
-	return VariantType(ptrcallEnum(&mbVisualScriptDeconstructGetDeconstructType, o.ptr()))
+	r := VariantType(ptrcallEnum(&mbVisualScriptDeconstructGetDeconstructType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetDeconstructType calls the engine's VisualScriptDeconstruct.set_deconstruct_type.
 // It sets the property type.
 func (o *VisualScriptDeconstruct) SetDeconstructType(type_ int64) {
 	ptrcallVoidOfInt(&mbVisualScriptDeconstructSetDeconstructType, o.ptr(), type_)
+	keepAlive(o)
 }

@@ -41,9 +41,12 @@ var (
 // AddCustomNode calls the engine's _VisualScriptEditor.add_custom_node.
 func (o *VisualScriptEditor_) AddCustomNode(name string, category string, script ScriptClass) {
 	ptrcallVoidOfStringStringObject(&mbVisualScriptEditorAddCustomNode, o.ptr(), name, category, ptrOf(script))
+	keepAlive(o)
+	keepAlive(script)
 }
 
 // RemoveCustomNode calls the engine's _VisualScriptEditor.remove_custom_node.
 func (o *VisualScriptEditor_) RemoveCustomNode(name string, category string) {
 	ptrcallVoidOfStringString(&mbVisualScriptEditorRemoveCustomNode, o.ptr(), name, category)
+	keepAlive(o)
 }

@@ -36,11 +36,14 @@ var (
 // GetSignal calls the engine's VisualScriptEmitSignal.get_signal.
 // It reads the property signal.
 func (o *VisualScriptEmitSignal) GetSignal() string {
-	return ptrcallString(&mbVisualScriptEmitSignalGetSignal, o.ptr())
+	r := ptrcallString(&mbVisualScriptEmitSignalGetSignal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetSignal calls the engine's VisualScriptEmitSignal.set_signal.
 // It sets the property signal.
 func (o *VisualScriptEmitSignal) SetSignal(name string) {
 	ptrcallVoidOfString(&mbVisualScriptEmitSignalSetSignal, o.ptr(), name)
+	keepAlive(o)
 }

@@ -38,11 +38,14 @@ var (
 // GetSingleton calls the engine's VisualScriptEngineSingleton.get_singleton.
 // It reads the property constant.
 func (o *VisualScriptEngineSingleton) GetSingleton() string {
-	return ptrcallString(&mbVisualScriptEngineSingletonGetSingleton, o.ptr())
+	r := ptrcallString(&mbVisualScriptEngineSingletonGetSingleton, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetSingleton calls the engine's VisualScriptEngineSingleton.set_singleton.
 // It sets the property constant.
 func (o *VisualScriptEngineSingleton) SetSingleton(name string) {
 	ptrcallVoidOfString(&mbVisualScriptEngineSingletonSetSingleton, o.ptr(), name)
+	keepAlive(o)
 }

@@ -80,119 +80,149 @@ var (
 // GetBasePath calls the engine's VisualScriptFunctionCall.get_base_path.
 // It reads the property node_path.
 func (o *VisualScriptFunctionCall) GetBasePath() gdnative.NodePath {
-	return ptrcallNodePath(&mbVisualScriptFunctionCallGetBasePath, o.ptr())
+	r := ptrcallNodePath(&mbVisualScriptFunctionCallGetBasePath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBaseScript calls the engine's VisualScriptFunctionCall.get_base_script.
 // It reads the property base_script.
 func (o *VisualScriptFunctionCall) GetBaseScript() string {
-	return ptrcallString(&mbVisualScriptFunctionCallGetBaseScript, o.ptr())
+	r := ptrcallString(&mbVisualScriptFunctionCallGetBaseScript, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBaseType calls the engine's VisualScriptFunctionCall.get_base_type.
 // It reads the property base_type.
 func (o *VisualScriptFunctionCall) GetBaseType() string {
-	return ptrcallString(&mbVisualScriptFunctionCallGetBaseType, o.ptr())
+	r := ptrcallString(&mbVisualScriptFunctionCallGetBaseType, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBasicType calls the engine's VisualScriptFunctionCall.get_basic_type.
 // It reads the property basic_type.
 func (o *VisualScriptFunctionCall) GetBasicType() VariantType {
-	return VariantType(ptrcallEnum(&mbVisualScriptFunctionCallGetBasicType, o.ptr()))
+	r := VariantType(ptrcallEnum(&mbVisualScriptFunctionCallGetBasicType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCallMode calls the engine's VisualScriptFunctionCall.get_call_mode.
 // It reads the property call_mode.
 func (o *VisualScriptFunctionCall) GetCallMode() VisualScriptFunctionCallCallMode {
-	return VisualScriptFunctionCallCallMode(ptrcallEnum(&mbVisualScriptFunctionCallGetCallMode, o.ptr()))
+	r := VisualScriptFunctionCallCallMode(ptrcallEnum(&mbVisualScriptFunctionCallGetCallMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFunction calls the engine's VisualScriptFunctionCall.get_function.
 // It reads the property function.
 func (o *VisualScriptFunctionCall) GetFunction() string {
-	return ptrcallString(&mbVisualScriptFunctionCallGetFunction, o.ptr())
+	r := ptrcallString(&mbVisualScriptFunctionCallGetFunction, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRpcCallMode calls the engine's VisualScriptFunctionCall.get_rpc_call_mode.
 // It reads the property rpc_call_mode.
 func (o *VisualScriptFunctionCall) GetRpcCallMode() VisualScriptFunctionCallRPCCallMode {
-	return VisualScriptFunctionCallRPCCallMode(ptrcallEnum(&mbVisualScriptFunctionCallGetRpcCallMode, o.ptr()))
+	r := VisualScriptFunctionCallRPCCallMode(ptrcallEnum(&mbVisualScriptFunctionCallGetRpcCallMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSingleton calls the engine's VisualScriptFunctionCall.get_singleton.
 // It reads the property singleton.
 func (o *VisualScriptFunctionCall) GetSingleton() string {
-	return ptrcallString(&mbVisualScriptFunctionCallGetSingleton, o.ptr())
+	r := ptrcallString(&mbVisualScriptFunctionCallGetSingleton, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetUseDefaultArgs calls the engine's VisualScriptFunctionCall.get_use_default_args.
 // It reads the property use_default_args.
 func (o *VisualScriptFunctionCall) GetUseDefaultArgs() int64 {
-	return ptrcallInt(&mbVisualScriptFunctionCallGetUseDefaultArgs, o.ptr())
+	r := ptrcallInt(&mbVisualScriptFunctionCallGetUseDefaultArgs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetValidate calls the engine's VisualScriptFunctionCall.get_validate.
 // It reads the property validate.
 func (o *VisualScriptFunctionCall) GetValidate() bool {
-	return ptrcallBool(&mbVisualScriptFunctionCallGetValidate, o.ptr())
+	r := ptrcallBool(&mbVisualScriptFunctionCallGetValidate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBasePath calls the engine's VisualScriptFunctionCall.set_base_path.
 // It sets the property node_path.
 func (o *VisualScriptFunctionCall) SetBasePath(basePath gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbVisualScriptFunctionCallSetBasePath, o.ptr(), basePath)
+	keepAlive(o)
 }
 
 // SetBaseScript calls the engine's VisualScriptFunctionCall.set_base_script.
 // It sets the property base_script.
 func (o *VisualScriptFunctionCall) SetBaseScript(baseScript string) {
 	ptrcallVoidOfString(&mbVisualScriptFunctionCallSetBaseScript, o.ptr(), baseScript)
+	keepAlive(o)
 }
 
 // SetBaseType calls the engine's VisualScriptFunctionCall.set_base_type.
 // It sets the property base_type.
 func (o *VisualScriptFunctionCall) SetBaseType(baseType string) {
 	ptrcallVoidOfString(&mbVisualScriptFunctionCallSetBaseType, o.ptr(), baseType)
+	keepAlive(o)
 }
 
 // SetBasicType calls the engine's VisualScriptFunctionCall.set_basic_type.
 // It sets the property basic_type.
 func (o *VisualScriptFunctionCall) SetBasicType(basicType int64) {
 	ptrcallVoidOfInt(&mbVisualScriptFunctionCallSetBasicType, o.ptr(), basicType)
+	keepAlive(o)
 }
 
 // SetCallMode calls the engine's VisualScriptFunctionCall.set_call_mode.
 // It sets the property call_mode.
 func (o *VisualScriptFunctionCall) SetCallMode(mode int64) {
 	ptrcallVoidOfInt(&mbVisualScriptFunctionCallSetCallMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetFunction calls the engine's VisualScriptFunctionCall.set_function.
 // It sets the property function.
 func (o *VisualScriptFunctionCall) SetFunction(function string) {
 	ptrcallVoidOfString(&mbVisualScriptFunctionCallSetFunction, o.ptr(), function)
+	keepAlive(o)
 }
 
 // SetRpcCallMode calls the engine's VisualScriptFunctionCall.set_rpc_call_mode.
 // It sets the property rpc_call_mode.
 func (o *VisualScriptFunctionCall) SetRpcCallMode(mode int64) {
 	ptrcallVoidOfInt(&mbVisualScriptFunctionCallSetRpcCallMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetSingleton calls the engine's VisualScriptFunctionCall.set_singleton.
 // It sets the property singleton.
 func (o *VisualScriptFunctionCall) SetSingleton(singleton string) {
 	ptrcallVoidOfString(&mbVisualScriptFunctionCallSetSingleton, o.ptr(), singleton)
+	keepAlive(o)
 }
 
 // SetUseDefaultArgs calls the engine's VisualScriptFunctionCall.set_use_default_args.
 // It sets the property use_default_args.
 func (o *VisualScriptFunctionCall) SetUseDefaultArgs(amount int64) {
 	ptrcallVoidOfInt(&mbVisualScriptFunctionCallSetUseDefaultArgs, o.ptr(), amount)
+	keepAlive(o)
 }
 
 // SetValidate calls the engine's VisualScriptFunctionCall.set_validate.
 // It sets the property validate.
 func (o *VisualScriptFunctionCall) SetValidate(enable bool) {
 	ptrcallVoidOfBool(&mbVisualScriptFunctionCallSetValidate, o.ptr(), enable)
+	keepAlive(o)
 }

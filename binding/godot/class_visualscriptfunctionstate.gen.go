@@ -41,15 +41,21 @@ var (
 // ConnectToSignal calls the engine's VisualScriptFunctionState.connect_to_signal.
 func (o *VisualScriptFunctionState) ConnectToSignal(obj ObjectClass, signals string, args gdnative.Array) {
 	ptrcallVoidOfObjectStringArray(&mbVisualScriptFunctionStateConnectToSignal, o.ptr(), ptrOf(obj), signals, args)
+	keepAlive(o)
+	keepAlive(obj)
 }
 
 // IsValid calls the engine's VisualScriptFunctionState.is_valid.
 func (o *VisualScriptFunctionState) IsValid() bool {
-	return ptrcallBool(&mbVisualScriptFunctionStateIsValid, o.ptr())
+	r := ptrcallBool(&mbVisualScriptFunctionStateIsValid, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Resume calls the engine's VisualScriptFunctionState.resume.
 // The result belongs to the caller, who destroys it.
 func (o *VisualScriptFunctionState) Resume(args gdnative.Array) gdnative.Variant {
-	return ptrcallVariantOfArray(&mbVisualScriptFunctionStateResume, o.ptr(), args)
+	r := ptrcallVariantOfArray(&mbVisualScriptFunctionStateResume, o.ptr(), args)
+	keepAlive(o)
+	return r
 }

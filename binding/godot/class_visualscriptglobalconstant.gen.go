@@ -38,11 +38,14 @@ var (
 // GetGlobalConstant calls the engine's VisualScriptGlobalConstant.get_global_constant.
 // It reads the property constant.
 func (o *VisualScriptGlobalConstant) GetGlobalConstant() int64 {
-	return ptrcallInt(&mbVisualScriptGlobalConstantGetGlobalConstant, o.ptr())
+	r := ptrcallInt(&mbVisualScriptGlobalConstantGetGlobalConstant, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetGlobalConstant calls the engine's VisualScriptGlobalConstant.set_global_constant.
 // It sets the property constant.
 func (o *VisualScriptGlobalConstant) SetGlobalConstant(index int64) {
 	ptrcallVoidOfInt(&mbVisualScriptGlobalConstantSetGlobalConstant, o.ptr(), index)
+	keepAlive(o)
 }

@@ -49,23 +49,29 @@ var (
 // GetActionMode calls the engine's VisualScriptInputAction.get_action_mode.
 // It reads the property mode.
 func (o *VisualScriptInputAction) GetActionMode() VisualScriptInputActionMode {
-	return VisualScriptInputActionMode(ptrcallEnum(&mbVisualScriptInputActionGetActionMode, o.ptr()))
+	r := VisualScriptInputActionMode(ptrcallEnum(&mbVisualScriptInputActionGetActionMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetActionName calls the engine's VisualScriptInputAction.get_action_name.
 // It reads the property action.
 func (o *VisualScriptInputAction) GetActionName() string {
-	return ptrcallString(&mbVisualScriptInputActionGetActionName, o.ptr())
+	r := ptrcallString(&mbVisualScriptInputActionGetActionName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetActionMode calls the engine's VisualScriptInputAction.set_action_mode.
 // It sets the property mode.
 func (o *VisualScriptInputAction) SetActionMode(mode int64) {
 	ptrcallVoidOfInt(&mbVisualScriptInputActionSetActionMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetActionName calls the engine's VisualScriptInputAction.set_action_name.
 // It sets the property action.
 func (o *VisualScriptInputAction) SetActionName(name string) {
 	ptrcallVoidOfString(&mbVisualScriptInputActionSetActionName, o.ptr(), name)
+	keepAlive(o)
 }

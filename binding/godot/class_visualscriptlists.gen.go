@@ -35,39 +35,47 @@ var (
 // AddInputDataPort calls the engine's VisualScriptLists.add_input_data_port.
 func (o *VisualScriptLists) AddInputDataPort(type_ int64, name string, index int64) {
 	ptrcallVoidOfIntStringInt(&mbVisualScriptListsAddInputDataPort, o.ptr(), type_, name, index)
+	keepAlive(o)
 }
 
 // AddOutputDataPort calls the engine's VisualScriptLists.add_output_data_port.
 func (o *VisualScriptLists) AddOutputDataPort(type_ int64, name string, index int64) {
 	ptrcallVoidOfIntStringInt(&mbVisualScriptListsAddOutputDataPort, o.ptr(), type_, name, index)
+	keepAlive(o)
 }
 
 // RemoveInputDataPort calls the engine's VisualScriptLists.remove_input_data_port.
 func (o *VisualScriptLists) RemoveInputDataPort(index int64) {
 	ptrcallVoidOfInt(&mbVisualScriptListsRemoveInputDataPort, o.ptr(), index)
+	keepAlive(o)
 }
 
 // RemoveOutputDataPort calls the engine's VisualScriptLists.remove_output_data_port.
 func (o *VisualScriptLists) RemoveOutputDataPort(index int64) {
 	ptrcallVoidOfInt(&mbVisualScriptListsRemoveOutputDataPort, o.ptr(), index)
+	keepAlive(o)
 }
 
 // SetInputDataPortName calls the engine's VisualScriptLists.set_input_data_port_name.
 func (o *VisualScriptLists) SetInputDataPortName(index int64, name string) {
 	ptrcallVoidOfIntString(&mbVisualScriptListsSetInputDataPortName, o.ptr(), index, name)
+	keepAlive(o)
 }
 
 // SetInputDataPortType calls the engine's VisualScriptLists.set_input_data_port_type.
 func (o *VisualScriptLists) SetInputDataPortType(index int64, type_ int64) {
 	ptrcallVoidOfIntInt(&mbVisualScriptListsSetInputDataPortType, o.ptr(), index, type_)
+	keepAlive(o)
 }
 
 // SetOutputDataPortName calls the engine's VisualScriptLists.set_output_data_port_name.
 func (o *VisualScriptLists) SetOutputDataPortName(index int64, name string) {
 	ptrcallVoidOfIntString(&mbVisualScriptListsSetOutputDataPortName, o.ptr(), index, name)
+	keepAlive(o)
 }
 
 // SetOutputDataPortType calls the engine's VisualScriptLists.set_output_data_port_type.
 func (o *VisualScriptLists) SetOutputDataPortType(index int64, type_ int64) {
 	ptrcallVoidOfIntInt(&mbVisualScriptListsSetOutputDataPortType, o.ptr(), index, type_)
+	keepAlive(o)
 }

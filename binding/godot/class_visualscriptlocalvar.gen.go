@@ -38,23 +38,29 @@ var (
 // GetVarName calls the engine's VisualScriptLocalVar.get_var_name.
 // It reads the property var_name.
 func (o *VisualScriptLocalVar) GetVarName() string {
-	return ptrcallString(&mbVisualScriptLocalVarGetVarName, o.ptr())
+	r := ptrcallString(&mbVisualScriptLocalVarGetVarName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVarType calls the engine's VisualScriptLocalVar.get_var_type.
 // It reads the property type.
 func (o *VisualScriptLocalVar) GetVarType() VariantType {
-	return VariantType(ptrcallEnum(&mbVisualScriptLocalVarGetVarType, o.ptr()))
+	r := VariantType(ptrcallEnum(&mbVisualScriptLocalVarGetVarType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetVarName calls the engine's VisualScriptLocalVar.set_var_name.
 // It sets the property var_name.
 func (o *VisualScriptLocalVar) SetVarName(name string) {
 	ptrcallVoidOfString(&mbVisualScriptLocalVarSetVarName, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetVarType calls the engine's VisualScriptLocalVar.set_var_type.
 // It sets the property type.
 func (o *VisualScriptLocalVar) SetVarType(type_ int64) {
 	ptrcallVoidOfInt(&mbVisualScriptLocalVarSetVarType, o.ptr(), type_)
+	keepAlive(o)
 }

@@ -38,23 +38,29 @@ var (
 // GetVarName calls the engine's VisualScriptLocalVarSet.get_var_name.
 // It reads the property var_name.
 func (o *VisualScriptLocalVarSet) GetVarName() string {
-	return ptrcallString(&mbVisualScriptLocalVarSetGetVarName, o.ptr())
+	r := ptrcallString(&mbVisualScriptLocalVarSetGetVarName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVarType calls the engine's VisualScriptLocalVarSet.get_var_type.
 // It reads the property type.
 func (o *VisualScriptLocalVarSet) GetVarType() VariantType {
-	return VariantType(ptrcallEnum(&mbVisualScriptLocalVarSetGetVarType, o.ptr()))
+	r := VariantType(ptrcallEnum(&mbVisualScriptLocalVarSetGetVarType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetVarName calls the engine's VisualScriptLocalVarSet.set_var_name.
 // It sets the property var_name.
 func (o *VisualScriptLocalVarSet) SetVarName(name string) {
 	ptrcallVoidOfString(&mbVisualScriptLocalVarSetSetVarName, o.ptr(), name)
+	keepAlive(o)
 }
 
 // SetVarType calls the engine's VisualScriptLocalVarSet.set_var_type.
 // It sets the property type.
 func (o *VisualScriptLocalVarSet) SetVarType(type_ int64) {
 	ptrcallVoidOfInt(&mbVisualScriptLocalVarSetSetVarType, o.ptr(), type_)
+	keepAlive(o)
 }

@@ -52,11 +52,14 @@ var (
 // GetMathConstant calls the engine's VisualScriptMathConstant.get_math_constant.
 // It reads the property constant.
 func (o *VisualScriptMathConstant) GetMathConstant() VisualScriptMathConstantMathConstant {
-	return VisualScriptMathConstantMathConstant(ptrcallEnum(&mbVisualScriptMathConstantGetMathConstant, o.ptr()))
+	r := VisualScriptMathConstantMathConstant(ptrcallEnum(&mbVisualScriptMathConstantGetMathConstant, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetMathConstant calls the engine's VisualScriptMathConstant.set_math_constant.
 // It sets the property constant.
 func (o *VisualScriptMathConstant) SetMathConstant(which int64) {
 	ptrcallVoidOfInt(&mbVisualScriptMathConstantSetMathConstant, o.ptr(), which)
+	keepAlive(o)
 }

@@ -38,20 +38,26 @@ var (
 // GetDefaultInputValue calls the engine's VisualScriptNode.get_default_input_value.
 // The result belongs to the caller, who destroys it.
 func (o *VisualScriptNode) GetDefaultInputValue(portIdx int64) gdnative.Variant {
-	return ptrcallVariantOfInt(&mbVisualScriptNodeGetDefaultInputValue, o.ptr(), portIdx)
+	r := ptrcallVariantOfInt(&mbVisualScriptNodeGetDefaultInputValue, o.ptr(), portIdx)
+	keepAlive(o)
+	return r
 }
 
 // GetVisualScript calls the engine's VisualScriptNode.get_visual_script.
 func (o *VisualScriptNode) GetVisualScript() *VisualScript {
-	return wrapReference[VisualScript](ptrcallObject(&mbVisualScriptNodeGetVisualScript, o.ptr()))
+	r := wrapReference[VisualScript](ptrcallObject(&mbVisualScriptNodeGetVisualScript, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // PortsChangedNotify calls the engine's VisualScriptNode.ports_changed_notify.
 func (o *VisualScriptNode) PortsChangedNotify() {
 	ptrcallVoid(&mbVisualScriptNodePortsChangedNotify, o.ptr())
+	keepAlive(o)
 }
 
 // SetDefaultInputValue calls the engine's VisualScriptNode.set_default_input_value.
 func (o *VisualScriptNode) SetDefaultInputValue(portIdx int64, value gdnative.Variant) {
 	ptrcallVoidOfIntVariant(&mbVisualScriptNodeSetDefaultInputValue, o.ptr(), portIdx, value)
+	keepAlive(o)
 }

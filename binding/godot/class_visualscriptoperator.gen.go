@@ -38,23 +38,29 @@ var (
 // GetOperator calls the engine's VisualScriptOperator.get_operator.
 // It reads the property operator.
 func (o *VisualScriptOperator) GetOperator() VariantOperator {
-	return VariantOperator(ptrcallEnum(&mbVisualScriptOperatorGetOperator, o.ptr()))
+	r := VariantOperator(ptrcallEnum(&mbVisualScriptOperatorGetOperator, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTyped calls the engine's VisualScriptOperator.get_typed.
 // It reads the property type.
 func (o *VisualScriptOperator) GetTyped() VariantType {
-	return VariantType(ptrcallEnum(&mbVisualScriptOperatorGetTyped, o.ptr()))
+	r := VariantType(ptrcallEnum(&mbVisualScriptOperatorGetTyped, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetOperator calls the engine's VisualScriptOperator.set_operator.
 // It sets the property operator.
 func (o *VisualScriptOperator) SetOperator(op int64) {
 	ptrcallVoidOfInt(&mbVisualScriptOperatorSetOperator, o.ptr(), op)
+	keepAlive(o)
 }
 
 // SetTyped calls the engine's VisualScriptOperator.set_typed.
 // It sets the property type.
 func (o *VisualScriptOperator) SetTyped(type_ int64) {
 	ptrcallVoidOfInt(&mbVisualScriptOperatorSetTyped, o.ptr(), type_)
+	keepAlive(o)
 }

@@ -36,11 +36,15 @@ var (
 // GetPreload calls the engine's VisualScriptPreload.get_preload.
 // It reads the property resource.
 func (o *VisualScriptPreload) GetPreload() *Resource {
-	return wrapReference[Resource](ptrcallObject(&mbVisualScriptPreloadGetPreload, o.ptr()))
+	r := wrapReference[Resource](ptrcallObject(&mbVisualScriptPreloadGetPreload, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetPreload calls the engine's VisualScriptPreload.set_preload.
 // It sets the property resource.
 func (o *VisualScriptPreload) SetPreload(resource ResourceClass) {
 	ptrcallVoidOfObject(&mbVisualScriptPreloadSetPreload, o.ptr(), ptrOf(resource))
+	keepAlive(o)
+	keepAlive(resource)
 }

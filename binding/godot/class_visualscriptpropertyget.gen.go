@@ -60,83 +60,104 @@ var (
 // GetBasePath calls the engine's VisualScriptPropertyGet.get_base_path.
 // It reads the property node_path.
 func (o *VisualScriptPropertyGet) GetBasePath() gdnative.NodePath {
-	return ptrcallNodePath(&mbVisualScriptPropertyGetGetBasePath, o.ptr())
+	r := ptrcallNodePath(&mbVisualScriptPropertyGetGetBasePath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBaseScript calls the engine's VisualScriptPropertyGet.get_base_script.
 // It reads the property base_script.
 func (o *VisualScriptPropertyGet) GetBaseScript() string {
-	return ptrcallString(&mbVisualScriptPropertyGetGetBaseScript, o.ptr())
+	r := ptrcallString(&mbVisualScriptPropertyGetGetBaseScript, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBaseType calls the engine's VisualScriptPropertyGet.get_base_type.
 // It reads the property base_type.
 func (o *VisualScriptPropertyGet) GetBaseType() string {
-	return ptrcallString(&mbVisualScriptPropertyGetGetBaseType, o.ptr())
+	r := ptrcallString(&mbVisualScriptPropertyGetGetBaseType, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBasicType calls the engine's VisualScriptPropertyGet.get_basic_type.
 // It reads the property basic_type.
 func (o *VisualScriptPropertyGet) GetBasicType() VariantType {
-	return VariantType(ptrcallEnum(&mbVisualScriptPropertyGetGetBasicType, o.ptr()))
+	r := VariantType(ptrcallEnum(&mbVisualScriptPropertyGetGetBasicType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCallMode calls the engine's VisualScriptPropertyGet.get_call_mode.
 // It reads the property set_mode.
 func (o *VisualScriptPropertyGet) GetCallMode() VisualScriptPropertyGetCallMode {
-	return VisualScriptPropertyGetCallMode(ptrcallEnum(&mbVisualScriptPropertyGetGetCallMode, o.ptr()))
+	r := VisualScriptPropertyGetCallMode(ptrcallEnum(&mbVisualScriptPropertyGetGetCallMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetIndex calls the engine's VisualScriptPropertyGet.get_index.
 // It reads the property index.
 func (o *VisualScriptPropertyGet) GetIndex() string {
-	return ptrcallString(&mbVisualScriptPropertyGetGetIndex, o.ptr())
+	r := ptrcallString(&mbVisualScriptPropertyGetGetIndex, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProperty calls the engine's VisualScriptPropertyGet.get_property.
 // It reads the property property.
 func (o *VisualScriptPropertyGet) GetProperty() string {
-	return ptrcallString(&mbVisualScriptPropertyGetGetProperty, o.ptr())
+	r := ptrcallString(&mbVisualScriptPropertyGetGetProperty, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBasePath calls the engine's VisualScriptPropertyGet.set_base_path.
 // It sets the property node_path.
 func (o *VisualScriptPropertyGet) SetBasePath(basePath gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbVisualScriptPropertyGetSetBasePath, o.ptr(), basePath)
+	keepAlive(o)
 }
 
 // SetBaseScript calls the engine's VisualScriptPropertyGet.set_base_script.
 // It sets the property base_script.
 func (o *VisualScriptPropertyGet) SetBaseScript(baseScript string) {
 	ptrcallVoidOfString(&mbVisualScriptPropertyGetSetBaseScript, o.ptr(), baseScript)
+	keepAlive(o)
 }
 
 // SetBaseType calls the engine's VisualScriptPropertyGet.set_base_type.
 // It sets the property base_type.
 func (o *VisualScriptPropertyGet) SetBaseType(baseType string) {
 	ptrcallVoidOfString(&mbVisualScriptPropertyGetSetBaseType, o.ptr(), baseType)
+	keepAlive(o)
 }
 
 // SetBasicType calls the engine's VisualScriptPropertyGet.set_basic_type.
 // It sets the property basic_type.
 func (o *VisualScriptPropertyGet) SetBasicType(basicType int64) {
 	ptrcallVoidOfInt(&mbVisualScriptPropertyGetSetBasicType, o.ptr(), basicType)
+	keepAlive(o)
 }
 
 // SetCallMode calls the engine's VisualScriptPropertyGet.set_call_mode.
 // It sets the property set_mode.
 func (o *VisualScriptPropertyGet) SetCallMode(mode int64) {
 	ptrcallVoidOfInt(&mbVisualScriptPropertyGetSetCallMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetIndex calls the engine's VisualScriptPropertyGet.set_index.
 // It sets the property index.
 func (o *VisualScriptPropertyGet) SetIndex(index string) {
 	ptrcallVoidOfString(&mbVisualScriptPropertyGetSetIndex, o.ptr(), index)
+	keepAlive(o)
 }
 
 // SetProperty calls the engine's VisualScriptPropertyGet.set_property.
 // It sets the property property.
 func (o *VisualScriptPropertyGet) SetProperty(property string) {
 	ptrcallVoidOfString(&mbVisualScriptPropertyGetSetProperty, o.ptr(), property)
+	keepAlive(o)
 }

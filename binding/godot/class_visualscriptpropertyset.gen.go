@@ -81,95 +81,119 @@ var (
 // GetAssignOp calls the engine's VisualScriptPropertySet.get_assign_op.
 // It reads the property assign_op.
 func (o *VisualScriptPropertySet) GetAssignOp() VisualScriptPropertySetAssignOp {
-	return VisualScriptPropertySetAssignOp(ptrcallEnum(&mbVisualScriptPropertySetGetAssignOp, o.ptr()))
+	r := VisualScriptPropertySetAssignOp(ptrcallEnum(&mbVisualScriptPropertySetGetAssignOp, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetBasePath calls the engine's VisualScriptPropertySet.get_base_path.
 // It reads the property node_path.
 func (o *VisualScriptPropertySet) GetBasePath() gdnative.NodePath {
-	return ptrcallNodePath(&mbVisualScriptPropertySetGetBasePath, o.ptr())
+	r := ptrcallNodePath(&mbVisualScriptPropertySetGetBasePath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBaseScript calls the engine's VisualScriptPropertySet.get_base_script.
 // It reads the property base_script.
 func (o *VisualScriptPropertySet) GetBaseScript() string {
-	return ptrcallString(&mbVisualScriptPropertySetGetBaseScript, o.ptr())
+	r := ptrcallString(&mbVisualScriptPropertySetGetBaseScript, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBaseType calls the engine's VisualScriptPropertySet.get_base_type.
 // It reads the property base_type.
 func (o *VisualScriptPropertySet) GetBaseType() string {
-	return ptrcallString(&mbVisualScriptPropertySetGetBaseType, o.ptr())
+	r := ptrcallString(&mbVisualScriptPropertySetGetBaseType, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBasicType calls the engine's VisualScriptPropertySet.get_basic_type.
 // It reads the property basic_type.
 func (o *VisualScriptPropertySet) GetBasicType() VariantType {
-	return VariantType(ptrcallEnum(&mbVisualScriptPropertySetGetBasicType, o.ptr()))
+	r := VariantType(ptrcallEnum(&mbVisualScriptPropertySetGetBasicType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCallMode calls the engine's VisualScriptPropertySet.get_call_mode.
 // It reads the property set_mode.
 func (o *VisualScriptPropertySet) GetCallMode() VisualScriptPropertySetCallMode {
-	return VisualScriptPropertySetCallMode(ptrcallEnum(&mbVisualScriptPropertySetGetCallMode, o.ptr()))
+	r := VisualScriptPropertySetCallMode(ptrcallEnum(&mbVisualScriptPropertySetGetCallMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetIndex calls the engine's VisualScriptPropertySet.get_index.
 // It reads the property index.
 func (o *VisualScriptPropertySet) GetIndex() string {
-	return ptrcallString(&mbVisualScriptPropertySetGetIndex, o.ptr())
+	r := ptrcallString(&mbVisualScriptPropertySetGetIndex, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProperty calls the engine's VisualScriptPropertySet.get_property.
 // It reads the property property.
 func (o *VisualScriptPropertySet) GetProperty() string {
-	return ptrcallString(&mbVisualScriptPropertySetGetProperty, o.ptr())
+	r := ptrcallString(&mbVisualScriptPropertySetGetProperty, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetAssignOp calls the engine's VisualScriptPropertySet.set_assign_op.
 // It sets the property assign_op.
 func (o *VisualScriptPropertySet) SetAssignOp(assignOp int64) {
 	ptrcallVoidOfInt(&mbVisualScriptPropertySetSetAssignOp, o.ptr(), assignOp)
+	keepAlive(o)
 }
 
 // SetBasePath calls the engine's VisualScriptPropertySet.set_base_path.
 // It sets the property node_path.
 func (o *VisualScriptPropertySet) SetBasePath(basePath gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbVisualScriptPropertySetSetBasePath, o.ptr(), basePath)
+	keepAlive(o)
 }
 
 // SetBaseScript calls the engine's VisualScriptPropertySet.set_base_script.
 // It sets the property base_script.
 func (o *VisualScriptPropertySet) SetBaseScript(baseScript string) {
 	ptrcallVoidOfString(&mbVisualScriptPropertySetSetBaseScript, o.ptr(), baseScript)
+	keepAlive(o)
 }
 
 // SetBaseType calls the engine's VisualScriptPropertySet.set_base_type.
 // It sets the property base_type.
 func (o *VisualScriptPropertySet) SetBaseType(baseType string) {
 	ptrcallVoidOfString(&mbVisualScriptPropertySetSetBaseType, o.ptr(), baseType)
+	keepAlive(o)
 }
 
 // SetBasicType calls the engine's VisualScriptPropertySet.set_basic_type.
 // It sets the property basic_type.
 func (o *VisualScriptPropertySet) SetBasicType(basicType int64) {
 	ptrcallVoidOfInt(&mbVisualScriptPropertySetSetBasicType, o.ptr(), basicType)
+	keepAlive(o)
 }
 
 // SetCallMode calls the engine's VisualScriptPropertySet.set_call_mode.
 // It sets the property set_mode.
 func (o *VisualScriptPropertySet) SetCallMode(mode int64) {
 	ptrcallVoidOfInt(&mbVisualScriptPropertySetSetCallMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetIndex calls the engine's VisualScriptPropertySet.set_index.
 // It sets the property index.
 func (o *VisualScriptPropertySet) SetIndex(index string) {
 	ptrcallVoidOfString(&mbVisualScriptPropertySetSetIndex, o.ptr(), index)
+	keepAlive(o)
 }
 
 // SetProperty calls the engine's VisualScriptPropertySet.set_property.
 // It sets the property property.
 func (o *VisualScriptPropertySet) SetProperty(property string) {
 	ptrcallVoidOfString(&mbVisualScriptPropertySetSetProperty, o.ptr(), property)
+	keepAlive(o)
 }

@@ -36,11 +36,14 @@ var (
 // GetResourcePath calls the engine's VisualScriptResourcePath.get_resource_path.
 // It reads the property path.
 func (o *VisualScriptResourcePath) GetResourcePath() string {
-	return ptrcallString(&mbVisualScriptResourcePathGetResourcePath, o.ptr())
+	r := ptrcallString(&mbVisualScriptResourcePathGetResourcePath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetResourcePath calls the engine's VisualScriptResourcePath.set_resource_path.
 // It sets the property path.
 func (o *VisualScriptResourcePath) SetResourcePath(path string) {
 	ptrcallVoidOfString(&mbVisualScriptResourcePathSetResourcePath, o.ptr(), path)
+	keepAlive(o)
 }

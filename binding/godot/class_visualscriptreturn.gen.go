@@ -38,23 +38,29 @@ var (
 // GetReturnType calls the engine's VisualScriptReturn.get_return_type.
 // It reads the property return_type.
 func (o *VisualScriptReturn) GetReturnType() VariantType {
-	return VariantType(ptrcallEnum(&mbVisualScriptReturnGetReturnType, o.ptr()))
+	r := VariantType(ptrcallEnum(&mbVisualScriptReturnGetReturnType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsReturnValueEnabled calls the engine's VisualScriptReturn.is_return_value_enabled.
 // It reads the property return_enabled.
 func (o *VisualScriptReturn) IsReturnValueEnabled() bool {
-	return ptrcallBool(&mbVisualScriptReturnIsReturnValueEnabled, o.ptr())
+	r := ptrcallBool(&mbVisualScriptReturnIsReturnValueEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetEnableReturnValue calls the engine's VisualScriptReturn.set_enable_return_value.
 // It sets the property return_enabled.
 func (o *VisualScriptReturn) SetEnableReturnValue(enable bool) {
 	ptrcallVoidOfBool(&mbVisualScriptReturnSetEnableReturnValue, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // SetReturnType calls the engine's VisualScriptReturn.set_return_type.
 // It sets the property return_type.
 func (o *VisualScriptReturn) SetReturnType(type_ int64) {
 	ptrcallVoidOfInt(&mbVisualScriptReturnSetReturnType, o.ptr(), type_)
+	keepAlive(o)
 }

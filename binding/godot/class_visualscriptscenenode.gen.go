@@ -38,11 +38,14 @@ var (
 // GetNodePath calls the engine's VisualScriptSceneNode.get_node_path.
 // It reads the property node_path.
 func (o *VisualScriptSceneNode) GetNodePath() gdnative.NodePath {
-	return ptrcallNodePath(&mbVisualScriptSceneNodeGetNodePath, o.ptr())
+	r := ptrcallNodePath(&mbVisualScriptSceneNodeGetNodePath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetNodePath calls the engine's VisualScriptSceneNode.set_node_path.
 // It sets the property node_path.
 func (o *VisualScriptSceneNode) SetNodePath(path gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbVisualScriptSceneNodeSetNodePath, o.ptr(), path)
+	keepAlive(o)
 }

@@ -36,11 +36,14 @@ var (
 // GetTyped calls the engine's VisualScriptSelect.get_typed.
 // It reads the property type.
 func (o *VisualScriptSelect) GetTyped() VariantType {
-	return VariantType(ptrcallEnum(&mbVisualScriptSelectGetTyped, o.ptr()))
+	r := VariantType(ptrcallEnum(&mbVisualScriptSelectGetTyped, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetTyped calls the engine's VisualScriptSelect.set_typed.
 // It sets the property type.
 func (o *VisualScriptSelect) SetTyped(type_ int64) {
 	ptrcallVoidOfInt(&mbVisualScriptSelectSetTyped, o.ptr(), type_)
+	keepAlive(o)
 }

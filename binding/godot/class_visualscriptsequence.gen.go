@@ -36,11 +36,14 @@ var (
 // GetSteps calls the engine's VisualScriptSequence.get_steps.
 // It reads the property steps.
 func (o *VisualScriptSequence) GetSteps() int64 {
-	return ptrcallInt(&mbVisualScriptSequenceGetSteps, o.ptr())
+	r := ptrcallInt(&mbVisualScriptSequenceGetSteps, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetSteps calls the engine's VisualScriptSequence.set_steps.
 // It sets the property steps.
 func (o *VisualScriptSequence) SetSteps(steps int64) {
 	ptrcallVoidOfInt(&mbVisualScriptSequenceSetSteps, o.ptr(), steps)
+	keepAlive(o)
 }

@@ -38,23 +38,29 @@ var (
 // GetBaseScript calls the engine's VisualScriptTypeCast.get_base_script.
 // It reads the property base_script.
 func (o *VisualScriptTypeCast) GetBaseScript() string {
-	return ptrcallString(&mbVisualScriptTypeCastGetBaseScript, o.ptr())
+	r := ptrcallString(&mbVisualScriptTypeCastGetBaseScript, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBaseType calls the engine's VisualScriptTypeCast.get_base_type.
 // It reads the property base_type.
 func (o *VisualScriptTypeCast) GetBaseType() string {
-	return ptrcallString(&mbVisualScriptTypeCastGetBaseType, o.ptr())
+	r := ptrcallString(&mbVisualScriptTypeCastGetBaseType, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBaseScript calls the engine's VisualScriptTypeCast.set_base_script.
 // It sets the property base_script.
 func (o *VisualScriptTypeCast) SetBaseScript(path string) {
 	ptrcallVoidOfString(&mbVisualScriptTypeCastSetBaseScript, o.ptr(), path)
+	keepAlive(o)
 }
 
 // SetBaseType calls the engine's VisualScriptTypeCast.set_base_type.
 // It sets the property base_type.
 func (o *VisualScriptTypeCast) SetBaseType(type_ string) {
 	ptrcallVoidOfString(&mbVisualScriptTypeCastSetBaseType, o.ptr(), type_)
+	keepAlive(o)
 }

@@ -36,11 +36,14 @@ var (
 // GetVariable calls the engine's VisualScriptVariableGet.get_variable.
 // It reads the property var_name.
 func (o *VisualScriptVariableGet) GetVariable() string {
-	return ptrcallString(&mbVisualScriptVariableGetGetVariable, o.ptr())
+	r := ptrcallString(&mbVisualScriptVariableGetGetVariable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetVariable calls the engine's VisualScriptVariableGet.set_variable.
 // It sets the property var_name.
 func (o *VisualScriptVariableGet) SetVariable(name string) {
 	ptrcallVoidOfString(&mbVisualScriptVariableGetSetVariable, o.ptr(), name)
+	keepAlive(o)
 }

@@ -36,11 +36,14 @@ var (
 // GetVariable calls the engine's VisualScriptVariableSet.get_variable.
 // It reads the property var_name.
 func (o *VisualScriptVariableSet) GetVariable() string {
-	return ptrcallString(&mbVisualScriptVariableSetGetVariable, o.ptr())
+	r := ptrcallString(&mbVisualScriptVariableSetGetVariable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetVariable calls the engine's VisualScriptVariableSet.set_variable.
 // It sets the property var_name.
 func (o *VisualScriptVariableSet) SetVariable(name string) {
 	ptrcallVoidOfString(&mbVisualScriptVariableSetSetVariable, o.ptr(), name)
+	keepAlive(o)
 }

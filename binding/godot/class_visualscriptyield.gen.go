@@ -48,23 +48,29 @@ var (
 // GetWaitTime calls the engine's VisualScriptYield.get_wait_time.
 // It reads the property wait_time.
 func (o *VisualScriptYield) GetWaitTime() float64 {
-	return ptrcallFloat(&mbVisualScriptYieldGetWaitTime, o.ptr())
+	r := ptrcallFloat(&mbVisualScriptYieldGetWaitTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetYieldMode calls the engine's VisualScriptYield.get_yield_mode.
 // It reads the property mode.
 func (o *VisualScriptYield) GetYieldMode() VisualScriptYieldYieldMode {
-	return VisualScriptYieldYieldMode(ptrcallEnum(&mbVisualScriptYieldGetYieldMode, o.ptr()))
+	r := VisualScriptYieldYieldMode(ptrcallEnum(&mbVisualScriptYieldGetYieldMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetWaitTime calls the engine's VisualScriptYield.set_wait_time.
 // It sets the property wait_time.
 func (o *VisualScriptYield) SetWaitTime(sec float64) {
 	ptrcallVoidOfFloat(&mbVisualScriptYieldSetWaitTime, o.ptr(), sec)
+	keepAlive(o)
 }
 
 // SetYieldMode calls the engine's VisualScriptYield.set_yield_mode.
 // It sets the property mode.
 func (o *VisualScriptYield) SetYieldMode(mode int64) {
 	ptrcallVoidOfInt(&mbVisualScriptYieldSetYieldMode, o.ptr(), mode)
+	keepAlive(o)
 }

@@ -54,47 +54,59 @@ var (
 // GetBasePath calls the engine's VisualScriptYieldSignal.get_base_path.
 // It reads the property node_path.
 func (o *VisualScriptYieldSignal) GetBasePath() gdnative.NodePath {
-	return ptrcallNodePath(&mbVisualScriptYieldSignalGetBasePath, o.ptr())
+	r := ptrcallNodePath(&mbVisualScriptYieldSignalGetBasePath, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetBaseType calls the engine's VisualScriptYieldSignal.get_base_type.
 // It reads the property base_type.
 func (o *VisualScriptYieldSignal) GetBaseType() string {
-	return ptrcallString(&mbVisualScriptYieldSignalGetBaseType, o.ptr())
+	r := ptrcallString(&mbVisualScriptYieldSignalGetBaseType, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCallMode calls the engine's VisualScriptYieldSignal.get_call_mode.
 // It reads the property call_mode.
 func (o *VisualScriptYieldSignal) GetCallMode() VisualScriptYieldSignalCallMode {
-	return VisualScriptYieldSignalCallMode(ptrcallEnum(&mbVisualScriptYieldSignalGetCallMode, o.ptr()))
+	r := VisualScriptYieldSignalCallMode(ptrcallEnum(&mbVisualScriptYieldSignalGetCallMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSignal calls the engine's VisualScriptYieldSignal.get_signal.
 // It reads the property signal.
 func (o *VisualScriptYieldSignal) GetSignal() string {
-	return ptrcallString(&mbVisualScriptYieldSignalGetSignal, o.ptr())
+	r := ptrcallString(&mbVisualScriptYieldSignalGetSignal, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetBasePath calls the engine's VisualScriptYieldSignal.set_base_path.
 // It sets the property node_path.
 func (o *VisualScriptYieldSignal) SetBasePath(basePath gdnative.NodePath) {
 	ptrcallVoidOfNodePath(&mbVisualScriptYieldSignalSetBasePath, o.ptr(), basePath)
+	keepAlive(o)
 }
 
 // SetBaseType calls the engine's VisualScriptYieldSignal.set_base_type.
 // It sets the property base_type.
 func (o *VisualScriptYieldSignal) SetBaseType(baseType string) {
 	ptrcallVoidOfString(&mbVisualScriptYieldSignalSetBaseType, o.ptr(), baseType)
+	keepAlive(o)
 }
 
 // SetCallMode calls the engine's VisualScriptYieldSignal.set_call_mode.
 // It sets the property call_mode.
 func (o *VisualScriptYieldSignal) SetCallMode(mode int64) {
 	ptrcallVoidOfInt(&mbVisualScriptYieldSignalSetCallMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetSignal calls the engine's VisualScriptYieldSignal.set_signal.
 // It sets the property signal.
 func (o *VisualScriptYieldSignal) SetSignal(signal string) {
 	ptrcallVoidOfString(&mbVisualScriptYieldSignalSetSignal, o.ptr(), signal)
+	keepAlive(o)
 }

@@ -917,1843 +917,2323 @@ var (
 // BlackBarsSetImages calls the engine's VisualServer.black_bars_set_images.
 func (o *VisualServer_) BlackBarsSetImages(left gdnative.Rid, top gdnative.Rid, right gdnative.Rid, bottom gdnative.Rid) {
 	ptrcallVoidOfRidRidRidRid(&mbVisualServerBlackBarsSetImages, o.ptr(), left, top, right, bottom)
+	keepAlive(o)
 }
 
 // BlackBarsSetMargins calls the engine's VisualServer.black_bars_set_margins.
 func (o *VisualServer_) BlackBarsSetMargins(left int64, top int64, right int64, bottom int64) {
 	ptrcallVoidOfIntIntIntInt(&mbVisualServerBlackBarsSetMargins, o.ptr(), left, top, right, bottom)
+	keepAlive(o)
 }
 
 // CameraCreate calls the engine's VisualServer.camera_create.
 func (o *VisualServer_) CameraCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerCameraCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerCameraCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CameraSetCullMask calls the engine's VisualServer.camera_set_cull_mask.
 func (o *VisualServer_) CameraSetCullMask(camera gdnative.Rid, layers int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerCameraSetCullMask, o.ptr(), camera, layers)
+	keepAlive(o)
 }
 
 // CameraSetEnvironment calls the engine's VisualServer.camera_set_environment.
 func (o *VisualServer_) CameraSetEnvironment(camera gdnative.Rid, env gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerCameraSetEnvironment, o.ptr(), camera, env)
+	keepAlive(o)
 }
 
 // CameraSetFrustum calls the engine's VisualServer.camera_set_frustum.
 func (o *VisualServer_) CameraSetFrustum(camera gdnative.Rid, size float64, offset gdnative.Vector2, zNear float64, zFar float64) {
 	ptrcallVoidOfRidFloatVector2FloatFloat(&mbVisualServerCameraSetFrustum, o.ptr(), camera, size, offset, zNear, zFar)
+	keepAlive(o)
 }
 
 // CameraSetOrthogonal calls the engine's VisualServer.camera_set_orthogonal.
 func (o *VisualServer_) CameraSetOrthogonal(camera gdnative.Rid, size float64, zNear float64, zFar float64) {
 	ptrcallVoidOfRidFloatFloatFloat(&mbVisualServerCameraSetOrthogonal, o.ptr(), camera, size, zNear, zFar)
+	keepAlive(o)
 }
 
 // CameraSetPerspective calls the engine's VisualServer.camera_set_perspective.
 func (o *VisualServer_) CameraSetPerspective(camera gdnative.Rid, fovyDegrees float64, zNear float64, zFar float64) {
 	ptrcallVoidOfRidFloatFloatFloat(&mbVisualServerCameraSetPerspective, o.ptr(), camera, fovyDegrees, zNear, zFar)
+	keepAlive(o)
 }
 
 // CameraSetTransform calls the engine's VisualServer.camera_set_transform.
 func (o *VisualServer_) CameraSetTransform(camera gdnative.Rid, transform gdnative.Transform) {
 	ptrcallVoidOfRidTransform(&mbVisualServerCameraSetTransform, o.ptr(), camera, transform)
+	keepAlive(o)
 }
 
 // CameraSetUseVerticalAspect calls the engine's VisualServer.camera_set_use_vertical_aspect.
 func (o *VisualServer_) CameraSetUseVerticalAspect(camera gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerCameraSetUseVerticalAspect, o.ptr(), camera, enable)
+	keepAlive(o)
 }
 
 // CanvasCreate calls the engine's VisualServer.canvas_create.
 func (o *VisualServer_) CanvasCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerCanvasCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerCanvasCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CanvasItemAddCircle calls the engine's VisualServer.canvas_item_add_circle.
 func (o *VisualServer_) CanvasItemAddCircle(item gdnative.Rid, pos gdnative.Vector2, radius float64, color gdnative.Color) {
 	ptrcallVoidOfRidVector2FloatColor(&mbVisualServerCanvasItemAddCircle, o.ptr(), item, pos, radius, color)
+	keepAlive(o)
 }
 
 // CanvasItemAddClipIgnore calls the engine's VisualServer.canvas_item_add_clip_ignore.
 func (o *VisualServer_) CanvasItemAddClipIgnore(item gdnative.Rid, ignore bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerCanvasItemAddClipIgnore, o.ptr(), item, ignore)
+	keepAlive(o)
 }
 
 // CanvasItemAddLine calls the engine's VisualServer.canvas_item_add_line.
 func (o *VisualServer_) CanvasItemAddLine(item gdnative.Rid, from gdnative.Vector2, to gdnative.Vector2, color gdnative.Color, width float64, antialiased bool) {
 	ptrcallVoidOfRidVector2Vector2ColorFloatBool(&mbVisualServerCanvasItemAddLine, o.ptr(), item, from, to, color, width, antialiased)
+	keepAlive(o)
 }
 
 // CanvasItemAddMesh calls the engine's VisualServer.canvas_item_add_mesh.
 func (o *VisualServer_) CanvasItemAddMesh(item gdnative.Rid, mesh gdnative.Rid, transform gdnative.Transform2D, modulate gdnative.Color, texture gdnative.Rid, normalMap gdnative.Rid) {
 	ptrcallVoidOfRidRidTransform2DColorRidRid(&mbVisualServerCanvasItemAddMesh, o.ptr(), item, mesh, transform, modulate, texture, normalMap)
+	keepAlive(o)
 }
 
 // CanvasItemAddMultimesh calls the engine's VisualServer.canvas_item_add_multimesh.
 func (o *VisualServer_) CanvasItemAddMultimesh(item gdnative.Rid, mesh gdnative.Rid, texture gdnative.Rid, normalMap gdnative.Rid) {
 	ptrcallVoidOfRidRidRidRid(&mbVisualServerCanvasItemAddMultimesh, o.ptr(), item, mesh, texture, normalMap)
+	keepAlive(o)
 }
 
 // CanvasItemAddNinePatch calls the engine's VisualServer.canvas_item_add_nine_patch.
 func (o *VisualServer_) CanvasItemAddNinePatch(item gdnative.Rid, rect gdnative.Rect2, source gdnative.Rect2, texture gdnative.Rid, topleft gdnative.Vector2, bottomright gdnative.Vector2, xAxisMode int64, yAxisMode int64, drawCenter bool, modulate gdnative.Color, normalMap gdnative.Rid) {
 	ptrcallVoidOfRidRect2Rect2RidVector2Vector2IntIntBoolColorRid(&mbVisualServerCanvasItemAddNinePatch, o.ptr(), item, rect, source, texture, topleft, bottomright, xAxisMode, yAxisMode, drawCenter, modulate, normalMap)
+	keepAlive(o)
 }
 
 // CanvasItemAddParticles calls the engine's VisualServer.canvas_item_add_particles.
 func (o *VisualServer_) CanvasItemAddParticles(item gdnative.Rid, particles gdnative.Rid, texture gdnative.Rid, normalMap gdnative.Rid) {
 	ptrcallVoidOfRidRidRidRid(&mbVisualServerCanvasItemAddParticles, o.ptr(), item, particles, texture, normalMap)
+	keepAlive(o)
 }
 
 // CanvasItemAddPolygon calls the engine's VisualServer.canvas_item_add_polygon.
 func (o *VisualServer_) CanvasItemAddPolygon(item gdnative.Rid, points gdnative.PoolVector2Array, colors gdnative.PoolColorArray, uvs gdnative.PoolVector2Array, texture gdnative.Rid, normalMap gdnative.Rid, antialiased bool) {
 	ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayPoolVector2ArrayRidRidBool(&mbVisualServerCanvasItemAddPolygon, o.ptr(), item, points, colors, uvs, texture, normalMap, antialiased)
+	keepAlive(o)
 }
 
 // CanvasItemAddPolyline calls the engine's VisualServer.canvas_item_add_polyline.
 func (o *VisualServer_) CanvasItemAddPolyline(item gdnative.Rid, points gdnative.PoolVector2Array, colors gdnative.PoolColorArray, width float64, antialiased bool) {
 	ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayFloatBool(&mbVisualServerCanvasItemAddPolyline, o.ptr(), item, points, colors, width, antialiased)
+	keepAlive(o)
 }
 
 // CanvasItemAddPrimitive calls the engine's VisualServer.canvas_item_add_primitive.
 func (o *VisualServer_) CanvasItemAddPrimitive(item gdnative.Rid, points gdnative.PoolVector2Array, colors gdnative.PoolColorArray, uvs gdnative.PoolVector2Array, texture gdnative.Rid, width float64, normalMap gdnative.Rid) {
 	ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayPoolVector2ArrayRidFloatRid(&mbVisualServerCanvasItemAddPrimitive, o.ptr(), item, points, colors, uvs, texture, width, normalMap)
+	keepAlive(o)
 }
 
 // CanvasItemAddRect calls the engine's VisualServer.canvas_item_add_rect.
 func (o *VisualServer_) CanvasItemAddRect(item gdnative.Rid, rect gdnative.Rect2, color gdnative.Color) {
 	ptrcallVoidOfRidRect2Color(&mbVisualServerCanvasItemAddRect, o.ptr(), item, rect, color)
+	keepAlive(o)
 }
 
 // CanvasItemAddSetTransform calls the engine's VisualServer.canvas_item_add_set_transform.
 func (o *VisualServer_) CanvasItemAddSetTransform(item gdnative.Rid, transform gdnative.Transform2D) {
 	ptrcallVoidOfRidTransform2D(&mbVisualServerCanvasItemAddSetTransform, o.ptr(), item, transform)
+	keepAlive(o)
 }
 
 // CanvasItemAddTextureRect calls the engine's VisualServer.canvas_item_add_texture_rect.
 func (o *VisualServer_) CanvasItemAddTextureRect(item gdnative.Rid, rect gdnative.Rect2, texture gdnative.Rid, tile bool, modulate gdnative.Color, transpose bool, normalMap gdnative.Rid) {
 	ptrcallVoidOfRidRect2RidBoolColorBoolRid(&mbVisualServerCanvasItemAddTextureRect, o.ptr(), item, rect, texture, tile, modulate, transpose, normalMap)
+	keepAlive(o)
 }
 
 // CanvasItemAddTextureRectRegion calls the engine's VisualServer.canvas_item_add_texture_rect_region.
 func (o *VisualServer_) CanvasItemAddTextureRectRegion(item gdnative.Rid, rect gdnative.Rect2, texture gdnative.Rid, srcRect gdnative.Rect2, modulate gdnative.Color, transpose bool, normalMap gdnative.Rid, clipUv bool) {
 	ptrcallVoidOfRidRect2RidRect2ColorBoolRidBool(&mbVisualServerCanvasItemAddTextureRectRegion, o.ptr(), item, rect, texture, srcRect, modulate, transpose, normalMap, clipUv)
+	keepAlive(o)
 }
 
 // CanvasItemAddTriangleArray calls the engine's VisualServer.canvas_item_add_triangle_array.
 func (o *VisualServer_) CanvasItemAddTriangleArray(item gdnative.Rid, indices gdnative.PoolIntArray, points gdnative.PoolVector2Array, colors gdnative.PoolColorArray, uvs gdnative.PoolVector2Array, bones gdnative.PoolIntArray, weights gdnative.PoolRealArray, texture gdnative.Rid, count int64, normalMap gdnative.Rid, antialiased bool, antialiasingUseIndices bool) {
 	ptrcallVoidOfRidPoolIntArrayPoolVector2ArrayPoolColorArrayPoolVector2ArrayPoolIntArrayPoolRealArrayRidIntRidBoolBool(&mbVisualServerCanvasItemAddTriangleArray, o.ptr(), item, indices, points, colors, uvs, bones, weights, texture, count, normalMap, antialiased, antialiasingUseIndices)
+	keepAlive(o)
 }
 
 // CanvasItemClear calls the engine's VisualServer.canvas_item_clear.
 func (o *VisualServer_) CanvasItemClear(item gdnative.Rid) {
 	ptrcallVoidOfRid(&mbVisualServerCanvasItemClear, o.ptr(), item)
+	keepAlive(o)
 }
 
 // CanvasItemCreate calls the engine's VisualServer.canvas_item_create.
 func (o *VisualServer_) CanvasItemCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerCanvasItemCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerCanvasItemCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CanvasItemSetClip calls the engine's VisualServer.canvas_item_set_clip.
 func (o *VisualServer_) CanvasItemSetClip(item gdnative.Rid, clip bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerCanvasItemSetClip, o.ptr(), item, clip)
+	keepAlive(o)
 }
 
 // CanvasItemSetCopyToBackbuffer calls the engine's VisualServer.canvas_item_set_copy_to_backbuffer.
 func (o *VisualServer_) CanvasItemSetCopyToBackbuffer(item gdnative.Rid, enabled bool, rect gdnative.Rect2) {
 	ptrcallVoidOfRidBoolRect2(&mbVisualServerCanvasItemSetCopyToBackbuffer, o.ptr(), item, enabled, rect)
+	keepAlive(o)
 }
 
 // CanvasItemSetCustomRect calls the engine's VisualServer.canvas_item_set_custom_rect.
 func (o *VisualServer_) CanvasItemSetCustomRect(item gdnative.Rid, useCustomRect bool, rect gdnative.Rect2) {
 	ptrcallVoidOfRidBoolRect2(&mbVisualServerCanvasItemSetCustomRect, o.ptr(), item, useCustomRect, rect)
+	keepAlive(o)
 }
 
 // CanvasItemSetDistanceFieldMode calls the engine's VisualServer.canvas_item_set_distance_field_mode.
 func (o *VisualServer_) CanvasItemSetDistanceFieldMode(item gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerCanvasItemSetDistanceFieldMode, o.ptr(), item, enabled)
+	keepAlive(o)
 }
 
 // CanvasItemSetDrawBehindParent calls the engine's VisualServer.canvas_item_set_draw_behind_parent.
 func (o *VisualServer_) CanvasItemSetDrawBehindParent(item gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerCanvasItemSetDrawBehindParent, o.ptr(), item, enabled)
+	keepAlive(o)
 }
 
 // CanvasItemSetDrawIndex calls the engine's VisualServer.canvas_item_set_draw_index.
 func (o *VisualServer_) CanvasItemSetDrawIndex(item gdnative.Rid, index int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerCanvasItemSetDrawIndex, o.ptr(), item, index)
+	keepAlive(o)
 }
 
 // CanvasItemSetLightMask calls the engine's VisualServer.canvas_item_set_light_mask.
 func (o *VisualServer_) CanvasItemSetLightMask(item gdnative.Rid, mask int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerCanvasItemSetLightMask, o.ptr(), item, mask)
+	keepAlive(o)
 }
 
 // CanvasItemSetMaterial calls the engine's VisualServer.canvas_item_set_material.
 func (o *VisualServer_) CanvasItemSetMaterial(item gdnative.Rid, material gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerCanvasItemSetMaterial, o.ptr(), item, material)
+	keepAlive(o)
 }
 
 // CanvasItemSetModulate calls the engine's VisualServer.canvas_item_set_modulate.
 func (o *VisualServer_) CanvasItemSetModulate(item gdnative.Rid, color gdnative.Color) {
 	ptrcallVoidOfRidColor(&mbVisualServerCanvasItemSetModulate, o.ptr(), item, color)
+	keepAlive(o)
 }
 
 // CanvasItemSetParent calls the engine's VisualServer.canvas_item_set_parent.
 func (o *VisualServer_) CanvasItemSetParent(item gdnative.Rid, parent gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerCanvasItemSetParent, o.ptr(), item, parent)
+	keepAlive(o)
 }
 
 // CanvasItemSetSelfModulate calls the engine's VisualServer.canvas_item_set_self_modulate.
 func (o *VisualServer_) CanvasItemSetSelfModulate(item gdnative.Rid, color gdnative.Color) {
 	ptrcallVoidOfRidColor(&mbVisualServerCanvasItemSetSelfModulate, o.ptr(), item, color)
+	keepAlive(o)
 }
 
 // CanvasItemSetSortChildrenByY calls the engine's VisualServer.canvas_item_set_sort_children_by_y.
 func (o *VisualServer_) CanvasItemSetSortChildrenByY(item gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerCanvasItemSetSortChildrenByY, o.ptr(), item, enabled)
+	keepAlive(o)
 }
 
 // CanvasItemSetTransform calls the engine's VisualServer.canvas_item_set_transform.
 func (o *VisualServer_) CanvasItemSetTransform(item gdnative.Rid, transform gdnative.Transform2D) {
 	ptrcallVoidOfRidTransform2D(&mbVisualServerCanvasItemSetTransform, o.ptr(), item, transform)
+	keepAlive(o)
 }
 
 // CanvasItemSetUseParentMaterial calls the engine's VisualServer.canvas_item_set_use_parent_material.
 func (o *VisualServer_) CanvasItemSetUseParentMaterial(item gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerCanvasItemSetUseParentMaterial, o.ptr(), item, enabled)
+	keepAlive(o)
 }
 
 // CanvasItemSetVisible calls the engine's VisualServer.canvas_item_set_visible.
 func (o *VisualServer_) CanvasItemSetVisible(item gdnative.Rid, visible bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerCanvasItemSetVisible, o.ptr(), item, visible)
+	keepAlive(o)
 }
 
 // CanvasItemSetZAsRelativeToParent calls the engine's VisualServer.canvas_item_set_z_as_relative_to_parent.
 func (o *VisualServer_) CanvasItemSetZAsRelativeToParent(item gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerCanvasItemSetZAsRelativeToParent, o.ptr(), item, enabled)
+	keepAlive(o)
 }
 
 // CanvasItemSetZIndex calls the engine's VisualServer.canvas_item_set_z_index.
 func (o *VisualServer_) CanvasItemSetZIndex(item gdnative.Rid, zIndex int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerCanvasItemSetZIndex, o.ptr(), item, zIndex)
+	keepAlive(o)
 }
 
 // CanvasLightAttachToCanvas calls the engine's VisualServer.canvas_light_attach_to_canvas.
 func (o *VisualServer_) CanvasLightAttachToCanvas(light gdnative.Rid, canvas gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerCanvasLightAttachToCanvas, o.ptr(), light, canvas)
+	keepAlive(o)
 }
 
 // CanvasLightCreate calls the engine's VisualServer.canvas_light_create.
 func (o *VisualServer_) CanvasLightCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerCanvasLightCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerCanvasLightCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CanvasLightOccluderAttachToCanvas calls the engine's VisualServer.canvas_light_occluder_attach_to_canvas.
 func (o *VisualServer_) CanvasLightOccluderAttachToCanvas(occluder gdnative.Rid, canvas gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerCanvasLightOccluderAttachToCanvas, o.ptr(), occluder, canvas)
+	keepAlive(o)
 }
 
 // CanvasLightOccluderCreate calls the engine's VisualServer.canvas_light_occluder_create.
 func (o *VisualServer_) CanvasLightOccluderCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerCanvasLightOccluderCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerCanvasLightOccluderCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CanvasLightOccluderSetEnabled calls the engine's VisualServer.canvas_light_occluder_set_enabled.
 func (o *VisualServer_) CanvasLightOccluderSetEnabled(occluder gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerCanvasLightOccluderSetEnabled, o.ptr(), occluder, enabled)
+	keepAlive(o)
 }
 
 // CanvasLightOccluderSetLightMask calls the engine's VisualServer.canvas_light_occluder_set_light_mask.
 func (o *VisualServer_) CanvasLightOccluderSetLightMask(occluder gdnative.Rid, mask int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerCanvasLightOccluderSetLightMask, o.ptr(), occluder, mask)
+	keepAlive(o)
 }
 
 // CanvasLightOccluderSetPolygon calls the engine's VisualServer.canvas_light_occluder_set_polygon.
 func (o *VisualServer_) CanvasLightOccluderSetPolygon(occluder gdnative.Rid, polygon gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerCanvasLightOccluderSetPolygon, o.ptr(), occluder, polygon)
+	keepAlive(o)
 }
 
 // CanvasLightOccluderSetTransform calls the engine's VisualServer.canvas_light_occluder_set_transform.
 func (o *VisualServer_) CanvasLightOccluderSetTransform(occluder gdnative.Rid, transform gdnative.Transform2D) {
 	ptrcallVoidOfRidTransform2D(&mbVisualServerCanvasLightOccluderSetTransform, o.ptr(), occluder, transform)
+	keepAlive(o)
 }
 
 // CanvasLightSetColor calls the engine's VisualServer.canvas_light_set_color.
 func (o *VisualServer_) CanvasLightSetColor(light gdnative.Rid, color gdnative.Color) {
 	ptrcallVoidOfRidColor(&mbVisualServerCanvasLightSetColor, o.ptr(), light, color)
+	keepAlive(o)
 }
 
 // CanvasLightSetEnabled calls the engine's VisualServer.canvas_light_set_enabled.
 func (o *VisualServer_) CanvasLightSetEnabled(light gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerCanvasLightSetEnabled, o.ptr(), light, enabled)
+	keepAlive(o)
 }
 
 // CanvasLightSetEnergy calls the engine's VisualServer.canvas_light_set_energy.
 func (o *VisualServer_) CanvasLightSetEnergy(light gdnative.Rid, energy float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerCanvasLightSetEnergy, o.ptr(), light, energy)
+	keepAlive(o)
 }
 
 // CanvasLightSetHeight calls the engine's VisualServer.canvas_light_set_height.
 func (o *VisualServer_) CanvasLightSetHeight(light gdnative.Rid, height float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerCanvasLightSetHeight, o.ptr(), light, height)
+	keepAlive(o)
 }
 
 // CanvasLightSetItemCullMask calls the engine's VisualServer.canvas_light_set_item_cull_mask.
 func (o *VisualServer_) CanvasLightSetItemCullMask(light gdnative.Rid, mask int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerCanvasLightSetItemCullMask, o.ptr(), light, mask)
+	keepAlive(o)
 }
 
 // CanvasLightSetItemShadowCullMask calls the engine's VisualServer.canvas_light_set_item_shadow_cull_mask.
 func (o *VisualServer_) CanvasLightSetItemShadowCullMask(light gdnative.Rid, mask int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerCanvasLightSetItemShadowCullMask, o.ptr(), light, mask)
+	keepAlive(o)
 }
 
 // CanvasLightSetLayerRange calls the engine's VisualServer.canvas_light_set_layer_range.
 func (o *VisualServer_) CanvasLightSetLayerRange(light gdnative.Rid, minLayer int64, maxLayer int64) {
 	ptrcallVoidOfRidIntInt(&mbVisualServerCanvasLightSetLayerRange, o.ptr(), light, minLayer, maxLayer)
+	keepAlive(o)
 }
 
 // CanvasLightSetMode calls the engine's VisualServer.canvas_light_set_mode.
 func (o *VisualServer_) CanvasLightSetMode(light gdnative.Rid, mode int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerCanvasLightSetMode, o.ptr(), light, mode)
+	keepAlive(o)
 }
 
 // CanvasLightSetScale calls the engine's VisualServer.canvas_light_set_scale.
 func (o *VisualServer_) CanvasLightSetScale(light gdnative.Rid, scale float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerCanvasLightSetScale, o.ptr(), light, scale)
+	keepAlive(o)
 }
 
 // CanvasLightSetShadowBufferSize calls the engine's VisualServer.canvas_light_set_shadow_buffer_size.
 func (o *VisualServer_) CanvasLightSetShadowBufferSize(light gdnative.Rid, size int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerCanvasLightSetShadowBufferSize, o.ptr(), light, size)
+	keepAlive(o)
 }
 
 // CanvasLightSetShadowColor calls the engine's VisualServer.canvas_light_set_shadow_color.
 func (o *VisualServer_) CanvasLightSetShadowColor(light gdnative.Rid, color gdnative.Color) {
 	ptrcallVoidOfRidColor(&mbVisualServerCanvasLightSetShadowColor, o.ptr(), light, color)
+	keepAlive(o)
 }
 
 // CanvasLightSetShadowEnabled calls the engine's VisualServer.canvas_light_set_shadow_enabled.
 func (o *VisualServer_) CanvasLightSetShadowEnabled(light gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerCanvasLightSetShadowEnabled, o.ptr(), light, enabled)
+	keepAlive(o)
 }
 
 // CanvasLightSetShadowFilter calls the engine's VisualServer.canvas_light_set_shadow_filter.
 func (o *VisualServer_) CanvasLightSetShadowFilter(light gdnative.Rid, filter int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerCanvasLightSetShadowFilter, o.ptr(), light, filter)
+	keepAlive(o)
 }
 
 // CanvasLightSetShadowGradientLength calls the engine's VisualServer.canvas_light_set_shadow_gradient_length.
 func (o *VisualServer_) CanvasLightSetShadowGradientLength(light gdnative.Rid, length float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerCanvasLightSetShadowGradientLength, o.ptr(), light, length)
+	keepAlive(o)
 }
 
 // CanvasLightSetShadowSmooth calls the engine's VisualServer.canvas_light_set_shadow_smooth.
 func (o *VisualServer_) CanvasLightSetShadowSmooth(light gdnative.Rid, smooth float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerCanvasLightSetShadowSmooth, o.ptr(), light, smooth)
+	keepAlive(o)
 }
 
 // CanvasLightSetTexture calls the engine's VisualServer.canvas_light_set_texture.
 func (o *VisualServer_) CanvasLightSetTexture(light gdnative.Rid, texture gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerCanvasLightSetTexture, o.ptr(), light, texture)
+	keepAlive(o)
 }
 
 // CanvasLightSetTextureOffset calls the engine's VisualServer.canvas_light_set_texture_offset.
 func (o *VisualServer_) CanvasLightSetTextureOffset(light gdnative.Rid, offset gdnative.Vector2) {
 	ptrcallVoidOfRidVector2(&mbVisualServerCanvasLightSetTextureOffset, o.ptr(), light, offset)
+	keepAlive(o)
 }
 
 // CanvasLightSetTransform calls the engine's VisualServer.canvas_light_set_transform.
 func (o *VisualServer_) CanvasLightSetTransform(light gdnative.Rid, transform gdnative.Transform2D) {
 	ptrcallVoidOfRidTransform2D(&mbVisualServerCanvasLightSetTransform, o.ptr(), light, transform)
+	keepAlive(o)
 }
 
 // CanvasLightSetZRange calls the engine's VisualServer.canvas_light_set_z_range.
 func (o *VisualServer_) CanvasLightSetZRange(light gdnative.Rid, minZ int64, maxZ int64) {
 	ptrcallVoidOfRidIntInt(&mbVisualServerCanvasLightSetZRange, o.ptr(), light, minZ, maxZ)
+	keepAlive(o)
 }
 
 // CanvasOccluderPolygonCreate calls the engine's VisualServer.canvas_occluder_polygon_create.
 func (o *VisualServer_) CanvasOccluderPolygonCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerCanvasOccluderPolygonCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerCanvasOccluderPolygonCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // CanvasOccluderPolygonSetCullMode calls the engine's VisualServer.canvas_occluder_polygon_set_cull_mode.
 func (o *VisualServer_) CanvasOccluderPolygonSetCullMode(occluderPolygon gdnative.Rid, mode int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerCanvasOccluderPolygonSetCullMode, o.ptr(), occluderPolygon, mode)
+	keepAlive(o)
 }
 
 // CanvasOccluderPolygonSetShape calls the engine's VisualServer.canvas_occluder_polygon_set_shape.
 func (o *VisualServer_) CanvasOccluderPolygonSetShape(occluderPolygon gdnative.Rid, shape gdnative.PoolVector2Array, closed bool) {
 	ptrcallVoidOfRidPoolVector2ArrayBool(&mbVisualServerCanvasOccluderPolygonSetShape, o.ptr(), occluderPolygon, shape, closed)
+	keepAlive(o)
 }
 
 // CanvasOccluderPolygonSetShapeAsLines calls the engine's VisualServer.canvas_occluder_polygon_set_shape_as_lines.
 func (o *VisualServer_) CanvasOccluderPolygonSetShapeAsLines(occluderPolygon gdnative.Rid, shape gdnative.PoolVector2Array) {
 	ptrcallVoidOfRidPoolVector2Array(&mbVisualServerCanvasOccluderPolygonSetShapeAsLines, o.ptr(), occluderPolygon, shape)
+	keepAlive(o)
 }
 
 // CanvasSetItemMirroring calls the engine's VisualServer.canvas_set_item_mirroring.
 func (o *VisualServer_) CanvasSetItemMirroring(canvas gdnative.Rid, item gdnative.Rid, mirroring gdnative.Vector2) {
 	ptrcallVoidOfRidRidVector2(&mbVisualServerCanvasSetItemMirroring, o.ptr(), canvas, item, mirroring)
+	keepAlive(o)
 }
 
 // CanvasSetModulate calls the engine's VisualServer.canvas_set_modulate.
 func (o *VisualServer_) CanvasSetModulate(canvas gdnative.Rid, color gdnative.Color) {
 	ptrcallVoidOfRidColor(&mbVisualServerCanvasSetModulate, o.ptr(), canvas, color)
+	keepAlive(o)
 }
 
 // DirectionalLightCreate calls the engine's VisualServer.directional_light_create.
 func (o *VisualServer_) DirectionalLightCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerDirectionalLightCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerDirectionalLightCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Draw calls the engine's VisualServer.draw.
 func (o *VisualServer_) Draw(swapBuffers bool, frameStep float64) {
 	ptrcallVoidOfBoolFloat(&mbVisualServerDraw, o.ptr(), swapBuffers, frameStep)
+	keepAlive(o)
 }
 
 // EnvironmentCreate calls the engine's VisualServer.environment_create.
 func (o *VisualServer_) EnvironmentCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerEnvironmentCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerEnvironmentCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // EnvironmentSetAdjustment calls the engine's VisualServer.environment_set_adjustment.
 func (o *VisualServer_) EnvironmentSetAdjustment(env gdnative.Rid, enable bool, brightness float64, contrast float64, saturation float64, ramp gdnative.Rid) {
 	ptrcallVoidOfRidBoolFloatFloatFloatRid(&mbVisualServerEnvironmentSetAdjustment, o.ptr(), env, enable, brightness, contrast, saturation, ramp)
+	keepAlive(o)
 }
 
 // EnvironmentSetAmbientLight calls the engine's VisualServer.environment_set_ambient_light.
 func (o *VisualServer_) EnvironmentSetAmbientLight(env gdnative.Rid, color gdnative.Color, energy float64, skyContibution float64) {
 	ptrcallVoidOfRidColorFloatFloat(&mbVisualServerEnvironmentSetAmbientLight, o.ptr(), env, color, energy, skyContibution)
+	keepAlive(o)
 }
 
 // EnvironmentSetBackground calls the engine's VisualServer.environment_set_background.
 func (o *VisualServer_) EnvironmentSetBackground(env gdnative.Rid, bg int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerEnvironmentSetBackground, o.ptr(), env, bg)
+	keepAlive(o)
 }
 
 // EnvironmentSetBgColor calls the engine's VisualServer.environment_set_bg_color.
 func (o *VisualServer_) EnvironmentSetBgColor(env gdnative.Rid, color gdnative.Color) {
 	ptrcallVoidOfRidColor(&mbVisualServerEnvironmentSetBgColor, o.ptr(), env, color)
+	keepAlive(o)
 }
 
 // EnvironmentSetBgEnergy calls the engine's VisualServer.environment_set_bg_energy.
 func (o *VisualServer_) EnvironmentSetBgEnergy(env gdnative.Rid, energy float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerEnvironmentSetBgEnergy, o.ptr(), env, energy)
+	keepAlive(o)
 }
 
 // EnvironmentSetCanvasMaxLayer calls the engine's VisualServer.environment_set_canvas_max_layer.
 func (o *VisualServer_) EnvironmentSetCanvasMaxLayer(env gdnative.Rid, maxLayer int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerEnvironmentSetCanvasMaxLayer, o.ptr(), env, maxLayer)
+	keepAlive(o)
 }
 
 // EnvironmentSetDofBlurFar calls the engine's VisualServer.environment_set_dof_blur_far.
 func (o *VisualServer_) EnvironmentSetDofBlurFar(env gdnative.Rid, enable bool, distance float64, transition float64, farAmount float64, quality int64) {
 	ptrcallVoidOfRidBoolFloatFloatFloatInt(&mbVisualServerEnvironmentSetDofBlurFar, o.ptr(), env, enable, distance, transition, farAmount, quality)
+	keepAlive(o)
 }
 
 // EnvironmentSetDofBlurNear calls the engine's VisualServer.environment_set_dof_blur_near.
 func (o *VisualServer_) EnvironmentSetDofBlurNear(env gdnative.Rid, enable bool, distance float64, transition float64, farAmount float64, quality int64) {
 	ptrcallVoidOfRidBoolFloatFloatFloatInt(&mbVisualServerEnvironmentSetDofBlurNear, o.ptr(), env, enable, distance, transition, farAmount, quality)
+	keepAlive(o)
 }
 
 // EnvironmentSetFog calls the engine's VisualServer.environment_set_fog.
 func (o *VisualServer_) EnvironmentSetFog(env gdnative.Rid, enable bool, color gdnative.Color, sunColor gdnative.Color, sunAmount float64) {
 	ptrcallVoidOfRidBoolColorColorFloat(&mbVisualServerEnvironmentSetFog, o.ptr(), env, enable, color, sunColor, sunAmount)
+	keepAlive(o)
 }
 
 // EnvironmentSetFogDepth calls the engine's VisualServer.environment_set_fog_depth.
 func (o *VisualServer_) EnvironmentSetFogDepth(env gdnative.Rid, enable bool, depthBegin float64, depthEnd float64, depthCurve float64, transmit bool, transmitCurve float64) {
 	ptrcallVoidOfRidBoolFloatFloatFloatBoolFloat(&mbVisualServerEnvironmentSetFogDepth, o.ptr(), env, enable, depthBegin, depthEnd, depthCurve, transmit, transmitCurve)
+	keepAlive(o)
 }
 
 // EnvironmentSetFogHeight calls the engine's VisualServer.environment_set_fog_height.
 func (o *VisualServer_) EnvironmentSetFogHeight(env gdnative.Rid, enable bool, minHeight float64, maxHeight float64, heightCurve float64) {
 	ptrcallVoidOfRidBoolFloatFloatFloat(&mbVisualServerEnvironmentSetFogHeight, o.ptr(), env, enable, minHeight, maxHeight, heightCurve)
+	keepAlive(o)
 }
 
 // EnvironmentSetGlow calls the engine's VisualServer.environment_set_glow.
 func (o *VisualServer_) EnvironmentSetGlow(env gdnative.Rid, enable bool, levelFlags int64, intensity float64, strength float64, bloomThreshold float64, blendMode int64, hdrBleedThreshold float64, hdrBleedScale float64, hdrLuminanceCap float64, bicubicUpscale bool) {
 	ptrcallVoidOfRidBoolIntFloatFloatFloatIntFloatFloatFloatBool(&mbVisualServerEnvironmentSetGlow, o.ptr(), env, enable, levelFlags, intensity, strength, bloomThreshold, blendMode, hdrBleedThreshold, hdrBleedScale, hdrLuminanceCap, bicubicUpscale)
+	keepAlive(o)
 }
 
 // EnvironmentSetSky calls the engine's VisualServer.environment_set_sky.
 func (o *VisualServer_) EnvironmentSetSky(env gdnative.Rid, sky gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerEnvironmentSetSky, o.ptr(), env, sky)
+	keepAlive(o)
 }
 
 // EnvironmentSetSkyCustomFov calls the engine's VisualServer.environment_set_sky_custom_fov.
 func (o *VisualServer_) EnvironmentSetSkyCustomFov(env gdnative.Rid, scale float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerEnvironmentSetSkyCustomFov, o.ptr(), env, scale)
+	keepAlive(o)
 }
 
 // EnvironmentSetSkyOrientation calls the engine's VisualServer.environment_set_sky_orientation.
 func (o *VisualServer_) EnvironmentSetSkyOrientation(env gdnative.Rid, orientation gdnative.Basis) {
 	ptrcallVoidOfRidBasis(&mbVisualServerEnvironmentSetSkyOrientation, o.ptr(), env, orientation)
+	keepAlive(o)
 }
 
 // EnvironmentSetSsao calls the engine's VisualServer.environment_set_ssao.
 func (o *VisualServer_) EnvironmentSetSsao(env gdnative.Rid, enable bool, radius float64, intensity float64, radius2 float64, intensity2 float64, bias float64, lightAffect float64, aoChannelAffect float64, color gdnative.Color, quality int64, blur int64, bilateralSharpness float64) {
 	ptrcallVoidOfRidBoolFloatFloatFloatFloatFloatFloatFloatColorIntIntFloat(&mbVisualServerEnvironmentSetSsao, o.ptr(), env, enable, radius, intensity, radius2, intensity2, bias, lightAffect, aoChannelAffect, color, quality, blur, bilateralSharpness)
+	keepAlive(o)
 }
 
 // EnvironmentSetSsr calls the engine's VisualServer.environment_set_ssr.
 func (o *VisualServer_) EnvironmentSetSsr(env gdnative.Rid, enable bool, maxSteps int64, fadeIn float64, fadeOut float64, depthTolerance float64, roughness bool) {
 	ptrcallVoidOfRidBoolIntFloatFloatFloatBool(&mbVisualServerEnvironmentSetSsr, o.ptr(), env, enable, maxSteps, fadeIn, fadeOut, depthTolerance, roughness)
+	keepAlive(o)
 }
 
 // EnvironmentSetTonemap calls the engine's VisualServer.environment_set_tonemap.
 func (o *VisualServer_) EnvironmentSetTonemap(env gdnative.Rid, toneMapper int64, exposure float64, white float64, autoExposure bool, minLuminance float64, maxLuminance float64, autoExpSpeed float64, autoExpGrey float64) {
 	ptrcallVoidOfRidIntFloatFloatBoolFloatFloatFloatFloat(&mbVisualServerEnvironmentSetTonemap, o.ptr(), env, toneMapper, exposure, white, autoExposure, minLuminance, maxLuminance, autoExpSpeed, autoExpGrey)
+	keepAlive(o)
 }
 
 // Finish calls the engine's VisualServer.finish.
 func (o *VisualServer_) Finish() {
 	ptrcallVoid(&mbVisualServerFinish, o.ptr())
+	keepAlive(o)
 }
 
 // ForceDraw calls the engine's VisualServer.force_draw.
 func (o *VisualServer_) ForceDraw(swapBuffers bool, frameStep float64) {
 	ptrcallVoidOfBoolFloat(&mbVisualServerForceDraw, o.ptr(), swapBuffers, frameStep)
+	keepAlive(o)
 }
 
 // ForceSync calls the engine's VisualServer.force_sync.
 func (o *VisualServer_) ForceSync() {
 	ptrcallVoid(&mbVisualServerForceSync, o.ptr())
+	keepAlive(o)
 }
 
 // FreeRid calls the engine's VisualServer.free_rid.
 func (o *VisualServer_) FreeRid(rid gdnative.Rid) {
 	ptrcallVoidOfRid(&mbVisualServerFreeRid, o.ptr(), rid)
+	keepAlive(o)
 }
 
 // GetRenderInfo calls the engine's VisualServer.get_render_info.
 func (o *VisualServer_) GetRenderInfo(info int64) int64 {
-	return ptrcallIntOfInt(&mbVisualServerGetRenderInfo, o.ptr(), info)
+	r := ptrcallIntOfInt(&mbVisualServerGetRenderInfo, o.ptr(), info)
+	keepAlive(o)
+	return r
 }
 
 // GetTestCube calls the engine's VisualServer.get_test_cube.
 func (o *VisualServer_) GetTestCube() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerGetTestCube, o.ptr())
+	r := ptrcallRid(&mbVisualServerGetTestCube, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTestTexture calls the engine's VisualServer.get_test_texture.
 func (o *VisualServer_) GetTestTexture() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerGetTestTexture, o.ptr())
+	r := ptrcallRid(&mbVisualServerGetTestTexture, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVideoAdapterName calls the engine's VisualServer.get_video_adapter_name.
 func (o *VisualServer_) GetVideoAdapterName() string {
-	return ptrcallString(&mbVisualServerGetVideoAdapterName, o.ptr())
+	r := ptrcallString(&mbVisualServerGetVideoAdapterName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVideoAdapterVendor calls the engine's VisualServer.get_video_adapter_vendor.
 func (o *VisualServer_) GetVideoAdapterVendor() string {
-	return ptrcallString(&mbVisualServerGetVideoAdapterVendor, o.ptr())
+	r := ptrcallString(&mbVisualServerGetVideoAdapterVendor, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWhiteTexture calls the engine's VisualServer.get_white_texture.
 func (o *VisualServer_) GetWhiteTexture() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerGetWhiteTexture, o.ptr())
+	r := ptrcallRid(&mbVisualServerGetWhiteTexture, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GiProbeCreate calls the engine's VisualServer.gi_probe_create.
 func (o *VisualServer_) GiProbeCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerGiProbeCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerGiProbeCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GiProbeGetBias calls the engine's VisualServer.gi_probe_get_bias.
 func (o *VisualServer_) GiProbeGetBias(probe gdnative.Rid) float64 {
-	return ptrcallFloatOfRid(&mbVisualServerGiProbeGetBias, o.ptr(), probe)
+	r := ptrcallFloatOfRid(&mbVisualServerGiProbeGetBias, o.ptr(), probe)
+	keepAlive(o)
+	return r
 }
 
 // GiProbeGetBounds calls the engine's VisualServer.gi_probe_get_bounds.
 func (o *VisualServer_) GiProbeGetBounds(probe gdnative.Rid) gdnative.Aabb {
-	return ptrcallAabbOfRid(&mbVisualServerGiProbeGetBounds, o.ptr(), probe)
+	r := ptrcallAabbOfRid(&mbVisualServerGiProbeGetBounds, o.ptr(), probe)
+	keepAlive(o)
+	return r
 }
 
 // GiProbeGetCellSize calls the engine's VisualServer.gi_probe_get_cell_size.
 func (o *VisualServer_) GiProbeGetCellSize(probe gdnative.Rid) float64 {
-	return ptrcallFloatOfRid(&mbVisualServerGiProbeGetCellSize, o.ptr(), probe)
+	r := ptrcallFloatOfRid(&mbVisualServerGiProbeGetCellSize, o.ptr(), probe)
+	keepAlive(o)
+	return r
 }
 
 // GiProbeGetDynamicData calls the engine's VisualServer.gi_probe_get_dynamic_data.
 func (o *VisualServer_) GiProbeGetDynamicData(probe gdnative.Rid) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfRid(&mbVisualServerGiProbeGetDynamicData, o.ptr(), probe)
+	r := ptrcallPoolIntArrayOfRid(&mbVisualServerGiProbeGetDynamicData, o.ptr(), probe)
+	keepAlive(o)
+	return r
 }
 
 // GiProbeGetDynamicRange calls the engine's VisualServer.gi_probe_get_dynamic_range.
 func (o *VisualServer_) GiProbeGetDynamicRange(probe gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbVisualServerGiProbeGetDynamicRange, o.ptr(), probe)
+	r := ptrcallIntOfRid(&mbVisualServerGiProbeGetDynamicRange, o.ptr(), probe)
+	keepAlive(o)
+	return r
 }
 
 // GiProbeGetEnergy calls the engine's VisualServer.gi_probe_get_energy.
 func (o *VisualServer_) GiProbeGetEnergy(probe gdnative.Rid) float64 {
-	return ptrcallFloatOfRid(&mbVisualServerGiProbeGetEnergy, o.ptr(), probe)
+	r := ptrcallFloatOfRid(&mbVisualServerGiProbeGetEnergy, o.ptr(), probe)
+	keepAlive(o)
+	return r
 }
 
 // GiProbeGetNormalBias calls the engine's VisualServer.gi_probe_get_normal_bias.
 func (o *VisualServer_) GiProbeGetNormalBias(probe gdnative.Rid) float64 {
-	return ptrcallFloatOfRid(&mbVisualServerGiProbeGetNormalBias, o.ptr(), probe)
+	r := ptrcallFloatOfRid(&mbVisualServerGiProbeGetNormalBias, o.ptr(), probe)
+	keepAlive(o)
+	return r
 }
 
 // GiProbeGetPropagation calls the engine's VisualServer.gi_probe_get_propagation.
 func (o *VisualServer_) GiProbeGetPropagation(probe gdnative.Rid) float64 {
-	return ptrcallFloatOfRid(&mbVisualServerGiProbeGetPropagation, o.ptr(), probe)
+	r := ptrcallFloatOfRid(&mbVisualServerGiProbeGetPropagation, o.ptr(), probe)
+	keepAlive(o)
+	return r
 }
 
 // GiProbeGetToCellXform calls the engine's VisualServer.gi_probe_get_to_cell_xform.
 func (o *VisualServer_) GiProbeGetToCellXform(probe gdnative.Rid) gdnative.Transform {
-	return ptrcallTransformOfRid(&mbVisualServerGiProbeGetToCellXform, o.ptr(), probe)
+	r := ptrcallTransformOfRid(&mbVisualServerGiProbeGetToCellXform, o.ptr(), probe)
+	keepAlive(o)
+	return r
 }
 
 // GiProbeIsCompressed calls the engine's VisualServer.gi_probe_is_compressed.
 func (o *VisualServer_) GiProbeIsCompressed(probe gdnative.Rid) bool {
-	return ptrcallBoolOfRid(&mbVisualServerGiProbeIsCompressed, o.ptr(), probe)
+	r := ptrcallBoolOfRid(&mbVisualServerGiProbeIsCompressed, o.ptr(), probe)
+	keepAlive(o)
+	return r
 }
 
 // GiProbeIsInterior calls the engine's VisualServer.gi_probe_is_interior.
 func (o *VisualServer_) GiProbeIsInterior(probe gdnative.Rid) bool {
-	return ptrcallBoolOfRid(&mbVisualServerGiProbeIsInterior, o.ptr(), probe)
+	r := ptrcallBoolOfRid(&mbVisualServerGiProbeIsInterior, o.ptr(), probe)
+	keepAlive(o)
+	return r
 }
 
 // GiProbeSetBias calls the engine's VisualServer.gi_probe_set_bias.
 func (o *VisualServer_) GiProbeSetBias(probe gdnative.Rid, bias float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerGiProbeSetBias, o.ptr(), probe, bias)
+	keepAlive(o)
 }
 
 // GiProbeSetBounds calls the engine's VisualServer.gi_probe_set_bounds.
 func (o *VisualServer_) GiProbeSetBounds(probe gdnative.Rid, bounds gdnative.Aabb) {
 	ptrcallVoidOfRidAabb(&mbVisualServerGiProbeSetBounds, o.ptr(), probe, bounds)
+	keepAlive(o)
 }
 
 // GiProbeSetCellSize calls the engine's VisualServer.gi_probe_set_cell_size.
 func (o *VisualServer_) GiProbeSetCellSize(probe gdnative.Rid, range_ float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerGiProbeSetCellSize, o.ptr(), probe, range_)
+	keepAlive(o)
 }
 
 // GiProbeSetCompress calls the engine's VisualServer.gi_probe_set_compress.
 func (o *VisualServer_) GiProbeSetCompress(probe gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerGiProbeSetCompress, o.ptr(), probe, enable)
+	keepAlive(o)
 }
 
 // GiProbeSetDynamicData calls the engine's VisualServer.gi_probe_set_dynamic_data.
 func (o *VisualServer_) GiProbeSetDynamicData(probe gdnative.Rid, data gdnative.PoolIntArray) {
 	ptrcallVoidOfRidPoolIntArray(&mbVisualServerGiProbeSetDynamicData, o.ptr(), probe, data)
+	keepAlive(o)
 }
 
 // GiProbeSetDynamicRange calls the engine's VisualServer.gi_probe_set_dynamic_range.
 func (o *VisualServer_) GiProbeSetDynamicRange(probe gdnative.Rid, range_ int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerGiProbeSetDynamicRange, o.ptr(), probe, range_)
+	keepAlive(o)
 }
 
 // GiProbeSetEnergy calls the engine's VisualServer.gi_probe_set_energy.
 func (o *VisualServer_) GiProbeSetEnergy(probe gdnative.Rid, energy float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerGiProbeSetEnergy, o.ptr(), probe, energy)
+	keepAlive(o)
 }
 
 // GiProbeSetInterior calls the engine's VisualServer.gi_probe_set_interior.
 func (o *VisualServer_) GiProbeSetInterior(probe gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerGiProbeSetInterior, o.ptr(), probe, enable)
+	keepAlive(o)
 }
 
 // GiProbeSetNormalBias calls the engine's VisualServer.gi_probe_set_normal_bias.
 func (o *VisualServer_) GiProbeSetNormalBias(probe gdnative.Rid, bias float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerGiProbeSetNormalBias, o.ptr(), probe, bias)
+	keepAlive(o)
 }
 
 // GiProbeSetPropagation calls the engine's VisualServer.gi_probe_set_propagation.
 func (o *VisualServer_) GiProbeSetPropagation(probe gdnative.Rid, propagation float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerGiProbeSetPropagation, o.ptr(), probe, propagation)
+	keepAlive(o)
 }
 
 // GiProbeSetToCellXform calls the engine's VisualServer.gi_probe_set_to_cell_xform.
 func (o *VisualServer_) GiProbeSetToCellXform(probe gdnative.Rid, xform gdnative.Transform) {
 	ptrcallVoidOfRidTransform(&mbVisualServerGiProbeSetToCellXform, o.ptr(), probe, xform)
+	keepAlive(o)
 }
 
 // HasChanged calls the engine's VisualServer.has_changed.
 func (o *VisualServer_) HasChanged() bool {
-	return ptrcallBool(&mbVisualServerHasChanged, o.ptr())
+	r := ptrcallBool(&mbVisualServerHasChanged, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasFeature calls the engine's VisualServer.has_feature.
 func (o *VisualServer_) HasFeature(feature int64) bool {
-	return ptrcallBoolOfInt(&mbVisualServerHasFeature, o.ptr(), feature)
+	r := ptrcallBoolOfInt(&mbVisualServerHasFeature, o.ptr(), feature)
+	keepAlive(o)
+	return r
 }
 
 // HasOsFeature calls the engine's VisualServer.has_os_feature.
 func (o *VisualServer_) HasOsFeature(feature string) bool {
-	return ptrcallBoolOfString(&mbVisualServerHasOsFeature, o.ptr(), feature)
+	r := ptrcallBoolOfString(&mbVisualServerHasOsFeature, o.ptr(), feature)
+	keepAlive(o)
+	return r
 }
 
 // ImmediateBegin calls the engine's VisualServer.immediate_begin.
 func (o *VisualServer_) ImmediateBegin(immediate gdnative.Rid, primitive int64, texture gdnative.Rid) {
 	ptrcallVoidOfRidIntRid(&mbVisualServerImmediateBegin, o.ptr(), immediate, primitive, texture)
+	keepAlive(o)
 }
 
 // ImmediateClear calls the engine's VisualServer.immediate_clear.
 func (o *VisualServer_) ImmediateClear(immediate gdnative.Rid) {
 	ptrcallVoidOfRid(&mbVisualServerImmediateClear, o.ptr(), immediate)
+	keepAlive(o)
 }
 
 // ImmediateColor calls the engine's VisualServer.immediate_color.
 func (o *VisualServer_) ImmediateColor(immediate gdnative.Rid, color gdnative.Color) {
 	ptrcallVoidOfRidColor(&mbVisualServerImmediateColor, o.ptr(), immediate, color)
+	keepAlive(o)
 }
 
 // ImmediateCreate calls the engine's VisualServer.immediate_create.
 func (o *VisualServer_) ImmediateCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerImmediateCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerImmediateCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // ImmediateEnd calls the engine's VisualServer.immediate_end.
 func (o *VisualServer_) ImmediateEnd(immediate gdnative.Rid) {
 	ptrcallVoidOfRid(&mbVisualServerImmediateEnd, o.ptr(), immediate)
+	keepAlive(o)
 }
 
 // ImmediateGetMaterial calls the engine's VisualServer.immediate_get_material.
 func (o *VisualServer_) ImmediateGetMaterial(immediate gdnative.Rid) gdnative.Rid {
-	return ptrcallRidOfRid(&mbVisualServerImmediateGetMaterial, o.ptr(), immediate)
+	r := ptrcallRidOfRid(&mbVisualServerImmediateGetMaterial, o.ptr(), immediate)
+	keepAlive(o)
+	return r
 }
 
 // ImmediateNormal calls the engine's VisualServer.immediate_normal.
 func (o *VisualServer_) ImmediateNormal(immediate gdnative.Rid, normal gdnative.Vector3) {
 	ptrcallVoidOfRidVector3(&mbVisualServerImmediateNormal, o.ptr(), immediate, normal)
+	keepAlive(o)
 }
 
 // ImmediateSetMaterial calls the engine's VisualServer.immediate_set_material.
 func (o *VisualServer_) ImmediateSetMaterial(immediate gdnative.Rid, material gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerImmediateSetMaterial, o.ptr(), immediate, material)
+	keepAlive(o)
 }
 
 // ImmediateTangent calls the engine's VisualServer.immediate_tangent.
 func (o *VisualServer_) ImmediateTangent(immediate gdnative.Rid, tangent gdnative.Plane) {
 	ptrcallVoidOfRidPlane(&mbVisualServerImmediateTangent, o.ptr(), immediate, tangent)
+	keepAlive(o)
 }
 
 // ImmediateUv calls the engine's VisualServer.immediate_uv.
 func (o *VisualServer_) ImmediateUv(immediate gdnative.Rid, texUv gdnative.Vector2) {
 	ptrcallVoidOfRidVector2(&mbVisualServerImmediateUv, o.ptr(), immediate, texUv)
+	keepAlive(o)
 }
 
 // ImmediateUv2 calls the engine's VisualServer.immediate_uv2.
 func (o *VisualServer_) ImmediateUv2(immediate gdnative.Rid, texUv gdnative.Vector2) {
 	ptrcallVoidOfRidVector2(&mbVisualServerImmediateUv2, o.ptr(), immediate, texUv)
+	keepAlive(o)
 }
 
 // ImmediateVertex calls the engine's VisualServer.immediate_vertex.
 func (o *VisualServer_) ImmediateVertex(immediate gdnative.Rid, vertex gdnative.Vector3) {
 	ptrcallVoidOfRidVector3(&mbVisualServerImmediateVertex, o.ptr(), immediate, vertex)
+	keepAlive(o)
 }
 
 // ImmediateVertex2d calls the engine's VisualServer.immediate_vertex_2d.
 func (o *VisualServer_) ImmediateVertex2d(immediate gdnative.Rid, vertex gdnative.Vector2) {
 	ptrcallVoidOfRidVector2(&mbVisualServerImmediateVertex2d, o.ptr(), immediate, vertex)
+	keepAlive(o)
 }
 
 // Init calls the engine's VisualServer.init.
 func (o *VisualServer_) Init() {
 	ptrcallVoid(&mbVisualServerInit, o.ptr())
+	keepAlive(o)
 }
 
 // InstanceAttachObjectInstanceId calls the engine's VisualServer.instance_attach_object_instance_id.
 func (o *VisualServer_) InstanceAttachObjectInstanceId(instance gdnative.Rid, id int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerInstanceAttachObjectInstanceId, o.ptr(), instance, id)
+	keepAlive(o)
 }
 
 // InstanceAttachSkeleton calls the engine's VisualServer.instance_attach_skeleton.
 func (o *VisualServer_) InstanceAttachSkeleton(instance gdnative.Rid, skeleton gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerInstanceAttachSkeleton, o.ptr(), instance, skeleton)
+	keepAlive(o)
 }
 
 // InstanceCreate calls the engine's VisualServer.instance_create.
 func (o *VisualServer_) InstanceCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerInstanceCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerInstanceCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // InstanceCreate2 calls the engine's VisualServer.instance_create2.
 func (o *VisualServer_) InstanceCreate2(base gdnative.Rid, scenario gdnative.Rid) gdnative.Rid {
-	return ptrcallRidOfRidRid(&mbVisualServerInstanceCreate2, o.ptr(), base, scenario)
+	r := ptrcallRidOfRidRid(&mbVisualServerInstanceCreate2, o.ptr(), base, scenario)
+	keepAlive(o)
+	return r
 }
 
 // InstanceGeometrySetAsInstanceLod calls the engine's VisualServer.instance_geometry_set_as_instance_lod.
 func (o *VisualServer_) InstanceGeometrySetAsInstanceLod(instance gdnative.Rid, asLodOfInstance gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerInstanceGeometrySetAsInstanceLod, o.ptr(), instance, asLodOfInstance)
+	keepAlive(o)
 }
 
 // InstanceGeometrySetCastShadowsSetting calls the engine's VisualServer.instance_geometry_set_cast_shadows_setting.
 func (o *VisualServer_) InstanceGeometrySetCastShadowsSetting(instance gdnative.Rid, shadowCastingSetting int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerInstanceGeometrySetCastShadowsSetting, o.ptr(), instance, shadowCastingSetting)
+	keepAlive(o)
 }
 
 // InstanceGeometrySetDrawRange calls the engine's VisualServer.instance_geometry_set_draw_range.
 func (o *VisualServer_) InstanceGeometrySetDrawRange(instance gdnative.Rid, min float64, max float64, minMargin float64, maxMargin float64) {
 	ptrcallVoidOfRidFloatFloatFloatFloat(&mbVisualServerInstanceGeometrySetDrawRange, o.ptr(), instance, min, max, minMargin, maxMargin)
+	keepAlive(o)
 }
 
 // InstanceGeometrySetFlag calls the engine's VisualServer.instance_geometry_set_flag.
 func (o *VisualServer_) InstanceGeometrySetFlag(instance gdnative.Rid, flag int64, enabled bool) {
 	ptrcallVoidOfRidIntBool(&mbVisualServerInstanceGeometrySetFlag, o.ptr(), instance, flag, enabled)
+	keepAlive(o)
 }
 
 // InstanceGeometrySetMaterialOverride calls the engine's VisualServer.instance_geometry_set_material_override.
 func (o *VisualServer_) InstanceGeometrySetMaterialOverride(instance gdnative.Rid, material gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerInstanceGeometrySetMaterialOverride, o.ptr(), instance, material)
+	keepAlive(o)
 }
 
 // InstanceSetBase calls the engine's VisualServer.instance_set_base.
 func (o *VisualServer_) InstanceSetBase(instance gdnative.Rid, base gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerInstanceSetBase, o.ptr(), instance, base)
+	keepAlive(o)
 }
 
 // InstanceSetBlendShapeWeight calls the engine's VisualServer.instance_set_blend_shape_weight.
 func (o *VisualServer_) InstanceSetBlendShapeWeight(instance gdnative.Rid, shape int64, weight float64) {
 	ptrcallVoidOfRidIntFloat(&mbVisualServerInstanceSetBlendShapeWeight, o.ptr(), instance, shape, weight)
+	keepAlive(o)
 }
 
 // InstanceSetCustomAabb calls the engine's VisualServer.instance_set_custom_aabb.
 func (o *VisualServer_) InstanceSetCustomAabb(instance gdnative.Rid, aabb gdnative.Aabb) {
 	ptrcallVoidOfRidAabb(&mbVisualServerInstanceSetCustomAabb, o.ptr(), instance, aabb)
+	keepAlive(o)
 }
 
 // InstanceSetExterior calls the engine's VisualServer.instance_set_exterior.
 func (o *VisualServer_) InstanceSetExterior(instance gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerInstanceSetExterior, o.ptr(), instance, enabled)
+	keepAlive(o)
 }
 
 // InstanceSetExtraVisibilityMargin calls the engine's VisualServer.instance_set_extra_visibility_margin.
 func (o *VisualServer_) InstanceSetExtraVisibilityMargin(instance gdnative.Rid, margin float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerInstanceSetExtraVisibilityMargin, o.ptr(), instance, margin)
+	keepAlive(o)
 }
 
 // InstanceSetLayerMask calls the engine's VisualServer.instance_set_layer_mask.
 func (o *VisualServer_) InstanceSetLayerMask(instance gdnative.Rid, mask int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerInstanceSetLayerMask, o.ptr(), instance, mask)
+	keepAlive(o)
 }
 
 // InstanceSetScenario calls the engine's VisualServer.instance_set_scenario.
 func (o *VisualServer_) InstanceSetScenario(instance gdnative.Rid, scenario gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerInstanceSetScenario, o.ptr(), instance, scenario)
+	keepAlive(o)
 }
 
 // InstanceSetSurfaceMaterial calls the engine's VisualServer.instance_set_surface_material.
 func (o *VisualServer_) InstanceSetSurfaceMaterial(instance gdnative.Rid, surface int64, material gdnative.Rid) {
 	ptrcallVoidOfRidIntRid(&mbVisualServerInstanceSetSurfaceMaterial, o.ptr(), instance, surface, material)
+	keepAlive(o)
 }
 
 // InstanceSetTransform calls the engine's VisualServer.instance_set_transform.
 func (o *VisualServer_) InstanceSetTransform(instance gdnative.Rid, transform gdnative.Transform) {
 	ptrcallVoidOfRidTransform(&mbVisualServerInstanceSetTransform, o.ptr(), instance, transform)
+	keepAlive(o)
 }
 
 // InstanceSetUseLightmap calls the engine's VisualServer.instance_set_use_lightmap.
 func (o *VisualServer_) InstanceSetUseLightmap(instance gdnative.Rid, lightmapInstance gdnative.Rid, lightmap gdnative.Rid) {
 	ptrcallVoidOfRidRidRid(&mbVisualServerInstanceSetUseLightmap, o.ptr(), instance, lightmapInstance, lightmap)
+	keepAlive(o)
 }
 
 // InstanceSetVisible calls the engine's VisualServer.instance_set_visible.
 func (o *VisualServer_) InstanceSetVisible(instance gdnative.Rid, visible bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerInstanceSetVisible, o.ptr(), instance, visible)
+	keepAlive(o)
 }
 
 // InstancesCullAabb calls the engine's VisualServer.instances_cull_aabb.
 func (o *VisualServer_) InstancesCullAabb(aabb gdnative.Aabb, scenario gdnative.Rid) gdnative.Array {
-	return ptrcallArrayOfAabbRid(&mbVisualServerInstancesCullAabb, o.ptr(), aabb, scenario)
+	r := ptrcallArrayOfAabbRid(&mbVisualServerInstancesCullAabb, o.ptr(), aabb, scenario)
+	keepAlive(o)
+	return r
 }
 
 // InstancesCullConvex calls the engine's VisualServer.instances_cull_convex.
 func (o *VisualServer_) InstancesCullConvex(convex gdnative.Array, scenario gdnative.Rid) gdnative.Array {
-	return ptrcallArrayOfArrayRid(&mbVisualServerInstancesCullConvex, o.ptr(), convex, scenario)
+	r := ptrcallArrayOfArrayRid(&mbVisualServerInstancesCullConvex, o.ptr(), convex, scenario)
+	keepAlive(o)
+	return r
 }
 
 // InstancesCullRay calls the engine's VisualServer.instances_cull_ray.
 func (o *VisualServer_) InstancesCullRay(from gdnative.Vector3, to gdnative.Vector3, scenario gdnative.Rid) gdnative.Array {
-	return ptrcallArrayOfVector3Vector3Rid(&mbVisualServerInstancesCullRay, o.ptr(), from, to, scenario)
+	r := ptrcallArrayOfVector3Vector3Rid(&mbVisualServerInstancesCullRay, o.ptr(), from, to, scenario)
+	keepAlive(o)
+	return r
 }
 
 // IsRenderLoopEnabled calls the engine's VisualServer.is_render_loop_enabled.
 // It reads the property render_loop_enabled.
 func (o *VisualServer_) IsRenderLoopEnabled() bool {
-	return ptrcallBool(&mbVisualServerIsRenderLoopEnabled, o.ptr())
+	r := ptrcallBool(&mbVisualServerIsRenderLoopEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // LightDirectionalSetBlendSplits calls the engine's VisualServer.light_directional_set_blend_splits.
 func (o *VisualServer_) LightDirectionalSetBlendSplits(light gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerLightDirectionalSetBlendSplits, o.ptr(), light, enable)
+	keepAlive(o)
 }
 
 // LightDirectionalSetShadowDepthRangeMode calls the engine's VisualServer.light_directional_set_shadow_depth_range_mode.
 func (o *VisualServer_) LightDirectionalSetShadowDepthRangeMode(light gdnative.Rid, rangeMode int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerLightDirectionalSetShadowDepthRangeMode, o.ptr(), light, rangeMode)
+	keepAlive(o)
 }
 
 // LightDirectionalSetShadowMode calls the engine's VisualServer.light_directional_set_shadow_mode.
 func (o *VisualServer_) LightDirectionalSetShadowMode(light gdnative.Rid, mode int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerLightDirectionalSetShadowMode, o.ptr(), light, mode)
+	keepAlive(o)
 }
 
 // LightOmniSetShadowDetail calls the engine's VisualServer.light_omni_set_shadow_detail.
 func (o *VisualServer_) LightOmniSetShadowDetail(light gdnative.Rid, detail int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerLightOmniSetShadowDetail, o.ptr(), light, detail)
+	keepAlive(o)
 }
 
 // LightOmniSetShadowMode calls the engine's VisualServer.light_omni_set_shadow_mode.
 func (o *VisualServer_) LightOmniSetShadowMode(light gdnative.Rid, mode int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerLightOmniSetShadowMode, o.ptr(), light, mode)
+	keepAlive(o)
 }
 
 // LightSetColor calls the engine's VisualServer.light_set_color.
 func (o *VisualServer_) LightSetColor(light gdnative.Rid, color gdnative.Color) {
 	ptrcallVoidOfRidColor(&mbVisualServerLightSetColor, o.ptr(), light, color)
+	keepAlive(o)
 }
 
 // LightSetCullMask calls the engine's VisualServer.light_set_cull_mask.
 func (o *VisualServer_) LightSetCullMask(light gdnative.Rid, mask int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerLightSetCullMask, o.ptr(), light, mask)
+	keepAlive(o)
 }
 
 // LightSetNegative calls the engine's VisualServer.light_set_negative.
 func (o *VisualServer_) LightSetNegative(light gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerLightSetNegative, o.ptr(), light, enable)
+	keepAlive(o)
 }
 
 // LightSetParam calls the engine's VisualServer.light_set_param.
 func (o *VisualServer_) LightSetParam(light gdnative.Rid, param int64, value float64) {
 	ptrcallVoidOfRidIntFloat(&mbVisualServerLightSetParam, o.ptr(), light, param, value)
+	keepAlive(o)
 }
 
 // LightSetProjector calls the engine's VisualServer.light_set_projector.
 func (o *VisualServer_) LightSetProjector(light gdnative.Rid, texture gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerLightSetProjector, o.ptr(), light, texture)
+	keepAlive(o)
 }
 
 // LightSetReverseCullFaceMode calls the engine's VisualServer.light_set_reverse_cull_face_mode.
 func (o *VisualServer_) LightSetReverseCullFaceMode(light gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerLightSetReverseCullFaceMode, o.ptr(), light, enabled)
+	keepAlive(o)
 }
 
 // LightSetShadow calls the engine's VisualServer.light_set_shadow.
 func (o *VisualServer_) LightSetShadow(light gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerLightSetShadow, o.ptr(), light, enabled)
+	keepAlive(o)
 }
 
 // LightSetShadowColor calls the engine's VisualServer.light_set_shadow_color.
 func (o *VisualServer_) LightSetShadowColor(light gdnative.Rid, color gdnative.Color) {
 	ptrcallVoidOfRidColor(&mbVisualServerLightSetShadowColor, o.ptr(), light, color)
+	keepAlive(o)
 }
 
 // LightSetUseGi calls the engine's VisualServer.light_set_use_gi.
 func (o *VisualServer_) LightSetUseGi(light gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerLightSetUseGi, o.ptr(), light, enabled)
+	keepAlive(o)
 }
 
 // LightmapCaptureCreate calls the engine's VisualServer.lightmap_capture_create.
 func (o *VisualServer_) LightmapCaptureCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerLightmapCaptureCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerLightmapCaptureCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // LightmapCaptureGetBounds calls the engine's VisualServer.lightmap_capture_get_bounds.
 func (o *VisualServer_) LightmapCaptureGetBounds(capture gdnative.Rid) gdnative.Aabb {
-	return ptrcallAabbOfRid(&mbVisualServerLightmapCaptureGetBounds, o.ptr(), capture)
+	r := ptrcallAabbOfRid(&mbVisualServerLightmapCaptureGetBounds, o.ptr(), capture)
+	keepAlive(o)
+	return r
 }
 
 // LightmapCaptureGetEnergy calls the engine's VisualServer.lightmap_capture_get_energy.
 func (o *VisualServer_) LightmapCaptureGetEnergy(capture gdnative.Rid) float64 {
-	return ptrcallFloatOfRid(&mbVisualServerLightmapCaptureGetEnergy, o.ptr(), capture)
+	r := ptrcallFloatOfRid(&mbVisualServerLightmapCaptureGetEnergy, o.ptr(), capture)
+	keepAlive(o)
+	return r
 }
 
 // LightmapCaptureGetOctree calls the engine's VisualServer.lightmap_capture_get_octree.
 func (o *VisualServer_) LightmapCaptureGetOctree(capture gdnative.Rid) gdnative.PoolByteArray {
-	return ptrcallPoolByteArrayOfRid(&mbVisualServerLightmapCaptureGetOctree, o.ptr(), capture)
+	r := ptrcallPoolByteArrayOfRid(&mbVisualServerLightmapCaptureGetOctree, o.ptr(), capture)
+	keepAlive(o)
+	return r
 }
 
 // LightmapCaptureGetOctreeCellSubdiv calls the engine's VisualServer.lightmap_capture_get_octree_cell_subdiv.
 func (o *VisualServer_) LightmapCaptureGetOctreeCellSubdiv(capture gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbVisualServerLightmapCaptureGetOctreeCellSubdiv, o.ptr(), capture)
+	r := ptrcallIntOfRid(&mbVisualServerLightmapCaptureGetOctreeCellSubdiv, o.ptr(), capture)
+	keepAlive(o)
+	return r
 }
 
 // LightmapCaptureGetOctreeCellTransform calls the engine's VisualServer.lightmap_capture_get_octree_cell_transform.
 func (o *VisualServer_) LightmapCaptureGetOctreeCellTransform(capture gdnative.Rid) gdnative.Transform {
-	return ptrcallTransformOfRid(&mbVisualServerLightmapCaptureGetOctreeCellTransform, o.ptr(), capture)
+	r := ptrcallTransformOfRid(&mbVisualServerLightmapCaptureGetOctreeCellTransform, o.ptr(), capture)
+	keepAlive(o)
+	return r
 }
 
 // LightmapCaptureSetBounds calls the engine's VisualServer.lightmap_capture_set_bounds.
 func (o *VisualServer_) LightmapCaptureSetBounds(capture gdnative.Rid, bounds gdnative.Aabb) {
 	ptrcallVoidOfRidAabb(&mbVisualServerLightmapCaptureSetBounds, o.ptr(), capture, bounds)
+	keepAlive(o)
 }
 
 // LightmapCaptureSetEnergy calls the engine's VisualServer.lightmap_capture_set_energy.
 func (o *VisualServer_) LightmapCaptureSetEnergy(capture gdnative.Rid, energy float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerLightmapCaptureSetEnergy, o.ptr(), capture, energy)
+	keepAlive(o)
 }
 
 // LightmapCaptureSetOctree calls the engine's VisualServer.lightmap_capture_set_octree.
 func (o *VisualServer_) LightmapCaptureSetOctree(capture gdnative.Rid, octree gdnative.PoolByteArray) {
 	ptrcallVoidOfRidPoolByteArray(&mbVisualServerLightmapCaptureSetOctree, o.ptr(), capture, octree)
+	keepAlive(o)
 }
 
 // LightmapCaptureSetOctreeCellSubdiv calls the engine's VisualServer.lightmap_capture_set_octree_cell_subdiv.
 func (o *VisualServer_) LightmapCaptureSetOctreeCellSubdiv(capture gdnative.Rid, subdiv int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerLightmapCaptureSetOctreeCellSubdiv, o.ptr(), capture, subdiv)
+	keepAlive(o)
 }
 
 // LightmapCaptureSetOctreeCellTransform calls the engine's VisualServer.lightmap_capture_set_octree_cell_transform.
 func (o *VisualServer_) LightmapCaptureSetOctreeCellTransform(capture gdnative.Rid, xform gdnative.Transform) {
 	ptrcallVoidOfRidTransform(&mbVisualServerLightmapCaptureSetOctreeCellTransform, o.ptr(), capture, xform)
+	keepAlive(o)
 }
 
 // MakeSphereMesh calls the engine's VisualServer.make_sphere_mesh.
 func (o *VisualServer_) MakeSphereMesh(latitudes int64, longitudes int64, radius float64) gdnative.Rid {
-	return ptrcallRidOfIntIntFloat(&mbVisualServerMakeSphereMesh, o.ptr(), latitudes, longitudes, radius)
+	r := ptrcallRidOfIntIntFloat(&mbVisualServerMakeSphereMesh, o.ptr(), latitudes, longitudes, radius)
+	keepAlive(o)
+	return r
 }
 
 // MaterialCreate calls the engine's VisualServer.material_create.
 func (o *VisualServer_) MaterialCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerMaterialCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerMaterialCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MaterialGetParam calls the engine's VisualServer.material_get_param.
 // The result belongs to the caller, who destroys it.
 func (o *VisualServer_) MaterialGetParam(material gdnative.Rid, parameter string) gdnative.Variant {
-	return ptrcallVariantOfRidString(&mbVisualServerMaterialGetParam, o.ptr(), material, parameter)
+	r := ptrcallVariantOfRidString(&mbVisualServerMaterialGetParam, o.ptr(), material, parameter)
+	keepAlive(o)
+	return r
 }
 
 // MaterialGetParamDefault calls the engine's VisualServer.material_get_param_default.
 // The result belongs to the caller, who destroys it.
 func (o *VisualServer_) MaterialGetParamDefault(material gdnative.Rid, parameter string) gdnative.Variant {
-	return ptrcallVariantOfRidString(&mbVisualServerMaterialGetParamDefault, o.ptr(), material, parameter)
+	r := ptrcallVariantOfRidString(&mbVisualServerMaterialGetParamDefault, o.ptr(), material, parameter)
+	keepAlive(o)
+	return r
 }
 
 // MaterialGetShader calls the engine's VisualServer.material_get_shader.
 func (o *VisualServer_) MaterialGetShader(shaderMaterial gdnative.Rid) gdnative.Rid {
-	return ptrcallRidOfRid(&mbVisualServerMaterialGetShader, o.ptr(), shaderMaterial)
+	r := ptrcallRidOfRid(&mbVisualServerMaterialGetShader, o.ptr(), shaderMaterial)
+	keepAlive(o)
+	return r
 }
 
 // MaterialSetLineWidth calls the engine's VisualServer.material_set_line_width.
 func (o *VisualServer_) MaterialSetLineWidth(material gdnative.Rid, width float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerMaterialSetLineWidth, o.ptr(), material, width)
+	keepAlive(o)
 }
 
 // MaterialSetNextPass calls the engine's VisualServer.material_set_next_pass.
 func (o *VisualServer_) MaterialSetNextPass(material gdnative.Rid, nextMaterial gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerMaterialSetNextPass, o.ptr(), material, nextMaterial)
+	keepAlive(o)
 }
 
 // MaterialSetParam calls the engine's VisualServer.material_set_param.
 func (o *VisualServer_) MaterialSetParam(material gdnative.Rid, parameter string, value gdnative.Variant) {
 	ptrcallVoidOfRidStringVariant(&mbVisualServerMaterialSetParam, o.ptr(), material, parameter, value)
+	keepAlive(o)
 }
 
 // MaterialSetRenderPriority calls the engine's VisualServer.material_set_render_priority.
 func (o *VisualServer_) MaterialSetRenderPriority(material gdnative.Rid, priority int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerMaterialSetRenderPriority, o.ptr(), material, priority)
+	keepAlive(o)
 }
 
 // MaterialSetShader calls the engine's VisualServer.material_set_shader.
 func (o *VisualServer_) MaterialSetShader(shaderMaterial gdnative.Rid, shader gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerMaterialSetShader, o.ptr(), shaderMaterial, shader)
+	keepAlive(o)
 }
 
 // MeshAddSurfaceFromArrays calls the engine's VisualServer.mesh_add_surface_from_arrays.
 func (o *VisualServer_) MeshAddSurfaceFromArrays(mesh gdnative.Rid, primitive int64, arrays gdnative.Array, blendShapes gdnative.Array, compressFormat int64) {
 	ptrcallVoidOfRidIntArrayArrayInt(&mbVisualServerMeshAddSurfaceFromArrays, o.ptr(), mesh, primitive, arrays, blendShapes, compressFormat)
+	keepAlive(o)
 }
 
 // MeshClear calls the engine's VisualServer.mesh_clear.
 func (o *VisualServer_) MeshClear(mesh gdnative.Rid) {
 	ptrcallVoidOfRid(&mbVisualServerMeshClear, o.ptr(), mesh)
+	keepAlive(o)
 }
 
 // MeshCreate calls the engine's VisualServer.mesh_create.
 func (o *VisualServer_) MeshCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerMeshCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerMeshCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MeshGetBlendShapeCount calls the engine's VisualServer.mesh_get_blend_shape_count.
 func (o *VisualServer_) MeshGetBlendShapeCount(mesh gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbVisualServerMeshGetBlendShapeCount, o.ptr(), mesh)
+	r := ptrcallIntOfRid(&mbVisualServerMeshGetBlendShapeCount, o.ptr(), mesh)
+	keepAlive(o)
+	return r
 }
 
 // MeshGetBlendShapeMode calls the engine's VisualServer.mesh_get_blend_shape_mode.
 func (o *VisualServer_) MeshGetBlendShapeMode(mesh gdnative.Rid) VisualServerBlendShapeMode {
-	return VisualServerBlendShapeMode(ptrcallEnumOfRid(&mbVisualServerMeshGetBlendShapeMode, o.ptr(), mesh))
+	r := VisualServerBlendShapeMode(ptrcallEnumOfRid(&mbVisualServerMeshGetBlendShapeMode, o.ptr(), mesh))
+	keepAlive(o)
+	return r
 }
 
 // MeshGetCustomAabb calls the engine's VisualServer.mesh_get_custom_aabb.
 func (o *VisualServer_) MeshGetCustomAabb(mesh gdnative.Rid) gdnative.Aabb {
-	return ptrcallAabbOfRid(&mbVisualServerMeshGetCustomAabb, o.ptr(), mesh)
+	r := ptrcallAabbOfRid(&mbVisualServerMeshGetCustomAabb, o.ptr(), mesh)
+	keepAlive(o)
+	return r
 }
 
 // MeshGetSurfaceCount calls the engine's VisualServer.mesh_get_surface_count.
 func (o *VisualServer_) MeshGetSurfaceCount(mesh gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbVisualServerMeshGetSurfaceCount, o.ptr(), mesh)
+	r := ptrcallIntOfRid(&mbVisualServerMeshGetSurfaceCount, o.ptr(), mesh)
+	keepAlive(o)
+	return r
 }
 
 // MeshRemoveSurface calls the engine's VisualServer.mesh_remove_surface.
 func (o *VisualServer_) MeshRemoveSurface(mesh gdnative.Rid, index int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerMeshRemoveSurface, o.ptr(), mesh, index)
+	keepAlive(o)
 }
 
 // MeshSetBlendShapeCount calls the engine's VisualServer.mesh_set_blend_shape_count.
 func (o *VisualServer_) MeshSetBlendShapeCount(mesh gdnative.Rid, amount int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerMeshSetBlendShapeCount, o.ptr(), mesh, amount)
+	keepAlive(o)
 }
 
 // MeshSetBlendShapeMode calls the engine's VisualServer.mesh_set_blend_shape_mode.
 func (o *VisualServer_) MeshSetBlendShapeMode(mesh gdnative.Rid, mode int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerMeshSetBlendShapeMode, o.ptr(), mesh, mode)
+	keepAlive(o)
 }
 
 // MeshSetCustomAabb calls the engine's VisualServer.mesh_set_custom_aabb.
 func (o *VisualServer_) MeshSetCustomAabb(mesh gdnative.Rid, aabb gdnative.Aabb) {
 	ptrcallVoidOfRidAabb(&mbVisualServerMeshSetCustomAabb, o.ptr(), mesh, aabb)
+	keepAlive(o)
 }
 
 // MeshSurfaceGetAabb calls the engine's VisualServer.mesh_surface_get_aabb.
 func (o *VisualServer_) MeshSurfaceGetAabb(mesh gdnative.Rid, surface int64) gdnative.Aabb {
-	return ptrcallAabbOfRidInt(&mbVisualServerMeshSurfaceGetAabb, o.ptr(), mesh, surface)
+	r := ptrcallAabbOfRidInt(&mbVisualServerMeshSurfaceGetAabb, o.ptr(), mesh, surface)
+	keepAlive(o)
+	return r
 }
 
 // MeshSurfaceGetArray calls the engine's VisualServer.mesh_surface_get_array.
 func (o *VisualServer_) MeshSurfaceGetArray(mesh gdnative.Rid, surface int64) gdnative.PoolByteArray {
-	return ptrcallPoolByteArrayOfRidInt(&mbVisualServerMeshSurfaceGetArray, o.ptr(), mesh, surface)
+	r := ptrcallPoolByteArrayOfRidInt(&mbVisualServerMeshSurfaceGetArray, o.ptr(), mesh, surface)
+	keepAlive(o)
+	return r
 }
 
 // MeshSurfaceGetArrayIndexLen calls the engine's VisualServer.mesh_surface_get_array_index_len.
 func (o *VisualServer_) MeshSurfaceGetArrayIndexLen(mesh gdnative.Rid, surface int64) int64 {
-	return ptrcallIntOfRidInt(&mbVisualServerMeshSurfaceGetArrayIndexLen, o.ptr(), mesh, surface)
+	r := ptrcallIntOfRidInt(&mbVisualServerMeshSurfaceGetArrayIndexLen, o.ptr(), mesh, surface)
+	keepAlive(o)
+	return r
 }
 
 // MeshSurfaceGetArrayLen calls the engine's VisualServer.mesh_surface_get_array_len.
 func (o *VisualServer_) MeshSurfaceGetArrayLen(mesh gdnative.Rid, surface int64) int64 {
-	return ptrcallIntOfRidInt(&mbVisualServerMeshSurfaceGetArrayLen, o.ptr(), mesh, surface)
+	r := ptrcallIntOfRidInt(&mbVisualServerMeshSurfaceGetArrayLen, o.ptr(), mesh, surface)
+	keepAlive(o)
+	return r
 }
 
 // MeshSurfaceGetArrays calls the engine's VisualServer.mesh_surface_get_arrays.
 func (o *VisualServer_) MeshSurfaceGetArrays(mesh gdnative.Rid, surface int64) gdnative.Array {
-	return ptrcallArrayOfRidInt(&mbVisualServerMeshSurfaceGetArrays, o.ptr(), mesh, surface)
+	r := ptrcallArrayOfRidInt(&mbVisualServerMeshSurfaceGetArrays, o.ptr(), mesh, surface)
+	keepAlive(o)
+	return r
 }
 
 // MeshSurfaceGetBlendShapeArrays calls the engine's VisualServer.mesh_surface_get_blend_shape_arrays.
 func (o *VisualServer_) MeshSurfaceGetBlendShapeArrays(mesh gdnative.Rid, surface int64) gdnative.Array {
-	return ptrcallArrayOfRidInt(&mbVisualServerMeshSurfaceGetBlendShapeArrays, o.ptr(), mesh, surface)
+	r := ptrcallArrayOfRidInt(&mbVisualServerMeshSurfaceGetBlendShapeArrays, o.ptr(), mesh, surface)
+	keepAlive(o)
+	return r
 }
 
 // MeshSurfaceGetFormat calls the engine's VisualServer.mesh_surface_get_format.
 func (o *VisualServer_) MeshSurfaceGetFormat(mesh gdnative.Rid, surface int64) int64 {
-	return ptrcallIntOfRidInt(&mbVisualServerMeshSurfaceGetFormat, o.ptr(), mesh, surface)
+	r := ptrcallIntOfRidInt(&mbVisualServerMeshSurfaceGetFormat, o.ptr(), mesh, surface)
+	keepAlive(o)
+	return r
 }
 
 // MeshSurfaceGetFormatOffset calls the engine's VisualServer.mesh_surface_get_format_offset.
 func (o *VisualServer_) MeshSurfaceGetFormatOffset(format int64, vertexLen int64, indexLen int64, arrayIndex int64) int64 {
-	return ptrcallIntOfIntIntIntInt(&mbVisualServerMeshSurfaceGetFormatOffset, o.ptr(), format, vertexLen, indexLen, arrayIndex)
+	r := ptrcallIntOfIntIntIntInt(&mbVisualServerMeshSurfaceGetFormatOffset, o.ptr(), format, vertexLen, indexLen, arrayIndex)
+	keepAlive(o)
+	return r
 }
 
 // MeshSurfaceGetFormatStride calls the engine's VisualServer.mesh_surface_get_format_stride.
 func (o *VisualServer_) MeshSurfaceGetFormatStride(format int64, vertexLen int64, indexLen int64) int64 {
-	return ptrcallIntOfIntIntInt(&mbVisualServerMeshSurfaceGetFormatStride, o.ptr(), format, vertexLen, indexLen)
+	r := ptrcallIntOfIntIntInt(&mbVisualServerMeshSurfaceGetFormatStride, o.ptr(), format, vertexLen, indexLen)
+	keepAlive(o)
+	return r
 }
 
 // MeshSurfaceGetIndexArray calls the engine's VisualServer.mesh_surface_get_index_array.
 func (o *VisualServer_) MeshSurfaceGetIndexArray(mesh gdnative.Rid, surface int64) gdnative.PoolByteArray {
-	return ptrcallPoolByteArrayOfRidInt(&mbVisualServerMeshSurfaceGetIndexArray, o.ptr(), mesh, surface)
+	r := ptrcallPoolByteArrayOfRidInt(&mbVisualServerMeshSurfaceGetIndexArray, o.ptr(), mesh, surface)
+	keepAlive(o)
+	return r
 }
 
 // MeshSurfaceGetMaterial calls the engine's VisualServer.mesh_surface_get_material.
 func (o *VisualServer_) MeshSurfaceGetMaterial(mesh gdnative.Rid, surface int64) gdnative.Rid {
-	return ptrcallRidOfRidInt(&mbVisualServerMeshSurfaceGetMaterial, o.ptr(), mesh, surface)
+	r := ptrcallRidOfRidInt(&mbVisualServerMeshSurfaceGetMaterial, o.ptr(), mesh, surface)
+	keepAlive(o)
+	return r
 }
 
 // MeshSurfaceGetPrimitiveType calls the engine's VisualServer.mesh_surface_get_primitive_type.
 func (o *VisualServer_) MeshSurfaceGetPrimitiveType(mesh gdnative.Rid, surface int64) VisualServerPrimitiveType {
-	return VisualServerPrimitiveType(ptrcallEnumOfRidInt(&mbVisualServerMeshSurfaceGetPrimitiveType, o.ptr(), mesh, surface))
+	r := VisualServerPrimitiveType(ptrcallEnumOfRidInt(&mbVisualServerMeshSurfaceGetPrimitiveType, o.ptr(), mesh, surface))
+	keepAlive(o)
+	return r
 }
 
 // MeshSurfaceGetSkeletonAabb calls the engine's VisualServer.mesh_surface_get_skeleton_aabb.
 func (o *VisualServer_) MeshSurfaceGetSkeletonAabb(mesh gdnative.Rid, surface int64) gdnative.Array {
-	return ptrcallArrayOfRidInt(&mbVisualServerMeshSurfaceGetSkeletonAabb, o.ptr(), mesh, surface)
+	r := ptrcallArrayOfRidInt(&mbVisualServerMeshSurfaceGetSkeletonAabb, o.ptr(), mesh, surface)
+	keepAlive(o)
+	return r
 }
 
 // MeshSurfaceSetMaterial calls the engine's VisualServer.mesh_surface_set_material.
 func (o *VisualServer_) MeshSurfaceSetMaterial(mesh gdnative.Rid, surface int64, material gdnative.Rid) {
 	ptrcallVoidOfRidIntRid(&mbVisualServerMeshSurfaceSetMaterial, o.ptr(), mesh, surface, material)
+	keepAlive(o)
 }
 
 // MeshSurfaceUpdateRegion calls the engine's VisualServer.mesh_surface_update_region.
 func (o *VisualServer_) MeshSurfaceUpdateRegion(mesh gdnative.Rid, surface int64, offset int64, data gdnative.PoolByteArray) {
 	ptrcallVoidOfRidIntIntPoolByteArray(&mbVisualServerMeshSurfaceUpdateRegion, o.ptr(), mesh, surface, offset, data)
+	keepAlive(o)
 }
 
 // MultimeshAllocate calls the engine's VisualServer.multimesh_allocate.
 func (o *VisualServer_) MultimeshAllocate(multimesh gdnative.Rid, instances int64, transformFormat int64, colorFormat int64, customDataFormat int64) {
 	ptrcallVoidOfRidIntIntIntInt(&mbVisualServerMultimeshAllocate, o.ptr(), multimesh, instances, transformFormat, colorFormat, customDataFormat)
+	keepAlive(o)
 }
 
 // MultimeshCreate calls the engine's VisualServer.multimesh_create.
 func (o *VisualServer_) MultimeshCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerMultimeshCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerMultimeshCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MultimeshGetAabb calls the engine's VisualServer.multimesh_get_aabb.
 func (o *VisualServer_) MultimeshGetAabb(multimesh gdnative.Rid) gdnative.Aabb {
-	return ptrcallAabbOfRid(&mbVisualServerMultimeshGetAabb, o.ptr(), multimesh)
+	r := ptrcallAabbOfRid(&mbVisualServerMultimeshGetAabb, o.ptr(), multimesh)
+	keepAlive(o)
+	return r
 }
 
 // MultimeshGetInstanceCount calls the engine's VisualServer.multimesh_get_instance_count.
 func (o *VisualServer_) MultimeshGetInstanceCount(multimesh gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbVisualServerMultimeshGetInstanceCount, o.ptr(), multimesh)
+	r := ptrcallIntOfRid(&mbVisualServerMultimeshGetInstanceCount, o.ptr(), multimesh)
+	keepAlive(o)
+	return r
 }
 
 // MultimeshGetMesh calls the engine's VisualServer.multimesh_get_mesh.
 func (o *VisualServer_) MultimeshGetMesh(multimesh gdnative.Rid) gdnative.Rid {
-	return ptrcallRidOfRid(&mbVisualServerMultimeshGetMesh, o.ptr(), multimesh)
+	r := ptrcallRidOfRid(&mbVisualServerMultimeshGetMesh, o.ptr(), multimesh)
+	keepAlive(o)
+	return r
 }
 
 // MultimeshGetVisibleInstances calls the engine's VisualServer.multimesh_get_visible_instances.
 func (o *VisualServer_) MultimeshGetVisibleInstances(multimesh gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbVisualServerMultimeshGetVisibleInstances, o.ptr(), multimesh)
+	r := ptrcallIntOfRid(&mbVisualServerMultimeshGetVisibleInstances, o.ptr(), multimesh)
+	keepAlive(o)
+	return r
 }
 
 // MultimeshInstanceGetColor calls the engine's VisualServer.multimesh_instance_get_color.
 func (o *VisualServer_) MultimeshInstanceGetColor(multimesh gdnative.Rid, index int64) gdnative.Color {
-	return ptrcallColorOfRidInt(&mbVisualServerMultimeshInstanceGetColor, o.ptr(), multimesh, index)
+	r := ptrcallColorOfRidInt(&mbVisualServerMultimeshInstanceGetColor, o.ptr(), multimesh, index)
+	keepAlive(o)
+	return r
 }
 
 // MultimeshInstanceGetCustomData calls the engine's VisualServer.multimesh_instance_get_custom_data.
 func (o *VisualServer_) MultimeshInstanceGetCustomData(multimesh gdnative.Rid, index int64) gdnative.Color {
-	return ptrcallColorOfRidInt(&mbVisualServerMultimeshInstanceGetCustomData, o.ptr(), multimesh, index)
+	r := ptrcallColorOfRidInt(&mbVisualServerMultimeshInstanceGetCustomData, o.ptr(), multimesh, index)
+	keepAlive(o)
+	return r
 }
 
 // MultimeshInstanceGetTransform calls the engine's VisualServer.multimesh_instance_get_transform.
 func (o *VisualServer_) MultimeshInstanceGetTransform(multimesh gdnative.Rid, index int64) gdnative.Transform {
-	return ptrcallTransformOfRidInt(&mbVisualServerMultimeshInstanceGetTransform, o.ptr(), multimesh, index)
+	r := ptrcallTransformOfRidInt(&mbVisualServerMultimeshInstanceGetTransform, o.ptr(), multimesh, index)
+	keepAlive(o)
+	return r
 }
 
 // MultimeshInstanceGetTransform2d calls the engine's VisualServer.multimesh_instance_get_transform_2d.
 func (o *VisualServer_) MultimeshInstanceGetTransform2d(multimesh gdnative.Rid, index int64) gdnative.Transform2D {
-	return ptrcallTransform2DOfRidInt(&mbVisualServerMultimeshInstanceGetTransform2d, o.ptr(), multimesh, index)
+	r := ptrcallTransform2DOfRidInt(&mbVisualServerMultimeshInstanceGetTransform2d, o.ptr(), multimesh, index)
+	keepAlive(o)
+	return r
 }
 
 // MultimeshInstanceSetColor calls the engine's VisualServer.multimesh_instance_set_color.
 func (o *VisualServer_) MultimeshInstanceSetColor(multimesh gdnative.Rid, index int64, color gdnative.Color) {
 	ptrcallVoidOfRidIntColor(&mbVisualServerMultimeshInstanceSetColor, o.ptr(), multimesh, index, color)
+	keepAlive(o)
 }
 
 // MultimeshInstanceSetCustomData calls the engine's VisualServer.multimesh_instance_set_custom_data.
 func (o *VisualServer_) MultimeshInstanceSetCustomData(multimesh gdnative.Rid, index int64, customData gdnative.Color) {
 	ptrcallVoidOfRidIntColor(&mbVisualServerMultimeshInstanceSetCustomData, o.ptr(), multimesh, index, customData)
+	keepAlive(o)
 }
 
 // MultimeshInstanceSetTransform calls the engine's VisualServer.multimesh_instance_set_transform.
 func (o *VisualServer_) MultimeshInstanceSetTransform(multimesh gdnative.Rid, index int64, transform gdnative.Transform) {
 	ptrcallVoidOfRidIntTransform(&mbVisualServerMultimeshInstanceSetTransform, o.ptr(), multimesh, index, transform)
+	keepAlive(o)
 }
 
 // MultimeshInstanceSetTransform2d calls the engine's VisualServer.multimesh_instance_set_transform_2d.
 func (o *VisualServer_) MultimeshInstanceSetTransform2d(multimesh gdnative.Rid, index int64, transform gdnative.Transform2D) {
 	ptrcallVoidOfRidIntTransform2D(&mbVisualServerMultimeshInstanceSetTransform2d, o.ptr(), multimesh, index, transform)
+	keepAlive(o)
 }
 
 // MultimeshSetAsBulkArray calls the engine's VisualServer.multimesh_set_as_bulk_array.
 func (o *VisualServer_) MultimeshSetAsBulkArray(multimesh gdnative.Rid, array gdnative.PoolRealArray) {
 	ptrcallVoidOfRidPoolRealArray(&mbVisualServerMultimeshSetAsBulkArray, o.ptr(), multimesh, array)
+	keepAlive(o)
 }
 
 // MultimeshSetMesh calls the engine's VisualServer.multimesh_set_mesh.
 func (o *VisualServer_) MultimeshSetMesh(multimesh gdnative.Rid, mesh gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerMultimeshSetMesh, o.ptr(), multimesh, mesh)
+	keepAlive(o)
 }
 
 // MultimeshSetVisibleInstances calls the engine's VisualServer.multimesh_set_visible_instances.
 func (o *VisualServer_) MultimeshSetVisibleInstances(multimesh gdnative.Rid, visible int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerMultimeshSetVisibleInstances, o.ptr(), multimesh, visible)
+	keepAlive(o)
 }
 
 // OmniLightCreate calls the engine's VisualServer.omni_light_create.
 func (o *VisualServer_) OmniLightCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerOmniLightCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerOmniLightCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // ParticlesCreate calls the engine's VisualServer.particles_create.
 func (o *VisualServer_) ParticlesCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerParticlesCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerParticlesCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // ParticlesGetCurrentAabb calls the engine's VisualServer.particles_get_current_aabb.
 func (o *VisualServer_) ParticlesGetCurrentAabb(particles gdnative.Rid) gdnative.Aabb {
-	return ptrcallAabbOfRid(&mbVisualServerParticlesGetCurrentAabb, o.ptr(), particles)
+	r := ptrcallAabbOfRid(&mbVisualServerParticlesGetCurrentAabb, o.ptr(), particles)
+	keepAlive(o)
+	return r
 }
 
 // ParticlesGetEmitting calls the engine's VisualServer.particles_get_emitting.
 func (o *VisualServer_) ParticlesGetEmitting(particles gdnative.Rid) bool {
-	return ptrcallBoolOfRid(&mbVisualServerParticlesGetEmitting, o.ptr(), particles)
+	r := ptrcallBoolOfRid(&mbVisualServerParticlesGetEmitting, o.ptr(), particles)
+	keepAlive(o)
+	return r
 }
 
 // ParticlesIsInactive calls the engine's VisualServer.particles_is_inactive.
 func (o *VisualServer_) ParticlesIsInactive(particles gdnative.Rid) bool {
-	return ptrcallBoolOfRid(&mbVisualServerParticlesIsInactive, o.ptr(), particles)
+	r := ptrcallBoolOfRid(&mbVisualServerParticlesIsInactive, o.ptr(), particles)
+	keepAlive(o)
+	return r
 }
 
 // ParticlesRequestProcess calls the engine's VisualServer.particles_request_process.
 func (o *VisualServer_) ParticlesRequestProcess(particles gdnative.Rid) {
 	ptrcallVoidOfRid(&mbVisualServerParticlesRequestProcess, o.ptr(), particles)
+	keepAlive(o)
 }
 
 // ParticlesRestart calls the engine's VisualServer.particles_restart.
 func (o *VisualServer_) ParticlesRestart(particles gdnative.Rid) {
 	ptrcallVoidOfRid(&mbVisualServerParticlesRestart, o.ptr(), particles)
+	keepAlive(o)
 }
 
 // ParticlesSetAmount calls the engine's VisualServer.particles_set_amount.
 func (o *VisualServer_) ParticlesSetAmount(particles gdnative.Rid, amount int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerParticlesSetAmount, o.ptr(), particles, amount)
+	keepAlive(o)
 }
 
 // ParticlesSetCustomAabb calls the engine's VisualServer.particles_set_custom_aabb.
 func (o *VisualServer_) ParticlesSetCustomAabb(particles gdnative.Rid, aabb gdnative.Aabb) {
 	ptrcallVoidOfRidAabb(&mbVisualServerParticlesSetCustomAabb, o.ptr(), particles, aabb)
+	keepAlive(o)
 }
 
 // ParticlesSetDrawOrder calls the engine's VisualServer.particles_set_draw_order.
 func (o *VisualServer_) ParticlesSetDrawOrder(particles gdnative.Rid, order int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerParticlesSetDrawOrder, o.ptr(), particles, order)
+	keepAlive(o)
 }
 
 // ParticlesSetDrawPassMesh calls the engine's VisualServer.particles_set_draw_pass_mesh.
 func (o *VisualServer_) ParticlesSetDrawPassMesh(particles gdnative.Rid, pass int64, mesh gdnative.Rid) {
 	ptrcallVoidOfRidIntRid(&mbVisualServerParticlesSetDrawPassMesh, o.ptr(), particles, pass, mesh)
+	keepAlive(o)
 }
 
 // ParticlesSetDrawPasses calls the engine's VisualServer.particles_set_draw_passes.
 func (o *VisualServer_) ParticlesSetDrawPasses(particles gdnative.Rid, count int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerParticlesSetDrawPasses, o.ptr(), particles, count)
+	keepAlive(o)
 }
 
 // ParticlesSetEmissionTransform calls the engine's VisualServer.particles_set_emission_transform.
 func (o *VisualServer_) ParticlesSetEmissionTransform(particles gdnative.Rid, transform gdnative.Transform) {
 	ptrcallVoidOfRidTransform(&mbVisualServerParticlesSetEmissionTransform, o.ptr(), particles, transform)
+	keepAlive(o)
 }
 
 // ParticlesSetEmitting calls the engine's VisualServer.particles_set_emitting.
 func (o *VisualServer_) ParticlesSetEmitting(particles gdnative.Rid, emitting bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerParticlesSetEmitting, o.ptr(), particles, emitting)
+	keepAlive(o)
 }
 
 // ParticlesSetExplosivenessRatio calls the engine's VisualServer.particles_set_explosiveness_ratio.
 func (o *VisualServer_) ParticlesSetExplosivenessRatio(particles gdnative.Rid, ratio float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerParticlesSetExplosivenessRatio, o.ptr(), particles, ratio)
+	keepAlive(o)
 }
 
 // ParticlesSetFixedFps calls the engine's VisualServer.particles_set_fixed_fps.
 func (o *VisualServer_) ParticlesSetFixedFps(particles gdnative.Rid, fps int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerParticlesSetFixedFps, o.ptr(), particles, fps)
+	keepAlive(o)
 }
 
 // ParticlesSetFractionalDelta calls the engine's VisualServer.particles_set_fractional_delta.
 func (o *VisualServer_) ParticlesSetFractionalDelta(particles gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerParticlesSetFractionalDelta, o.ptr(), particles, enable)
+	keepAlive(o)
 }
 
 // ParticlesSetLifetime calls the engine's VisualServer.particles_set_lifetime.
 func (o *VisualServer_) ParticlesSetLifetime(particles gdnative.Rid, lifetime float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerParticlesSetLifetime, o.ptr(), particles, lifetime)
+	keepAlive(o)
 }
 
 // ParticlesSetOneShot calls the engine's VisualServer.particles_set_one_shot.
 func (o *VisualServer_) ParticlesSetOneShot(particles gdnative.Rid, oneShot bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerParticlesSetOneShot, o.ptr(), particles, oneShot)
+	keepAlive(o)
 }
 
 // ParticlesSetPreProcessTime calls the engine's VisualServer.particles_set_pre_process_time.
 func (o *VisualServer_) ParticlesSetPreProcessTime(particles gdnative.Rid, time float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerParticlesSetPreProcessTime, o.ptr(), particles, time)
+	keepAlive(o)
 }
 
 // ParticlesSetProcessMaterial calls the engine's VisualServer.particles_set_process_material.
 func (o *VisualServer_) ParticlesSetProcessMaterial(particles gdnative.Rid, material gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerParticlesSetProcessMaterial, o.ptr(), particles, material)
+	keepAlive(o)
 }
 
 // ParticlesSetRandomnessRatio calls the engine's VisualServer.particles_set_randomness_ratio.
 func (o *VisualServer_) ParticlesSetRandomnessRatio(particles gdnative.Rid, ratio float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerParticlesSetRandomnessRatio, o.ptr(), particles, ratio)
+	keepAlive(o)
 }
 
 // ParticlesSetSpeedScale calls the engine's VisualServer.particles_set_speed_scale.
 func (o *VisualServer_) ParticlesSetSpeedScale(particles gdnative.Rid, scale float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerParticlesSetSpeedScale, o.ptr(), particles, scale)
+	keepAlive(o)
 }
 
 // ParticlesSetUseLocalCoordinates calls the engine's VisualServer.particles_set_use_local_coordinates.
 func (o *VisualServer_) ParticlesSetUseLocalCoordinates(particles gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerParticlesSetUseLocalCoordinates, o.ptr(), particles, enable)
+	keepAlive(o)
 }
 
 // ReflectionProbeCreate calls the engine's VisualServer.reflection_probe_create.
 func (o *VisualServer_) ReflectionProbeCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerReflectionProbeCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerReflectionProbeCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // ReflectionProbeSetAsInterior calls the engine's VisualServer.reflection_probe_set_as_interior.
 func (o *VisualServer_) ReflectionProbeSetAsInterior(probe gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerReflectionProbeSetAsInterior, o.ptr(), probe, enable)
+	keepAlive(o)
 }
 
 // ReflectionProbeSetCullMask calls the engine's VisualServer.reflection_probe_set_cull_mask.
 func (o *VisualServer_) ReflectionProbeSetCullMask(probe gdnative.Rid, layers int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerReflectionProbeSetCullMask, o.ptr(), probe, layers)
+	keepAlive(o)
 }
 
 // ReflectionProbeSetEnableBoxProjection calls the engine's VisualServer.reflection_probe_set_enable_box_projection.
 func (o *VisualServer_) ReflectionProbeSetEnableBoxProjection(probe gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerReflectionProbeSetEnableBoxProjection, o.ptr(), probe, enable)
+	keepAlive(o)
 }
 
 // ReflectionProbeSetEnableShadows calls the engine's VisualServer.reflection_probe_set_enable_shadows.
 func (o *VisualServer_) ReflectionProbeSetEnableShadows(probe gdnative.Rid, enable bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerReflectionProbeSetEnableShadows, o.ptr(), probe, enable)
+	keepAlive(o)
 }
 
 // ReflectionProbeSetExtents calls the engine's VisualServer.reflection_probe_set_extents.
 func (o *VisualServer_) ReflectionProbeSetExtents(probe gdnative.Rid, extents gdnative.Vector3) {
 	ptrcallVoidOfRidVector3(&mbVisualServerReflectionProbeSetExtents, o.ptr(), probe, extents)
+	keepAlive(o)
 }
 
 // ReflectionProbeSetIntensity calls the engine's VisualServer.reflection_probe_set_intensity.
 func (o *VisualServer_) ReflectionProbeSetIntensity(probe gdnative.Rid, intensity float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerReflectionProbeSetIntensity, o.ptr(), probe, intensity)
+	keepAlive(o)
 }
 
 // ReflectionProbeSetInteriorAmbient calls the engine's VisualServer.reflection_probe_set_interior_ambient.
 func (o *VisualServer_) ReflectionProbeSetInteriorAmbient(probe gdnative.Rid, color gdnative.Color) {
 	ptrcallVoidOfRidColor(&mbVisualServerReflectionProbeSetInteriorAmbient, o.ptr(), probe, color)
+	keepAlive(o)
 }
 
 // ReflectionProbeSetInteriorAmbientEnergy calls the engine's VisualServer.reflection_probe_set_interior_ambient_energy.
 func (o *VisualServer_) ReflectionProbeSetInteriorAmbientEnergy(probe gdnative.Rid, energy float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerReflectionProbeSetInteriorAmbientEnergy, o.ptr(), probe, energy)
+	keepAlive(o)
 }
 
 // ReflectionProbeSetInteriorAmbientProbeContribution calls the engine's VisualServer.reflection_probe_set_interior_ambient_probe_contribution.
 func (o *VisualServer_) ReflectionProbeSetInteriorAmbientProbeContribution(probe gdnative.Rid, contrib float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerReflectionProbeSetInteriorAmbientProbeContribution, o.ptr(), probe, contrib)
+	keepAlive(o)
 }
 
 // ReflectionProbeSetMaxDistance calls the engine's VisualServer.reflection_probe_set_max_distance.
 func (o *VisualServer_) ReflectionProbeSetMaxDistance(probe gdnative.Rid, distance float64) {
 	ptrcallVoidOfRidFloat(&mbVisualServerReflectionProbeSetMaxDistance, o.ptr(), probe, distance)
+	keepAlive(o)
 }
 
 // ReflectionProbeSetOriginOffset calls the engine's VisualServer.reflection_probe_set_origin_offset.
 func (o *VisualServer_) ReflectionProbeSetOriginOffset(probe gdnative.Rid, offset gdnative.Vector3) {
 	ptrcallVoidOfRidVector3(&mbVisualServerReflectionProbeSetOriginOffset, o.ptr(), probe, offset)
+	keepAlive(o)
 }
 
 // ReflectionProbeSetUpdateMode calls the engine's VisualServer.reflection_probe_set_update_mode.
 func (o *VisualServer_) ReflectionProbeSetUpdateMode(probe gdnative.Rid, mode int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerReflectionProbeSetUpdateMode, o.ptr(), probe, mode)
+	keepAlive(o)
 }
 
 // RequestFrameDrawnCallback calls the engine's VisualServer.request_frame_drawn_callback.
 func (o *VisualServer_) RequestFrameDrawnCallback(where ObjectClass, method string, userdata gdnative.Variant) {
 	ptrcallVoidOfObjectStringVariant(&mbVisualServerRequestFrameDrawnCallback, o.ptr(), ptrOf(where), method, userdata)
+	keepAlive(o)
+	keepAlive(where)
 }
 
 // ScenarioCreate calls the engine's VisualServer.scenario_create.
 func (o *VisualServer_) ScenarioCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerScenarioCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerScenarioCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // ScenarioSetDebug calls the engine's VisualServer.scenario_set_debug.
 func (o *VisualServer_) ScenarioSetDebug(scenario gdnative.Rid, debugMode int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerScenarioSetDebug, o.ptr(), scenario, debugMode)
+	keepAlive(o)
 }
 
 // ScenarioSetEnvironment calls the engine's VisualServer.scenario_set_environment.
 func (o *VisualServer_) ScenarioSetEnvironment(scenario gdnative.Rid, environment gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerScenarioSetEnvironment, o.ptr(), scenario, environment)
+	keepAlive(o)
 }
 
 // ScenarioSetFallbackEnvironment calls the engine's VisualServer.scenario_set_fallback_environment.
 func (o *VisualServer_) ScenarioSetFallbackEnvironment(scenario gdnative.Rid, environment gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerScenarioSetFallbackEnvironment, o.ptr(), scenario, environment)
+	keepAlive(o)
 }
 
 // ScenarioSetReflectionAtlasSize calls the engine's VisualServer.scenario_set_reflection_atlas_size.
 func (o *VisualServer_) ScenarioSetReflectionAtlasSize(scenario gdnative.Rid, size int64, subdiv int64) {
 	ptrcallVoidOfRidIntInt(&mbVisualServerScenarioSetReflectionAtlasSize, o.ptr(), scenario, size, subdiv)
+	keepAlive(o)
 }
 
 // SetBootImage calls the engine's VisualServer.set_boot_image.
 func (o *VisualServer_) SetBootImage(image ImageClass, color gdnative.Color, scale bool, useFilter bool) {
 	ptrcallVoidOfObjectColorBoolBool(&mbVisualServerSetBootImage, o.ptr(), ptrOf(image), color, scale, useFilter)
+	keepAlive(o)
+	keepAlive(image)
 }
 
 // SetDebugGenerateWireframes calls the engine's VisualServer.set_debug_generate_wireframes.
 func (o *VisualServer_) SetDebugGenerateWireframes(generate bool) {
 	ptrcallVoidOfBool(&mbVisualServerSetDebugGenerateWireframes, o.ptr(), generate)
+	keepAlive(o)
 }
 
 // SetDefaultClearColor calls the engine's VisualServer.set_default_clear_color.
 func (o *VisualServer_) SetDefaultClearColor(color gdnative.Color) {
 	ptrcallVoidOfColor(&mbVisualServerSetDefaultClearColor, o.ptr(), color)
+	keepAlive(o)
 }
 
 // SetRenderLoopEnabled calls the engine's VisualServer.set_render_loop_enabled.
 // It sets the property render_loop_enabled.
 func (o *VisualServer_) SetRenderLoopEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbVisualServerSetRenderLoopEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetShaderTimeScale calls the engine's VisualServer.set_shader_time_scale.
 func (o *VisualServer_) SetShaderTimeScale(scale float64) {
 	ptrcallVoidOfFloat(&mbVisualServerSetShaderTimeScale, o.ptr(), scale)
+	keepAlive(o)
 }
 
 // ShaderCreate calls the engine's VisualServer.shader_create.
 func (o *VisualServer_) ShaderCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerShaderCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerShaderCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // ShaderGetCode calls the engine's VisualServer.shader_get_code.
 func (o *VisualServer_) ShaderGetCode(shader gdnative.Rid) string {
-	return ptrcallStringOfRid(&mbVisualServerShaderGetCode, o.ptr(), shader)
+	r := ptrcallStringOfRid(&mbVisualServerShaderGetCode, o.ptr(), shader)
+	keepAlive(o)
+	return r
 }
 
 // ShaderGetDefaultTextureParam calls the engine's VisualServer.shader_get_default_texture_param.
 func (o *VisualServer_) ShaderGetDefaultTextureParam(shader gdnative.Rid, name string) gdnative.Rid {
-	return ptrcallRidOfRidString(&mbVisualServerShaderGetDefaultTextureParam, o.ptr(), shader, name)
+	r := ptrcallRidOfRidString(&mbVisualServerShaderGetDefaultTextureParam, o.ptr(), shader, name)
+	keepAlive(o)
+	return r
 }
 
 // ShaderGetParamList calls the engine's VisualServer.shader_get_param_list.
 func (o *VisualServer_) ShaderGetParamList(shader gdnative.Rid) gdnative.Array {
-	return ptrcallArrayOfRid(&mbVisualServerShaderGetParamList, o.ptr(), shader)
+	r := ptrcallArrayOfRid(&mbVisualServerShaderGetParamList, o.ptr(), shader)
+	keepAlive(o)
+	return r
 }
 
 // ShaderSetCode calls the engine's VisualServer.shader_set_code.
 func (o *VisualServer_) ShaderSetCode(shader gdnative.Rid, code string) {
 	ptrcallVoidOfRidString(&mbVisualServerShaderSetCode, o.ptr(), shader, code)
+	keepAlive(o)
 }
 
 // ShaderSetDefaultTextureParam calls the engine's VisualServer.shader_set_default_texture_param.
 func (o *VisualServer_) ShaderSetDefaultTextureParam(shader gdnative.Rid, name string, texture gdnative.Rid) {
 	ptrcallVoidOfRidStringRid(&mbVisualServerShaderSetDefaultTextureParam, o.ptr(), shader, name, texture)
+	keepAlive(o)
 }
 
 // SkeletonAllocate calls the engine's VisualServer.skeleton_allocate.
 func (o *VisualServer_) SkeletonAllocate(skeleton gdnative.Rid, bones int64, is2dSkeleton bool) {
 	ptrcallVoidOfRidIntBool(&mbVisualServerSkeletonAllocate, o.ptr(), skeleton, bones, is2dSkeleton)
+	keepAlive(o)
 }
 
 // SkeletonBoneGetTransform calls the engine's VisualServer.skeleton_bone_get_transform.
 func (o *VisualServer_) SkeletonBoneGetTransform(skeleton gdnative.Rid, bone int64) gdnative.Transform {
-	return ptrcallTransformOfRidInt(&mbVisualServerSkeletonBoneGetTransform, o.ptr(), skeleton, bone)
+	r := ptrcallTransformOfRidInt(&mbVisualServerSkeletonBoneGetTransform, o.ptr(), skeleton, bone)
+	keepAlive(o)
+	return r
 }
 
 // SkeletonBoneGetTransform2d calls the engine's VisualServer.skeleton_bone_get_transform_2d.
 func (o *VisualServer_) SkeletonBoneGetTransform2d(skeleton gdnative.Rid, bone int64) gdnative.Transform2D {
-	return ptrcallTransform2DOfRidInt(&mbVisualServerSkeletonBoneGetTransform2d, o.ptr(), skeleton, bone)
+	r := ptrcallTransform2DOfRidInt(&mbVisualServerSkeletonBoneGetTransform2d, o.ptr(), skeleton, bone)
+	keepAlive(o)
+	return r
 }
 
 // SkeletonBoneSetTransform calls the engine's VisualServer.skeleton_bone_set_transform.
 func (o *VisualServer_) SkeletonBoneSetTransform(skeleton gdnative.Rid, bone int64, transform gdnative.Transform) {
 	ptrcallVoidOfRidIntTransform(&mbVisualServerSkeletonBoneSetTransform, o.ptr(), skeleton, bone, transform)
+	keepAlive(o)
 }
 
 // SkeletonBoneSetTransform2d calls the engine's VisualServer.skeleton_bone_set_transform_2d.
 func (o *VisualServer_) SkeletonBoneSetTransform2d(skeleton gdnative.Rid, bone int64, transform gdnative.Transform2D) {
 	ptrcallVoidOfRidIntTransform2D(&mbVisualServerSkeletonBoneSetTransform2d, o.ptr(), skeleton, bone, transform)
+	keepAlive(o)
 }
 
 // SkeletonCreate calls the engine's VisualServer.skeleton_create.
 func (o *VisualServer_) SkeletonCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerSkeletonCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerSkeletonCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SkeletonGetBoneCount calls the engine's VisualServer.skeleton_get_bone_count.
 func (o *VisualServer_) SkeletonGetBoneCount(skeleton gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbVisualServerSkeletonGetBoneCount, o.ptr(), skeleton)
+	r := ptrcallIntOfRid(&mbVisualServerSkeletonGetBoneCount, o.ptr(), skeleton)
+	keepAlive(o)
+	return r
 }
 
 // SkyCreate calls the engine's VisualServer.sky_create.
 func (o *VisualServer_) SkyCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerSkyCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerSkyCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SkySetTexture calls the engine's VisualServer.sky_set_texture.
 func (o *VisualServer_) SkySetTexture(sky gdnative.Rid, cubeMap gdnative.Rid, radianceSize int64) {
 	ptrcallVoidOfRidRidInt(&mbVisualServerSkySetTexture, o.ptr(), sky, cubeMap, radianceSize)
+	keepAlive(o)
 }
 
 // SpotLightCreate calls the engine's VisualServer.spot_light_create.
 func (o *VisualServer_) SpotLightCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerSpotLightCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerSpotLightCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Sync calls the engine's VisualServer.sync.
 func (o *VisualServer_) Sync() {
 	ptrcallVoid(&mbVisualServerSync, o.ptr())
+	keepAlive(o)
 }
 
 // TextureAllocate calls the engine's VisualServer.texture_allocate.
 func (o *VisualServer_) TextureAllocate(texture gdnative.Rid, width int64, height int64, depth3d int64, format int64, type_ int64, flags int64) {
 	ptrcallVoidOfRidIntIntIntIntIntInt(&mbVisualServerTextureAllocate, o.ptr(), texture, width, height, depth3d, format, type_, flags)
+	keepAlive(o)
 }
 
 // TextureBind calls the engine's VisualServer.texture_bind.
 func (o *VisualServer_) TextureBind(texture gdnative.Rid, number int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerTextureBind, o.ptr(), texture, number)
+	keepAlive(o)
 }
 
 // TextureCreate calls the engine's VisualServer.texture_create.
 func (o *VisualServer_) TextureCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerTextureCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerTextureCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // TextureCreateFromImage calls the engine's VisualServer.texture_create_from_image.
 func (o *VisualServer_) TextureCreateFromImage(image ImageClass, flags int64) gdnative.Rid {
-	return ptrcallRidOfObjectInt(&mbVisualServerTextureCreateFromImage, o.ptr(), ptrOf(image), flags)
+	r := ptrcallRidOfObjectInt(&mbVisualServerTextureCreateFromImage, o.ptr(), ptrOf(image), flags)
+	keepAlive(o)
+	keepAlive(image)
+	return r
 }
 
 // TextureDebugUsage calls the engine's VisualServer.texture_debug_usage.
 func (o *VisualServer_) TextureDebugUsage() gdnative.Array {
-	return ptrcallArray(&mbVisualServerTextureDebugUsage, o.ptr())
+	r := ptrcallArray(&mbVisualServerTextureDebugUsage, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // TextureGetData calls the engine's VisualServer.texture_get_data.
 func (o *VisualServer_) TextureGetData(texture gdnative.Rid, cubeSide int64) *Image {
-	return wrapReference[Image](ptrcallObjectOfRidInt(&mbVisualServerTextureGetData, o.ptr(), texture, cubeSide))
+	r := wrapReference[Image](ptrcallObjectOfRidInt(&mbVisualServerTextureGetData, o.ptr(), texture, cubeSide))
+	keepAlive(o)
+	return r
 }
 
 // TextureGetDepth calls the engine's VisualServer.texture_get_depth.
 func (o *VisualServer_) TextureGetDepth(texture gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbVisualServerTextureGetDepth, o.ptr(), texture)
+	r := ptrcallIntOfRid(&mbVisualServerTextureGetDepth, o.ptr(), texture)
+	keepAlive(o)
+	return r
 }
 
 // TextureGetFlags calls the engine's VisualServer.texture_get_flags.
 func (o *VisualServer_) TextureGetFlags(texture gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbVisualServerTextureGetFlags, o.ptr(), texture)
+	r := ptrcallIntOfRid(&mbVisualServerTextureGetFlags, o.ptr(), texture)
+	keepAlive(o)
+	return r
 }
 
 // TextureGetFormat calls the engine's VisualServer.texture_get_format.
 func (o *VisualServer_) TextureGetFormat(texture gdnative.Rid) ImageFormat {
-	return ImageFormat(ptrcallEnumOfRid(&mbVisualServerTextureGetFormat, o.ptr(), texture))
+	r := ImageFormat(ptrcallEnumOfRid(&mbVisualServerTextureGetFormat, o.ptr(), texture))
+	keepAlive(o)
+	return r
 }
 
 // TextureGetHeight calls the engine's VisualServer.texture_get_height.
 func (o *VisualServer_) TextureGetHeight(texture gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbVisualServerTextureGetHeight, o.ptr(), texture)
+	r := ptrcallIntOfRid(&mbVisualServerTextureGetHeight, o.ptr(), texture)
+	keepAlive(o)
+	return r
 }
 
 // TextureGetPath calls the engine's VisualServer.texture_get_path.
 func (o *VisualServer_) TextureGetPath(texture gdnative.Rid) string {
-	return ptrcallStringOfRid(&mbVisualServerTextureGetPath, o.ptr(), texture)
+	r := ptrcallStringOfRid(&mbVisualServerTextureGetPath, o.ptr(), texture)
+	keepAlive(o)
+	return r
 }
 
 // TextureGetTexid calls the engine's VisualServer.texture_get_texid.
 func (o *VisualServer_) TextureGetTexid(texture gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbVisualServerTextureGetTexid, o.ptr(), texture)
+	r := ptrcallIntOfRid(&mbVisualServerTextureGetTexid, o.ptr(), texture)
+	keepAlive(o)
+	return r
 }
 
 // TextureGetType calls the engine's VisualServer.texture_get_type.
 func (o *VisualServer_) TextureGetType(texture gdnative.Rid) VisualServerTextureType {
-	return VisualServerTextureType(ptrcallEnumOfRid(&mbVisualServerTextureGetType, o.ptr(), texture))
+	r := VisualServerTextureType(ptrcallEnumOfRid(&mbVisualServerTextureGetType, o.ptr(), texture))
+	keepAlive(o)
+	return r
 }
 
 // TextureGetWidth calls the engine's VisualServer.texture_get_width.
 func (o *VisualServer_) TextureGetWidth(texture gdnative.Rid) int64 {
-	return ptrcallIntOfRid(&mbVisualServerTextureGetWidth, o.ptr(), texture)
+	r := ptrcallIntOfRid(&mbVisualServerTextureGetWidth, o.ptr(), texture)
+	keepAlive(o)
+	return r
 }
 
 // TextureSetData calls the engine's VisualServer.texture_set_data.
 func (o *VisualServer_) TextureSetData(texture gdnative.Rid, image ImageClass, layer int64) {
 	ptrcallVoidOfRidObjectInt(&mbVisualServerTextureSetData, o.ptr(), texture, ptrOf(image), layer)
+	keepAlive(o)
+	keepAlive(image)
 }
 
 // TextureSetDataPartial calls the engine's VisualServer.texture_set_data_partial.
 func (o *VisualServer_) TextureSetDataPartial(texture gdnative.Rid, image ImageClass, srcX int64, srcY int64, srcW int64, srcH int64, dstX int64, dstY int64, dstMip int64, layer int64) {
 	ptrcallVoidOfRidObjectIntIntIntIntIntIntIntInt(&mbVisualServerTextureSetDataPartial, o.ptr(), texture, ptrOf(image), srcX, srcY, srcW, srcH, dstX, dstY, dstMip, layer)
+	keepAlive(o)
+	keepAlive(image)
 }
 
 // TextureSetFlags calls the engine's VisualServer.texture_set_flags.
 func (o *VisualServer_) TextureSetFlags(texture gdnative.Rid, flags int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerTextureSetFlags, o.ptr(), texture, flags)
+	keepAlive(o)
 }
 
 // TextureSetPath calls the engine's VisualServer.texture_set_path.
 func (o *VisualServer_) TextureSetPath(texture gdnative.Rid, path string) {
 	ptrcallVoidOfRidString(&mbVisualServerTextureSetPath, o.ptr(), texture, path)
+	keepAlive(o)
 }
 
 // TextureSetShrinkAllX2OnSetData calls the engine's VisualServer.texture_set_shrink_all_x2_on_set_data.
 func (o *VisualServer_) TextureSetShrinkAllX2OnSetData(shrink bool) {
 	ptrcallVoidOfBool(&mbVisualServerTextureSetShrinkAllX2OnSetData, o.ptr(), shrink)
+	keepAlive(o)
 }
 
 // TextureSetSizeOverride calls the engine's VisualServer.texture_set_size_override.
 func (o *VisualServer_) TextureSetSizeOverride(texture gdnative.Rid, width int64, height int64, depth int64) {
 	ptrcallVoidOfRidIntIntInt(&mbVisualServerTextureSetSizeOverride, o.ptr(), texture, width, height, depth)
+	keepAlive(o)
 }
 
 // TexturesKeepOriginal calls the engine's VisualServer.textures_keep_original.
 func (o *VisualServer_) TexturesKeepOriginal(enable bool) {
 	ptrcallVoidOfBool(&mbVisualServerTexturesKeepOriginal, o.ptr(), enable)
+	keepAlive(o)
 }
 
 // ViewportAttachCamera calls the engine's VisualServer.viewport_attach_camera.
 func (o *VisualServer_) ViewportAttachCamera(viewport gdnative.Rid, camera gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerViewportAttachCamera, o.ptr(), viewport, camera)
+	keepAlive(o)
 }
 
 // ViewportAttachCanvas calls the engine's VisualServer.viewport_attach_canvas.
 func (o *VisualServer_) ViewportAttachCanvas(viewport gdnative.Rid, canvas gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerViewportAttachCanvas, o.ptr(), viewport, canvas)
+	keepAlive(o)
 }
 
 // ViewportAttachToScreen calls the engine's VisualServer.viewport_attach_to_screen.
 func (o *VisualServer_) ViewportAttachToScreen(viewport gdnative.Rid, rect gdnative.Rect2, screen int64) {
 	ptrcallVoidOfRidRect2Int(&mbVisualServerViewportAttachToScreen, o.ptr(), viewport, rect, screen)
+	keepAlive(o)
 }
 
 // ViewportCreate calls the engine's VisualServer.viewport_create.
 func (o *VisualServer_) ViewportCreate() gdnative.Rid {
-	return ptrcallRid(&mbVisualServerViewportCreate, o.ptr())
+	r := ptrcallRid(&mbVisualServerViewportCreate, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // ViewportDetach calls the engine's VisualServer.viewport_detach.
 func (o *VisualServer_) ViewportDetach(viewport gdnative.Rid) {
 	ptrcallVoidOfRid(&mbVisualServerViewportDetach, o.ptr(), viewport)
+	keepAlive(o)
 }
 
 // ViewportGetRenderInfo calls the engine's VisualServer.viewport_get_render_info.
 func (o *VisualServer_) ViewportGetRenderInfo(viewport gdnative.Rid, info int64) int64 {
-	return ptrcallIntOfRidInt(&mbVisualServerViewportGetRenderInfo, o.ptr(), viewport, info)
+	r := ptrcallIntOfRidInt(&mbVisualServerViewportGetRenderInfo, o.ptr(), viewport, info)
+	keepAlive(o)
+	return r
 }
 
 // ViewportGetTexture calls the engine's VisualServer.viewport_get_texture.
 func (o *VisualServer_) ViewportGetTexture(viewport gdnative.Rid) gdnative.Rid {
-	return ptrcallRidOfRid(&mbVisualServerViewportGetTexture, o.ptr(), viewport)
+	r := ptrcallRidOfRid(&mbVisualServerViewportGetTexture, o.ptr(), viewport)
+	keepAlive(o)
+	return r
 }
 
 // ViewportRemoveCanvas calls the engine's VisualServer.viewport_remove_canvas.
 func (o *VisualServer_) ViewportRemoveCanvas(viewport gdnative.Rid, canvas gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerViewportRemoveCanvas, o.ptr(), viewport, canvas)
+	keepAlive(o)
 }
 
 // ViewportSetActive calls the engine's VisualServer.viewport_set_active.
 func (o *VisualServer_) ViewportSetActive(viewport gdnative.Rid, active bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerViewportSetActive, o.ptr(), viewport, active)
+	keepAlive(o)
 }
 
 // ViewportSetCanvasStacking calls the engine's VisualServer.viewport_set_canvas_stacking.
 func (o *VisualServer_) ViewportSetCanvasStacking(viewport gdnative.Rid, canvas gdnative.Rid, layer int64, sublayer int64) {
 	ptrcallVoidOfRidRidIntInt(&mbVisualServerViewportSetCanvasStacking, o.ptr(), viewport, canvas, layer, sublayer)
+	keepAlive(o)
 }
 
 // ViewportSetCanvasTransform calls the engine's VisualServer.viewport_set_canvas_transform.
 func (o *VisualServer_) ViewportSetCanvasTransform(viewport gdnative.Rid, canvas gdnative.Rid, offset gdnative.Transform2D) {
 	ptrcallVoidOfRidRidTransform2D(&mbVisualServerViewportSetCanvasTransform, o.ptr(), viewport, canvas, offset)
+	keepAlive(o)
 }
 
 // ViewportSetClearMode calls the engine's VisualServer.viewport_set_clear_mode.
 func (o *VisualServer_) ViewportSetClearMode(viewport gdnative.Rid, clearMode int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerViewportSetClearMode, o.ptr(), viewport, clearMode)
+	keepAlive(o)
 }
 
 // ViewportSetDebugDraw calls the engine's VisualServer.viewport_set_debug_draw.
 func (o *VisualServer_) ViewportSetDebugDraw(viewport gdnative.Rid, draw int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerViewportSetDebugDraw, o.ptr(), viewport, draw)
+	keepAlive(o)
 }
 
 // ViewportSetDisable3d calls the engine's VisualServer.viewport_set_disable_3d.
 func (o *VisualServer_) ViewportSetDisable3d(viewport gdnative.Rid, disabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerViewportSetDisable3d, o.ptr(), viewport, disabled)
+	keepAlive(o)
 }
 
 // ViewportSetDisableEnvironment calls the engine's VisualServer.viewport_set_disable_environment.
 func (o *VisualServer_) ViewportSetDisableEnvironment(viewport gdnative.Rid, disabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerViewportSetDisableEnvironment, o.ptr(), viewport, disabled)
+	keepAlive(o)
 }
 
 // ViewportSetGlobalCanvasTransform calls the engine's VisualServer.viewport_set_global_canvas_transform.
 func (o *VisualServer_) ViewportSetGlobalCanvasTransform(viewport gdnative.Rid, transform gdnative.Transform2D) {
 	ptrcallVoidOfRidTransform2D(&mbVisualServerViewportSetGlobalCanvasTransform, o.ptr(), viewport, transform)
+	keepAlive(o)
 }
 
 // ViewportSetHdr calls the engine's VisualServer.viewport_set_hdr.
 func (o *VisualServer_) ViewportSetHdr(viewport gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerViewportSetHdr, o.ptr(), viewport, enabled)
+	keepAlive(o)
 }
 
 // ViewportSetHideCanvas calls the engine's VisualServer.viewport_set_hide_canvas.
 func (o *VisualServer_) ViewportSetHideCanvas(viewport gdnative.Rid, hidden bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerViewportSetHideCanvas, o.ptr(), viewport, hidden)
+	keepAlive(o)
 }
 
 // ViewportSetHideScenario calls the engine's VisualServer.viewport_set_hide_scenario.
 func (o *VisualServer_) ViewportSetHideScenario(viewport gdnative.Rid, hidden bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerViewportSetHideScenario, o.ptr(), viewport, hidden)
+	keepAlive(o)
 }
 
 // ViewportSetMsaa calls the engine's VisualServer.viewport_set_msaa.
 func (o *VisualServer_) ViewportSetMsaa(viewport gdnative.Rid, msaa int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerViewportSetMsaa, o.ptr(), viewport, msaa)
+	keepAlive(o)
 }
 
 // ViewportSetParentViewport calls the engine's VisualServer.viewport_set_parent_viewport.
 func (o *VisualServer_) ViewportSetParentViewport(viewport gdnative.Rid, parentViewport gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerViewportSetParentViewport, o.ptr(), viewport, parentViewport)
+	keepAlive(o)
 }
 
 // ViewportSetRenderDirectToScreen calls the engine's VisualServer.viewport_set_render_direct_to_screen.
 func (o *VisualServer_) ViewportSetRenderDirectToScreen(viewport gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerViewportSetRenderDirectToScreen, o.ptr(), viewport, enabled)
+	keepAlive(o)
 }
 
 // ViewportSetScenario calls the engine's VisualServer.viewport_set_scenario.
 func (o *VisualServer_) ViewportSetScenario(viewport gdnative.Rid, scenario gdnative.Rid) {
 	ptrcallVoidOfRidRid(&mbVisualServerViewportSetScenario, o.ptr(), viewport, scenario)
+	keepAlive(o)
 }
 
 // ViewportSetShadowAtlasQuadrantSubdivision calls the engine's VisualServer.viewport_set_shadow_atlas_quadrant_subdivision.
 func (o *VisualServer_) ViewportSetShadowAtlasQuadrantSubdivision(viewport gdnative.Rid, quadrant int64, subdivision int64) {
 	ptrcallVoidOfRidIntInt(&mbVisualServerViewportSetShadowAtlasQuadrantSubdivision, o.ptr(), viewport, quadrant, subdivision)
+	keepAlive(o)
 }
 
 // ViewportSetShadowAtlasSize calls the engine's VisualServer.viewport_set_shadow_atlas_size.
 func (o *VisualServer_) ViewportSetShadowAtlasSize(viewport gdnative.Rid, size int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerViewportSetShadowAtlasSize, o.ptr(), viewport, size)
+	keepAlive(o)
 }
 
 // ViewportSetSize calls the engine's VisualServer.viewport_set_size.
 func (o *VisualServer_) ViewportSetSize(viewport gdnative.Rid, width int64, height int64) {
 	ptrcallVoidOfRidIntInt(&mbVisualServerViewportSetSize, o.ptr(), viewport, width, height)
+	keepAlive(o)
 }
 
 // ViewportSetTransparentBackground calls the engine's VisualServer.viewport_set_transparent_background.
 func (o *VisualServer_) ViewportSetTransparentBackground(viewport gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerViewportSetTransparentBackground, o.ptr(), viewport, enabled)
+	keepAlive(o)
 }
 
 // ViewportSetUpdateMode calls the engine's VisualServer.viewport_set_update_mode.
 func (o *VisualServer_) ViewportSetUpdateMode(viewport gdnative.Rid, updateMode int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerViewportSetUpdateMode, o.ptr(), viewport, updateMode)
+	keepAlive(o)
 }
 
 // ViewportSetUsage calls the engine's VisualServer.viewport_set_usage.
 func (o *VisualServer_) ViewportSetUsage(viewport gdnative.Rid, usage int64) {
 	ptrcallVoidOfRidInt(&mbVisualServerViewportSetUsage, o.ptr(), viewport, usage)
+	keepAlive(o)
 }
 
 // ViewportSetUseArvr calls the engine's VisualServer.viewport_set_use_arvr.
 func (o *VisualServer_) ViewportSetUseArvr(viewport gdnative.Rid, useArvr bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerViewportSetUseArvr, o.ptr(), viewport, useArvr)
+	keepAlive(o)
 }
 
 // ViewportSetVflip calls the engine's VisualServer.viewport_set_vflip.
 func (o *VisualServer_) ViewportSetVflip(viewport gdnative.Rid, enabled bool) {
 	ptrcallVoidOfRidBool(&mbVisualServerViewportSetVflip, o.ptr(), viewport, enabled)
+	keepAlive(o)
 }

@@ -69,81 +69,107 @@ var (
 // AddNode calls the engine's VisualShader.add_node.
 func (o *VisualShader) AddNode(type_ int64, node VisualShaderNodeClass, position gdnative.Vector2, id int64) {
 	ptrcallVoidOfIntObjectVector2Int(&mbVisualShaderAddNode, o.ptr(), type_, ptrOf(node), position, id)
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // CanConnectNodes calls the engine's VisualShader.can_connect_nodes.
 func (o *VisualShader) CanConnectNodes(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) bool {
-	return ptrcallBoolOfIntIntIntIntInt(&mbVisualShaderCanConnectNodes, o.ptr(), type_, fromNode, fromPort, toNode, toPort)
+	r := ptrcallBoolOfIntIntIntIntInt(&mbVisualShaderCanConnectNodes, o.ptr(), type_, fromNode, fromPort, toNode, toPort)
+	keepAlive(o)
+	return r
 }
 
 // ConnectNodes calls the engine's VisualShader.connect_nodes.
 func (o *VisualShader) ConnectNodes(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) Error {
-	return Error(ptrcallEnumOfIntIntIntIntInt(&mbVisualShaderConnectNodes, o.ptr(), type_, fromNode, fromPort, toNode, toPort))
+	r := Error(ptrcallEnumOfIntIntIntIntInt(&mbVisualShaderConnectNodes, o.ptr(), type_, fromNode, fromPort, toNode, toPort))
+	keepAlive(o)
+	return r
 }
 
 // ConnectNodesForced calls the engine's VisualShader.connect_nodes_forced.
 func (o *VisualShader) ConnectNodesForced(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) {
 	ptrcallVoidOfIntIntIntIntInt(&mbVisualShaderConnectNodesForced, o.ptr(), type_, fromNode, fromPort, toNode, toPort)
+	keepAlive(o)
 }
 
 // DisconnectNodes calls the engine's VisualShader.disconnect_nodes.
 func (o *VisualShader) DisconnectNodes(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) {
 	ptrcallVoidOfIntIntIntIntInt(&mbVisualShaderDisconnectNodes, o.ptr(), type_, fromNode, fromPort, toNode, toPort)
+	keepAlive(o)
 }
 
 // GetGraphOffset calls the engine's VisualShader.get_graph_offset.
 // It reads the property graph_offset.
 func (o *VisualShader) GetGraphOffset() gdnative.Vector2 {
-	return ptrcallVector2(&mbVisualShaderGetGraphOffset, o.ptr())
+	r := ptrcallVector2(&mbVisualShaderGetGraphOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNode calls the engine's VisualShader.get_node.
 func (o *VisualShader) GetNode(type_ int64, id int64) *VisualShaderNode {
-	return wrapReference[VisualShaderNode](ptrcallObjectOfIntInt(&mbVisualShaderGetNode, o.ptr(), type_, id))
+	r := wrapReference[VisualShaderNode](ptrcallObjectOfIntInt(&mbVisualShaderGetNode, o.ptr(), type_, id))
+	keepAlive(o)
+	return r
 }
 
 // GetNodeConnections calls the engine's VisualShader.get_node_connections.
 func (o *VisualShader) GetNodeConnections(type_ int64) gdnative.Array {
-	return ptrcallArrayOfInt(&mbVisualShaderGetNodeConnections, o.ptr(), type_)
+	r := ptrcallArrayOfInt(&mbVisualShaderGetNodeConnections, o.ptr(), type_)
+	keepAlive(o)
+	return r
 }
 
 // GetNodeList calls the engine's VisualShader.get_node_list.
 func (o *VisualShader) GetNodeList(type_ int64) gdnative.PoolIntArray {
-	return ptrcallPoolIntArrayOfInt(&mbVisualShaderGetNodeList, o.ptr(), type_)
+	r := ptrcallPoolIntArrayOfInt(&mbVisualShaderGetNodeList, o.ptr(), type_)
+	keepAlive(o)
+	return r
 }
 
 // GetNodePosition calls the engine's VisualShader.get_node_position.
 func (o *VisualShader) GetNodePosition(type_ int64, id int64) gdnative.Vector2 {
-	return ptrcallVector2OfIntInt(&mbVisualShaderGetNodePosition, o.ptr(), type_, id)
+	r := ptrcallVector2OfIntInt(&mbVisualShaderGetNodePosition, o.ptr(), type_, id)
+	keepAlive(o)
+	return r
 }
 
 // GetValidNodeId calls the engine's VisualShader.get_valid_node_id.
 func (o *VisualShader) GetValidNodeId(type_ int64) int64 {
-	return ptrcallIntOfInt(&mbVisualShaderGetValidNodeId, o.ptr(), type_)
+	r := ptrcallIntOfInt(&mbVisualShaderGetValidNodeId, o.ptr(), type_)
+	keepAlive(o)
+	return r
 }
 
 // IsNodeConnection calls the engine's VisualShader.is_node_connection.
 func (o *VisualShader) IsNodeConnection(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) bool {
-	return ptrcallBoolOfIntIntIntIntInt(&mbVisualShaderIsNodeConnection, o.ptr(), type_, fromNode, fromPort, toNode, toPort)
+	r := ptrcallBoolOfIntIntIntIntInt(&mbVisualShaderIsNodeConnection, o.ptr(), type_, fromNode, fromPort, toNode, toPort)
+	keepAlive(o)
+	return r
 }
 
 // RemoveNode calls the engine's VisualShader.remove_node.
 func (o *VisualShader) RemoveNode(type_ int64, id int64) {
 	ptrcallVoidOfIntInt(&mbVisualShaderRemoveNode, o.ptr(), type_, id)
+	keepAlive(o)
 }
 
 // SetGraphOffset calls the engine's VisualShader.set_graph_offset.
 // It sets the property graph_offset.
 func (o *VisualShader) SetGraphOffset(offset gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbVisualShaderSetGraphOffset, o.ptr(), offset)
+	keepAlive(o)
 }
 
 // SetMode calls the engine's VisualShader.set_mode.
 func (o *VisualShader) SetMode(mode int64) {
 	ptrcallVoidOfInt(&mbVisualShaderSetMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // SetNodePosition calls the engine's VisualShader.set_node_position.
 func (o *VisualShader) SetNodePosition(type_ int64, id int64, position gdnative.Vector2) {
 	ptrcallVoidOfIntIntVector2(&mbVisualShaderSetNodePosition, o.ptr(), type_, id, position)
+	keepAlive(o)
 }

@@ -53,34 +53,43 @@ var (
 // GetDefaultInputValues calls the engine's VisualShaderNode.get_default_input_values.
 // It reads the property default_input_values.
 func (o *VisualShaderNode) GetDefaultInputValues() gdnative.Array {
-	return ptrcallArray(&mbVisualShaderNodeGetDefaultInputValues, o.ptr())
+	r := ptrcallArray(&mbVisualShaderNodeGetDefaultInputValues, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInputPortDefaultValue calls the engine's VisualShaderNode.get_input_port_default_value.
 // The result belongs to the caller, who destroys it.
 func (o *VisualShaderNode) GetInputPortDefaultValue(port int64) gdnative.Variant {
-	return ptrcallVariantOfInt(&mbVisualShaderNodeGetInputPortDefaultValue, o.ptr(), port)
+	r := ptrcallVariantOfInt(&mbVisualShaderNodeGetInputPortDefaultValue, o.ptr(), port)
+	keepAlive(o)
+	return r
 }
 
 // GetOutputPortForPreview calls the engine's VisualShaderNode.get_output_port_for_preview.
 // It reads the property output_port_for_preview.
 func (o *VisualShaderNode) GetOutputPortForPreview() int64 {
-	return ptrcallInt(&mbVisualShaderNodeGetOutputPortForPreview, o.ptr())
+	r := ptrcallInt(&mbVisualShaderNodeGetOutputPortForPreview, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetDefaultInputValues calls the engine's VisualShaderNode.set_default_input_values.
 // It sets the property default_input_values.
 func (o *VisualShaderNode) SetDefaultInputValues(values gdnative.Array) {
 	ptrcallVoidOfArray(&mbVisualShaderNodeSetDefaultInputValues, o.ptr(), values)
+	keepAlive(o)
 }
 
 // SetInputPortDefaultValue calls the engine's VisualShaderNode.set_input_port_default_value.
 func (o *VisualShaderNode) SetInputPortDefaultValue(port int64, value gdnative.Variant) {
 	ptrcallVoidOfIntVariant(&mbVisualShaderNodeSetInputPortDefaultValue, o.ptr(), port, value)
+	keepAlive(o)
 }
 
 // SetOutputPortForPreview calls the engine's VisualShaderNode.set_output_port_for_preview.
 // It sets the property output_port_for_preview.
 func (o *VisualShaderNode) SetOutputPortForPreview(port int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeSetOutputPortForPreview, o.ptr(), port)
+	keepAlive(o)
 }

@@ -38,11 +38,14 @@ var (
 // GetConstant calls the engine's VisualShaderNodeBooleanConstant.get_constant.
 // It reads the property constant.
 func (o *VisualShaderNodeBooleanConstant) GetConstant() bool {
-	return ptrcallBool(&mbVisualShaderNodeBooleanConstantGetConstant, o.ptr())
+	r := ptrcallBool(&mbVisualShaderNodeBooleanConstantGetConstant, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetConstant calls the engine's VisualShaderNodeBooleanConstant.set_constant.
 // It sets the property constant.
 func (o *VisualShaderNodeBooleanConstant) SetConstant(value bool) {
 	ptrcallVoidOfBool(&mbVisualShaderNodeBooleanConstantSetConstant, o.ptr(), value)
+	keepAlive(o)
 }

@@ -40,11 +40,14 @@ var (
 // GetConstant calls the engine's VisualShaderNodeColorConstant.get_constant.
 // It reads the property constant.
 func (o *VisualShaderNodeColorConstant) GetConstant() gdnative.Color {
-	return ptrcallColor(&mbVisualShaderNodeColorConstantGetConstant, o.ptr())
+	r := ptrcallColor(&mbVisualShaderNodeColorConstantGetConstant, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetConstant calls the engine's VisualShaderNodeColorConstant.set_constant.
 // It sets the property constant.
 func (o *VisualShaderNodeColorConstant) SetConstant(value gdnative.Color) {
 	ptrcallVoidOfColor(&mbVisualShaderNodeColorConstantSetConstant, o.ptr(), value)
+	keepAlive(o)
 }

@@ -47,11 +47,14 @@ var (
 // GetFunction calls the engine's VisualShaderNodeColorFunc.get_function.
 // It reads the property function.
 func (o *VisualShaderNodeColorFunc) GetFunction() VisualShaderNodeColorFuncFunction {
-	return VisualShaderNodeColorFuncFunction(ptrcallEnum(&mbVisualShaderNodeColorFuncGetFunction, o.ptr()))
+	r := VisualShaderNodeColorFuncFunction(ptrcallEnum(&mbVisualShaderNodeColorFuncGetFunction, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetFunction calls the engine's VisualShaderNodeColorFunc.set_function.
 // It sets the property function.
 func (o *VisualShaderNodeColorFunc) SetFunction(func_ int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeColorFuncSetFunction, o.ptr(), func_)
+	keepAlive(o)
 }

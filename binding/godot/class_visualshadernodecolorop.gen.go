@@ -52,11 +52,14 @@ var (
 // GetOperator calls the engine's VisualShaderNodeColorOp.get_operator.
 // It reads the property operator.
 func (o *VisualShaderNodeColorOp) GetOperator() VisualShaderNodeColorOpOperator {
-	return VisualShaderNodeColorOpOperator(ptrcallEnum(&mbVisualShaderNodeColorOpGetOperator, o.ptr()))
+	r := VisualShaderNodeColorOpOperator(ptrcallEnum(&mbVisualShaderNodeColorOpGetOperator, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetOperator calls the engine's VisualShaderNodeColorOp.set_operator.
 // It sets the property operator.
 func (o *VisualShaderNodeColorOp) SetOperator(op int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeColorOpSetOperator, o.ptr(), op)
+	keepAlive(o)
 }

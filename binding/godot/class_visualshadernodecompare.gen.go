@@ -73,35 +73,44 @@ var (
 // GetComparisonType calls the engine's VisualShaderNodeCompare.get_comparison_type.
 // It reads the property type.
 func (o *VisualShaderNodeCompare) GetComparisonType() VisualShaderNodeCompareComparisonType {
-	return VisualShaderNodeCompareComparisonType(ptrcallEnum(&mbVisualShaderNodeCompareGetComparisonType, o.ptr()))
+	r := VisualShaderNodeCompareComparisonType(ptrcallEnum(&mbVisualShaderNodeCompareGetComparisonType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetCondition calls the engine's VisualShaderNodeCompare.get_condition.
 // It reads the property condition.
 func (o *VisualShaderNodeCompare) GetCondition() VisualShaderNodeCompareCondition {
-	return VisualShaderNodeCompareCondition(ptrcallEnum(&mbVisualShaderNodeCompareGetCondition, o.ptr()))
+	r := VisualShaderNodeCompareCondition(ptrcallEnum(&mbVisualShaderNodeCompareGetCondition, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFunction calls the engine's VisualShaderNodeCompare.get_function.
 // It reads the property function.
 func (o *VisualShaderNodeCompare) GetFunction() VisualShaderNodeCompareFunction {
-	return VisualShaderNodeCompareFunction(ptrcallEnum(&mbVisualShaderNodeCompareGetFunction, o.ptr()))
+	r := VisualShaderNodeCompareFunction(ptrcallEnum(&mbVisualShaderNodeCompareGetFunction, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetComparisonType calls the engine's VisualShaderNodeCompare.set_comparison_type.
 // It sets the property type.
 func (o *VisualShaderNodeCompare) SetComparisonType(type_ int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeCompareSetComparisonType, o.ptr(), type_)
+	keepAlive(o)
 }
 
 // SetCondition calls the engine's VisualShaderNodeCompare.set_condition.
 // It sets the property condition.
 func (o *VisualShaderNodeCompare) SetCondition(condition int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeCompareSetCondition, o.ptr(), condition)
+	keepAlive(o)
 }
 
 // SetFunction calls the engine's VisualShaderNodeCompare.set_function.
 // It sets the property function.
 func (o *VisualShaderNodeCompare) SetFunction(func_ int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeCompareSetFunction, o.ptr(), func_)
+	keepAlive(o)
 }

@@ -59,35 +59,45 @@ var (
 // GetCubeMap calls the engine's VisualShaderNodeCubeMap.get_cube_map.
 // It reads the property cube_map.
 func (o *VisualShaderNodeCubeMap) GetCubeMap() *CubeMap {
-	return wrapReference[CubeMap](ptrcallObject(&mbVisualShaderNodeCubeMapGetCubeMap, o.ptr()))
+	r := wrapReference[CubeMap](ptrcallObject(&mbVisualShaderNodeCubeMapGetCubeMap, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSource calls the engine's VisualShaderNodeCubeMap.get_source.
 // It reads the property source.
 func (o *VisualShaderNodeCubeMap) GetSource() VisualShaderNodeCubeMapSource {
-	return VisualShaderNodeCubeMapSource(ptrcallEnum(&mbVisualShaderNodeCubeMapGetSource, o.ptr()))
+	r := VisualShaderNodeCubeMapSource(ptrcallEnum(&mbVisualShaderNodeCubeMapGetSource, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTextureType calls the engine's VisualShaderNodeCubeMap.get_texture_type.
 // It reads the property texture_type.
 func (o *VisualShaderNodeCubeMap) GetTextureType() VisualShaderNodeCubeMapTextureType {
-	return VisualShaderNodeCubeMapTextureType(ptrcallEnum(&mbVisualShaderNodeCubeMapGetTextureType, o.ptr()))
+	r := VisualShaderNodeCubeMapTextureType(ptrcallEnum(&mbVisualShaderNodeCubeMapGetTextureType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetCubeMap calls the engine's VisualShaderNodeCubeMap.set_cube_map.
 // It sets the property cube_map.
 func (o *VisualShaderNodeCubeMap) SetCubeMap(value CubeMapClass) {
 	ptrcallVoidOfObject(&mbVisualShaderNodeCubeMapSetCubeMap, o.ptr(), ptrOf(value))
+	keepAlive(o)
+	keepAlive(value)
 }
 
 // SetSource calls the engine's VisualShaderNodeCubeMap.set_source.
 // It sets the property source.
 func (o *VisualShaderNodeCubeMap) SetSource(value int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeCubeMapSetSource, o.ptr(), value)
+	keepAlive(o)
 }
 
 // SetTextureType calls the engine's VisualShaderNodeCubeMap.set_texture_type.
 // It sets the property texture_type.
 func (o *VisualShaderNodeCubeMap) SetTextureType(value int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeCubeMapSetTextureType, o.ptr(), value)
+	keepAlive(o)
 }

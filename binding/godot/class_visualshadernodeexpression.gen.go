@@ -38,11 +38,14 @@ var (
 // GetExpression calls the engine's VisualShaderNodeExpression.get_expression.
 // It reads the property expression.
 func (o *VisualShaderNodeExpression) GetExpression() string {
-	return ptrcallString(&mbVisualShaderNodeExpressionGetExpression, o.ptr())
+	r := ptrcallString(&mbVisualShaderNodeExpressionGetExpression, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetExpression calls the engine's VisualShaderNodeExpression.set_expression.
 // It sets the property expression.
 func (o *VisualShaderNodeExpression) SetExpression(expression string) {
 	ptrcallVoidOfString(&mbVisualShaderNodeExpressionSetExpression, o.ptr(), expression)
+	keepAlive(o)
 }

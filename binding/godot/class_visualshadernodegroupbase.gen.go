@@ -61,116 +61,149 @@ var (
 // AddInputPort calls the engine's VisualShaderNodeGroupBase.add_input_port.
 func (o *VisualShaderNodeGroupBase) AddInputPort(id int64, type_ int64, name string) {
 	ptrcallVoidOfIntIntString(&mbVisualShaderNodeGroupBaseAddInputPort, o.ptr(), id, type_, name)
+	keepAlive(o)
 }
 
 // AddOutputPort calls the engine's VisualShaderNodeGroupBase.add_output_port.
 func (o *VisualShaderNodeGroupBase) AddOutputPort(id int64, type_ int64, name string) {
 	ptrcallVoidOfIntIntString(&mbVisualShaderNodeGroupBaseAddOutputPort, o.ptr(), id, type_, name)
+	keepAlive(o)
 }
 
 // ClearInputPorts calls the engine's VisualShaderNodeGroupBase.clear_input_ports.
 func (o *VisualShaderNodeGroupBase) ClearInputPorts() {
 	ptrcallVoid(&mbVisualShaderNodeGroupBaseClearInputPorts, o.ptr())
+	keepAlive(o)
 }
 
 // ClearOutputPorts calls the engine's VisualShaderNodeGroupBase.clear_output_ports.
 func (o *VisualShaderNodeGroupBase) ClearOutputPorts() {
 	ptrcallVoid(&mbVisualShaderNodeGroupBaseClearOutputPorts, o.ptr())
+	keepAlive(o)
 }
 
 // GetFreeInputPortId calls the engine's VisualShaderNodeGroupBase.get_free_input_port_id.
 func (o *VisualShaderNodeGroupBase) GetFreeInputPortId() int64 {
-	return ptrcallInt(&mbVisualShaderNodeGroupBaseGetFreeInputPortId, o.ptr())
+	r := ptrcallInt(&mbVisualShaderNodeGroupBaseGetFreeInputPortId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFreeOutputPortId calls the engine's VisualShaderNodeGroupBase.get_free_output_port_id.
 func (o *VisualShaderNodeGroupBase) GetFreeOutputPortId() int64 {
-	return ptrcallInt(&mbVisualShaderNodeGroupBaseGetFreeOutputPortId, o.ptr())
+	r := ptrcallInt(&mbVisualShaderNodeGroupBaseGetFreeOutputPortId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInputPortCount calls the engine's VisualShaderNodeGroupBase.get_input_port_count.
 func (o *VisualShaderNodeGroupBase) GetInputPortCount() int64 {
-	return ptrcallInt(&mbVisualShaderNodeGroupBaseGetInputPortCount, o.ptr())
+	r := ptrcallInt(&mbVisualShaderNodeGroupBaseGetInputPortCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInputs calls the engine's VisualShaderNodeGroupBase.get_inputs.
 func (o *VisualShaderNodeGroupBase) GetInputs() string {
-	return ptrcallString(&mbVisualShaderNodeGroupBaseGetInputs, o.ptr())
+	r := ptrcallString(&mbVisualShaderNodeGroupBaseGetInputs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOutputPortCount calls the engine's VisualShaderNodeGroupBase.get_output_port_count.
 func (o *VisualShaderNodeGroupBase) GetOutputPortCount() int64 {
-	return ptrcallInt(&mbVisualShaderNodeGroupBaseGetOutputPortCount, o.ptr())
+	r := ptrcallInt(&mbVisualShaderNodeGroupBaseGetOutputPortCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetOutputs calls the engine's VisualShaderNodeGroupBase.get_outputs.
 func (o *VisualShaderNodeGroupBase) GetOutputs() string {
-	return ptrcallString(&mbVisualShaderNodeGroupBaseGetOutputs, o.ptr())
+	r := ptrcallString(&mbVisualShaderNodeGroupBaseGetOutputs, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSize calls the engine's VisualShaderNodeGroupBase.get_size.
 // It reads the property size.
 func (o *VisualShaderNodeGroupBase) GetSize() gdnative.Vector2 {
-	return ptrcallVector2(&mbVisualShaderNodeGroupBaseGetSize, o.ptr())
+	r := ptrcallVector2(&mbVisualShaderNodeGroupBaseGetSize, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasInputPort calls the engine's VisualShaderNodeGroupBase.has_input_port.
 func (o *VisualShaderNodeGroupBase) HasInputPort(id int64) bool {
-	return ptrcallBoolOfInt(&mbVisualShaderNodeGroupBaseHasInputPort, o.ptr(), id)
+	r := ptrcallBoolOfInt(&mbVisualShaderNodeGroupBaseHasInputPort, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // HasOutputPort calls the engine's VisualShaderNodeGroupBase.has_output_port.
 func (o *VisualShaderNodeGroupBase) HasOutputPort(id int64) bool {
-	return ptrcallBoolOfInt(&mbVisualShaderNodeGroupBaseHasOutputPort, o.ptr(), id)
+	r := ptrcallBoolOfInt(&mbVisualShaderNodeGroupBaseHasOutputPort, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // IsValidPortName calls the engine's VisualShaderNodeGroupBase.is_valid_port_name.
 func (o *VisualShaderNodeGroupBase) IsValidPortName(name string) bool {
-	return ptrcallBoolOfString(&mbVisualShaderNodeGroupBaseIsValidPortName, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbVisualShaderNodeGroupBaseIsValidPortName, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // RemoveInputPort calls the engine's VisualShaderNodeGroupBase.remove_input_port.
 func (o *VisualShaderNodeGroupBase) RemoveInputPort(id int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeGroupBaseRemoveInputPort, o.ptr(), id)
+	keepAlive(o)
 }
 
 // RemoveOutputPort calls the engine's VisualShaderNodeGroupBase.remove_output_port.
 func (o *VisualShaderNodeGroupBase) RemoveOutputPort(id int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeGroupBaseRemoveOutputPort, o.ptr(), id)
+	keepAlive(o)
 }
 
 // SetInputPortName calls the engine's VisualShaderNodeGroupBase.set_input_port_name.
 func (o *VisualShaderNodeGroupBase) SetInputPortName(id int64, name string) {
 	ptrcallVoidOfIntString(&mbVisualShaderNodeGroupBaseSetInputPortName, o.ptr(), id, name)
+	keepAlive(o)
 }
 
 // SetInputPortType calls the engine's VisualShaderNodeGroupBase.set_input_port_type.
 func (o *VisualShaderNodeGroupBase) SetInputPortType(id int64, type_ int64) {
 	ptrcallVoidOfIntInt(&mbVisualShaderNodeGroupBaseSetInputPortType, o.ptr(), id, type_)
+	keepAlive(o)
 }
 
 // SetInputs calls the engine's VisualShaderNodeGroupBase.set_inputs.
 func (o *VisualShaderNodeGroupBase) SetInputs(inputs string) {
 	ptrcallVoidOfString(&mbVisualShaderNodeGroupBaseSetInputs, o.ptr(), inputs)
+	keepAlive(o)
 }
 
 // SetOutputPortName calls the engine's VisualShaderNodeGroupBase.set_output_port_name.
 func (o *VisualShaderNodeGroupBase) SetOutputPortName(id int64, name string) {
 	ptrcallVoidOfIntString(&mbVisualShaderNodeGroupBaseSetOutputPortName, o.ptr(), id, name)
+	keepAlive(o)
 }
 
 // SetOutputPortType calls the engine's VisualShaderNodeGroupBase.set_output_port_type.
 func (o *VisualShaderNodeGroupBase) SetOutputPortType(id int64, type_ int64) {
 	ptrcallVoidOfIntInt(&mbVisualShaderNodeGroupBaseSetOutputPortType, o.ptr(), id, type_)
+	keepAlive(o)
 }
 
 // SetOutputs calls the engine's VisualShaderNodeGroupBase.set_outputs.
 func (o *VisualShaderNodeGroupBase) SetOutputs(outputs string) {
 	ptrcallVoidOfString(&mbVisualShaderNodeGroupBaseSetOutputs, o.ptr(), outputs)
+	keepAlive(o)
 }
 
 // SetSize calls the engine's VisualShaderNodeGroupBase.set_size.
 // It sets the property size.
 func (o *VisualShaderNodeGroupBase) SetSize(size gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbVisualShaderNodeGroupBaseSetSize, o.ptr(), size)
+	keepAlive(o)
 }

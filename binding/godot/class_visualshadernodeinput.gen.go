@@ -42,16 +42,21 @@ var (
 // GetInputName calls the engine's VisualShaderNodeInput.get_input_name.
 // It reads the property input_name.
 func (o *VisualShaderNodeInput) GetInputName() string {
-	return ptrcallString(&mbVisualShaderNodeInputGetInputName, o.ptr())
+	r := ptrcallString(&mbVisualShaderNodeInputGetInputName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetInputRealName calls the engine's VisualShaderNodeInput.get_input_real_name.
 func (o *VisualShaderNodeInput) GetInputRealName() string {
-	return ptrcallString(&mbVisualShaderNodeInputGetInputRealName, o.ptr())
+	r := ptrcallString(&mbVisualShaderNodeInputGetInputRealName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetInputName calls the engine's VisualShaderNodeInput.set_input_name.
 // It sets the property input_name.
 func (o *VisualShaderNodeInput) SetInputName(name string) {
 	ptrcallVoidOfString(&mbVisualShaderNodeInputSetInputName, o.ptr(), name)
+	keepAlive(o)
 }

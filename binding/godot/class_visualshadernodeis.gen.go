@@ -45,11 +45,14 @@ var (
 // GetFunction calls the engine's VisualShaderNodeIs.get_function.
 // It reads the property function.
 func (o *VisualShaderNodeIs) GetFunction() VisualShaderNodeIsFunction {
-	return VisualShaderNodeIsFunction(ptrcallEnum(&mbVisualShaderNodeIsGetFunction, o.ptr()))
+	r := VisualShaderNodeIsFunction(ptrcallEnum(&mbVisualShaderNodeIsGetFunction, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetFunction calls the engine's VisualShaderNodeIs.set_function.
 // It sets the property function.
 func (o *VisualShaderNodeIs) SetFunction(func_ int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeIsSetFunction, o.ptr(), func_)
+	keepAlive(o)
 }

@@ -38,11 +38,14 @@ var (
 // GetConstant calls the engine's VisualShaderNodeScalarConstant.get_constant.
 // It reads the property constant.
 func (o *VisualShaderNodeScalarConstant) GetConstant() float64 {
-	return ptrcallFloat(&mbVisualShaderNodeScalarConstantGetConstant, o.ptr())
+	r := ptrcallFloat(&mbVisualShaderNodeScalarConstantGetConstant, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetConstant calls the engine's VisualShaderNodeScalarConstant.set_constant.
 // It sets the property constant.
 func (o *VisualShaderNodeScalarConstant) SetConstant(value float64) {
 	ptrcallVoidOfFloat(&mbVisualShaderNodeScalarConstantSetConstant, o.ptr(), value)
+	keepAlive(o)
 }

@@ -50,11 +50,14 @@ var (
 // GetFunction calls the engine's VisualShaderNodeScalarDerivativeFunc.get_function.
 // It reads the property function.
 func (o *VisualShaderNodeScalarDerivativeFunc) GetFunction() VisualShaderNodeScalarDerivativeFuncFunction {
-	return VisualShaderNodeScalarDerivativeFuncFunction(ptrcallEnum(&mbVisualShaderNodeScalarDerivativeFuncGetFunction, o.ptr()))
+	r := VisualShaderNodeScalarDerivativeFuncFunction(ptrcallEnum(&mbVisualShaderNodeScalarDerivativeFuncGetFunction, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetFunction calls the engine's VisualShaderNodeScalarDerivativeFunc.set_function.
 // It sets the property function.
 func (o *VisualShaderNodeScalarDerivativeFunc) SetFunction(func_ int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeScalarDerivativeFuncSetFunction, o.ptr(), func_)
+	keepAlive(o)
 }

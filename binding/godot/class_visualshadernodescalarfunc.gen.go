@@ -77,11 +77,14 @@ var (
 // GetFunction calls the engine's VisualShaderNodeScalarFunc.get_function.
 // It reads the property function.
 func (o *VisualShaderNodeScalarFunc) GetFunction() VisualShaderNodeScalarFuncFunction {
-	return VisualShaderNodeScalarFuncFunction(ptrcallEnum(&mbVisualShaderNodeScalarFuncGetFunction, o.ptr()))
+	r := VisualShaderNodeScalarFuncFunction(ptrcallEnum(&mbVisualShaderNodeScalarFuncGetFunction, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetFunction calls the engine's VisualShaderNodeScalarFunc.set_function.
 // It sets the property function.
 func (o *VisualShaderNodeScalarFunc) SetFunction(func_ int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeScalarFuncSetFunction, o.ptr(), func_)
+	keepAlive(o)
 }

@@ -53,11 +53,14 @@ var (
 // GetOperator calls the engine's VisualShaderNodeScalarOp.get_operator.
 // It reads the property operator.
 func (o *VisualShaderNodeScalarOp) GetOperator() VisualShaderNodeScalarOpOperator {
-	return VisualShaderNodeScalarOpOperator(ptrcallEnum(&mbVisualShaderNodeScalarOpGetOperator, o.ptr()))
+	r := VisualShaderNodeScalarOpOperator(ptrcallEnum(&mbVisualShaderNodeScalarOpGetOperator, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetOperator calls the engine's VisualShaderNodeScalarOp.set_operator.
 // It sets the property operator.
 func (o *VisualShaderNodeScalarOp) SetOperator(op int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeScalarOpSetOperator, o.ptr(), op)
+	keepAlive(o)
 }

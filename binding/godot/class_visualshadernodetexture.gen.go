@@ -63,35 +63,45 @@ var (
 // GetSource calls the engine's VisualShaderNodeTexture.get_source.
 // It reads the property source.
 func (o *VisualShaderNodeTexture) GetSource() VisualShaderNodeTextureSource {
-	return VisualShaderNodeTextureSource(ptrcallEnum(&mbVisualShaderNodeTextureGetSource, o.ptr()))
+	r := VisualShaderNodeTextureSource(ptrcallEnum(&mbVisualShaderNodeTextureGetSource, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTexture calls the engine's VisualShaderNodeTexture.get_texture.
 // It reads the property texture.
 func (o *VisualShaderNodeTexture) GetTexture() *Texture {
-	return wrapReference[Texture](ptrcallObject(&mbVisualShaderNodeTextureGetTexture, o.ptr()))
+	r := wrapReference[Texture](ptrcallObject(&mbVisualShaderNodeTextureGetTexture, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTextureType calls the engine's VisualShaderNodeTexture.get_texture_type.
 // It reads the property texture_type.
 func (o *VisualShaderNodeTexture) GetTextureType() VisualShaderNodeTextureTextureType {
-	return VisualShaderNodeTextureTextureType(ptrcallEnum(&mbVisualShaderNodeTextureGetTextureType, o.ptr()))
+	r := VisualShaderNodeTextureTextureType(ptrcallEnum(&mbVisualShaderNodeTextureGetTextureType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetSource calls the engine's VisualShaderNodeTexture.set_source.
 // It sets the property source.
 func (o *VisualShaderNodeTexture) SetSource(value int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeTextureSetSource, o.ptr(), value)
+	keepAlive(o)
 }
 
 // SetTexture calls the engine's VisualShaderNodeTexture.set_texture.
 // It sets the property texture.
 func (o *VisualShaderNodeTexture) SetTexture(value TextureClass) {
 	ptrcallVoidOfObject(&mbVisualShaderNodeTextureSetTexture, o.ptr(), ptrOf(value))
+	keepAlive(o)
+	keepAlive(value)
 }
 
 // SetTextureType calls the engine's VisualShaderNodeTexture.set_texture_type.
 // It sets the property texture_type.
 func (o *VisualShaderNodeTexture) SetTextureType(value int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeTextureSetTextureType, o.ptr(), value)
+	keepAlive(o)
 }

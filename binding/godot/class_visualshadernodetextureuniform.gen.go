@@ -60,23 +60,29 @@ var (
 // GetColorDefault calls the engine's VisualShaderNodeTextureUniform.get_color_default.
 // It reads the property color_default.
 func (o *VisualShaderNodeTextureUniform) GetColorDefault() VisualShaderNodeTextureUniformColorDefault {
-	return VisualShaderNodeTextureUniformColorDefault(ptrcallEnum(&mbVisualShaderNodeTextureUniformGetColorDefault, o.ptr()))
+	r := VisualShaderNodeTextureUniformColorDefault(ptrcallEnum(&mbVisualShaderNodeTextureUniformGetColorDefault, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetTextureType calls the engine's VisualShaderNodeTextureUniform.get_texture_type.
 // It reads the property texture_type.
 func (o *VisualShaderNodeTextureUniform) GetTextureType() VisualShaderNodeTextureUniformTextureType {
-	return VisualShaderNodeTextureUniformTextureType(ptrcallEnum(&mbVisualShaderNodeTextureUniformGetTextureType, o.ptr()))
+	r := VisualShaderNodeTextureUniformTextureType(ptrcallEnum(&mbVisualShaderNodeTextureUniformGetTextureType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetColorDefault calls the engine's VisualShaderNodeTextureUniform.set_color_default.
 // It sets the property color_default.
 func (o *VisualShaderNodeTextureUniform) SetColorDefault(type_ int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeTextureUniformSetColorDefault, o.ptr(), type_)
+	keepAlive(o)
 }
 
 // SetTextureType calls the engine's VisualShaderNodeTextureUniform.set_texture_type.
 // It sets the property texture_type.
 func (o *VisualShaderNodeTextureUniform) SetTextureType(type_ int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeTextureUniformSetTextureType, o.ptr(), type_)
+	keepAlive(o)
 }

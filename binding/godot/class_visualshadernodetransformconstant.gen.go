@@ -42,11 +42,14 @@ var (
 // GetConstant calls the engine's VisualShaderNodeTransformConstant.get_constant.
 // It reads the property constant.
 func (o *VisualShaderNodeTransformConstant) GetConstant() gdnative.Transform {
-	return ptrcallTransform(&mbVisualShaderNodeTransformConstantGetConstant, o.ptr())
+	r := ptrcallTransform(&mbVisualShaderNodeTransformConstantGetConstant, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetConstant calls the engine's VisualShaderNodeTransformConstant.set_constant.
 // It sets the property constant.
 func (o *VisualShaderNodeTransformConstant) SetConstant(value gdnative.Transform) {
 	ptrcallVoidOfTransform(&mbVisualShaderNodeTransformConstantSetConstant, o.ptr(), value)
+	keepAlive(o)
 }

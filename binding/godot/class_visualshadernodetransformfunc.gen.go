@@ -47,11 +47,14 @@ var (
 // GetFunction calls the engine's VisualShaderNodeTransformFunc.get_function.
 // It reads the property function.
 func (o *VisualShaderNodeTransformFunc) GetFunction() VisualShaderNodeTransformFuncFunction {
-	return VisualShaderNodeTransformFuncFunction(ptrcallEnum(&mbVisualShaderNodeTransformFuncGetFunction, o.ptr()))
+	r := VisualShaderNodeTransformFuncFunction(ptrcallEnum(&mbVisualShaderNodeTransformFuncGetFunction, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetFunction calls the engine's VisualShaderNodeTransformFunc.set_function.
 // It sets the property function.
 func (o *VisualShaderNodeTransformFunc) SetFunction(func_ int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeTransformFuncSetFunction, o.ptr(), func_)
+	keepAlive(o)
 }

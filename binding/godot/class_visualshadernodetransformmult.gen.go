@@ -49,11 +49,14 @@ var (
 // GetOperator calls the engine's VisualShaderNodeTransformMult.get_operator.
 // It reads the property operator.
 func (o *VisualShaderNodeTransformMult) GetOperator() VisualShaderNodeTransformMultOperator {
-	return VisualShaderNodeTransformMultOperator(ptrcallEnum(&mbVisualShaderNodeTransformMultGetOperator, o.ptr()))
+	r := VisualShaderNodeTransformMultOperator(ptrcallEnum(&mbVisualShaderNodeTransformMultGetOperator, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetOperator calls the engine's VisualShaderNodeTransformMult.set_operator.
 // It sets the property operator.
 func (o *VisualShaderNodeTransformMult) SetOperator(op int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeTransformMultSetOperator, o.ptr(), op)
+	keepAlive(o)
 }

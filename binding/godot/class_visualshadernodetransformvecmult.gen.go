@@ -51,11 +51,14 @@ var (
 // GetOperator calls the engine's VisualShaderNodeTransformVecMult.get_operator.
 // It reads the property operator.
 func (o *VisualShaderNodeTransformVecMult) GetOperator() VisualShaderNodeTransformVecMultOperator {
-	return VisualShaderNodeTransformVecMultOperator(ptrcallEnum(&mbVisualShaderNodeTransformVecMultGetOperator, o.ptr()))
+	r := VisualShaderNodeTransformVecMultOperator(ptrcallEnum(&mbVisualShaderNodeTransformVecMultGetOperator, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetOperator calls the engine's VisualShaderNodeTransformVecMult.set_operator.
 // It sets the property operator.
 func (o *VisualShaderNodeTransformVecMult) SetOperator(op int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeTransformVecMultSetOperator, o.ptr(), op)
+	keepAlive(o)
 }

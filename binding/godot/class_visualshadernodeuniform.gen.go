@@ -29,11 +29,14 @@ var (
 // GetUniformName calls the engine's VisualShaderNodeUniform.get_uniform_name.
 // It reads the property uniform_name.
 func (o *VisualShaderNodeUniform) GetUniformName() string {
-	return ptrcallString(&mbVisualShaderNodeUniformGetUniformName, o.ptr())
+	r := ptrcallString(&mbVisualShaderNodeUniformGetUniformName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetUniformName calls the engine's VisualShaderNodeUniform.set_uniform_name.
 // It sets the property uniform_name.
 func (o *VisualShaderNodeUniform) SetUniformName(name string) {
 	ptrcallVoidOfString(&mbVisualShaderNodeUniformSetUniformName, o.ptr(), name)
+	keepAlive(o)
 }

@@ -40,11 +40,14 @@ var (
 // GetConstant calls the engine's VisualShaderNodeVec3Constant.get_constant.
 // It reads the property constant.
 func (o *VisualShaderNodeVec3Constant) GetConstant() gdnative.Vector3 {
-	return ptrcallVector3(&mbVisualShaderNodeVec3ConstantGetConstant, o.ptr())
+	r := ptrcallVector3(&mbVisualShaderNodeVec3ConstantGetConstant, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetConstant calls the engine's VisualShaderNodeVec3Constant.set_constant.
 // It sets the property constant.
 func (o *VisualShaderNodeVec3Constant) SetConstant(value gdnative.Vector3) {
 	ptrcallVoidOfVector3(&mbVisualShaderNodeVec3ConstantSetConstant, o.ptr(), value)
+	keepAlive(o)
 }

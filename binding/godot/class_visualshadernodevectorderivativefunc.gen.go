@@ -50,11 +50,14 @@ var (
 // GetFunction calls the engine's VisualShaderNodeVectorDerivativeFunc.get_function.
 // It reads the property function.
 func (o *VisualShaderNodeVectorDerivativeFunc) GetFunction() VisualShaderNodeVectorDerivativeFuncFunction {
-	return VisualShaderNodeVectorDerivativeFuncFunction(ptrcallEnum(&mbVisualShaderNodeVectorDerivativeFuncGetFunction, o.ptr()))
+	r := VisualShaderNodeVectorDerivativeFuncFunction(ptrcallEnum(&mbVisualShaderNodeVectorDerivativeFuncGetFunction, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetFunction calls the engine's VisualShaderNodeVectorDerivativeFunc.set_function.
 // It sets the property function.
 func (o *VisualShaderNodeVectorDerivativeFunc) SetFunction(func_ int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeVectorDerivativeFuncSetFunction, o.ptr(), func_)
+	keepAlive(o)
 }

@@ -80,11 +80,14 @@ var (
 // GetFunction calls the engine's VisualShaderNodeVectorFunc.get_function.
 // It reads the property function.
 func (o *VisualShaderNodeVectorFunc) GetFunction() VisualShaderNodeVectorFuncFunction {
-	return VisualShaderNodeVectorFuncFunction(ptrcallEnum(&mbVisualShaderNodeVectorFuncGetFunction, o.ptr()))
+	r := VisualShaderNodeVectorFuncFunction(ptrcallEnum(&mbVisualShaderNodeVectorFuncGetFunction, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetFunction calls the engine's VisualShaderNodeVectorFunc.set_function.
 // It sets the property function.
 func (o *VisualShaderNodeVectorFunc) SetFunction(func_ int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeVectorFuncSetFunction, o.ptr(), func_)
+	keepAlive(o)
 }

@@ -55,11 +55,14 @@ var (
 // GetOperator calls the engine's VisualShaderNodeVectorOp.get_operator.
 // It reads the property operator.
 func (o *VisualShaderNodeVectorOp) GetOperator() VisualShaderNodeVectorOpOperator {
-	return VisualShaderNodeVectorOpOperator(ptrcallEnum(&mbVisualShaderNodeVectorOpGetOperator, o.ptr()))
+	r := VisualShaderNodeVectorOpOperator(ptrcallEnum(&mbVisualShaderNodeVectorOpGetOperator, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetOperator calls the engine's VisualShaderNodeVectorOp.set_operator.
 // It sets the property operator.
 func (o *VisualShaderNodeVectorOp) SetOperator(op int64) {
 	ptrcallVoidOfInt(&mbVisualShaderNodeVectorOpSetOperator, o.ptr(), op)
+	keepAlive(o)
 }

@@ -37,5 +37,7 @@ var (
 // GetRef calls the engine's WeakRef.get_ref.
 // The result belongs to the caller, who destroys it.
 func (o *WeakRef) GetRef() gdnative.Variant {
-	return ptrcallVariant(&mbWeakRefGetRef, o.ptr())
+	r := ptrcallVariant(&mbWeakRefGetRef, o.ptr())
+	keepAlive(o)
+	return r
 }

@@ -60,66 +60,90 @@ var (
 // Close calls the engine's WebRTCDataChannel.close.
 func (o *WebRTCDataChannel) Close() {
 	ptrcallVoid(&mbWebRTCDataChannelClose, o.ptr())
+	keepAlive(o)
 }
 
 // GetId calls the engine's WebRTCDataChannel.get_id.
 func (o *WebRTCDataChannel) GetId() int64 {
-	return ptrcallInt(&mbWebRTCDataChannelGetId, o.ptr())
+	r := ptrcallInt(&mbWebRTCDataChannelGetId, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetLabel calls the engine's WebRTCDataChannel.get_label.
 func (o *WebRTCDataChannel) GetLabel() string {
-	return ptrcallString(&mbWebRTCDataChannelGetLabel, o.ptr())
+	r := ptrcallString(&mbWebRTCDataChannelGetLabel, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaxPacketLifeTime calls the engine's WebRTCDataChannel.get_max_packet_life_time.
 func (o *WebRTCDataChannel) GetMaxPacketLifeTime() int64 {
-	return ptrcallInt(&mbWebRTCDataChannelGetMaxPacketLifeTime, o.ptr())
+	r := ptrcallInt(&mbWebRTCDataChannelGetMaxPacketLifeTime, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetMaxRetransmits calls the engine's WebRTCDataChannel.get_max_retransmits.
 func (o *WebRTCDataChannel) GetMaxRetransmits() int64 {
-	return ptrcallInt(&mbWebRTCDataChannelGetMaxRetransmits, o.ptr())
+	r := ptrcallInt(&mbWebRTCDataChannelGetMaxRetransmits, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetProtocol calls the engine's WebRTCDataChannel.get_protocol.
 func (o *WebRTCDataChannel) GetProtocol() string {
-	return ptrcallString(&mbWebRTCDataChannelGetProtocol, o.ptr())
+	r := ptrcallString(&mbWebRTCDataChannelGetProtocol, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetReadyState calls the engine's WebRTCDataChannel.get_ready_state.
 func (o *WebRTCDataChannel) GetReadyState() WebRTCDataChannelChannelState {
-	return WebRTCDataChannelChannelState(ptrcallEnum(&mbWebRTCDataChannelGetReadyState, o.ptr()))
+	r := WebRTCDataChannelChannelState(ptrcallEnum(&mbWebRTCDataChannelGetReadyState, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetWriteMode calls the engine's WebRTCDataChannel.get_write_mode.
 // It reads the property write_mode.
 func (o *WebRTCDataChannel) GetWriteMode() WebRTCDataChannelWriteMode {
-	return WebRTCDataChannelWriteMode(ptrcallEnum(&mbWebRTCDataChannelGetWriteMode, o.ptr()))
+	r := WebRTCDataChannelWriteMode(ptrcallEnum(&mbWebRTCDataChannelGetWriteMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsNegotiated calls the engine's WebRTCDataChannel.is_negotiated.
 func (o *WebRTCDataChannel) IsNegotiated() bool {
-	return ptrcallBool(&mbWebRTCDataChannelIsNegotiated, o.ptr())
+	r := ptrcallBool(&mbWebRTCDataChannelIsNegotiated, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsOrdered calls the engine's WebRTCDataChannel.is_ordered.
 func (o *WebRTCDataChannel) IsOrdered() bool {
-	return ptrcallBool(&mbWebRTCDataChannelIsOrdered, o.ptr())
+	r := ptrcallBool(&mbWebRTCDataChannelIsOrdered, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Poll calls the engine's WebRTCDataChannel.poll.
 func (o *WebRTCDataChannel) Poll() Error {
-	return Error(ptrcallEnum(&mbWebRTCDataChannelPoll, o.ptr()))
+	r := Error(ptrcallEnum(&mbWebRTCDataChannelPoll, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetWriteMode calls the engine's WebRTCDataChannel.set_write_mode.
 // It sets the property write_mode.
 func (o *WebRTCDataChannel) SetWriteMode(writeMode int64) {
 	ptrcallVoidOfInt(&mbWebRTCDataChannelSetWriteMode, o.ptr(), writeMode)
+	keepAlive(o)
 }
 
 // WasStringPacket calls the engine's WebRTCDataChannel.was_string_packet.
 func (o *WebRTCDataChannel) WasStringPacket() bool {
-	return ptrcallBool(&mbWebRTCDataChannelWasStringPacket, o.ptr())
+	r := ptrcallBool(&mbWebRTCDataChannelWasStringPacket, o.ptr())
+	keepAlive(o)
+	return r
 }

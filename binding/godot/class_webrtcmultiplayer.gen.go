@@ -42,35 +42,48 @@ var (
 
 // AddPeer calls the engine's WebRTCMultiplayer.add_peer.
 func (o *WebRTCMultiplayer) AddPeer(peer WebRTCPeerConnectionClass, peerId int64, unreliableLifetime int64) Error {
-	return Error(ptrcallEnumOfObjectIntInt(&mbWebRTCMultiplayerAddPeer, o.ptr(), ptrOf(peer), peerId, unreliableLifetime))
+	r := Error(ptrcallEnumOfObjectIntInt(&mbWebRTCMultiplayerAddPeer, o.ptr(), ptrOf(peer), peerId, unreliableLifetime))
+	keepAlive(o)
+	keepAlive(peer)
+	return r
 }
 
 // Close calls the engine's WebRTCMultiplayer.close.
 func (o *WebRTCMultiplayer) Close() {
 	ptrcallVoid(&mbWebRTCMultiplayerClose, o.ptr())
+	keepAlive(o)
 }
 
 // GetPeer calls the engine's WebRTCMultiplayer.get_peer.
 func (o *WebRTCMultiplayer) GetPeer(peerId int64) gdnative.Dictionary {
-	return ptrcallDictionaryOfInt(&mbWebRTCMultiplayerGetPeer, o.ptr(), peerId)
+	r := ptrcallDictionaryOfInt(&mbWebRTCMultiplayerGetPeer, o.ptr(), peerId)
+	keepAlive(o)
+	return r
 }
 
 // GetPeers calls the engine's WebRTCMultiplayer.get_peers.
 func (o *WebRTCMultiplayer) GetPeers() gdnative.Dictionary {
-	return ptrcallDictionary(&mbWebRTCMultiplayerGetPeers, o.ptr())
+	r := ptrcallDictionary(&mbWebRTCMultiplayerGetPeers, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // HasPeer calls the engine's WebRTCMultiplayer.has_peer.
 func (o *WebRTCMultiplayer) HasPeer(peerId int64) bool {
-	return ptrcallBoolOfInt(&mbWebRTCMultiplayerHasPeer, o.ptr(), peerId)
+	r := ptrcallBoolOfInt(&mbWebRTCMultiplayerHasPeer, o.ptr(), peerId)
+	keepAlive(o)
+	return r
 }
 
 // Initialize calls the engine's WebRTCMultiplayer.initialize.
 func (o *WebRTCMultiplayer) Initialize(peerId int64, serverCompatibility bool) Error {
-	return Error(ptrcallEnumOfIntBool(&mbWebRTCMultiplayerInitialize, o.ptr(), peerId, serverCompatibility))
+	r := Error(ptrcallEnumOfIntBool(&mbWebRTCMultiplayerInitialize, o.ptr(), peerId, serverCompatibility))
+	keepAlive(o)
+	return r
 }
 
 // RemovePeer calls the engine's WebRTCMultiplayer.remove_peer.
 func (o *WebRTCMultiplayer) RemovePeer(peerId int64) {
 	ptrcallVoidOfInt(&mbWebRTCMultiplayerRemovePeer, o.ptr(), peerId)
+	keepAlive(o)
 }

@@ -64,45 +64,62 @@ var (
 
 // AddIceCandidate calls the engine's WebRTCPeerConnection.add_ice_candidate.
 func (o *WebRTCPeerConnection) AddIceCandidate(media string, index int64, name string) Error {
-	return Error(ptrcallEnumOfStringIntString(&mbWebRTCPeerConnectionAddIceCandidate, o.ptr(), media, index, name))
+	r := Error(ptrcallEnumOfStringIntString(&mbWebRTCPeerConnectionAddIceCandidate, o.ptr(), media, index, name))
+	keepAlive(o)
+	return r
 }
 
 // Close calls the engine's WebRTCPeerConnection.close.
 func (o *WebRTCPeerConnection) Close() {
 	ptrcallVoid(&mbWebRTCPeerConnectionClose, o.ptr())
+	keepAlive(o)
 }
 
 // CreateDataChannel calls the engine's WebRTCPeerConnection.create_data_channel.
 func (o *WebRTCPeerConnection) CreateDataChannel(label string, options gdnative.Dictionary) *WebRTCDataChannel {
-	return wrapReference[WebRTCDataChannel](ptrcallObjectOfStringDictionary(&mbWebRTCPeerConnectionCreateDataChannel, o.ptr(), label, options))
+	r := wrapReference[WebRTCDataChannel](ptrcallObjectOfStringDictionary(&mbWebRTCPeerConnectionCreateDataChannel, o.ptr(), label, options))
+	keepAlive(o)
+	return r
 }
 
 // CreateOffer calls the engine's WebRTCPeerConnection.create_offer.
 func (o *WebRTCPeerConnection) CreateOffer() Error {
-	return Error(ptrcallEnum(&mbWebRTCPeerConnectionCreateOffer, o.ptr()))
+	r := Error(ptrcallEnum(&mbWebRTCPeerConnectionCreateOffer, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetConnectionState calls the engine's WebRTCPeerConnection.get_connection_state.
 func (o *WebRTCPeerConnection) GetConnectionState() WebRTCPeerConnectionConnectionState {
-	return WebRTCPeerConnectionConnectionState(ptrcallEnum(&mbWebRTCPeerConnectionGetConnectionState, o.ptr()))
+	r := WebRTCPeerConnectionConnectionState(ptrcallEnum(&mbWebRTCPeerConnectionGetConnectionState, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // Initialize calls the engine's WebRTCPeerConnection.initialize.
 func (o *WebRTCPeerConnection) Initialize(configuration gdnative.Dictionary) Error {
-	return Error(ptrcallEnumOfDictionary(&mbWebRTCPeerConnectionInitialize, o.ptr(), configuration))
+	r := Error(ptrcallEnumOfDictionary(&mbWebRTCPeerConnectionInitialize, o.ptr(), configuration))
+	keepAlive(o)
+	return r
 }
 
 // Poll calls the engine's WebRTCPeerConnection.poll.
 func (o *WebRTCPeerConnection) Poll() Error {
-	return Error(ptrcallEnum(&mbWebRTCPeerConnectionPoll, o.ptr()))
+	r := Error(ptrcallEnum(&mbWebRTCPeerConnectionPoll, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetLocalDescription calls the engine's WebRTCPeerConnection.set_local_description.
 func (o *WebRTCPeerConnection) SetLocalDescription(type_ string, sdp string) Error {
-	return Error(ptrcallEnumOfStringString(&mbWebRTCPeerConnectionSetLocalDescription, o.ptr(), type_, sdp))
+	r := Error(ptrcallEnumOfStringString(&mbWebRTCPeerConnectionSetLocalDescription, o.ptr(), type_, sdp))
+	keepAlive(o)
+	return r
 }
 
 // SetRemoteDescription calls the engine's WebRTCPeerConnection.set_remote_description.
 func (o *WebRTCPeerConnection) SetRemoteDescription(type_ string, sdp string) Error {
-	return Error(ptrcallEnumOfStringString(&mbWebRTCPeerConnectionSetRemoteDescription, o.ptr(), type_, sdp))
+	r := Error(ptrcallEnumOfStringString(&mbWebRTCPeerConnectionSetRemoteDescription, o.ptr(), type_, sdp))
+	keepAlive(o)
+	return r
 }

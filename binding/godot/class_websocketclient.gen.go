@@ -52,44 +52,58 @@ var (
 
 // ConnectToUrl calls the engine's WebSocketClient.connect_to_url.
 func (o *WebSocketClient) ConnectToUrl(url string, protocols gdnative.PoolStringArray, gdMpApi bool, customHeaders gdnative.PoolStringArray) Error {
-	return Error(ptrcallEnumOfStringPoolStringArrayBoolPoolStringArray(&mbWebSocketClientConnectToUrl, o.ptr(), url, protocols, gdMpApi, customHeaders))
+	r := Error(ptrcallEnumOfStringPoolStringArrayBoolPoolStringArray(&mbWebSocketClientConnectToUrl, o.ptr(), url, protocols, gdMpApi, customHeaders))
+	keepAlive(o)
+	return r
 }
 
 // DisconnectFromHost calls the engine's WebSocketClient.disconnect_from_host.
 func (o *WebSocketClient) DisconnectFromHost(code int64, reason string) {
 	ptrcallVoidOfIntString(&mbWebSocketClientDisconnectFromHost, o.ptr(), code, reason)
+	keepAlive(o)
 }
 
 // GetConnectedHost calls the engine's WebSocketClient.get_connected_host.
 func (o *WebSocketClient) GetConnectedHost() string {
-	return ptrcallString(&mbWebSocketClientGetConnectedHost, o.ptr())
+	r := ptrcallString(&mbWebSocketClientGetConnectedHost, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetConnectedPort calls the engine's WebSocketClient.get_connected_port.
 func (o *WebSocketClient) GetConnectedPort() int64 {
-	return ptrcallInt(&mbWebSocketClientGetConnectedPort, o.ptr())
+	r := ptrcallInt(&mbWebSocketClientGetConnectedPort, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTrustedSslCertificate calls the engine's WebSocketClient.get_trusted_ssl_certificate.
 // It reads the property trusted_ssl_certificate.
 func (o *WebSocketClient) GetTrustedSslCertificate() *X509Certificate {
-	return wrapReference[X509Certificate](ptrcallObject(&mbWebSocketClientGetTrustedSslCertificate, o.ptr()))
+	r := wrapReference[X509Certificate](ptrcallObject(&mbWebSocketClientGetTrustedSslCertificate, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsVerifySslEnabled calls the engine's WebSocketClient.is_verify_ssl_enabled.
 // It reads the property verify_ssl.
 func (o *WebSocketClient) IsVerifySslEnabled() bool {
-	return ptrcallBool(&mbWebSocketClientIsVerifySslEnabled, o.ptr())
+	r := ptrcallBool(&mbWebSocketClientIsVerifySslEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetTrustedSslCertificate calls the engine's WebSocketClient.set_trusted_ssl_certificate.
 // It sets the property trusted_ssl_certificate.
 func (o *WebSocketClient) SetTrustedSslCertificate(arg0 X509CertificateClass) {
 	ptrcallVoidOfObject(&mbWebSocketClientSetTrustedSslCertificate, o.ptr(), ptrOf(arg0))
+	keepAlive(o)
+	keepAlive(arg0)
 }
 
 // SetVerifySslEnabled calls the engine's WebSocketClient.set_verify_ssl_enabled.
 // It sets the property verify_ssl.
 func (o *WebSocketClient) SetVerifySslEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbWebSocketClientSetVerifySslEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }

@@ -33,10 +33,14 @@ var (
 
 // GetPeer calls the engine's WebSocketMultiplayerPeer.get_peer.
 func (o *WebSocketMultiplayerPeer) GetPeer(peerId int64) *WebSocketPeer {
-	return wrapReference[WebSocketPeer](ptrcallObjectOfInt(&mbWebSocketMultiplayerPeerGetPeer, o.ptr(), peerId))
+	r := wrapReference[WebSocketPeer](ptrcallObjectOfInt(&mbWebSocketMultiplayerPeerGetPeer, o.ptr(), peerId))
+	keepAlive(o)
+	return r
 }
 
 // SetBuffers calls the engine's WebSocketMultiplayerPeer.set_buffers.
 func (o *WebSocketMultiplayerPeer) SetBuffers(inputBufferSizeKb int64, inputMaxPackets int64, outputBufferSizeKb int64, outputMaxPackets int64) Error {
-	return Error(ptrcallEnumOfIntIntIntInt(&mbWebSocketMultiplayerPeerSetBuffers, o.ptr(), inputBufferSizeKb, inputMaxPackets, outputBufferSizeKb, outputMaxPackets))
+	r := Error(ptrcallEnumOfIntIntIntInt(&mbWebSocketMultiplayerPeerSetBuffers, o.ptr(), inputBufferSizeKb, inputMaxPackets, outputBufferSizeKb, outputMaxPackets))
+	keepAlive(o)
+	return r
 }

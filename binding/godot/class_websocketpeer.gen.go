@@ -51,39 +51,52 @@ var (
 // Close calls the engine's WebSocketPeer.close.
 func (o *WebSocketPeer) Close(code int64, reason string) {
 	ptrcallVoidOfIntString(&mbWebSocketPeerClose, o.ptr(), code, reason)
+	keepAlive(o)
 }
 
 // GetConnectedHost calls the engine's WebSocketPeer.get_connected_host.
 func (o *WebSocketPeer) GetConnectedHost() string {
-	return ptrcallString(&mbWebSocketPeerGetConnectedHost, o.ptr())
+	r := ptrcallString(&mbWebSocketPeerGetConnectedHost, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetConnectedPort calls the engine's WebSocketPeer.get_connected_port.
 func (o *WebSocketPeer) GetConnectedPort() int64 {
-	return ptrcallInt(&mbWebSocketPeerGetConnectedPort, o.ptr())
+	r := ptrcallInt(&mbWebSocketPeerGetConnectedPort, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetWriteMode calls the engine's WebSocketPeer.get_write_mode.
 func (o *WebSocketPeer) GetWriteMode() WebSocketPeerWriteMode {
-	return WebSocketPeerWriteMode(ptrcallEnum(&mbWebSocketPeerGetWriteMode, o.ptr()))
+	r := WebSocketPeerWriteMode(ptrcallEnum(&mbWebSocketPeerGetWriteMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // IsConnectedToHost calls the engine's WebSocketPeer.is_connected_to_host.
 func (o *WebSocketPeer) IsConnectedToHost() bool {
-	return ptrcallBool(&mbWebSocketPeerIsConnectedToHost, o.ptr())
+	r := ptrcallBool(&mbWebSocketPeerIsConnectedToHost, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetNoDelay calls the engine's WebSocketPeer.set_no_delay.
 func (o *WebSocketPeer) SetNoDelay(enabled bool) {
 	ptrcallVoidOfBool(&mbWebSocketPeerSetNoDelay, o.ptr(), enabled)
+	keepAlive(o)
 }
 
 // SetWriteMode calls the engine's WebSocketPeer.set_write_mode.
 func (o *WebSocketPeer) SetWriteMode(mode int64) {
 	ptrcallVoidOfInt(&mbWebSocketPeerSetWriteMode, o.ptr(), mode)
+	keepAlive(o)
 }
 
 // WasStringPacket calls the engine's WebSocketPeer.was_string_packet.
 func (o *WebSocketPeer) WasStringPacket() bool {
-	return ptrcallBool(&mbWebSocketPeerWasStringPacket, o.ptr())
+	r := ptrcallBool(&mbWebSocketPeerWasStringPacket, o.ptr())
+	keepAlive(o)
+	return r
 }

@@ -59,82 +59,109 @@ var (
 // DisconnectPeer calls the engine's WebSocketServer.disconnect_peer.
 func (o *WebSocketServer) DisconnectPeer(id int64, code int64, reason string) {
 	ptrcallVoidOfIntIntString(&mbWebSocketServerDisconnectPeer, o.ptr(), id, code, reason)
+	keepAlive(o)
 }
 
 // GetBindIp calls the engine's WebSocketServer.get_bind_ip.
 // It reads the property bind_ip.
 func (o *WebSocketServer) GetBindIp() string {
-	return ptrcallString(&mbWebSocketServerGetBindIp, o.ptr())
+	r := ptrcallString(&mbWebSocketServerGetBindIp, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetCaChain calls the engine's WebSocketServer.get_ca_chain.
 // It reads the property ca_chain.
 func (o *WebSocketServer) GetCaChain() *X509Certificate {
-	return wrapReference[X509Certificate](ptrcallObject(&mbWebSocketServerGetCaChain, o.ptr()))
+	r := wrapReference[X509Certificate](ptrcallObject(&mbWebSocketServerGetCaChain, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPeerAddress calls the engine's WebSocketServer.get_peer_address.
 func (o *WebSocketServer) GetPeerAddress(id int64) string {
-	return ptrcallStringOfInt(&mbWebSocketServerGetPeerAddress, o.ptr(), id)
+	r := ptrcallStringOfInt(&mbWebSocketServerGetPeerAddress, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetPeerPort calls the engine's WebSocketServer.get_peer_port.
 func (o *WebSocketServer) GetPeerPort(id int64) int64 {
-	return ptrcallIntOfInt(&mbWebSocketServerGetPeerPort, o.ptr(), id)
+	r := ptrcallIntOfInt(&mbWebSocketServerGetPeerPort, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // GetPrivateKey calls the engine's WebSocketServer.get_private_key.
 // It reads the property private_key.
 func (o *WebSocketServer) GetPrivateKey() *CryptoKey {
-	return wrapReference[CryptoKey](ptrcallObject(&mbWebSocketServerGetPrivateKey, o.ptr()))
+	r := wrapReference[CryptoKey](ptrcallObject(&mbWebSocketServerGetPrivateKey, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSslCertificate calls the engine's WebSocketServer.get_ssl_certificate.
 // It reads the property ssl_certificate.
 func (o *WebSocketServer) GetSslCertificate() *X509Certificate {
-	return wrapReference[X509Certificate](ptrcallObject(&mbWebSocketServerGetSslCertificate, o.ptr()))
+	r := wrapReference[X509Certificate](ptrcallObject(&mbWebSocketServerGetSslCertificate, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // HasPeer calls the engine's WebSocketServer.has_peer.
 func (o *WebSocketServer) HasPeer(id int64) bool {
-	return ptrcallBoolOfInt(&mbWebSocketServerHasPeer, o.ptr(), id)
+	r := ptrcallBoolOfInt(&mbWebSocketServerHasPeer, o.ptr(), id)
+	keepAlive(o)
+	return r
 }
 
 // IsListening calls the engine's WebSocketServer.is_listening.
 func (o *WebSocketServer) IsListening() bool {
-	return ptrcallBool(&mbWebSocketServerIsListening, o.ptr())
+	r := ptrcallBool(&mbWebSocketServerIsListening, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Listen calls the engine's WebSocketServer.listen.
 func (o *WebSocketServer) Listen(port int64, protocols gdnative.PoolStringArray, gdMpApi bool) Error {
-	return Error(ptrcallEnumOfIntPoolStringArrayBool(&mbWebSocketServerListen, o.ptr(), port, protocols, gdMpApi))
+	r := Error(ptrcallEnumOfIntPoolStringArrayBool(&mbWebSocketServerListen, o.ptr(), port, protocols, gdMpApi))
+	keepAlive(o)
+	return r
 }
 
 // SetBindIp calls the engine's WebSocketServer.set_bind_ip.
 // It sets the property bind_ip.
 func (o *WebSocketServer) SetBindIp(arg0 string) {
 	ptrcallVoidOfString(&mbWebSocketServerSetBindIp, o.ptr(), arg0)
+	keepAlive(o)
 }
 
 // SetCaChain calls the engine's WebSocketServer.set_ca_chain.
 // It sets the property ca_chain.
 func (o *WebSocketServer) SetCaChain(arg0 X509CertificateClass) {
 	ptrcallVoidOfObject(&mbWebSocketServerSetCaChain, o.ptr(), ptrOf(arg0))
+	keepAlive(o)
+	keepAlive(arg0)
 }
 
 // SetPrivateKey calls the engine's WebSocketServer.set_private_key.
 // It sets the property private_key.
 func (o *WebSocketServer) SetPrivateKey(arg0 CryptoKeyClass) {
 	ptrcallVoidOfObject(&mbWebSocketServerSetPrivateKey, o.ptr(), ptrOf(arg0))
+	keepAlive(o)
+	keepAlive(arg0)
 }
 
 // SetSslCertificate calls the engine's WebSocketServer.set_ssl_certificate.
 // It sets the property ssl_certificate.
 func (o *WebSocketServer) SetSslCertificate(arg0 X509CertificateClass) {
 	ptrcallVoidOfObject(&mbWebSocketServerSetSslCertificate, o.ptr(), ptrOf(arg0))
+	keepAlive(o)
+	keepAlive(arg0)
 }
 
 // Stop calls the engine's WebSocketServer.stop.
 func (o *WebSocketServer) Stop() {
 	ptrcallVoid(&mbWebSocketServerStop, o.ptr())
+	keepAlive(o)
 }

@@ -36,29 +36,37 @@ var (
 
 // GetCloseButton calls the engine's WindowDialog.get_close_button.
 func (o *WindowDialog) GetCloseButton() *TextureButton {
-	return wrapObject[TextureButton](ptrcallObject(&mbWindowDialogGetCloseButton, o.ptr()))
+	r := wrapObject[TextureButton](ptrcallObject(&mbWindowDialogGetCloseButton, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetResizable calls the engine's WindowDialog.get_resizable.
 // It reads the property resizable.
 func (o *WindowDialog) GetResizable() bool {
-	return ptrcallBool(&mbWindowDialogGetResizable, o.ptr())
+	r := ptrcallBool(&mbWindowDialogGetResizable, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTitle calls the engine's WindowDialog.get_title.
 // It reads the property window_title.
 func (o *WindowDialog) GetTitle() string {
-	return ptrcallString(&mbWindowDialogGetTitle, o.ptr())
+	r := ptrcallString(&mbWindowDialogGetTitle, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetResizable calls the engine's WindowDialog.set_resizable.
 // It sets the property resizable.
 func (o *WindowDialog) SetResizable(resizable bool) {
 	ptrcallVoidOfBool(&mbWindowDialogSetResizable, o.ptr(), resizable)
+	keepAlive(o)
 }
 
 // SetTitle calls the engine's WindowDialog.set_title.
 // It sets the property window_title.
 func (o *WindowDialog) SetTitle(title string) {
 	ptrcallVoidOfString(&mbWindowDialogSetTitle, o.ptr(), title)
+	keepAlive(o)
 }

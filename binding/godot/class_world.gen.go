@@ -43,41 +43,55 @@ var (
 // GetDirectSpaceState calls the engine's World.get_direct_space_state.
 // It reads the property direct_space_state.
 func (o *World) GetDirectSpaceState() *PhysicsDirectSpaceState {
-	return wrapObject[PhysicsDirectSpaceState](ptrcallObject(&mbWorldGetDirectSpaceState, o.ptr()))
+	r := wrapObject[PhysicsDirectSpaceState](ptrcallObject(&mbWorldGetDirectSpaceState, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetEnvironment calls the engine's World.get_environment.
 // It reads the property environment.
 func (o *World) GetEnvironment() *Environment {
-	return wrapReference[Environment](ptrcallObject(&mbWorldGetEnvironment, o.ptr()))
+	r := wrapReference[Environment](ptrcallObject(&mbWorldGetEnvironment, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetFallbackEnvironment calls the engine's World.get_fallback_environment.
 // It reads the property fallback_environment.
 func (o *World) GetFallbackEnvironment() *Environment {
-	return wrapReference[Environment](ptrcallObject(&mbWorldGetFallbackEnvironment, o.ptr()))
+	r := wrapReference[Environment](ptrcallObject(&mbWorldGetFallbackEnvironment, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetScenario calls the engine's World.get_scenario.
 // It reads the property scenario.
 func (o *World) GetScenario() gdnative.Rid {
-	return ptrcallRid(&mbWorldGetScenario, o.ptr())
+	r := ptrcallRid(&mbWorldGetScenario, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetSpace calls the engine's World.get_space.
 // It reads the property space.
 func (o *World) GetSpace() gdnative.Rid {
-	return ptrcallRid(&mbWorldGetSpace, o.ptr())
+	r := ptrcallRid(&mbWorldGetSpace, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetEnvironment calls the engine's World.set_environment.
 // It sets the property environment.
 func (o *World) SetEnvironment(env EnvironmentClass) {
 	ptrcallVoidOfObject(&mbWorldSetEnvironment, o.ptr(), ptrOf(env))
+	keepAlive(o)
+	keepAlive(env)
 }
 
 // SetFallbackEnvironment calls the engine's World.set_fallback_environment.
 // It sets the property fallback_environment.
 func (o *World) SetFallbackEnvironment(env EnvironmentClass) {
 	ptrcallVoidOfObject(&mbWorldSetFallbackEnvironment, o.ptr(), ptrOf(env))
+	keepAlive(o)
+	keepAlive(env)
 }

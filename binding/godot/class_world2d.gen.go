@@ -39,17 +39,23 @@ var (
 // GetCanvas calls the engine's World2D.get_canvas.
 // It reads the property canvas.
 func (o *World2D) GetCanvas() gdnative.Rid {
-	return ptrcallRid(&mbWorld2DGetCanvas, o.ptr())
+	r := ptrcallRid(&mbWorld2DGetCanvas, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetDirectSpaceState calls the engine's World2D.get_direct_space_state.
 // It reads the property direct_space_state.
 func (o *World2D) GetDirectSpaceState() *Physics2DDirectSpaceState {
-	return wrapObject[Physics2DDirectSpaceState](ptrcallObject(&mbWorld2DGetDirectSpaceState, o.ptr()))
+	r := wrapObject[Physics2DDirectSpaceState](ptrcallObject(&mbWorld2DGetDirectSpaceState, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetSpace calls the engine's World2D.get_space.
 // It reads the property space.
 func (o *World2D) GetSpace() gdnative.Rid {
-	return ptrcallRid(&mbWorld2DGetSpace, o.ptr())
+	r := ptrcallRid(&mbWorld2DGetSpace, o.ptr())
+	keepAlive(o)
+	return r
 }

@@ -34,11 +34,15 @@ var (
 // GetEnvironment calls the engine's WorldEnvironment.get_environment.
 // It reads the property environment.
 func (o *WorldEnvironment) GetEnvironment() *Environment {
-	return wrapReference[Environment](ptrcallObject(&mbWorldEnvironmentGetEnvironment, o.ptr()))
+	r := wrapReference[Environment](ptrcallObject(&mbWorldEnvironmentGetEnvironment, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // SetEnvironment calls the engine's WorldEnvironment.set_environment.
 // It sets the property environment.
 func (o *WorldEnvironment) SetEnvironment(env EnvironmentClass) {
 	ptrcallVoidOfObject(&mbWorldEnvironmentSetEnvironment, o.ptr(), ptrOf(env))
+	keepAlive(o)
+	keepAlive(env)
 }

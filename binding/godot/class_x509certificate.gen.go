@@ -35,10 +35,14 @@ var (
 
 // Load calls the engine's X509Certificate.load.
 func (o *X509Certificate) Load(path string) Error {
-	return Error(ptrcallEnumOfString(&mbX509CertificateLoad, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbX509CertificateLoad, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // Save calls the engine's X509Certificate.save.
 func (o *X509Certificate) Save(path string) Error {
-	return Error(ptrcallEnumOfString(&mbX509CertificateSave, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbX509CertificateSave, o.ptr(), path))
+	keepAlive(o)
+	return r
 }

@@ -66,85 +66,118 @@ var (
 
 // GetAttributeCount calls the engine's XMLParser.get_attribute_count.
 func (o *XMLParser) GetAttributeCount() int64 {
-	return ptrcallInt(&mbXMLParserGetAttributeCount, o.ptr())
+	r := ptrcallInt(&mbXMLParserGetAttributeCount, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetAttributeName calls the engine's XMLParser.get_attribute_name.
 func (o *XMLParser) GetAttributeName(idx int64) string {
-	return ptrcallStringOfInt(&mbXMLParserGetAttributeName, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbXMLParserGetAttributeName, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetAttributeValue calls the engine's XMLParser.get_attribute_value.
 func (o *XMLParser) GetAttributeValue(idx int64) string {
-	return ptrcallStringOfInt(&mbXMLParserGetAttributeValue, o.ptr(), idx)
+	r := ptrcallStringOfInt(&mbXMLParserGetAttributeValue, o.ptr(), idx)
+	keepAlive(o)
+	return r
 }
 
 // GetCurrentLine calls the engine's XMLParser.get_current_line.
 func (o *XMLParser) GetCurrentLine() int64 {
-	return ptrcallInt(&mbXMLParserGetCurrentLine, o.ptr())
+	r := ptrcallInt(&mbXMLParserGetCurrentLine, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNamedAttributeValue calls the engine's XMLParser.get_named_attribute_value.
 func (o *XMLParser) GetNamedAttributeValue(name string) string {
-	return ptrcallStringOfString(&mbXMLParserGetNamedAttributeValue, o.ptr(), name)
+	r := ptrcallStringOfString(&mbXMLParserGetNamedAttributeValue, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetNamedAttributeValueSafe calls the engine's XMLParser.get_named_attribute_value_safe.
 func (o *XMLParser) GetNamedAttributeValueSafe(name string) string {
-	return ptrcallStringOfString(&mbXMLParserGetNamedAttributeValueSafe, o.ptr(), name)
+	r := ptrcallStringOfString(&mbXMLParserGetNamedAttributeValueSafe, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // GetNodeData calls the engine's XMLParser.get_node_data.
 func (o *XMLParser) GetNodeData() string {
-	return ptrcallString(&mbXMLParserGetNodeData, o.ptr())
+	r := ptrcallString(&mbXMLParserGetNodeData, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNodeName calls the engine's XMLParser.get_node_name.
 func (o *XMLParser) GetNodeName() string {
-	return ptrcallString(&mbXMLParserGetNodeName, o.ptr())
+	r := ptrcallString(&mbXMLParserGetNodeName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNodeOffset calls the engine's XMLParser.get_node_offset.
 func (o *XMLParser) GetNodeOffset() int64 {
-	return ptrcallInt(&mbXMLParserGetNodeOffset, o.ptr())
+	r := ptrcallInt(&mbXMLParserGetNodeOffset, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetNodeType calls the engine's XMLParser.get_node_type.
 func (o *XMLParser) GetNodeType() XMLParserNodeType {
-	return XMLParserNodeType(ptrcallEnum(&mbXMLParserGetNodeType, o.ptr()))
+	r := XMLParserNodeType(ptrcallEnum(&mbXMLParserGetNodeType, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // HasAttribute calls the engine's XMLParser.has_attribute.
 func (o *XMLParser) HasAttribute(name string) bool {
-	return ptrcallBoolOfString(&mbXMLParserHasAttribute, o.ptr(), name)
+	r := ptrcallBoolOfString(&mbXMLParserHasAttribute, o.ptr(), name)
+	keepAlive(o)
+	return r
 }
 
 // IsEmpty calls the engine's XMLParser.is_empty.
 func (o *XMLParser) IsEmpty() bool {
-	return ptrcallBool(&mbXMLParserIsEmpty, o.ptr())
+	r := ptrcallBool(&mbXMLParserIsEmpty, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // Open calls the engine's XMLParser.open.
 func (o *XMLParser) Open(file string) Error {
-	return Error(ptrcallEnumOfString(&mbXMLParserOpen, o.ptr(), file))
+	r := Error(ptrcallEnumOfString(&mbXMLParserOpen, o.ptr(), file))
+	keepAlive(o)
+	return r
 }
 
 // OpenBuffer calls the engine's XMLParser.open_buffer.
 func (o *XMLParser) OpenBuffer(buffer gdnative.PoolByteArray) Error {
-	return Error(ptrcallEnumOfPoolByteArray(&mbXMLParserOpenBuffer, o.ptr(), buffer))
+	r := Error(ptrcallEnumOfPoolByteArray(&mbXMLParserOpenBuffer, o.ptr(), buffer))
+	keepAlive(o)
+	return r
 }
 
 // Read calls the engine's XMLParser.read.
 func (o *XMLParser) Read() Error {
-	return Error(ptrcallEnum(&mbXMLParserRead, o.ptr()))
+	r := Error(ptrcallEnum(&mbXMLParserRead, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // Seek_ calls the engine's XMLParser.seek.
 func (o *XMLParser) Seek_(position int64) Error {
-	return Error(ptrcallEnumOfInt(&mbXMLParserSeek_, o.ptr(), position))
+	r := Error(ptrcallEnumOfInt(&mbXMLParserSeek_, o.ptr(), position))
+	keepAlive(o)
+	return r
 }
 
 // SkipSection calls the engine's XMLParser.skip_section.
 func (o *XMLParser) SkipSection() {
 	ptrcallVoid(&mbXMLParserSkipSection, o.ptr())
+	keepAlive(o)
 }

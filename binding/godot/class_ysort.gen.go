@@ -34,11 +34,14 @@ var (
 // IsSortEnabled calls the engine's YSort.is_sort_enabled.
 // It reads the property sort_enabled.
 func (o *YSort) IsSortEnabled() bool {
-	return ptrcallBool(&mbYSortIsSortEnabled, o.ptr())
+	r := ptrcallBool(&mbYSortIsSortEnabled, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // SetSortEnabled calls the engine's YSort.set_sort_enabled.
 // It sets the property sort_enabled.
 func (o *YSort) SetSortEnabled(enabled bool) {
 	ptrcallVoidOfBool(&mbYSortSetSortEnabled, o.ptr(), enabled)
+	keepAlive(o)
 }

@@ -32,7 +32,8 @@ const gotemplate::MethodTable& GoMethod::TemplateMethods() {
       Bind("Name", &GoMethod::Name),           Bind("EngineName", &GoMethod::EngineName),
       Bind("Params", &GoMethod::Params),       Bind("ParamList", &GoMethod::ParamList),
       Bind("Result", &GoMethod::Result),       Bind("BindVar", &GoMethod::BindVar),
-      Bind("Call", &GoMethod::Call),           Bind("Notes", &GoMethod::Notes)};
+      Bind("Call", &GoMethod::Call),           Bind("Notes", &GoMethod::Notes),
+      Bind("KeptAlive", &GoMethod::KeptAlive)};
   return t;
 }
 
@@ -485,6 +486,7 @@ base::Status Builder::BuildMethod(const ApiClass& c, const ApiMethod& m, NameSco
   for (std::string_view reserved : {method.bind_var_, shape}) params.Reserve(reserved);
   std::string call_args;
   std::vector<std::string> variants;
+  method.kept_alive_.push_back("o");
   for (size_t i = 0; i < args.size(); ++i) {
     std::string want = LowerCamelCase(m.arguments[i].name);
     if (want.empty() || IsGoKeyword(want) || IsGoPredeclared(want)) want += "_";
@@ -493,6 +495,7 @@ base::Status Builder::BuildMethod(const ApiClass& c, const ApiMethod& m, NameSco
     p.name_ = params.Take(want);
     const TypeUse& a = args[i];
     p.type_ = a.travel->kind == TravelKind::kObject ? a.object_interface : a.go_type;
+    if (a.travel->kind == TravelKind::kObject) method.kept_alive_.push_back(p.name_);
     if (m.has_varargs) {
       base::Result<std::string> v = VariantOf(a, p.name_);
       if (!v.ok()) return base::Error::Wrap(where + "argument " + m.arguments[i].name + ": ", v.error());

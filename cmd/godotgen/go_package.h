@@ -75,10 +75,14 @@ class GoMethod final : public gotemplate::BoundObject<GoMethod> {
   const std::string& Call() const { return call_; }
   // The doc comment's lines after the first, without "// ".
   std::vector<std::string> Notes() const { return notes_; }
+  // The receiver and the object parameters: the Go values that hold the
+  // engine objects (and, for references, their references) and so must stay
+  // reachable until the engine's call has returned.
+  std::vector<std::string> KeptAlive() const { return kept_alive_; }
 
   std::string name_, engine_name_, result_, bind_var_, call_;
   std::vector<GoParam> params_;
-  std::vector<std::string> notes_;
+  std::vector<std::string> notes_, kept_alive_;
 };
 
 // A class: its type, the interface its methods take, its members.

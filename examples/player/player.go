@@ -60,8 +60,12 @@ func (p *Player) VReady() {
 	p.jumps = 0
 }
 
-// VPhysicsProcess moves the player every physics frame.
-func (p *Player) VPhysicsProcess(delta float64) {
+// PhysicsProcess moves the player every physics frame. The V prefix only
+// lower-cases the rest of the name (VPhysicsProcess would be
+// _physicsprocess), so the engine's two-word name is given as an alias.
+//
+// godot::export as _physics_process
+func (p *Player) PhysicsProcess(delta float64) {
 	p.x += float64(p.Speed) * delta
 }
 

@@ -62,7 +62,7 @@ class GoBindingTest : public ::testing::Test {
   }
 };
 
-TEST_F(GoBindingTest, EveryValueKindRoundTripsThroughAGoMethod) { ExpectAllPassed(RunDriver("values.gd"), "values", 80); }
+TEST_F(GoBindingTest, EveryValueKindRoundTripsThroughAGoMethod) { ExpectAllPassed(RunDriver("values.gd"), "values", 81); }
 
 TEST_F(GoBindingTest, PropertiesAreSetReadAndListedWithHintAndUsage) {
   ExpectAllPassed(RunDriver("properties.gd"), "properties", 15);

@@ -47,6 +47,7 @@ func _init():
 	same(v.EchoObject(null), null, "null Object")
 	var node = Node.new()
 	same(v.EchoNode(node), node, "*godot.Node")
+	same(v.EchoNode(null), null, "a nil *godot.Node comes back as null")
 	node.free()
 
 	var d = {"a": 1, 2: [3, "x"], Vector2(1, 1): {"in": true}, "s": "ünï"}

@@ -27,10 +27,13 @@ var (
 
 // GetUndoRedo calls the engine's EditorPlugin.get_undo_redo.
 func (o *EditorPlugin) GetUndoRedo() *Object {
-	return wrapObject[Object](ptrcallObject(&mbEditorPluginGetUndoRedo, o.ptr()))
+	r := wrapObject[Object](ptrcallObject(&mbEditorPluginGetUndoRedo, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // HideBottomPanel calls the engine's EditorPlugin.hide_bottom_panel.
 func (o *EditorPlugin) HideBottomPanel() {
 	ptrcallVoid(&mbEditorPluginHideBottomPanel, o.ptr())
+	keepAlive(o)
 }

@@ -51,20 +51,28 @@ var (
 
 // GetData calls the engine's Image.get_data.
 func (o *Image) GetData() gdnative.PoolByteArray {
-	return ptrcallPoolByteArray(&mbImageGetData, o.ptr())
+	r := ptrcallPoolByteArray(&mbImageGetData, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetFormat calls the engine's Image.get_format.
 func (o *Image) GetFormat() ImageFormat {
-	return ImageFormat(ptrcallEnum(&mbImageGetFormat, o.ptr()))
+	r := ImageFormat(ptrcallEnum(&mbImageGetFormat, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetPixel calls the engine's Image.get_pixel.
 func (o *Image) GetPixel(x int64, y int64) gdnative.Color {
-	return ptrcallColorOfIntInt(&mbImageGetPixel, o.ptr(), x, y)
+	r := ptrcallColorOfIntInt(&mbImageGetPixel, o.ptr(), x, y)
+	keepAlive(o)
+	return r
 }
 
 // SavePng calls the engine's Image.save_png.
 func (o *Image) SavePng(path string) Error {
-	return Error(ptrcallEnumOfString(&mbImageSavePng, o.ptr(), path))
+	r := Error(ptrcallEnumOfString(&mbImageSavePng, o.ptr(), path))
+	keepAlive(o)
+	return r
 }

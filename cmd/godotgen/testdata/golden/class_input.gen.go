@@ -32,10 +32,14 @@ var (
 
 // IsActionPressed calls the engine's Input.is_action_pressed.
 func (o *Input_) IsActionPressed(action string) bool {
-	return ptrcallBoolOfString(&mbInputIsActionPressed, o.ptr(), action)
+	r := ptrcallBoolOfString(&mbInputIsActionPressed, o.ptr(), action)
+	keepAlive(o)
+	return r
 }
 
 // GetJoyAxis calls the engine's Input.get_joy_axis.
 func (o *Input_) GetJoyAxis(device int64, axis int64) float64 {
-	return ptrcallFloatOfIntInt(&mbInputGetJoyAxis, o.ptr(), device, axis)
+	r := ptrcallFloatOfIntInt(&mbInputGetJoyAxis, o.ptr(), device, axis)
+	keepAlive(o)
+	return r
 }

@@ -59,27 +59,36 @@ var (
 // AddChild calls the engine's Node.add_child.
 func (o *Node) AddChild(node NodeClass, legibleUniqueName bool) {
 	ptrcallVoidOfObjectBool(&mbNodeAddChild, o.ptr(), ptrOf(node), legibleUniqueName)
+	keepAlive(o)
+	keepAlive(node)
 }
 
 // GetNode calls the engine's Node.get_node.
 func (o *Node) GetNode(path gdnative.NodePath) *Node {
-	return wrapObject[Node](ptrcallObjectOfNodePath(&mbNodeGetNode, o.ptr(), path))
+	r := wrapObject[Node](ptrcallObjectOfNodePath(&mbNodeGetNode, o.ptr(), path))
+	keepAlive(o)
+	return r
 }
 
 // GetPauseMode calls the engine's Node.get_pause_mode.
 // It reads the property pause_mode.
 func (o *Node) GetPauseMode() NodePauseMode {
-	return NodePauseMode(ptrcallEnum(&mbNodeGetPauseMode, o.ptr()))
+	r := NodePauseMode(ptrcallEnum(&mbNodeGetPauseMode, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // Rpc calls the engine's Node.rpc.
 // The arguments after the fixed ones are borrowed; the result belongs to the caller.
 func (o *Node) Rpc(method string, args ...gdnative.Variant) gdnative.Variant {
-	return callVarargs(&mbNodeRpc, o.ptr(), []gdnative.Variant{gdnative.NewVariantString(gdnative.String(method))}, args)
+	r := callVarargs(&mbNodeRpc, o.ptr(), []gdnative.Variant{gdnative.NewVariantString(gdnative.String(method))}, args)
+	keepAlive(o)
+	return r
 }
 
 // SetPauseMode calls the engine's Node.set_pause_mode.
 // It sets the property pause_mode.
 func (o *Node) SetPauseMode(mode NodePauseMode) {
 	ptrcallVoidOfInt(&mbNodeSetPauseMode, o.ptr(), int64(mode))
+	keepAlive(o)
 }

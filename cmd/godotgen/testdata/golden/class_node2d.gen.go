@@ -39,28 +39,35 @@ var (
 // GetPosition calls the engine's Node2D.get_position.
 // It reads the property position.
 func (o *Node2D) GetPosition() gdnative.Vector2 {
-	return ptrcallVector2(&mbNode2DGetPosition, o.ptr())
+	r := ptrcallVector2(&mbNode2DGetPosition, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetRotation calls the engine's Node2D.get_rotation.
 // It reads the property rotation.
 func (o *Node2D) GetRotation() float64 {
-	return ptrcallFloat(&mbNode2DGetRotation, o.ptr())
+	r := ptrcallFloat(&mbNode2DGetRotation, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // MoveLocalX calls the engine's Node2D.move_local_x.
 func (o *Node2D) MoveLocalX(delta float64, scaled bool) {
 	ptrcallVoidOfFloatBool(&mbNode2DMoveLocalX, o.ptr(), delta, scaled)
+	keepAlive(o)
 }
 
 // SetPosition calls the engine's Node2D.set_position.
 // It sets the property position.
 func (o *Node2D) SetPosition(position gdnative.Vector2) {
 	ptrcallVoidOfVector2(&mbNode2DSetPosition, o.ptr(), position)
+	keepAlive(o)
 }
 
 // SetRotation calls the engine's Node2D.set_rotation.
 // It sets the property rotation.
 func (o *Node2D) SetRotation(radians float64) {
 	ptrcallVoidOfFloat(&mbNode2DSetRotation, o.ptr(), radians)
+	keepAlive(o)
 }

@@ -42,20 +42,28 @@ var (
 
 // Connect calls the engine's Object.connect.
 func (o *Object) Connect(signal string, target ObjectClass, method string, binds gdnative.Array, flags int64) Error {
-	return Error(ptrcallEnumOfStringObjectStringArrayInt(&mbObjectConnect, o.ptr(), signal, ptrOf(target), method, binds, flags))
+	r := Error(ptrcallEnumOfStringObjectStringArrayInt(&mbObjectConnect, o.ptr(), signal, ptrOf(target), method, binds, flags))
+	keepAlive(o)
+	keepAlive(target)
+	return r
 }
 
 // GetClass calls the engine's Object.get_class.
 func (o *Object) GetClass() string {
-	return ptrcallString(&mbObjectGetClass, o.ptr())
+	r := ptrcallString(&mbObjectGetClass, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // IsClass calls the engine's Object.is_class.
 func (o *Object) IsClass(class string) bool {
-	return ptrcallBoolOfString(&mbObjectIsClass, o.ptr(), class)
+	r := ptrcallBoolOfString(&mbObjectIsClass, o.ptr(), class)
+	keepAlive(o)
+	return r
 }
 
 // SetMeta calls the engine's Object.set_meta.
 func (o *Object) SetMeta(name string, value gdnative.Variant) {
 	ptrcallVoidOfStringVariant(&mbObjectSetMeta, o.ptr(), name, value)
+	keepAlive(o)
 }

@@ -42,15 +42,21 @@ var (
 
 // GetName calls the engine's _OS.get_name.
 func (o *OS_) GetName() string {
-	return ptrcallString(&mbOSGetName, o.ptr())
+	r := ptrcallString(&mbOSGetName, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetTicksMsec calls the engine's _OS.get_ticks_msec.
 func (o *OS_) GetTicksMsec() int64 {
-	return ptrcallInt(&mbOSGetTicksMsec, o.ptr())
+	r := ptrcallInt(&mbOSGetTicksMsec, o.ptr())
+	keepAlive(o)
+	return r
 }
 
 // GetVideoDriverName calls the engine's _OS.get_video_driver_name.
 func (o *OS_) GetVideoDriverName(driver OSVideoDriver) string {
-	return ptrcallStringOfInt(&mbOSGetVideoDriverName, o.ptr(), int64(driver))
+	r := ptrcallStringOfInt(&mbOSGetVideoDriverName, o.ptr(), int64(driver))
+	keepAlive(o)
+	return r
 }

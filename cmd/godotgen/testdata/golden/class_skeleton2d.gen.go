@@ -34,15 +34,21 @@ var (
 
 // Node2D_ calls the engine's Skeleton2D.node2_d.
 func (o *Skeleton2D) Node2D_(type_ int64, range_ int64) *Node2D {
-	return wrapObject[Node2D](ptrcallObjectOfIntInt(&mbSkeleton2DNode2D_, o.ptr(), type_, range_))
+	r := wrapObject[Node2D](ptrcallObjectOfIntInt(&mbSkeleton2DNode2D_, o.ptr(), type_, range_))
+	keepAlive(o)
+	return r
 }
 
 // Node2d calls the engine's Skeleton2D.node_2d.
 func (o *Skeleton2D) Node2d() *Node2D {
-	return wrapObject[Node2D](ptrcallObject(&mbSkeleton2DNode2d, o.ptr()))
+	r := wrapObject[Node2D](ptrcallObject(&mbSkeleton2DNode2d, o.ptr()))
+	keepAlive(o)
+	return r
 }
 
 // GetBoneCount calls the engine's Skeleton2D.get_bone_count.
 func (o *Skeleton2D) GetBoneCount() int64 {
-	return ptrcallInt(&mbSkeleton2DGetBoneCount, o.ptr())
+	r := ptrcallInt(&mbSkeleton2DGetBoneCount, o.ptr())
+	keepAlive(o)
+	return r
 }
