@@ -27,7 +27,9 @@ inline constexpr size_t kFreshStackSize = size_t{32} << 20;
 
 // Thrown when a step needs a fresh stack and no thread can be started for
 // it. Not a std::exception, so that handlers of errors from user code let
-// it pass to the walk's entry point, which reports it.
+// it pass to the walk's entry point: the Go parser and the template's
+// parser and executor report it as an error; the printers and dumps, which
+// have no error to give, let it end the process.
 struct StackExhausted {};
 
 // Whether the calling thread's stack has less than kStackReserve left

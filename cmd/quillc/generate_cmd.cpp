@@ -1,5 +1,10 @@
 #include "cmd/quillc/generate_cmd.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
 #include "base/arena.h"
 #include "base/atomic_file.h"
 #include "base/filepath.h"
@@ -11,6 +16,45 @@
 #include "codegen/template_location.h"
 
 namespace quillc {
+namespace {
+
+namespace fs = std::filesystem;
+
+// gofmt -w saves the file it rewrites as a backup beside it, named after the
+// file, a dot and digits, and removes the backup when the rewrite is done.
+bool IsFormatterBackup(const std::string& name, const std::string& file) {
+  if (name.size() <= file.size() + 1 || name.compare(0, file.size(), file) != 0 || name[file.size()] != '.') {
+    return false;
+  }
+  return std::all_of(name.begin() + file.size() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::set<std::string> FormatterBackups(const std::string& dir, const std::string& file) {
+  std::set<std::string> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (IsFormatterBackup(name, file)) found.insert(std::move(name));
+  }
+  return found;
+}
+
+// After a failed gofmt (one killed while rewriting included) the file is put
+// back as the template wrote it and gofmt's own backup is removed, so that
+// the run leaves a complete file and nothing else.
+void RestoreAfterFormatter(const std::string& dir, const std::string& file, const std::string& code,
+                           const std::set<std::string>& backups_before) {
+  const std::string path = base::filepath::Join({dir, file});
+  (void)base::WriteFileAtomically(path, code, 0666);
+  for (const std::string& name : FormatterBackups(dir, file)) {
+    if (backups_before.count(name) == 0) {
+      std::error_code ec;
+      fs::remove(base::filepath::Join({dir, name}), ec);
+    }
+  }
+}
+
+}  // namespace
 
 generateCmd::generateCmd() : template_path_(BuiltTemplateLocation()) {}
 
@@ -43,7 +87,8 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
   // replaced in one step: a failed run leaves an earlier file as it was.
   base::Result<std::string> code = gdnative::codegen::RenderRegistration(*template_path_, package, *classes);
   if (!code.ok()) return CommandResult::Fail(code.error());
-  const std::string output_path = base::filepath::Join({ctx.Path, package + "_registrable.gen.go"});
+  const std::string output_name = package + "_registrable.gen.go";
+  const std::string output_path = base::filepath::Join({ctx.Path, output_name});
   base::Status written = base::WriteFileAtomically(output_path, *code, 0666);
   if (!written.ok()) {
     return CommandResult::Fail(
@@ -52,8 +97,12 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
 
   console.out << "gofmt -w " << output_path << "\n";
   console.out.flush();
+  const std::set<std::string> backups = FormatterBackups(ctx.Path, output_name);
   base::Status formatted = base::RunProgram("gofmt", {"-w", output_path}, kFormatterTimeLimit);
-  if (!formatted.ok()) return CommandResult::Fail(formatted.error());
+  if (!formatted.ok()) {
+    RestoreAfterFormatter(ctx.Path, output_name, *code, backups);
+    return CommandResult::Fail(formatted.error());
+  }
   return CommandResult::Ok();
 }
 

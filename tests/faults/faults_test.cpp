@@ -240,8 +240,9 @@ TEST(OutputFault, StandardOutputThatCannotBeWritten) {
 }
 
 // ---------------------------------------------------------------------------
-// gofmt misbehaves. The file was complete before gofmt ran, so it stays as
-// the template wrote it: the earlier file is replaced, and only that.
+// gofmt misbehaves. The file was complete before gofmt ran; whatever gofmt
+// did to it, it ends as the template wrote it: the earlier file is replaced,
+// and only that.
 
 // The template's output for the package, unformatted: what a gofmt that does
 // nothing leaves.
@@ -279,6 +280,8 @@ TEST(FormatterFault, MissingFailingOrKilled) {
       {"exits non-zero", "#!/bin/sh\necho 'game.go:1:1: expected package' >&2\nexit 2\n", "exit status 2"},
       {"killed", "#!/bin/sh\nkill -KILL $$\n", "signal: killed"},
       {"crashes", "#!/bin/sh\nkill -SEGV $$\n", "signal: segmentation fault"},
+      // As gofmt -w would be, killed between its backup and its rewrite.
+      {"killed while rewriting", "#!/bin/sh\ncp \"$2\" \"$2.4242\"\n: > \"$2\"\nkill -KILL $$\n", "signal: killed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
