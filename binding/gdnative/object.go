@@ -13,23 +13,29 @@ import (
 // MethodBind is an engine method of an engine class, as the engine's
 // method table knows it. Find one with GetMethodBind once and keep it: the
 // engine's binds live as long as the engine.
-type MethodBind struct{ p *C.godot_method_bind }
+type MethodBind struct {
+	p    *C.godot_method_bind
+	name string // "Class.method", for errors
+}
 
 var bindCache sync.Map // "Class.method" → MethodBind
 
 // GetMethodBind finds the method of class (the engine's names, such as
 // "Node", "get_node"); the result is not valid (IsValid) when the engine has
-// no such method. Binds found are kept, so later lookups of the same method
+// no such method, or has not initialised the library yet. Binds found are kept, so later lookups of the same method
 // are a map read.
 func GetMethodBind(class, method string) MethodBind {
 	key := class + "." + method
 	if b, ok := bindCache.Load(key); ok {
 		return b.(MethodBind)
 	}
+	if !engineReady() {
+		return MethodBind{name: key}
+	}
 	c, m := C.CString(class), C.CString(method)
 	defer C.free(unsafe.Pointer(c))
 	defer C.free(unsafe.Pointer(m))
-	b := MethodBind{C.q_method_bind(c, m)}
+	b := MethodBind{p: C.q_method_bind(c, m), name: key}
 	if b.IsValid() {
 		bindCache.Store(key, b)
 	}
@@ -70,15 +76,23 @@ func (e *CallError) Error() string {
 func (m MethodBind) Call(o Object, args ...Variant) (Variant, error) {
 	var result Variant
 	if !m.IsValid() {
-		return result, &CallError{Method: "<unknown method>", Code: 1}
+		return result, &CallError{Method: m.methodName(), Code: 1}
 	}
 	var e C.godot_variant_call_error
 	C.q_method_bind_call(m.p, o.ptr, (*C.godot_variant)(sliceData(args)), C.int(len(args)), result.c(), &e)
 	if e.error != 0 {
 		result.Destroy()
-		return Variant{}, &CallError{Method: "method", Code: int(e.error), Argument: int(e.argument), Expected: VariantType(e.expected)}
+		return Variant{}, &CallError{Method: m.methodName(), Code: int(e.error), Argument: int(e.argument),
+			Expected: VariantType(e.expected)}
 	}
 	return result, nil
+}
+
+func (m MethodBind) methodName() string {
+	if m.name == "" {
+		return "<unknown method>"
+	}
+	return m.name
 }
 
 // PtrArgs holds the arguments of a PtrCall in the engine's own forms, one
@@ -106,6 +120,9 @@ func PtrArgsAdd[T any](a *PtrArgs, value T) {
 // result). The engine checks nothing: the argument and result forms must be
 // the method's.
 func (m MethodBind) PtrCall(o Object, args *PtrArgs, ret unsafe.Pointer) {
+	if !m.IsValid() {
+		panic("gdnative: PtrCall of " + m.methodName() + ", a method the engine did not give")
+	}
 	var data unsafe.Pointer
 	var offsets *C.int32_t
 	n := 0
@@ -116,8 +133,12 @@ func (m MethodBind) PtrCall(o Object, args *PtrArgs, ret unsafe.Pointer) {
 }
 
 // GetSingleton returns the engine's singleton object of that name (such as
-// "Engine" or "OS"), or a nil Object.
+// "Engine" or "OS"), or a nil Object (also before the engine has
+// initialised the library).
 func GetSingleton(name string) Object {
+	if !engineReady() {
+		return Object{}
+	}
 	n := C.CString(name)
 	defer C.free(unsafe.Pointer(n))
 	return Object{unsafe.Pointer(C.q_singleton(n))}

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 #include <unistd.h>
 
 #include "base/atomic_file.h"
@@ -116,9 +117,15 @@ base::Status Generate(const GenerateOptions& options) {
     base::Status s = base::WriteFileAtomically((fs::path(options.package_dir) / name).string(), *done, 0666);
     if (!s.ok()) return s;
   }
+  // Generated files of classes the engine no longer has go.
+  std::vector<fs::path> stale;
   for (fs::directory_iterator it(options.package_dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (EndsWith(name, ".gen.go") && files->find(name) == files->end()) fs::remove(it->path(), ec);
+    if (EndsWith(name, ".gen.go") && files->find(name) == files->end()) stale.push_back(it->path());
+  }
+  if (ec) return base::Error("read " + options.package_dir + ": " + ec.message());
+  for (const fs::path& path : stale) {
+    if (!fs::remove(path, ec) && ec) return base::Error("remove " + path.string() + ": " + ec.message());
   }
   return base::Status::Ok();
 }
