@@ -80,12 +80,14 @@ base::Result<std::map<std::string, std::string>> RenderPackage(const GenerateOpt
   std::map<std::string, std::string> files;
   auto render = [&](const std::string& file, std::string_view name, const gotemplate::Object* data) -> base::Status {
     std::string& text = files[file];
-    if (!text.empty()) return base::Error("two classes write " + file);
+    if (!text.empty()) return base::Error("two parts of the package write " + file);
     StringWriter out(&text);
     return (*code_template)->ExecuteTemplate(out, name, gotemplate::Value::Borrowed(data));
   };
-  for (const GoClass* c : (*package)->Classes()) {
-    base::Status s = render(c->FileName(), "class", c);
+  std::map<std::string, GoClassFile> class_files;
+  for (const GoClass* c : (*package)->Classes()) class_files[c->FileName()].classes_.push_back(c);
+  for (const auto& [file, group] : class_files) {
+    base::Status s = render(file, "classes", &group);
     if (!s.ok()) return s.error();
   }
   for (auto [file, name] : {std::pair{"calls.gen.go", "calls"}, std::pair{"globals.gen.go", "globals"}}) {

@@ -78,6 +78,19 @@ const gotemplate::MethodTable& GoShape::TemplateMethods() {
   return t;
 }
 
+const gotemplate::MethodTable& GoClassFile::TemplateMethods() {
+  static const gotemplate::MethodTable t = {Bind("Classes", &GoClassFile::Classes),
+                                            Bind("UsesGdnative", &GoClassFile::UsesGdnative)};
+  return t;
+}
+
+bool GoClassFile::UsesGdnative() const {
+  for (const GoClass* c : classes_) {
+    if (c->UsesGdnative()) return true;
+  }
+  return false;
+}
+
 const gotemplate::MethodTable& GoPackage::TemplateMethods() {
   static const gotemplate::MethodTable t = {
       Bind("Source", &GoPackage::Source), Bind("Classes", &GoPackage::Classes), Bind("Shapes", &GoPackage::Shapes),
@@ -572,7 +585,7 @@ base::Status Builder::BuildClass(const ApiClass& c, GoClass* out) {
   out->name_ = names.type;
   out->interface_ = names.interface;
   out->as_method_ = "As" + names.plain;
-  out->file_name_ = "class_" + Lower(names.plain) + ".gen.go";
+  out->file_name_ = "classes_" + Lower(names.plain).substr(0, 1) + ".gen.go";
   out->is_reference_ = c.is_reference;
   out->hand_written_type_ = names.hand_written;
   out->editor_only_ = c.api_type == "tools";

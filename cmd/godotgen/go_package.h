@@ -99,6 +99,8 @@ class GoClass final : public gotemplate::BoundObject<GoClass> {
   const std::string& Interface() const { return interface_; }
   // "AsNode", the method the interface asks for.
   const std::string& AsMethod() const { return as_method_; }
+  // The file that holds the class: classes_<first letter>.gen.go, the
+  // classes of one initial to a file.
   const std::string& FileName() const { return file_name_; }
   bool IsReference() const { return is_reference_; }
   // "NewNode", or "" when the engine does not create the class from code.
@@ -183,6 +185,18 @@ class GoPackage final : public gotemplate::BoundObject<GoPackage> {
   std::vector<std::unique_ptr<GoShape>> shapes_;
   std::vector<GoEnum> global_enums_;
   std::vector<GoConst> global_constants_;
+};
+
+// One generated file of classes: those whose names share an initial.
+class GoClassFile final : public gotemplate::BoundObject<GoClassFile> {
+ public:
+  static constexpr std::string_view kTypeName = "*godotgen.GoClassFile";
+  static const gotemplate::MethodTable& TemplateMethods();
+  std::vector<const GoClass*> Classes() const { return classes_; }
+  // Whether one of the classes names a gdnative type.
+  bool UsesGdnative() const;
+
+  std::vector<const GoClass*> classes_;
 };
 
 // What the hand-written part of package godot declares, so that generated
