@@ -14,7 +14,7 @@ import "unsafe"
 
 //export quillonGoCreate
 func quillonGoCreate(index C.uintptr_t, object unsafe.Pointer, text *C.char) {
-	createInstance(uintptr(index), Object{object}, (*[instanceTextSize + 1]byte)(unsafe.Pointer(text)))
+	createInstance(uintptr(index), ObjectAt(object), (*[instanceTextSize + 1]byte)(unsafe.Pointer(text)))
 }
 
 //export quillonGoDestroy

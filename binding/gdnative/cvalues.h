@@ -234,4 +234,28 @@ static inline void q_method_bind_ptrcall(godot_method_bind *mb, godot_object *o,
 }
 static inline godot_object *q_singleton(char *name) { return go_godot_global_get_singleton(q_api(), name); }
 
+/* Takes a reference of the object when it is reference-counted (a
+ * Reference) and not already on its way out, and tells whether it did:
+ * the engine refuses a reference to an object whose count has reached
+ * zero. is_class and reference are the binds of Object.is_class and
+ * Reference.reference. */
+static inline bool q_reference_taken(godot_method_bind *is_class, godot_method_bind *reference, godot_object *o) {
+	const godot_gdnative_core_api_struct *api = q_api();
+	godot_string name = go_godot_string_chars_to_utf8(api, "Reference");
+	const void *args[1] = {&name};
+	bool counted = false;
+	go_godot_method_bind_ptrcall(api, is_class, o, args, &counted);
+	go_godot_string_destroy(api, &name);
+	bool taken = false;
+	if (counted) go_godot_method_bind_ptrcall(api, reference, o, NULL, &taken);
+	return taken;
+}
+/* Drops a reference that q_reference_taken took, and frees the object when
+ * it was the last. unreference is the bind of Reference.unreference. */
+static inline void q_reference_drop(godot_method_bind *unreference, godot_object *o) {
+	bool last = false;
+	go_godot_method_bind_ptrcall(q_api(), unreference, o, NULL, &last);
+	if (last) go_godot_object_destroy(q_api(), o);
+}
+
 #endif /* QUILLON_BINDING_GDNATIVE_CVALUES_H_ */

@@ -6,7 +6,9 @@ import "C"
 
 import (
 	"fmt"
+	"runtime"
 	"sync"
+	"sync/atomic"
 	"unsafe"
 )
 
@@ -80,6 +82,7 @@ func (m MethodBind) Call(o Object, args ...Variant) (Variant, error) {
 	}
 	var e C.godot_variant_call_error
 	C.q_method_bind_call(m.p, o.ptr, (*C.godot_variant)(sliceData(args)), C.int(len(args)), result.c(), &e)
+	runtime.KeepAlive(o)
 	if e.error != 0 {
 		result.Destroy()
 		return Variant{}, &CallError{Method: m.methodName(), Code: int(e.error), Argument: int(e.argument),
@@ -130,6 +133,7 @@ func (m MethodBind) PtrCall(o Object, args *PtrArgs, ret unsafe.Pointer) {
 		data, offsets, n = sliceData(args.buf), (*C.int32_t)(sliceData(args.offsets)), len(args.offsets)
 	}
 	C.q_method_bind_ptrcall(m.p, o.ptr, data, offsets, C.int(n), ret)
+	runtime.KeepAlive(o)
 }
 
 // GetSingleton returns the engine's singleton object of that name (such as
@@ -141,7 +145,7 @@ func GetSingleton(name string) Object {
 	}
 	n := C.CString(name)
 	defer C.free(unsafe.Pointer(n))
-	return Object{unsafe.Pointer(C.q_singleton(n))}
+	return ObjectAt(unsafe.Pointer(C.q_singleton(n)))
 }
 
 var (
@@ -152,16 +156,22 @@ var (
 	nodeGetNode      = lazyBind{class: "Node", method: "get_node"}
 )
 
-// lazyBind is a method bind found on first use.
+// lazyBind is a method bind found on first use: the first use once the
+// engine has initialised the library and has the method.
 type lazyBind struct {
 	class, method string
-	once          sync.Once
-	bind          MethodBind
+	bind          atomic.Pointer[MethodBind]
 }
 
 func (l *lazyBind) get() MethodBind {
-	l.once.Do(func() { l.bind = GetMethodBind(l.class, l.method) })
-	return l.bind
+	if b := l.bind.Load(); b != nil {
+		return *b
+	}
+	b := GetMethodBind(l.class, l.method)
+	if b.IsValid() {
+		l.bind.Store(&b)
+	}
+	return b
 }
 
 // callWith calls bind on o with the first variants followed by the

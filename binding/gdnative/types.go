@@ -138,13 +138,26 @@ func comparableEqual(a, b any) (equal bool) {
 // Pointer is an untyped address, for values that have no Go form.
 type Pointer struct{ Address uintptr }
 
-// Object is an engine object as the engine hands it to callbacks: its
-// address, or nil. The engine owns the object; holding an Object keeps
-// nothing alive.
-type Object struct{ ptr unsafe.Pointer }
+// Object is an engine object: its address, or nil. An Object read from a
+// variant (AsObject, Interface, method arguments, the results of Call and
+// Get, the elements of arrays and dictionaries) holds a reference of its
+// own when the object is reference-counted (Reference and the classes
+// below it), which all copies of that Object share and which is dropped
+// once Go has collected the last of them; so a Reference that only Go
+// holds stays alive. Other objects live as the engine decides, and an
+// Object of one keeps nothing alive.
+//
+// Two Objects of one engine object may hold different references and so
+// differ as Go values: compare their Pointers to ask whether they are the
+// same object.
+type Object struct {
+	ptr  unsafe.Pointer
+	held *heldReference
+}
 
-// ObjectAt makes an Object of an engine object's address.
-func ObjectAt(ptr unsafe.Pointer) Object { return Object{ptr} }
+// ObjectAt makes an Object of an engine object's address. It takes no
+// reference: the object lives as the engine decides.
+func ObjectAt(ptr unsafe.Pointer) Object { return Object{ptr: ptr} }
 
 // Pointer returns the engine object's address, for the engine's C
 // interface.

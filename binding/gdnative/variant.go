@@ -5,6 +5,7 @@ import "C"
 
 import (
 	"math"
+	"runtime"
 	"unsafe"
 )
 
@@ -210,7 +211,9 @@ func NewVariantObject(o Object) Variant {
 	if o.ptr == nil {
 		return Variant{}
 	}
-	return fromC(C.q_variant_new_object(o.ptr))
+	v := fromC(C.q_variant_new_object(o.ptr))
+	runtime.KeepAlive(o)
+	return v
 }
 
 // AsBool reads the variant as a boolean.
@@ -361,12 +364,13 @@ func (v *Variant) AsTransform() Transform {
 }
 
 // AsObject reads the variant as an engine object; a nil Object when it
-// holds none.
+// holds none. A reference-counted object gains a reference that the Object
+// holds (see Object), so it outlives the variant.
 func (v *Variant) AsObject() Object {
 	if v.Type() != VariantTypeObject {
 		return Object{}
 	}
-	return Object{unsafe.Pointer(C.q_variant_as_object(v.c()))}
+	return holdObject(unsafe.Pointer(C.q_variant_as_object(v.c())))
 }
 
 func ridID(r Rid) int64 { return int64(C.q_rid_id(cValue[C.godot_rid](r))) }

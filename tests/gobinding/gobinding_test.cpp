@@ -76,6 +76,10 @@ TEST_F(GoBindingTest, ConstructorAndDestructorRunOncePerInstance) {
   ExpectAllPassed(RunDriver("lifecycle.gd"), "lifecycle", 7);
 }
 
+TEST_F(GoBindingTest, ObjectsReadFromVariantsLiveWhileGoKeepsThem) {
+  ExpectAllPassed(RunDriver("references.gd"), "references", 8);
+}
+
 TEST_F(GoBindingTest, EightThreadsCallGoMethodsAtOnce) { ExpectAllPassed(RunDriver("threads.gd"), "threads", 41); }
 
 TEST_F(GoBindingTest, RegistrationWaitsForPackageInitialisation) {
