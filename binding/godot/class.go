@@ -60,28 +60,18 @@ func wrapObject[T any, PT interface {
 // wrapReference makes the Go value of the reference-counted class T for
 // the engine object at p, taking over one reference that the caller holds
 // (the engine hands one with every reference it returns); the reference is
-// released when Go drops the value.
+// given back when Go has dropped the value and every copy of its
+// EngineObject (see gdnative.AdoptReference).
 func wrapReference[T any, PT interface {
 	*T
 	Class
 }](p unsafe.Pointer) PT {
-	o := wrapObject[T, PT](p)
-	if o != nil {
-		runtime.SetFinalizer(o, func(o PT) { unreference(o.EngineObject().Pointer()) })
+	if p == nil {
+		return nil
 	}
+	o := PT(new(T))
+	o.AttachObject(gdnative.AdoptReference(p))
 	return o
-}
-
-// unreference drops one reference of the object at p and frees the
-// object when it was the last. Once the engine has let the library go,
-// there is nothing left to release: a finalizer that runs then does nothing.
-func unreference(p unsafe.Pointer) {
-	if !engineReady() {
-		return
-	}
-	if ptrcallBool(&mbReferenceUnreference, p) {
-		destroyObject(p)
-	}
 }
 
 // newObject creates an engine object of T's class, named by the NUL-ended
@@ -126,11 +116,12 @@ func ObjectAs[T Class](o Class) (T, bool) {
 		return zero, false
 	}
 	c := reflect.New(t.Elem()).Interface().(T)
-	c.AttachObject(gdnative.ObjectAt(p))
 	if _, counted := any(c).(ReferenceClass); counted {
-		ptrcallBool(&mbReferenceReference, p)
-		runtime.SetFinalizer(c, func(c T) { unreference(c.EngineObject().Pointer()) })
+		c.AttachObject(gdnative.HoldObject(p))
+	} else {
+		c.AttachObject(gdnative.ObjectAt(p))
 	}
+	keepAlive(o)
 	return c, true
 }
 

@@ -65,9 +65,11 @@
 // # Lifetimes
 //
 // A Go value of a class stands for the engine object; it is not a copy.
-// Reference-counted classes (Reference and below) hold one reference per Go
-// value, released when Go's garbage collector drops the value; NewImage and
-// the like create them with that one reference. Other objects live as the
+// Reference-counted classes (Reference and below) hold a reference, shared
+// with the copies of their EngineObject and given back once Go's garbage
+// collector has dropped them all; NewImage and the like create them with
+// that one reference. What Go no longer reaches when the engine exits is
+// given back then. Other objects live as the
 // engine decides: NewSprite creates one that lives until it is freed (Free,
 // QueueFree) or its parent frees it. ObjectAs casts to a class type after
 // asking the engine whether the object is of that class.

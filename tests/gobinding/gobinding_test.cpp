@@ -77,7 +77,9 @@ TEST_F(GoBindingTest, ConstructorAndDestructorRunOncePerInstance) {
 }
 
 TEST_F(GoBindingTest, ObjectsReadFromVariantsLiveWhileGoKeepsThem) {
-  ExpectAllPassed(RunDriver("references.gd"), "references", 8);
+  const ProcessResult r = RunDriver("references.gd");
+  ExpectAllPassed(r, "references", 8);
+  EXPECT_EQ(r.err.find("leaked at exit"), std::string::npos) << Output(r);
 }
 
 TEST_F(GoBindingTest, EightThreadsCallGoMethodsAtOnce) { ExpectAllPassed(RunDriver("threads.gd"), "threads", 41); }

@@ -4,8 +4,9 @@
 # best of ROUNDS rounds, in nanoseconds per call. Beside them: the Go heap
 # allocations per call (the Go runtime's count, before and after a loop) and
 # the resident size after WARM, after CALLS and after twice CALLS calls of
-# greet. Last, the cost of making and reading variants of composite values
-# in Go: from Go's own bytes, through the engine, and as the binding does.
+# greet. Then the cost of making and reading variants of composite values
+# in Go: from Go's own bytes, through the engine, and as the binding does;
+# last, of reading an engine object from a variant.
 #
 # Prints a table; exits with 1 when a method gave a wrong result.
 extends SceneTree
@@ -69,9 +70,18 @@ func _init():
 					t = min(t, go.value_ns(kind, op, way, CALLS))
 				value_ns[kind][op + " " + way] = t
 
+	var object_ns = {}
+	for kind in [["Node", Node.new()], ["Resource", Resource.new()]]:
+		object_ns[kind[0]] = INF
+		for r in ROUNDS:
+			object_ns[kind[0]] = min(object_ns[kind[0]], go.object_read_ns(kind[1], CALLS))
+		if kind[1] is Node:
+			kind[1].free()
+
 	report(best, go_allocs, rss)
 	report_empty(best, empty)
 	report_values(value_ns)
+	report_objects(object_ns)
 	cpp.free()
 	quit(1 if failed else 0)
 
@@ -199,6 +209,15 @@ func report_values(value_ns):
 				var t = value_ns[kind][op + " " + way]
 				line += " %9s" % ("-" if t < 0 else "%.1f" % t)
 		print(line)
+
+# Reading an engine object from a variant in Go: a Node as it is, a
+# Resource with the reference that Go holds for it, taken on the read and
+# given back when Go collects it (the collections are in the time).
+func report_objects(object_ns):
+	print("")
+	print("An engine object read from a variant in Go (AsObject), ns per read, %d per loop, best of %d rounds" % [CALLS, ROUNDS])
+	print("%-50s %9.1f" % ["Node (not reference-counted)", object_ns["Node"]])
+	print("%-50s %9.1f" % ["Resource (a reference held, then given back)", object_ns["Resource"]])
 
 func verdict(met):
 	return "met" if met else "MISSED"

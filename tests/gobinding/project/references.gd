@@ -1,7 +1,8 @@
 # Objects that reach Go inside variants (a dynamic call's result, an array's
 # element, an argument) live while Go keeps them, though nothing else holds
-# them, and are freed once Go lets them go. Each case runs in a function of
-# its own, so that no temporary of the driver holds what Go keeps.
+# them, and are freed once Go lets them go, at the latest when the engine
+# exits. Each case runs in a function of its own, so that no temporary of
+# the driver holds what Go keeps.
 extends "res://checks.gd"
 
 # Collects Go's garbage until the object behind ref is gone (true) or
@@ -51,4 +52,7 @@ func _init():
 	k.Drop()
 	check(freed(k, ref), "the argument is freed once Go lets it go")
 
+	# Left for the exit: the engine frees k, and the resource that only k's
+	# Go value holds must be freed too, not counted as leaked.
+	keep_argument(k)
 	summary("references")
