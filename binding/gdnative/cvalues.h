@@ -86,9 +86,6 @@ static inline godot_bool q_variant_as_bool(const godot_variant *v) { return go_g
 static inline int64_t q_variant_as_int(const godot_variant *v) { return go_godot_variant_as_int(q_api(), v); }
 static inline uint64_t q_variant_as_uint(const godot_variant *v) { return go_godot_variant_as_uint(q_api(), v); }
 static inline double q_variant_as_real(const godot_variant *v) { return go_godot_variant_as_real(q_api(), v); }
-static inline godot_object *q_variant_as_object(const godot_variant *v) {
-	return go_godot_variant_as_object(q_api(), v);
-}
 static inline godot_variant q_variant_new_object(const godot_object *o) {
 	godot_variant v;
 	go_godot_variant_new_object(q_api(), &v, o);
@@ -238,8 +235,9 @@ static inline godot_object *q_singleton(char *name) { return go_godot_global_get
  * Reference) and not already on its way out, and tells whether it did:
  * the engine refuses a reference to an object whose count has reached
  * zero. is_class and reference are the binds of Object.is_class and
- * Reference.reference. */
+ * Reference.reference (null when the engine has none: then it takes none). */
 static inline bool q_reference_taken(godot_method_bind *is_class, godot_method_bind *reference, godot_object *o) {
+	if (o == NULL || is_class == NULL || reference == NULL) return false;
 	const godot_gdnative_core_api_struct *api = q_api();
 	godot_string name = go_godot_string_chars_to_utf8(api, "Reference");
 	const void *args[1] = {&name};
@@ -249,6 +247,19 @@ static inline bool q_reference_taken(godot_method_bind *is_class, godot_method_b
 	bool taken = false;
 	if (counted) go_godot_method_bind_ptrcall(api, reference, o, NULL, &taken);
 	return taken;
+}
+/* The object of an object variant, and whether q_reference_taken took a
+ * reference of it: one trip through cgo for both. */
+typedef struct {
+	godot_object *object;
+	bool taken;
+} q_held_object;
+static inline q_held_object q_variant_object_held(const godot_variant *v, godot_method_bind *is_class,
+                                                  godot_method_bind *reference) {
+	q_held_object h;
+	h.object = go_godot_variant_as_object(q_api(), v);
+	h.taken = q_reference_taken(is_class, reference, h.object);
+	return h;
 }
 /* Drops a reference that q_reference_taken took, and frees the object when
  * it was the last. unreference is the bind of Reference.unreference. */

@@ -36,11 +36,20 @@ func HoldObject(ptr unsafe.Pointer) Object {
 	if ptr == nil {
 		return Object{}
 	}
-	isClass, reference := objectIsClass.get(), referenceReference.get()
-	if !isClass.IsValid() || !reference.IsValid() || !bool(C.q_reference_taken(isClass.p, reference.p, ptr)) {
+	if !bool(C.q_reference_taken(objectIsClass.get().p, referenceReference.get().p, ptr)) {
 		return Object{ptr: ptr}
 	}
 	return holding(ptr)
+}
+
+// objectOfVariant is AsObject's work: the object of an object variant,
+// held as HoldObject holds it.
+func objectOfVariant(v *C.godot_variant) Object {
+	h := C.q_variant_object_held(v, objectIsClass.get().p, referenceReference.get().p)
+	if !bool(h.taken) {
+		return Object{ptr: unsafe.Pointer(h.object)}
+	}
+	return holding(unsafe.Pointer(h.object))
 }
 
 // AdoptReference returns the Object of the reference-counted engine object

@@ -370,7 +370,7 @@ func (v *Variant) AsObject() Object {
 	if v.Type() != VariantTypeObject {
 		return Object{}
 	}
-	return HoldObject(unsafe.Pointer(C.q_variant_as_object(v.c())))
+	return objectOfVariant(v.c())
 }
 
 func ridID(r Rid) int64 { return int64(C.q_rid_id(cValue[C.godot_rid](r))) }
