@@ -131,6 +131,9 @@ func ObjectAs[T Class](o Class) (T, bool) {
 		ptrcallBool(&mbReferenceReference, p)
 		runtime.SetFinalizer(c, func(c T) { unreference(c.EngineObject().Pointer()) })
 	}
+	// o may hold the only other reference: it must not go before c has
+	// taken its own.
+	runtime.KeepAlive(o)
 	return c, true
 }
 

@@ -2,6 +2,10 @@ package godot
 
 import "quillon.local/binding/gdnative"
 
+// The dynamic calls below keep o reachable until the engine's call returns
+// (keepAlive): a reference-counted class's value holds the object's
+// reference, which its finalizer would otherwise drop mid-call.
+
 // Object is the root of the engine's classes: the engine object a Go value
 // stands for. The zero Object stands for none; AttachObject sets it.
 type Object struct{ owner gdnative.Object }
@@ -20,25 +24,38 @@ func (o *Object) EngineObject() gdnative.Object { return o.owner }
 // result as a Go value (see gdnative.Variant.Interface), or why the engine
 // refused the call.
 func (o *Object) Call(method string, args ...any) (any, error) {
-	return o.owner.Call(method, args...)
+	r, err := o.owner.Call(method, args...)
+	keepAlive(o)
+	return r, err
 }
 
 // Get reads the property named property, as GDScript's get() does.
-func (o *Object) Get(property string) any { return o.owner.Get(property) }
+func (o *Object) Get(property string) any {
+	r := o.owner.Get(property)
+	keepAlive(o)
+	return r
+}
 
 // Set writes the property named property, as GDScript's set() does.
-func (o *Object) Set(property string, value any) { o.owner.Set(property, value) }
+func (o *Object) Set(property string, value any) {
+	o.owner.Set(property, value)
+	keepAlive(o)
+}
 
 // EmitSignal emits the object's signal name with args; the engine runs the
 // connected handlers before EmitSignal returns.
 func (o *Object) EmitSignal(name string, args ...any) error {
-	return o.owner.EmitSignal(name, args...)
+	err := o.owner.EmitSignal(name, args...)
+	keepAlive(o)
+	return err
 }
 
 // GetNode returns the node at path (relative to o, which must be a node),
 // or an Object that stands for none.
 func (o *Object) GetNode(path string) Object {
-	return Object{owner: o.owner.GetNode(path)}
+	n := Object{owner: o.owner.GetNode(path)}
+	keepAlive(o)
+	return n
 }
 
 // IsNil tells whether o stands for no engine object.

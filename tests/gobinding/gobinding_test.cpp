@@ -77,7 +77,7 @@ TEST_F(GoBindingTest, ConstructorAndDestructorRunOncePerInstance) {
 }
 
 TEST_F(GoBindingTest, ObjectsReadFromVariantsLiveWhileGoKeepsThem) {
-  ExpectAllPassed(RunDriver("references.gd"), "references", 8);
+  ExpectAllPassed(RunDriver("references.gd"), "references", 9);
 }
 
 TEST_F(GoBindingTest, EightThreadsCallGoMethodsAtOnce) { ExpectAllPassed(RunDriver("threads.gd"), "threads", 41); }

@@ -51,4 +51,6 @@ func _init():
 	k.Drop()
 	check(freed(k, ref), "the argument is freed once Go lets it go")
 
+	check(k.CallOnlyGoHolds(), "an object that only a typed Go value holds lives through a dynamic call of it")
+
 	summary("references")
