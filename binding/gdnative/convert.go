@@ -2,6 +2,7 @@ package gdnative
 
 import (
 	"reflect"
+	"runtime"
 	"unsafe"
 )
 
@@ -204,7 +205,12 @@ func VariantOf[T any](value T) Variant {
 		if v := reflect.ValueOf(x); v.Kind() == reflect.Pointer && v.IsNil() {
 			return NewVariantNil()
 		}
-		return NewVariantObject(x.EngineObject())
+		v := NewVariantObject(x.EngineObject())
+		// x may hold the object's only reference (a value of a
+		// reference-counted class of package godot), which its finalizer
+		// drops: it must last until the variant holds one of its own.
+		runtime.KeepAlive(x)
+		return v
 	}
 	return variantOfKind(reflect.ValueOf(value))
 }
