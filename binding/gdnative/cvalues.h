@@ -222,11 +222,15 @@ static inline void q_method_bind_call(godot_method_bind *mb, godot_object *o, go
 	for (int i = 0; i < n; i++) pointers[i] = &args[i];
 	*result = go_godot_method_bind_call(q_api(), mb, o, pointers, n, error);
 }
-/* args holds n values one after the other, at the offsets given. */
+/* args holds n values one after the other, at the offsets given; an
+ * offset's complement (negative) is where an object's address is, which the
+ * engine takes as the argument itself. */
 static inline void q_method_bind_ptrcall(godot_method_bind *mb, godot_object *o, void *args, const int32_t *offsets,
                                          int n, void *ret) {
 	const void *pointers[n > 0 ? n : 1];
-	for (int i = 0; i < n; i++) pointers[i] = (char *)args + offsets[i];
+	for (int i = 0; i < n; i++) {
+		pointers[i] = offsets[i] < 0 ? *(void *const *)((char *)args + ~offsets[i]) : (char *)args + offsets[i];
+	}
 	go_godot_method_bind_ptrcall(q_api(), mb, o, pointers, ret);
 }
 static inline godot_object *q_singleton(char *name) { return go_godot_global_get_singleton(q_api(), name); }

@@ -74,11 +74,15 @@ func (e *CallError) Error() string {
 
 // Call calls the method on o with args (borrowed: still the caller's
 // afterwards) and returns the result, which the caller owns (Destroy it),
-// or the engine's reason for refusing the call.
+// or the engine's reason for refusing the call; a nil o is refused with
+// code 5, as the engine has no check of its own.
 func (m MethodBind) Call(o Object, args ...Variant) (Variant, error) {
 	var result Variant
 	if !m.IsValid() {
 		return result, &CallError{Method: m.methodName(), Code: 1}
+	}
+	if o.ptr == nil {
+		return result, &CallError{Method: m.methodName(), Code: 5}
 	}
 	var e C.godot_variant_call_error
 	C.q_method_bind_call(m.p, o.ptr, (*C.godot_variant)(sliceData(args)), C.int(len(args)), result.c(), &e)
@@ -99,15 +103,21 @@ func (m MethodBind) methodName() string {
 }
 
 // PtrArgs holds the arguments of a PtrCall in the engine's own forms, one
-// after the other. The zero value is empty; Add appends one.
+// after the other. The zero value is empty; PtrArgsAdd and
+// PtrArgsAddObject append one.
 type PtrArgs struct {
-	buf     []uint64
+	buf []uint64
+	// offsets holds each argument's offset in buf; the complement of the
+	// offset for an object, whose address the engine takes as the argument
+	// itself.
 	offsets []int32
+	objects []Object // kept alive until the call returns
 }
 
-// Add appends an argument: the bytes of *value as the engine's form of the
-// parameter (godot_int is 64-bit in ptrcalls, reals are double, objects are
-// their address, strings an engine string). T must hold no Go pointers.
+// PtrArgsAdd appends an argument: the bytes of *value as the engine's form
+// of the parameter (godot_int is 64-bit in ptrcalls, reals are double,
+// strings an engine string), to which the engine gets a pointer. T must
+// hold no Go pointers. An object goes with PtrArgsAddObject.
 func PtrArgsAdd[T any](a *PtrArgs, value T) {
 	size := (int(unsafe.Sizeof(value)) + 7) / 8
 	a.offsets = append(a.offsets, int32(len(a.buf)*8))
@@ -118,13 +128,25 @@ func PtrArgsAdd[T any](a *PtrArgs, value T) {
 	*(*T)(unsafe.Pointer(&a.buf[start])) = value
 }
 
+// PtrArgsAddObject appends an object argument (of an Object or Reference
+// parameter): the engine takes the object's address itself, not a pointer
+// to it. o stays alive until the call returns.
+func PtrArgsAddObject(a *PtrArgs, o Object) {
+	a.offsets = append(a.offsets, ^int32(len(a.buf)*8))
+	a.buf = append(a.buf, uint64(uintptr(o.ptr)))
+	a.objects = append(a.objects, o)
+}
+
 // PtrCall calls the method on o with args in the engine's own forms and
 // leaves the result, in its engine form, at ret (nil for a method without
 // result). The engine checks nothing: the argument and result forms must be
-// the method's.
+// the method's. A nil o panics (reported) instead of crashing the engine.
 func (m MethodBind) PtrCall(o Object, args *PtrArgs, ret unsafe.Pointer) {
 	if !m.IsValid() {
 		panic("gdnative: PtrCall of " + m.methodName() + ", a method the engine did not give")
+	}
+	if o.ptr == nil {
+		panic("gdnative: PtrCall of " + m.methodName() + " on a nil Object")
 	}
 	var data unsafe.Pointer
 	var offsets *C.int32_t
@@ -134,6 +156,7 @@ func (m MethodBind) PtrCall(o Object, args *PtrArgs, ret unsafe.Pointer) {
 	}
 	C.q_method_bind_ptrcall(m.p, o.ptr, data, offsets, C.int(n), ret)
 	runtime.KeepAlive(o)
+	runtime.KeepAlive(args)
 }
 
 // GetSingleton returns the engine's singleton object of that name (such as

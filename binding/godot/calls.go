@@ -103,6 +103,9 @@ func callVarargsVoid(b *methodBind, self unsafe.Pointer, fixed, rest []gdnative.
 // construct makes an engine object of the class named by the NUL-ended
 // text class.
 func construct(class string) unsafe.Pointer {
+	if !engineReady() {
+		panic(fmt.Sprintf("godot: a new %s made before the engine initialised the library", strings.TrimSuffix(class, "\x00")))
+	}
 	p := C.quillon_construct(chars(class))
 	if p == nil {
 		panic(fmt.Sprintf("godot: the engine cannot create a %s", strings.TrimSuffix(class, "\x00")))
@@ -124,6 +127,10 @@ func singletonOf[T any, PT interface {
 }](s *singleton) PT {
 	if w := s.wrapper.Load(); w != nil {
 		return w.(PT)
+	}
+	if !engineReady() {
+		panic(fmt.Sprintf("godot: the singleton %s asked for before the engine initialised the library",
+			strings.TrimSuffix(s.name, "\x00")))
 	}
 	p := C.quillon_singleton(chars(s.name))
 	if p == nil {

@@ -17,8 +17,16 @@ type Class interface {
 	className() string
 }
 
-// ptr returns the address of the engine object o stands for.
-func (o *Object) ptr() unsafe.Pointer { return o.EngineObject().Pointer() }
+// ptr returns the address of the engine object o stands for, the receiver
+// of a typed call. An o that stands for none panics (the binding's
+// callbacks report it): the engine would call the method on a null object.
+func (o *Object) ptr() unsafe.Pointer {
+	p := o.EngineObject().Pointer()
+	if p == nil {
+		panic("godot: typed call on an Object that stands for no engine object")
+	}
+	return p
+}
 
 // ptrOf returns the address of c's engine object, or nil for a nil c,
 // also for a nil pointer of a class type.
@@ -121,6 +129,8 @@ func ObjectAs[T Class](o Class) (T, bool) {
 	} else {
 		c.AttachObject(gdnative.ObjectAt(p))
 	}
+	// o may hold the only other reference: it must not go before c has
+	// taken its own.
 	keepAlive(o)
 	return c, true
 }
@@ -130,7 +140,7 @@ func ObjectAs[T Class](o Class) (T, bool) {
 // reference-counted one, and for a node in the scene tree QueueFree is the
 // safe way.
 func (o *Object) Free() {
-	if p := o.ptr(); p != nil {
+	if p := o.EngineObject().Pointer(); p != nil {
 		destroyObject(p)
 		o.AttachObject(gdnative.Object{})
 	}

@@ -29,8 +29,10 @@
 // ...gdnative.Variant. A property is read and written through its getter and
 // setter methods; the doc comment of each names the property. Each method
 // finds its engine method bind once, on first use, and calls it with
-// ptrcall; a method the engine lacks panics with its name (the binding's
-// callbacks report the panic on the engine console).
+// ptrcall; a method the engine lacks panics with its name, and so does a
+// call on a value that stands for no object, or one made before the engine
+// has initialised the library (the binding's callbacks report the panic on
+// the engine console).
 //
 // Left out: the engine's virtual methods (_ready, _process, ...: a
 // registered struct implements them as VReady, VProcess, ...), its internal

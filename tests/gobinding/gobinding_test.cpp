@@ -76,9 +76,17 @@ TEST_F(GoBindingTest, ConstructorAndDestructorRunOncePerInstance) {
   ExpectAllPassed(RunDriver("lifecycle.gd"), "lifecycle", 7);
 }
 
+TEST_F(GoBindingTest, CallsOnNoObjectAndWithObjectArgumentsLeaveTheEngineStanding) {
+  const ProcessResult r = RunDriver("calls.gd");
+  ExpectAllPassed(r, "calls", 8);
+  EXPECT_NE(r.err.find("Calls.TypedOnNoObject: panic: godot: typed call on an Object that stands for no engine object"),
+            std::string::npos)
+      << Output(r);
+}
+
 TEST_F(GoBindingTest, ObjectsReadFromVariantsLiveWhileGoKeepsThem) {
   const ProcessResult r = RunDriver("references.gd");
-  ExpectAllPassed(r, "references", 8);
+  ExpectAllPassed(r, "references", 9);
   EXPECT_EQ(r.err.find("leaked at exit"), std::string::npos) << Output(r);
 }
 

@@ -2,6 +2,7 @@ package game
 
 import (
 	"runtime"
+	"sync/atomic"
 	"time"
 
 	"quillon.local/binding/gdnative"
@@ -60,4 +61,47 @@ func (k *Keeper) Drop() {
 func (k *Keeper) Collect() {
 	runtime.GC()
 	time.Sleep(time.Millisecond)
+}
+
+// CallOnlyGoHolds calls, through the dynamic Call, a Collected that only a
+// typed Go value holds, and tells whether the instance lived through the
+// call.
+func (k *Keeper) CallOnlyGoHolds() bool {
+	script := godot.ResourceLoader().Load("res://collected.gdns", "", false)
+	made, err := script.Call("new")
+	if err != nil {
+		gdnative.Error(err.Error())
+		return false
+	}
+	var found godot.Object
+	found.AttachObject(made.(gdnative.Object))
+	typed, _ := godot.ObjectAs[*godot.Reference](&found)
+	freed, _ := typed.Call("FreedDuringCall")
+	return freed == false
+}
+
+var collectedFreed atomic.Int64
+
+// Collected counts the instances the engine freed, so that a call sees its
+// own instance freed under it.
+//
+// godot::register
+type Collected struct {
+	godot.Reference
+}
+
+// DestroyCollected counts a freed instance.
+//
+// godot::destructor(Collected)
+func DestroyCollected() { collectedFreed.Add(1) }
+
+// FreedDuringCall collects Go's garbage, lets the finalizers run, and tells
+// whether an instance was freed meanwhile.
+func (c *Collected) FreedDuringCall() bool {
+	before := collectedFreed.Load()
+	for i := 0; i < 5; i++ {
+		runtime.GC()
+		time.Sleep(5 * time.Millisecond)
+	}
+	return collectedFreed.Load() != before
 }

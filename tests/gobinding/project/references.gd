@@ -52,6 +52,8 @@ func _init():
 	k.Drop()
 	check(freed(k, ref), "the argument is freed once Go lets it go")
 
+	check(k.CallOnlyGoHolds(), "an object that only a typed Go value holds lives through a dynamic call of it")
+
 	# Left for the exit: the engine frees k, and the resource that only k's
 	# Go value holds must be freed too, not counted as leaked.
 	keep_argument(k)
