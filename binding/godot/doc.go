@@ -71,8 +71,8 @@
 // with the copies of their EngineObject and given back once Go's garbage
 // collector has dropped them all; NewImage and the like create them with
 // that one reference. What Go no longer reaches when the engine exits is
-// given back then. Other objects live as the
-// engine decides: NewSprite creates one that lives until it is freed (Free,
-// QueueFree) or its parent frees it. ObjectAs casts to a class type after
-// asking the engine whether the object is of that class.
+// given back then. Other objects live as the engine decides: NewSprite
+// creates one that lives until it is freed (Free, QueueFree) or its parent
+// frees it. ObjectAs casts to a class type after asking the engine whether
+// the object is of that class.
 package godot
