@@ -10,7 +10,10 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SMOKE_SECONDS ?= 3
 CMAKE_GEN  := -G Ninja
-# The Go toolchain offline, with its caches in the build directory.
+# Go 1.23 (Debian's golang-1.23-go) before any other go on PATH, offline,
+# with its caches in the build directory.
+GO_BIN     ?= /usr/lib/go-1.23/bin
+export PATH := $(GO_BIN):$(PATH)
 GO_OFFLINE := GOCACHE=$(CURDIR)/$(BUILD)/go/cache GOPATH=$(CURDIR)/$(BUILD)/go/path GOFLAGS=-mod=mod \
               GOPROXY=off GO111MODULE=on GOTOOLCHAIN=local
 

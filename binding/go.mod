@@ -1,3 +1,3 @@
 module quillon.local/binding
 
-go 1.19
+go 1.23

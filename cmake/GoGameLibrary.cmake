@@ -13,9 +13,7 @@ function(quillon_go_game_library)
   file(GLOB_RECURSE _binding_sources ${QUILLON_BINDING_DIR}/*.go ${QUILLON_BINDING_DIR}/*.c
        ${QUILLON_BINDING_DIR}/*.h ${QUILLON_BINDING_DIR}/go.mod)
   add_custom_command(OUTPUT ${G_OUTPUT}
-    COMMAND ${CMAKE_COMMAND} -E env
-            GOCACHE=${CMAKE_BINARY_DIR}/go/cache GOPATH=${CMAKE_BINARY_DIR}/go/path
-            GOFLAGS=-mod=mod GOPROXY=off GO111MODULE=on GOTOOLCHAIN=local
+    COMMAND ${CMAKE_COMMAND} -E env ${QUILLON_GO_ENV}
             PKG_CONFIG_PATH=${CMAKE_BINARY_DIR}/pkgconfig
             ${PROJECT_SOURCE_DIR}/scripts/build-game-library $<TARGET_FILE:quillc> ${G_PACKAGE_DIR} ${G_OUTPUT}
     DEPENDS ${_game_sources} ${_binding_sources} quillon quillc

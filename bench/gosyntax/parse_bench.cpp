@@ -38,10 +38,6 @@ std::string Run(const std::string& command) {
   return out;
 }
 
-const std::string kGoEnv = std::string("GOCACHE=") + GOSYNTAX_BENCH_BUILD_DIR + "/gocache GOPATH=" +
-                           GOSYNTAX_BENCH_BUILD_DIR + "/gopath GOFLAGS=-mod=mod GOPROXY=off GO111MODULE=on " +
-                           "GOTOOLCHAIN=local ";
-
 struct Source {
   std::string path, text;
 };
@@ -50,8 +46,7 @@ struct Source {
 const std::vector<Source>& GoSources() {
   static const auto* sources = [] {
     auto* list = new std::vector<Source>;
-    std::string root = Run(kGoEnv + "go env GOROOT");
-    root = root.substr(0, root.find('\n'));
+    const std::string root = QUILLON_GO_CORPUS_ROOT;
     if (root.empty()) return list;
     for (const auto& entry : fs::recursive_directory_iterator(root + "/src")) {
       std::string name = entry.path().filename().string();

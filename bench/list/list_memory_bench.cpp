@@ -35,17 +35,6 @@ namespace fs = std::filesystem;
 constexpr double kBound = 4.0;
 bool over_bound = false;
 
-std::string GoRoot() {
-  std::string root;
-  if (FILE* pipe = popen("GOTOOLCHAIN=local GOFLAGS=-mod=mod GOPROXY=off go env GOROOT 2>/dev/null", "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) root.append(buf, n);
-    pclose(pipe);
-  }
-  return root.substr(0, root.find('\n'));
-}
-
 struct Tree {
   std::string dir;     // the directory list reads
   size_t files = 0;
@@ -98,7 +87,7 @@ std::pair<int, long> ListPeak(const std::string& dir) {
 }
 
 void BM_ListWholeGoTreePeakMemory(benchmark::State& state) {
-  const std::string root = GoRoot();
+  const std::string root = QUILLON_GO_CORPUS_ROOT;
   if (root.empty()) {
     state.SkipWithError("the Go toolchain (go on PATH) is needed for its src tree");
     return;

@@ -81,7 +81,7 @@ ProcessResult GoTool(const std::vector<std::string>& argv, const std::string& di
 
 // Makes `dir` a module that builds against the binding.
 void AddModule(const TempDir& dir) {
-  dir.WriteFile("go.mod", "module quillon.local/fixture\n\ngo 1.19\n\nrequire quillon.local/binding v0.0.0\n\n"
+  dir.WriteFile("go.mod", "module quillon.local/fixture\n\ngo 1.23\n\nrequire quillon.local/binding v0.0.0\n\n"
                           "replace quillon.local/binding => " +
                               (kSource / "binding").string() + "\n");
 }

@@ -84,11 +84,11 @@ struct Corpus {
 const Corpus& GoCorpus() {
   static const Corpus* corpus = [] {
     auto* c = new Corpus;
-    std::string go = FindOnPath("go");
-    if (go.empty()) return c;
-    ProcessResult r = RunProcess({go, "env", "GOROOT"}, GoEnvironment());
-    if (r.exit_status != 0) return c;
-    c->root = r.out.substr(0, r.out.find('\n'));
+    c->root = QUILLON_GO_CORPUS_ROOT;
+    if (c->root.empty() || !fs::is_directory(c->root + "/src")) {
+      c->root.clear();
+      return c;
+    }
     for (const char* tree : {"src", "test"}) {
       for (const auto& entry : fs::recursive_directory_iterator(c->root + "/" + tree)) {
         std::string name = entry.path().filename().string();
@@ -120,10 +120,9 @@ std::string Relative(const std::string& root, const std::string& path) { return 
 
 TEST(GoCorpusTest, AcceptsAndRejectsTheFilesGofmtDoes) {
   const Corpus& corpus = GoCorpus();
-  ASSERT_FALSE(corpus.root.empty()) << "the Go toolchain (go on PATH) is needed";
+  ASSERT_FALSE(corpus.root.empty()) << "no Go corpus at " << QUILLON_GO_CORPUS_ROOT;
   ASSERT_GT(corpus.files.size(), 8000u);
-  std::string gofmt = FindOnPath("gofmt");
-  ASSERT_FALSE(gofmt.empty()) << "gofmt is needed";
+  const std::string gofmt = GOFMT_EXECUTABLE;
 
   // gofmt -e prints every syntax error as PATH:LINE:COL: MESSAGE.
   ProcessResult r = RunProcess({gofmt, "-e", "-l", corpus.root + "/src/", corpus.root + "/test/"}, GoEnvironment());
@@ -171,7 +170,7 @@ std::map<std::string, std::vector<std::string>> Blocks(const std::string& listin
 
 TEST(GoCorpusTest, ListingMatchesGoParser) {
   const Corpus& corpus = GoCorpus();
-  ASSERT_FALSE(corpus.root.empty()) << "the Go toolchain (go on PATH) is needed";
+  ASSERT_FALSE(corpus.root.empty()) << "no Go corpus at " << QUILLON_GO_CORPUS_ROOT;
   const std::string program = GOLISTING_PATH;  // built with the tests
 
   std::string names;

@@ -1,6 +1,6 @@
 module quillon.local/bench/typed
 
-go 1.19
+go 1.23
 
 require quillon.local/binding v0.0.0
 
