@@ -92,8 +92,11 @@ class Collector {
         const std::string kind = parseDefault(field->Type, "");
         if (!kind.empty() && registry::ArgumentConverts(kind)) continue;
         const std::string param = field->Names.empty() ? std::string("_") : std::string(field->Names[0]->Name());
-        Add(PosOf(field), method + " is left out: its parameter " + param + " of type " +
-                              SourceText(file, field->Type) + " has no variant conversion");
+        // Generated code leaves out a method with an array or map
+        // parameter; a parameter of a form without type text (a channel, a
+        // function) is dropped from the method's record instead.
+        Add(PosOf(field), method + (kind.empty() ? ":" : " is left out:") + " its parameter " + param +
+                              " of type " + SourceText(file, field->Type) + " has no variant conversion");
       }
     }
     if (function.Type->Results) {
