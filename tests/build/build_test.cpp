@@ -278,6 +278,12 @@ TEST_F(BuildTest, TheWindowsTargetGivesADllWithTheEngineEntryPoints) {
             std::string::npos)
       << *gdnlib;
   EXPECT_NE(gdnlib->find("Windows.64=[  ]\n"), std::string::npos) << *gdnlib;
+
+  // The DLL is built the same again, and left alone.
+  const ProcessResult again = Build("arena", {"--project", "../project", "--target", "linux/amd64,windows/amd64"});
+  ASSERT_EQ(again.exit_status, 0) << Output(again);
+  EXPECT_NE(again.out.find("unchanged " + Path("project/bin/libarena.dll") + "\n"), std::string::npos)
+      << Output(again);
 }
 
 }  // namespace
