@@ -6,13 +6,9 @@
 
 // The declarative description of a command line: an application with
 // commands that take no arguments of their own, and long flags that may
-// stand before or after the command word.
+// stand before or after the command word: the application's, which every
+// command takes, and a command's own, which only that command takes.
 namespace cmdline {
-
-struct CommandSpec {
-  std::string name;  // the word on the command line
-  std::string help;
-};
 
 enum class FlagKind {
   kBool,    // present or absent; "--name=true|false" also accepted
@@ -28,6 +24,12 @@ struct FlagSpec {
   std::string default_value;
 };
 
+struct CommandSpec {
+  std::string name;  // the word on the command line
+  std::string help;
+  std::vector<FlagSpec> flags = {};  // the command's own flags, after the application's in its help
+};
+
 struct Grammar {
   std::string program;      // name shown in help and messages
   std::string description;  // what the application does
@@ -35,7 +37,9 @@ struct Grammar {
   std::vector<FlagSpec> flags;  // "--help" is added by the parser itself
 
   const CommandSpec* FindCommand(const std::string& name) const;
-  const FlagSpec* FindFlag(const std::string& name) const;
+  // The application's flag `name`, else the flag of that name of `command`
+  // (when not null).
+  const FlagSpec* FindFlag(const std::string& name, const CommandSpec* command = nullptr) const;
 };
 
 // The flag that every grammar has without declaring it.
