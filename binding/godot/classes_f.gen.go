@@ -591,8 +591,8 @@ func (o *FileDialog) IsShowingHiddenFiles() bool {
 
 // SetAccess calls the engine's FileDialog.set_access.
 // It sets the property access.
-func (o *FileDialog) SetAccess(access int64) {
-	ptrcallVoidOfInt(&mbFileDialogSetAccess, o.ptr(), access)
+func (o *FileDialog) SetAccess(access FileDialogAccess) {
+	ptrcallVoidOfInt(&mbFileDialogSetAccess, o.ptr(), int64(access))
 	keepAlive(o)
 }
 
@@ -626,8 +626,8 @@ func (o *FileDialog) SetFilters(filters gdnative.PoolStringArray) {
 
 // SetMode calls the engine's FileDialog.set_mode.
 // It sets the property mode.
-func (o *FileDialog) SetMode(mode int64) {
-	ptrcallVoidOfInt(&mbFileDialogSetMode, o.ptr(), mode)
+func (o *FileDialog) SetMode(mode FileDialogMode) {
+	ptrcallVoidOfInt(&mbFileDialogSetMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 

@@ -517,8 +517,8 @@ func (o *GIProbe) SetPropagation(max float64) {
 
 // SetSubdiv calls the engine's GIProbe.set_subdiv.
 // It sets the property subdiv.
-func (o *GIProbe) SetSubdiv(subdiv int64) {
-	ptrcallVoidOfInt(&mbGIProbeSetSubdiv, o.ptr(), subdiv)
+func (o *GIProbe) SetSubdiv(subdiv GIProbeSubdiv) {
+	ptrcallVoidOfInt(&mbGIProbeSetSubdiv, o.ptr(), int64(subdiv))
 	keepAlive(o)
 }
 
@@ -1382,8 +1382,8 @@ func (o *GeometryInstance) GetMaterialOverride() *Material {
 
 // SetCastShadowsSetting calls the engine's GeometryInstance.set_cast_shadows_setting.
 // It sets the property cast_shadow.
-func (o *GeometryInstance) SetCastShadowsSetting(shadowCastingSetting int64) {
-	ptrcallVoidOfInt(&mbGeometryInstanceSetCastShadowsSetting, o.ptr(), shadowCastingSetting)
+func (o *GeometryInstance) SetCastShadowsSetting(shadowCastingSetting GeometryInstanceShadowCastingSetting) {
+	ptrcallVoidOfInt(&mbGeometryInstanceSetCastShadowsSetting, o.ptr(), int64(shadowCastingSetting))
 	keepAlive(o)
 }
 
@@ -2120,8 +2120,8 @@ func (o *GraphNode) SetOffset(offset gdnative.Vector2) {
 
 // SetOverlay calls the engine's GraphNode.set_overlay.
 // It sets the property overlay.
-func (o *GraphNode) SetOverlay(overlay int64) {
-	ptrcallVoidOfInt(&mbGraphNodeSetOverlay, o.ptr(), overlay)
+func (o *GraphNode) SetOverlay(overlay GraphNodeOverlay) {
+	ptrcallVoidOfInt(&mbGraphNodeSetOverlay, o.ptr(), int64(overlay))
 	keepAlive(o)
 }
 

@@ -780,8 +780,8 @@ func (o *ImageTexture) SetSizeOverride(size gdnative.Vector2) {
 
 // SetStorage calls the engine's ImageTexture.set_storage.
 // It sets the property storage.
-func (o *ImageTexture) SetStorage(mode int64) {
-	ptrcallVoidOfInt(&mbImageTextureSetStorage, o.ptr(), mode)
+func (o *ImageTexture) SetStorage(mode ImageTextureStorage) {
+	ptrcallVoidOfInt(&mbImageTextureSetStorage, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -1222,8 +1222,8 @@ func (o *Input_) SetDefaultCursorShape(shape int64) {
 }
 
 // SetMouseMode calls the engine's Input.set_mouse_mode.
-func (o *Input_) SetMouseMode(mode int64) {
-	ptrcallVoidOfInt(&mbInputSetMouseMode, o.ptr(), mode)
+func (o *Input_) SetMouseMode(mode InputMouseMode) {
+	ptrcallVoidOfInt(&mbInputSetMouseMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3195,8 +3195,8 @@ func (o *ItemList) SetFixedIconSize(size gdnative.Vector2) {
 
 // SetIconMode calls the engine's ItemList.set_icon_mode.
 // It sets the property icon_mode.
-func (o *ItemList) SetIconMode(mode int64) {
-	ptrcallVoidOfInt(&mbItemListSetIconMode, o.ptr(), mode)
+func (o *ItemList) SetIconMode(mode ItemListIconMode) {
+	ptrcallVoidOfInt(&mbItemListSetIconMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3303,8 +3303,8 @@ func (o *ItemList) SetSameColumnWidth(enable bool) {
 
 // SetSelectMode calls the engine's ItemList.set_select_mode.
 // It sets the property select_mode.
-func (o *ItemList) SetSelectMode(mode int64) {
-	ptrcallVoidOfInt(&mbItemListSetSelectMode, o.ptr(), mode)
+func (o *ItemList) SetSelectMode(mode ItemListSelectMode) {
+	ptrcallVoidOfInt(&mbItemListSetSelectMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 

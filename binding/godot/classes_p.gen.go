@@ -1176,8 +1176,8 @@ func (o *Particles) SetAmount(amount int64) {
 
 // SetDrawOrder calls the engine's Particles.set_draw_order.
 // It sets the property draw_order.
-func (o *Particles) SetDrawOrder(order int64) {
-	ptrcallVoidOfInt(&mbParticlesSetDrawOrder, o.ptr(), order)
+func (o *Particles) SetDrawOrder(order ParticlesDrawOrder) {
+	ptrcallVoidOfInt(&mbParticlesSetDrawOrder, o.ptr(), int64(order))
 	keepAlive(o)
 }
 
@@ -1500,8 +1500,8 @@ func (o *Particles2D) SetAmount(amount int64) {
 
 // SetDrawOrder calls the engine's Particles2D.set_draw_order.
 // It sets the property draw_order.
-func (o *Particles2D) SetDrawOrder(order int64) {
-	ptrcallVoidOfInt(&mbParticles2DSetDrawOrder, o.ptr(), order)
+func (o *Particles2D) SetDrawOrder(order Particles2DDrawOrder) {
+	ptrcallVoidOfInt(&mbParticles2DSetDrawOrder, o.ptr(), int64(order))
 	keepAlive(o)
 }
 
@@ -1947,8 +1947,8 @@ func (o *ParticlesMaterial) SetEmissionPointTexture(texture TextureClass) {
 
 // SetEmissionShape calls the engine's ParticlesMaterial.set_emission_shape.
 // It sets the property emission_shape.
-func (o *ParticlesMaterial) SetEmissionShape(shape int64) {
-	ptrcallVoidOfInt(&mbParticlesMaterialSetEmissionShape, o.ptr(), shape)
+func (o *ParticlesMaterial) SetEmissionShape(shape ParticlesMaterialEmissionShape) {
+	ptrcallVoidOfInt(&mbParticlesMaterialSetEmissionShape, o.ptr(), int64(shape))
 	keepAlive(o)
 }
 
@@ -2269,8 +2269,8 @@ func (o *PathFollow) SetOffset(offset float64) {
 
 // SetRotationMode calls the engine's PathFollow.set_rotation_mode.
 // It sets the property rotation_mode.
-func (o *PathFollow) SetRotationMode(rotationMode int64) {
-	ptrcallVoidOfInt(&mbPathFollowSetRotationMode, o.ptr(), rotationMode)
+func (o *PathFollow) SetRotationMode(rotationMode PathFollowRotationMode) {
+	ptrcallVoidOfInt(&mbPathFollowSetRotationMode, o.ptr(), int64(rotationMode))
 	keepAlive(o)
 }
 
@@ -2727,8 +2727,8 @@ func (o *PhysicalBone) SetJointOffset(offset gdnative.Transform) {
 
 // SetJointType calls the engine's PhysicalBone.set_joint_type.
 // It sets the property joint_type.
-func (o *PhysicalBone) SetJointType(jointType int64) {
-	ptrcallVoidOfInt(&mbPhysicalBoneSetJointType, o.ptr(), jointType)
+func (o *PhysicalBone) SetJointType(jointType PhysicalBoneJointType) {
+	ptrcallVoidOfInt(&mbPhysicalBoneSetJointType, o.ptr(), int64(jointType))
 	keepAlive(o)
 }
 
@@ -8443,8 +8443,8 @@ func (o *ProceduralSky) SetSunLongitude(degrees float64) {
 
 // SetTextureSize calls the engine's ProceduralSky.set_texture_size.
 // It sets the property texture_size.
-func (o *ProceduralSky) SetTextureSize(size int64) {
-	ptrcallVoidOfInt(&mbProceduralSkySetTextureSize, o.ptr(), size)
+func (o *ProceduralSky) SetTextureSize(size ProceduralSkyTextureSize) {
+	ptrcallVoidOfInt(&mbProceduralSkySetTextureSize, o.ptr(), int64(size))
 	keepAlive(o)
 }
 
@@ -8717,8 +8717,8 @@ func (o *ProximityGroup) GetGroupName() string {
 
 // SetDispatchMode calls the engine's ProximityGroup.set_dispatch_mode.
 // It sets the property dispatch_mode.
-func (o *ProximityGroup) SetDispatchMode(mode int64) {
-	ptrcallVoidOfInt(&mbProximityGroupSetDispatchMode, o.ptr(), mode)
+func (o *ProximityGroup) SetDispatchMode(mode ProximityGroupDispatchMode) {
+	ptrcallVoidOfInt(&mbProximityGroupSetDispatchMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 

@@ -50,6 +50,15 @@ static int64_t quillon_ptrcall_Enum(uintptr_t mb, uintptr_t self) {
 	return (int64_t)(int32_t)r;
 }
 
+static int64_t quillon_ptrcall_Enum_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+	const godot_gdnative_core_api_struct *api = quillon_core_api();
+	const void *args[] = {&a0};
+	int64_t r;
+	memset(&r, 0, sizeof r);
+	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	return (int64_t)(int32_t)r;
+}
+
 static int64_t quillon_ptrcall_Enum_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
@@ -196,6 +205,12 @@ static void quillon_ptrcall_Void_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
 	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
+static void quillon_ptrcall_Void_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+	const godot_gdnative_core_api_struct *api = quillon_core_api();
+	const void *args[] = {&a0, &a1};
+	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+}
+
 static void quillon_ptrcall_Void_Object_Bool(uintptr_t mb, uintptr_t self, uintptr_t a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
@@ -241,6 +256,11 @@ func ptrcallColorOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int6
 
 func ptrcallEnum(mb *methodBind, self unsafe.Pointer) int64 {
 	r := C.quillon_ptrcall_Enum(mb.c(), C.uintptr_t(uintptr(self)))
+	return int64(r)
+}
+
+func ptrcallEnumOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) int64 {
+	r := C.quillon_ptrcall_Enum_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
 	return int64(r)
 }
 
@@ -318,6 +338,10 @@ func ptrcallVoidOfFloatBool(mb *methodBind, self unsafe.Pointer, a0 float64, a1 
 
 func ptrcallVoidOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) {
 	C.quillon_ptrcall_Void_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+}
+
+func ptrcallVoidOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) {
+	C.quillon_ptrcall_Void_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
 }
 
 func ptrcallVoidOfObjectBool(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 bool) {
