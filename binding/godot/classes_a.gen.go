@@ -697,8 +697,8 @@ var (
 )
 
 // CenterOnHmd calls the engine's ARVRServer.center_on_hmd.
-func (o *ARVRServer_) CenterOnHmd(rotationMode int64, keepHeight bool) {
-	ptrcallVoidOfIntBool(&mbARVRServerCenterOnHmd, o.ptr(), rotationMode, keepHeight)
+func (o *ARVRServer_) CenterOnHmd(rotationMode ARVRServerRotationMode, keepHeight bool) {
+	ptrcallVoidOfIntBool(&mbARVRServerCenterOnHmd, o.ptr(), int64(rotationMode), keepHeight)
 	keepAlive(o)
 }
 

@@ -6326,15 +6326,15 @@ var (
 )
 
 // GetParam calls the engine's ConeTwistJoint.get_param.
-func (o *ConeTwistJoint) GetParam(param int64) float64 {
-	r := ptrcallFloatOfInt(&mbConeTwistJointGetParam, o.ptr(), param)
+func (o *ConeTwistJoint) GetParam(param ConeTwistJointParam) float64 {
+	r := ptrcallFloatOfInt(&mbConeTwistJointGetParam, o.ptr(), int64(param))
 	keepAlive(o)
 	return r
 }
 
 // SetParam calls the engine's ConeTwistJoint.set_param.
-func (o *ConeTwistJoint) SetParam(param int64, value float64) {
-	ptrcallVoidOfIntFloat(&mbConeTwistJointSetParam, o.ptr(), param, value)
+func (o *ConeTwistJoint) SetParam(param ConeTwistJointParam, value float64) {
+	ptrcallVoidOfIntFloat(&mbConeTwistJointSetParam, o.ptr(), int64(param), value)
 	keepAlive(o)
 }
 
@@ -7803,8 +7803,8 @@ func (o *CubeMap) GetLossyStorageQuality() float64 {
 }
 
 // GetSide calls the engine's CubeMap.get_side.
-func (o *CubeMap) GetSide(side int64) *Image {
-	r := wrapReference[Image](ptrcallObjectOfInt(&mbCubeMapGetSide, o.ptr(), side))
+func (o *CubeMap) GetSide(side CubeMapSide) *Image {
+	r := wrapReference[Image](ptrcallObjectOfInt(&mbCubeMapGetSide, o.ptr(), int64(side)))
 	keepAlive(o)
 	return r
 }
@@ -7826,8 +7826,8 @@ func (o *CubeMap) GetWidth() int64 {
 
 // SetFlags calls the engine's CubeMap.set_flags.
 // It sets the property flags.
-func (o *CubeMap) SetFlags(flags int64) {
-	ptrcallVoidOfInt(&mbCubeMapSetFlags, o.ptr(), flags)
+func (o *CubeMap) SetFlags(flags CubeMapFlags) {
+	ptrcallVoidOfInt(&mbCubeMapSetFlags, o.ptr(), int64(flags))
 	keepAlive(o)
 }
 
@@ -7839,8 +7839,8 @@ func (o *CubeMap) SetLossyStorageQuality(quality float64) {
 }
 
 // SetSide calls the engine's CubeMap.set_side.
-func (o *CubeMap) SetSide(side int64, image ImageClass) {
-	ptrcallVoidOfIntObject(&mbCubeMapSetSide, o.ptr(), side, ptrOf(image))
+func (o *CubeMap) SetSide(side CubeMapSide, image ImageClass) {
+	ptrcallVoidOfIntObject(&mbCubeMapSetSide, o.ptr(), int64(side), ptrOf(image))
 	keepAlive(o)
 	keepAlive(image)
 }

@@ -147,8 +147,8 @@ var (
 )
 
 // GetFeatureName calls the engine's EditorFeatureProfile.get_feature_name.
-func (o *EditorFeatureProfile) GetFeatureName(feature int64) string {
-	r := ptrcallStringOfInt(&mbEditorFeatureProfileGetFeatureName, o.ptr(), feature)
+func (o *EditorFeatureProfile) GetFeatureName(feature EditorFeatureProfileFeature) string {
+	r := ptrcallStringOfInt(&mbEditorFeatureProfileGetFeatureName, o.ptr(), int64(feature))
 	keepAlive(o)
 	return r
 }
@@ -175,8 +175,8 @@ func (o *EditorFeatureProfile) IsClassPropertyDisabled(className string, propert
 }
 
 // IsFeatureDisabled calls the engine's EditorFeatureProfile.is_feature_disabled.
-func (o *EditorFeatureProfile) IsFeatureDisabled(feature int64) bool {
-	r := ptrcallBoolOfInt(&mbEditorFeatureProfileIsFeatureDisabled, o.ptr(), feature)
+func (o *EditorFeatureProfile) IsFeatureDisabled(feature EditorFeatureProfileFeature) bool {
+	r := ptrcallBoolOfInt(&mbEditorFeatureProfileIsFeatureDisabled, o.ptr(), int64(feature))
 	keepAlive(o)
 	return r
 }
@@ -214,8 +214,8 @@ func (o *EditorFeatureProfile) SetDisableClassProperty(className string, propert
 }
 
 // SetDisableFeature calls the engine's EditorFeatureProfile.set_disable_feature.
-func (o *EditorFeatureProfile) SetDisableFeature(feature int64, disable bool) {
-	ptrcallVoidOfIntBool(&mbEditorFeatureProfileSetDisableFeature, o.ptr(), feature, disable)
+func (o *EditorFeatureProfile) SetDisableFeature(feature EditorFeatureProfileFeature, disable bool) {
+	ptrcallVoidOfIntBool(&mbEditorFeatureProfileSetDisableFeature, o.ptr(), int64(feature), disable)
 	keepAlive(o)
 }
 

@@ -442,8 +442,8 @@ func (o *Light) GetCullMask() int64 {
 }
 
 // GetParam calls the engine's Light.get_param.
-func (o *Light) GetParam(param int64) float64 {
-	r := ptrcallFloatOfInt(&mbLightGetParam, o.ptr(), param)
+func (o *Light) GetParam(param LightParam) float64 {
+	r := ptrcallFloatOfInt(&mbLightGetParam, o.ptr(), int64(param))
 	keepAlive(o)
 	return r
 }
@@ -524,8 +524,8 @@ func (o *Light) SetNegative(enabled bool) {
 }
 
 // SetParam calls the engine's Light.set_param.
-func (o *Light) SetParam(param int64, value float64) {
-	ptrcallVoidOfIntFloat(&mbLightSetParam, o.ptr(), param, value)
+func (o *Light) SetParam(param LightParam, value float64) {
+	ptrcallVoidOfIntFloat(&mbLightSetParam, o.ptr(), int64(param), value)
 	keepAlive(o)
 }
 

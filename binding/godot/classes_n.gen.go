@@ -1676,7 +1676,6 @@ var (
 	mbNodeGetMultiplayer                  = methodBind{class: "Node\x00", method: "get_multiplayer\x00"}
 	mbNodeGetName                         = methodBind{class: "Node\x00", method: "get_name\x00"}
 	mbNodeGetNetworkMaster                = methodBind{class: "Node\x00", method: "get_network_master\x00"}
-	mbNodeGetNode                         = methodBind{class: "Node\x00", method: "get_node\x00"}
 	mbNodeGetNodeAndResource              = methodBind{class: "Node\x00", method: "get_node_and_resource\x00"}
 	mbNodeGetNodeOrNull                   = methodBind{class: "Node\x00", method: "get_node_or_null\x00"}
 	mbNodeGetOwner                        = methodBind{class: "Node\x00", method: "get_owner\x00"}
@@ -1867,13 +1866,6 @@ func (o *Node) GetName() string {
 // GetNetworkMaster calls the engine's Node.get_network_master.
 func (o *Node) GetNetworkMaster() int64 {
 	r := ptrcallInt(&mbNodeGetNetworkMaster, o.ptr())
-	keepAlive(o)
-	return r
-}
-
-// GetNode calls the engine's Node.get_node.
-func (o *Node) GetNode(path gdnative.NodePath) *Node {
-	r := wrapObject[Node](ptrcallObjectOfNodePath(&mbNodeGetNode, o.ptr(), path))
 	keepAlive(o)
 	return r
 }

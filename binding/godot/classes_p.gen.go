@@ -2518,8 +2518,8 @@ var (
 )
 
 // GetMonitor calls the engine's Performance.get_monitor.
-func (o *Performance_) GetMonitor(monitor int64) float64 {
-	r := ptrcallFloatOfInt(&mbPerformanceGetMonitor, o.ptr(), monitor)
+func (o *Performance_) GetMonitor(monitor PerformanceMonitor) float64 {
+	r := ptrcallFloatOfInt(&mbPerformanceGetMonitor, o.ptr(), int64(monitor))
 	keepAlive(o)
 	return r
 }
@@ -3954,8 +3954,8 @@ func (o *Physics2DServer_) FreeRid(rid gdnative.Rid) {
 }
 
 // GetProcessInfo calls the engine's Physics2DServer.get_process_info.
-func (o *Physics2DServer_) GetProcessInfo(processInfo int64) int64 {
-	r := ptrcallIntOfInt(&mbPhysics2DServerGetProcessInfo, o.ptr(), processInfo)
+func (o *Physics2DServer_) GetProcessInfo(processInfo Physics2DServerProcessInfo) int64 {
+	r := ptrcallIntOfInt(&mbPhysics2DServerGetProcessInfo, o.ptr(), int64(processInfo))
 	keepAlive(o)
 	return r
 }
@@ -6052,8 +6052,8 @@ func (o *PhysicsServer_) Generic6dofJointSetParam(joint gdnative.Rid, axis int64
 }
 
 // GetProcessInfo calls the engine's PhysicsServer.get_process_info.
-func (o *PhysicsServer_) GetProcessInfo(processInfo int64) int64 {
-	r := ptrcallIntOfInt(&mbPhysicsServerGetProcessInfo, o.ptr(), processInfo)
+func (o *PhysicsServer_) GetProcessInfo(processInfo PhysicsServerProcessInfo) int64 {
+	r := ptrcallIntOfInt(&mbPhysicsServerGetProcessInfo, o.ptr(), int64(processInfo))
 	keepAlive(o)
 	return r
 }
@@ -6525,15 +6525,15 @@ var (
 )
 
 // GetParam calls the engine's PinJoint.get_param.
-func (o *PinJoint) GetParam(param int64) float64 {
-	r := ptrcallFloatOfInt(&mbPinJointGetParam, o.ptr(), param)
+func (o *PinJoint) GetParam(param PinJointParam) float64 {
+	r := ptrcallFloatOfInt(&mbPinJointGetParam, o.ptr(), int64(param))
 	keepAlive(o)
 	return r
 }
 
 // SetParam calls the engine's PinJoint.set_param.
-func (o *PinJoint) SetParam(param int64, value float64) {
-	ptrcallVoidOfIntFloat(&mbPinJointSetParam, o.ptr(), param, value)
+func (o *PinJoint) SetParam(param PinJointParam, value float64) {
+	ptrcallVoidOfIntFloat(&mbPinJointSetParam, o.ptr(), int64(param), value)
 	keepAlive(o)
 }
 

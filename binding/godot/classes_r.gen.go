@@ -2557,8 +2557,8 @@ func (o *RichTextLabel) Pop() {
 }
 
 // PushAlign calls the engine's RichTextLabel.push_align.
-func (o *RichTextLabel) PushAlign(align int64) {
-	ptrcallVoidOfInt(&mbRichTextLabelPushAlign, o.ptr(), align)
+func (o *RichTextLabel) PushAlign(align RichTextLabelAlign) {
+	ptrcallVoidOfInt(&mbRichTextLabelPushAlign, o.ptr(), int64(align))
 	keepAlive(o)
 }
 

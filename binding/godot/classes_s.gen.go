@@ -2531,15 +2531,15 @@ var (
 )
 
 // GetParam calls the engine's SliderJoint.get_param.
-func (o *SliderJoint) GetParam(param int64) float64 {
-	r := ptrcallFloatOfInt(&mbSliderJointGetParam, o.ptr(), param)
+func (o *SliderJoint) GetParam(param SliderJointParam) float64 {
+	r := ptrcallFloatOfInt(&mbSliderJointGetParam, o.ptr(), int64(param))
 	keepAlive(o)
 	return r
 }
 
 // SetParam calls the engine's SliderJoint.set_param.
-func (o *SliderJoint) SetParam(param int64, value float64) {
-	ptrcallVoidOfIntFloat(&mbSliderJointSetParam, o.ptr(), param, value)
+func (o *SliderJoint) SetParam(param SliderJointParam, value float64) {
+	ptrcallVoidOfIntFloat(&mbSliderJointSetParam, o.ptr(), int64(param), value)
 	keepAlive(o)
 }
 
@@ -3804,8 +3804,8 @@ func (o *SpatialMaterial) GetEmissionOperator() SpatialMaterialEmissionOperator 
 }
 
 // GetFeature calls the engine's SpatialMaterial.get_feature.
-func (o *SpatialMaterial) GetFeature(feature int64) bool {
-	r := ptrcallBoolOfInt(&mbSpatialMaterialGetFeature, o.ptr(), feature)
+func (o *SpatialMaterial) GetFeature(feature SpatialMaterialFeature) bool {
+	r := ptrcallBoolOfInt(&mbSpatialMaterialGetFeature, o.ptr(), int64(feature))
 	keepAlive(o)
 	return r
 }
@@ -4239,8 +4239,8 @@ func (o *SpatialMaterial) SetEmissionOperator(operator SpatialMaterialEmissionOp
 }
 
 // SetFeature calls the engine's SpatialMaterial.set_feature.
-func (o *SpatialMaterial) SetFeature(feature int64, enable bool) {
-	ptrcallVoidOfIntBool(&mbSpatialMaterialSetFeature, o.ptr(), feature, enable)
+func (o *SpatialMaterial) SetFeature(feature SpatialMaterialFeature, enable bool) {
+	ptrcallVoidOfIntBool(&mbSpatialMaterialSetFeature, o.ptr(), int64(feature), enable)
 	keepAlive(o)
 }
 

@@ -1587,8 +1587,8 @@ func (o *Texture) HasAlpha() bool {
 
 // SetFlags calls the engine's Texture.set_flags.
 // It sets the property flags.
-func (o *Texture) SetFlags(flags int64) {
-	ptrcallVoidOfInt(&mbTextureSetFlags, o.ptr(), flags)
+func (o *Texture) SetFlags(flags TextureFlags) {
+	ptrcallVoidOfInt(&mbTextureSetFlags, o.ptr(), int64(flags))
 	keepAlive(o)
 }
 
@@ -1871,8 +1871,8 @@ var (
 )
 
 // Create calls the engine's TextureLayered.create.
-func (o *TextureLayered) Create(width int64, height int64, depth int64, format int64, flags int64) {
-	ptrcallVoidOfIntIntIntIntInt(&mbTextureLayeredCreate, o.ptr(), width, height, depth, format, flags)
+func (o *TextureLayered) Create(width int64, height int64, depth int64, format int64, flags TextureLayeredFlags) {
+	ptrcallVoidOfIntIntIntIntInt(&mbTextureLayeredCreate, o.ptr(), width, height, depth, format, int64(flags))
 	keepAlive(o)
 }
 
@@ -1928,8 +1928,8 @@ func (o *TextureLayered) SetDataPartial(image ImageClass, xOffset int64, yOffset
 
 // SetFlags calls the engine's TextureLayered.set_flags.
 // It sets the property flags.
-func (o *TextureLayered) SetFlags(flags int64) {
-	ptrcallVoidOfInt(&mbTextureLayeredSetFlags, o.ptr(), flags)
+func (o *TextureLayered) SetFlags(flags TextureLayeredFlags) {
+	ptrcallVoidOfInt(&mbTextureLayeredSetFlags, o.ptr(), int64(flags))
 	keepAlive(o)
 }
 
@@ -2652,8 +2652,8 @@ func (o *Thread) IsActive() bool {
 }
 
 // Start calls the engine's _Thread.start.
-func (o *Thread) Start(instance ObjectClass, method string, userdata gdnative.Variant, priority int64) Error {
-	r := Error(ptrcallEnumOfObjectStringVariantInt(&mbThreadStart, o.ptr(), ptrOf(instance), method, userdata, priority))
+func (o *Thread) Start(instance ObjectClass, method string, userdata gdnative.Variant, priority ThreadPriority) Error {
+	r := Error(ptrcallEnumOfObjectStringVariantInt(&mbThreadStart, o.ptr(), ptrOf(instance), method, userdata, int64(priority)))
 	keepAlive(o)
 	keepAlive(instance)
 	return r
@@ -5393,8 +5393,8 @@ var (
 )
 
 // FollowMethod calls the engine's Tween.follow_method.
-func (o *Tween) FollowMethod(object ObjectClass, method string, initialVal gdnative.Variant, target ObjectClass, targetMethod string, duration float64, transType int64, easeType int64, delay float64) bool {
-	r := ptrcallBoolOfObjectStringVariantObjectStringFloatIntIntFloat(&mbTweenFollowMethod, o.ptr(), ptrOf(object), method, initialVal, ptrOf(target), targetMethod, duration, transType, easeType, delay)
+func (o *Tween) FollowMethod(object ObjectClass, method string, initialVal gdnative.Variant, target ObjectClass, targetMethod string, duration float64, transType int64, easeType TweenEaseType, delay float64) bool {
+	r := ptrcallBoolOfObjectStringVariantObjectStringFloatIntIntFloat(&mbTweenFollowMethod, o.ptr(), ptrOf(object), method, initialVal, ptrOf(target), targetMethod, duration, transType, int64(easeType), delay)
 	keepAlive(o)
 	keepAlive(object)
 	keepAlive(target)
@@ -5402,8 +5402,8 @@ func (o *Tween) FollowMethod(object ObjectClass, method string, initialVal gdnat
 }
 
 // FollowProperty calls the engine's Tween.follow_property.
-func (o *Tween) FollowProperty(object ObjectClass, property gdnative.NodePath, initialVal gdnative.Variant, target ObjectClass, targetProperty gdnative.NodePath, duration float64, transType int64, easeType int64, delay float64) bool {
-	r := ptrcallBoolOfObjectNodePathVariantObjectNodePathFloatIntIntFloat(&mbTweenFollowProperty, o.ptr(), ptrOf(object), property, initialVal, ptrOf(target), targetProperty, duration, transType, easeType, delay)
+func (o *Tween) FollowProperty(object ObjectClass, property gdnative.NodePath, initialVal gdnative.Variant, target ObjectClass, targetProperty gdnative.NodePath, duration float64, transType int64, easeType TweenEaseType, delay float64) bool {
+	r := ptrcallBoolOfObjectNodePathVariantObjectNodePathFloatIntIntFloat(&mbTweenFollowProperty, o.ptr(), ptrOf(object), property, initialVal, ptrOf(target), targetProperty, duration, transType, int64(easeType), delay)
 	keepAlive(o)
 	keepAlive(object)
 	keepAlive(target)
@@ -5450,16 +5450,16 @@ func (o *Tween) InterpolateDeferredCallback(object ObjectClass, duration float64
 }
 
 // InterpolateMethod calls the engine's Tween.interpolate_method.
-func (o *Tween) InterpolateMethod(object ObjectClass, method string, initialVal gdnative.Variant, finalVal gdnative.Variant, duration float64, transType int64, easeType int64, delay float64) bool {
-	r := ptrcallBoolOfObjectStringVariantVariantFloatIntIntFloat(&mbTweenInterpolateMethod, o.ptr(), ptrOf(object), method, initialVal, finalVal, duration, transType, easeType, delay)
+func (o *Tween) InterpolateMethod(object ObjectClass, method string, initialVal gdnative.Variant, finalVal gdnative.Variant, duration float64, transType int64, easeType TweenEaseType, delay float64) bool {
+	r := ptrcallBoolOfObjectStringVariantVariantFloatIntIntFloat(&mbTweenInterpolateMethod, o.ptr(), ptrOf(object), method, initialVal, finalVal, duration, transType, int64(easeType), delay)
 	keepAlive(o)
 	keepAlive(object)
 	return r
 }
 
 // InterpolateProperty calls the engine's Tween.interpolate_property.
-func (o *Tween) InterpolateProperty(object ObjectClass, property gdnative.NodePath, initialVal gdnative.Variant, finalVal gdnative.Variant, duration float64, transType int64, easeType int64, delay float64) bool {
-	r := ptrcallBoolOfObjectNodePathVariantVariantFloatIntIntFloat(&mbTweenInterpolateProperty, o.ptr(), ptrOf(object), property, initialVal, finalVal, duration, transType, easeType, delay)
+func (o *Tween) InterpolateProperty(object ObjectClass, property gdnative.NodePath, initialVal gdnative.Variant, finalVal gdnative.Variant, duration float64, transType int64, easeType TweenEaseType, delay float64) bool {
+	r := ptrcallBoolOfObjectNodePathVariantVariantFloatIntIntFloat(&mbTweenInterpolateProperty, o.ptr(), ptrOf(object), property, initialVal, finalVal, duration, transType, int64(easeType), delay)
 	keepAlive(o)
 	keepAlive(object)
 	return r
@@ -5582,8 +5582,8 @@ func (o *Tween) StopAll() bool {
 }
 
 // TargetingMethod calls the engine's Tween.targeting_method.
-func (o *Tween) TargetingMethod(object ObjectClass, method string, initial ObjectClass, initialMethod string, finalVal gdnative.Variant, duration float64, transType int64, easeType int64, delay float64) bool {
-	r := ptrcallBoolOfObjectStringObjectStringVariantFloatIntIntFloat(&mbTweenTargetingMethod, o.ptr(), ptrOf(object), method, ptrOf(initial), initialMethod, finalVal, duration, transType, easeType, delay)
+func (o *Tween) TargetingMethod(object ObjectClass, method string, initial ObjectClass, initialMethod string, finalVal gdnative.Variant, duration float64, transType int64, easeType TweenEaseType, delay float64) bool {
+	r := ptrcallBoolOfObjectStringObjectStringVariantFloatIntIntFloat(&mbTweenTargetingMethod, o.ptr(), ptrOf(object), method, ptrOf(initial), initialMethod, finalVal, duration, transType, int64(easeType), delay)
 	keepAlive(o)
 	keepAlive(object)
 	keepAlive(initial)
@@ -5591,8 +5591,8 @@ func (o *Tween) TargetingMethod(object ObjectClass, method string, initial Objec
 }
 
 // TargetingProperty calls the engine's Tween.targeting_property.
-func (o *Tween) TargetingProperty(object ObjectClass, property gdnative.NodePath, initial ObjectClass, initialVal gdnative.NodePath, finalVal gdnative.Variant, duration float64, transType int64, easeType int64, delay float64) bool {
-	r := ptrcallBoolOfObjectNodePathObjectNodePathVariantFloatIntIntFloat(&mbTweenTargetingProperty, o.ptr(), ptrOf(object), property, ptrOf(initial), initialVal, finalVal, duration, transType, easeType, delay)
+func (o *Tween) TargetingProperty(object ObjectClass, property gdnative.NodePath, initial ObjectClass, initialVal gdnative.NodePath, finalVal gdnative.Variant, duration float64, transType int64, easeType TweenEaseType, delay float64) bool {
+	r := ptrcallBoolOfObjectNodePathObjectNodePathVariantFloatIntIntFloat(&mbTweenTargetingProperty, o.ptr(), ptrOf(object), property, ptrOf(initial), initialVal, finalVal, duration, transType, int64(easeType), delay)
 	keepAlive(o)
 	keepAlive(object)
 	keepAlive(initial)

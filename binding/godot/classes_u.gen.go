@@ -594,8 +594,8 @@ func (o *UndoRedo) CommitAction() {
 }
 
 // CreateAction calls the engine's UndoRedo.create_action.
-func (o *UndoRedo) CreateAction(name string, mergeMode int64) {
-	ptrcallVoidOfStringInt(&mbUndoRedoCreateAction, o.ptr(), name, mergeMode)
+func (o *UndoRedo) CreateAction(name string, mergeMode UndoRedoMergeMode) {
+	ptrcallVoidOfStringInt(&mbUndoRedoCreateAction, o.ptr(), name, int64(mergeMode))
 	keepAlive(o)
 }
 

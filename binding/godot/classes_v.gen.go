@@ -1794,15 +1794,15 @@ var (
 )
 
 // IsEnablerEnabled calls the engine's VisibilityEnabler.is_enabler_enabled.
-func (o *VisibilityEnabler) IsEnablerEnabled(enabler int64) bool {
-	r := ptrcallBoolOfInt(&mbVisibilityEnablerIsEnablerEnabled, o.ptr(), enabler)
+func (o *VisibilityEnabler) IsEnablerEnabled(enabler VisibilityEnablerEnabler) bool {
+	r := ptrcallBoolOfInt(&mbVisibilityEnablerIsEnablerEnabled, o.ptr(), int64(enabler))
 	keepAlive(o)
 	return r
 }
 
 // SetEnabler calls the engine's VisibilityEnabler.set_enabler.
-func (o *VisibilityEnabler) SetEnabler(enabler int64, enabled bool) {
-	ptrcallVoidOfIntBool(&mbVisibilityEnablerSetEnabler, o.ptr(), enabler, enabled)
+func (o *VisibilityEnabler) SetEnabler(enabler VisibilityEnablerEnabler, enabled bool) {
+	ptrcallVoidOfIntBool(&mbVisibilityEnablerSetEnabler, o.ptr(), int64(enabler), enabled)
 	keepAlive(o)
 }
 
@@ -1850,15 +1850,15 @@ var (
 )
 
 // IsEnablerEnabled calls the engine's VisibilityEnabler2D.is_enabler_enabled.
-func (o *VisibilityEnabler2D) IsEnablerEnabled(enabler int64) bool {
-	r := ptrcallBoolOfInt(&mbVisibilityEnabler2DIsEnablerEnabled, o.ptr(), enabler)
+func (o *VisibilityEnabler2D) IsEnablerEnabled(enabler VisibilityEnabler2DEnabler) bool {
+	r := ptrcallBoolOfInt(&mbVisibilityEnabler2DIsEnablerEnabled, o.ptr(), int64(enabler))
 	keepAlive(o)
 	return r
 }
 
 // SetEnabler calls the engine's VisibilityEnabler2D.set_enabler.
-func (o *VisibilityEnabler2D) SetEnabler(enabler int64, enabled bool) {
-	ptrcallVoidOfIntBool(&mbVisibilityEnabler2DSetEnabler, o.ptr(), enabler, enabled)
+func (o *VisibilityEnabler2D) SetEnabler(enabler VisibilityEnabler2DEnabler, enabled bool) {
+	ptrcallVoidOfIntBool(&mbVisibilityEnabler2DSetEnabler, o.ptr(), int64(enabler), enabled)
 	keepAlive(o)
 }
 
@@ -7061,8 +7061,8 @@ func (o *VisualServer_) InstanceGeometrySetAsInstanceLod(instance gdnative.Rid, 
 }
 
 // InstanceGeometrySetCastShadowsSetting calls the engine's VisualServer.instance_geometry_set_cast_shadows_setting.
-func (o *VisualServer_) InstanceGeometrySetCastShadowsSetting(instance gdnative.Rid, shadowCastingSetting int64) {
-	ptrcallVoidOfRidInt(&mbVisualServerInstanceGeometrySetCastShadowsSetting, o.ptr(), instance, shadowCastingSetting)
+func (o *VisualServer_) InstanceGeometrySetCastShadowsSetting(instance gdnative.Rid, shadowCastingSetting VisualServerShadowCastingSetting) {
+	ptrcallVoidOfRidInt(&mbVisualServerInstanceGeometrySetCastShadowsSetting, o.ptr(), instance, int64(shadowCastingSetting))
 	keepAlive(o)
 }
 
@@ -8490,35 +8490,35 @@ var (
 )
 
 // AddNode calls the engine's VisualShader.add_node.
-func (o *VisualShader) AddNode(type_ int64, node VisualShaderNodeClass, position gdnative.Vector2, id int64) {
-	ptrcallVoidOfIntObjectVector2Int(&mbVisualShaderAddNode, o.ptr(), type_, ptrOf(node), position, id)
+func (o *VisualShader) AddNode(type_ VisualShaderType, node VisualShaderNodeClass, position gdnative.Vector2, id int64) {
+	ptrcallVoidOfIntObjectVector2Int(&mbVisualShaderAddNode, o.ptr(), int64(type_), ptrOf(node), position, id)
 	keepAlive(o)
 	keepAlive(node)
 }
 
 // CanConnectNodes calls the engine's VisualShader.can_connect_nodes.
-func (o *VisualShader) CanConnectNodes(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) bool {
-	r := ptrcallBoolOfIntIntIntIntInt(&mbVisualShaderCanConnectNodes, o.ptr(), type_, fromNode, fromPort, toNode, toPort)
+func (o *VisualShader) CanConnectNodes(type_ VisualShaderType, fromNode int64, fromPort int64, toNode int64, toPort int64) bool {
+	r := ptrcallBoolOfIntIntIntIntInt(&mbVisualShaderCanConnectNodes, o.ptr(), int64(type_), fromNode, fromPort, toNode, toPort)
 	keepAlive(o)
 	return r
 }
 
 // ConnectNodes calls the engine's VisualShader.connect_nodes.
-func (o *VisualShader) ConnectNodes(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) Error {
-	r := Error(ptrcallEnumOfIntIntIntIntInt(&mbVisualShaderConnectNodes, o.ptr(), type_, fromNode, fromPort, toNode, toPort))
+func (o *VisualShader) ConnectNodes(type_ VisualShaderType, fromNode int64, fromPort int64, toNode int64, toPort int64) Error {
+	r := Error(ptrcallEnumOfIntIntIntIntInt(&mbVisualShaderConnectNodes, o.ptr(), int64(type_), fromNode, fromPort, toNode, toPort))
 	keepAlive(o)
 	return r
 }
 
 // ConnectNodesForced calls the engine's VisualShader.connect_nodes_forced.
-func (o *VisualShader) ConnectNodesForced(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) {
-	ptrcallVoidOfIntIntIntIntInt(&mbVisualShaderConnectNodesForced, o.ptr(), type_, fromNode, fromPort, toNode, toPort)
+func (o *VisualShader) ConnectNodesForced(type_ VisualShaderType, fromNode int64, fromPort int64, toNode int64, toPort int64) {
+	ptrcallVoidOfIntIntIntIntInt(&mbVisualShaderConnectNodesForced, o.ptr(), int64(type_), fromNode, fromPort, toNode, toPort)
 	keepAlive(o)
 }
 
 // DisconnectNodes calls the engine's VisualShader.disconnect_nodes.
-func (o *VisualShader) DisconnectNodes(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) {
-	ptrcallVoidOfIntIntIntIntInt(&mbVisualShaderDisconnectNodes, o.ptr(), type_, fromNode, fromPort, toNode, toPort)
+func (o *VisualShader) DisconnectNodes(type_ VisualShaderType, fromNode int64, fromPort int64, toNode int64, toPort int64) {
+	ptrcallVoidOfIntIntIntIntInt(&mbVisualShaderDisconnectNodes, o.ptr(), int64(type_), fromNode, fromPort, toNode, toPort)
 	keepAlive(o)
 }
 
@@ -8531,50 +8531,50 @@ func (o *VisualShader) GetGraphOffset() gdnative.Vector2 {
 }
 
 // GetNode calls the engine's VisualShader.get_node.
-func (o *VisualShader) GetNode(type_ int64, id int64) *VisualShaderNode {
-	r := wrapReference[VisualShaderNode](ptrcallObjectOfIntInt(&mbVisualShaderGetNode, o.ptr(), type_, id))
+func (o *VisualShader) GetNode(type_ VisualShaderType, id int64) *VisualShaderNode {
+	r := wrapReference[VisualShaderNode](ptrcallObjectOfIntInt(&mbVisualShaderGetNode, o.ptr(), int64(type_), id))
 	keepAlive(o)
 	return r
 }
 
 // GetNodeConnections calls the engine's VisualShader.get_node_connections.
-func (o *VisualShader) GetNodeConnections(type_ int64) gdnative.Array {
-	r := ptrcallArrayOfInt(&mbVisualShaderGetNodeConnections, o.ptr(), type_)
+func (o *VisualShader) GetNodeConnections(type_ VisualShaderType) gdnative.Array {
+	r := ptrcallArrayOfInt(&mbVisualShaderGetNodeConnections, o.ptr(), int64(type_))
 	keepAlive(o)
 	return r
 }
 
 // GetNodeList calls the engine's VisualShader.get_node_list.
-func (o *VisualShader) GetNodeList(type_ int64) gdnative.PoolIntArray {
-	r := ptrcallPoolIntArrayOfInt(&mbVisualShaderGetNodeList, o.ptr(), type_)
+func (o *VisualShader) GetNodeList(type_ VisualShaderType) gdnative.PoolIntArray {
+	r := ptrcallPoolIntArrayOfInt(&mbVisualShaderGetNodeList, o.ptr(), int64(type_))
 	keepAlive(o)
 	return r
 }
 
 // GetNodePosition calls the engine's VisualShader.get_node_position.
-func (o *VisualShader) GetNodePosition(type_ int64, id int64) gdnative.Vector2 {
-	r := ptrcallVector2OfIntInt(&mbVisualShaderGetNodePosition, o.ptr(), type_, id)
+func (o *VisualShader) GetNodePosition(type_ VisualShaderType, id int64) gdnative.Vector2 {
+	r := ptrcallVector2OfIntInt(&mbVisualShaderGetNodePosition, o.ptr(), int64(type_), id)
 	keepAlive(o)
 	return r
 }
 
 // GetValidNodeId calls the engine's VisualShader.get_valid_node_id.
-func (o *VisualShader) GetValidNodeId(type_ int64) int64 {
-	r := ptrcallIntOfInt(&mbVisualShaderGetValidNodeId, o.ptr(), type_)
+func (o *VisualShader) GetValidNodeId(type_ VisualShaderType) int64 {
+	r := ptrcallIntOfInt(&mbVisualShaderGetValidNodeId, o.ptr(), int64(type_))
 	keepAlive(o)
 	return r
 }
 
 // IsNodeConnection calls the engine's VisualShader.is_node_connection.
-func (o *VisualShader) IsNodeConnection(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) bool {
-	r := ptrcallBoolOfIntIntIntIntInt(&mbVisualShaderIsNodeConnection, o.ptr(), type_, fromNode, fromPort, toNode, toPort)
+func (o *VisualShader) IsNodeConnection(type_ VisualShaderType, fromNode int64, fromPort int64, toNode int64, toPort int64) bool {
+	r := ptrcallBoolOfIntIntIntIntInt(&mbVisualShaderIsNodeConnection, o.ptr(), int64(type_), fromNode, fromPort, toNode, toPort)
 	keepAlive(o)
 	return r
 }
 
 // RemoveNode calls the engine's VisualShader.remove_node.
-func (o *VisualShader) RemoveNode(type_ int64, id int64) {
-	ptrcallVoidOfIntInt(&mbVisualShaderRemoveNode, o.ptr(), type_, id)
+func (o *VisualShader) RemoveNode(type_ VisualShaderType, id int64) {
+	ptrcallVoidOfIntInt(&mbVisualShaderRemoveNode, o.ptr(), int64(type_), id)
 	keepAlive(o)
 }
 
@@ -8586,14 +8586,14 @@ func (o *VisualShader) SetGraphOffset(offset gdnative.Vector2) {
 }
 
 // SetMode calls the engine's VisualShader.set_mode.
-func (o *VisualShader) SetMode(mode int64) {
-	ptrcallVoidOfInt(&mbVisualShaderSetMode, o.ptr(), mode)
+func (o *VisualShader) SetMode(mode ShaderMode) {
+	ptrcallVoidOfInt(&mbVisualShaderSetMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
 // SetNodePosition calls the engine's VisualShader.set_node_position.
-func (o *VisualShader) SetNodePosition(type_ int64, id int64, position gdnative.Vector2) {
-	ptrcallVoidOfIntIntVector2(&mbVisualShaderSetNodePosition, o.ptr(), type_, id, position)
+func (o *VisualShader) SetNodePosition(type_ VisualShaderType, id int64, position gdnative.Vector2) {
+	ptrcallVoidOfIntIntVector2(&mbVisualShaderSetNodePosition, o.ptr(), int64(type_), id, position)
 	keepAlive(o)
 }
 

@@ -230,14 +230,16 @@ class Builder {
   void NameEnums();
   base::Status BuildClass(const ApiClass& c, GoClass* out);
   base::Result<TypeUse> Resolve(const std::string& type) const;
-  // `last_enum` names the enumeration the last argument takes, or is "".
-  base::Status BuildMethod(const ApiClass& c, const ApiMethod& m, const std::string& last_enum, NameScope& methods,
-                           GoClass* out);
+  // `enums` names the enumeration an integer argument takes, by index.
+  base::Status BuildMethod(const ApiClass& c, const ApiMethod& m, const std::map<size_t, std::string>& enums,
+                           NameScope& methods, GoClass* out);
   std::string ShapeFor(const TypeUse& result, const std::vector<TypeUse>& args);
   std::string EnumName(const std::string& reference) const;
   void NoteMemberNames();
   std::string TakeMember(const std::string& plain, const std::string& member);
-  std::map<std::string, std::string> EnumArguments(const ApiClass& c) const;
+  // By method name, then argument index: the enumeration ("enum.Node::PauseMode").
+  using EnumArgs = std::map<std::string, std::map<size_t, std::string>>;
+  EnumArgs EnumArguments(const ApiClass& c) const;
 
   const std::vector<ApiClass>& api_;
   const HandWritten& hand_written_;
@@ -378,11 +380,13 @@ std::string Builder::TakeMember(const std::string& plain, const std::string& mem
 }
 
 // The integer arguments of a class's methods that the dump ties to an
-// enumeration, by method name: the value argument of a setter whose getter
-// returns the enumeration. A setter and its getter pair up as a property of
-// the class names them, or by name: set_x and get_x or is_x, the getter
-// taking the setter's arguments but the last.
-std::map<std::string, std::string> Builder::EnumArguments(const ApiClass& c) const {
+// enumeration: the value argument of a setter whose getter returns the
+// enumeration, and an argument named as an enumeration of the class or of a
+// base class (format for Image::Format), the nearest class first. A setter
+// and its getter pair up as a property of the class names them, or by
+// name: set_x and get_x or is_x, the getter taking the setter's arguments
+// but the last.
+Builder::EnumArgs Builder::EnumArguments(const ApiClass& c) const {
   std::map<std::string, const ApiMethod*> methods;
   for (const ApiMethod& m : c.methods) methods[m.name] = &m;
   auto find = [&](const std::string& name) -> const ApiMethod* {
@@ -400,20 +404,33 @@ std::map<std::string, std::string> Builder::EnumArguments(const ApiClass& c) con
     }
     return true;
   };
-  std::map<std::string, std::string> out;
+  EnumArgs out;
   for (const ApiProperty& p : c.properties) {
     const ApiMethod* setter = find(p.setter);
     const ApiMethod* getter = find(p.getter);
-    if (p.index == -1 && pairs(setter, getter)) out[setter->name] = getter->return_type;
+    if (p.index == -1 && pairs(setter, getter)) out[setter->name][setter->arguments.size() - 1] = getter->return_type;
   }
   for (const ApiMethod& m : c.methods) {
     if (m.name.rfind("set_", 0) != 0 || out.count(m.name) != 0) continue;
     for (const char* prefix : {"get_", "is_"}) {
       const ApiMethod* getter = find(prefix + m.name.substr(4));
       if (pairs(&m, getter)) {
-        out[m.name] = getter->return_type;
+        out[m.name][m.arguments.size() - 1] = getter->return_type;
         break;
       }
+    }
+  }
+  std::map<std::string, std::string> named;  // "Format" -> "enum.Image::Format", the nearest class's
+  for (const ApiClass* k = &c; k != nullptr;) {
+    for (const ApiEnum& e : k->enums) named.emplace(CamelCase(e.name), "enum." + k->name + "::" + e.name);
+    auto base = by_name_.find(k->base_class);
+    k = base == by_name_.end() ? nullptr : base->second;
+  }
+  for (const ApiMethod& m : c.methods) {
+    for (size_t i = 0; i < m.arguments.size(); ++i) {
+      if (m.arguments[i].type != "int") continue;
+      auto e = named.find(CamelCase(m.arguments[i].name));
+      if (e != named.end() && !EnumName(e->second).empty()) out[m.name].emplace(i, e->second);
     }
   }
   return out;
@@ -597,15 +614,16 @@ base::Result<std::string> VariantOf(const TypeUse& use, const std::string& name)
   return base::Error("no variant form");
 }
 
-base::Status Builder::BuildMethod(const ApiClass& c, const ApiMethod& m, const std::string& last_enum,
+base::Status Builder::BuildMethod(const ApiClass& c, const ApiMethod& m, const std::map<size_t, std::string>& enums,
                                   NameScope& methods, GoClass* out) {
   const std::string where = c.name + "." + m.name + ": ";
   base::Result<TypeUse> result = Resolve(m.return_type);
   if (!result.ok()) return base::Error::Wrap(where + "result: ", result.error());
   std::vector<TypeUse> args;
-  for (const ApiArgument& a : m.arguments) {
-    const bool last = &a == &m.arguments.back();
-    base::Result<TypeUse> use = Resolve(last && !last_enum.empty() ? last_enum : a.type);
+  for (size_t i = 0; i < m.arguments.size(); ++i) {
+    const ApiArgument& a = m.arguments[i];
+    auto e = enums.find(i);
+    base::Result<TypeUse> use = Resolve(e == enums.end() ? a.type : e->second);
     if (!use.ok()) return base::Error::Wrap(where + "argument " + a.name + ": ", use.error());
     args.push_back(*use);
   }
@@ -782,19 +800,22 @@ base::Result<std::unique_ptr<GoPackage>> Builder::Build(std::string source) {
                       "UnmarshalJSON", "UnmarshalXML", "UnreadByte", "UnreadRune", "WriteByte",  "WriteTo"};
     if (!out.base_.empty()) methods.Reserve(out.base_);
     const bool object = c.base_class.empty();
-    if (object) {
-      for (const std::string& name : hand_written_.object_methods) methods.Reserve(name);
+    const std::vector<std::string>* by_hand = &hand_written_.object_methods;
+    if (!object) {
+      static const std::vector<std::string> none;
+      auto found = hand_written_.class_methods.find(out.name_);
+      by_hand = found == hand_written_.class_methods.end() ? &none : &found->second;
     }
-    const std::map<std::string, std::string> enum_arguments = EnumArguments(c);
+    for (const std::string& name : *by_hand) methods.Reserve(name);
+    const EnumArgs enum_arguments = EnumArguments(c);
     for (const ApiMethod& m : c.methods) {
       if (m.is_virtual || m.name.empty() || m.name[0] == '_' || LeftToDynamicCalls(c.name, m.name)) continue;
-      if (object && std::find(hand_written_.object_methods.begin(), hand_written_.object_methods.end(),
-                              CamelCase(m.name)) != hand_written_.object_methods.end()) {
+      if (std::find(by_hand->begin(), by_hand->end(), CamelCase(m.name)) != by_hand->end()) {
         continue;
       }
-      auto enum_argument = enum_arguments.find(m.name);
-      base::Status s =
-          BuildMethod(c, m, enum_argument == enum_arguments.end() ? "" : enum_argument->second, methods, &out);
+      static const std::map<size_t, std::string> none;
+      auto enums = enum_arguments.find(m.name);
+      base::Status s = BuildMethod(c, m, enums == enum_arguments.end() ? none : enums->second, methods, &out);
       if (!s.ok()) return s.error();
     }
   }

@@ -1,6 +1,6 @@
 // A Go class that calls the engine through the generated classes of
 // binding/godot, inside godot3-server: it adds a Sprite and moves it, finds
-// and casts it, reads Engine.get_version_info(), reads Arrays, connects a
+// and casts it, sets enums through typed setters, reads Engine.get_version_info(), reads Arrays, connects a
 // signal of an engine object to its own method with a bound Array, loads a
 // resource, holds an Image and hands it to an ImageTexture that the sprite
 // takes, calls a group through a varargs method, frees what it made and
@@ -32,6 +32,8 @@ TEST(TypedClassesTest, AGoClassCallsTheEngineThroughTypedClasses) {
       "typed: sprite position (3, 4)",
       "typed: seen from the script (3, 4)",
       "typed: found Sprite sprite=true at {3 4} camera=false missing=true cast=false",
+      "typed: pause modes enum=true constant=1 stop=true timer physics=true",
+      "typed: pause mode seen from the script 0",
       "typed: engine 3.2",
       "typed: collections last group=checkers children=1",
       "typed: connect 0",

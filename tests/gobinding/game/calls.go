@@ -22,12 +22,14 @@ func (c *Calls) OnNoObject() gdnative.Array {
 	var o gdnative.Object
 	_, callErr := o.Call("get_name")
 	emitErr := o.EmitSignal("renamed")
-	o.Set("name", "x")
+	setErr := o.Set("name", "x")
+	got, getErr := o.Get("name")
+	child, _ := o.GetNode("x")
 	var none godot.Object
 	_, noneErr := none.Call("get_name")
-	node := none.GetNode("x")
-	return gdnative.Array{fmt.Sprint(callErr), fmt.Sprint(emitErr), o.Get("name"), o.GetNode("x").IsNil(),
-		fmt.Sprint(noneErr), node.IsNil()}
+	node, _ := none.GetNode("x")
+	return gdnative.Array{fmt.Sprint(callErr), fmt.Sprint(emitErr), got, child.IsNil(),
+		fmt.Sprint(noneErr), node.IsNil(), fmt.Sprint(getErr), fmt.Sprint(setErr)}
 }
 
 // TypedOnNoObject makes a typed call on a node value that stands for none:

@@ -11,6 +11,8 @@ func _init():
 	same(r[3], true, "GetNode on a nil Object gives a nil Object")
 	same(r[4], "call of get_name: no instance", "Call on a godot.Object that stands for none is refused")
 	same(r[5], true, "GetNode on a godot.Object that stands for none gives none")
+	same(r[6], "call of get: no instance", "Get on a nil Object is refused")
+	same(r[7], "call of set: no instance", "Set on a nil Object is refused")
 	same(c.TypedOnNoObject(), null, "a typed call on no object panics, reported, and returns nil")
 	same(c.PtrCallWithObject(), true, "PtrCall passes an object argument as the engine takes it")
 	summary("calls")

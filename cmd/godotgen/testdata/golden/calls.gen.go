@@ -131,17 +131,6 @@ static void * quillon_ptrcall_Object_Int_Int(uintptr_t mb, uintptr_t self, int64
 	return r;
 }
 
-static void * quillon_ptrcall_Object_NodePath(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
-	const godot_gdnative_core_api_struct *api = quillon_core_api();
-	godot_node_path s0 = quillon_node_path(api, a0, a0n);
-	const void *args[] = {&s0};
-	void * r;
-	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
-	go_godot_node_path_destroy(api, &s0);
-	return r;
-}
-
 static godot_variant quillon_ptrcall_PoolByteArray(uintptr_t mb, uintptr_t self) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
@@ -296,11 +285,6 @@ func ptrcallObject(mb *methodBind, self unsafe.Pointer) unsafe.Pointer {
 
 func ptrcallObjectOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) unsafe.Pointer {
 	r := C.quillon_ptrcall_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
-	return r
-}
-
-func ptrcallObjectOfNodePath(mb *methodBind, self unsafe.Pointer, a0 gdnative.NodePath) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_NodePath(mb.c(), C.uintptr_t(uintptr(self)), chars(string(a0)), C.int(len(a0)))
 	return r
 }
 

@@ -51,6 +51,7 @@ var (
 	mbTimerIsTrackMode         = methodBind{class: "Timer\x00", method: "is_track_mode\x00"}
 	mbTimerSetTrackMode        = methodBind{class: "Timer\x00", method: "set_track_mode\x00"}
 	mbTimerSetWaitTime         = methodBind{class: "Timer\x00", method: "set_wait_time\x00"}
+	mbTimerStart               = methodBind{class: "Timer\x00", method: "start\x00"}
 )
 
 // GetTimerProcessMode calls the engine's Timer.get_timer_process_mode.
@@ -84,5 +85,11 @@ func (o *Timer) SetTrackMode(track int64, mode TimerProcessMode) {
 // SetWaitTime calls the engine's Timer.set_wait_time.
 func (o *Timer) SetWaitTime(timeSec float64) {
 	ptrcallVoidOfFloat(&mbTimerSetWaitTime, o.ptr(), timeSec)
+	keepAlive(o)
+}
+
+// Start calls the engine's Timer.start.
+func (o *Timer) Start(pauseMode NodePauseMode) {
+	ptrcallVoidOfInt(&mbTimerStart, o.ptr(), int64(pauseMode))
 	keepAlive(o)
 }
