@@ -1,10 +1,12 @@
 // A Go class that calls the engine through the generated classes of
 // binding/godot, inside godot3-server: it adds a Sprite and moves it, finds
-// and casts it, sets enums through typed setters, reads Engine.get_version_info(), reads Arrays, connects a
-// signal of an engine object to its own method with a bound Array, loads a
-// resource, holds an Image and hands it to an ImageTexture that the sprite
-// takes, calls a group through a varargs method, frees what it made and
-// drops the references; the engine's object count ends where it started.
+// and casts it, sets enums through typed setters, reads
+// Engine.get_version_info(), reads Arrays, connects a signal of an engine
+// object to its own method with a bound Array, loads a resource, holds an
+// Image and hands it to an ImageTexture that the sprite takes, calls a group
+// through a varargs method, frees what it made and drops the references;
+// the engine's object count ends where it started. And a Go class whose
+// properties hold engine objects, set from scene files and scripts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,7 +69,7 @@ TEST(TypedClassesTest, AGoClassCallsTheEngineThroughTypedClasses) {
 TEST(TypedClassesTest, ObjectPropertiesTakeTheirClassOnly) {
   ASSERT_NE(std::string(QUILLON_GODOT_SERVER), "") << "godot3-server is not installed (run scripts/setup)";
   const testsupport::ProcessResult r = testsupport::RunGodotProject(
-      QUILLON_GODOT_SERVER, std::string(QUILLON_GODOT_WORK_DIR) + "/holder", QUILLON_GODOT_PROJECT,
+      QUILLON_GODOT_SERVER, std::string(QUILLON_GODOT_WORK_DIR) + "_holder", QUILLON_GODOT_PROJECT,
       {{"typed.gdnlib", QUILLON_TYPED_LIBRARY}}, "holder.gd");
   std::vector<std::string> lines;
   std::istringstream out(r.out);
