@@ -301,12 +301,21 @@ func (o Object) EmitSignal(name string, args ...any) error {
 	return err
 }
 
-// GetNode returns the node at path relative to o, which must be a node. A
-// path that leads to no node is a *MissingError (and a nil Object), which
-// the engine does not log.
+// GetNode returns the node at path relative to o. A path that leads to no
+// node is a *MissingError (and a nil Object), which the engine does not
+// log; an o that is not a node has no such method (a *CallError).
 func (o Object) GetNode(path string) (Object, error) {
 	p := NewVariantNodePath(NodePath(path))
 	defer p.Destroy()
+	if o.ptr != nil {
+		// Node's binds take the object for a node without asking.
+		node := NewVariantString("Node")
+		isNode := o.asks(&objectIsClass, "is_class", node)
+		node.Destroy()
+		if !isNode {
+			return Object{}, &CallError{Method: "get_node", Code: CallInvalidMethod}
+		}
+	}
 	if o.ptr != nil && !o.asks(&nodeHasNode, "has_node", p) {
 		return Object{}, o.missing("get_node", "node", path)
 	}

@@ -13,6 +13,7 @@ func _init():
 	same(r[5], true, "GetNode on a godot.Object that stands for none gives none")
 	same(r[6], "call of get: no instance", "Get on a nil Object is refused")
 	same(r[7], "call of set: no instance", "Set on a nil Object is refused")
+	same(r[8], "call of get_node: no such method", "GetNode on an object that is no node is refused")
 	same(c.TypedOnNoObject(), null, "a typed call on no object panics, reported, and returns nil")
 	same(c.PtrCallWithObject(), true, "PtrCall passes an object argument as the engine takes it")
 	summary("calls")
