@@ -278,8 +278,15 @@ func (o Object) Get(property string) (any, error) {
 // A property o does not have is a *MissingError, where GDScript does
 // nothing.
 func (o Object) Set(property string, value any) error {
-	if o.ptr != nil && !o.hasProperty(property) {
-		return o.missing("set", "property", property)
+	if o.ptr != nil {
+		// A property that reads as something exists; only null asks for
+		// the list.
+		r, err := callWith(&objectGet, o, "get", []Variant{NewVariantString(String(property))}, nil)
+		missing := err == nil && r.IsNil() && !o.hasProperty(property)
+		r.Destroy()
+		if missing {
+			return o.missing("set", "property", property)
+		}
 	}
 	r, err := callWith(&objectSet, o, "set", []Variant{NewVariantString(String(property))}, []any{value})
 	r.Destroy()
