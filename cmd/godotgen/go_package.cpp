@@ -310,6 +310,15 @@ void Builder::NameClasses() {
   for (const ApiClass* c : classes_) names_[c->name].interface = package_.Take(names_[c->name].plain + "Class");
 }
 
+// The Go name of an enumeration of no class, before clashes:
+// `enum.Variant::Type` -> VariantType, `enum.Error` -> Error.
+std::string LooseEnumName(const std::string& type) {
+  std::string words = type.substr(5);
+  size_t sep = words.find("::");
+  if (sep == std::string::npos) return CamelCase(words);
+  return CamelCase(PlainName(words.substr(0, sep))) + CamelCase(words.substr(sep + 2));
+}
+
 // Class enumerations by their class, then the enumerations the dump names
 // without a class of that name (`enum.Error`, `enum.Variant::Type`).
 void Builder::NameEnums() {
@@ -328,23 +337,13 @@ void Builder::NameEnums() {
       for (const ApiArgument& a : m.arguments) note(a.type);
     }
   }
-  for (const std::string& type : loose) {
-    std::string words = type.substr(5);
-    std::string name;
-    size_t sep = words.find("::");
-    if (sep == std::string::npos) {
-      name = CamelCase(words);
-    } else {
-      name = CamelCase(PlainName(words.substr(0, sep))) + CamelCase(words.substr(sep + 2));
-    }
-    global_enums_[type] = enums_[type] = package_.Take(name);
-  }
+  for (const std::string& type : loose) global_enums_[type] = enums_[type] = package_.Take(LooseEnumName(type));
 }
 
 // Counts the names that compete with the short names of class members:
 // every member's name as it would be written, and the names taken after the
-// members' (constructors, global constants, signal names), which take
-// their own names whatever the members do.
+// members' (the enumerations of no class, constructors, global constants,
+// signal names), which take their own names whatever the members do.
 void Builder::NoteMemberNames() {
   auto want = [&](const std::string& plain, const std::string& member) {
     std::string shorter = Short(plain, member);
@@ -365,6 +364,20 @@ void Builder::NoteMemberNames() {
   if (globals_ != nullptr) {
     for (const auto& constant : globals_->constants) ++wanted_[CamelCase(constant.first)];
   }
+  std::set<std::string> class_enums, loose;
+  for (const ApiClass* c : classes_) {
+    for (const ApiEnum& e : c->enums) class_enums.insert("enum." + c->name + "::" + e.name);
+  }
+  auto note = [&](const std::string& type) {
+    if (type.rfind("enum.", 0) == 0 && class_enums.count(type) == 0) loose.insert(type);
+  };
+  for (const ApiClass* c : classes_) {
+    for (const ApiMethod& m : c->methods) {
+      note(m.return_type);
+      for (const ApiArgument& a : m.arguments) note(a.type);
+    }
+  }
+  for (const std::string& type : loose) ++wanted_[LooseEnumName(type)];
 }
 
 // Takes the Go name of a class member: the short name when the member
