@@ -72,6 +72,8 @@ const gotemplate::MethodTable& PropertyObject::TemplateMethods() {
       Bind("GetConvert", &PropertyObject::GetConvert),
       Bind("GetFunc", &PropertyObject::GetFunc),
       Bind("HasConversion", &PropertyObject::HasConversion),
+      Bind("HoldsObject", &PropertyObject::HoldsObject),
+      Bind("ClassHintString", &PropertyObject::ClassHintString),
       Bind("Hint", &PropertyObject::Hint),
       Bind("HintString", &PropertyObject::HintString),
       Bind("Kind", &PropertyObject::Kind),

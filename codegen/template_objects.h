@@ -63,6 +63,8 @@ class PropertyObject final : public gotemplate::BoundObject<PropertyObject> {
     return record_.GetFunc(first, second);
   }
   bool HasConversion() const { return record_.HasConversion(); }
+  bool HoldsObject() const { return record_.HoldsObject(); }
+  std::string ClassHintString() const { return record_.ClassHintString(); }
   const std::string& Hint() const { return record_.Hint(); }
   const std::string& HintString() const { return record_.HintString(); }
   const std::string& Kind() const { return record_.Kind(); }

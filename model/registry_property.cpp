@@ -20,7 +20,14 @@ std::string PropertyAccessor(std::string_view constructor, const std::string& fi
 
 bool registryProperty::HasConversion() const { return PropertyConverts(fields_.gdnative_kind); }
 
+bool registryProperty::HoldsObject() const { return PropertyHoldsObject(fields_.gdnative_kind); }
+
 std::string registryProperty::SetConvert() const {
+  if (HoldsObject()) {
+    const std::string& registered = fields_.alias.empty() ? fields_.name : fields_.alias;
+    return "godot.GeneratedObjectProperty(property, class.class." + fields_.name + ", " + strconv::Quote(registered) +
+           ")";
+  }
   const PropertyAccess access = PropertyAccessFor(fields_.gdnative_kind);
   if (access.through_int) return "gdnative.Int(property.AsInt())";
   return "property.As" + access.accessor + "()";
@@ -29,8 +36,14 @@ std::string registryProperty::SetConvert() const {
 std::string registryProperty::GetConvert() const {
   const PropertyAccess access = PropertyAccessFor(fields_.gdnative_kind);
   const std::string& name = fields_.name;
+  if (HoldsObject()) return "godot.GeneratedObjectVariant(class.class." + name + ")";
   if (access.through_int) return "gdnative.NewVariantInt(gdnative.Int64T(class.class." + name + "))";
   return "gdnative.NewVariant" + access.constructor + "(class.class." + name + ")";
+}
+
+std::string registryProperty::ClassHintString() const {
+  if (!HoldsObject() || !fields_.hint_string.empty()) return "";
+  return "godot.GeneratedClassName[" + fields_.gdnative_kind + "]()";
 }
 
 const std::string& registryProperty::SetFunc(const std::string& first, const std::string& second) const {

@@ -28,7 +28,11 @@ TEST(RegistryPropertyTest, Conversions) {
        "gdnative.NewVariantArrayType[gdnative.Vector2](class.class.Pts)"},
       // Without the qualifier the type text goes in whole.
       {"Count", "int", "property.Asint()", "gdnative.NewVariantint(class.class.Count)"},
-      {"Node", "*godot.Node", "property.As*godot.Node()", "gdnative.NewVariant*godot.Node(class.class.Node)"},
+      // An engine object goes through package godot, which checks its class.
+      {"Node", "*godot.Node", "godot.GeneratedObjectProperty(property, class.class.Node, \"Node\")",
+       "godot.GeneratedObjectVariant(class.class.Node)"},
+      {"Scene", "*godot.PackedScene", "godot.GeneratedObjectProperty(property, class.class.Scene, \"Scene\")",
+       "godot.GeneratedObjectVariant(class.class.Scene)"},
       {"X", "", "property.As()", "gdnative.NewVariant(class.class.X)"},
   };
   for (const Case& c : cases) {
@@ -36,6 +40,18 @@ TEST(RegistryPropertyTest, Conversions) {
     EXPECT_EQ(property.SetConvert(), c.set_convert) << c.type;
     EXPECT_EQ(property.GetConvert(), c.get_convert) << c.type;
   }
+}
+
+TEST(RegistryPropertyTest, AnEngineObjectNamesItsClassUnlessTheTagDoes) {
+  registryProperty scene({.name = "Level", .alias = "level", .kind = "gdnative.VariantTypeObject",
+                          .gdnative_kind = "*godot.PackedScene"});
+  EXPECT_TRUE(scene.HoldsObject());
+  EXPECT_EQ(scene.SetConvert(), "godot.GeneratedObjectProperty(property, class.class.Level, \"level\")");
+  EXPECT_EQ(scene.ClassHintString(), "godot.GeneratedClassName[*godot.PackedScene]()");
+  scene.set_hint_string("Texture,PackedScene");
+  EXPECT_EQ(scene.ClassHintString(), "");
+  EXPECT_FALSE(Property("Speed", "gdnative.Real").HoldsObject());
+  EXPECT_EQ(Property("Speed", "gdnative.Real").ClassHintString(), "");
 }
 
 TEST(RegistryPropertyTest, AccessorsKeepTheCrossingOfKinds) {

@@ -179,7 +179,16 @@ std::string PropertyVariantType(std::string_view type_text) {
   return "gdnative." + key;
 }
 
+bool PropertyHoldsObject(std::string_view type_text) {
+  constexpr std::string_view kClassPointer = "*godot.";
+  if (type_text.size() <= kClassPointer.size() || !type_text.starts_with(kClassPointer)) return false;
+  return std::all_of(type_text.begin() + kClassPointer.size(), type_text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
 bool PropertyConverts(std::string_view type_text) {
+  if (PropertyHoldsObject(type_text)) return true;
   if (type_text.size() > kLibraryPrefix.size() && type_text.starts_with(kLibraryPrefix)) return true;
   return std::find(std::begin(kPlainPropertyTypes), std::end(kPlainPropertyTypes), type_text) !=
          std::end(kPlainPropertyTypes);

@@ -86,10 +86,17 @@ std::string NewVariantTypeFor(const std::vector<std::string_view>& result_kinds)
 std::string PropertyVariantType(std::string_view type_text);
 
 // Whether a property of type text `type_text` has a variant conversion in
-// generated code: a text longer than "gdnative." that begins with it, or
-// one of bool, int, int64, float32, float64, string. Others are not
-// registered.
+// generated code: a text longer than "gdnative." that begins with it, one
+// of bool, int, int64, float32, float64, string, or an engine class
+// pointer (see PropertyHoldsObject). Others are not registered.
 bool PropertyConverts(std::string_view type_text);
+
+// Whether a property of type text `type_text` holds an engine object: the
+// text is "*godot." and a name (*godot.Texture, *godot.PackedScene). Such
+// a property is registered with the Object variant type and, unless its tag
+// says otherwise, the resourceType hint naming its class; generated code
+// refuses a value of another class.
+bool PropertyHoldsObject(std::string_view type_text);
 
 // How a property's value goes into and out of its variant.
 struct PropertyAccess {

@@ -107,6 +107,7 @@ TEST(VariantMappingTest, PropertyDecisions) {
     const char* type;
     bool converts;
     const char* variant_type;
+    bool holds_object = false;
   } cases[] = {
       {"gdnative.Real", true, "gdnative.VariantTypeReal"},
       {"gdnative.Vector2", true, "gdnative.VariantTypeVector2"},
@@ -121,10 +122,19 @@ TEST(VariantMappingTest, PropertyDecisions) {
       {"ArrayType[gdnative.Int]", false, "gdnative.VariantTypeObject"},
       // Every "gdnative." goes before the name is looked up.
       {"gdnative.gdnative.Real", true, "gdnative.VariantTypeReal"},
+      // A pointer to an engine class holds an object; the class by value,
+      // or a text that only begins like one, does not convert.
+      {"*godot.Texture", true, "gdnative.VariantTypeObject", true},
+      {"*godot.OS_", true, "gdnative.VariantTypeObject", true},
+      {"godot.Texture", false, "gdnative.VariantTypeObject"},
+      {"*godot.", false, "gdnative.VariantTypeObject"},
+      {"*godot.Texture[int]", false, "gdnative.VariantTypeObject"},
+      {"**godot.Texture", false, "gdnative.VariantTypeObject"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PropertyConverts(c.type), c.converts) << c.type;
     EXPECT_EQ(PropertyVariantType(c.type), c.variant_type) << c.type;
+    EXPECT_EQ(PropertyHoldsObject(c.type), c.holds_object) << c.type;
   }
   const PropertyAccess real = PropertyAccessFor("gdnative.ArrayType[gdnative.Vector2]");
   EXPECT_FALSE(real.through_int);

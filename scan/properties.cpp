@@ -49,6 +49,9 @@ MaybeFatal AppendFieldProperties(const Field& field, base::Arena& arena, std::ve
   const std::optional<std::string> hint_string = LookupStructTag(tag, "hint_string");
   for (registryProperty* property : candidates) {
     if (MaybeFatal fatal = mustSetPropertyTagHint(*property, hint)) return fatal;
+    // An engine object is offered from the resources of its class unless
+    // the tag asks for another hint.
+    if (property->HoldsObject() && property->Hint() == "None") property->set_hint("ResourceType");
     if (MaybeFatal fatal = mustSetPropertyTagRset(*property, rset)) return fatal;
     if (MaybeFatal fatal = mustSetPropertyTagUsage(*property, usage)) return fatal;
     property->set_hint_string(hint_string.value_or(""));

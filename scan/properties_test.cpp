@@ -65,6 +65,16 @@ TEST(PropertiesTest, KindsAndTagValues) {
        Property("L",
                 "kind=gdnative.VariantTypeObject type=ArrayType[gdnative.Int] hint=None hint_string= "
                 "usage=Default rset=Disabled")},
+      // An engine object is offered from the resources of its class, unless
+      // the tag names another hint.
+      {"Scene *godot.PackedScene `usage:\"default\"`",
+       Property("Scene",
+                "kind=gdnative.VariantTypeObject type=*godot.PackedScene hint=ResourceType hint_string= "
+                "usage=Default rset=Disabled")},
+      {"Icon *godot.Texture `hint:\"enum\" hint_string:\"a,b\"`",
+       Property("Icon",
+                "kind=gdnative.VariantTypeObject type=*godot.Texture hint=Enum hint_string=a,b usage=Default "
+                "rset=Disabled")},
       {"A gdnative.Array `hint:\"none\"`",
        Property("A",
                 "kind=gdnative.VariantTypeArray type=gdnative.Array hint=None hint_string= usage=Default "

@@ -18,27 +18,33 @@ func (o *Object) EngineObject() gdnative.Object { return o.owner }
 // Call calls the engine's or the object's script method named method with
 // args (converted as gdnative.VariantOf converts them) and returns its
 // result as a Go value (see gdnative.Variant.Interface), or why the engine
-// refused the call.
+// refused the call (a *gdnative.CallError).
 func (o *Object) Call(method string, args ...any) (any, error) {
 	return o.owner.Call(method, args...)
 }
 
-// Get reads the property named property, as GDScript's get() does.
-func (o *Object) Get(property string) any { return o.owner.Get(property) }
+// Get reads the property named property, as GDScript's get() does, as a
+// Go value. A property the object does not have is a
+// *gdnative.MissingError.
+func (o *Object) Get(property string) (any, error) { return o.owner.Get(property) }
 
-// Set writes the property named property, as GDScript's set() does.
-func (o *Object) Set(property string, value any) { o.owner.Set(property, value) }
+// Set writes the property named property, as GDScript's set() does. A
+// property the object does not have is a *gdnative.MissingError.
+func (o *Object) Set(property string, value any) error { return o.owner.Set(property, value) }
 
 // EmitSignal emits the object's signal name with args; the engine runs the
-// connected handlers before EmitSignal returns.
+// connected handlers before EmitSignal returns. A signal the object does
+// not have is a *gdnative.MissingError naming it, and nothing is emitted.
 func (o *Object) EmitSignal(name string, args ...any) error {
 	return o.owner.EmitSignal(name, args...)
 }
 
 // GetNode returns the node at path (relative to o, which must be a node),
-// or an Object that stands for none.
-func (o *Object) GetNode(path string) Object {
-	return Object{owner: o.owner.GetNode(path)}
+// or an Object that stands for none and a *gdnative.MissingError. Node's
+// own GetNode, typed, is the one a node finds first.
+func (o *Object) GetNode(path string) (Object, error) {
+	n, err := o.owner.GetNode(path)
+	return Object{owner: n}, err
 }
 
 // IsNil tells whether o stands for no engine object.

@@ -204,6 +204,9 @@ class GoClassFile final : public gotemplate::BoundObject<GoClassFile> {
 struct HandWritten {
   std::vector<std::string> package_names;  // types, functions, variables, constants
   std::vector<std::string> object_methods; // methods of the base object type, left out of Object
+  // Methods written by hand on other class types, by Go type ("Node" ->
+  // {"GetNode"}): the class's generated method of that name is left out.
+  std::map<std::string, std::vector<std::string>> class_methods;
 };
 
 // Builds the package. `source` names the dump in the files' headers. Fails

@@ -199,7 +199,30 @@ func (p *registryProperty) Hint() string       { return p.PropHint }
 func (p *registryProperty) HintString() string { return p.PropHintStr }
 func (p *registryProperty) Usage() string      { return p.PropUsage }
 func (p *registryProperty) RsetType() string   { return p.PropRset }
+
+// HoldsObject tells whether the field is a pointer to an engine class.
+func (p *registryProperty) HoldsObject() bool {
+	name := strings.TrimPrefix(p.GdnativeKind, "*godot.")
+	if name == p.GdnativeKind || name == "" {
+		return false
+	}
+	for _, c := range name {
+		if !(c >= 'a' && c <= 'z' || c >= 'A' && c <= 'Z' || c >= '0' && c <= '9' || c == '_') {
+			return false
+		}
+	}
+	return true
+}
+func (p *registryProperty) ClassHintString() string {
+	if !p.HoldsObject() || p.PropHintStr != "" {
+		return ""
+	}
+	return "godot.GeneratedClassName[" + p.GdnativeKind + "]()"
+}
 func (p *registryProperty) HasConversion() bool {
+	if p.HoldsObject() {
+		return true
+	}
 	switch k := p.GdnativeKind; k {
 	case "bool", "int", "int64", "float32", "float64", "string":
 		return true
@@ -208,12 +231,22 @@ func (p *registryProperty) HasConversion() bool {
 	}
 }
 func (p *registryProperty) SetConvert() string {
+	if p.HoldsObject() {
+		registered := p.PropAlias
+		if registered == "" {
+			registered = p.PropName
+		}
+		return fmt.Sprintf("godot.GeneratedObjectProperty(property, class.class.%s, %q)", p.PropName, registered)
+	}
 	if p.GdnativeKind == "gdnative.Int" {
 		return "gdnative.Int(property.AsInt())"
 	}
 	return fmt.Sprintf("property.As%s()", strings.ReplaceAll(p.GdnativeKind, "gdnative.", ""))
 }
 func (p *registryProperty) GetConvert() string {
+	if p.HoldsObject() {
+		return fmt.Sprintf("godot.GeneratedObjectVariant(class.class.%s)", p.PropName)
+	}
 	if p.GdnativeKind == "gdnative.Int" {
 		return fmt.Sprintf("gdnative.NewVariant%s(gdnative.Int64T(class.class.%s))", "Int", p.PropName)
 	}

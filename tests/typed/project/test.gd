@@ -13,6 +13,8 @@ func _init():
 	print("typed: sprite position %s" % t.AddSprite())
 	print("typed: seen from the script %s" % t.get_node("Sprite").position)
 	print("typed: found %s" % t.FindSprite())
+	print("typed: pause modes %s" % t.PauseModes())
+	print("typed: pause mode seen from the script %d" % t.pause_mode)
 	print("typed: engine %s" % t.EngineVersion())
 	print("typed: collections %s" % t.Collections())
 	print("typed: connect %s" % t.ConnectSignal())

@@ -50,6 +50,15 @@ static int64_t quillon_ptrcall_Enum(uintptr_t mb, uintptr_t self) {
 	return (int64_t)(int32_t)r;
 }
 
+static int64_t quillon_ptrcall_Enum_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+	const godot_gdnative_core_api_struct *api = quillon_core_api();
+	const void *args[] = {&a0};
+	int64_t r;
+	memset(&r, 0, sizeof r);
+	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	return (int64_t)(int32_t)r;
+}
+
 static int64_t quillon_ptrcall_Enum_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
@@ -122,17 +131,6 @@ static void * quillon_ptrcall_Object_Int_Int(uintptr_t mb, uintptr_t self, int64
 	return r;
 }
 
-static void * quillon_ptrcall_Object_NodePath(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
-	const godot_gdnative_core_api_struct *api = quillon_core_api();
-	godot_node_path s0 = quillon_node_path(api, a0, a0n);
-	const void *args[] = {&s0};
-	void * r;
-	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
-	go_godot_node_path_destroy(api, &s0);
-	return r;
-}
-
 static godot_variant quillon_ptrcall_PoolByteArray(uintptr_t mb, uintptr_t self) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
@@ -196,6 +194,12 @@ static void quillon_ptrcall_Void_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
 	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
+static void quillon_ptrcall_Void_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+	const godot_gdnative_core_api_struct *api = quillon_core_api();
+	const void *args[] = {&a0, &a1};
+	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+}
+
 static void quillon_ptrcall_Void_Object_Bool(uintptr_t mb, uintptr_t self, uintptr_t a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
@@ -244,6 +248,11 @@ func ptrcallEnum(mb *methodBind, self unsafe.Pointer) int64 {
 	return int64(r)
 }
 
+func ptrcallEnumOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) int64 {
+	r := C.quillon_ptrcall_Enum_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+	return int64(r)
+}
+
 func ptrcallEnumOfString(mb *methodBind, self unsafe.Pointer, a0 string) int64 {
 	r := C.quillon_ptrcall_Enum_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
 	return int64(r)
@@ -276,11 +285,6 @@ func ptrcallObject(mb *methodBind, self unsafe.Pointer) unsafe.Pointer {
 
 func ptrcallObjectOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) unsafe.Pointer {
 	r := C.quillon_ptrcall_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
-	return r
-}
-
-func ptrcallObjectOfNodePath(mb *methodBind, self unsafe.Pointer, a0 gdnative.NodePath) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_NodePath(mb.c(), C.uintptr_t(uintptr(self)), chars(string(a0)), C.int(len(a0)))
 	return r
 }
 
@@ -318,6 +322,10 @@ func ptrcallVoidOfFloatBool(mb *methodBind, self unsafe.Pointer, a0 float64, a1 
 
 func ptrcallVoidOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) {
 	C.quillon_ptrcall_Void_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+}
+
+func ptrcallVoidOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) {
+	C.quillon_ptrcall_Void_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
 }
 
 func ptrcallVoidOfObjectBool(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 bool) {
