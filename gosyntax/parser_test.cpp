@@ -243,11 +243,33 @@ TEST(ParserTest, Errors) {
       {"package p\nvar x = f(a,\n", "x.go:2:14: expected ')', found 'EOF'"},
       {"package p\nvar x = f(a\n", "x.go:2:12: missing ',' before newline in argument list"},
       {"package p\nfunc f() {\n\tif x {\n}\n", "x.go:4:3: expected '}', found 'EOF'"},
-      {"package p\nvar x\n", "x.go:2:5: missing variable type or initialization"},
-      {"package p\nconst c int\n", "x.go:2:7: missing constant value"},
-      {"package p\nimport \"a b\"\n", "x.go:2:8: invalid import path: \"a b\""},
-      {"package p\nfunc f() { s[1:2:] }\n", "x.go:2:17: 3rd index required in 3-index slice"},
-      {"package p\nfunc f() { go f }\n", "x.go:2:16: function must be invoked in go statement"},
+      {"package p\nvar x\n", "x.go:2:6: expected type, found newline"},
+      {"package p\nfunc f() { s[1:2:] }\n", "x.go:2:17: final index required in 3-index slice"},
+      {"package p\nfunc f() { go f }\n", "x.go:2:16: expression in go must be function call"},
+      {"package p\nfunc f() { defer (f()) }\n", "x.go:2:18: expression in defer must not be parenthesized"},
+      {"package p\nfunc f() { if var x = 1; x {} }\n", "x.go:2:19: var declaration not allowed in if initializer"},
+      // Imports.
+      {"package p\nimport 42\n", "x.go:2:8: import path must be a string"},
+      {"package p\nimport\n", "x.go:2:8: missing import path"},
+      {"package p\nvar x int\nimport \"fmt\"\n", "x.go:3:1: imports must appear before other declarations"},
+      // Embedded fields.
+      {"package p\ntype T struct { (S) }\n", "x.go:2:17: cannot parenthesize embedded type"},
+      {"package p\ntype T struct { *(S) }\n", "x.go:2:18: cannot parenthesize embedded type"},
+      {"package p\ntype T struct { *[]int }\n", "x.go:2:18: expected 'IDENT', found '['"},
+      {"package p\ntype T[P any] struct { a [P,]int; b T[P,] }\n", "x.go:2:28: unexpected comma; expecting ]"},
+      // Parameter lists: the error at the leftmost parameter at fault, or
+      // at the ']' for a missing constraint.
+      {"package p\nfunc f[P, Q any, R]() {}\n", "x.go:2:19: missing type constraint"},
+      {"package p\nfunc f[*int]() {}\n", "x.go:2:8: missing type parameter name or invalid array length"},
+      {"package p\nfunc f[P any, *int]() {}\n", "x.go:2:15: missing type parameter name"},
+      {"package p\nfunc f(a int, b) {}\n", "x.go:2:15: mixed named and unnamed parameters"},
+      {"package p\nfunc f(a, b int, []int) {}\n", "x.go:2:18: mixed named and unnamed parameters"},
+      // A semicolon inserted before comments sits at the newline after them.
+      {"package p\nfunc f() {\n\tif x // c\n\t{}\n}\n", "x.go:3:11: unexpected newline, expecting { after if clause"},
+      {"package p\nfunc f() {\n\tif x /* c */ /* d\n */ {}\n}\n",
+       "x.go:3:19: unexpected newline, expecting { after if clause"},
+      {"package p\nvar x = f(a /* c */", "x.go:2:20: missing ',' before newline in argument list"},
+      {"package p\nvar x = \u201cs\u201d\n", "x.go:2:9: curly quotation mark '\u201c' (use neutral '\"')"},
       {"package p\nfunc (r T) m[P any]() {}\n", "x.go:2:13: method must have no type parameters"},
       {"package p\nvar s = \"\\q\"\n", "x.go:2:11: unknown escape sequence"},
       {"package p\nfunc f() {\n\tfor a, b, c := range x {}\n}\n", "x.go:3:12: expected at most 2 expressions"},
@@ -258,12 +280,35 @@ TEST(ParserTest, Errors) {
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.src), c.want) << c.src;
 }
 
+// What the parser leaves to the type checker: constants without values,
+// any string as an import path, types where expressions go and other left
+// sides of :=.
+TEST(ParserTest, AcceptsWhatTheTypeCheckerRefuses) {
+  for (const char* src : {
+           "package p\nconst c int\n",
+           "package p\nimport \"a b\"\n",
+           "package p\nimport \"\"\n",
+           "package p\nfunc f() { a.b := 1; [...]int{}.x(); _ = [...]int; _ = int + 1 }\n",
+           "package p\nfunc f() { switch x.(type) { case 1, f(): } }\n",
+           "package p\ntype T[P] int\n",
+       }) {
+    EXPECT_EQ(ErrorOf(src), "") << src;
+  }
+}
+
 TEST(ParserTest, DeepNestingFailsCleanly) {
   std::string parens = "package p\nvar x = " + std::string(200000, '(') + "1" + std::string(200000, ')') + "\n";
   EXPECT_EQ(ErrorOf(parens).substr(0, 8), "x.go:2:1");
   EXPECT_NE(ErrorOf(parens).find("exceeded max nesting depth"), std::string::npos);
   std::string braces = "package p\nvar x = T" + std::string(150000, '{') + std::string(150000, '}') + "\n";
   EXPECT_NE(ErrorOf(braces).find("exceeded max nesting depth"), std::string::npos);
+  // A composite literal's value counts a level, as in go/parser: the
+  // 99,999th brace is one too many.
+  auto literal = [](int n) {
+    return "package p\nvar x = T" + std::string(n, '{') + std::string(n, '}') + "\n";
+  };
+  EXPECT_EQ(ErrorOf(literal(99998)), "");
+  EXPECT_EQ(ErrorOf(literal(99999)), "x.go:2:100008: exceeded max nesting depth");
   // Nesting well inside the limit parses.
   std::string deep = "package p\nvar x = " + std::string(20000, '(') + "1" + std::string(20000, ')') + "\n";
   EXPECT_EQ(ErrorOf(deep), "");

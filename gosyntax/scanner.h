@@ -54,9 +54,11 @@ constexpr uint32_t kMaxLineLength = uint32_t(1) << 24;
 // ++ --, a newline or the end of the file becomes a SEMICOLON with literal
 // "\n". When comments follow such a token and a line ends before the next
 // token (a //-comment, a /* */ comment over lines, or the newline itself),
-// the semicolon comes first, and the comments after it, as go/scanner
-// delivers them; it sits at the first comment, or at the first newline
-// inside a /* */ comment when that comes before any //-comment. Comments
+// the semicolon comes first and the comments after it (go/scanner delivers
+// the comments first; the parser makes the same comment groups of either
+// order, and this one lets it keep one token of lookahead); the semicolon
+// sits where go/scanner puts it, at the first newline after the token,
+// inside a comment or not, or at the end of the file. Comments
 // before a token on the same line come out between the two, and no
 // semicolon is due after them. A byte order mark at the very start is
 // skipped. Errors do not stop the scan (the token is still delivered),
@@ -169,11 +171,10 @@ class Scanner {
   // own rather than one more case of ScanOther's.
   [[gnu::noinline]] void ScanStringToken(TokenInfo* t, const Byte* start);
   [[gnu::noinline]] void ScanCommentToken(TokenInfo* t, const Byte* start);
-  // Whether, from the /* */ comment at `start` on, a line (or the file)
-  // ends before the next token, go/scanner's test for delivering a due
-  // semicolon ahead of the comments: where that semicolon sits, or null.
-  // It sits at `start`, or at the first newline inside a /* */ comment
-  // when one comes first (where later Go puts it, and positions errors).
+  // Whether, from the comment at `start` on, a line (or the file) ends
+  // before the next token, so that a due semicolon is delivered: where it
+  // sits (the first newline from `start` on, or the end of the file), or
+  // null.
   [[gnu::noinline]] const Byte* SemicolonBeforeComments(const Byte* start) const;
   // ScanStringToken's way for the rest of the string from `p` on.
   [[gnu::noinline]] void ScanStringAt(TokenInfo* t, const Byte* start, const Byte* p);

@@ -114,14 +114,14 @@ TEST(ScannerTest, SemicolonInsertion) {
 }
 
 TEST(ScannerTest, SemicolonPositions) {
-  // A semicolon due before a comment sits at the comment, or at the first
-  // newline of a /* */ comment that has one; otherwise at the newline.
+  // A semicolon due before comments sits at the first newline after its
+  // token, inside a /* */ comment or after a //-comment, as anywhere else.
   // An offset base moves every one of them, and no error offset.
   std::string src = "a // c\nb /* x\ny\n */ c /* d */\ne\n'";
   struct Case {
     uint32_t base;
     std::string want;
-  } cases[] = {{0, "2@1 13@2 22@4 31@5 33@6 "}, {1000, "1002@1 1013@2 1022@4 1031@5 1033@6 "}};
+  } cases[] = {{0, "6@1 13@2 29@4 31@5 33@6 "}, {1000, "1006@1 1013@2 1029@4 1031@5 1033@6 "}};
   for (const Case& c : cases) {
     Region region;
     Scanner scanner(src, &region, c.base);
