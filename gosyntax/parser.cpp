@@ -107,7 +107,10 @@ class Parser {
     if (cur_.tok == Token::COMMENT) [[unlikely]] CollectComments();
   }
   [[gnu::noinline]] void CollectComments();
-  CommentGroup* ConsumeCommentGroup(uint32_t n, uint32_t* endline);
+  // The comments from the current one on that start at most n lines after
+  // the group's last line, as one group; with `to_line_end`, only those up
+  // to the first that ends a line.
+  CommentGroup* ConsumeCommentGroup(uint32_t n, uint32_t* endline, bool to_line_end = false);
 
   // ---- errors ----
   [[noreturn, gnu::cold, gnu::noinline]] void Error(Pos pos, std::string message) {
@@ -468,8 +471,16 @@ void Parser::CollectComments() {
   if (scanner_.comment_on_token_line()) {
     // On the line of the previous token: not a lead comment, maybe a line
     // comment.
-    comment = ConsumeCommentGroup(0, &endline);
-    if (cur_.line != endline || cur_.tok == Token::EOF_) line_comment = comment;
+    if (scanner_.comments_after_semicolon()) {
+      // go/parser meets these before the inserted semicolon, which ends
+      // the group after the comment that holds its newline and makes the
+      // group a line comment.
+      comment = ConsumeCommentGroup(0, &endline, true);
+      line_comment = comment;
+    } else {
+      comment = ConsumeCommentGroup(0, &endline);
+      if (cur_.line != endline || cur_.tok == Token::EOF_) line_comment = comment;
+    }
   }
   int64_t last_end = -1;
   while (cur_.tok == Token::COMMENT) {
@@ -481,10 +492,11 @@ void Parser::CollectComments() {
   comments_before_ = cur_pos();
 }
 
-CommentGroup* Parser::ConsumeCommentGroup(uint32_t n, uint32_t* endline) {
+CommentGroup* Parser::ConsumeCommentGroup(uint32_t n, uint32_t* endline, bool to_line_end) {
   size_t mark = Mark();
-  *endline = cur_.line;
-  while (cur_.tok == Token::COMMENT && cur_.line <= *endline + n) {
+  const uint32_t first_line = cur_.line;
+  *endline = first_line;
+  while (cur_.tok == Token::COMMENT && cur_.line <= *endline + n && (!to_line_end || *endline == first_line)) {
     auto* c = New<Comment>();
     c->Slash = cur_pos();
     c->text_.set(cur_.lit);

@@ -167,24 +167,26 @@ std::string CommentListing(const std::string& src) {
 }
 
 TEST(ParserTest, CommentsAfterATokenThatEndsAStatement) {
-  // Where a semicolon is due, go/scanner delivers it before the comments
-  // when a line ends before the next token; groups, doc and line comments
-  // are go/parser's.
+  // Where a semicolon is due and a line ends before the next token,
+  // go/scanner delivers the comments up to the line's end, then the
+  // semicolon at that newline, then the rest; groups, doc and line
+  // comments are go/parser's.
   struct Case {
     std::string src, want;
   } cases[] = {
-      // A comment over lines and one after it on its last line: one group,
-      // the line comment.
+      // A comment over lines ends the group, the line comment; one after it
+      // on its last line follows the semicolon and starts a group of its
+      // own, here the next declaration's doc.
       {"var x = 1 /* a\n b */ /* c */\nvar y = 2\n",
-       "{/* a\n b */|/* c */} decl:- x:-:/* a\n b */|/* c */ decl:- y:-:-"},
-      // The next token on the comment's last line: no line comment.
-      {"var x = 1 /* a\n b */ var y = 2\n", "{/* a\n b */} decl:- x:-:- decl:- y:-:-"},
+       "{/* a\n b */}{/* c */} decl:- x:-:/* a\n b */ decl:/* c */ y:-:-"},
+      // The next token on the comment's last line: still the line comment.
+      {"var x = 1 /* a\n b */ var y = 2\n", "{/* a\n b */} decl:- x:-:/* a\n b */ decl:- y:-:-"},
       {"var x = 1 // a\n// b\nvar y = 2\n", "{// a}{// b} decl:- x:-:// a decl:// b y:-:-"},
       {"var x = 1 /* a */ // b\n\n// c\nvar y = 2\n", "{/* a */|// b}{// c} decl:- x:-:/* a */|// b decl:// c y:-:-"},
       {"var x = 1 /* a */ /* b */\n\n// c\nvar y = 2\n",
        "{/* a */|/* b */}{// c} decl:- x:-:/* a */|/* b */ decl:// c y:-:-"},
       {"var x = 1 /* a */ /* b\n */ /* c */ // d\n/* e */\nvar y = 2\n",
-       "{/* a */|/* b\n */|/* c */|// d}{/* e */} decl:- x:-:/* a */|/* b\n */|/* c */|// d decl:/* e */ y:-:-"},
+       "{/* a */|/* b\n */}{/* c */|// d|/* e */} decl:- x:-:/* a */|/* b\n */ decl:/* c */|// d|/* e */ y:-:-"},
       // At the end of the file.
       {"var x = 1 /* a */", "{/* a */} decl:- x:-:/* a */"},
       {"var x = 1 // a", "{// a} decl:- x:-:// a"},
@@ -192,7 +194,7 @@ TEST(ParserTest, CommentsAfterATokenThatEndsAStatement) {
       {"var x = f() /* a */ /* b */\n/* c */\nvar y = 2\n",
        "{/* a */|/* b */}{/* c */} decl:- x:-:/* a */|/* b */ decl:/* c */ y:-:-"},
       {"type T struct {\n\tx int /* a\n */ /* b */\n\ty int // c\n\tz struct{} /* d */ // e\n}\n",
-       "{/* a\n */|/* b */}{// c}{/* d */|// e} decl:- x:-:/* a\n */|/* b */ y:-:// c z:-:/* d */|// e"},
+       "{/* a\n */}{/* b */}{// c}{/* d */|// e} decl:- x:-:/* a\n */ y:/* b */:// c z:-:/* d */|// e"},
       {"type I interface {\n\tM() /* a */ // b\n\t~int /* c\n */\n}\n",
        "{/* a */|// b}{/* c\n */} decl:- M:-:/* a */|// b _:-:/* c\n */"},
       // After return, break and ++, then the next statement's line.

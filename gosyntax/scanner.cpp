@@ -818,6 +818,7 @@ void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
       t->offset = TokenOffset(at);
       p_ = start;
       semi_ = kNoSemicolon;
+      semicolon_ahead_ = true;
       t->tok = Token::SEMICOLON;
       t->lit = "\n";
       return;
@@ -826,10 +827,13 @@ void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
     // semicolon is due after it.
     semi_ = kNoSemicolon;
     comment_on_token_line_ = true;
+    comments_after_semicolon_ = false;
   } else {
     // Where none is due, the last token takes one line, and no line may
     // end after it.
     comment_on_token_line_ = semi_ == kNoSemicolon && line_start_ <= p_;
+    comments_after_semicolon_ = semicolon_ahead_;
+    semicolon_ahead_ = false;
   }
   if (start[1] == '/') {
     // Most //-comments end at a newline after plain bytes and are no line
