@@ -207,6 +207,11 @@ TEST(ScannerTest, Errors) {
       {"x //line foo:x\n", ""},  // not at the start of a line: an ordinary comment
       {"/*line foo:0*/", "11: invalid line number: 0"},
       {"x\n//line foo:x\n", "13: invalid line number: x"},
+      // Line and column numbers go up to 2^30.
+      {"//line foo:1073741824:1073741824\n", ""},
+      {"//line foo:1073741825\n", "11: invalid line number: 1073741825"},
+      {"//line foo:1:1073741825\n", "13: invalid column number: 1073741825"},
+      {"a \u201c", "2: curly quotation mark '\u201c' (use neutral '\"')"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FirstError(c.src), c.want) << c.src;
