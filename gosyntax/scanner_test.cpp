@@ -65,6 +65,7 @@ TEST(ScannerTest, Literals) {
       {"a&^=b<<=c>>=d&&e||f<-g", "IDENT:a &^= IDENT:b <<= IDENT:c >>= IDENT:d && IDENT:e || IDENT:f <- IDENT:g $"},
       {"~int|string", "~ IDENT:int | IDENT:string $"},
       {"héllo 世界 _x9", "IDENT:héllo IDENT:世界 IDENT:_x9 $"},
+      {"\U00031350 a\u0870", "IDENT:\U00031350 IDENT:a\u0870 $"},  // letters new in Unicode 14 and 15
       {"\xEF\xBB\xBFpackage p", "package IDENT:p $"},  // a leading byte order mark is skipped
       // Identifiers around the 16 bytes read at once, and words the
       // keyword hash must tell from keywords.
