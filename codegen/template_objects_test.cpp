@@ -78,7 +78,7 @@ TEST_F(TemplateMethodsTest, FieldsAreOutOfReachAndMutatorsCannotBeCalled) {
             "|ERR template: t:1:35: executing \"t\" at <.name>: can't evaluate field name in type *registry.registryMethod");
   EXPECT_EQ(Run("{{.Classes.Player.AddSignal nil}}"),
             "|ERR template: t:1:10: executing \"t\" at <.Classes.Player.AddSignal>: "
-            "can't call method/function \"AddSignal\" with 0 results");
+            "function AddSignal has 0 return values; should be 1 or 2");
 }
 
 }  // namespace
