@@ -17,11 +17,11 @@ func NewBasisFromColumns(x, y, z Vector3) Basis {
 }
 
 // BasisFromAxisAngle returns the rotation around axis by phi radians. The
-// axis must be normalized; otherwise the result is the zero basis, as the
+// axis must be normalized; otherwise the result is BasisIdentity, as the
 // engine's is after it reports the error.
 func BasisFromAxisAngle(axis Vector3, phi Real) Basis {
 	if !axis.IsNormalized() {
-		return Basis{}
+		return BasisIdentity
 	}
 	var b Basis
 	sq := Vector3{axis.X * axis.X, axis.Y * axis.Y, axis.Z * axis.Z}
@@ -139,13 +139,8 @@ func (b Basis) Inverse() Basis {
 }
 
 // Orthonormalized returns b with its axes made perpendicular and of unit
-// length (Gram-Schmidt, the x axis kept in direction). A basis of zero
-// determinant is returned as it is, as the engine does after reporting
-// the error.
+// length (Gram-Schmidt, the x axis kept in direction).
 func (b Basis) Orthonormalized() Basis {
-	if b.Determinant() == 0 {
-		return b
-	}
 	x, y, z := b.Column(0), b.Column(1), b.Column(2)
 	x = x.Normalized()
 	y = y.Sub(x.MulScalar(x.Dot(y))).Normalized()
@@ -174,13 +169,14 @@ func (b Basis) Rotated(axis Vector3, phi Real) Basis { return BasisFromAxisAngle
 func (b Basis) Euler() Vector3 {
 	var e Vector3
 	m12 := b.Y.Z
+	// Within 1e-5 of ±1, x is taken as ±π/2 exactly, as the engine does.
 	switch {
-	case m12 >= 1:
+	case float64(m12) >= 1-cmpEpsilon: // x is -π/2: only y+z can be told, all of it given to y
 		e.X = Real(-math.Pi * 0.5)
-		e.Y = -atan2f(-b.X.Y, b.X.X)
-	case m12 <= -1:
+		e.Y = atan2f(-b.X.Y, b.X.X)
+	case float64(m12) <= -(1 - cmpEpsilon): // x is π/2: only y-z can be told
 		e.X = Real(math.Pi * 0.5)
-		e.Y = -atan2f(-b.X.Y, b.X.X)
+		e.Y = atan2f(b.X.Y, b.X.X)
 	case b.Y.X == 0 && b.X.Y == 0 && b.X.Z == 0 && b.Z.X == 0 && b.X.X == 1:
 		// A pure rotation around x, in its simplest form.
 		e.X = atan2f(-m12, b.Y.Y)
@@ -246,12 +242,23 @@ func (b Basis) RotationQuat() Quat {
 	return m.Quat()
 }
 
-// Slerp returns the rotation at weight t from b to o, along the shorter
-// arc. Both must be rotations.
-func (b Basis) Slerp(o Basis, t Real) Basis { return BasisFromQuat(b.Quat().Slerp(o.Quat(), t)) }
+// Slerp returns the basis at weight t from b to o: the rotation along the
+// shorter arc (see Quat; a basis that is not a rotation counts as the
+// identity there), each row then scaled by its length interpolated
+// linearly.
+func (b Basis) Slerp(o Basis, t Real) Basis {
+	r := BasisFromQuat(b.Quat().Slerp(o.Quat(), t))
+	lerp := func(a, c Real) Real { return a + (c-a)*t }
+	r.X = r.X.MulScalar(lerp(b.X.Length(), o.X.Length()))
+	r.Y = r.Y.MulScalar(lerp(b.Y.Length(), o.Y.Length()))
+	r.Z = r.Z.MulScalar(lerp(b.Z.Length(), o.Z.Length()))
+	return r
+}
 
 // IsEqualApprox tells whether every element of b is within the engine's
-// tolerance of o's.
+// tolerance of o's, as the engine compares the bases of two transforms.
+// (GDScript's Basis.is_equal_approx compares its argument with the
+// identity instead, whatever the basis it is called on.)
 func (b Basis) IsEqualApprox(o Basis) bool {
 	return b.X.IsEqualApprox(o.X) && b.Y.IsEqualApprox(o.Y) && b.Z.IsEqualApprox(o.Z)
 }

@@ -8,13 +8,14 @@ import "math"
 // QuatIdentity is the rotation that changes nothing.
 var QuatIdentity = Quat{0, 0, 0, 1}
 
-// QuatFromAxisAngle returns the rotation around axis by angle radians; the
-// axis need not be normalized, and the zero axis gives the zero quaternion.
+// QuatFromAxisAngle returns the rotation around axis by angle radians. The
+// axis must be normalized; otherwise the result is QuatIdentity (the
+// engine reports the error and leaves its quaternion undefined).
 func QuatFromAxisAngle(axis Vector3, angle Real) Quat {
-	d := axis.Length()
-	if d == 0 {
-		return Quat{}
+	if !axis.IsNormalized() {
+		return QuatIdentity
 	}
+	d := axis.Length()
 	// The engine halves the angle in double.
 	half := float64(angle) * 0.5
 	sin, cos := Real(math.Sin(half)), Real(math.Cos(half))
@@ -50,7 +51,8 @@ func (q Quat) MulScalar(s Real) Quat { return Quat{q.X * s, q.Y * s, q.Z * s, q.
 
 // DivScalar returns q divided by s. As the engine does, it multiplies by
 // the reciprocal of s (rounded to a Real), which may differ by an ulp from
-// dividing.
+// dividing. (GDScript refuses a division by zero; here it gives
+// infinities.)
 func (q Quat) DivScalar(s Real) Quat { return q.MulScalar(Real(1.0 / float64(s))) }
 
 // Mul returns the product q·b: the rotation b, then q.
@@ -78,9 +80,14 @@ func (q Quat) Normalized() Quat { return q.DivScalar(q.Length()) }
 // IsNormalized tells whether q has unit length, within 0.001 of its square.
 func (q Quat) IsNormalized() bool { return isEqualApproxTol(q.LengthSquared(), 1, unitEpsilon) }
 
-// Inverse returns the inverse rotation of the unit quaternion q: its
-// conjugate.
-func (q Quat) Inverse() Quat { return Quat{-q.X, -q.Y, -q.Z, q.W} }
+// Inverse returns the inverse rotation of q: its conjugate. q must be
+// normalized; otherwise the result is QuatIdentity, as the engine's is.
+func (q Quat) Inverse() Quat {
+	if !q.IsNormalized() {
+		return QuatIdentity
+	}
+	return Quat{-q.X, -q.Y, -q.Z, q.W}
+}
 
 // Xform returns v rotated by q, which must be normalized; otherwise v is
 // returned as it is, as the engine does after reporting the error.
@@ -135,8 +142,12 @@ func (q Quat) Slerp(b Quat, t Real) Quat {
 }
 
 // Slerpni is Slerp without choosing the shorter arc; nearly equal
-// rotations (|dot| > 0.9999) give q.
+// rotations (|dot| > 0.9999) give q. Both must be normalized; otherwise
+// the result is QuatIdentity, as the engine's is.
 func (q Quat) Slerpni(b Quat, t Real) Quat {
+	if !q.IsNormalized() || !b.IsNormalized() {
+		return QuatIdentity
+	}
 	dot := q.Dot(b)
 	if float64(absf(dot)) > 0.9999 {
 		return q

@@ -24,20 +24,26 @@ func (t Transform) Xform(v Vector3) Vector3 {
 // orthonormal.
 func (t Transform) XformInv(v Vector3) Vector3 { return t.Basis.XformInv(v.Sub(t.Origin)) }
 
-// XformAabb returns the smallest box holding b transformed by t.
+// XformAabb returns the smallest box holding b transformed by t, each
+// output axis the origin plus the smaller or larger product of each input
+// axis's bounds, as the engine sums them.
 func (t Transform) XformAabb(b Aabb) Aabb {
-	x := t.Basis.Column(0).MulScalar(b.Size.X)
-	y := t.Basis.Column(1).MulScalar(b.Size.Y)
-	z := t.Basis.Column(2).MulScalar(b.Size.Z)
-	pos := t.Xform(b.Position)
-	n := Aabb{Position: pos}
-	n = n.Expand(pos.Add(x))
-	n = n.Expand(pos.Add(y))
-	n = n.Expand(pos.Add(z))
-	n = n.Expand(pos.Add(x).Add(y))
-	n = n.Expand(pos.Add(x).Add(z))
-	n = n.Expand(pos.Add(y).Add(z))
-	return n.Expand(pos.Add(x).Add(y).Add(z))
+	lo, hi := b.Position, b.Position.Add(b.Size)
+	var tmin, tmax Vector3
+	for i, row := range [3]Vector3{t.Basis.X, t.Basis.Y, t.Basis.Z} {
+		mn, mx := t.Origin.component(i), t.Origin.component(i)
+		for j := 0; j < 3; j++ {
+			e, f := row.component(j)*lo.component(j), row.component(j)*hi.component(j)
+			if e < f {
+				mn, mx = mn+e, mx+f
+			} else {
+				mn, mx = mn+f, mx+e
+			}
+		}
+		tmin.setComponent(i, mn)
+		tmax.setComponent(i, mx)
+	}
+	return Aabb{Position: tmin, Size: tmax.Sub(tmin)}
 }
 
 // Mul returns the composition t·b: b applied first.

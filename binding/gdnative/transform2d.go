@@ -115,16 +115,8 @@ func (t Transform2D) Orthonormalized() Transform2D {
 	return t
 }
 
-// Rotation returns the rotation of t in radians; a mirrored basis counts
-// as flipped along y.
-func (t Transform2D) Rotation() Real {
-	det := t.determinant()
-	m := t.Orthonormalized()
-	if det < 0 {
-		m = m.scaleBasis(Vector2{1, -1})
-	}
-	return atan2f(m.X.Y, m.X.X)
-}
+// Rotation returns the rotation of t in radians: the angle of its x axis.
+func (t Transform2D) Rotation() Real { return atan2f(t.X.Y, t.X.X) }
 
 // Scale returns the length of each axis; y's is negative when the basis is
 // mirrored.

@@ -86,7 +86,8 @@ func (v Vector3) DirectionTo(b Vector3) Vector3 { return b.Sub(v).Normalized() }
 func (v Vector3) AngleTo(b Vector3) Real { return atan2f(v.Cross(b).Length(), v.Dot(b)) }
 
 // Rotated returns v rotated around axis by phi radians. The axis must be
-// normalized; otherwise the result is the zero vector, as the engine's is.
+// normalized; otherwise v is returned as it is, as the engine does after
+// reporting the error.
 func (v Vector3) Rotated(axis Vector3, phi Real) Vector3 {
 	return BasisFromAxisAngle(axis, phi).Xform(v)
 }
@@ -99,13 +100,9 @@ func (v Vector3) LinearInterpolate(b Vector3, t Real) Vector3 {
 // Lerp is LinearInterpolate, as GDScript's lerp does it for vectors.
 func (v Vector3) Lerp(b Vector3, t Real) Vector3 { return v.LinearInterpolate(b, t) }
 
-// Slerp rotates v towards b by the weight t of the angle between them. v
-// must be normalized; otherwise the result is the zero vector, as the
-// engine's is.
+// Slerp rotates v towards b by the weight t of the angle between them,
+// around their cross product.
 func (v Vector3) Slerp(b Vector3, t Real) Vector3 {
-	if !v.IsNormalized() {
-		return Vector3{}
-	}
 	return v.Rotated(v.Cross(b).Normalized(), v.AngleTo(b)*t)
 }
 
