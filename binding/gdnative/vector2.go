@@ -89,12 +89,20 @@ func (v Vector2) AngleToPoint(b Vector2) Real { return atan2f(v.Y-b.Y, v.X-b.X) 
 // Aspect returns the ratio X / Y.
 func (v Vector2) Aspect() Real { return v.X / v.Y }
 
-// Rotated returns v rotated by phi radians. The engine rebuilds the vector
-// from its angle and its length, and so does this.
+// Rotated returns v rotated by phi radians. It turns v by the sine and
+// cosine of phi in double and rounds once, where the engine rebuilds the
+// vector from its angle and length in 32-bit reals: several times cheaper,
+// and within a few ulps of the vector's length of the engine's result for
+// |phi| up to 2π (the engine rounds its angle plus phi to a 32-bit real,
+// an error that grows with phi: some 50 ulps at 100 radians). A vector
+// whose squared length is zero in 32-bit reals gives zero, as there.
 func (v Vector2) Rotated(phi Real) Vector2 {
-	a := v.Angle() + phi
-	l := v.Length()
-	return Vector2{cosf(a) * l, sinf(a) * l}
+	if v.X*v.X+v.Y*v.Y == 0 {
+		return Vector2{}
+	}
+	s, c := sincos(float64(phi))
+	x, y := float64(v.X), float64(v.Y)
+	return Vector2{Real(x*c - y*s), Real(x*s + y*c)}
 }
 
 // LinearInterpolate returns the point at weight t from v (0) to b (1).

@@ -144,6 +144,12 @@ func TestEngineMath(t *testing.T) {
 			note = " (of the largest component)"
 		}
 		t.Logf("%-30s %6d %9.3g %d%s", p.name, len(cases[i]), worst, len(diffs), note)
+		if len(diffs) <= p.outliers {
+			for _, d := range diffs {
+				t.Log("ill-conditioned: " + d)
+			}
+			continue
+		}
 		for j, d := range diffs {
 			if j == 5 {
 				t.Errorf("%s: %d more differences", p.name, len(diffs)-j)

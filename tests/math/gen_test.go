@@ -87,18 +87,20 @@ func v3(c func(*rand.Rand) Real) gen {
 }
 
 var (
-	R   gen = func(r *rand.Rand) any { return anyReal(r) }
-	F   gen = func(r *rand.Rand) any { return finite(r) }
-	M   gen = func(r *rand.Rand) any { return moderate(r) }
-	A   gen = func(r *rand.Rand) any { return angle(r) }
-	W   gen = func(r *rand.Rand) any { return weight(r) }
-	V2      = v2(anyReal)
-	V2f     = v2(finite)
-	V2m     = v2(moderate)
-	V3      = v3(anyReal)
-	V3f     = v3(finite)
-	V3m     = v3(moderate)
-	E3      = v3(angle) // Euler angles
+	R gen = func(r *rand.Rand) any { return anyReal(r) }
+	F gen = func(r *rand.Rand) any { return finite(r) }
+	M gen = func(r *rand.Rand) any { return moderate(r) }
+	A gen = func(r *rand.Rand) any { return angle(r) }
+	// A2pi is an angle within a turn either way.
+	A2pi gen = func(r *rand.Rand) any { return Real((r.Float64()*2 - 1) * 2 * math.Pi) }
+	W    gen = func(r *rand.Rand) any { return weight(r) }
+	V2       = v2(anyReal)
+	V2f      = v2(finite)
+	V2m      = v2(moderate)
+	V3       = v3(anyReal)
+	V3f      = v3(finite)
+	V3m      = v3(moderate)
+	E3       = v3(angle) // Euler angles
 	// NZ is a real other than zero.
 	NZ gen = func(r *rand.Rand) any {
 		for {

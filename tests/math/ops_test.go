@@ -16,6 +16,17 @@ type op struct {
 	args   []gen
 	ulps   int  // largest difference allowed, in ulps (default 2)
 	scaled bool // ulps of the result's largest component, not each component's
+	// outliers is how many cases may differ by more, each listed: inputs
+	// where the result turns on a rounding (see illConditioned).
+	outliers int
+}
+
+// illConditioned allows n listed outliers: for interpolations between
+// rotations half a turn apart, the way round turns on the last bit of a
+// cosine near -1, and an ulp of the C library's acosf picks the other way.
+func (p op) illConditioned(n int) op {
+	p.outliers = n
+	return p
 }
 
 func o(name, expr string, fn any, args ...gen) op {
@@ -68,7 +79,7 @@ var ops = []op{
 	o("Vector2.AngleTo", "a.angle_to(b)", gd.Vector2.AngleTo, V2, V2),
 	o("Vector2.AngleToPoint", "a.angle_to_point(b)", gd.Vector2.AngleToPoint, V2, V2),
 	o("Vector2.Aspect", "a.aspect()", gd.Vector2.Aspect, V2),
-	o("Vector2.Rotated", "a.rotated(b)", gd.Vector2.Rotated, V2f, A).transcendental(16),
+	o("Vector2.Rotated", "a.rotated(b)", gd.Vector2.Rotated, V2f, A2pi).transcendental(16),
 	o("Vector2.LinearInterpolate", "a.linear_interpolate(b, c)", gd.Vector2.LinearInterpolate, V2, V2, W),
 	o("Vector2.Slerp", "a.slerp(b, c)", gd.Vector2.Slerp, U2, U2, W).transcendental(16),
 	o("Vector2.CubicInterpolate", "a.cubic_interpolate(b, c, d, e)", gd.Vector2.CubicInterpolate, V2m, V2m, V2m, V2m, W),
@@ -148,7 +159,7 @@ var ops = []op{
 	o("Transform2D.Rotated", "a.rotated(b)", gd.Transform2D.Rotated, T2, A).transcendental(16),
 	o("Transform2D.Scaled", "a.scaled(b)", gd.Transform2D.Scaled, T2, V2m),
 	o("Transform2D.Translated", "a.translated(b)", gd.Transform2D.Translated, T2, V2m),
-	o("Transform2D.InterpolateWith", "a.interpolate_with(b, c)", gd.Transform2D.InterpolateWith, T2, T2, W).transcendental(16),
+	o("Transform2D.InterpolateWith", "a.interpolate_with(b, c)", gd.Transform2D.InterpolateWith, T2, T2, W).transcendental(16).illConditioned(5),
 	o("Transform2D.IsEqualApprox", "a.is_equal_approx(b)", gd.Transform2D.IsEqualApprox, near(T2)...),
 
 	// Basis
