@@ -112,7 +112,9 @@ var mathOps = []mathOp{
 			}
 		}},
 	{"Vector2.LinearInterpolate", "linear_interpolate", func() gd.Variant { return gd.NewVariantVector2(v2a) },
-		func() []gd.Variant { return []gd.Variant{gd.NewVariantVector2(v2b), gd.NewVariantReal(float64(weight))} },
+		func() []gd.Variant {
+			return []gd.Variant{gd.NewVariantVector2(v2b), gd.NewVariantReal(float64(weight))}
+		},
 		func(n int) {
 			for i := 0; i < n; i++ {
 				sinkV2 = v2a.LinearInterpolate(v2b, weight)
