@@ -7,8 +7,17 @@ import "math"
 // (Column). Euler angles are in the engine's YXZ convention: applied Z
 // first, then X, then Y.
 
-// BasisIdentity changes nothing.
-var BasisIdentity = Basis{Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}}
+// Common bases.
+var (
+	// BasisIdentity changes nothing.
+	BasisIdentity = Basis{Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}}
+	// BasisFlipX mirrors the x axis.
+	BasisFlipX = Basis{Vector3{-1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}}
+	// BasisFlipY mirrors the y axis.
+	BasisFlipY = Basis{Vector3{1, 0, 0}, Vector3{0, -1, 0}, Vector3{0, 0, 1}}
+	// BasisFlipZ mirrors the z axis.
+	BasisFlipZ = Basis{Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, -1}}
+)
 
 // NewBasisFromColumns returns the basis whose columns (axes) are x, y and
 // z, as GDScript's Basis(x, y, z) builds it.

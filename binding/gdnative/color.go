@@ -1,6 +1,9 @@
 package gdnative
 
-import "math"
+import (
+	"math"
+	"sort"
+)
 
 // The colour's operations, as the engine computes them in 32-bit reals.
 // Add, Sub, Mul and Div work on all four components, alpha included.
@@ -16,6 +19,16 @@ func ColorNamed(name string, alpha Real) (Color, bool) {
 	r := *c
 	r.A = alpha
 	return r, true
+}
+
+// ColorNames returns the names that ColorNamed knows, sorted.
+func ColorNames() []string {
+	names := make([]string, 0, len(colorNames))
+	for n := range colorNames {
+		names = append(names, n)
+	}
+	sort.Strings(names)
+	return names
 }
 
 // Add returns c + b, component by component.

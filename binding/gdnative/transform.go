@@ -8,11 +8,11 @@ var (
 	// TransformIdentity changes nothing.
 	TransformIdentity = Transform{Basis: BasisIdentity}
 	// TransformFlipX mirrors the x axis.
-	TransformFlipX = Transform{Basis: Basis{Vector3{-1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}}}
+	TransformFlipX = Transform{Basis: BasisFlipX}
 	// TransformFlipY mirrors the y axis.
-	TransformFlipY = Transform{Basis: Basis{Vector3{1, 0, 0}, Vector3{0, -1, 0}, Vector3{0, 0, 1}}}
+	TransformFlipY = Transform{Basis: BasisFlipY}
 	// TransformFlipZ mirrors the z axis.
-	TransformFlipZ = Transform{Basis: Basis{Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, -1}}}
+	TransformFlipZ = Transform{Basis: BasisFlipZ}
 )
 
 // Xform returns v transformed by t.

@@ -3,6 +3,7 @@ package mathdiff
 import (
 	"encoding/binary"
 	"fmt"
+	"hash/fnv"
 	"math"
 	"math/rand"
 	"os"
@@ -69,15 +70,23 @@ func TestEngineMath(t *testing.T) {
 		t.Fatalf("the engine (%s) is needed: %v", server, err)
 	}
 
-	rng := rand.New(rand.NewSource(25))
 	cases := make([][]testCase, len(ops))
 	var in []byte
 	for i, p := range ops {
+		// Each operation draws from its own stream, seeded by its name, so
+		// that its cases stay the same when operations are added.
+		seed := fnv.New64a()
+		seed.Write([]byte(p.name + " " + p.gd))
+		rng := rand.New(rand.NewSource(int64(seed.Sum64())))
 		fn := reflect.ValueOf(p.fn)
 		in = appendVar(in, fmt.Sprintf("op%d", i))
-		in = binary.LittleEndian.AppendUint32(in, casesPerOp)
+		count := casesPerOp
+		if p.cases != 0 {
+			count = p.cases
+		}
+		in = binary.LittleEndian.AppendUint32(in, uint32(count))
 		in = binary.LittleEndian.AppendUint32(in, uint32(len(p.args)))
-		for n := 0; n < casesPerOp; n++ {
+		for n := 0; n < count; n++ {
 			c := testCase{}
 			args := make([]reflect.Value, len(p.args))
 			for j, g := range p.args {
@@ -117,7 +126,7 @@ func TestEngineMath(t *testing.T) {
 	if err != nil {
 		t.Fatalf("engine: %v\n%s", err, tail(log))
 	}
-	t.Logf("engine ran %d operations × %d cases in %v", len(ops), casesPerOp, time.Since(start).Round(time.Millisecond))
+	t.Logf("engine ran %d operations, up to %d cases each, in %v", len(ops), casesPerOp, time.Since(start).Round(time.Millisecond))
 	out, err := os.ReadFile(filepath.Join(project, "out.bin"))
 	if err != nil {
 		t.Fatalf("engine wrote no results: %v\n%s", err, tail(log))

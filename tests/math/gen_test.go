@@ -111,6 +111,7 @@ var (
 	}
 	Bool gen = func(r *rand.Rand) any { return r.Intn(2) == 0 }
 	I8   gen = func(r *rand.Rand) any { return r.Intn(10) - 1 }
+	I3   gen = func(r *rand.Rand) any { return r.Intn(3) }
 	I5   gen = func(r *rand.Rand) any { return r.Intn(6) - 1 }
 )
 

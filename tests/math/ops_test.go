@@ -19,11 +19,13 @@ type op struct {
 	// outliers is how many cases may differ by more, each listed: inputs
 	// where the result turns on a rounding (see illConditioned).
 	outliers int
+	cases    int // how many cases, when not casesPerOp
 }
 
 // illConditioned allows n listed outliers: for interpolations between
-// rotations half a turn apart, the way round turns on the last bit of a
-// cosine near -1, and an ulp of the C library's acosf picks the other way.
+// rotations nearly half a turn apart, the result turns on the last bits of
+// a cosine near -1 (the way round, or the reciprocal of a sine near 0),
+// which an ulp of the C library's acosf or sinf changes.
 func (p op) illConditioned(n int) op {
 	p.outliers = n
 	return p
@@ -46,16 +48,26 @@ func (p op) transcendental(ulps int) op {
 	return p
 }
 
+// constant is an operation of no arguments, run once.
+func constant(name, expr string, value any) op {
+	p := o(name, expr, func() any { return value })
+	p.cases = 1
+	return p
+}
+
 func colorN(name string, alpha gd.Real) gd.Color {
 	c, _ := gd.ColorNamed(name, alpha)
 	return c
 }
 
-var colorNameSample = []string{"aliceblue", "cornflower", "gray", "webgray", "green", "webgreen",
-	"maroon", "webmaroon", "purple", "webpurple", "rebeccapurple", "transparent", "navyblue",
-	"lightgoldenrod", "yellowgreen", "black", "white"}
-
-var ColorName gen = func(r *rand.Rand) any { return colorNameSample[r.Intn(len(colorNameSample))] }
+// ColorName draws the engine's colour names, each of them in turn.
+var ColorName gen = func() gen {
+	names, i := gd.ColorNames(), 0
+	return func(r *rand.Rand) any {
+		i++
+		return names[(i-1)%len(names)]
+	}
+}()
 
 var ops = []op{
 	// Vector2
@@ -99,6 +111,13 @@ var ops = []op{
 	o("Vector2.Posmod", "a.posmod(b)", gd.Vector2.Posmod, V2, R),
 	o("Vector2.Posmodv", "a.posmodv(b)", gd.Vector2.Posmodv, V2, V2),
 	o("Vector2.IsEqualApprox", "a.is_equal_approx(b)", gd.Vector2.IsEqualApprox, near(V2)...),
+	o("Vector2.Lerp", "lerp(a, b, c)", gd.Vector2.Lerp, V2, V2, W),
+	constant("Vector2Zero", "Vector2.ZERO", gd.Vector2Zero),
+	constant("Vector2One", "Vector2.ONE", gd.Vector2One),
+	constant("Vector2Up", "Vector2.UP", gd.Vector2Up),
+	constant("Vector2Down", "Vector2.DOWN", gd.Vector2Down),
+	constant("Vector2Left", "Vector2.LEFT", gd.Vector2Left),
+	constant("Vector2Right", "Vector2.RIGHT", gd.Vector2Right),
 
 	// Vector3
 	o("Vector3.Add", "a + b", gd.Vector3.Add, V3, V3),
@@ -141,6 +160,18 @@ var ops = []op{
 	o("Vector3.Outer", "a.outer(b)", gd.Vector3.Outer, V3, V3),
 	o("Vector3.ToDiagonalMatrix", "a.to_diagonal_matrix()", gd.Vector3.ToDiagonalMatrix, V3),
 	o("Vector3.IsEqualApprox", "a.is_equal_approx(b)", gd.Vector3.IsEqualApprox, near(V3)...),
+	o("Vector3.Lerp", "lerp(a, b, c)", gd.Vector3.Lerp, V3, V3, W),
+	constant("Vector3Zero", "Vector3.ZERO", gd.Vector3Zero),
+	constant("Vector3One", "Vector3.ONE", gd.Vector3One),
+	constant("Vector3Up", "Vector3.UP", gd.Vector3Up),
+	constant("Vector3Down", "Vector3.DOWN", gd.Vector3Down),
+	constant("Vector3Left", "Vector3.LEFT", gd.Vector3Left),
+	constant("Vector3Right", "Vector3.RIGHT", gd.Vector3Right),
+	constant("Vector3Forward", "Vector3.FORWARD", gd.Vector3Forward),
+	constant("Vector3Back", "Vector3.BACK", gd.Vector3Back),
+	constant("Vector3AxisX", "Vector3.AXIS_X", gd.Vector3AxisX),
+	constant("Vector3AxisY", "Vector3.AXIS_Y", gd.Vector3AxisY),
+	constant("Vector3AxisZ", "Vector3.AXIS_Z", gd.Vector3AxisZ),
 
 	// Transform2D
 	o("NewTransform2D", "Transform2D(a, b)", gd.NewTransform2D, A, V2m),
@@ -160,6 +191,9 @@ var ops = []op{
 	o("Transform2D.Scaled", "a.scaled(b)", gd.Transform2D.Scaled, T2, V2m),
 	o("Transform2D.Translated", "a.translated(b)", gd.Transform2D.Translated, T2, V2m),
 	o("Transform2D.InterpolateWith", "a.interpolate_with(b, c)", gd.Transform2D.InterpolateWith, T2, T2, W).transcendental(16).illConditioned(5),
+	constant("Transform2DIdentity", "Transform2D.IDENTITY", gd.Transform2DIdentity),
+	constant("Transform2DFlipX", "Transform2D.FLIP_X", gd.Transform2DFlipX),
+	constant("Transform2DFlipY", "Transform2D.FLIP_Y", gd.Transform2DFlipY),
 	o("Transform2D.IsEqualApprox", "a.is_equal_approx(b)", gd.Transform2D.IsEqualApprox, near(T2)...),
 
 	// Basis
@@ -183,6 +217,12 @@ var ops = []op{
 	o("Basis.Quat", "Quat(a)", gd.Basis.Quat, BR),
 	o("Basis.RotationQuat", "a.get_rotation_quat()", gd.Basis.RotationQuat, BS),
 	o("Basis.Slerp", "a.slerp(b, c)", gd.Basis.Slerp, BR, BR, W).transcendental(8),
+	o("NewBasisFromColumns", "Basis(a, b, c)", gd.NewBasisFromColumns, V3, V3, V3),
+	o("Basis.Column", "[a.x, a.y, a.z][b]", gd.Basis.Column, B, I3),
+	constant("BasisIdentity", "Basis.IDENTITY", gd.BasisIdentity),
+	constant("BasisFlipX", "Basis.FLIP_X", gd.BasisFlipX),
+	constant("BasisFlipY", "Basis.FLIP_Y", gd.BasisFlipY),
+	constant("BasisFlipZ", "Basis.FLIP_Z", gd.BasisFlipZ),
 	o("Basis.IsEqualApprox", "Transform(a, Vector3()).is_equal_approx(Transform(b, Vector3()))", gd.Basis.IsEqualApprox, near(B)...),
 
 	// Quat
@@ -203,7 +243,8 @@ var ops = []op{
 	o("Quat.Xform", "a.xform(b)", gd.Quat.Xform, QU, V3),
 	o("Quat.Euler", "a.get_euler()", gd.Quat.Euler, QU).transcendental(4),
 	o("Quat.Slerp", "a.slerp(b, c)", gd.Quat.Slerp, QU, QU, W).transcendental(4),
-	o("Quat.Slerpni", "a.slerpni(b, c)", gd.Quat.Slerpni, QU, QU, W).transcendental(16),
+	o("Quat.Slerpni", "a.slerpni(b, c)", gd.Quat.Slerpni, QU, QU, W).transcendental(16).illConditioned(5),
+	constant("QuatIdentity", "Quat.IDENTITY", gd.QuatIdentity),
 	o("Quat.IsEqualApprox", "a.is_equal_approx(b)", gd.Quat.IsEqualApprox, near(Q)...),
 
 	// Color
@@ -230,6 +271,7 @@ var ops = []op{
 	o("Color.ToABGR32", "a.to_abgr32()", gd.Color.ToABGR32, C),
 	o("Color.ToHTML", "a.to_html(b)", gd.Color.ToHTML, C, Bool),
 	o("ColorNamed", "ColorN(a, b)", colorN, ColorName, CU),
+	o("Color.Lerp", "lerp(a, b, c)", gd.Color.Lerp, C, C, W),
 	o("Color.IsEqualApprox", "a.is_equal_approx(b)", gd.Color.IsEqualApprox, near(C)...),
 
 	// Rect2
@@ -293,5 +335,9 @@ var ops = []op{
 	o("Transform.Translated", "a.translated(b)", gd.Transform.Translated, Tr, V3m),
 	o("Transform.LookingAt", "a.looking_at(b, c)", gd.Transform.LookingAt, Tr, V3m, U3),
 	o("Transform.InterpolateWith", "a.interpolate_with(b, c)", gd.Transform.InterpolateWith, Tr, Tr, W).transcendental(8),
+	constant("TransformIdentity", "Transform.IDENTITY", gd.TransformIdentity),
+	constant("TransformFlipX", "Transform.FLIP_X", gd.TransformFlipX),
+	constant("TransformFlipY", "Transform.FLIP_Y", gd.TransformFlipY),
+	constant("TransformFlipZ", "Transform.FLIP_Z", gd.TransformFlipZ),
 	o("Transform.IsEqualApprox", "a.is_equal_approx(b)", gd.Transform.IsEqualApprox, near(Tr)...),
 }
