@@ -154,3 +154,119 @@ func (b Aabb) Endpoint(i int) Vector3 {
 func (b Aabb) IsEqualApprox(o Aabb) bool {
 	return b.Position.IsEqualApprox(o.Position) && b.Size.IsEqualApprox(o.Size)
 }
+
+// LongestAxis returns the unit vector of b's longest side (of equal ones,
+// the first).
+func (b Aabb) LongestAxis() Vector3 {
+	return [3]Vector3{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}[b.LongestAxisIndex()]
+}
+
+// LongestAxisIndex returns the axis of b's longest side: Vector3AxisX, Y
+// or Z (of equal ones, the first).
+func (b Aabb) LongestAxisIndex() int {
+	axis, m := 0, b.Size.X
+	if b.Size.Y > m {
+		axis, m = 1, b.Size.Y
+	}
+	if b.Size.Z > m {
+		axis = 2
+	}
+	return axis
+}
+
+// ShortestAxis returns the unit vector of b's shortest side (of equal
+// ones, the first).
+func (b Aabb) ShortestAxis() Vector3 {
+	return [3]Vector3{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}[b.ShortestAxisIndex()]
+}
+
+// ShortestAxisIndex returns the axis of b's shortest side (of equal ones,
+// the first).
+func (b Aabb) ShortestAxisIndex() int {
+	axis, m := 0, b.Size.X
+	if b.Size.Y < m {
+		axis, m = 1, b.Size.Y
+	}
+	if b.Size.Z < m {
+		axis = 2
+	}
+	return axis
+}
+
+// Support returns the corner of b that the engine's get_support gives for
+// dir: the one farthest against dir (on each axis the near side where
+// dir's component is positive, the far side otherwise).
+func (b Aabb) Support(dir Vector3) Vector3 {
+	half := b.Size.MulScalar(0.5)
+	ofs := b.Position.Add(half)
+	pick := func(d, h Real) Real {
+		if d > 0 {
+			return -h
+		}
+		return h
+	}
+	return Vector3{pick(dir.X, half.X), pick(dir.Y, half.Y), pick(dir.Z, half.Z)}.Add(ofs)
+}
+
+// IntersectsPlane tells whether p cuts b: some corner strictly on the side
+// its normal points to and some not.
+func (b Aabb) IntersectsPlane(p Plane) bool {
+	over, under := false, false
+	for i := 0; i < 8; i++ {
+		if p.DistanceTo(b.Endpoint(i)) > 0 {
+			over = true
+		} else {
+			under = true
+		}
+	}
+	return over && under
+}
+
+// IntersectsSegment tells whether the segment from from to to meets b, and
+// if so where it enters b and the normal of the face it enters by (the
+// zero vector when from is inside).
+func (b Aabb) IntersectsSegment(from, to Vector3) (clip, normal Vector3, ok bool) {
+	lo, hi := Real(0), Real(1)
+	axis, sign := 0, Real(0)
+	for i := 0; i < 3; i++ {
+		f, t := from.component(i), to.component(i)
+		begin := b.Position.component(i)
+		end := begin + b.Size.component(i)
+		var cmin, cmax, csign Real
+		length := t - f
+		if f < t {
+			if f > end || t < begin {
+				return Vector3{}, Vector3{}, false
+			}
+			cmin, cmax, csign = 0, 1, -1
+			if f < begin {
+				cmin = (begin - f) / length
+			}
+			if t > end {
+				cmax = (end - f) / length
+			}
+		} else {
+			if t > end || f < begin {
+				return Vector3{}, Vector3{}, false
+			}
+			cmin, cmax, csign = 0, 1, 1
+			if f > end {
+				cmin = (end - f) / length
+			}
+			if t < begin {
+				cmax = (begin - f) / length
+			}
+		}
+		if cmin > lo {
+			lo, axis, sign = cmin, i, csign
+		}
+		if cmax < hi {
+			hi = cmax
+		}
+		if hi < lo {
+			return Vector3{}, Vector3{}, false
+		}
+	}
+	normal.setComponent(axis, sign)
+	return from.Add(to.Sub(from).MulScalar(lo)), normal, true
+}

@@ -31,6 +31,42 @@ func ColorNames() []string {
 	return names
 }
 
+// Color8 returns the colour of 8-bit components (0 to 255), as
+// GDScript's Color8 does: each divided by 255.
+func Color8(r, g, b, a int) Color {
+	f := func(x int) Real { return Real(float64(x) / 255.0) }
+	return Color{f(r), f(g), f(b), f(a)}
+}
+
+// ColorFromRGBA32 returns the colour of 32 packed bits, red in the top
+// byte, as GDScript's Color(int) does.
+func ColorFromRGBA32(rgba uint32) Color {
+	f := func(shift uint) Real { return Real(float64(rgba>>shift&0xff) / 255.0) }
+	return Color{f(24), f(16), f(8), f(0)}
+}
+
+// R8 returns red scaled to 0-255 and rounded (GDScript's r8).
+func (c Color) R8() int { return channelInt(c.R) }
+
+// G8 returns green scaled to 0-255 and rounded (GDScript's g8).
+func (c Color) G8() int { return channelInt(c.G) }
+
+// B8 returns blue scaled to 0-255 and rounded (GDScript's b8).
+func (c Color) B8() int { return channelInt(c.B) }
+
+// A8 returns alpha scaled to 0-255 and rounded (GDScript's a8).
+func (c Color) A8() int { return channelInt(c.A) }
+
+// channelInt scales in double as the engine does; NaN and values out of
+// an int32's range give its lowest value, as the engine's conversion does.
+func channelInt(x Real) int {
+	v := math.Round(float64(x) * 255.0)
+	if !(v > -2147483649 && v < 2147483648) {
+		return math.MinInt32
+	}
+	return int(v)
+}
+
 // Add returns c + b, component by component.
 func (c Color) Add(b Color) Color { return Color{c.R + b.R, c.G + b.G, c.B + b.B, c.A + b.A} }
 
@@ -200,6 +236,25 @@ func (c Color) ToARGB32() uint32 {
 // ToABGR32 returns c packed into 32 bits, alpha in the top byte, then blue.
 func (c Color) ToABGR32() uint32 {
 	return channel8(c.A)<<24 | channel8(c.B)<<16 | channel8(c.G)<<8 | channel8(c.R)
+}
+
+// channel16 is a component scaled to 0-65535 and rounded, wrapping as the
+// engine's conversion to 16 bits does.
+func channel16(x Real) uint64 { return uint64(uint16(toInt32(roundf(x * 65535)))) }
+
+// ToRGBA64 returns c packed into 64 bits, 16 per component, red at the top.
+func (c Color) ToRGBA64() uint64 {
+	return channel16(c.R)<<48 | channel16(c.G)<<32 | channel16(c.B)<<16 | channel16(c.A)
+}
+
+// ToARGB64 returns c packed into 64 bits, alpha at the top.
+func (c Color) ToARGB64() uint64 {
+	return channel16(c.A)<<48 | channel16(c.R)<<32 | channel16(c.G)<<16 | channel16(c.B)
+}
+
+// ToABGR64 returns c packed into 64 bits, alpha at the top, then blue.
+func (c Color) ToABGR64() uint64 {
+	return channel16(c.A)<<48 | channel16(c.B)<<32 | channel16(c.G)<<16 | channel16(c.R)
 }
 
 // ToHTML returns c in the engine's hexadecimal form: "aarrggbb" (alpha

@@ -170,3 +170,17 @@ func (q Quat) IsEqualApprox(b Quat) bool {
 	return isEqualApprox(q.X, b.X) && isEqualApprox(q.Y, b.Y) && isEqualApprox(q.Z, b.Z) &&
 		isEqualApprox(q.W, b.W)
 }
+
+// CubicSlerp interpolates between q and b at weight t with pre before q
+// and post after b, as the engine does: a Slerp of q to b and a Slerpni of
+// pre to post, blended by Slerpni. q and b must be normalized; otherwise
+// the result is QuatIdentity, as the engine's is.
+func (q Quat) CubicSlerp(b, pre, post Quat, t Real) Quat {
+	if !q.IsNormalized() || !b.IsNormalized() {
+		return QuatIdentity
+	}
+	t2 := Real((1.0 - float64(t)) * float64(t) * 2)
+	sp := q.Slerp(b, t)
+	sq := pre.Slerpni(post, t)
+	return sp.Slerpni(sq, t2)
+}

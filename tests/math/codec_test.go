@@ -135,6 +135,8 @@ func goValue(v any) value {
 		return value{kind: 2, i: int64(x)}
 	case uint32:
 		return value{kind: 2, i: int64(x)}
+	case uint64:
+		return value{kind: 2, i: int64(x)}
 	case string:
 		return value{kind: 4, s: x}
 	}

@@ -112,6 +112,8 @@ var (
 	Bool gen = func(r *rand.Rand) any { return r.Intn(2) == 0 }
 	I8   gen = func(r *rand.Rand) any { return r.Intn(10) - 1 }
 	I3   gen = func(r *rand.Rand) any { return r.Intn(3) }
+	I256 gen = func(r *rand.Rand) any { return r.Intn(300) - 20 }
+	I32  gen = func(r *rand.Rand) any { return int(int32(r.Uint32())) }
 	I5   gen = func(r *rand.Rand) any { return r.Intn(6) - 1 }
 )
 

@@ -48,6 +48,15 @@ func (p op) transcendental(ulps int) op {
 	return p
 }
 
+// segmentMeets is what GDScript's AABB.intersects_segment returns.
+func segmentMeets(b gd.Aabb, from, to gd.Vector3) bool {
+	_, _, ok := b.IntersectsSegment(from, to)
+	return ok
+}
+
+// colorFromRGBA32 takes the bits as GDScript's int holds them.
+func colorFromRGBA32(bits int) gd.Color { return gd.ColorFromRGBA32(uint32(bits)) }
+
 // constant is an operation of no arguments, run once.
 func constant(name, expr string, value any) op {
 	p := o(name, expr, func() any { return value })
@@ -245,6 +254,7 @@ var ops = []op{
 	o("Quat.Slerp", "a.slerp(b, c)", gd.Quat.Slerp, QU, QU, W).transcendental(4),
 	o("Quat.Slerpni", "a.slerpni(b, c)", gd.Quat.Slerpni, QU, QU, W).transcendental(16).illConditioned(5),
 	constant("QuatIdentity", "Quat.IDENTITY", gd.QuatIdentity),
+	o("Quat.CubicSlerp", "a.cubic_slerp(b, c, d, e)", gd.Quat.CubicSlerp, QU, QU, QU, QU, W).transcendental(16).illConditioned(5),
 	o("Quat.IsEqualApprox", "a.is_equal_approx(b)", gd.Quat.IsEqualApprox, near(Q)...),
 
 	// Color
@@ -272,6 +282,15 @@ var ops = []op{
 	o("Color.ToHTML", "a.to_html(b)", gd.Color.ToHTML, C, Bool),
 	o("ColorNamed", "ColorN(a, b)", colorN, ColorName, CU),
 	o("Color.Lerp", "lerp(a, b, c)", gd.Color.Lerp, C, C, W),
+	o("Color8", "Color8(a, b, c, d)", gd.Color8, I256, I256, I256, I256),
+	o("ColorFromRGBA32", "Color(a)", colorFromRGBA32, I32),
+	o("Color.R8", "a.r8", gd.Color.R8, C),
+	o("Color.G8", "a.g8", gd.Color.G8, C),
+	o("Color.B8", "a.b8", gd.Color.B8, C),
+	o("Color.A8", "a.a8", gd.Color.A8, C),
+	o("Color.ToRGBA64", "a.to_rgba64()", gd.Color.ToRGBA64, C),
+	o("Color.ToARGB64", "a.to_argb64()", gd.Color.ToARGB64, C),
+	o("Color.ToABGR64", "a.to_abgr64()", gd.Color.ToABGR64, C),
 	o("Color.IsEqualApprox", "a.is_equal_approx(b)", gd.Color.IsEqualApprox, near(C)...),
 
 	// Rect2
@@ -306,6 +325,13 @@ var ops = []op{
 	o("Aabb.LongestAxisSize", "a.get_longest_axis_size()", gd.Aabb.LongestAxisSize, Box),
 	o("Aabb.ShortestAxisSize", "a.get_shortest_axis_size()", gd.Aabb.ShortestAxisSize, Box),
 	o("Aabb.Endpoint", "a.get_endpoint(b)", gd.Aabb.Endpoint, Box, I8),
+	o("Aabb.LongestAxis", "a.get_longest_axis()", gd.Aabb.LongestAxis, Box),
+	o("Aabb.LongestAxisIndex", "a.get_longest_axis_index()", gd.Aabb.LongestAxisIndex, Box),
+	o("Aabb.ShortestAxis", "a.get_shortest_axis()", gd.Aabb.ShortestAxis, Box),
+	o("Aabb.ShortestAxisIndex", "a.get_shortest_axis_index()", gd.Aabb.ShortestAxisIndex, Box),
+	o("Aabb.Support", "a.get_support(b)", gd.Aabb.Support, Box, V3m),
+	o("Aabb.IntersectsPlane", "a.intersects_plane(b)", gd.Aabb.IntersectsPlane, Box, Pl),
+	o("Aabb.IntersectsSegment", "a.intersects_segment(b, c)", segmentMeets, Box, P3, P3),
 	o("Aabb.IsEqualApprox", "a.is_equal_approx(b)", gd.Aabb.IsEqualApprox, near(Box)...),
 
 	// Plane
