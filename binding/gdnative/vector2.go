@@ -218,7 +218,8 @@ func (v Vector2) Posmod(m Real) Vector2 { return Vector2{fposmod(v.X, m), fposmo
 func (v Vector2) Posmodv(m Vector2) Vector2 { return Vector2{fposmod(v.X, m.X), fposmod(v.Y, m.Y)} }
 
 // IsEqualApprox tells whether each component of v is within the engine's
-// tolerance of b's (1e-5, or that fraction of the larger magnitude).
+// tolerance of b's: a hundred-thousandth of v's component, and at least
+// 1e-5.
 func (v Vector2) IsEqualApprox(b Vector2) bool {
 	return isEqualApprox(v.X, b.X) && isEqualApprox(v.Y, b.Y)
 }

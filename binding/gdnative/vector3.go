@@ -229,7 +229,8 @@ func (v Vector3) ToDiagonalMatrix() Basis {
 }
 
 // IsEqualApprox tells whether each component of v is within the engine's
-// tolerance of b's (1e-5, or that fraction of the larger magnitude).
+// tolerance of b's: a hundred-thousandth of v's component, and at least
+// 1e-5.
 func (v Vector3) IsEqualApprox(b Vector3) bool {
 	return isEqualApprox(v.X, b.X) && isEqualApprox(v.Y, b.Y) && isEqualApprox(v.Z, b.Z)
 }
