@@ -211,15 +211,20 @@ func distance(a, b value, scaled bool) float64 {
 	case 4:
 		return boolDistance(a.s == b.s)
 	}
-	var scale float32
+	var scale float32 // the largest finite magnitude
 	for _, f := range a.floats {
-		scale = float32(math.Max(float64(scale), math.Abs(float64(f))))
+		if m := math.Abs(float64(f)); m <= math.MaxFloat32 && m > float64(scale) {
+			scale = float32(m)
+		}
 	}
 	var worst float64
 	for i := range a.floats {
 		d := ulps(a.floats[i], b.floats[i])
 		if scaled && d > 0 && !math.IsInf(d, 1) {
 			d = math.Min(d, math.Abs(float64(a.floats[i])-float64(b.floats[i]))/ulpOf(scale))
+		}
+		if math.IsNaN(d) {
+			d = math.Inf(1)
 		}
 		worst = math.Max(worst, d)
 	}

@@ -49,8 +49,12 @@ func finite(r *rand.Rand) Real {
 	}
 }
 
-// moderate is an ordinary value between -10 and 10.
+// moderate is mostly an ordinary value between -10 and 10, now and then
+// any float32.
 func moderate(r *rand.Rand) Real {
+	if r.Intn(50) == 0 {
+		return anyReal(r)
+	}
 	if r.Intn(10) == 0 {
 		return pick(r, 0, 1, -1, 0.5, 2)
 	}
@@ -128,7 +132,7 @@ var (
 	}
 	U3n gen = func(r *rand.Rand) any {
 		for {
-			if v := (gd.Vector3{X: moderate(r), Y: moderate(r), Z: moderate(r)}).Normalized(); v != (gd.Vector3{}) {
+			if v := (gd.Vector3{X: moderate(r), Y: moderate(r), Z: moderate(r)}).Normalized(); v.IsNormalized() {
 				return v
 			}
 		}
