@@ -98,21 +98,24 @@ func fposmod(x, y Real) Real {
 	return v + 0
 }
 
-// sincos returns the sine and cosine of x, within about 1e-11 for
-// |x| < 1e4 (reduced by quarter turns, then Taylor series to degree 11 and
-// 12 on [-π/4, π/4]: ample for a result rounded to 32 bits), by
-// math.Sincos beyond. It is several times cheaper than math.Sin and
-// math.Cos, for the operations that game code calls every frame.
+// sincos returns the sine and cosine of x, within about 2e-9 for
+// |x| < 1e4 (reduced by quarter turns, then Taylor series to degree 9 and
+// 10 on [-π/4, π/4]: a small fraction of an ulp of a result rounded to 32
+// bits), by math.Sincos beyond. It is several times cheaper than math.Sin
+// and math.Cos, for the operations that game code calls every frame.
 func sincos(x float64) (sin, cos float64) {
 	if !(x > -1e4 && x < 1e4) {
 		return math.Sincos(x)
 	}
 	const pio2hi, pio2lo = 1.5707963267948966, 6.123233995736766e-17
-	k := math.Floor(x*(2/math.Pi) + 0.5) // the nearest quarter turn
+	// The nearest quarter turn: adding and taking away 1.5·2⁵² rounds to
+	// an integer.
+	const round = 0x1.8p52
+	k := (x*(2/math.Pi) + round) - round
 	r := (x - k*pio2hi) - k*pio2lo
 	r2 := r * r
-	s := r * (1 + r2*(-1.0/6+r2*(1.0/120+r2*(-1.0/5040+r2*(1.0/362880+r2*(-1.0/39916800))))))
-	c := 1 + r2*(-1.0/2+r2*(1.0/24+r2*(-1.0/720+r2*(1.0/40320+r2*(-1.0/3628800+r2*(1.0/479001600))))))
+	s := r * (1 + r2*(-1.0/6+r2*(1.0/120+r2*(-1.0/5040+r2*(1.0/362880)))))
+	c := 1 + r2*(-1.0/2+r2*(1.0/24+r2*(-1.0/720+r2*(1.0/40320+r2*(-1.0/3628800)))))
 	switch int64(k) & 3 {
 	case 0:
 		return s, c
