@@ -264,6 +264,61 @@ func (b Basis) Slerp(o Basis, t Real) Basis {
 	return r
 }
 
+// orthoBases are the 24 rotations by quarter turns, in the engine's order
+// of their indices (OrthogonalIndex).
+var orthoBases = [24]Basis{
+	{Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}},
+	{Vector3{0, -1, 0}, Vector3{1, 0, 0}, Vector3{0, 0, 1}},
+	{Vector3{-1, 0, 0}, Vector3{0, -1, 0}, Vector3{0, 0, 1}},
+	{Vector3{0, 1, 0}, Vector3{-1, 0, 0}, Vector3{0, 0, 1}},
+	{Vector3{1, 0, 0}, Vector3{0, 0, -1}, Vector3{0, 1, 0}},
+	{Vector3{0, 0, 1}, Vector3{1, 0, 0}, Vector3{0, 1, 0}},
+	{Vector3{-1, 0, 0}, Vector3{0, 0, 1}, Vector3{0, 1, 0}},
+	{Vector3{0, 0, -1}, Vector3{-1, 0, 0}, Vector3{0, 1, 0}},
+	{Vector3{1, 0, 0}, Vector3{0, -1, 0}, Vector3{0, 0, -1}},
+	{Vector3{0, 1, 0}, Vector3{1, 0, 0}, Vector3{0, 0, -1}},
+	{Vector3{-1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, -1}},
+	{Vector3{0, -1, 0}, Vector3{-1, 0, 0}, Vector3{0, 0, -1}},
+	{Vector3{1, 0, 0}, Vector3{0, 0, 1}, Vector3{0, -1, 0}},
+	{Vector3{0, 0, -1}, Vector3{1, 0, 0}, Vector3{0, -1, 0}},
+	{Vector3{-1, 0, 0}, Vector3{0, 0, -1}, Vector3{0, -1, 0}},
+	{Vector3{0, 0, 1}, Vector3{-1, 0, 0}, Vector3{0, -1, 0}},
+	{Vector3{0, 0, 1}, Vector3{0, 1, 0}, Vector3{-1, 0, 0}},
+	{Vector3{0, -1, 0}, Vector3{0, 0, 1}, Vector3{-1, 0, 0}},
+	{Vector3{0, 0, -1}, Vector3{0, -1, 0}, Vector3{-1, 0, 0}},
+	{Vector3{0, 1, 0}, Vector3{0, 0, -1}, Vector3{-1, 0, 0}},
+	{Vector3{0, 0, 1}, Vector3{0, -1, 0}, Vector3{1, 0, 0}},
+	{Vector3{0, 1, 0}, Vector3{0, 0, 1}, Vector3{1, 0, 0}},
+	{Vector3{0, 0, -1}, Vector3{0, 1, 0}, Vector3{1, 0, 0}},
+	{Vector3{0, -1, 0}, Vector3{0, 0, -1}, Vector3{1, 0, 0}},
+}
+
+// OrthogonalIndex returns the index (0 to 23, the engine's numbering, as a
+// GridMap cell's orientation) of the quarter-turn rotation nearest b: each
+// element rounded to -1, 0 or 1 at ±0.5. A basis that rounds to no
+// rotation (a mirror, say) gives 0.
+func (b Basis) OrthogonalIndex() int {
+	snap := func(v Vector3) Vector3 {
+		f := func(x Real) Real {
+			switch {
+			case x > 0.5:
+				return 1
+			case x < -0.5:
+				return -1
+			}
+			return 0
+		}
+		return Vector3{f(v.X), f(v.Y), f(v.Z)}
+	}
+	o := Basis{snap(b.X), snap(b.Y), snap(b.Z)}
+	for i, r := range orthoBases {
+		if r == o {
+			return i
+		}
+	}
+	return 0
+}
+
 // IsEqualApprox tells whether every element of b is within the engine's
 // tolerance of o's, as the engine compares the bases of two transforms.
 // (GDScript's Basis.is_equal_approx compares its argument with the

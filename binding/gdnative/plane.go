@@ -4,6 +4,16 @@ package gdnative
 // plane holds the points p with Normal·p = D; its normal should have unit
 // length.
 
+// The planes of two axes, through the origin.
+var (
+	// PlaneYZ is the plane of the y and z axes, its normal +X.
+	PlaneYZ = Plane{Normal: Vector3{1, 0, 0}}
+	// PlaneXZ is the plane of the x and z axes, its normal +Y.
+	PlaneXZ = Plane{Normal: Vector3{0, 1, 0}}
+	// PlaneXY is the plane of the x and y axes, its normal +Z.
+	PlaneXY = Plane{Normal: Vector3{0, 0, 1}}
+)
+
 // NewPlane returns the plane through point with the given normal.
 func NewPlane(point, normal Vector3) Plane { return Plane{Normal: normal, D: normal.Dot(point)} }
 
@@ -29,6 +39,9 @@ func (p Plane) Neg() Plane { return Plane{Normal: p.Normal.Neg(), D: -p.D} }
 
 // Center returns the point of the plane nearest the origin.
 func (p Plane) Center() Vector3 { return p.Normal.MulScalar(p.D) }
+
+// AnyPoint returns a point of the plane: Center.
+func (p Plane) AnyPoint() Vector3 { return p.Center() }
 
 // DistanceTo returns the signed distance from the plane to point: positive
 // on the side the normal points to.

@@ -26,6 +26,13 @@ func (r Rect2) Intersects(b Rect2) bool {
 		r.Position.Y >= b.Position.Y+b.Size.Y || r.Position.Y+r.Size.Y <= b.Position.Y)
 }
 
+// IntersectsWithBorders tells whether r and b overlap or touch: GDScript's
+// intersects(b, true).
+func (r Rect2) IntersectsWithBorders(b Rect2) bool {
+	return !(r.Position.X > b.Position.X+b.Size.X || r.Position.X+r.Size.X < b.Position.X ||
+		r.Position.Y > b.Position.Y+b.Size.Y || r.Position.Y+r.Size.Y < b.Position.Y)
+}
+
 // Encloses tells whether b lies wholly in r.
 func (r Rect2) Encloses(b Rect2) bool {
 	return b.Position.X >= r.Position.X && b.Position.Y >= r.Position.Y &&

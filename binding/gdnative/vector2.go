@@ -1,5 +1,7 @@
 package gdnative
 
+import "math"
+
 // The 2D vector's operations, as the engine computes them in 32-bit reals.
 //
 // Naming: an operation named as GDScript names it takes a value of the same
@@ -14,6 +16,14 @@ var (
 	Vector2Down  = Vector2{0, 1}
 	Vector2Left  = Vector2{-1, 0}
 	Vector2Right = Vector2{1, 0}
+	// Vector2Inf has both components infinite.
+	Vector2Inf = Vector2{Real(math.Inf(1)), Real(math.Inf(1))}
+)
+
+// The axes of a 2D vector, as the engine numbers them.
+const (
+	Vector2AxisX = 0
+	Vector2AxisY = 1
 )
 
 // Add returns v + b.

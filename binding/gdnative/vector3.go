@@ -1,5 +1,7 @@
 package gdnative
 
+import "math"
+
 // The 3D vector's operations, as the engine computes them in 32-bit reals,
 // named as Vector2's are.
 
@@ -13,6 +15,8 @@ var (
 	Vector3Right   = Vector3{1, 0, 0}
 	Vector3Forward = Vector3{0, 0, -1}
 	Vector3Back    = Vector3{0, 0, 1}
+	// Vector3Inf has all components infinite.
+	Vector3Inf = Vector3{Real(math.Inf(1)), Real(math.Inf(1)), Real(math.Inf(1))}
 )
 
 // The axes that MaxAxis and MinAxis return.

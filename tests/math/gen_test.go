@@ -184,6 +184,20 @@ var (
 		}
 		return gd.BasisFromEuler(E3(r).(gd.Vector3))
 	}
+	// BQ is a rotation by quarter turns, nudged, or a mirror, or any basis.
+	BQ gen = func(r *rand.Rand) any {
+		e := func() Real { return Real(r.Intn(4)) * math.Pi / 2 }
+		b := gd.BasisFromEuler(gd.Vector3{X: e(), Y: e(), Z: e()})
+		switch r.Intn(6) {
+		case 0:
+			return b.Scaled(gd.Vector3{X: -1, Y: 1, Z: 1})
+		case 1:
+			return B(r)
+		case 2:
+			return nudge(r, b)
+		}
+		return b
+	}
 	// BS is a rotation scaled, sometimes mirrored.
 	BS gen = func(r *rand.Rand) any {
 		b := gd.BasisFromEuler(E3(r).(gd.Vector3))
