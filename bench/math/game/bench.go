@@ -65,15 +65,24 @@ var (
 	ca, cb   = gd.Color{R: 0.2, G: 0.4, B: 0.6, A: 0.8}, gd.Color{R: 0.9, G: 0.1, B: 0.3, A: 0.5}
 	ra, rb   = gd.Rect2{Size: gd.Vector2{X: 4, Y: 4}}, gd.Rect2{Position: gd.Vector2{X: 2, Y: 3}, Size: gd.Vector2{X: 4, Y: 4}}
 	weight   = gd.Real(0.3)
+	t2b      = gd.NewTransform2D(2, gd.Vector2{X: -5, Y: 1})
+	axis     = gd.Vector3{X: 1, Y: 2, Z: 2}.Normalized()
+	plane    = gd.NewPlaneFromPoints(v3a, v3b, gd.Vector3{X: 1, Y: 1, Z: 1})
+	boxa     = gd.Aabb{Size: gd.Vector3{X: 4, Y: 4, Z: 4}}
+	boxb     = gd.Aabb{Position: gd.Vector3{X: 2, Y: 3, Z: -1}, Size: gd.Vector3{X: 4, Y: 4, Z: 4}}
 
-	sinkV2   gd.Vector2
-	sinkV3   gd.Vector3
-	sinkReal gd.Real
-	sinkT2   gd.Transform2D
-	sinkQuat gd.Quat
-	sinkCol  gd.Color
-	sinkBool bool
-	result   gd.Variant
+	sinkV2     gd.Vector2
+	sinkV3     gd.Vector3
+	sinkReal   gd.Real
+	sinkT2     gd.Transform2D
+	sinkQuat   gd.Quat
+	sinkCol    gd.Color
+	sinkBool   bool
+	sinkBasis  gd.Basis
+	sinkTr     gd.Transform
+	sinkBox    gd.Aabb
+	sinkString string
+	result     gd.Variant
 )
 
 // mathOp is one operation: its Go loop, and the engine's method with the
@@ -168,6 +177,105 @@ var mathOps = []mathOp{
 		func(n int) {
 			for i := 0; i < n; i++ {
 				sinkCol = ca.Blend(cb)
+			}
+		}},
+	{"Vector2.Angle", "angle", func() gd.Variant { return gd.NewVariantVector2(v2a) }, nil,
+		func(n int) {
+			for i := 0; i < n; i++ {
+				sinkReal = v2a.Angle()
+			}
+		}},
+	{"Vector2.Snapped", "snapped", func() gd.Variant { return gd.NewVariantVector2(v2a) }, vector2s(v2b),
+		func(n int) {
+			for i := 0; i < n; i++ {
+				sinkV2 = v2a.Snapped(v2b)
+			}
+		}},
+	{"Transform2D.InterpolateWith", "interpolate_with", func() gd.Variant { return gd.NewVariantTransform2D(t2) },
+		func() []gd.Variant {
+			return []gd.Variant{gd.NewVariantTransform2D(t2b), gd.NewVariantReal(float64(weight))}
+		},
+		func(n int) {
+			for i := 0; i < n; i++ {
+				sinkT2 = t2.InterpolateWith(t2b, weight)
+			}
+		}},
+	{"Vector3.Rotated", "rotated", func() gd.Variant { return gd.NewVariantVector3(v3a) },
+		func() []gd.Variant {
+			return []gd.Variant{gd.NewVariantVector3(axis), gd.NewVariantReal(float64(weight))}
+		},
+		func(n int) {
+			for i := 0; i < n; i++ {
+				sinkV3 = v3a.Rotated(axis, weight)
+			}
+		}},
+	{"Basis.Inverse", "inverse", func() gd.Variant { return gd.NewVariantBasis(basis) }, nil,
+		func(n int) {
+			for i := 0; i < n; i++ {
+				sinkBasis = basis.Inverse()
+			}
+		}},
+	{"Basis.Euler", "get_euler", func() gd.Variant { return gd.NewVariantBasis(basis) }, nil,
+		func(n int) {
+			for i := 0; i < n; i++ {
+				sinkV3 = basis.Euler()
+			}
+		}},
+	{"Quat.Xform", "xform", func() gd.Variant { return gd.NewVariantQuat(qa) }, vector3s(v3a),
+		func(n int) {
+			for i := 0; i < n; i++ {
+				sinkV3 = qa.Xform(v3a)
+			}
+		}},
+	{"Transform.AffineInverse", "affine_inverse", func() gd.Variant { return gd.NewVariantTransform(tr) }, nil,
+		func(n int) {
+			for i := 0; i < n; i++ {
+				sinkTr = tr.AffineInverse()
+			}
+		}},
+	{"Transform.LookingAt", "looking_at", func() gd.Variant { return gd.NewVariantTransform(tr) },
+		func() []gd.Variant {
+			return []gd.Variant{gd.NewVariantVector3(v3a), gd.NewVariantVector3(gd.Vector3Up)}
+		},
+		func(n int) {
+			for i := 0; i < n; i++ {
+				sinkTr = tr.LookingAt(v3a, gd.Vector3Up)
+			}
+		}},
+	{"Color.ToHTML", "to_html", func() gd.Variant { return gd.NewVariantColor(ca) },
+		func() []gd.Variant { return []gd.Variant{gd.NewVariantBool(true)} },
+		func(n int) {
+			for i := 0; i < n; i++ {
+				sinkString = ca.ToHTML(true)
+			}
+		}},
+	{"Plane.DistanceTo", "distance_to", func() gd.Variant { return gd.NewVariantPlane(plane) }, vector3s(v3a),
+		func(n int) {
+			for i := 0; i < n; i++ {
+				sinkReal = plane.DistanceTo(v3a)
+			}
+		}},
+	{"Plane.Intersect3", "intersect_3", func() gd.Variant { return gd.NewVariantPlane(plane) },
+		func() []gd.Variant {
+			return []gd.Variant{gd.NewVariantPlane(gd.PlaneXZ), gd.NewVariantPlane(gd.PlaneXY)}
+		},
+		func(n int) {
+			for i := 0; i < n; i++ {
+				sinkV3, sinkBool = plane.Intersect3(gd.PlaneXZ, gd.PlaneXY)
+			}
+		}},
+	{"Aabb.Merge", "merge", func() gd.Variant { return gd.NewVariantAabb(boxa) },
+		func() []gd.Variant { return []gd.Variant{gd.NewVariantAabb(boxb)} },
+		func(n int) {
+			for i := 0; i < n; i++ {
+				sinkBox = boxa.Merge(boxb)
+			}
+		}},
+	{"Aabb.IntersectsSegment", "intersects_segment", func() gd.Variant { return gd.NewVariantAabb(boxa) },
+		func() []gd.Variant { return []gd.Variant{gd.NewVariantVector3(v3a), gd.NewVariantVector3(v3b)} },
+		func(n int) {
+			for i := 0; i < n; i++ {
+				_, _, sinkBool = boxa.IntersectsSegment(v3a, v3b)
 			}
 		}},
 	{"Rect2.Intersects", "intersects", func() gd.Variant { return gd.NewVariantRect2(ra) },
