@@ -86,9 +86,13 @@ func (r Rect2) GrowIndividual(left, top, right, bottom Real) Rect2 {
 
 // The sides of a rectangle, as GrowMargin takes them (the engine's Margin).
 const (
-	MarginLeft   = 0
-	MarginTop    = 1
-	MarginRight  = 2
+	// MarginLeft is the left side.
+	MarginLeft = 0
+	// MarginTop is the top side.
+	MarginTop = 1
+	// MarginRight is the right side.
+	MarginRight = 2
+	// MarginBottom is the bottom side.
 	MarginBottom = 3
 )
 

@@ -10,11 +10,17 @@ import "math"
 
 // Common 2D vectors. The engine's y axis points down.
 var (
-	Vector2Zero  = Vector2{0, 0}
-	Vector2One   = Vector2{1, 1}
-	Vector2Up    = Vector2{0, -1}
-	Vector2Down  = Vector2{0, 1}
-	Vector2Left  = Vector2{-1, 0}
+	// Vector2Zero is the zero vector.
+	Vector2Zero = Vector2{0, 0}
+	// Vector2One has both components 1.
+	Vector2One = Vector2{1, 1}
+	// Vector2Up points up the screen: (0, -1).
+	Vector2Up = Vector2{0, -1}
+	// Vector2Down points down the screen: (0, 1).
+	Vector2Down = Vector2{0, 1}
+	// Vector2Left points left: (-1, 0).
+	Vector2Left = Vector2{-1, 0}
+	// Vector2Right points right: (1, 0).
 	Vector2Right = Vector2{1, 0}
 	// Vector2Inf has both components infinite.
 	Vector2Inf = Vector2{Real(math.Inf(1)), Real(math.Inf(1))}
@@ -22,7 +28,9 @@ var (
 
 // The axes of a 2D vector, as the engine numbers them.
 const (
+	// Vector2AxisX is the x axis.
 	Vector2AxisX = 0
+	// Vector2AxisY is the y axis.
 	Vector2AxisY = 1
 )
 

@@ -7,22 +7,33 @@ import "math"
 
 // Common 3D vectors. Forward is -Z, as in the engine.
 var (
-	Vector3Zero    = Vector3{0, 0, 0}
-	Vector3One     = Vector3{1, 1, 1}
-	Vector3Up      = Vector3{0, 1, 0}
-	Vector3Down    = Vector3{0, -1, 0}
-	Vector3Left    = Vector3{-1, 0, 0}
-	Vector3Right   = Vector3{1, 0, 0}
+	// Vector3Zero is the zero vector.
+	Vector3Zero = Vector3{0, 0, 0}
+	// Vector3One has all components 1.
+	Vector3One = Vector3{1, 1, 1}
+	// Vector3Up points up: (0, 1, 0).
+	Vector3Up = Vector3{0, 1, 0}
+	// Vector3Down points down: (0, -1, 0).
+	Vector3Down = Vector3{0, -1, 0}
+	// Vector3Left points left: (-1, 0, 0).
+	Vector3Left = Vector3{-1, 0, 0}
+	// Vector3Right points right: (1, 0, 0).
+	Vector3Right = Vector3{1, 0, 0}
+	// Vector3Forward points forward, the way a camera looks: (0, 0, -1).
 	Vector3Forward = Vector3{0, 0, -1}
-	Vector3Back    = Vector3{0, 0, 1}
+	// Vector3Back points back: (0, 0, 1).
+	Vector3Back = Vector3{0, 0, 1}
 	// Vector3Inf has all components infinite.
 	Vector3Inf = Vector3{Real(math.Inf(1)), Real(math.Inf(1)), Real(math.Inf(1))}
 )
 
 // The axes that MaxAxis and MinAxis return.
 const (
+	// Vector3AxisX is the x axis.
 	Vector3AxisX = 0
+	// Vector3AxisY is the y axis.
 	Vector3AxisY = 1
+	// Vector3AxisZ is the z axis.
 	Vector3AxisZ = 2
 )
 
