@@ -67,10 +67,12 @@ godot-package: build
 	./$(BUILD)/godotgen --api $(BUILD)/godot-api/api.json --out binding/godot
 
 # Builds every benchmark, and runs the binding's: method calls on Go, C++
-# and GDScript classes inside the engine, side by side.
+# and GDScript classes inside the engine, side by side; then the math of
+# the value types in Go against the engine's.
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	cmake --build $(BUILD) --target binding_bench
+	cmake --build $(BUILD) --target math_bench
 
 # The Debian package, $(BUILD)/quillon_<version>_amd64.deb, from the Release
 # build (CPack; see packaging/).
