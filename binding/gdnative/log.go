@@ -35,24 +35,64 @@ func callerSite(skip int) site {
 	return s
 }
 
-// panicSite is where the panic being recovered happened: the first frame
-// below the runtime's panic machinery, from inside a deferred function.
-func panicSite() site {
-	pcs := make([]uintptr, 32)
-	n := runtime.Callers(2, pcs)
+// panicFrames are the frames of the user's code in the stack of the panic
+// being recovered, innermost first, from inside a deferred function: the
+// frames below the runtime's panic machinery, without the runtime's own,
+// the binding's (its packages and the generated wrappers) and those of
+// Go's standard library.
+func panicFrames() []runtime.Frame {
+	pcs := make([]uintptr, 64)
+	n := runtime.Callers(3, pcs)
 	frames := runtime.CallersFrames(pcs[:n])
+	var user []runtime.Frame
 	inPanic := false
 	for {
 		f, more := frames.Next()
-		if strings.HasPrefix(f.Function, "runtime.") {
-			inPanic = inPanic || f.Function == "runtime.gopanic"
-		} else if inPanic {
-			return site{function: f.Function, file: f.File, line: f.Line}
+		if f.Function == "runtime.gopanic" {
+			inPanic = true
+		} else if inPanic && isUserFrame(f) {
+			user = append(user, f)
 		}
 		if !more {
-			return site{}
+			return user
 		}
 	}
+}
+
+// bindingPackages is the import path prefix of the binding's packages.
+const bindingPackages = "quillon.local/binding/"
+
+// isUserFrame tells whether f is the game's code: not the runtime's, the
+// binding's, the generated wrappers' (files ending in .gen.go) nor
+// the standard library's (a package path without a dot in its first
+// element).
+func isUserFrame(f runtime.Frame) bool {
+	name := f.Function
+	if name == "" || strings.HasPrefix(name, bindingPackages) || strings.HasSuffix(f.File, ".gen.go") {
+		return false
+	}
+	first, _, _ := strings.Cut(name, "/")
+	return strings.Contains(first, ".")
+}
+
+// panicSite is where the panic being recovered happened in the user's
+// code: the innermost user frame; the zero site when there is none.
+func panicSite(frames []runtime.Frame) site {
+	if len(frames) == 0 {
+		return site{}
+	}
+	return site{function: frames[0].Function, file: frames[0].File, line: frames[0].Line}
+}
+
+// stackText is frames as Go's traces print them, one function and its
+// place per frame.
+func stackText(frames []runtime.Frame) string {
+	var b strings.Builder
+	b.WriteString("\nGo stack of the panic (user code):")
+	for _, f := range frames {
+		fmt.Fprintf(&b, "\n%s(...)\n\t%s:%d", f.Function, f.File, f.Line)
+	}
+	return b.String()
 }
 
 // engineReady tells whether the engine has initialised the library; before

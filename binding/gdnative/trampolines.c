@@ -8,6 +8,8 @@
 #include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "runtime/entry/library_api.h"
 
@@ -50,6 +52,29 @@ static inline void enter_go(void) {
   if (!signal_stack_checked) give_thread_signal_stack();
 }
 
+// The engine's main thread, as the one that ran godot_nativescript_init.
+static pthread_t main_thread;
+static int main_thread_known;
+
+int quillon_go_main_work;
+
+bool quillon_go_on_main_thread(void) {
+  return __atomic_load_n(&main_thread_known, __ATOMIC_ACQUIRE) && pthread_equal(pthread_self(), main_thread);
+}
+
+int64_t quillon_go_thread_id(void) { return (int64_t)syscall(SYS_gettid); }
+
+// Called on the way into a method or property callback: the queue of the
+// main thread is drained before the call when work waits and this is the
+// main thread. Instance creation and destruction do not drain: the engine
+// is in the middle of making or freeing an object then.
+static inline void enter_go_draining(void) {
+  enter_go();
+  if (__atomic_load_n(&quillon_go_main_work, __ATOMIC_ACQUIRE) && quillon_go_on_main_thread()) {
+    quillonGoDrainMain();
+  }
+}
+
 // The instance text that create returns must stay readable until libquillon
 // has copied it, right after the call; one buffer per thread is enough.
 static __thread char instance_text[32];
@@ -71,7 +96,7 @@ static godot_variant method_trampoline(void *user, godot_object *object, const c
                                        const char *instance, int64_t count, godot_variant *const *args) {
   (void)method_data;
   godot_variant result;
-  enter_go();
+  enter_go_draining();
   quillonGoMethod((uintptr_t)user, (char *)instance, count, (godot_variant **)args, &result);
   return result;
 }
@@ -80,7 +105,7 @@ static void set_trampoline(void *user, godot_object *object, const char *method_
                            godot_variant *value) {
   (void)object;
   (void)method_data;
-  enter_go();
+  enter_go_draining();
   quillonGoSetProperty((uintptr_t)user, (char *)instance, value);
 }
 
@@ -89,13 +114,15 @@ static godot_variant get_trampoline(void *user, godot_object *object, const char
   (void)object;
   (void)method_data;
   godot_variant result;
-  enter_go();
+  enter_go_draining();
   quillonGoGetProperty((uintptr_t)user, (char *)instance, &result);
   return result;
 }
 
 static void init_trampoline(void *user) {
   (void)user;
+  main_thread = pthread_self();
+  __atomic_store_n(&main_thread_known, 1, __ATOMIC_RELEASE);
   enter_go();
   quillonGoNativeScriptInit();
 }

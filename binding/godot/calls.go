@@ -142,7 +142,5 @@ func singletonOf[T any, PT interface {
 	return w
 }
 
-func destroyObject(p unsafe.Pointer) { C.quillon_destroy(p) }
-
 // engineReady tells whether the engine's tables are there to be called.
 func engineReady() bool { return bool(C.quillon_engine_ready()) }

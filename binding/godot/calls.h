@@ -11,16 +11,13 @@
 #include <string.h>
 
 #include "runtime/engine/forwarders.h"
+#include "runtime/engine/utf8_string.h"
 #include "runtime/entry/library_api.h"
 
-/* A new engine string of size bytes of UTF-8 at text. */
+/* A new engine string of size bytes of UTF-8 at text: invalid UTF-8
+ * becomes U+FFFD, and the text ends at a NUL (utf8_string.h). */
 static inline godot_string quillon_string(const godot_gdnative_core_api_struct *api, const char *text, int size) {
-	godot_string s;
-	if (size == 0) {
-		go_godot_string_new(api, &s);
-		return s;
-	}
-	return go_godot_string_chars_to_utf8_with_len(api, text, size);
+	return quillon_string_of_utf8(api, text, size);
 }
 
 /* A new node path of size bytes of UTF-8 at text. */

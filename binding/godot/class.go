@@ -1,6 +1,10 @@
 package godot
 
+// #include "calls.h"
+import "C"
+
 import (
+	"fmt"
 	"reflect"
 	"runtime"
 	"unsafe"
@@ -15,21 +19,46 @@ type Class interface {
 	EngineObject() gdnative.Object
 	AttachObject(owner gdnative.Object)
 	className() string
+	object() *Object
+}
+
+var mbInstanceID = methodBind{class: "Object\x00", method: "get_instance_id\x00"}
+
+func init() {
+	// Object arguments of registered methods are checked against the class
+	// of their parameter.
+	gdnative.SetClassOf(func(value any) string {
+		if c, ok := value.(Class); ok {
+			return c.className()
+		}
+		return ""
+	})
 }
 
 // ptr returns the address of the engine object o stands for, the receiver
-// of a typed call. An o that stands for none panics (the binding's
-// callbacks report it): the engine would call the method on a null object.
+// of a typed call. An o that stands for none, or for an object freed since,
+// panics (the binding's callbacks report it): the engine would call the
+// method on a null object, or on freed memory.
 func (o *Object) ptr() unsafe.Pointer {
-	p := o.EngineObject().Pointer()
+	p := o.owner.Pointer()
 	if p == nil {
 		panic("godot: typed call on an Object that stands for no engine object")
 	}
+	o.checkLive(p)
 	return p
 }
 
+// checkLive panics when the engine object with o's instance ID is no
+// longer the one at p.
+func (o *Object) checkLive(p unsafe.Pointer) {
+	if o.id != 0 && C.quillon_instance_from_id(C.int64_t(o.id)) != p {
+		panic(fmt.Sprintf("godot: typed call on an object previously freed (instance ID %d)", o.id))
+	}
+}
+
 // ptrOf returns the address of c's engine object, or nil for a nil c,
-// also for a nil pointer of a class type.
+// also for a nil pointer of a class type. A c that stands for an object
+// freed since panics, as a typed call on it does.
 func ptrOf(c Class) unsafe.Pointer {
 	if c == nil {
 		return nil
@@ -37,7 +66,12 @@ func ptrOf(c Class) unsafe.Pointer {
 	if v := reflect.ValueOf(c); v.Kind() == reflect.Pointer && v.IsNil() {
 		return nil
 	}
-	return c.EngineObject().Pointer()
+	o := c.object()
+	p := o.owner.Pointer()
+	if p != nil {
+		o.checkLive(p)
+	}
+	return p
 }
 
 // variantOfObject makes a variant of c's engine object (nil for a nil c).
@@ -136,12 +170,25 @@ func ObjectAs[T Class](o Class) (T, bool) {
 }
 
 // Free destroys the engine object o stands for, at once, as GDScript's
-// free() does. Only for objects that nothing else frees: not for a
-// reference-counted one, and for a node in the scene tree QueueFree is the
-// safe way.
+// free() does, through the engine's own free: an object that is locked
+// (inside one of its own methods, called by the engine) is refused, with
+// the engine's error "Object is locked and can't be freed." on its
+// console, and stays. A reference-counted object (Reference and below) is
+// freed when its last reference goes, never by Free: Free panics on one.
+// On a node in the scene tree QueueFree is the safe way. Free on an o that
+// stands for none does nothing; on an object freed before, it panics as a
+// typed call does.
 func (o *Object) Free() {
-	if p := o.EngineObject().Pointer(); p != nil {
-		destroyObject(p)
-		o.AttachObject(gdnative.Object{})
+	p := o.owner.Pointer()
+	if p == nil {
+		return
 	}
+	o.checkLive(p)
+	if ptrcallBoolOfString(&mbObjectIsClass, p, "Reference") {
+		panic("godot: Free of a reference-counted object: it is freed when its last reference goes (let go of the Go value)")
+	}
+	if _, err := o.owner.Call("free"); err != nil {
+		return // refused: the engine said why on its console
+	}
+	o.owner, o.id = gdnative.Object{}, 0
 }

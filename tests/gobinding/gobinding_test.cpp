@@ -99,36 +99,46 @@ TEST_F(GoBindingTest, RegistrationWaitsForPackageInitialisation) {
   EXPECT_EQ(r.err.find("initialization function was not set"), std::string::npos) << Output(r);
 }
 
-// Each fault is one error on the console, naming the class and the member;
-// a panic is reported where it happened.
+// Each fault is one error on the console, naming the class and the member,
+// at the user's code: a panic where it happened, a wrong call at the
+// user's method, never the generated wrapper.
 TEST_F(GoBindingTest, FaultsAreConsoleErrorsAndTheEngineGoesOn) {
   const ProcessResult r = RunDriver("faults.gd");
   ExpectAllPassed(r, "faults", 9);
   EXPECT_NE(r.out.find("\nfaults: the engine went on\n"), std::string::npos) << Output(r);
   const std::string faults = kGame + "faults.go:";
-  const std::string generated = kGame + "game_registrable.gen.go:";
+  // The place of the line of faults.go that holds marker: that line, or
+  // (for a method, named at its entry) also the line after it, as Go's
+  // tables place a function's first instruction.
+  const auto place = [&](const std::string& marker, bool method) {
+    const int line = LineOf("faults.go", marker);
+    std::string lines = std::to_string(line);
+    if (method) lines = "(" + lines + "|" + std::to_string(line + 1) + ")";
+    return std::regex(std::regex_replace(faults, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") + lines + "\\.");
+  };
   const struct {
     std::string error;
-    std::string at;
+    std::regex at;
   } cases[] = {
       {"ERROR: quillon.local/tests/gobinding/game.(*Faulty).Explode: Faulty.Explode: panic: boom",
-       faults + std::to_string(LineOf("faults.go", "panic(\"boom\")"))},
-      {"Faulty.Add: wrong argument count: expects 2, given 1", generated},
-      {"Faulty.Add: wrong argument count: expects 2, given 3", generated},
+       place("panic(\"boom\")", false)},
+      {"Faulty.Add: wrong argument count: expects 2, given 1", place("func (f *Faulty) Add(", true)},
+      {"Faulty.Add: wrong argument count: expects 2, given 3", place("func (f *Faulty) Add(", true)},
       {"ERROR: quillon.local/tests/gobinding/game.NewFragile: Fragile.constructor: panic: constructor failed",
-       faults + std::to_string(LineOf("faults.go", "panic(\"constructor failed\")"))},
-      {"Fragile.Touch: called on an unknown or freed instance", generated},
-      {"Haunted.Ping: called on an unknown or freed instance", generated},
+       place("panic(\"constructor failed\")", false)},
+      {"Fragile.Touch: called on an unknown or freed instance", place("func (f *Fragile) Touch(", true)},
+      {"Haunted.Ping: called on an unknown or freed instance", place("func (h *Haunted) Ping(", true)},
       {"ERROR: quillon.local/tests/gobinding/game.DestroyFaulty: Faulty.destructor: panic: destructor failed",
-       faults + std::to_string(LineOf("faults.go", "panic(\"destructor failed\")"))},
+       place("panic(\"destructor failed\")", false)},
   };
   for (const auto& c : cases) {
     const size_t at = r.err.find(c.error);
     ASSERT_NE(at, std::string::npos) << "want: " << c.error << "\n" << Output(r);
     const size_t next = r.err.find("\n   At: ", at);
     ASSERT_NE(next, std::string::npos) << Output(r);
-    EXPECT_EQ(r.err.compare(next + 8, c.at.size(), c.at), 0)
-        << c.error << ": want At: " << c.at << "\n" << r.err.substr(next, 200);
+    const std::string where = r.err.substr(next + 8, 300);
+    EXPECT_TRUE(std::regex_search(where, c.at, std::regex_constants::match_continuous))
+        << c.error << ": At: " << where;
   }
   EXPECT_NE(r.out.find("haunted: ping after free gave <nil>"), std::string::npos) << Output(r);
 }
