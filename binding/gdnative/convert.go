@@ -104,7 +104,7 @@ func AttachObject(value any, o Object) {
 func VariantOf[T any](value T) Variant {
 	v, ok := variantOf(value)
 	if !ok {
-		report(callerSite(1), "%v", noVariantError(value))
+		report(userCallerSite(), "%v", noVariantError(value))
 	}
 	return v
 }

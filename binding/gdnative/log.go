@@ -62,17 +62,45 @@ func panicFrames() []runtime.Frame {
 // bindingPackages is the import path prefix of the binding's packages.
 const bindingPackages = "quillon.local/binding/"
 
-// isUserFrame tells whether f is the game's code: not the runtime's, the
-// binding's, the generated wrappers' (files ending in .gen.go) nor
-// the standard library's (a package path without a dot in its first
-// element).
+// isUserFrame tells whether f is the game's code: not the binding's, the
+// generated wrappers' (files ending in .gen.go) nor the standard
+// library's and the runtime's (a package path without a dot in its first
+// element), except package main.
 func isUserFrame(f runtime.Frame) bool {
-	name := f.Function
-	if name == "" || strings.HasPrefix(name, bindingPackages) || strings.HasSuffix(f.File, ".gen.go") {
+	return isUserFunction(f.Function) && !strings.HasSuffix(f.File, ".gen.go")
+}
+
+func isUserFunction(name string) bool {
+	if name == "" || strings.HasPrefix(name, bindingPackages) {
 		return false
 	}
-	first, _, _ := strings.Cut(name, "/")
-	return strings.Contains(first, ".")
+	if strings.HasPrefix(name, "main.") {
+		return true
+	}
+	first, _, nested := strings.Cut(name, "/")
+	return nested && strings.Contains(first, ".")
+}
+
+// userCallerSite is the place in the game's code that called into the
+// binding: the first caller outside the binding's packages. When that is
+// the generated wrapper of a registered method, the user's method is named
+// instead.
+func userCallerSite() site {
+	pcs := make([]uintptr, 32)
+	n := runtime.Callers(2, pcs)
+	frames := runtime.CallersFrames(pcs[:n])
+	for {
+		f, more := frames.Next()
+		if f.Function != "" && !strings.HasPrefix(f.Function, bindingPackages) {
+			if m := registry.methodWrappedBy(f.Function); m != nil {
+				return m.site
+			}
+			return site{function: f.Function, file: f.File, line: f.Line}
+		}
+		if !more {
+			return callerSite(1)
+		}
+	}
 }
 
 // panicSite is where the panic being recovered happened in the user's

@@ -102,11 +102,13 @@ func registerVarargsMethod[T any](in *Instances[T], name string, method MethodFu
 }
 
 func newMethodEntry[T any](in *Instances[T], name string, argCount int, method MethodFunc[T]) *methodEntry {
+	wrapper := siteOf(in.class+"."+name, method)
 	return &methodEntry{
 		class:    in.class,
 		name:     name,
 		argCount: argCount,
-		site:     userMethodSite[T](siteOf(in.class+"."+name, method)),
+		wrapper:  wrapper.function,
+		site:     userMethodSite[T](wrapper),
 		call: func(id uint64, args []*Variant, out *Variant) bool {
 			value, ok := in.lookup(id)
 			if !ok {

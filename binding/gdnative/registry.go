@@ -23,7 +23,8 @@ type classEntry struct {
 type methodEntry struct {
 	class, name string
 	argCount    int
-	varargs     bool // any count: argCount is not checked
+	varargs     bool   // any count: argCount is not checked
+	wrapper     string // the Go function registered, as runtime names it
 	site        site
 	// call runs the method on the instance with id and leaves its result in
 	// out; false when there is no such instance of the class.
@@ -76,6 +77,21 @@ var registry registryTables
 func (r *registryTables) class(index uintptr) *classEntry       { return r.classes.at(index) }
 func (r *registryTables) method(index uintptr) *methodEntry     { return r.methods.at(index) }
 func (r *registryTables) property(index uintptr) *propertyEntry { return r.properties.at(index) }
+
+// methodWrappedBy is the registered method whose Go function is the
+// function named wrapper, or nil.
+func (r *registryTables) methodWrappedBy(wrapper string) *methodEntry {
+	p := r.methods.entries.Load()
+	if p == nil {
+		return nil
+	}
+	for _, m := range *p {
+		if m.wrapper == wrapper {
+			return m
+		}
+	}
+	return nil
+}
 
 // siteOf is where a registered Go function is declared, for reports about
 // it; name stands for the function when Go knows none.
