@@ -51,6 +51,18 @@ static inline void quillon_utf8_release(godot_char_string chars) {
 	go_godot_char_string_destroy(quillon_core_api(), &chars);
 }
 
+/* The number of typed calls refused so far because the object they were
+ * made on had been freed (calls.c). */
+extern uint64_t quillon_refused_calls;
+
+/* Whether the object at self is still the live object with the instance ID
+ * id (0: not checked); a refusal is counted. */
+static inline bool quillon_self_live(uintptr_t self, int64_t id) {
+	if (id == 0 || (uintptr_t)quillon_instance_from_id(id) == self) return true;
+	__atomic_fetch_add(&quillon_refused_calls, 1, __ATOMIC_RELAXED);
+	return false;
+}
+
 static inline bool quillon_engine_ready(void) { return quillon_core_api != NULL && quillon_core_api() != NULL; }
 
 static inline void *quillon_method_bind(const char *class_name, const char *method) {

@@ -7,6 +7,7 @@ import (
 	"fmt"
 	"reflect"
 	"runtime"
+	"sync/atomic"
 	"unsafe"
 
 	"quillon.local/binding/gdnative"
@@ -35,26 +36,46 @@ func init() {
 	})
 }
 
-// ptr returns the address of the engine object o stands for, the receiver
-// of a typed call. An o that stands for none, or for an object freed since,
-// panics (the binding's callbacks report it): the engine would call the
-// method on a null object, or on freed memory.
-func (o *Object) ptr() unsafe.Pointer {
+// objRef is the receiver of a typed call as the call helpers take it: the
+// engine object's address and its instance ID. The C side of a helper asks
+// the engine whether the object with that ID is still the one at that
+// address before it calls, in the same trip into C; a refused call is
+// counted (refusedCalls), and the Go side, seeing the count change, checks
+// its own object again (another thread's call may have been the one
+// refused) and panics. An id of 0 is not checked.
+type objRef struct {
+	p  unsafe.Pointer
+	id int64
+}
+
+// refusedCalls is the count of typed calls refused so far.
+func refusedCalls() uint64 {
+	return atomic.LoadUint64((*uint64)(unsafe.Pointer(&C.quillon_refused_calls)))
+}
+
+// check panics when the engine object with r's instance ID is no longer the
+// one at r's address: it has been freed.
+func (r objRef) check() {
+	if r.id != 0 && C.quillon_instance_from_id(C.int64_t(r.id)) != r.p {
+		panic(fmt.Sprintf("godot: typed call on an object previously freed (instance ID %d)", r.id))
+	}
+}
+
+// ptr returns the engine object o stands for as the receiver of a typed
+// call. An o that stands for none panics (the binding's callbacks report
+// it): the engine would call the method on a null object. One that stands
+// for an object freed since panics in the call (see objRef).
+func (o *Object) ptr() objRef {
 	p := o.owner.Pointer()
 	if p == nil {
 		panic("godot: typed call on an Object that stands for no engine object")
 	}
-	o.checkLive(p)
-	return p
+	return objRef{p: p, id: o.id}
 }
 
 // checkLive panics when the engine object with o's instance ID is no
 // longer the one at p.
-func (o *Object) checkLive(p unsafe.Pointer) {
-	if o.id != 0 && C.quillon_instance_from_id(C.int64_t(o.id)) != p {
-		panic(fmt.Sprintf("godot: typed call on an object previously freed (instance ID %d)", o.id))
-	}
-}
+func (o *Object) checkLive(p unsafe.Pointer) { objRef{p: p, id: o.id}.check() }
 
 // ptrOf returns the address of c's engine object, or nil for a nil c,
 // also for a nil pointer of a class type. A c that stands for an object
@@ -132,7 +153,7 @@ func newReference[T any, PT interface {
 	Class
 }](class string) PT {
 	p := construct(class)
-	ptrcallBool(&mbReferenceInitRef, p)
+	ptrcallBool(&mbReferenceInitRef, objRef{p: p})
 	return wrapReference[T, PT](p)
 }
 
@@ -154,7 +175,7 @@ func ObjectAs[T Class](o Class) (T, bool) {
 	if t == nil || t.Kind() != reflect.Pointer || t.Elem().PkgPath() != packagePath {
 		return zero, false
 	}
-	if !ptrcallBoolOfString(&mbObjectIsClass, p, zero.className()) {
+	if !ptrcallBoolOfString(&mbObjectIsClass, objRef{p: p}, zero.className()) {
 		return zero, false
 	}
 	c := reflect.New(t.Elem()).Interface().(T)
@@ -184,7 +205,7 @@ func (o *Object) Free() {
 		return
 	}
 	o.checkLive(p)
-	if ptrcallBoolOfString(&mbObjectIsClass, p, "Reference") {
+	if ptrcallBoolOfString(&mbObjectIsClass, objRef{p: p}, "Reference") {
 		panic("godot: Free of a reference-counted object: it is freed when its last reference goes (let go of the Go value)")
 	}
 	if _, err := o.owner.Call("free"); err != nil {

@@ -21,7 +21,7 @@ type Object struct {
 func (o *Object) AttachObject(owner gdnative.Object) {
 	o.owner, o.id = owner, 0
 	if p := owner.Pointer(); p != nil {
-		o.id = ptrcallInt(&mbInstanceID, p)
+		o.id = ptrcallInt(&mbInstanceID, objRef{p: p})
 	}
 }
 
