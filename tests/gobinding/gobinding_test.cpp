@@ -222,7 +222,8 @@ TEST_F(GoBindingTest, ResultsWithoutAnEngineTypeAreLeftOutOrRefused) {
 // code on the main thread; a panic there is reported at its line.
 TEST_F(GoBindingTest, GoroutinesWaitForTimersAndSignalsAndRunOnTheMainThread) {
   const ProcessResult r = RunDriver("async.gd");
-  ExpectAllPassed(r, "async", 10);
+  ExpectAllPassed(r, "async", 11);
+  EXPECT_EQ(r.err.find("leaked at exit"), std::string::npos) << Output(r);
   const std::string error = "RunOnMain.function: panic: queued function failed";
   const size_t at = r.err.find(error);
   ASSERT_NE(at, std::string::npos) << Output(r);

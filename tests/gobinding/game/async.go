@@ -3,6 +3,7 @@ package game
 import (
 	"fmt"
 	"sync"
+	"time"
 
 	"quillon.local/binding/gdnative"
 	"quillon.local/binding/godot"
@@ -99,6 +100,16 @@ func (w *Waiter) Steps() gdnative.Array {
 func (w *Waiter) AwaitOnMain(emitter gdnative.Object) string {
 	_, err := gdnative.AwaitSignal(emitter, "poked")
 	return fmt.Sprint(err)
+}
+
+// SetLater sets the meta "later" of o from a goroutine, through the main
+// thread's queue, after a moment: with no call into Go meanwhile, only the
+// frame hook runs it.
+func (w *Waiter) SetLater(o gdnative.Object) {
+	go func() {
+		time.Sleep(20 * time.Millisecond)
+		gdnative.RunOnMain(func() { o.Call("set_meta", "later", gdnative.OnMainThread()) })
+	}()
 }
 
 // PanicOnMain queues a function that panics.

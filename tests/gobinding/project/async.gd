@@ -9,6 +9,7 @@ var w
 var emitter
 var frames = 0
 var poked = false  # the emitter was poked at least once
+var later_frames = -1  # frames since SetLater
 
 func _init():
 	w = load("res://maker.gdns").new()
@@ -23,6 +24,14 @@ func _init():
 
 func _idle(_delta):
 	frames += 1
+	if later_frames >= 0:
+		# No call into Go in this phase: only the frame hook drains the queue.
+		later_frames += 1
+		if not emitter.has_meta("later") and later_frames < LIMIT:
+			return false
+		same(emitter.get_meta("later"), true, "a queued function ran on the main thread with no call into Go")
+		summary("async")
+		return true
 	var steps = w.Steps()
 	var done = false
 	var signalled = false
@@ -49,5 +58,6 @@ func _idle(_delta):
 	w.Unlisten()
 	emitter.emit_signal("poked", 7)
 	check(not 7 in w.Got(), "a disconnected function is not called")
-	summary("async")
-	return true
+	w.SetLater(emitter)
+	later_frames = 0
+	return false
