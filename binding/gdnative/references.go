@@ -15,7 +15,7 @@ import (
 // Go collects it, after the last of them, on the engine's main thread.
 type heldReference struct {
 	ptr      unsafe.Pointer
-	released atomic.Bool // given back already (release), not by the finalizer
+	released atomic.Bool // given back already (Object.releaseLater), not by the finalizer
 }
 
 var (
@@ -81,14 +81,6 @@ func (h *heldReference) drop() {
 		return
 	}
 	queueRelease(h.ptr)
-}
-
-// release gives the reference back now, on the main thread, when Go is
-// done with the object before its collector would know.
-func (h *heldReference) release() {
-	if h.released.CompareAndSwap(false, true) {
-		giveBack(h.ptr)
-	}
 }
 
 // giveBack drops one reference that Go held, which frees the object when it
