@@ -8,8 +8,9 @@ package godot
 // method bind and the objects, which the engine allocates, cross into C as
 // integers: cgo then has no Go pointer to check for them, a check that
 // would cost as much as the engine's call. The C side calls only when the
-// receiver is still the live object of its instance ID, and otherwise
-// gives a zero result, which the Go side turns into a panic (see objRef).
+// receiver and the object arguments are still the live objects of their
+// instance IDs, and otherwise gives a zero result, which the Go side turns
+// into a panic (see objRef).
 
 /*
 #include "calls.h"
@@ -247,10 +248,10 @@ static godot_variant quillon_ptrcall_Array_NodePath(uintptr_t mb, uintptr_t self
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0) {
+static godot_variant quillon_ptrcall_Array_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -265,10 +266,10 @@ static godot_variant quillon_ptrcall_Array_Object(uintptr_t mb, uintptr_t self, 
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a1) {
+static godot_variant quillon_ptrcall_Array_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -283,10 +284,10 @@ static godot_variant quillon_ptrcall_Array_Object_Int(uintptr_t mb, uintptr_t se
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Object_Vector3(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, godot_vector3 a1) {
+static godot_variant quillon_ptrcall_Array_Object_Vector3(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_vector3 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -502,10 +503,10 @@ static godot_variant quillon_ptrcall_Array_String_Int_Int(uintptr_t mb, uintptr_
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Transform2D_Object_Transform2D(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0, uintptr_t a1, godot_transform2d a2) {
+static godot_variant quillon_ptrcall_Array_Transform2D_Object_Transform2D(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0, uintptr_t a1, int64_t a1id, godot_transform2d a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -520,10 +521,10 @@ static godot_variant quillon_ptrcall_Array_Transform2D_Object_Transform2D(uintpt
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Transform2D_Vector2_Object_Transform2D_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0, godot_vector2 a1, uintptr_t a2, godot_transform2d a3, godot_vector2 a4) {
+static godot_variant quillon_ptrcall_Array_Transform2D_Vector2_Object_Transform2D_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0, godot_vector2 a1, uintptr_t a2, int64_t a2id, godot_transform2d a3, godot_vector2 a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, (const void *)a2, &a3, &a4};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -753,10 +754,10 @@ static bool quillon_ptrcall_Bool_NodePath(uintptr_t mb, uintptr_t self, int64_t 
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0) {
+static bool quillon_ptrcall_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -768,11 +769,11 @@ static bool quillon_ptrcall_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_Float_String_Variant_Variant_Variant_Variant_Variant(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, double a1, const char *a2, int a2n, godot_variant a3, godot_variant a4, godot_variant a5, godot_variant a6, godot_variant a7) {
+static bool quillon_ptrcall_Bool_Object_Float_String_Variant_Variant_Variant_Variant_Variant(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, double a1, const char *a2, int a2n, godot_variant a3, godot_variant a4, godot_variant a5, godot_variant a6, godot_variant a7) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {(const void *)a0, &a1, &s2, &a3, &a4, &a5, &a6, &a7};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -785,12 +786,12 @@ static bool quillon_ptrcall_Bool_Object_Float_String_Variant_Variant_Variant_Var
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_NodePath_Object_NodePath_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n, uintptr_t a2, const char *a3, int a3n, godot_variant a4, double a5, int64_t a6, int64_t a7, double a8) {
+static bool quillon_ptrcall_Bool_Object_NodePath_Object_NodePath_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, uintptr_t a2, int64_t a2id, const char *a3, int a3n, godot_variant a4, double a5, int64_t a6, int64_t a7, double a8) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s1 = quillon_node_path(api, a1, a1n);
 	godot_node_path s3 = quillon_node_path(api, a3, a3n);
 	const void *args[] = {(const void *)a0, &s1, (const void *)a2, &s3, &a4, &a5, &a6, &a7, &a8};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a2, a2id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -804,12 +805,12 @@ static bool quillon_ptrcall_Bool_Object_NodePath_Object_NodePath_Variant_Float_I
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_NodePath_Variant_Object_NodePath_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n, godot_variant a2, uintptr_t a3, const char *a4, int a4n, double a5, int64_t a6, int64_t a7, double a8) {
+static bool quillon_ptrcall_Bool_Object_NodePath_Variant_Object_NodePath_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2, uintptr_t a3, int64_t a3id, const char *a4, int a4n, double a5, int64_t a6, int64_t a7, double a8) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s1 = quillon_node_path(api, a1, a1n);
 	godot_node_path s4 = quillon_node_path(api, a4, a4n);
 	const void *args[] = {(const void *)a0, &s1, &a2, (const void *)a3, &s4, &a5, &a6, &a7, &a8};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a3, a3id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -823,11 +824,11 @@ static bool quillon_ptrcall_Bool_Object_NodePath_Variant_Object_NodePath_Float_I
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_NodePath_Variant_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n, godot_variant a2, godot_variant a3, double a4, int64_t a5, int64_t a6, double a7) {
+static bool quillon_ptrcall_Bool_Object_NodePath_Variant_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2, godot_variant a3, double a4, int64_t a5, int64_t a6, double a7) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s1 = quillon_node_path(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1, &a2, &a3, &a4, &a5, &a6, &a7};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -840,11 +841,11 @@ static bool quillon_ptrcall_Bool_Object_NodePath_Variant_Variant_Float_Int_Int_F
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n) {
+static bool quillon_ptrcall_Bool_Object_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -857,12 +858,12 @@ static bool quillon_ptrcall_Bool_Object_String(uintptr_t mb, uintptr_t self, int
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_String_Object_String_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n, uintptr_t a2, const char *a3, int a3n, godot_variant a4, double a5, int64_t a6, int64_t a7, double a8) {
+static bool quillon_ptrcall_Bool_Object_String_Object_String_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, uintptr_t a2, int64_t a2id, const char *a3, int a3n, godot_variant a4, double a5, int64_t a6, int64_t a7, double a8) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	godot_string s3 = quillon_string(api, a3, a3n);
 	const void *args[] = {(const void *)a0, &s1, (const void *)a2, &s3, &a4, &a5, &a6, &a7, &a8};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a2, a2id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -876,12 +877,12 @@ static bool quillon_ptrcall_Bool_Object_String_Object_String_Variant_Float_Int_I
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_String_Variant_Object_String_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n, godot_variant a2, uintptr_t a3, const char *a4, int a4n, double a5, int64_t a6, int64_t a7, double a8) {
+static bool quillon_ptrcall_Bool_Object_String_Variant_Object_String_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2, uintptr_t a3, int64_t a3id, const char *a4, int a4n, double a5, int64_t a6, int64_t a7, double a8) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	godot_string s4 = quillon_string(api, a4, a4n);
 	const void *args[] = {(const void *)a0, &s1, &a2, (const void *)a3, &s4, &a5, &a6, &a7, &a8};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a3, a3id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -895,11 +896,11 @@ static bool quillon_ptrcall_Bool_Object_String_Variant_Object_String_Float_Int_I
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_String_Variant_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n, godot_variant a2, godot_variant a3, double a4, int64_t a5, int64_t a6, double a7) {
+static bool quillon_ptrcall_Bool_Object_String_Variant_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2, godot_variant a3, double a4, int64_t a5, int64_t a6, double a7) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1, &a2, &a3, &a4, &a5, &a6, &a7};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -975,10 +976,10 @@ static bool quillon_ptrcall_Bool_Rid_Int_Int(uintptr_t mb, uintptr_t self, int64
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Rid_Transform2D_Vector2_Bool_Float_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_transform2d a1, godot_vector2 a2, bool a3, double a4, uintptr_t a5) {
+static bool quillon_ptrcall_Bool_Rid_Transform2D_Vector2_Bool_Float_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_transform2d a1, godot_vector2 a2, bool a3, double a4, uintptr_t a5, int64_t a5id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, (const void *)a5};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a5, a5id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -1094,11 +1095,11 @@ static bool quillon_ptrcall_Bool_String_Int_String_Int(uintptr_t mb, uintptr_t s
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1) {
+static bool quillon_ptrcall_Bool_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -1111,12 +1112,12 @@ static bool quillon_ptrcall_Bool_String_Object(uintptr_t mb, uintptr_t self, int
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_String_Object_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, const char *a2, int a2n) {
+static bool quillon_ptrcall_Bool_String_Object_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&s0, (const void *)a1, &s2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -1187,10 +1188,10 @@ static bool quillon_ptrcall_Bool_String_String_Int(uintptr_t mb, uintptr_t self,
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Transform2D_Object_Transform2D(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0, uintptr_t a1, godot_transform2d a2) {
+static bool quillon_ptrcall_Bool_Transform2D_Object_Transform2D(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0, uintptr_t a1, int64_t a1id, godot_transform2d a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -1217,10 +1218,10 @@ static bool quillon_ptrcall_Bool_Transform2D_Vector2_Bool(uintptr_t mb, uintptr_
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Transform2D_Vector2_Object_Transform2D_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0, godot_vector2 a1, uintptr_t a2, godot_transform2d a3, godot_vector2 a4) {
+static bool quillon_ptrcall_Bool_Transform2D_Vector2_Object_Transform2D_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0, godot_vector2 a1, uintptr_t a2, int64_t a2id, godot_transform2d a3, godot_vector2 a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, (const void *)a2, &a3, &a4};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -1262,10 +1263,10 @@ static bool quillon_ptrcall_Bool_Vector2(uintptr_t mb, uintptr_t self, int64_t i
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Vector2_Bool_Float_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, bool a1, double a2, uintptr_t a3) {
+static bool quillon_ptrcall_Bool_Vector2_Bool_Float_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, bool a1, double a2, uintptr_t a3, int64_t a3id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, (const void *)a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a3, a3id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -1310,10 +1311,10 @@ static bool quillon_ptrcall_Bool_Vector2_Rect2(uintptr_t mb, uintptr_t self, int
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Vector2_Variant_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_variant a1, uintptr_t a2) {
+static bool quillon_ptrcall_Bool_Vector2_Variant_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_variant a1, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, (const void *)a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
 	bool r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -1570,10 +1571,10 @@ static godot_variant quillon_ptrcall_Dictionary_Int_String_Variant(uintptr_t mb,
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Dictionary_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0) {
+static godot_variant quillon_ptrcall_Dictionary_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -2007,10 +2008,10 @@ static int64_t quillon_ptrcall_Enum_Int_String_PoolStringArray_String(uintptr_t 
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0) {
+static int64_t quillon_ptrcall_Enum_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -2022,10 +2023,10 @@ static int64_t quillon_ptrcall_Enum_Object(uintptr_t mb, uintptr_t self, int64_t
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, bool a1) {
+static int64_t quillon_ptrcall_Enum_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -2037,11 +2038,11 @@ static int64_t quillon_ptrcall_Enum_Object_Bool(uintptr_t mb, uintptr_t self, in
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_Bool_String_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, bool a1, const char *a2, int a2n, uintptr_t a3) {
+static int64_t quillon_ptrcall_Enum_Object_Bool_String_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, bool a1, const char *a2, int a2n, uintptr_t a3, int64_t a3id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {(const void *)a0, &a1, &s2, (const void *)a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a3, a3id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -2054,10 +2055,10 @@ static int64_t quillon_ptrcall_Enum_Object_Bool_String_Object(uintptr_t mb, uint
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a1) {
+static int64_t quillon_ptrcall_Enum_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -2069,10 +2070,10 @@ static int64_t quillon_ptrcall_Enum_Object_Int(uintptr_t mb, uintptr_t self, int
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a1, int64_t a2) {
+static int64_t quillon_ptrcall_Enum_Object_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -2084,10 +2085,10 @@ static int64_t quillon_ptrcall_Enum_Object_Int_Int(uintptr_t mb, uintptr_t self,
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, uintptr_t a1, uintptr_t a2) {
+static int64_t quillon_ptrcall_Enum_Object_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1, (const void *)a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id) && quillon_self_live(a2, a2id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -2099,10 +2100,10 @@ static int64_t quillon_ptrcall_Enum_Object_Object_Object(uintptr_t mb, uintptr_t
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_Object_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, uintptr_t a1, uintptr_t a2, uintptr_t a3) {
+static int64_t quillon_ptrcall_Enum_Object_Object_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, uintptr_t a2, int64_t a2id, uintptr_t a3, int64_t a3id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1, (const void *)a2, (const void *)a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id) && quillon_self_live(a2, a2id) && quillon_self_live(a3, a3id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -2114,11 +2115,11 @@ static int64_t quillon_ptrcall_Enum_Object_Object_Object_Object(uintptr_t mb, ui
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n, godot_variant a2) {
+static int64_t quillon_ptrcall_Enum_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -2131,11 +2132,11 @@ static int64_t quillon_ptrcall_Enum_Object_String_Variant(uintptr_t mb, uintptr_
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_String_Variant_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n, godot_variant a2, int64_t a3) {
+static int64_t quillon_ptrcall_Enum_Object_String_Variant_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1, &a2, &a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -2395,11 +2396,11 @@ static int64_t quillon_ptrcall_Enum_String_Int_String_Int(uintptr_t mb, uintptr_
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1) {
+static int64_t quillon_ptrcall_Enum_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -2412,11 +2413,11 @@ static int64_t quillon_ptrcall_Enum_String_Object(uintptr_t mb, uintptr_t self, 
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a2) {
+static int64_t quillon_ptrcall_Enum_String_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -2429,13 +2430,13 @@ static int64_t quillon_ptrcall_Enum_String_Object_Int(uintptr_t mb, uintptr_t se
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Object_String_Array_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, const char *a2, int a2n, godot_variant a3, int64_t a4) {
+static int64_t quillon_ptrcall_Enum_String_Object_String_Array_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, const char *a2, int a2n, godot_variant a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	godot_array h3 = go_godot_variant_as_array(api, &a3);
 	const void *args[] = {&s0, (const void *)a1, &s2, &h3, &a4};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -2769,12 +2770,12 @@ static double quillon_ptrcall_Float_Int_Int(uintptr_t mb, uintptr_t self, int64_
 	return r;
 }
 
-static double quillon_ptrcall_Float_Object_Vector2_String_String_Color(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, godot_vector2 a1, const char *a2, int a2n, const char *a3, int a3n, godot_color a4) {
+static double quillon_ptrcall_Float_Object_Vector2_String_String_Color(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_vector2 a1, const char *a2, int a2n, const char *a3, int a3n, godot_color a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	godot_string s3 = quillon_string(api, a3, a3n);
 	const void *args[] = {(const void *)a0, &a1, &s2, &s3, &a4};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	double r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -2865,11 +2866,11 @@ static double quillon_ptrcall_Float_String(uintptr_t mb, uintptr_t self, int64_t
 	return r;
 }
 
-static double quillon_ptrcall_Float_String_Object_Float_Bool_Float_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, double a2, bool a3, double a4, int64_t a5, bool a6) {
+static double quillon_ptrcall_Float_String_Object_Float_Bool_Float_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, double a2, bool a3, double a4, int64_t a5, bool a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1, &a2, &a3, &a4, &a5, &a6};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	double r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -3039,10 +3040,10 @@ static int64_t quillon_ptrcall_Int_Int_Float_Float_Vector2_Vector2(uintptr_t mb,
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int_Float_Object_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1, uintptr_t a2, double a3, double a4) {
+static int64_t quillon_ptrcall_Int_Int_Float_Object_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1, uintptr_t a2, int64_t a2id, double a3, double a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, (const void *)a2, &a3, &a4};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -3216,10 +3217,10 @@ static int64_t quillon_ptrcall_Int_NodePath(uintptr_t mb, uintptr_t self, int64_
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0) {
+static int64_t quillon_ptrcall_Int_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -3231,10 +3232,10 @@ static int64_t quillon_ptrcall_Int_Object(uintptr_t mb, uintptr_t self, int64_t 
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Object_Transform2D_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, godot_transform2d a1, uintptr_t a2) {
+static int64_t quillon_ptrcall_Int_Object_Transform2D_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_transform2d a1, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, (const void *)a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a2, a2id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -3246,10 +3247,10 @@ static int64_t quillon_ptrcall_Int_Object_Transform2D_Object(uintptr_t mb, uintp
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Object_Transform_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, godot_transform a1, uintptr_t a2) {
+static int64_t quillon_ptrcall_Int_Object_Transform_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_transform a1, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, (const void *)a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a2, a2id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -3427,10 +3428,10 @@ static int64_t quillon_ptrcall_Int_Vector2_Float_Float_Int_Int(uintptr_t mb, uin
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Vector2_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, uintptr_t a1) {
+static int64_t quillon_ptrcall_Int_Vector2_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -3523,10 +3524,10 @@ static godot_string quillon_ptrcall_NodePath_Int_Bool(uintptr_t mb, uintptr_t se
 	return s;
 }
 
-static godot_string quillon_ptrcall_NodePath_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0) {
+static godot_string quillon_ptrcall_NodePath_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_node_path r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -3570,10 +3571,10 @@ static void * quillon_ptrcall_Object_Bool(uintptr_t mb, uintptr_t self, int64_t 
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, bool a0, uintptr_t a1) {
+static void * quillon_ptrcall_Object_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, bool a0, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	void * r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -3692,10 +3693,10 @@ static void * quillon_ptrcall_Object_NodePath(uintptr_t mb, uintptr_t self, int6
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0) {
+static void * quillon_ptrcall_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	void * r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -3707,10 +3708,10 @@ static void * quillon_ptrcall_Object_Object(uintptr_t mb, uintptr_t self, int64_
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a1) {
+static void * quillon_ptrcall_Object_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	void * r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -3722,11 +3723,11 @@ static void * quillon_ptrcall_Object_Object_Int(uintptr_t mb, uintptr_t self, in
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Object_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n) {
+static void * quillon_ptrcall_Object_Object_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	void * r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -3739,13 +3740,13 @@ static void * quillon_ptrcall_Object_Object_String(uintptr_t mb, uintptr_t self,
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Object_String_String_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n, const char *a2, int a2n, const char *a3, int a3n) {
+static void * quillon_ptrcall_Object_Object_String_String_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, const char *a2, int a2n, const char *a3, int a3n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	godot_string s3 = quillon_string(api, a3, a3n);
 	const void *args[] = {(const void *)a0, &s1, &s2, &s3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	void * r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -3912,11 +3913,11 @@ static void * quillon_ptrcall_Object_String_Int_Int(uintptr_t mb, uintptr_t self
 	return r;
 }
 
-static void * quillon_ptrcall_Object_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1) {
+static void * quillon_ptrcall_Object_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	void * r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -4385,10 +4386,10 @@ static godot_variant quillon_ptrcall_PoolStringArray_Int(uintptr_t mb, uintptr_t
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolStringArray_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0) {
+static godot_variant quillon_ptrcall_PoolStringArray_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_pool_string_array r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -4788,10 +4789,10 @@ static godot_rect2 quillon_ptrcall_Rect2_Int(uintptr_t mb, uintptr_t self, int64
 	return r;
 }
 
-static godot_rect2 quillon_ptrcall_Rect2_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a1) {
+static godot_rect2 quillon_ptrcall_Rect2_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_rect2 r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -4863,10 +4864,10 @@ static godot_rid quillon_ptrcall_Rid_Int_Int_Float(uintptr_t mb, uintptr_t self,
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a1) {
+static godot_rid quillon_ptrcall_Rid_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -5078,10 +5079,10 @@ static godot_string quillon_ptrcall_String_Int_Int(uintptr_t mb, uintptr_t self,
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0) {
+static godot_string quillon_ptrcall_String_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -5301,10 +5302,10 @@ static godot_transform2d quillon_ptrcall_Transform2D_Int_Int(uintptr_t mb, uintp
 	return r;
 }
 
-static godot_transform2d quillon_ptrcall_Transform2D_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0) {
+static godot_transform2d quillon_ptrcall_Transform2D_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_transform2d r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -5439,11 +5440,11 @@ static godot_variant quillon_ptrcall_Variant_Array(uintptr_t mb, uintptr_t self,
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Array_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, uintptr_t a1, bool a2) {
+static godot_variant quillon_ptrcall_Variant_Array_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, uintptr_t a1, int64_t a1id, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_array h0 = go_godot_variant_as_array(api, &a0);
 	const void *args[] = {&h0, (const void *)a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -5519,11 +5520,11 @@ static godot_variant quillon_ptrcall_Variant_NodePath(uintptr_t mb, uintptr_t se
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Object_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n) {
+static godot_variant quillon_ptrcall_Variant_Object_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -5708,10 +5709,10 @@ static godot_variant quillon_ptrcall_Variant_Variant_Bool(uintptr_t mb, uintptr_
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Vector2_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, uintptr_t a1) {
+static godot_variant quillon_ptrcall_Variant_Vector2_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -6378,10 +6379,10 @@ static void quillon_ptrcall_Void_Int_Bool_Int(uintptr_t mb, uintptr_t self, int6
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Bool_Int_Color_Bool_Int_Color_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, bool a1, int64_t a2, godot_color a3, bool a4, int64_t a5, godot_color a6, uintptr_t a7, uintptr_t a8) {
+static void quillon_ptrcall_Void_Int_Bool_Int_Color_Bool_Int_Color_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, bool a1, int64_t a2, godot_color a3, bool a4, int64_t a5, godot_color a6, uintptr_t a7, int64_t a7id, uintptr_t a8, int64_t a8id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6, (const void *)a7, (const void *)a8};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a7, a7id) && quillon_self_live(a8, a8id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
@@ -6532,10 +6533,10 @@ static void quillon_ptrcall_Void_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t sel
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Object(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, uintptr_t a2) {
+static void quillon_ptrcall_Void_Int_Int_Object(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, (const void *)a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
@@ -6602,63 +6603,63 @@ static void quillon_ptrcall_Void_Int_NodePath(uintptr_t mb, uintptr_t self, int6
 	go_godot_node_path_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Int_Object(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1) {
+static void quillon_ptrcall_Void_Int_Object(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, bool a2) {
+static void quillon_ptrcall_Void_Int_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a2) {
+static void quillon_ptrcall_Void_Int_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Object_Int_Bool_String(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a2, bool a3, const char *a4, int a4n) {
+static void quillon_ptrcall_Void_Int_Object_Int_Bool_String(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id, int64_t a2, bool a3, const char *a4, int a4n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s4 = quillon_string(api, a4, a4n);
 	const void *args[] = {&a0, (const void *)a1, &a2, &a3, &s4};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s4);
 }
 
-static void quillon_ptrcall_Void_Int_Object_String(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, const char *a2, int a2n) {
+static void quillon_ptrcall_Void_Int_Object_String(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&a0, (const void *)a1, &s2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_Int_Object_Transform2D_Bool_Vector2(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, godot_transform2d a2, bool a3, godot_vector2 a4) {
+static void quillon_ptrcall_Void_Int_Object_Transform2D_Bool_Vector2(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id, godot_transform2d a2, bool a3, godot_vector2 a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2, &a3, &a4};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Object_Vector2(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, godot_vector2 a2) {
+static void quillon_ptrcall_Void_Int_Object_Vector2(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Object_Vector2_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, godot_vector2 a2, int64_t a3) {
+static void quillon_ptrcall_Void_Int_Object_Vector2_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id, godot_vector2 a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2, &a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
@@ -6825,11 +6826,11 @@ static void quillon_ptrcall_Void_NodePath_Bool(uintptr_t mb, uintptr_t self, int
 	go_godot_node_path_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_NodePath_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a2) {
+static void quillon_ptrcall_Void_NodePath_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s0 = quillon_node_path(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_node_path_destroy(api, &s0);
 }
@@ -6855,252 +6856,252 @@ static void quillon_ptrcall_Void_NodePath_Variant(uintptr_t mb, uintptr_t self, 
 	go_godot_node_path_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0) {
+static void quillon_ptrcall_Void_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, bool a1) {
+static void quillon_ptrcall_Void_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Bool_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, bool a1, uintptr_t a2, uintptr_t a3) {
+static void quillon_ptrcall_Void_Object_Bool_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, bool a1, uintptr_t a2, int64_t a2id, uintptr_t a3, int64_t a3id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, (const void *)a2, (const void *)a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a2, a2id) && quillon_self_live(a3, a3id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Color_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, godot_color a1, bool a2, bool a3) {
+static void quillon_ptrcall_Void_Object_Color_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_color a1, bool a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2, &a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, double a1) {
+static void quillon_ptrcall_Void_Object_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Float_Color(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, double a1, godot_color a2) {
+static void quillon_ptrcall_Void_Object_Float_Color(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, double a1, godot_color a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Float_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, double a1, int64_t a2) {
+static void quillon_ptrcall_Void_Object_Float_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, double a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a1) {
+static void quillon_ptrcall_Void_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a1, bool a2) {
+static void quillon_ptrcall_Void_Object_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a1, int64_t a2) {
+static void quillon_ptrcall_Void_Object_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
+static void quillon_ptrcall_Void_Object_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2, &a3, &a4};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Int_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a1, const char *a2, int a2n) {
+static void quillon_ptrcall_Void_Object_Int_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {(const void *)a0, &a1, &s2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_Object_Int_Transform(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a1, godot_transform a2) {
+static void quillon_ptrcall_Void_Object_Int_Transform(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1, godot_transform a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Int_Vector2(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a1, godot_vector2 a2) {
+static void quillon_ptrcall_Void_Object_Int_Vector2(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, uintptr_t a1) {
+static void quillon_ptrcall_Void_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, uintptr_t a1, bool a2) {
+static void quillon_ptrcall_Void_Object_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Object_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, uintptr_t a1, int64_t a2, bool a3) {
+static void quillon_ptrcall_Void_Object_Object_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, int64_t a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1, &a2, &a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, uintptr_t a1, uintptr_t a2) {
+static void quillon_ptrcall_Void_Object_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1, (const void *)a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id) && quillon_self_live(a2, a2id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Object_Object_Transform2D_Color(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, uintptr_t a1, uintptr_t a2, godot_transform2d a3, godot_color a4) {
+static void quillon_ptrcall_Void_Object_Object_Object_Transform2D_Color(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, uintptr_t a2, int64_t a2id, godot_transform2d a3, godot_color a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1, (const void *)a2, &a3, &a4};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id) && quillon_self_live(a2, a2id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Object_Rect2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, uintptr_t a1, godot_rect2 a2, godot_vector2 a3) {
+static void quillon_ptrcall_Void_Object_Object_Rect2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, godot_rect2 a2, godot_vector2 a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1, &a2, &a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, uintptr_t a1, const char *a2, int a2n, godot_variant a3) {
+static void quillon_ptrcall_Void_Object_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, const char *a2, int a2n, godot_variant a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {(const void *)a0, (const void *)a1, &s2, &a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_Object_Rect2(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, godot_rect2 a1) {
+static void quillon_ptrcall_Void_Object_Rect2(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_rect2 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Rect2_Bool_Color_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, godot_rect2 a1, bool a2, godot_color a3, bool a4, uintptr_t a5) {
+static void quillon_ptrcall_Void_Object_Rect2_Bool_Color_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_rect2 a1, bool a2, godot_color a3, bool a4, uintptr_t a5, int64_t a5id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2, &a3, &a4, (const void *)a5};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a5, a5id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Rect2_Rect2_Color_Bool_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, godot_rect2 a1, godot_rect2 a2, godot_color a3, bool a4, uintptr_t a5, bool a6) {
+static void quillon_ptrcall_Void_Object_Rect2_Rect2_Color_Bool_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_rect2 a1, godot_rect2 a2, godot_color a3, bool a4, uintptr_t a5, int64_t a5id, bool a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2, &a3, &a4, (const void *)a5, &a6};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a5, a5id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Rect2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, godot_rect2 a1, godot_vector2 a2) {
+static void quillon_ptrcall_Void_Object_Rect2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_rect2 a1, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n) {
+static void quillon_ptrcall_Void_Object_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Object_String_Array(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n, godot_variant a2) {
+static void quillon_ptrcall_Void_Object_String_Array(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	godot_array h2 = go_godot_variant_as_array(api, &a2);
 	const void *args[] = {(const void *)a0, &s1, &h2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 	go_godot_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
 }
 
-static void quillon_ptrcall_Void_Object_String_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n, int64_t a2) {
+static void quillon_ptrcall_Void_Object_String_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Object_String_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n, int64_t a2, int64_t a3) {
+static void quillon_ptrcall_Void_Object_String_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, int64_t a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1, &a2, &a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, const char *a1, int a1n, godot_variant a2) {
+static void quillon_ptrcall_Void_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Object_Vector2_Color_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, godot_vector2 a1, godot_color a2, uintptr_t a3) {
+static void quillon_ptrcall_Void_Object_Vector2_Color_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_vector2 a1, godot_color a2, uintptr_t a3, int64_t a3id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2, (const void *)a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a3, a3id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Vector2_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, godot_vector2 a1, int64_t a2) {
+static void quillon_ptrcall_Void_Object_Vector2_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_vector2 a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Vector2_String_Color_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, godot_vector2 a1, const char *a2, int a2n, godot_color a3, int64_t a4) {
+static void quillon_ptrcall_Void_Object_Vector2_String_Color_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_vector2 a1, const char *a2, int a2n, godot_color a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {(const void *)a0, &a1, &s2, &a3, &a4};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 }
@@ -7194,12 +7195,12 @@ static void quillon_ptrcall_Void_PoolVector2Array_Color_Float_Bool(uintptr_t mb,
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_PoolVector2Array_Color_PoolVector2Array_Object_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_color a1, godot_variant a2, uintptr_t a3, uintptr_t a4, bool a5) {
+static void quillon_ptrcall_Void_PoolVector2Array_Color_PoolVector2Array_Object_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_color a1, godot_variant a2, uintptr_t a3, int64_t a3id, uintptr_t a4, int64_t a4id, bool a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	godot_pool_vector2_array h2 = go_godot_variant_as_pool_vector2_array(api, &a2);
 	const void *args[] = {&h0, &a1, &h2, (const void *)a3, (const void *)a4, &a5};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a3, a3id) && quillon_self_live(a4, a4id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
@@ -7230,13 +7231,13 @@ static void quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_Float_Bool(uint
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Float_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_variant a1, godot_variant a2, uintptr_t a3, double a4, uintptr_t a5) {
+static void quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Float_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_variant a1, godot_variant a2, uintptr_t a3, int64_t a3id, double a4, uintptr_t a5, int64_t a5id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	godot_pool_color_array h1 = go_godot_variant_as_pool_color_array(api, &a1);
 	godot_pool_vector2_array h2 = go_godot_variant_as_pool_vector2_array(api, &a2);
 	const void *args[] = {&h0, &h1, &h2, (const void *)a3, &a4, (const void *)a5};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a3, a3id) && quillon_self_live(a5, a5id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
@@ -7246,13 +7247,13 @@ static void quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Arra
 	go_godot_variant_destroy(api, &a2);
 }
 
-static void quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_variant a1, godot_variant a2, uintptr_t a3, uintptr_t a4, bool a5) {
+static void quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_variant a1, godot_variant a2, uintptr_t a3, int64_t a3id, uintptr_t a4, int64_t a4id, bool a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	godot_pool_color_array h1 = go_godot_variant_as_pool_color_array(api, &a1);
 	godot_pool_vector2_array h2 = go_godot_variant_as_pool_vector2_array(api, &a2);
 	const void *args[] = {&h0, &h1, &h2, (const void *)a3, (const void *)a4, &a5};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a3, a3id) && quillon_self_live(a4, a4id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
@@ -7285,21 +7286,21 @@ static void quillon_ptrcall_Void_PoolVector3Array(uintptr_t mb, uintptr_t self, 
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, uintptr_t a1, bool a2, bool a3) {
+static void quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, uintptr_t a1, int64_t a1id, bool a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector3_array h0 = go_godot_variant_as_pool_vector3_array(api, &a0);
 	const void *args[] = {&h0, (const void *)a1, &a2, &a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector3_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Color(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, uintptr_t a1, bool a2, godot_color a3) {
+static void quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Color(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, uintptr_t a1, int64_t a1id, bool a2, godot_color a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector3_array h0 = go_godot_variant_as_pool_vector3_array(api, &a0);
 	const void *args[] = {&h0, (const void *)a1, &a2, &a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector3_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
@@ -7619,34 +7620,34 @@ static void quillon_ptrcall_Void_Rid_Int_Variant(uintptr_t mb, uintptr_t self, i
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, uintptr_t a1, int64_t a2) {
+static void quillon_ptrcall_Void_Rid_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, uintptr_t a1, int64_t a1id, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Object_Int_Int_Int_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, uintptr_t a1, int64_t a2, int64_t a3, int64_t a4, int64_t a5, int64_t a6, int64_t a7, int64_t a8, int64_t a9) {
+static void quillon_ptrcall_Void_Rid_Object_Int_Int_Int_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, uintptr_t a1, int64_t a1id, int64_t a2, int64_t a3, int64_t a4, int64_t a5, int64_t a6, int64_t a7, int64_t a8, int64_t a9) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8, &a9};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Object_String(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, uintptr_t a1, const char *a2, int a2n) {
+static void quillon_ptrcall_Void_Rid_Object_String(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, uintptr_t a1, int64_t a1id, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&a0, (const void *)a1, &s2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_Rid_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, uintptr_t a1, const char *a2, int a2n, godot_variant a3) {
+static void quillon_ptrcall_Void_Rid_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, uintptr_t a1, int64_t a1id, const char *a2, int a2n, godot_variant a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&a0, (const void *)a1, &s2, &a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 }
@@ -7785,10 +7786,10 @@ static void quillon_ptrcall_Void_Rid_Rect2(uintptr_t mb, uintptr_t self, int64_t
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rect2_Bool_Color_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rect2 a1, bool a2, godot_color a3, bool a4, uintptr_t a5) {
+static void quillon_ptrcall_Void_Rid_Rect2_Bool_Color_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rect2 a1, bool a2, godot_color a3, bool a4, uintptr_t a5, int64_t a5id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, (const void *)a5};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a5, a5id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
@@ -7806,10 +7807,10 @@ static void quillon_ptrcall_Void_Rid_Rect2_Int(uintptr_t mb, uintptr_t self, int
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rect2_Rect2_Color_Bool_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rect2 a1, godot_rect2 a2, godot_color a3, bool a4, uintptr_t a5, bool a6) {
+static void quillon_ptrcall_Void_Rid_Rect2_Rect2_Color_Bool_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rect2 a1, godot_rect2 a2, godot_color a3, bool a4, uintptr_t a5, int64_t a5id, bool a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, (const void *)a5, &a6};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a5, a5id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
@@ -7959,10 +7960,10 @@ static void quillon_ptrcall_Void_Rid_Vector2(uintptr_t mb, uintptr_t self, int64
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Vector2_Color_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_vector2 a1, godot_color a2, bool a3, uintptr_t a4) {
+static void quillon_ptrcall_Void_Rid_Vector2_Color_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_vector2 a1, godot_color a2, bool a3, uintptr_t a4, int64_t a4id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, (const void *)a4};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a4, a4id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
@@ -8154,20 +8155,20 @@ static void quillon_ptrcall_Void_String_Int_Int_Int_Int(uintptr_t mb, uintptr_t 
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Int_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, uintptr_t a2) {
+static void quillon_ptrcall_Void_String_Int_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, (const void *)a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Int_Object_Vector2(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, uintptr_t a2, godot_vector2 a3) {
+static void quillon_ptrcall_Void_String_Int_Object_Vector2(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, uintptr_t a2, int64_t a2id, godot_vector2 a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, (const void *)a2, &a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
@@ -8225,69 +8226,69 @@ static void quillon_ptrcall_Void_String_NodePath_Bool(uintptr_t mb, uintptr_t se
 	go_godot_node_path_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1) {
+static void quillon_ptrcall_Void_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, bool a2) {
+static void quillon_ptrcall_Void_String_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Object_Bool_Color(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, bool a2, godot_color a3) {
+static void quillon_ptrcall_Void_String_Object_Bool_Color(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, bool a2, godot_color a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1, &a2, &a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a2) {
+static void quillon_ptrcall_Void_String_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Object_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, const char *a2, int a2n) {
+static void quillon_ptrcall_Void_String_Object_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&s0, (const void *)a1, &s2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_String_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, const char *a2, int a2n, godot_variant a3) {
+static void quillon_ptrcall_Void_String_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, const char *a2, int a2n, godot_variant a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&s0, (const void *)a1, &s2, &a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_String_Object_Vector2(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, godot_vector2 a2) {
+static void quillon_ptrcall_Void_String_Object_Vector2(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1, &a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
@@ -8316,12 +8317,12 @@ static void quillon_ptrcall_Void_String_PoolStringArray(uintptr_t mb, uintptr_t 
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_String_PoolStringArray_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1, uintptr_t a2) {
+static void quillon_ptrcall_Void_String_PoolStringArray_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_pool_string_array h1 = go_godot_variant_as_pool_string_array(api, &a1);
 	const void *args[] = {&s0, &h1, (const void *)a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_pool_string_array_destroy(api, &h1);
@@ -8405,23 +8406,23 @@ static void quillon_ptrcall_Void_String_String_Int(uintptr_t mb, uintptr_t self,
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, uintptr_t a2) {
+static void quillon_ptrcall_Void_String_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, (const void *)a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_String_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, uintptr_t a2, uintptr_t a3) {
+static void quillon_ptrcall_Void_String_String_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, uintptr_t a2, int64_t a2id, uintptr_t a3, int64_t a3id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, (const void *)a2, (const void *)a3};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id) && quillon_self_live(a3, a3id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
@@ -8515,10 +8516,10 @@ static void quillon_ptrcall_Void_Variant_Bool(uintptr_t mb, uintptr_t self, int6
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Variant_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, uintptr_t a1) {
+static void quillon_ptrcall_Void_Variant_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
@@ -8585,10 +8586,10 @@ static void quillon_ptrcall_Void_Vector2_Int_Bool_Bool_Bool(uintptr_t mb, uintpt
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector2_Variant_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_variant a1, uintptr_t a2) {
+static void quillon_ptrcall_Void_Vector2_Variant_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_variant a1, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, (const void *)a2};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
@@ -8773,29 +8774,32 @@ func ptrcallArrayOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) g
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfObject(mb *methodBind, self objRef, a0 unsafe.Pointer) gdnative.Array {
+func ptrcallArrayOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)))
+	r := C.quillon_ptrcall_Array_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfObjectInt(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 int64) gdnative.Array {
+func ptrcallArrayOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Array_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfObjectVector3(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.Vector3) gdnative.Array {
+func ptrcallArrayOfObjectVector3(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector3) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Object_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
+	r := C.quillon_ptrcall_Array_Object_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
@@ -8890,20 +8894,22 @@ func ptrcallArrayOfStringIntInt(mb *methodBind, self objRef, a0 string, a1 int64
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfTransform2DObjectTransform2D(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 unsafe.Pointer, a2 gdnative.Transform2D) gdnative.Array {
+func ptrcallArrayOfTransform2DObjectTransform2D(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 objRef, a2 gdnative.Transform2D) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Transform2D_Object_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
+	r := C.quillon_ptrcall_Array_Transform2D_Object_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfTransform2DVector2ObjectTransform2DVector2(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 gdnative.Vector2, a2 unsafe.Pointer, a3 gdnative.Transform2D, a4 gdnative.Vector2) gdnative.Array {
+func ptrcallArrayOfTransform2DVector2ObjectTransform2DVector2(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 gdnative.Vector2, a2 objRef, a3 gdnative.Transform2D, a4 gdnative.Vector2) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Transform2D_Vector2_Object_Transform2D_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2)), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
+	r := C.quillon_ptrcall_Array_Transform2D_Vector2_Object_Transform2D_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
 	if refusedCalls() != refused {
 		self.check()
+		a2.check()
 	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
@@ -9025,83 +9031,96 @@ func ptrcallBoolOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) bo
 	return bool(r)
 }
 
-func ptrcallBoolOfObject(mb *methodBind, self objRef, a0 unsafe.Pointer) bool {
+func ptrcallBoolOfObject(mb *methodBind, self objRef, a0 objRef) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)))
+	r := C.quillon_ptrcall_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectFloatStringVariantVariantVariantVariantVariant(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 float64, a2 string, a3 gdnative.Variant, a4 gdnative.Variant, a5 gdnative.Variant, a6 gdnative.Variant, a7 gdnative.Variant) bool {
+func ptrcallBoolOfObjectFloatStringVariantVariantVariantVariantVariant(mb *methodBind, self objRef, a0 objRef, a1 float64, a2 string, a3 gdnative.Variant, a4 gdnative.Variant, a5 gdnative.Variant, a6 gdnative.Variant, a7 gdnative.Variant) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_Float_String_Variant_Variant_Variant_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.double(a1), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), *(*C.godot_variant)(unsafe.Pointer(&a5)), *(*C.godot_variant)(unsafe.Pointer(&a6)), *(*C.godot_variant)(unsafe.Pointer(&a7)))
+	r := C.quillon_ptrcall_Bool_Object_Float_String_Variant_Variant_Variant_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), *(*C.godot_variant)(unsafe.Pointer(&a5)), *(*C.godot_variant)(unsafe.Pointer(&a6)), *(*C.godot_variant)(unsafe.Pointer(&a7)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectNodePathObjectNodePathVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.NodePath, a2 unsafe.Pointer, a3 gdnative.NodePath, a4 gdnative.Variant, a5 float64, a6 int64, a7 int64, a8 float64) bool {
+func ptrcallBoolOfObjectNodePathObjectNodePathVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 gdnative.NodePath, a2 objRef, a3 gdnative.NodePath, a4 gdnative.Variant, a5 float64, a6 int64, a7 int64, a8 float64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_NodePath_Object_NodePath_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(string(a1)), C.int(len(a1)), C.uintptr_t(uintptr(a2)), chars(string(a3)), C.int(len(a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+	r := C.quillon_ptrcall_Bool_Object_NodePath_Object_NodePath_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(string(a1)), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), chars(string(a3)), C.int(len(a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a2.check()
 	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectNodePathVariantObjectNodePathFloatIntIntFloat(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.NodePath, a2 gdnative.Variant, a3 unsafe.Pointer, a4 gdnative.NodePath, a5 float64, a6 int64, a7 int64, a8 float64) bool {
+func ptrcallBoolOfObjectNodePathVariantObjectNodePathFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 gdnative.NodePath, a2 gdnative.Variant, a3 objRef, a4 gdnative.NodePath, a5 float64, a6 int64, a7 int64, a8 float64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_NodePath_Variant_Object_NodePath_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(string(a1)), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3)), chars(string(a4)), C.int(len(a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+	r := C.quillon_ptrcall_Bool_Object_NodePath_Variant_Object_NodePath_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(string(a1)), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), chars(string(a4)), C.int(len(a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a3.check()
 	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectNodePathVariantVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.NodePath, a2 gdnative.Variant, a3 gdnative.Variant, a4 float64, a5 int64, a6 int64, a7 float64) bool {
+func ptrcallBoolOfObjectNodePathVariantVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 gdnative.NodePath, a2 gdnative.Variant, a3 gdnative.Variant, a4 float64, a5 int64, a6 int64, a7 float64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_NodePath_Variant_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(string(a1)), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), C.double(a4), C.int64_t(a5), C.int64_t(a6), C.double(a7))
+	r := C.quillon_ptrcall_Bool_Object_NodePath_Variant_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(string(a1)), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), C.double(a4), C.int64_t(a5), C.int64_t(a6), C.double(a7))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectString(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 string) bool {
+func ptrcallBoolOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 string) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Bool_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectStringObjectStringVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 string, a2 unsafe.Pointer, a3 string, a4 gdnative.Variant, a5 float64, a6 int64, a7 int64, a8 float64) bool {
+func ptrcallBoolOfObjectStringObjectStringVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 string, a2 objRef, a3 string, a4 gdnative.Variant, a5 float64, a6 int64, a7 int64, a8 float64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_String_Object_String_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2)), chars(a3), C.int(len(a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+	r := C.quillon_ptrcall_Bool_Object_String_Object_String_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), chars(a3), C.int(len(a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a2.check()
 	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectStringVariantObjectStringFloatIntIntFloat(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 string, a2 gdnative.Variant, a3 unsafe.Pointer, a4 string, a5 float64, a6 int64, a7 int64, a8 float64) bool {
+func ptrcallBoolOfObjectStringVariantObjectStringFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant, a3 objRef, a4 string, a5 float64, a6 int64, a7 int64, a8 float64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_String_Variant_Object_String_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3)), chars(a4), C.int(len(a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+	r := C.quillon_ptrcall_Bool_Object_String_Variant_Object_String_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), chars(a4), C.int(len(a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a3.check()
 	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectStringVariantVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 string, a2 gdnative.Variant, a3 gdnative.Variant, a4 float64, a5 int64, a6 int64, a7 float64) bool {
+func ptrcallBoolOfObjectStringVariantVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant, a3 gdnative.Variant, a4 float64, a5 int64, a6 int64, a7 float64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_String_Variant_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), C.double(a4), C.int64_t(a5), C.int64_t(a6), C.double(a7))
+	r := C.quillon_ptrcall_Bool_Object_String_Variant_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), C.double(a4), C.int64_t(a5), C.int64_t(a6), C.double(a7))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return bool(r)
 }
@@ -9142,11 +9161,12 @@ func ptrcallBoolOfRidIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int
 	return bool(r)
 }
 
-func ptrcallBoolOfRidTransform2DVector2BoolFloatObject(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Transform2D, a2 gdnative.Vector2, a3 bool, a4 float64, a5 unsafe.Pointer) bool {
+func ptrcallBoolOfRidTransform2DVector2BoolFloatObject(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Transform2D, a2 gdnative.Vector2, a3 bool, a4 float64, a5 objRef) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Rid_Transform2D_Vector2_Bool_Float_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform2d)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.bool(a3), C.double(a4), C.uintptr_t(uintptr(a5)))
+	r := C.quillon_ptrcall_Bool_Rid_Transform2D_Vector2_Bool_Float_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform2d)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.bool(a3), C.double(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
 	if refusedCalls() != refused {
 		self.check()
+		a5.check()
 	}
 	return bool(r)
 }
@@ -9205,20 +9225,22 @@ func ptrcallBoolOfStringIntStringInt(mb *methodBind, self objRef, a0 string, a1 
 	return bool(r)
 }
 
-func ptrcallBoolOfStringObject(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer) bool {
+func ptrcallBoolOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)))
+	r := C.quillon_ptrcall_Bool_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 	return bool(r)
 }
 
-func ptrcallBoolOfStringObjectString(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer, a2 string) bool {
+func ptrcallBoolOfStringObjectString(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_String_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)))
+	r := C.quillon_ptrcall_Bool_String_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 	return bool(r)
 }
@@ -9250,11 +9272,12 @@ func ptrcallBoolOfStringStringInt(mb *methodBind, self objRef, a0 string, a1 str
 	return bool(r)
 }
 
-func ptrcallBoolOfTransform2DObjectTransform2D(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 unsafe.Pointer, a2 gdnative.Transform2D) bool {
+func ptrcallBoolOfTransform2DObjectTransform2D(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 objRef, a2 gdnative.Transform2D) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Transform2D_Object_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
+	r := C.quillon_ptrcall_Bool_Transform2D_Object_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 	return bool(r)
 }
@@ -9268,11 +9291,12 @@ func ptrcallBoolOfTransform2DVector2Bool(mb *methodBind, self objRef, a0 gdnativ
 	return bool(r)
 }
 
-func ptrcallBoolOfTransform2DVector2ObjectTransform2DVector2(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 gdnative.Vector2, a2 unsafe.Pointer, a3 gdnative.Transform2D, a4 gdnative.Vector2) bool {
+func ptrcallBoolOfTransform2DVector2ObjectTransform2DVector2(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 gdnative.Vector2, a2 objRef, a3 gdnative.Transform2D, a4 gdnative.Vector2) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Transform2D_Vector2_Object_Transform2D_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2)), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
+	r := C.quillon_ptrcall_Bool_Transform2D_Vector2_Object_Transform2D_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
 	if refusedCalls() != refused {
 		self.check()
+		a2.check()
 	}
 	return bool(r)
 }
@@ -9295,11 +9319,12 @@ func ptrcallBoolOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) bool
 	return bool(r)
 }
 
-func ptrcallBoolOfVector2BoolFloatObject(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 bool, a2 float64, a3 unsafe.Pointer) bool {
+func ptrcallBoolOfVector2BoolFloatObject(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 bool, a2 float64, a3 objRef) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Vector2_Bool_Float_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.uintptr_t(uintptr(a3)))
+	r := C.quillon_ptrcall_Bool_Vector2_Bool_Float_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
 	if refusedCalls() != refused {
 		self.check()
+		a3.check()
 	}
 	return bool(r)
 }
@@ -9322,11 +9347,12 @@ func ptrcallBoolOfVector2Rect2(mb *methodBind, self objRef, a0 gdnative.Vector2,
 	return bool(r)
 }
 
-func ptrcallBoolOfVector2VariantObject(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Variant, a2 unsafe.Pointer) bool {
+func ptrcallBoolOfVector2VariantObject(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Variant, a2 objRef) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Vector2_Variant_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2)))
+	r := C.quillon_ptrcall_Bool_Vector2_Variant_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
+		a2.check()
 	}
 	return bool(r)
 }
@@ -9466,11 +9492,12 @@ func ptrcallDictionaryOfIntStringVariant(mb *methodBind, self objRef, a0 int64, 
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallDictionaryOfObject(mb *methodBind, self objRef, a0 unsafe.Pointer) gdnative.Dictionary {
+func ptrcallDictionaryOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)))
+	r := C.quillon_ptrcall_Dictionary_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
@@ -9682,83 +9709,98 @@ func ptrcallEnumOfIntStringPoolStringArrayString(mb *methodBind, self objRef, a0
 	return int64(r)
 }
 
-func ptrcallEnumOfObject(mb *methodBind, self objRef, a0 unsafe.Pointer) int64 {
+func ptrcallEnumOfObject(mb *methodBind, self objRef, a0 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)))
+	r := C.quillon_ptrcall_Enum_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectBool(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 bool) int64 {
+func ptrcallEnumOfObjectBool(mb *methodBind, self objRef, a0 objRef, a1 bool) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.bool(a1))
+	r := C.quillon_ptrcall_Enum_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectBoolStringObject(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 bool, a2 string, a3 unsafe.Pointer) int64 {
+func ptrcallEnumOfObjectBoolStringObject(mb *methodBind, self objRef, a0 objRef, a1 bool, a2 string, a3 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_Bool_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.bool(a1), chars(a2), C.int(len(a2)), C.uintptr_t(uintptr(a3)))
+	r := C.quillon_ptrcall_Enum_Object_Bool_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1), chars(a2), C.int(len(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a3.check()
 	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectInt(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 int64) int64 {
+func ptrcallEnumOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Enum_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectIntInt(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 int64, a2 int64) int64 {
+func ptrcallEnumOfObjectIntInt(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.int64_t(a1), C.int64_t(a2))
+	r := C.quillon_ptrcall_Enum_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectObjectObject(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 unsafe.Pointer) int64 {
+func ptrcallEnumOfObjectObjectObject(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), C.uintptr_t(uintptr(a2)))
+	r := C.quillon_ptrcall_Enum_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a1.check()
+		a2.check()
 	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectObjectObjectObject(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 unsafe.Pointer, a3 unsafe.Pointer) int64 {
+func ptrcallEnumOfObjectObjectObjectObject(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 objRef, a3 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), C.uintptr_t(uintptr(a2)), C.uintptr_t(uintptr(a3)))
+	r := C.quillon_ptrcall_Enum_Object_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a1.check()
+		a2.check()
+		a3.check()
 	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectStringVariant(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 string, a2 gdnative.Variant) int64 {
+func ptrcallEnumOfObjectStringVariant(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	r := C.quillon_ptrcall_Enum_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectStringVariantInt(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 string, a2 gdnative.Variant, a3 int64) int64 {
+func ptrcallEnumOfObjectStringVariantInt(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant, a3 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_String_Variant_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.int64_t(a3))
+	r := C.quillon_ptrcall_Enum_Object_String_Variant_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return int64(r)
 }
@@ -9889,29 +9931,32 @@ func ptrcallEnumOfStringIntStringInt(mb *methodBind, self objRef, a0 string, a1 
 	return int64(r)
 }
 
-func ptrcallEnumOfStringObject(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer) int64 {
+func ptrcallEnumOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)))
+	r := C.quillon_ptrcall_Enum_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringObjectInt(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer, a2 int64) int64 {
+func ptrcallEnumOfStringObjectInt(mb *methodBind, self objRef, a0 string, a1 objRef, a2 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), C.int64_t(a2))
+	r := C.quillon_ptrcall_Enum_String_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringObjectStringArrayInt(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer, a2 string, a3 gdnative.Array, a4 int64) int64 {
+func ptrcallEnumOfStringObjectStringArrayInt(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string, a3 gdnative.Array, a4 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Object_String_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
+	r := C.quillon_ptrcall_Enum_String_Object_String_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 	return int64(r)
 }
@@ -10087,11 +10132,12 @@ func ptrcallFloatOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) float
 	return float64(r)
 }
 
-func ptrcallFloatOfObjectVector2StringStringColor(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.Vector2, a2 string, a3 string, a4 gdnative.Color) float64 {
+func ptrcallFloatOfObjectVector2StringStringColor(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector2, a2 string, a3 string, a4 gdnative.Color) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Object_Vector2_String_String_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)), *(*C.godot_color)(unsafe.Pointer(&a4)))
+	r := C.quillon_ptrcall_Float_Object_Vector2_String_String_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)), *(*C.godot_color)(unsafe.Pointer(&a4)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return float64(r)
 }
@@ -10141,11 +10187,12 @@ func ptrcallFloatOfString(mb *methodBind, self objRef, a0 string) float64 {
 	return float64(r)
 }
 
-func ptrcallFloatOfStringObjectFloatBoolFloatIntBool(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer, a2 float64, a3 bool, a4 float64, a5 int64, a6 bool) float64 {
+func ptrcallFloatOfStringObjectFloatBoolFloatIntBool(mb *methodBind, self objRef, a0 string, a1 objRef, a2 float64, a3 bool, a4 float64, a5 int64, a6 bool) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_String_Object_Float_Bool_Float_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), C.double(a2), C.bool(a3), C.double(a4), C.int64_t(a5), C.bool(a6))
+	r := C.quillon_ptrcall_Float_String_Object_Float_Bool_Float_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.double(a2), C.bool(a3), C.double(a4), C.int64_t(a5), C.bool(a6))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 	return float64(r)
 }
@@ -10240,11 +10287,12 @@ func ptrcallIntOfIntFloatFloatVector2Vector2(mb *methodBind, self objRef, a0 int
 	return int64(r)
 }
 
-func ptrcallIntOfIntFloatObjectFloatFloat(mb *methodBind, self objRef, a0 int64, a1 float64, a2 unsafe.Pointer, a3 float64, a4 float64) int64 {
+func ptrcallIntOfIntFloatObjectFloatFloat(mb *methodBind, self objRef, a0 int64, a1 float64, a2 objRef, a3 float64, a4 float64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int_Float_Object_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.uintptr_t(uintptr(a2)), C.double(a3), C.double(a4))
+	r := C.quillon_ptrcall_Int_Int_Float_Object_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.double(a3), C.double(a4))
 	if refusedCalls() != refused {
 		self.check()
+		a2.check()
 	}
 	return int64(r)
 }
@@ -10339,29 +10387,34 @@ func ptrcallIntOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) int
 	return int64(r)
 }
 
-func ptrcallIntOfObject(mb *methodBind, self objRef, a0 unsafe.Pointer) int64 {
+func ptrcallIntOfObject(mb *methodBind, self objRef, a0 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)))
+	r := C.quillon_ptrcall_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return int64(r)
 }
 
-func ptrcallIntOfObjectTransform2DObject(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.Transform2D, a2 unsafe.Pointer) int64 {
+func ptrcallIntOfObjectTransform2DObject(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Transform2D, a2 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Object_Transform2D_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), *(*C.godot_transform2d)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2)))
+	r := C.quillon_ptrcall_Int_Object_Transform2D_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_transform2d)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a2.check()
 	}
 	return int64(r)
 }
 
-func ptrcallIntOfObjectTransformObject(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.Transform, a2 unsafe.Pointer) int64 {
+func ptrcallIntOfObjectTransformObject(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Transform, a2 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Object_Transform_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), *(*C.godot_transform)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2)))
+	r := C.quillon_ptrcall_Int_Object_Transform_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_transform)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a2.check()
 	}
 	return int64(r)
 }
@@ -10456,11 +10509,12 @@ func ptrcallIntOfVector2FloatFloatIntInt(mb *methodBind, self objRef, a0 gdnativ
 	return int64(r)
 }
 
-func ptrcallIntOfVector2Object(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 unsafe.Pointer) int64 {
+func ptrcallIntOfVector2Object(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Vector2_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)))
+	r := C.quillon_ptrcall_Int_Vector2_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 	return int64(r)
 }
@@ -10510,11 +10564,12 @@ func ptrcallNodePathOfIntBool(mb *methodBind, self objRef, a0 int64, a1 bool) gd
 	return gdnative.NodePath(goString(r))
 }
 
-func ptrcallNodePathOfObject(mb *methodBind, self objRef, a0 unsafe.Pointer) gdnative.NodePath {
+func ptrcallNodePathOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.NodePath {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_NodePath_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)))
+	r := C.quillon_ptrcall_NodePath_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return gdnative.NodePath(goString(r))
 }
@@ -10537,11 +10592,12 @@ func ptrcallObjectOfBool(mb *methodBind, self objRef, a0 bool) unsafe.Pointer {
 	return r
 }
 
-func ptrcallObjectOfBoolObject(mb *methodBind, self objRef, a0 bool, a1 unsafe.Pointer) unsafe.Pointer {
+func ptrcallObjectOfBoolObject(mb *methodBind, self objRef, a0 bool, a1 objRef) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), C.uintptr_t(uintptr(a1)))
+	r := C.quillon_ptrcall_Object_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 	return r
 }
@@ -10609,38 +10665,42 @@ func ptrcallObjectOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) 
 	return r
 }
 
-func ptrcallObjectOfObject(mb *methodBind, self objRef, a0 unsafe.Pointer) unsafe.Pointer {
+func ptrcallObjectOfObject(mb *methodBind, self objRef, a0 objRef) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)))
+	r := C.quillon_ptrcall_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return r
 }
 
-func ptrcallObjectOfObjectInt(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 int64) unsafe.Pointer {
+func ptrcallObjectOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Object_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return r
 }
 
-func ptrcallObjectOfObjectString(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 string) unsafe.Pointer {
+func ptrcallObjectOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 string) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Object_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return r
 }
 
-func ptrcallObjectOfObjectStringStringString(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 string, a2 string, a3 string) unsafe.Pointer {
+func ptrcallObjectOfObjectStringStringString(mb *methodBind, self objRef, a0 objRef, a1 string, a2 string, a3 string) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Object_String_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)))
+	r := C.quillon_ptrcall_Object_Object_String_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return r
 }
@@ -10726,11 +10786,12 @@ func ptrcallObjectOfStringIntInt(mb *methodBind, self objRef, a0 string, a1 int6
 	return r
 }
 
-func ptrcallObjectOfStringObject(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer) unsafe.Pointer {
+func ptrcallObjectOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)))
+	r := C.quillon_ptrcall_Object_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 	return r
 }
@@ -10969,11 +11030,12 @@ func ptrcallPoolStringArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative
 	return fromVariant(r, (*gdnative.Variant).AsPoolStringArray)
 }
 
-func ptrcallPoolStringArrayOfObject(mb *methodBind, self objRef, a0 unsafe.Pointer) gdnative.PoolStringArray {
+func ptrcallPoolStringArrayOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.PoolStringArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolStringArray_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)))
+	r := C.quillon_ptrcall_PoolStringArray_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolStringArray)
 }
@@ -11167,11 +11229,12 @@ func ptrcallRect2OfInt(mb *methodBind, self objRef, a0 int64) gdnative.Rect2 {
 	return *(*gdnative.Rect2)(unsafe.Pointer(&r))
 }
 
-func ptrcallRect2OfObjectInt(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 int64) gdnative.Rect2 {
+func ptrcallRect2OfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) gdnative.Rect2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rect2_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Rect2_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return *(*gdnative.Rect2)(unsafe.Pointer(&r))
 }
@@ -11212,11 +11275,12 @@ func ptrcallRidOfIntIntFloat(mb *methodBind, self objRef, a0 int64, a1 int64, a2
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallRidOfObjectInt(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 int64) gdnative.Rid {
+func ptrcallRidOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Rid_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
@@ -11338,11 +11402,12 @@ func ptrcallStringOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) stri
 	return goString(r)
 }
 
-func ptrcallStringOfObject(mb *methodBind, self objRef, a0 unsafe.Pointer) string {
+func ptrcallStringOfObject(mb *methodBind, self objRef, a0 objRef) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)))
+	r := C.quillon_ptrcall_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return goString(r)
 }
@@ -11464,11 +11529,12 @@ func ptrcallTransform2DOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64)
 	return *(*gdnative.Transform2D)(unsafe.Pointer(&r))
 }
 
-func ptrcallTransform2DOfObject(mb *methodBind, self objRef, a0 unsafe.Pointer) gdnative.Transform2D {
+func ptrcallTransform2DOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.Transform2D {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Transform2D_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)))
+	r := C.quillon_ptrcall_Transform2D_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return *(*gdnative.Transform2D)(unsafe.Pointer(&r))
 }
@@ -11545,11 +11611,12 @@ func ptrcallVariantOfArray(mb *methodBind, self objRef, a0 gdnative.Array) gdnat
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfArrayObjectBool(mb *methodBind, self objRef, a0 gdnative.Array, a1 unsafe.Pointer, a2 bool) gdnative.Variant {
+func ptrcallVariantOfArrayObjectBool(mb *methodBind, self objRef, a0 gdnative.Array, a1 objRef, a2 bool) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Array_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)), C.uintptr_t(uintptr(a1)), C.bool(a2))
+	r := C.quillon_ptrcall_Variant_Array_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
@@ -11590,11 +11657,12 @@ func ptrcallVariantOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath)
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfObjectString(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 string) gdnative.Variant {
+func ptrcallVariantOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 string) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Variant_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
@@ -11689,11 +11757,12 @@ func ptrcallVariantOfVariantBool(mb *methodBind, self objRef, a0 gdnative.Varian
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfVector2Object(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 unsafe.Pointer) gdnative.Variant {
+func ptrcallVariantOfVector2Object(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 objRef) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Vector2_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)))
+	r := C.quillon_ptrcall_Variant_Vector2_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
@@ -12162,11 +12231,13 @@ func ptrcallVoidOfIntBoolInt(mb *methodBind, self objRef, a0 int64, a1 bool, a2 
 	}
 }
 
-func ptrcallVoidOfIntBoolIntColorBoolIntColorObjectObject(mb *methodBind, self objRef, a0 int64, a1 bool, a2 int64, a3 gdnative.Color, a4 bool, a5 int64, a6 gdnative.Color, a7 unsafe.Pointer, a8 unsafe.Pointer) {
+func ptrcallVoidOfIntBoolIntColorBoolIntColorObjectObject(mb *methodBind, self objRef, a0 int64, a1 bool, a2 int64, a3 gdnative.Color, a4 bool, a5 int64, a6 gdnative.Color, a7 objRef, a8 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Bool_Int_Color_Bool_Int_Color_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1), C.int64_t(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.int64_t(a5), *(*C.godot_color)(unsafe.Pointer(&a6)), C.uintptr_t(uintptr(a7)), C.uintptr_t(uintptr(a8)))
+	C.quillon_ptrcall_Void_Int_Bool_Int_Color_Bool_Int_Color_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1), C.int64_t(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.int64_t(a5), *(*C.godot_color)(unsafe.Pointer(&a6)), C.uintptr_t(uintptr(a7.p)), C.int64_t(a7.id), C.uintptr_t(uintptr(a8.p)), C.int64_t(a8.id))
 	if refusedCalls() != refused {
 		self.check()
+		a7.check()
+		a8.check()
 	}
 }
 
@@ -12330,11 +12401,12 @@ func ptrcallVoidOfIntIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int6
 	}
 }
 
-func ptrcallVoidOfIntIntObject(mb *methodBind, self objRef, a0 int64, a1 int64, a2 unsafe.Pointer) {
+func ptrcallVoidOfIntIntObject(mb *methodBind, self objRef, a0 int64, a1 int64, a2 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.uintptr_t(uintptr(a2)))
+	C.quillon_ptrcall_Void_Int_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
+		a2.check()
 	}
 }
 
@@ -12402,67 +12474,75 @@ func ptrcallVoidOfIntNodePath(mb *methodBind, self objRef, a0 int64, a1 gdnative
 	}
 }
 
-func ptrcallVoidOfIntObject(mb *methodBind, self objRef, a0 int64, a1 unsafe.Pointer) {
+func ptrcallVoidOfIntObject(mb *methodBind, self objRef, a0 int64, a1 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1)))
+	C.quillon_ptrcall_Void_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfIntObjectBool(mb *methodBind, self objRef, a0 int64, a1 unsafe.Pointer, a2 bool) {
+func ptrcallVoidOfIntObjectBool(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1)), C.bool(a2))
+	C.quillon_ptrcall_Void_Int_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfIntObjectInt(mb *methodBind, self objRef, a0 int64, a1 unsafe.Pointer, a2 int64) {
+func ptrcallVoidOfIntObjectInt(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1)), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Int_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfIntObjectIntBoolString(mb *methodBind, self objRef, a0 int64, a1 unsafe.Pointer, a2 int64, a3 bool, a4 string) {
+func ptrcallVoidOfIntObjectIntBoolString(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 int64, a3 bool, a4 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object_Int_Bool_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1)), C.int64_t(a2), C.bool(a3), chars(a4), C.int(len(a4)))
+	C.quillon_ptrcall_Void_Int_Object_Int_Bool_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2), C.bool(a3), chars(a4), C.int(len(a4)))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfIntObjectString(mb *methodBind, self objRef, a0 int64, a1 unsafe.Pointer, a2 string) {
+func ptrcallVoidOfIntObjectString(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)))
+	C.quillon_ptrcall_Void_Int_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfIntObjectTransform2DBoolVector2(mb *methodBind, self objRef, a0 int64, a1 unsafe.Pointer, a2 gdnative.Transform2D, a3 bool, a4 gdnative.Vector2) {
+func ptrcallVoidOfIntObjectTransform2DBoolVector2(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 gdnative.Transform2D, a3 bool, a4 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object_Transform2D_Bool_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)), C.bool(a3), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
+	C.quillon_ptrcall_Void_Int_Object_Transform2D_Bool_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_transform2d)(unsafe.Pointer(&a2)), C.bool(a3), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfIntObjectVector2(mb *methodBind, self objRef, a0 int64, a1 unsafe.Pointer, a2 gdnative.Vector2) {
+func ptrcallVoidOfIntObjectVector2(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Int_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfIntObjectVector2Int(mb *methodBind, self objRef, a0 int64, a1 unsafe.Pointer, a2 gdnative.Vector2, a3 int64) {
+func ptrcallVoidOfIntObjectVector2Int(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 gdnative.Vector2, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.int64_t(a3))
+	C.quillon_ptrcall_Void_Int_Object_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
@@ -12626,11 +12706,12 @@ func ptrcallVoidOfNodePathBool(mb *methodBind, self objRef, a0 gdnative.NodePath
 	}
 }
 
-func ptrcallVoidOfNodePathObjectInt(mb *methodBind, self objRef, a0 gdnative.NodePath, a1 unsafe.Pointer, a2 int64) {
+func ptrcallVoidOfNodePathObjectInt(mb *methodBind, self objRef, a0 gdnative.NodePath, a1 objRef, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_NodePath_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)), C.uintptr_t(uintptr(a1)), C.int64_t(a2))
+	C.quillon_ptrcall_Void_NodePath_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
@@ -12650,267 +12731,314 @@ func ptrcallVoidOfNodePathVariant(mb *methodBind, self objRef, a0 gdnative.NodeP
 	}
 }
 
-func ptrcallVoidOfObject(mb *methodBind, self objRef, a0 unsafe.Pointer) {
+func ptrcallVoidOfObject(mb *methodBind, self objRef, a0 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)))
+	C.quillon_ptrcall_Void_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectBool(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 bool) {
+func ptrcallVoidOfObjectBool(mb *methodBind, self objRef, a0 objRef, a1 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.bool(a1))
+	C.quillon_ptrcall_Void_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectBoolObjectObject(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 bool, a2 unsafe.Pointer, a3 unsafe.Pointer) {
+func ptrcallVoidOfObjectBoolObjectObject(mb *methodBind, self objRef, a0 objRef, a1 bool, a2 objRef, a3 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Bool_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.bool(a1), C.uintptr_t(uintptr(a2)), C.uintptr_t(uintptr(a3)))
+	C.quillon_ptrcall_Void_Object_Bool_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a2.check()
+		a3.check()
 	}
 }
 
-func ptrcallVoidOfObjectColorBoolBool(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.Color, a2 bool, a3 bool) {
+func ptrcallVoidOfObjectColorBoolBool(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Color, a2 bool, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Color_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_Object_Color_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectFloat(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 float64) {
+func ptrcallVoidOfObjectFloat(mb *methodBind, self objRef, a0 objRef, a1 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.double(a1))
+	C.quillon_ptrcall_Void_Object_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectFloatColor(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 float64, a2 gdnative.Color) {
+func ptrcallVoidOfObjectFloatColor(mb *methodBind, self objRef, a0 objRef, a1 float64, a2 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Float_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.double(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Object_Float_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectFloatInt(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 float64, a2 int64) {
+func ptrcallVoidOfObjectFloatInt(mb *methodBind, self objRef, a0 objRef, a1 float64, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Float_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.double(a1), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Object_Float_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectInt(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 int64) {
+func ptrcallVoidOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.int64_t(a1))
+	C.quillon_ptrcall_Void_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectIntBool(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 int64, a2 bool) {
+func ptrcallVoidOfObjectIntBool(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.int64_t(a1), C.bool(a2))
+	C.quillon_ptrcall_Void_Object_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectIntInt(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 int64, a2 int64) {
+func ptrcallVoidOfObjectIntInt(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.int64_t(a1), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectIntIntIntInt(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 int64, a2 int64, a3 int64, a4 int64) {
+func ptrcallVoidOfObjectIntIntIntInt(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 int64, a3 int64, a4 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	C.quillon_ptrcall_Void_Object_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectIntString(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 int64, a2 string) {
+func ptrcallVoidOfObjectIntString(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)))
+	C.quillon_ptrcall_Void_Object_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectIntTransform(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 int64, a2 gdnative.Transform) {
+func ptrcallVoidOfObjectIntTransform(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 gdnative.Transform) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Int_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.int64_t(a1), *(*C.godot_transform)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Object_Int_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), *(*C.godot_transform)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectIntVector2(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 int64, a2 gdnative.Vector2) {
+func ptrcallVoidOfObjectIntVector2(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Object_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectObject(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 unsafe.Pointer) {
+func ptrcallVoidOfObjectObject(mb *methodBind, self objRef, a0 objRef, a1 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)))
+	C.quillon_ptrcall_Void_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfObjectObjectBool(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 bool) {
+func ptrcallVoidOfObjectObjectBool(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), C.bool(a2))
+	C.quillon_ptrcall_Void_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfObjectObjectIntBool(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 int64, a3 bool) {
+func ptrcallVoidOfObjectObjectIntBool(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 int64, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Object_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), C.int64_t(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_Object_Object_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfObjectObjectObject(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 unsafe.Pointer) {
+func ptrcallVoidOfObjectObjectObject(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), C.uintptr_t(uintptr(a2)))
+	C.quillon_ptrcall_Void_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a1.check()
+		a2.check()
 	}
 }
 
-func ptrcallVoidOfObjectObjectObjectTransform2DColor(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 unsafe.Pointer, a3 gdnative.Transform2D, a4 gdnative.Color) {
+func ptrcallVoidOfObjectObjectObjectTransform2DColor(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 objRef, a3 gdnative.Transform2D, a4 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Object_Object_Transform2D_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), C.uintptr_t(uintptr(a2)), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_color)(unsafe.Pointer(&a4)))
+	C.quillon_ptrcall_Void_Object_Object_Object_Transform2D_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_color)(unsafe.Pointer(&a4)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a1.check()
+		a2.check()
 	}
 }
 
-func ptrcallVoidOfObjectObjectRect2Vector2(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 gdnative.Rect2, a3 gdnative.Vector2) {
+func ptrcallVoidOfObjectObjectRect2Vector2(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 gdnative.Rect2, a3 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Object_Rect2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_Object_Object_Rect2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfObjectObjectStringVariant(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 string, a3 gdnative.Variant) {
+func ptrcallVoidOfObjectObjectStringVariant(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 string, a3 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_Object_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfObjectRect2(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.Rect2) {
+func ptrcallVoidOfObjectRect2(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Rect2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Object_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectRect2BoolColorBoolObject(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.Rect2, a2 bool, a3 gdnative.Color, a4 bool, a5 unsafe.Pointer) {
+func ptrcallVoidOfObjectRect2BoolColorBoolObject(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Rect2, a2 bool, a3 gdnative.Color, a4 bool, a5 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Rect2_Bool_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5)))
+	C.quillon_ptrcall_Void_Object_Rect2_Bool_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a5.check()
 	}
 }
 
-func ptrcallVoidOfObjectRect2Rect2ColorBoolObjectBool(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.Rect2, a2 gdnative.Rect2, a3 gdnative.Color, a4 bool, a5 unsafe.Pointer, a6 bool) {
+func ptrcallVoidOfObjectRect2Rect2ColorBoolObjectBool(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Rect2, a2 gdnative.Rect2, a3 gdnative.Color, a4 bool, a5 objRef, a6 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Rect2_Rect2_Color_Bool_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5)), C.bool(a6))
+	C.quillon_ptrcall_Void_Object_Rect2_Rect2_Color_Bool_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id), C.bool(a6))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a5.check()
 	}
 }
 
-func ptrcallVoidOfObjectRect2Vector2(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.Rect2, a2 gdnative.Vector2) {
+func ptrcallVoidOfObjectRect2Vector2(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Rect2, a2 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Rect2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Object_Rect2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectString(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 string) {
+func ptrcallVoidOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)))
+	C.quillon_ptrcall_Void_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectStringArray(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 string, a2 gdnative.Array) {
+func ptrcallVoidOfObjectStringArray(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Array) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_String_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantArray(a2)))
+	C.quillon_ptrcall_Void_Object_String_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantArray(a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectStringInt(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 string, a2 int64) {
+func ptrcallVoidOfObjectStringInt(mb *methodBind, self objRef, a0 objRef, a1 string, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Object_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectStringIntInt(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 string, a2 int64, a3 int64) {
+func ptrcallVoidOfObjectStringIntInt(mb *methodBind, self objRef, a0 objRef, a1 string, a2 int64, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2), C.int64_t(a3))
+	C.quillon_ptrcall_Void_Object_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), C.int64_t(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectStringVariant(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 string, a2 gdnative.Variant) {
+func ptrcallVoidOfObjectStringVariant(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectVector2ColorObject(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.Vector2, a2 gdnative.Color, a3 unsafe.Pointer) {
+func ptrcallVoidOfObjectVector2ColorObject(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector2, a2 gdnative.Color, a3 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Vector2_Color_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3)))
+	C.quillon_ptrcall_Void_Object_Vector2_Color_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
+		a3.check()
 	}
 }
 
-func ptrcallVoidOfObjectVector2Int(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.Vector2, a2 int64) {
+func ptrcallVoidOfObjectVector2Int(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector2, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Object_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
-func ptrcallVoidOfObjectVector2StringColorInt(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 gdnative.Vector2, a2 string, a3 gdnative.Color, a4 int64) {
+func ptrcallVoidOfObjectVector2StringColorInt(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector2, a2 string, a3 gdnative.Color, a4 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Vector2_String_Color_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.int64_t(a4))
+	C.quillon_ptrcall_Void_Object_Vector2_String_Color_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
@@ -12986,11 +13114,13 @@ func ptrcallVoidOfPoolVector2ArrayColorFloatBool(mb *methodBind, self objRef, a0
 	}
 }
 
-func ptrcallVoidOfPoolVector2ArrayColorPoolVector2ArrayObjectObjectBool(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.Color, a2 gdnative.PoolVector2Array, a3 unsafe.Pointer, a4 unsafe.Pointer, a5 bool) {
+func ptrcallVoidOfPoolVector2ArrayColorPoolVector2ArrayObjectObjectBool(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.Color, a2 gdnative.PoolVector2Array, a3 objRef, a4 objRef, a5 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector2Array_Color_PoolVector2Array_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3)), C.uintptr_t(uintptr(a4)), C.bool(a5))
+	C.quillon_ptrcall_Void_PoolVector2Array_Color_PoolVector2Array_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), C.uintptr_t(uintptr(a4.p)), C.int64_t(a4.id), C.bool(a5))
 	if refusedCalls() != refused {
 		self.check()
+		a3.check()
+		a4.check()
 	}
 }
 
@@ -13010,19 +13140,23 @@ func ptrcallVoidOfPoolVector2ArrayPoolColorArrayFloatBool(mb *methodBind, self o
 	}
 }
 
-func ptrcallVoidOfPoolVector2ArrayPoolColorArrayPoolVector2ArrayObjectFloatObject(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.PoolColorArray, a2 gdnative.PoolVector2Array, a3 unsafe.Pointer, a4 float64, a5 unsafe.Pointer) {
+func ptrcallVoidOfPoolVector2ArrayPoolColorArrayPoolVector2ArrayObjectFloatObject(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.PoolColorArray, a2 gdnative.PoolVector2Array, a3 objRef, a4 float64, a5 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Float_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3)), C.double(a4), C.uintptr_t(uintptr(a5)))
+	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Float_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), C.double(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
 	if refusedCalls() != refused {
 		self.check()
+		a3.check()
+		a5.check()
 	}
 }
 
-func ptrcallVoidOfPoolVector2ArrayPoolColorArrayPoolVector2ArrayObjectObjectBool(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.PoolColorArray, a2 gdnative.PoolVector2Array, a3 unsafe.Pointer, a4 unsafe.Pointer, a5 bool) {
+func ptrcallVoidOfPoolVector2ArrayPoolColorArrayPoolVector2ArrayObjectObjectBool(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.PoolColorArray, a2 gdnative.PoolVector2Array, a3 objRef, a4 objRef, a5 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3)), C.uintptr_t(uintptr(a4)), C.bool(a5))
+	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), C.uintptr_t(uintptr(a4.p)), C.int64_t(a4.id), C.bool(a5))
 	if refusedCalls() != refused {
 		self.check()
+		a3.check()
+		a4.check()
 	}
 }
 
@@ -13042,19 +13176,21 @@ func ptrcallVoidOfPoolVector3Array(mb *methodBind, self objRef, a0 gdnative.Pool
 	}
 }
 
-func ptrcallVoidOfPoolVector3ArrayObjectBoolBool(mb *methodBind, self objRef, a0 gdnative.PoolVector3Array, a1 unsafe.Pointer, a2 bool, a3 bool) {
+func ptrcallVoidOfPoolVector3ArrayObjectBoolBool(mb *methodBind, self objRef, a0 gdnative.PoolVector3Array, a1 objRef, a2 bool, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), C.uintptr_t(uintptr(a1)), C.bool(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfPoolVector3ArrayObjectBoolColor(mb *methodBind, self objRef, a0 gdnative.PoolVector3Array, a1 unsafe.Pointer, a2 bool, a3 gdnative.Color) {
+func ptrcallVoidOfPoolVector3ArrayObjectBoolColor(mb *methodBind, self objRef, a0 gdnative.PoolVector3Array, a1 objRef, a2 bool, a3 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), C.uintptr_t(uintptr(a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
@@ -13386,35 +13522,39 @@ func ptrcallVoidOfRidIntVariant(mb *methodBind, self objRef, a0 gdnative.Rid, a1
 	}
 }
 
-func ptrcallVoidOfRidObjectInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 unsafe.Pointer, a2 int64) {
+func ptrcallVoidOfRidObjectInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 objRef, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Rid_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfRidObjectIntIntIntIntIntIntIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 unsafe.Pointer, a2 int64, a3 int64, a4 int64, a5 int64, a6 int64, a7 int64, a8 int64, a9 int64) {
+func ptrcallVoidOfRidObjectIntIntIntIntIntIntIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 objRef, a2 int64, a3 int64, a4 int64, a5 int64, a6 int64, a7 int64, a8 int64, a9 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Object_Int_Int_Int_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4), C.int64_t(a5), C.int64_t(a6), C.int64_t(a7), C.int64_t(a8), C.int64_t(a9))
+	C.quillon_ptrcall_Void_Rid_Object_Int_Int_Int_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4), C.int64_t(a5), C.int64_t(a6), C.int64_t(a7), C.int64_t(a8), C.int64_t(a9))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfRidObjectString(mb *methodBind, self objRef, a0 gdnative.Rid, a1 unsafe.Pointer, a2 string) {
+func ptrcallVoidOfRidObjectString(mb *methodBind, self objRef, a0 gdnative.Rid, a1 objRef, a2 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)))
+	C.quillon_ptrcall_Void_Rid_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfRidObjectStringVariant(mb *methodBind, self objRef, a0 gdnative.Rid, a1 unsafe.Pointer, a2 string, a3 gdnative.Variant) {
+func ptrcallVoidOfRidObjectStringVariant(mb *methodBind, self objRef, a0 gdnative.Rid, a1 objRef, a2 string, a3 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_Rid_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
@@ -13506,11 +13646,12 @@ func ptrcallVoidOfRidRect2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdna
 	}
 }
 
-func ptrcallVoidOfRidRect2BoolColorBoolObject(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 bool, a3 gdnative.Color, a4 bool, a5 unsafe.Pointer) {
+func ptrcallVoidOfRidRect2BoolColorBoolObject(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 bool, a3 gdnative.Color, a4 bool, a5 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rect2_Bool_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5)))
+	C.quillon_ptrcall_Void_Rid_Rect2_Bool_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
 	if refusedCalls() != refused {
 		self.check()
+		a5.check()
 	}
 }
 
@@ -13530,11 +13671,12 @@ func ptrcallVoidOfRidRect2Int(mb *methodBind, self objRef, a0 gdnative.Rid, a1 g
 	}
 }
 
-func ptrcallVoidOfRidRect2Rect2ColorBoolObjectBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Rect2, a3 gdnative.Color, a4 bool, a5 unsafe.Pointer, a6 bool) {
+func ptrcallVoidOfRidRect2Rect2ColorBoolObjectBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Rect2, a3 gdnative.Color, a4 bool, a5 objRef, a6 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rect2_Rect2_Color_Bool_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5)), C.bool(a6))
+	C.quillon_ptrcall_Void_Rid_Rect2_Rect2_Color_Bool_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id), C.bool(a6))
 	if refusedCalls() != refused {
 		self.check()
+		a5.check()
 	}
 }
 
@@ -13698,11 +13840,12 @@ func ptrcallVoidOfRidVector2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gd
 	}
 }
 
-func ptrcallVoidOfRidVector2ColorBoolObject(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2, a2 gdnative.Color, a3 bool, a4 unsafe.Pointer) {
+func ptrcallVoidOfRidVector2ColorBoolObject(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2, a2 gdnative.Color, a3 bool, a4 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Vector2_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.bool(a3), C.uintptr_t(uintptr(a4)))
+	C.quillon_ptrcall_Void_Rid_Vector2_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.bool(a3), C.uintptr_t(uintptr(a4.p)), C.int64_t(a4.id))
 	if refusedCalls() != refused {
 		self.check()
+		a4.check()
 	}
 }
 
@@ -13874,19 +14017,21 @@ func ptrcallVoidOfStringIntIntIntInt(mb *methodBind, self objRef, a0 string, a1 
 	}
 }
 
-func ptrcallVoidOfStringIntObject(mb *methodBind, self objRef, a0 string, a1 int64, a2 unsafe.Pointer) {
+func ptrcallVoidOfStringIntObject(mb *methodBind, self objRef, a0 string, a1 int64, a2 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.uintptr_t(uintptr(a2)))
+	C.quillon_ptrcall_Void_String_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
+		a2.check()
 	}
 }
 
-func ptrcallVoidOfStringIntObjectVector2(mb *methodBind, self objRef, a0 string, a1 int64, a2 unsafe.Pointer, a3 gdnative.Vector2) {
+func ptrcallVoidOfStringIntObjectVector2(mb *methodBind, self objRef, a0 string, a1 int64, a2 objRef, a3 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Int_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.uintptr_t(uintptr(a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_String_Int_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
+		a2.check()
 	}
 }
 
@@ -13930,59 +14075,66 @@ func ptrcallVoidOfStringNodePathBool(mb *methodBind, self objRef, a0 string, a1 
 	}
 }
 
-func ptrcallVoidOfStringObject(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer) {
+func ptrcallVoidOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)))
+	C.quillon_ptrcall_Void_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfStringObjectBool(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer, a2 bool) {
+func ptrcallVoidOfStringObjectBool(mb *methodBind, self objRef, a0 string, a1 objRef, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), C.bool(a2))
+	C.quillon_ptrcall_Void_String_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfStringObjectBoolColor(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer, a2 bool, a3 gdnative.Color) {
+func ptrcallVoidOfStringObjectBoolColor(mb *methodBind, self objRef, a0 string, a1 objRef, a2 bool, a3 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Object_Bool_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_String_Object_Bool_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfStringObjectInt(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer, a2 int64) {
+func ptrcallVoidOfStringObjectInt(mb *methodBind, self objRef, a0 string, a1 objRef, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), C.int64_t(a2))
+	C.quillon_ptrcall_Void_String_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfStringObjectString(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer, a2 string) {
+func ptrcallVoidOfStringObjectString(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)))
+	C.quillon_ptrcall_Void_String_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfStringObjectStringVariant(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer, a2 string, a3 gdnative.Variant) {
+func ptrcallVoidOfStringObjectStringVariant(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string, a3 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_String_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
-func ptrcallVoidOfStringObjectVector2(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer, a2 gdnative.Vector2) {
+func ptrcallVoidOfStringObjectVector2(mb *methodBind, self objRef, a0 string, a1 objRef, a2 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_String_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
@@ -14002,11 +14154,12 @@ func ptrcallVoidOfStringPoolStringArray(mb *methodBind, self objRef, a0 string, 
 	}
 }
 
-func ptrcallVoidOfStringPoolStringArrayObject(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolStringArray, a2 unsafe.Pointer) {
+func ptrcallVoidOfStringPoolStringArrayObject(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolStringArray, a2 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_PoolStringArray_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.uintptr_t(uintptr(a2)))
+	C.quillon_ptrcall_Void_String_PoolStringArray_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
+		a2.check()
 	}
 }
 
@@ -14066,19 +14219,22 @@ func ptrcallVoidOfStringStringInt(mb *methodBind, self objRef, a0 string, a1 str
 	}
 }
 
-func ptrcallVoidOfStringStringObject(mb *methodBind, self objRef, a0 string, a1 string, a2 unsafe.Pointer) {
+func ptrcallVoidOfStringStringObject(mb *methodBind, self objRef, a0 string, a1 string, a2 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2)))
+	C.quillon_ptrcall_Void_String_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
+		a2.check()
 	}
 }
 
-func ptrcallVoidOfStringStringObjectObject(mb *methodBind, self objRef, a0 string, a1 string, a2 unsafe.Pointer, a3 unsafe.Pointer) {
+func ptrcallVoidOfStringStringObjectObject(mb *methodBind, self objRef, a0 string, a1 string, a2 objRef, a3 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_String_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2)), C.uintptr_t(uintptr(a3)))
+	C.quillon_ptrcall_Void_String_String_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
 	if refusedCalls() != refused {
 		self.check()
+		a2.check()
+		a3.check()
 	}
 }
 
@@ -14162,11 +14318,12 @@ func ptrcallVoidOfVariantBool(mb *methodBind, self objRef, a0 gdnative.Variant, 
 	}
 }
 
-func ptrcallVoidOfVariantObject(mb *methodBind, self objRef, a0 gdnative.Variant, a1 unsafe.Pointer) {
+func ptrcallVoidOfVariantObject(mb *methodBind, self objRef, a0 gdnative.Variant, a1 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Variant_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)))
+	C.quillon_ptrcall_Void_Variant_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 }
 
@@ -14242,11 +14399,12 @@ func ptrcallVoidOfVector2IntBoolBoolBool(mb *methodBind, self objRef, a0 gdnativ
 	}
 }
 
-func ptrcallVoidOfVector2VariantObject(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Variant, a2 unsafe.Pointer) {
+func ptrcallVoidOfVector2VariantObject(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Variant, a2 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2_Variant_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2)))
+	C.quillon_ptrcall_Void_Vector2_Variant_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
+		a2.check()
 	}
 }
 

@@ -77,27 +77,27 @@ func (o *Object) ptr() objRef {
 // longer the one at p.
 func (o *Object) checkLive(p unsafe.Pointer) { objRef{p: p, id: o.id}.check() }
 
-// ptrOf returns the address of c's engine object, or nil for a nil c,
-// also for a nil pointer of a class type. A c that stands for an object
-// freed since panics, as a typed call on it does.
-func ptrOf(c Class) unsafe.Pointer {
+// ptrOf returns c's engine object as an object argument of a typed call
+// takes it (see objRef): none for a nil c, also for a nil pointer of a
+// class type. A c that stands for an object freed since panics in the call,
+// as a receiver does.
+func ptrOf(c Class) objRef {
 	if c == nil {
-		return nil
+		return objRef{}
 	}
 	if v := reflect.ValueOf(c); v.Kind() == reflect.Pointer && v.IsNil() {
-		return nil
+		return objRef{}
 	}
 	o := c.object()
-	p := o.owner.Pointer()
-	if p != nil {
-		o.checkLive(p)
-	}
-	return p
+	return objRef{p: o.owner.Pointer(), id: o.id}
 }
 
-// variantOfObject makes a variant of c's engine object (nil for a nil c).
+// variantOfObject makes a variant of c's engine object (nil for a nil c);
+// an object freed since panics.
 func variantOfObject(c Class) gdnative.Variant {
-	return gdnative.NewVariantObject(gdnative.ObjectAt(ptrOf(c)))
+	ref := ptrOf(c)
+	ref.check()
+	return gdnative.NewVariantObject(gdnative.ObjectAt(ref.p))
 }
 
 // keepAlive keeps c's Go value reachable up to this point: a method calls
@@ -167,7 +167,9 @@ var packagePath = reflect.TypeOf(Object{}).PkgPath()
 // reference-counted class it holds a reference of its own.
 func ObjectAs[T Class](o Class) (T, bool) {
 	var zero T
-	p := ptrOf(o)
+	ref := ptrOf(o)
+	ref.check()
+	p := ref.p
 	if p == nil {
 		return zero, false
 	}

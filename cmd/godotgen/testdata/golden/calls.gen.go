@@ -8,8 +8,9 @@ package godot
 // method bind and the objects, which the engine allocates, cross into C as
 // integers: cgo then has no Go pointer to check for them, a check that
 // would cost as much as the engine's call. The C side calls only when the
-// receiver is still the live object of its instance ID, and otherwise
-// gives a zero result, which the Go side turns into a panic (see objRef).
+// receiver and the object arguments are still the live objects of their
+// instance IDs, and otherwise gives a zero result, which the Go side turns
+// into a panic (see objRef).
 
 /*
 #include "calls.h"
@@ -93,13 +94,13 @@ static int64_t quillon_ptrcall_Enum_String(uintptr_t mb, uintptr_t self, int64_t
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Object_String_Array_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, const char *a2, int a2n, godot_variant a3, int64_t a4) {
+static int64_t quillon_ptrcall_Enum_String_Object_String_Array_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, const char *a2, int a2n, godot_variant a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	godot_array h3 = go_godot_variant_as_array(api, &a3);
 	const void *args[] = {&s0, (const void *)a1, &s2, &h3, &a4};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
@@ -298,10 +299,10 @@ static void quillon_ptrcall_Void_Int(uintptr_t mb, uintptr_t self, int64_t id, i
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, bool a1) {
+static void quillon_ptrcall_Void_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	const bool live = quillon_self_live(self, id);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
@@ -374,11 +375,12 @@ func ptrcallEnumOfString(mb *methodBind, self objRef, a0 string) int64 {
 	return int64(r)
 }
 
-func ptrcallEnumOfStringObjectStringArrayInt(mb *methodBind, self objRef, a0 string, a1 unsafe.Pointer, a2 string, a3 gdnative.Array, a4 int64) int64 {
+func ptrcallEnumOfStringObjectStringArrayInt(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string, a3 gdnative.Array, a4 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Object_String_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
+	r := C.quillon_ptrcall_Enum_String_Object_String_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
+		a1.check()
 	}
 	return int64(r)
 }
@@ -505,11 +507,12 @@ func ptrcallVoidOfInt(mb *methodBind, self objRef, a0 int64) {
 	}
 }
 
-func ptrcallVoidOfObjectBool(mb *methodBind, self objRef, a0 unsafe.Pointer, a1 bool) {
+func ptrcallVoidOfObjectBool(mb *methodBind, self objRef, a0 objRef, a1 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0)), C.bool(a1))
+	C.quillon_ptrcall_Void_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
+		a0.check()
 	}
 }
 
