@@ -5,13 +5,20 @@
 #include <vector>
 
 // The declarative description of a command line: an application with
-// commands that take no arguments of their own, and long flags that may
-// stand before or after the command word.
+// commands, and long flags that may stand before or after the command word.
+// A command takes no arguments of its own unless it says so; one that does
+// is handed, in order, every word after it that is not a flag of the
+// application (the flags of another program it runs, say).
 namespace cmdline {
 
 struct CommandSpec {
   std::string name;  // the word on the command line
   std::string help;
+  // Whether the words after the command word that are not the
+  // application's flags are the command's arguments, instead of errors.
+  bool takes_arguments = false;
+  // How the arguments show in the usage line ("[go test flags...]").
+  std::string arguments_usage = {};
 };
 
 enum class FlagKind {
