@@ -19,16 +19,18 @@ GO_OFFLINE := GOCACHE=$(CURDIR)/$(BUILD)/go/cache GOPATH=$(CURDIR)/$(BUILD)/go/p
 
 .PHONY: example test setup build build-asan build-tsan bench fuzz fuzz-smoke deb clean godot-package
 
-# The README's story: list the classes, generate their registration code,
-# build the game's GDNative library (scripts/build-game-library, through
-# CMake) and run the game's script in the headless engine.
-example: build
+# The README's story: list the classes, build the game's GDNative library
+# and its Godot files with `quillc build`, and run the game's script in the
+# headless engine. Builds only what that needs: the tool and libquillon.
+example: setup
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS) --target quillc quillon
 	./$(BUILD)/quillc list --path examples/player
-	cmake --build $(BUILD) -j $(JOBS) --target example_game_library
+	$(GO_OFFLINE) XDG_CACHE_HOME=$(CURDIR)/$(BUILD)/quillon-cache \
+	  ./$(BUILD)/quillc build --path examples/player --project examples/player/project
 	cd examples/player && $(GO_OFFLINE) PKG_CONFIG_PATH=$(CURDIR)/$(BUILD)/pkgconfig go vet ./... && \
 	  echo "examples/player: go vet clean"
-	scripts/run-godot-project examples/player/project $(BUILD)/example-run main.gd \
-	  game.gdnlib=$(CURDIR)/$(BUILD)/examples/player/libgame.so
+	scripts/run-godot-project examples/player/project $(BUILD)/example-run main.gd
 
 test: build build-asan build-tsan fuzz
 	scripts/fuzz-smoke $(CURDIR)/$(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)

@@ -10,11 +10,18 @@ namespace {
 
 using registry::registryProperty;
 
+// The names as a value must be spelled to be accepted: each key without
+// the prefix, its first letter lower-cased (PropertyHintExpRange gives
+// expRange, which title-cases back to the key; "exprange" would not).
 std::string AcceptedNames(std::span<const std::string_view> keys, std::string_view prefix, std::string_view separator) {
   std::string names;
   for (std::string_view key : keys) {
     if (!names.empty()) names += separator;
-    for (char c : key.substr(prefix.size())) names += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::string_view name = key.substr(prefix.size());
+    if (name.empty()) continue;
+    const char first = name.front();
+    names += (first >= 'A' && first <= 'Z') ? static_cast<char>(first - 'A' + 'a') : first;
+    names += name.substr(1);
   }
   return names;
 }

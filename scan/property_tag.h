@@ -12,12 +12,14 @@
 // record. Otherwise the record is left as it was and the fault
 // (kBadPropertyTag) names the property's Go name, the value as received and
 // the accepted names: every key of the table in its declared order, without
-// the prefix, lower-cased. "must" says that the value must be valid: a
-// refused one is returned as a fault, nothing aborts.
+// the prefix, its first letter lower-cased (expRange, spelled as it is
+// accepted). "must" says that the value must be valid: a refused one is
+// returned as a fault, nothing aborts.
 namespace gdnative::ast {
 
 // Table propertyHintByName, prefix "PropertyHint": "on property NAME:
-// unknown hint VALUE, it must be one of none, range, ..." (no line break).
+// unknown hint VALUE, it must be one of none, range, expRange, ..." (no
+// line break).
 MaybeFatal mustSetPropertyTagHint(registry::registryProperty& property, std::string_view value);
 
 // Table methodRpcModeByName, prefix "MethodRpcMode": "on property NAME:

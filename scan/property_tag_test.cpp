@@ -10,15 +10,15 @@ namespace {
 using registry::registryProperty;
 
 constexpr std::string_view kHints =
-    "none, range, exprange, enum, expeasing, length, spriteframe, keyaccel, flags, layers2drender, "
-    "layers2dphysics, layers3drender, layers3dphysics, file, dir, globalfile, globaldir, resourcetype, "
-    "multilinetext, placeholdertext, colornoalpha, imagecompresslossy, imagecompresslossless, objectid, "
-    "typestring, nodepathtoeditednode, methodofvarianttype, methodofbasetype, methodofinstance, methodofscript, "
-    "propertyofvarianttype, propertyofbasetype, propertyofinstance, propertyofscript, max";
+    "none, range, expRange, enum, expEasing, length, spriteFrame, keyAccel, flags, layers2DRender, "
+    "layers2DPhysics, layers3DRender, layers3DPhysics, file, dir, globalFile, globalDir, resourceType, "
+    "multilineText, placeholderText, colorNoAlpha, imageCompressLossy, imageCompressLossless, objectId, "
+    "typeString, nodePathToEditedNode, methodOfVariantType, methodOfBaseType, methodOfInstance, methodOfScript, "
+    "propertyOfVariantType, propertyOfBaseType, propertyOfInstance, propertyOfScript, max";
 constexpr std::string_view kUsages =
-    "storage, editor, network, editorhelper, checkable, checked, internationalized, group, category, "
-    "storeifnonzero, storeifnonone, noinstancestate, restartifchanged, scriptvariable, storeifnull, "
-    "animateastrigger, updateallifmodified, default, defaultintl, noeditor";
+    "storage, editor, network, editorHelper, checkable, checked, internationalized, group, category, "
+    "storeIfNonZero, storeIfNonOne, noInstanceState, restartIfChanged, scriptVariable, storeIfNull, "
+    "animateAsTrigger, updateAllIfModified, default, defaultIntl, noEditor";
 constexpr std::string_view kRsetModes =
     "disabled\n\tremote\n\tmaster\n\tpuppet\n\tslave\n\tremotesync\n\tsync\n\tmastersync\n\tpuppetsync";
 

@@ -159,12 +159,12 @@ TEST(TypeScanTest, FaultsStopTheScanAfterWhatWasPrinted) {
        "ignored\n"
        "out:WARNING: arguments on signal \"s\" has the wrong type, it should be *ast.CompositeLit, arguments will be "
        "ignored\n",
-       "property tag: on property X: unknown hint bad, it must be one of none, range, exprange, enum, expeasing, "
-       "length, spriteframe, keyaccel, flags, layers2drender, layers2dphysics, layers3drender, layers3dphysics, file, dir, "
-       "globalfile, globaldir, resourcetype, multilinetext, placeholdertext, colornoalpha, imagecompresslossy, "
-       "imagecompresslossless, objectid, typestring, nodepathtoeditednode, methodofvarianttype, methodofbasetype, "
-       "methodofinstance, methodofscript, propertyofvarianttype, propertyofbasetype, propertyofinstance, "
-       "propertyofscript, max"},
+       "property tag: on property X: unknown hint bad, it must be one of none, range, expRange, enum, expEasing, "
+       "length, spriteFrame, keyAccel, flags, layers2DRender, layers2DPhysics, layers3DRender, layers3DPhysics, file, dir, "
+       "globalFile, globalDir, resourceType, multilineText, placeholderText, colorNoAlpha, imageCompressLossy, "
+       "imageCompressLossless, objectId, typeString, nodePathToEditedNode, methodOfVariantType, methodOfBaseType, "
+       "methodOfInstance, methodOfScript, propertyOfVariantType, propertyOfBaseType, propertyOfInstance, "
+       "propertyOfScript, max"},
   };
   for (const Case& c : cases) {
     for (bool naive : {false, true}) {

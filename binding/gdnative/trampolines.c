@@ -5,9 +5,12 @@
 #include "_cgo_export.h"
 #include "trampolines.h"
 
+#include <stdbool.h>
+#include <stdlib.h>
+#ifndef _WIN32
 #include <pthread.h>
 #include <signal.h>
-#include <stdlib.h>
+#endif
 
 #include "runtime/entry/library_api.h"
 
@@ -16,7 +19,11 @@
 // stack, Go sets one up for the call and takes it down again: two system
 // calls of the few that a call costs. So every engine thread that calls
 // into Go gets a signal stack of its own on its first call, which Go then
-// uses; it is freed when the thread ends.
+// uses; it is freed when the thread ends. Windows has no signal stacks (Go
+// handles exceptions there without one), so a call just goes in.
+#ifdef _WIN32
+static inline void enter_go(void) {}
+#else
 enum { kSignalStackSize = 64 * 1024 };
 static __thread bool signal_stack_checked;
 static pthread_key_t signal_stack_key;
@@ -49,6 +56,7 @@ static void give_thread_signal_stack(void) {
 static inline void enter_go(void) {
   if (!signal_stack_checked) give_thread_signal_stack();
 }
+#endif
 
 // The instance text that create returns must stay readable until libquillon
 // has copied it, right after the call; one buffer per thread is enough.

@@ -1,5 +1,6 @@
 #include "cmd/quillc/app.h"
 
+#include "cmd/quillc/build_cmd.h"
 #include "cmd/quillc/generate_cmd.h"
 #include "cmd/quillc/grammar.h"
 #include "cmd/quillc/list_cmd.h"
@@ -8,7 +9,14 @@
 
 namespace quillc {
 
-std::unique_ptr<Command> MakeCommand(const std::string& name) {
+std::unique_ptr<Command> MakeCommand(const cmdline::ParseOutcome& parsed) {
+  const std::string& name = parsed.command;
+  if (name == "build") {
+    return std::make_unique<buildCmd>(BuildOptions{.project = parsed.value("project"),
+                                                   .out = parsed.value("out"),
+                                                   .targets = parsed.value("target"),
+                                                   .werror = parsed.flag("Werror")});
+  }
   if (name == "generate") return std::make_unique<generateCmd>();
   if (name == "list") return std::make_unique<listCmd>();
   if (name == "version") return std::make_unique<versionCmd>();
@@ -33,7 +41,7 @@ int RunApp(const std::vector<std::string>& args, const cmdline::PathEnvironment&
   }
 
   const context ctx{parsed.value("path"), parsed.flag("verbose")};
-  const CommandResult result = MakeCommand(parsed.command)->Run(ctx, console);
+  const CommandResult result = MakeCommand(parsed)->Run(ctx, console);
   console.out.flush();
   if (result.error()) console.err << cmdline::FormatErrorLine(console.program, result.error()->message());
   return result.exit_status();

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "cmd/quillc/command.h"
+#include "cmdline/parser.h"
 #include "cmdline/path.h"
 
 namespace quillc {
 
-// The command object for a command word of the grammar.
-std::unique_ptr<Command> MakeCommand(const std::string& name);
+// The command object for the command of a parsed command line, given the
+// flags that command reads.
+std::unique_ptr<Command> MakeCommand(const cmdline::ParseOutcome& parsed);
 
 // Runs the tool: parses `args` (after the program name), runs the chosen
 // command and reports its outcome. Returns the process exit status.

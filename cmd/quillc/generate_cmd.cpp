@@ -61,6 +61,12 @@ generateCmd::generateCmd() : template_path_(BuiltTemplateLocation()) {}
 generateCmd::generateCmd(std::string_view source_file)
     : template_path_(gdnative::codegen::TemplateLocation(source_file)) {}
 
+generateCmd generateCmd::WithFormatter(std::string formatter) {
+  generateCmd command;
+  command.formatter_ = std::move(formatter);
+  return command;
+}
+
 CommandResult generateCmd::Run(const context& ctx, Console& console) {
   gosyntax::FileSet fset;
   base::Arena arena;
@@ -98,7 +104,7 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
   console.out << "gofmt -w " << output_path << "\n";
   console.out.flush();
   const std::set<std::string> backups = FormatterBackups(ctx.Path, output_name);
-  base::Status formatted = base::RunProgram("gofmt", {"-w", output_path}, kFormatterTimeLimit);
+  base::Status formatted = base::RunProgram(formatter_, {"-w", output_path}, kFormatterTimeLimit);
   if (!formatted.ok()) {
     RestoreAfterFormatter(ctx.Path, output_name, *code, backups);
     return CommandResult::Fail(formatted.error());

@@ -26,11 +26,17 @@ class generateCmd : public Command {
   // (see codegen's TemplateLocation), so that tests can move the template or
   // take it away.
   explicit generateCmd(std::string_view source_file);
+  // With this build's template, formatting with the gofmt at `formatter`
+  // (a path, or a name looked up on PATH) rather than the first gofmt on
+  // PATH: the build command's, which runs the gofmt of the Go it builds
+  // with.
+  static generateCmd WithFormatter(std::string formatter);
 
   CommandResult Run(const context& ctx, Console& console) override;
 
  private:
   base::Result<std::string> template_path_;
+  std::string formatter_ = "gofmt";
 };
 
 }  // namespace quillc

@@ -7,6 +7,11 @@
 #ifndef QUILLON_RUNTIME_ENGINE_EXPORT_H_
 #define QUILLON_RUNTIME_ENGINE_EXPORT_H_
 
+#ifdef _WIN32
+/* A DLL exports what is marked so; visibility means nothing there. */
+#define QUILLON_EXPORT __declspec(dllexport)
+#else
 #define QUILLON_EXPORT __attribute__((visibility("default")))
+#endif
 
 #endif /* QUILLON_RUNTIME_ENGINE_EXPORT_H_ */

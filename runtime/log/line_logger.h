@@ -22,6 +22,17 @@
 #include "runtime/log/format.h"
 #include "runtime/log/writer.h"
 
+// The logger is initialised before any code runs where its mutex allows
+// (glibc's is constexpr); MinGW's POSIX-threads mutex is not, and there it
+// is initialised with the library's other globals.
+#ifdef _WIN32
+#define QUILLON_LOGGER_CONSTEXPR
+#define QUILLON_LOGGER_CONSTINIT
+#else
+#define QUILLON_LOGGER_CONSTEXPR constexpr
+#define QUILLON_LOGGER_CONSTINIT constinit
+#endif
+
 namespace gdnative::log {
 
 class LineLogger {
@@ -34,7 +45,7 @@ class LineLogger {
   };
   static constexpr unsigned kStandardFlags = kDate | kTime;
 
-  constexpr LineLogger() = default;
+  QUILLON_LOGGER_CONSTEXPR LineLogger() = default;
   LineLogger(const LineLogger&) = delete;
   LineLogger& operator=(const LineLogger&) = delete;
 
@@ -67,7 +78,7 @@ class LineLogger {
 };
 
 // The process-wide standard line logger (see above).
-extern constinit LineLogger standardLogger;
+extern QUILLON_LOGGER_CONSTINIT LineLogger standardLogger;
 
 }  // namespace gdnative::log
 
