@@ -4,6 +4,7 @@ import (
 	"fmt"
 	"os"
 	"reflect"
+	"strconv"
 	"testing"
 )
 
@@ -18,6 +19,9 @@ const (
 	// dirVariable is the package's directory, where the tests run, as go
 	// test runs them (the engine has moved to its project's).
 	dirVariable = "QUILLON_TEST_DIR"
+	// statusVariable names a file that says how far the run got: "running"
+	// once the tests start, then their exit status.
+	statusVariable = "QUILLON_TEST_STATUS"
 )
 
 // runSuite runs the tests on their own goroutine and ends the process with
@@ -40,15 +44,31 @@ func runSuite() {
 		fail(err)
 	}
 	os.Args = append([]string{suite.ImportPath + ".test"}, testArgs...)
+	writeStatus("running")
 	m := testing.MainStart(deps{importPath: suite.ImportPath}, suite.Tests, suite.Benchmarks, suite.FuzzTargets,
 		suite.Examples)
 	if suite.TestMain == nil {
-		os.Exit(m.Run())
+		exit(m.Run())
 	}
 	suite.TestMain(m)
 	// As go test's own main does: a TestMain that returns ends the process
 	// with the status of m.Run.
-	os.Exit(int(reflect.ValueOf(m).Elem().FieldByName("exitCode").Int()))
+	exit(int(reflect.ValueOf(m).Elem().FieldByName("exitCode").Int()))
+}
+
+// exit ends the process with the tests' status, which the status file
+// says too: the engine's own exit could hide it.
+func exit(code int) {
+	writeStatus(strconv.Itoa(code))
+	os.Exit(code)
+}
+
+func writeStatus(text string) {
+	if path := os.Getenv(statusVariable); path != "" {
+		// A status that cannot be written shows as a run that never
+		// started or ended, which quillc test reports.
+		_ = os.WriteFile(path, []byte(text+"\n"), 0o666)
+	}
 }
 
 // fail ends a run that could not start its tests, with the status of a test
