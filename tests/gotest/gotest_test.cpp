@@ -1,0 +1,229 @@
+// `quillc test` on the fixture package fixtures/cases, copied into a
+// directory of the test's own: each test picks the fixture's Go tests with
+// -run and checks the output and status against what go test gives, and
+// that the run left no engine process and no scratch directory.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ProcessOptions;
+using testsupport::ProcessResult;
+using testsupport::ReadFile;
+using testsupport::RunProcess;
+
+const std::string kImportPath = "quillon.local/tests/gotest/cases";
+
+std::string Output(const ProcessResult& r) { return "stdout:\n" + r.out + "\nstderr:\n" + r.err; }
+
+// The line of the fixture's cases_test.go that contains `marker`.
+int LineOf(const std::string& marker) {
+  std::istringstream lines(
+      ReadFile(std::string(QUILLON_SOURCE_DIR) + "/tests/gotest/fixtures/cases/cases_test.go").value_or(""));
+  std::string line;
+  for (int n = 1; std::getline(lines, line); n++) {
+    if (line.find(marker) != std::string::npos) return n;
+  }
+  ADD_FAILURE() << "no line holds " << marker;
+  return -1;
+}
+
+// Whether a process whose command line mentions `text` runs.
+bool ProcessMentions(const std::string& text) {
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::string cmdline = ReadFile(entry.path().string() + "/cmdline").value_or("");
+    for (char& c : cmdline) c = c == '\0' ? ' ' : c;
+    if (cmdline.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+class GoTestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::string(QUILLON_GODOT_SERVER), "") << "godot3-server is not installed (run scripts/setup)";
+    work_ = fs::path(QUILLON_GOTEST_WORK_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(work_);
+    fs::create_directories(work_ / "tmp");
+    fs::copy(fs::path(QUILLON_SOURCE_DIR) / "tests/gotest/fixtures/cases", work_ / "cases",
+             fs::copy_options::recursive);
+    fs::remove(work_ / "cases/cases_registrable.gen.go");
+    Write("go.mod", "module quillon.local/tests/gotest\n\ngo 1.23\n\nrequire quillon.local/binding v0.0.0\n\n"
+                    "replace quillon.local/binding => " QUILLON_SOURCE_DIR "/binding\n");
+  }
+
+  void Write(const std::string& relative, const std::string& content) const {
+    std::ofstream(work_ / relative) << content;
+  }
+
+  // The environment of quillc: Go offline with the build directory's
+  // caches, and a temporary directory of the test's own.
+  ProcessOptions Options() const {
+    ProcessOptions options;
+    options.working_dir = (work_ / "cases").string();
+    options.env["GOCACHE"] = QUILLON_GO_CACHE "/cache";
+    options.env["GOPATH"] = QUILLON_GO_CACHE "/path";
+    options.env["GOFLAGS"] = "-mod=mod";
+    options.env["GOPROXY"] = "off";
+    options.env["GOTOOLCHAIN"] = "local";
+    options.env["TMPDIR"] = (work_ / "tmp").string();
+    options.time_limit = std::chrono::minutes(5);
+    return options;
+  }
+
+  // quillc test with `args`, then the checks every run must pass.
+  ProcessResult Test(std::vector<std::string> args) const {
+    args.insert(args.begin(), {QUILLC_PATH, "test"});
+    ProcessResult r = RunProcess(args, Options());
+    ExpectNothingLeft();
+    return r;
+  }
+
+  void ExpectNothingLeft() const {
+    EXPECT_TRUE(fs::is_empty(work_ / "tmp")) << "a scratch directory is left in " << work_ / "tmp";
+    EXPECT_FALSE(ProcessMentions((work_ / "tmp").string())) << "an engine process is left";
+  }
+
+  fs::path work_;
+};
+
+// go test's last line: "ok  \tPATH\t0.52s" or "FAIL\tPATH\t0.52s".
+void ExpectSummary(const ProcessResult& r, const std::string& word) {
+  EXPECT_TRUE(std::regex_search(r.out, std::regex("\n" + word + "\t" + kImportPath + "\t[0-9]+\\.[0-9]{3}s\n$")))
+      << Output(r);
+}
+
+TEST_F(GoTestTest, PassingTestsSubtestsExamplesAndTheExternalPackage) {
+  const ProcessResult r = Test({"-run", "TestPasses|TestTable|TestExternal|Example", "-v", "-count=2"});
+  EXPECT_EQ(r.exit_status, 0) << Output(r);
+  for (const char* line : {"=== RUN   TestTable/n=2\n", "    --- PASS: TestTable/n=3 (", "--- PASS: TestExternal (",
+                                  "--- PASS: Example_double (", "logged by a passing test", "\nPASS\n"}) {
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << Output(r);
+  }
+  // -count=2 runs each test twice; -run leaves the others out.
+  EXPECT_EQ(std::regex_search(r.out, std::regex("--- PASS: TestPasses[^]*--- PASS: TestPasses")), true) << r.out;
+  EXPECT_EQ(r.out.find("TestFails"), std::string::npos) << r.out;
+  ExpectSummary(r, "ok  ");
+  // The engine's console is on standard error, each line marked; none of
+  // it is in the test output.
+  EXPECT_NE(r.err.find("godot: Godot Engine v3"), std::string::npos) << Output(r);
+  EXPECT_EQ(r.out.find("Godot Engine"), std::string::npos) << Output(r);
+  EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << Output(r);
+}
+
+TEST_F(GoTestTest, FailingTestReportsItsLinesAndFails) {
+  const ProcessResult r = Test({"-run", "TestFails"});
+  EXPECT_EQ(r.exit_status, 1) << Output(r);
+  const std::string expected = "--- FAIL: TestFails (0.00s)\n"
+                               "    cases_test.go:" + std::to_string(LineOf("first complaint")) +
+                               ": first complaint\n"
+                               "    cases_test.go:" + std::to_string(LineOf("fatal: %d")) + ": fatal: 7\n"
+                               "FAIL\n"
+                               "exit status 1\n";
+  EXPECT_EQ(r.out.rfind(expected, 0), 0u) << Output(r);
+  EXPECT_EQ(r.out.find("never reached"), std::string::npos);
+  ExpectSummary(r, "FAIL");
+}
+
+TEST_F(GoTestTest, PanickingTestShowsThePanicAndItsLine) {
+  const ProcessResult r = Test({"-run", "TestPanics"});
+  EXPECT_EQ(r.exit_status, 1) << Output(r);
+  for (const std::string& text : {std::string("--- FAIL: TestPanics ("),
+                                  std::string("panic: assignment to entry in nil map [recovered]\n"),
+                                  "/cases/cases_test.go:" + std::to_string(LineOf("m[\"boom\"] = 1")) + " +0x",
+                                  std::string("\nexit status 2\n")}) {
+    EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << Output(r);
+  }
+  ExpectSummary(r, "FAIL");
+}
+
+TEST_F(GoTestTest, HangingTestsTimeOut) {
+  for (const std::string test : {"TestHangs$", "TestHangsInFrames"}) {
+    const auto start = std::chrono::steady_clock::now();
+    const ProcessResult r = Test({"-run", test, "-timeout", "2s"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << test;
+    EXPECT_EQ(r.exit_status, 1) << Output(r);
+    const std::string name = test.substr(0, test.find('$'));
+    for (const std::string& text : {std::string("panic: test timed out after 2s\n\trunning tests:\n\t\t") + name + " (",
+                                    std::string("\nexit status 2\n")}) {
+      EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << Output(r);
+    }
+    ExpectSummary(r, "FAIL");
+  }
+}
+
+TEST_F(GoTestTest, TestsMakeNodesAndWaitForFrames) {
+  const ProcessResult r = Test({"-run", "TestSceneAndFrames|TestGoClassCountsFrames|TestEnvironment", "-v"});
+  EXPECT_EQ(r.exit_status, 0) << Output(r);
+  for (const std::string test : {"TestSceneAndFrames", "TestGoClassCountsFrames", "TestEnvironment"}) {
+    EXPECT_NE(r.out.find("--- PASS: " + test + " ("), std::string::npos) << test << "\n" << Output(r);
+  }
+  ExpectSummary(r, "ok  ");
+}
+
+TEST_F(GoTestTest, BenchmarksRunInTheEngine) {
+  const ProcessResult r = Test({"-run", "^$", "-bench", ".", "-benchtime", "200x"});
+  EXPECT_EQ(r.exit_status, 0) << Output(r);
+  EXPECT_TRUE(std::regex_search(r.out, std::regex("\nBenchmarkNodeName(-[0-9]+)?\\s+200\\s+[0-9.]+ ns/op\n")))
+      << Output(r);
+  EXPECT_NE(r.out.find("pkg: " + kImportPath + "\n"), std::string::npos) << Output(r);
+  ExpectSummary(r, "ok  ");
+}
+
+TEST_F(GoTestTest, BuildFailureIsReportedAsGoTestDoes) {
+  Write("cases/broken_test.go", "package cases\n\nimport \"testing\"\n\nfunc TestBroken(t *testing.T) { missing() }\n");
+  const ProcessResult r = Test({"-run", "TestPasses"});
+  EXPECT_EQ(r.exit_status, 1) << Output(r);
+  EXPECT_NE(r.out.find("FAIL\t" + kImportPath + " [build failed]\n"), std::string::npos) << Output(r);
+  EXPECT_NE(r.err.find("broken_test.go:5:"), std::string::npos) << Output(r);
+  EXPECT_NE(r.err.find("undefined: missing"), std::string::npos) << Output(r);
+}
+
+// SIGTERM to quillc while a test hangs (with no timeout of its own) stops
+// the engine and cleans up.
+TEST_F(GoTestTest, InterruptionStopsTheEngine) {
+  const ProcessOptions options = Options();
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (chdir(options.working_dir->c_str()) != 0) _exit(126);
+    for (const auto& [name, value] : options.env) setenv(name.c_str(), value->c_str(), 1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(QUILLC_PATH, QUILLC_PATH, "test", "-run", "TestHangs$", "-timeout", "0", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // The engine is up once its command line names the scratch project.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+  while (!ProcessMentions((work_ / "tmp").string() + "/quillc-test-") && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  ExpectNothingLeft();
+}
+
+}  // namespace
