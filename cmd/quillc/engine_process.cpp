@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -16,45 +15,12 @@
 
 #include "base/errno_text.h"
 #include "base/run_program.h"
+#include "cmd/quillc/stop_signals.h"
 
 extern char** environ;
 
 namespace quillc {
 namespace {
-
-// The signals that stop a run, and where their handler tells the wait.
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-std::atomic<int> stop_signal{0};
-int stop_pipe_write = -1;
-
-void OnStopSignal(int signal) {
-  stop_signal.store(signal);
-  const char byte = 0;
-  // The wait wakes on the byte; a full pipe has woken it already.
-  [[maybe_unused]] ssize_t written = write(stop_pipe_write, &byte, 1);
-}
-
-// The handlers of the stop signals, for the time of one run.
-class StopSignals {
- public:
-  explicit StopSignals(int pipe_write) {
-    stop_signal.store(0);
-    stop_pipe_write = pipe_write;
-    struct sigaction action {};
-    action.sa_handler = OnStopSignal;
-    sigemptyset(&action.sa_mask);
-    for (size_t i = 0; i < std::size(kStopSignals); ++i) sigaction(kStopSignals[i], &action, &saved_[i]);
-  }
-  ~StopSignals() {
-    for (size_t i = 0; i < std::size(kStopSignals); ++i) sigaction(kStopSignals[i], &saved_[i], nullptr);
-    stop_pipe_write = -1;
-  }
-  StopSignals(const StopSignals&) = delete;
-  StopSignals& operator=(const StopSignals&) = delete;
-
- private:
-  struct sigaction saved_[std::size(kStopSignals)] {};
-};
 
 // The descriptors of one pipe, closed when it goes.
 struct Pipe {
@@ -147,8 +113,8 @@ class PrefixedLines {
 base::Result<EngineOutcome> RunEngine(const EngineRun& run, std::ostream& output, std::ostream& console) {
   const std::optional<std::string> program = base::LookPath(run.program);
   if (!program) return base::Error("exec: \"" + run.program + "\": executable file not found in $PATH");
-  Pipe console_pipe, output_pipe, stop_pipe;
-  if (!console_pipe.ok() || !output_pipe.ok() || !stop_pipe.ok()) {
+  Pipe console_pipe, output_pipe;
+  if (!console_pipe.ok() || !output_pipe.ok()) {
     return base::Error(std::string("pipe: ") + base::ErrnoText(errno));
   }
   std::vector<std::string> argv_texts = {run.program};
@@ -157,13 +123,19 @@ base::Result<EngineOutcome> RunEngine(const EngineRun& run, std::ostream& output
   std::vector<char*> argv = Pointers(argv_texts), envp = Pointers(env_texts);
   const int null_fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
 
-  StopSignals signals(stop_pipe.write);
+  std::optional<StopSignals> own_signals;
+  if (!StopSignals::Active()) own_signals.emplace();
+  if (StopSignals::Received() != 0) {
+    EngineOutcome stopped;
+    stopped.interrupted_by = StopSignals::Received();
+    return stopped;
+  }
   const pid_t pid = fork();
   if (pid < 0) return base::Error(std::string("fork: ") + base::ErrnoText(errno));
   if (pid == 0) {
     // Only async-signal-safe calls from here on.
     setpgid(0, 0);
-    for (int s : kStopSignals) signal(s, SIG_DFL);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) signal(s, SIG_DFL);
     dup2(null_fd, 0);
     dup2(console_pipe.write, 1);
     dup2(console_pipe.write, 2);
@@ -175,7 +147,7 @@ base::Result<EngineOutcome> RunEngine(const EngineRun& run, std::ostream& output
   if (null_fd >= 0) close(null_fd);
   console_pipe.CloseWrite();
   output_pipe.CloseWrite();
-  for (int fd : {console_pipe.read, output_pipe.read, stop_pipe.read}) fcntl(fd, F_SETFL, O_NONBLOCK);
+  for (int fd : {console_pipe.read, output_pipe.read}) fcntl(fd, F_SETFL, O_NONBLOCK);
 
   PrefixedLines console_lines(console, run.console_prefix);
   auto to_console = [&console_lines](const char* data, size_t size) { console_lines.Write(data, size); };
@@ -192,18 +164,19 @@ base::Result<EngineOutcome> RunEngine(const EngineRun& run, std::ostream& output
   while (true) {
     const pid_t done = waitpid(pid, &status, WNOHANG);
     if (done == pid) break;
-    if (!killed && (stop_signal.load() != 0 || (deadline && std::chrono::steady_clock::now() >= *deadline))) {
-      outcome.interrupted_by = stop_signal.load();
+    if (!killed && (StopSignals::Received() != 0 || (deadline && std::chrono::steady_clock::now() >= *deadline))) {
+      outcome.interrupted_by = StopSignals::Received();
       outcome.timed_out = outcome.interrupted_by == 0;
       kill(-pid, SIGKILL);
       killed = true;
     }
-    pollfd fds[] = {{console_pipe.read, POLLIN, 0}, {output_pipe.read, POLLIN, 0}, {stop_pipe.read, POLLIN, 0}};
+    const int wake = StopSignals::WakeDescriptor();
+    pollfd fds[] = {{console_pipe.read, POLLIN, 0}, {output_pipe.read, POLLIN, 0}, {wake, POLLIN, 0}};
     poll(fds, 3, 50);
     if (console_pipe.read >= 0 && !Drain(console_pipe.read, to_console)) console_pipe.CloseRead();
     if (output_pipe.read >= 0 && !Drain(output_pipe.read, to_output)) output_pipe.CloseRead();
     char sink[64];
-    while (read(stop_pipe.read, sink, sizeof sink) > 0) {
+    while (read(wake, sink, sizeof sink) > 0) {
     }
   }
   // The engine has ended: whatever of its group still runs (and may hold

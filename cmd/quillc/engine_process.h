@@ -39,8 +39,10 @@ struct EngineOutcome {
 // console) to `console`, line by line behind `console_prefix`. Returns when
 // the engine has ended; every process still in its group is then killed,
 // so nothing it started outlives the run. The time limit, and SIGINT,
-// SIGTERM or SIGHUP sent to quillc meanwhile, kill the group with SIGKILL
-// (the outcome says which). Fails when the engine cannot be started
+// SIGTERM or SIGHUP sent to quillc meanwhile (see StopSignals; one is made
+// for the run when the caller holds none), kill the group with SIGKILL (the
+// outcome says which); the engine is not started when such a signal came
+// before. Fails when the engine cannot be started
 // ("exec: "godot3-server": executable file not found in $PATH").
 base::Result<EngineOutcome> RunEngine(const EngineRun& run, std::ostream& output, std::ostream& console);
 

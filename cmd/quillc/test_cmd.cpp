@@ -15,6 +15,7 @@
 #include "cmd/quillc/go_library_build.h"
 #include "cmd/quillc/go_toolchain.h"
 #include "cmd/quillc/scratch_directory.h"
+#include "cmd/quillc/stop_signals.h"
 #include "cmd/quillc/test_flags.h"
 #include "cmd/quillc/test_project.h"
 
@@ -69,6 +70,12 @@ base::Status WriteProject(const std::string& project_dir, const std::string& pac
 
 CommandResult testCmd::Run(const context& ctx, Console& console) {
   const auto started = std::chrono::steady_clock::now();
+  // A stop signal ends the run at the next step (a go command under way
+  // finishes first), with the scratch directory removed and no engine
+  // left.
+  StopSignals stop_signals;
+  const CommandResult interrupted =
+      CommandResult::Fail(base::Error("interrupted: the tests were stopped before they ran"));
   base::Result<GoToolchain> go = FindGoToolchain();
   if (!go.ok()) return CommandResult::Fail(go.error());
   base::Result<std::vector<BuildTarget>> host = ParseTargets("linux/amd64");
@@ -82,6 +89,7 @@ CommandResult testCmd::Run(const context& ctx, Console& console) {
   const CommandResult generated = generateCmd::WithFormatter(go->gofmt).Run(ctx, generate_console);
   console.err.flush();
   if (generated.exit_status() != 0) return generated;
+  if (StopSignals::Received() != 0) return interrupted;
 
   base::Result<std::unique_ptr<ScratchDirectory>> scratch = ScratchDirectory::Make("quillc-test-");
   if (!scratch.ok()) return CommandResult::Fail(scratch.error());
@@ -96,6 +104,7 @@ CommandResult testCmd::Run(const context& ctx, Console& console) {
   options.time_limit = kTestMainTimeLimit;
   base::Status wrote_main =
       base::RunProgramWith(go->go, {"run", kTestMainCommand, "-go", go->go, "-out", dir}, options);
+  if (StopSignals::Received() != 0) return interrupted;
   if (!wrote_main.ok()) {
     return CommandResult::Fail(base::Error("cannot write the tests' main package (" + wrote_main.error().message() +
                                            "); the package must be in a module that requires "
@@ -111,12 +120,14 @@ CommandResult testCmd::Run(const context& ctx, Console& console) {
   base::Status built = GoBuild(*go, host->front(), in_scratch("main"), *pkgconfig_dir,
                                base::filepath::Join({project_dir, kTestLibrary}),
                                {"-overlay", in_scratch("overlay.json")});
+  if (StopSignals::Received() != 0) return interrupted;
   if (!built.ok()) {
     console.out << "FAIL\t" << import_path << " [build failed]\n";
     console.out.flush();
     return CommandResult::Fail(built.error());
   }
 
+  if (StopSignals::Received() != 0) return interrupted;
   base::Status args_written = base::WriteFileAtomically(in_scratch("args"), ArgsFile(args_), 0666);
   if (!args_written.ok()) return CommandResult::Fail(args_written.error());
   // Everything the engine writes of its own stays in the scratch

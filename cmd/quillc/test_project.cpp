@@ -26,8 +26,14 @@ std::vector<ProjectFile> TestProjectFiles(const std::string& package) {
   return {
       // No log file: on a fresh HOME the engine would try to make the log
       // directory before the user data directory above it, and complain.
+      // The servers take calls from any thread, unwrapped: a test calls
+      // them from its goroutine's thread while the main thread waits for
+      // it, and a wrapped server would queue the call for the main thread
+      // and wait for it in turn.
       {"project.godot", "config_version=4\n\n[application]\n\nconfig/name=\"quillc test: " + package +
-                            "\"\n\n[logging]\n\nfile_logging/enable_file_logging.pc=false\n"},
+                            "\"\n\n[logging]\n\nfile_logging/enable_file_logging.pc=false\n"
+                            "\n[physics]\n\n2d/thread_model=0\n"
+                            "\n[rendering]\n\nthreads/thread_model=0\n"},
       {"quillon_test.gdnlib", GdnlibText(package, {{"Server.64", library}, {"X11.64", library}})},
       {"quillon_test_runner.gd", runner},
   };

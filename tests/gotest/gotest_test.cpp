@@ -171,9 +171,11 @@ TEST_F(GoTestTest, HangingTestsTimeOut) {
 }
 
 TEST_F(GoTestTest, TestsMakeNodesAndWaitForFrames) {
-  const ProcessResult r = Test({"-run", "TestSceneAndFrames|TestGoClassCountsFrames|TestEnvironment", "-v"});
+  const ProcessResult r =
+      Test({"-run", "TestSceneAndFrames|TestPhysicsBodyMoves|TestGoClassCountsFrames|TestEnvironment", "-v"});
   EXPECT_EQ(r.exit_status, 0) << Output(r);
-  for (const std::string test : {"TestSceneAndFrames", "TestGoClassCountsFrames", "TestEnvironment"}) {
+  for (const std::string test :
+       {"TestSceneAndFrames", "TestPhysicsBodyMoves", "TestGoClassCountsFrames", "TestEnvironment"}) {
     EXPECT_NE(r.out.find("--- PASS: " + test + " ("), std::string::npos) << test << "\n" << Output(r);
   }
   ExpectSummary(r, "ok  ");
@@ -197,33 +199,61 @@ TEST_F(GoTestTest, BuildFailureIsReportedAsGoTestDoes) {
   EXPECT_NE(r.err.find("undefined: missing"), std::string::npos) << Output(r);
 }
 
-// SIGTERM to quillc while a test hangs (with no timeout of its own) stops
-// the engine and cleans up.
-TEST_F(GoTestTest, InterruptionStopsTheEngine) {
-  const ProcessOptions options = Options();
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    if (chdir(options.working_dir->c_str()) != 0) _exit(126);
-    for (const auto& [name, value] : options.env) setenv(name.c_str(), value->c_str(), 1);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, 1);
-    dup2(null, 2);
-    execl(QUILLC_PATH, QUILLC_PATH, "test", "-run", "TestHangs$", "-timeout", "0", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  // The engine is up once its command line names the scratch project.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-  while (!ProcessMentions((work_ / "tmp").string() + "/quillc-test-") && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  kill(pid, SIGTERM);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+// The example game's own tests, on a copy of examples/player.
+TEST_F(GoTestTest, ThePlayerExamplesTestsPass) {
+  const fs::path player = work_ / "player";
+  fs::copy(fs::path(QUILLON_SOURCE_DIR) / "examples/player", player, fs::copy_options::recursive);
+  fs::remove(player / "game_registrable.gen.go");
+  std::ofstream(player / "go.mod") << "module quillon.local/examples/player\n\ngo 1.23\n\n"
+                                      "require quillon.local/binding v0.0.0\n\n"
+                                      "replace quillon.local/binding => " QUILLON_SOURCE_DIR "/binding\n";
+  ProcessOptions options = Options();
+  options.working_dir = player.string();
+  const ProcessResult r = RunProcess({QUILLC_PATH, "test", "-v"}, options);
   ExpectNothingLeft();
+  EXPECT_EQ(r.exit_status, 0) << Output(r);
+  for (const char* test : {"TestJumpAllowsADoubleJumpOnly", "TestHeroRunsAtItsSpeedEachPhysicsFrame",
+                           "TestHitsCostLivesUnlessInvincible"}) {
+    EXPECT_NE(r.out.find(std::string("--- PASS: ") + test + " ("), std::string::npos) << test << "\n" << Output(r);
+  }
+  EXPECT_TRUE(std::regex_search(r.out, std::regex("\nok  \tquillon.local/examples/player\t[0-9.]+s\n$")))
+      << Output(r);
+}
+
+// SIGTERM to quillc stops the run and cleans up: while the library is
+// being made (go run and go build finish first), and while a test hangs
+// with no timeout of its own (the engine is killed).
+TEST_F(GoTestTest, InterruptionStopsTheRun) {
+  const ProcessOptions options = Options();
+  const std::string scratch = (work_ / "tmp").string() + "/quillc-test-";
+  struct Case {
+    const char* when;
+    std::string sign;  // what a process's command line holds at that time
+  };
+  for (const Case& c : std::vector<Case>{{"building", scratch}, {"running", "--path " + scratch}}) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      if (chdir(options.working_dir->c_str()) != 0) _exit(126);
+      for (const auto& [name, value] : options.env) setenv(name.c_str(), value->c_str(), 1);
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      execl(QUILLC_PATH, QUILLC_PATH, "test", "-run", "TestHangs$", "-timeout", "0", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!ProcessMentions(c.sign) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(ProcessMentions(c.sign)) << c.when;
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status)) << c.when << ": " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << c.when;
+    ExpectNothingLeft();
+  }
 }
 
 }  // namespace
