@@ -45,6 +45,15 @@ std::string Seconds(std::chrono::steady_clock::duration d) {
   return text.str();
 }
 
+// A whole time limit as Go prints it: "11m0s", "1h2m3s", "45s".
+std::string LimitText(std::chrono::milliseconds limit) {
+  const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(limit).count();
+  std::string text;
+  if (seconds >= 3600) text += std::to_string(seconds / 3600) + "h";
+  if (seconds >= 60) text += std::to_string(seconds % 3600 / 60) + "m";
+  return text + std::to_string(seconds % 60) + "s";
+}
+
 // The arguments, each ended by a NUL byte, as godottest reads them.
 std::string ArgsFile(const std::vector<std::string>& args) {
   std::string text;
@@ -173,8 +182,8 @@ CommandResult testCmd::Run(const context& ctx, Console& console) {
     return CommandResult::Ok();
   }
   if (outcome->timed_out) {
-    console.err << console.program << ": the engine was still running " << Seconds(*run.time_limit)
-                << " after it started and was killed\n";
+    console.err << console.program << ": the engine was still running " << LimitText(*run.time_limit)
+                << " after it started (the tests' -timeout and a minute) and was killed\n";
   } else if (outcome->interrupted_by != 0) {
     console.err << console.program << ": interrupted: the engine was stopped\n";
   } else if (status.empty()) {
