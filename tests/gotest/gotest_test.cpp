@@ -199,6 +199,29 @@ TEST_F(GoTestTest, BuildFailureIsReportedAsGoTestDoes) {
   EXPECT_NE(r.err.find("undefined: missing"), std::string::npos) << Output(r);
 }
 
+// A package with no class and a TestMain, whose tests take a flag of
+// their own after -args.
+TEST_F(GoTestTest, TestMainAndThePackagesOwnFlags) {
+  fs::copy(fs::path(QUILLON_SOURCE_DIR) / "tests/gotest/fixtures/withmain", work_ / "withmain",
+           fs::copy_options::recursive);
+  ProcessOptions options = Options();
+  options.working_dir = (work_ / "withmain").string();
+  const ProcessResult r = RunProcess({QUILLC_PATH, "test", "-v", "-args", "-level", "3"}, options);
+  ExpectNothingLeft();
+  EXPECT_EQ(r.exit_status, 0) << Output(r);
+  EXPECT_EQ(r.out.rfind("TestMain: before the tests\n=== RUN   TestRootIsTheTreesRoot\n", 0), 0u) << Output(r);
+  EXPECT_NE(r.out.find("--- PASS: TestPackageFlag ("), std::string::npos) << Output(r);
+  EXPECT_NE(r.out.find("\nPASS\nTestMain: after the tests\nok  \tquillon.local/tests/gotest/withmain\t"),
+            std::string::npos)
+      << Output(r);
+  // The status of the tests is TestMain's.
+  const ProcessResult failed = RunProcess({QUILLC_PATH, "test", "-args", "-level", "2"}, options);
+  EXPECT_EQ(failed.exit_status, 1) << Output(failed);
+  EXPECT_NE(failed.out.find("-level is 2"), std::string::npos) << Output(failed);
+  EXPECT_NE(failed.out.find("\nexit status 1\nFAIL\tquillon.local/tests/gotest/withmain\t"), std::string::npos)
+      << Output(failed);
+}
+
 // The example game's own tests, on a copy of examples/player.
 TEST_F(GoTestTest, ThePlayerExamplesTestsPass) {
   const fs::path player = work_ / "player";
