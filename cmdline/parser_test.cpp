@@ -9,7 +9,8 @@ Grammar TestGrammar() {
   return Grammar{
       "tool",
       "Does things",
-      {{"build", "Builds it"}, {"list", "Lists it"}},
+      {{"build", "Builds it", {{"out", "Where to", FlagKind::kPath, ""}, {"strict", "Fail more", FlagKind::kBool, ""}}},
+       {"list", "Lists it"}},
       {{"path", "Where", FlagKind::kPath, "."}, {"verbose", "Talk more", FlagKind::kBool, ""}},
   };
 }
@@ -29,6 +30,28 @@ TEST(ParserTest, FlagsBeforeOrAfterTheCommand) {
     EXPECT_EQ(out.value("path"), "/cwd/sub");
     EXPECT_TRUE(out.flag("verbose"));
   }
+}
+
+// A command's own flags are taken before or after its word, with their
+// defaults (an empty path default stays empty), and refused for another
+// command.
+TEST(ParserTest, ACommandsOwnFlagsBelongToItAlone) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--out", "lib.so", "--strict", "build"},
+                                                                {"build", "--out=lib.so", "--strict"}}) {
+    ParseOutcome out = ParseArgs(args);
+    ASSERT_EQ(out.kind, ParseOutcome::Kind::kRun) << out.error;
+    EXPECT_EQ(out.command, "build");
+    EXPECT_EQ(out.value("out"), "/cwd/lib.so");
+    EXPECT_TRUE(out.flag("strict"));
+  }
+  ParseOutcome defaults = ParseArgs({"build"});
+  EXPECT_EQ(defaults.value("out"), "");
+  EXPECT_FALSE(defaults.flag("strict"));
+  ParseOutcome refused = ParseArgs({"list", "--out", "lib.so"});
+  EXPECT_EQ(refused.kind, ParseOutcome::Kind::kUsageError);
+  EXPECT_EQ(refused.error, "unknown flag --out");
+  EXPECT_EQ(RenderHelp(TestGrammar(), nullptr).find("--out"), std::string::npos);
+  EXPECT_NE(RenderHelp(TestGrammar(), TestGrammar().FindCommand("build")).find("--out=\"\""), std::string::npos);
 }
 
 TEST(ParserTest, DefaultsAreFilledAndPathsResolved) {

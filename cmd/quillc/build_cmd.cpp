@@ -1,5 +1,7 @@
 #include "cmd/quillc/build_cmd.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -140,8 +142,12 @@ CommandResult buildCmd::Run(const context& ctx, Console& console) {
   std::vector<std::pair<std::string, std::string>> entries;
   for (size_t i = 0; i < targets->size(); ++i) {
     const BuildTarget& target = (*targets)[i];
-    const std::string built = base::filepath::Join({*work_dir, target.goos + "-" + target.goarch, "lib" + package +
-                                                                                                    target.extension});
+    // In a directory of this process's, so that two builds of one package
+    // at once do not write one file (the file keeps the library's name,
+    // which a DLL records inside); removed, with go's C header, once placed.
+    const std::string built_dir =
+        base::filepath::Join({*work_dir, target.goos + "-" + target.goarch, std::to_string(getpid())});
+    const std::string built = base::filepath::Join({built_dir, "lib" + package + target.extension});
     console.out << "go build -buildmode=c-shared (" << target.Name() << ", " << go->version << ")\n";
     console.out.flush();
     if (base::Status status = GoBuild(*go, target, *work_dir, pkgconfig_dirs[i], built, {}); !status.ok()) {
@@ -149,6 +155,8 @@ CommandResult buildCmd::Run(const context& ctx, Console& console) {
     }
     const std::string library = LibraryPath(out, target);
     base::Result<bool> placed = PlaceFile(built, library, 0777);
+    std::error_code ec;
+    fs::remove_all(built_dir, ec);
     if (!placed.ok()) return CommandResult::Fail(placed.error());
     console.out << (*placed ? "built " : "unchanged ") << library << "\n";
     for (const std::string& platform : target.engine_platforms) {

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 
 // The whole file, or nothing when it cannot be read (absent included).
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -43,10 +43,11 @@ std::string GdnsFileName(std::string_view engine_name) {
     const char c = engine_name[i];
     if (IsUpper(c)) {
       // A word starts at an upper-case letter after a lower-case one, or
-      // at the last upper-case letter of a run followed by a lower-case one.
+      // at the last upper-case letter of a run followed by a lower-case
+      // one; after a digit the word goes on (Player2D gives player2d).
       const bool after_lower = i > 0 && IsLower(engine_name[i - 1]);
       const bool ends_run = i > 0 && IsUpper(engine_name[i - 1]) && i + 1 < engine_name.size() &&
-                            IsLower(engine_name[i + 1]) && !(engine_name[i + 1] >= '0' && engine_name[i + 1] <= '9');
+                            IsLower(engine_name[i + 1]);
       if (!name.empty() && name.back() != '_' && (after_lower || ends_run)) name += '_';
       name += static_cast<char>(c - 'A' + 'a');
     } else {

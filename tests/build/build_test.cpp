@@ -63,19 +63,23 @@ class BuildTest : public ::testing::Test {
     std::ofstream(work_ / relative) << content;
   }
 
-  // quillc build in the package directory `package` with `args`, Go offline
-  // with the build directory's caches.
-  ProcessResult Build(const std::string& package, std::vector<std::string> args) const {
+  // Go offline with the build directory's caches, in `dir`.
+  ProcessOptions GoOffline(const std::string& dir) const {
     ProcessOptions options;
-    options.working_dir = (work_ / package).string();
+    options.working_dir = (work_ / dir).string();
     options.env["GOCACHE"] = QUILLON_GO_CACHE "/cache";
     options.env["GOPATH"] = QUILLON_GO_CACHE "/path";
     options.env["GOFLAGS"] = "-mod=mod";
     options.env["GOPROXY"] = "off";
     options.env["GOTOOLCHAIN"] = "local";
     options.env["XDG_CACHE_HOME"] = (work_ / "cache").string();
+    return options;
+  }
+
+  // quillc build in the package directory `package` with `args`.
+  ProcessResult Build(const std::string& package, std::vector<std::string> args) const {
     args.insert(args.begin(), {QUILLC_PATH, "build"});
-    return RunProcess(args, options);
+    return RunProcess(args, GoOffline(package));
   }
 
   std::string Path(const std::string& relative) const { return (work_ / relative).string(); }
@@ -227,6 +231,35 @@ TEST_F(BuildTest, FailuresSayWhatToDo) {
   EXPECT_FALSE(fs::exists(Path("project/broken.gdns")));
 }
 
+// A library built by hand from a package that never ran generate: the
+// engine loads it, the binding says that no class was registered and
+// what to run.
+TEST_F(BuildTest, ALibraryWithoutRegistrationCodeSaysWhatToRun) {
+  ASSERT_NE(std::string(QUILLON_GODOT_SERVER), "") << "godot3-server is not installed (run scripts/setup)";
+  CopyFixture("arena");
+  Write("arena/lib/main.go", "package main\n\nimport _ \"quillon.local/binding/gdnative\"\n\nfunc main() {}\n");
+  ProcessOptions go = GoOffline("arena");
+  go.env["PKG_CONFIG_PATH"] = QUILLON_PKG_CONFIG_PATH;
+  go.env["GOWORK"] = "off";
+  const ProcessResult built =
+      RunProcess({QUILLON_GO, "build", "-buildmode=c-shared", "-o", Path("project/bin/libnone.so"), "./lib"}, go);
+  ASSERT_EQ(built.exit_status, 0) << Output(built);
+  Write("project/nothing.gdns",
+        "[gd_resource type=\"NativeScript\" load_steps=2 format=2]\n\n"
+        "[ext_resource path=\"res://none.gdnlib\" type=\"GDNativeLibrary\" id=1]\n\n"
+        "[resource]\n\nclass_name = \"Nothing\"\nlibrary = ExtResource( 1 )\n");
+  Write("project/load.gd", "extends SceneTree\n\nfunc _init():\n\tload(\"res://nothing.gdns\")\n\tquit()\n");
+  const ProcessResult r = testsupport::RunGodotProject(QUILLON_GODOT_SERVER, Path("godot_run"), Path("project"),
+                                                       {{"none.gdnlib", Path("project/bin/libnone.so")}}, "load.gd");
+  const std::string missing = "NativeScript initialization function was not set! Use `gdnative.SetNativeScriptInit` "
+                              "to define the function that will run to register classes.";
+  EXPECT_NE(r.out.find(missing + "\n"), std::string::npos) << Output(r);
+  EXPECT_NE(r.err.find("ERROR: gdnative.SetNativeScriptInit: " + missing + "\n"), std::string::npos) << Output(r);
+  EXPECT_NE(r.out.find("no classes were registered: run quillc generate or quillc build in the game's package\n"),
+            std::string::npos)
+      << Output(r);
+}
+
 TEST_F(BuildTest, TheWindowsTargetGivesADllWithTheEngineEntryPoints) {
   ASSERT_NE(std::string(QUILLON_MINGW_OBJDUMP), "") << "x86_64-w64-mingw32-objdump is missing (run scripts/setup)";
   CopyFixture("arena");
@@ -245,6 +278,12 @@ TEST_F(BuildTest, TheWindowsTargetGivesADllWithTheEngineEntryPoints) {
             std::string::npos)
       << *gdnlib;
   EXPECT_NE(gdnlib->find("Windows.64=[  ]\n"), std::string::npos) << *gdnlib;
+
+  // The DLL is built the same again, and left alone.
+  const ProcessResult again = Build("arena", {"--project", "../project", "--target", "linux/amd64,windows/amd64"});
+  ASSERT_EQ(again.exit_status, 0) << Output(again);
+  EXPECT_NE(again.out.find("unchanged " + Path("project/bin/libarena.dll") + "\n"), std::string::npos)
+      << Output(again);
 }
 
 }  // namespace
