@@ -129,7 +129,7 @@ TEST(ParserTest, CommandHelpLayout) {
 
 TEST(ParserTest, CommandArgumentsAreTheWordsAfterItButTheApplicationsFlags) {
   Grammar grammar = TestGrammar();
-  grammar.commands.push_back({"test", "Tests it", true, "[flags...]"});
+  grammar.commands.push_back({"test", "Tests it", {}, true, "[flags...]"});
   auto parse = [&grammar](std::vector<std::string> args) { return Parse(grammar, args, kEnv); };
   struct Case {
     std::vector<std::string> args;
