@@ -129,7 +129,8 @@ TEST(ParserTest, CommandHelpLayout) {
 
 TEST(ParserTest, CommandArgumentsAreTheWordsAfterItButTheApplicationsFlags) {
   Grammar grammar = TestGrammar();
-  grammar.commands.push_back({"test", "Tests it", {}, true, "[flags...]"});
+  grammar.commands.push_back(
+      {"test", "Tests it", {{"tags", "Build tags", FlagKind::kString, ""}}, true, "[flags...]"});
   auto parse = [&grammar](std::vector<std::string> args) { return Parse(grammar, args, kEnv); };
   struct Case {
     std::vector<std::string> args;
@@ -142,6 +143,8 @@ TEST(ParserTest, CommandArgumentsAreTheWordsAfterItButTheApplicationsFlags) {
            {{"--path", "a", "test", "-run", "list", "--path=b"}, {"-run", "list"}, "/cwd/b"},
            {{"test", "--verbose", "-count", "2", "--path", "c"}, {"-count", "2"}, "/cwd/c"},
            {{"test", "--bench=.", "--", "--path", "d"}, {"--bench=.", "--", "--path", "d"}, "/cwd"},
+           // The command's own flags are its own too.
+           {{"test", "-v", "--tags", "x", "-run", "Y"}, {"-v", "-run", "Y"}, "/cwd"},
        }) {
     ParseOutcome out = parse(c.args);
     ASSERT_EQ(out.kind, ParseOutcome::Kind::kRun) << out.error;
