@@ -121,6 +121,10 @@ CommandResult testCmd::Run(const context& ctx, Console& console) {
   }
   const std::string import_path = ReadText(in_scratch("importpath"));
   const std::string package = base::filepath::Base(import_path);
+  if (std::filesystem::exists(in_scratch("notestfiles"))) {
+    console.out << "?   \t" << import_path << "\t[no test files]\n";
+    return CommandResult::Ok();
+  }
 
   const std::string project_dir = in_scratch("project");
   if (base::Status written = WriteProject(project_dir, package); !written.ok()) {
@@ -165,7 +169,8 @@ CommandResult testCmd::Run(const context& ctx, Console& console) {
   console.out.flush();
   base::Result<EngineOutcome> outcome = RunEngine(run, console.out, console.err);
   if (!outcome.ok()) {
-    return CommandResult::Fail(base::Error::Wrap("cannot start the engine: ", outcome.error()));
+    return CommandResult::Fail(base::Error("cannot start the engine: " + outcome.error().message() +
+                                           ": install the headless engine (apt-get install godot3-server)"));
   }
 
   // The status file says how far the tests got; a run that never started

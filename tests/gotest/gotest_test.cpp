@@ -222,6 +222,13 @@ TEST_F(GoTestTest, TestMainAndThePackagesOwnFlags) {
       << Output(failed);
 }
 
+TEST_F(GoTestTest, APackageWithoutTestFilesBuildsNothing) {
+  for (const char* file : {"cases_test.go", "external_test.go"}) fs::remove(work_ / "cases" / file);
+  const ProcessResult r = Test({"-v"});
+  EXPECT_EQ(r.exit_status, 0) << Output(r);
+  EXPECT_EQ(r.out, "?   \t" + kImportPath + "\t[no test files]\n") << Output(r);
+}
+
 // The example game's own tests, on a copy of examples/player.
 TEST_F(GoTestTest, ThePlayerExamplesTestsPass) {
   const fs::path player = work_ / "player";

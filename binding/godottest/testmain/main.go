@@ -14,6 +14,8 @@
 //	overlay/, overlay.json     the package's _test.go files as files of the
 //	                           package itself, for go build -overlay
 //	importpath                 the package's import path
+//	notestfiles                written, empty, when the package has no
+//	                           test files (and nothing else is written)
 //
 // The package's own files are left as they are: go build reads its test
 // files through the overlay, under names that do not end in _test.go, and
@@ -75,6 +77,12 @@ func run(goTool, out string) error {
 	if p.Module == nil {
 		return errors.New("the package is in no module: quillc test needs a go.mod")
 	}
+	if err := os.WriteFile(filepath.Join(out, "importpath"), []byte(p.ImportPath+"\n"), 0o666); err != nil {
+		return err
+	}
+	if len(p.TestGoFiles)+len(p.XTestGoFiles) == 0 {
+		return os.WriteFile(filepath.Join(out, "notestfiles"), nil, 0o666)
+	}
 	inPackage, err := scan(p.Dir, p.TestGoFiles)
 	if err != nil {
 		return err
@@ -116,7 +124,6 @@ func run(goTool, out string) error {
 	}
 	files := map[string]string{
 		filepath.Join(out, "overlay.json"): string(overlay) + "\n",
-		filepath.Join(out, "importpath"):   p.ImportPath + "\n",
 		filepath.Join(mainDir, "go.mod"):   "module " + libraryModule + "\n\ngo 1.23\n",
 		filepath.Join(mainDir, "go.work"):  fmt.Sprintf("go 1.23\n\nuse (\n\t%s\n\t%s\n)\n", p.Module.Dir, mainDir),
 	}
