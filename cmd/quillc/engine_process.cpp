@@ -162,8 +162,12 @@ base::Result<EngineOutcome> RunEngine(const EngineRun& run, std::ostream& output
   bool killed = false;
   int status = 0;
   while (true) {
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) break;
+    // Seen ended but not yet reaped, the engine keeps its number, so the
+    // group cannot be another's when it is killed below.
+    siginfo_t ended{};
+    if (waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == pid) {
+      break;
+    }
     if (!killed && (StopSignals::Received() != 0 || (deadline && std::chrono::steady_clock::now() >= *deadline))) {
       outcome.interrupted_by = StopSignals::Received();
       outcome.timed_out = outcome.interrupted_by == 0;
@@ -183,6 +187,8 @@ base::Result<EngineOutcome> RunEngine(const EngineRun& run, std::ostream& output
   // the pipes) goes, and what is left in the pipes is copied, for a little
   // while at most: a process outside the group may hold them too.
   kill(-pid, SIGKILL);
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
   const auto drained_by = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while ((console_pipe.read >= 0 || output_pipe.read >= 0) && std::chrono::steady_clock::now() < drained_by) {
     pollfd fds[] = {{console_pipe.read, POLLIN, 0}, {output_pipe.read, POLLIN, 0}};
