@@ -48,14 +48,14 @@ var refusedFlags = map[string]string{
 	"coverprofile": "coverage is not supported in the engine",
 }
 
-// DefaultTimeout is the -timeout of a run that gives none, go test's.
-const DefaultTimeout = "10m0s"
+// defaultTimeout is the -timeout of a run that gives none, go test's.
+const defaultTimeout = "10m0s"
 
-// TestFlags turns go test's command line (-run X, -v, -bench=.) into the
+// binaryFlags turns go test's command line (-run X, -v, -bench=.) into the
 // test binary's (-test.run X, -test.v, -test.bench=.), as go test does:
 // flags it does not know, and everything after -args, are passed as they
-// are. A run without -timeout gets go test's default, DefaultTimeout.
-func TestFlags(args []string) ([]string, error) {
+// are. A run without -timeout gets go test's default, defaultTimeout.
+func binaryFlags(args []string) ([]string, error) {
 	var out []string
 	timeout := false
 	for i := 0; i < len(args); i++ {
@@ -88,7 +88,7 @@ func TestFlags(args []string) ([]string, error) {
 		}
 	}
 	if !timeout {
-		out = append([]string{"-test.timeout=" + DefaultTimeout}, out...)
+		out = append([]string{"-test.timeout=" + defaultTimeout}, out...)
 	}
 	return out, nil
 }

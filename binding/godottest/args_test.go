@@ -7,7 +7,7 @@ import (
 	"testing"
 )
 
-func TestTestFlags(t *testing.T) {
+func TestBinaryFlags(t *testing.T) {
 	tests := []struct {
 		args []string
 		want []string
@@ -24,13 +24,13 @@ func TestTestFlags(t *testing.T) {
 			[]string{"-test.timeout=1s", "-level", "3", "-v", "x"}},
 	}
 	for _, tt := range tests {
-		got, err := TestFlags(tt.args)
+		got, err := binaryFlags(tt.args)
 		if err != nil || !reflect.DeepEqual(got, tt.want) {
-			t.Errorf("TestFlags(%q) = %q, %v; want %q", tt.args, got, err, tt.want)
+			t.Errorf("binaryFlags(%q) = %q, %v; want %q", tt.args, got, err, tt.want)
 		}
 	}
-	if _, err := TestFlags([]string{"-json"}); err == nil {
-		t.Error("TestFlags accepts -json")
+	if _, err := binaryFlags([]string{"-json"}); err == nil {
+		t.Error("binaryFlags accepts -json")
 	}
 }
 

@@ -39,7 +39,7 @@ func runSuite() {
 	if err != nil {
 		fail(err)
 	}
-	testArgs, err := TestFlags(args)
+	testArgs, err := binaryFlags(args)
 	if err != nil {
 		fail(err)
 	}
