@@ -85,6 +85,11 @@ CommandResult testCmd::Run(const context& ctx, Console& console) {
   StopSignals stop_signals;
   const CommandResult interrupted =
       CommandResult::Fail(base::Error("interrupted: the tests were stopped before they ran"));
+  const SplitTestFlags flags = SplitBuildFlags(args_);
+  if (flags.race) {
+    return CommandResult::Fail(
+        base::Error("-race is not supported: the race detector cannot start in a library that the engine loads"));
+  }
   base::Result<GoToolchain> go = FindGoToolchain();
   if (!go.ok()) return CommandResult::Fail(go.error());
   base::Result<std::vector<BuildTarget>> host = ParseTargets("linux/amd64");
@@ -111,8 +116,9 @@ CommandResult testCmd::Run(const context& ctx, Console& console) {
   std::string testmain_output;
   options.output = &testmain_output;
   options.time_limit = kTestMainTimeLimit;
-  base::Status wrote_main =
-      base::RunProgramWith(go->go, {"run", kTestMainCommand, "-go", go->go, "-out", dir}, options);
+  std::vector<std::string> testmain = {"run", kTestMainCommand, "-go", go->go, "-out", dir};
+  for (const std::string& flag : flags.build) testmain.insert(testmain.end(), {"-buildflag", flag});
+  base::Status wrote_main = base::RunProgramWith(go->go, testmain, options);
   if (StopSignals::Received() != 0) return interrupted;
   if (!wrote_main.ok()) {
     return CommandResult::Fail(base::Error("cannot write the tests' main package (" + wrote_main.error().message() +
@@ -130,9 +136,10 @@ CommandResult testCmd::Run(const context& ctx, Console& console) {
   if (base::Status written = WriteProject(project_dir, package); !written.ok()) {
     return CommandResult::Fail(written.error());
   }
+  std::vector<std::string> build_flags = {"-overlay", in_scratch("overlay.json")};
+  build_flags.insert(build_flags.end(), flags.build.begin(), flags.build.end());
   base::Status built = GoBuild(*go, host->front(), in_scratch("main"), *pkgconfig_dir,
-                               base::filepath::Join({project_dir, kTestLibrary}),
-                               {"-overlay", in_scratch("overlay.json")});
+                               base::filepath::Join({project_dir, kTestLibrary}), build_flags);
   if (StopSignals::Received() != 0) return interrupted;
   if (!built.ok()) {
     console.out << "FAIL\t" << import_path << " [build failed]\n";
@@ -141,7 +148,7 @@ CommandResult testCmd::Run(const context& ctx, Console& console) {
   }
 
   if (StopSignals::Received() != 0) return interrupted;
-  base::Status args_written = base::WriteFileAtomically(in_scratch("args"), ArgsFile(args_), 0666);
+  base::Status args_written = base::WriteFileAtomically(in_scratch("args"), ArgsFile(flags.tests), 0666);
   if (!args_written.ok()) return CommandResult::Fail(args_written.error());
   // Everything the engine writes of its own stays in the scratch
   // directory.
@@ -163,7 +170,7 @@ CommandResult testCmd::Run(const context& ctx, Console& console) {
       {"QUILLON_TEST_DIR", ctx.Path},
       {"QUILLON_TEST_STATUS", in_scratch("status")},
   };
-  const std::optional<std::chrono::milliseconds> timeout = TestTimeout(args_);
+  const std::optional<std::chrono::milliseconds> timeout = TestTimeout(flags.tests);
   if (timeout) run.time_limit = *timeout + kEngineGrace;
   run.console_prefix = "godot: ";
   console.out.flush();

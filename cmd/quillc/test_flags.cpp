@@ -65,4 +65,48 @@ std::optional<std::chrono::milliseconds> TestTimeout(const std::vector<std::stri
   return timeout;
 }
 
+SplitTestFlags SplitBuildFlags(const std::vector<std::string>& args) {
+  // Each build flag, with whether it takes a value.
+  struct BuildFlag {
+    std::string_view name;
+    bool takes_value;
+  };
+  static constexpr BuildFlag kBuildFlags[] = {{"tags", true},     {"gcflags", true}, {"ldflags", true},
+                                              {"asmflags", true}, {"trimpath", false}, {"mod", true}};
+  SplitTestFlags split;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "-args" || arg == "--args") {
+      split.tests.insert(split.tests.end(), args.begin() + static_cast<long>(i), args.end());
+      break;
+    }
+    std::string_view name = arg;
+    if (name.rfind("--", 0) == 0) {
+      name.remove_prefix(2);
+    } else if (name.rfind('-', 0) == 0) {
+      name.remove_prefix(1);
+    } else {
+      split.tests.push_back(arg);
+      continue;
+    }
+    const size_t eq = name.find('=');
+    const std::string_view bare = name.substr(0, eq);
+    if (bare == "race") {
+      split.race = eq == std::string_view::npos || name.substr(eq + 1) != "false";
+      continue;
+    }
+    const BuildFlag* flag = nullptr;
+    for (const BuildFlag& f : kBuildFlags) {
+      if (f.name == bare) flag = &f;
+    }
+    if (flag == nullptr) {
+      split.tests.push_back(arg);
+      continue;
+    }
+    split.build.push_back(arg);
+    if (flag->takes_value && eq == std::string_view::npos && i + 1 < args.size()) split.build.push_back(args[++i]);
+  }
+  return split;
+}
+
 }  // namespace quillc

@@ -28,6 +28,18 @@ std::optional<std::chrono::milliseconds> ParseGoDuration(std::string_view text);
 // reports; nothing for 0, which means no timeout.
 std::optional<std::chrono::milliseconds> TestTimeout(const std::vector<std::string>& args);
 
+// go test's command line, parted: the build flags, for go list and go build
+// (-tags, -gcflags, -ldflags, -asmflags, -trimpath, -mod, in the forms
+// -tags X, -tags=X and --tags X, as given), and the rest, for the tests.
+// -race, which cannot work in the engine, is set apart. Nothing after -args
+// is a build flag.
+struct SplitTestFlags {
+  std::vector<std::string> build;
+  std::vector<std::string> tests;
+  bool race = false;  // -race (or -race=true) was given
+};
+SplitTestFlags SplitBuildFlags(const std::vector<std::string>& args);
+
 }  // namespace quillc
 
 #endif  // QUILLON_CMD_QUILLC_TEST_FLAGS_H_

@@ -48,5 +48,14 @@ TEST(TestTimeoutTest, FindsTheLastTimeoutFlag) {
   }
 }
 
+TEST(SplitBuildFlagsTest, PartsBuildFlagsFromTheTests) {
+  const SplitTestFlags split = SplitBuildFlags(
+      {"-tags", "a,b", "-run", "X", "-race", "--gcflags=-N", "-v", "-trimpath", "-args", "-tags", "c"});
+  EXPECT_EQ(split.build, (std::vector<std::string>{"-tags", "a,b", "--gcflags=-N", "-trimpath"}));
+  EXPECT_EQ(split.tests, (std::vector<std::string>{"-run", "X", "-v", "-args", "-tags", "c"}));
+  EXPECT_TRUE(split.race);
+  EXPECT_FALSE(SplitBuildFlags({"-tags", "race", "-race=false"}).race);
+}
+
 }  // namespace
 }  // namespace quillc

@@ -190,6 +190,16 @@ TEST_F(GoTestTest, BenchmarksRunInTheEngine) {
   ExpectSummary(r, "ok  ");
 }
 
+// Build flags (-tags here) reach go list and go build, not the tests.
+TEST_F(GoTestTest, BuildFlagsReachTheBuild) {
+  const ProcessResult tagged = Test({"-tags", "extra", "-run", "TestTagged", "-v"});
+  EXPECT_EQ(tagged.exit_status, 0) << Output(tagged);
+  EXPECT_NE(tagged.out.find("--- PASS: TestTagged ("), std::string::npos) << Output(tagged);
+  const ProcessResult untagged = Test({"-run", "TestTagged", "-v"});
+  EXPECT_EQ(untagged.exit_status, 0) << Output(untagged);
+  EXPECT_NE(untagged.out.find("testing: warning: no tests to run\n"), std::string::npos) << Output(untagged);
+}
+
 TEST_F(GoTestTest, BuildFailureIsReportedAsGoTestDoes) {
   Write("cases/broken_test.go", "package cases\n\nimport \"testing\"\n\nfunc TestBroken(t *testing.T) { missing() }\n");
   const ProcessResult r = Test({"-run", "TestPasses"});

@@ -4,9 +4,10 @@
 //
 // Usage:
 //
-//	testmain -go GO -out DIR
+//	testmain -go GO -out DIR [-buildflag FLAG]...
 //
-// run in the game package's directory. It writes, under DIR:
+// run in the game package's directory. Each -buildflag is one word of go
+// build's flags (-tags, its value, -race...), for the package's go list. It writes, under DIR:
 //
 //	main/go.mod, main/go.work  the library's module, joined with the game's
 //	main/main.go               the test lists, handed to godottest.Main
@@ -48,12 +49,17 @@ const libraryModule = "quillon.local/gametest"
 func main() {
 	goTool := flag.String("go", "go", "the go command")
 	out := flag.String("out", "", "the directory to write into")
+	var buildFlags []string
+	flag.Func("buildflag", "a word of go build's flags (repeated)", func(word string) error {
+		buildFlags = append(buildFlags, word)
+		return nil
+	})
 	flag.Parse()
 	if *out == "" || flag.NArg() != 0 {
-		fmt.Fprintln(os.Stderr, "usage: testmain -go GO -out DIR")
+		fmt.Fprintln(os.Stderr, "usage: testmain -go GO -out DIR [-buildflag FLAG]...")
 		os.Exit(2)
 	}
-	if err := run(*goTool, *out); err != nil {
+	if err := run(*goTool, *out, buildFlags); err != nil {
 		fmt.Fprintln(os.Stderr, "testmain:", err)
 		os.Exit(1)
 	}
@@ -69,8 +75,8 @@ type pkg struct {
 	Module       *struct{ Dir string }
 }
 
-func run(goTool, out string) error {
-	p, err := list(goTool)
+func run(goTool, out string, buildFlags []string) error {
+	p, err := list(goTool, buildFlags)
 	if err != nil {
 		return err
 	}
@@ -140,8 +146,9 @@ func run(goTool, out string) error {
 	return nil
 }
 
-func list(goTool string) (*pkg, error) {
-	cmd := exec.Command(goTool, "list", "-json", ".")
+func list(goTool string, buildFlags []string) (*pkg, error) {
+	args := append(append([]string{"list"}, buildFlags...), "-json", ".")
+	cmd := exec.Command(goTool, args...)
 	var stderr bytes.Buffer
 	cmd.Stderr = &stderr
 	data, err := cmd.Output()
