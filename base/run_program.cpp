@@ -24,32 +24,6 @@ extern char** environ;
 namespace base {
 namespace {
 
-// The executable that PATH resolves `program` to, the way a shell would;
-// a name with a slash is taken as it is.
-std::optional<std::string> LookPath(const std::string& program) {
-  auto executable = [](const std::string& candidate) {
-    struct stat info;
-    return stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0;
-  };
-  if (program.find('/') != std::string::npos) {
-    if (executable(program)) return program;
-    return std::nullopt;
-  }
-  const char* path = std::getenv("PATH");
-  std::string dirs = path != nullptr ? path : "";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    std::string dir = dirs.substr(start, end - start);
-    if (dir.empty()) dir = ".";
-    std::string candidate = dir + "/" + program;
-    if (executable(candidate)) return candidate;
-    start = end + 1;
-  }
-  return std::nullopt;
-}
-
 std::string SignalName(int signal) {
   const char* name = strsignal(signal);
   std::string text = name != nullptr ? name : "signal " + std::to_string(signal);
@@ -117,6 +91,31 @@ std::string ReadAll(int fd) {
 }
 
 }  // namespace
+
+std::optional<std::string> LookPath(const std::string& program) {
+  auto executable = [](const std::string& candidate) {
+    struct stat info;
+    return stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0;
+  };
+  if (program.find('/') != std::string::npos) {
+    if (executable(program)) return program;
+    return std::nullopt;
+  }
+  const char* path = std::getenv("PATH");
+  std::string dirs = path != nullptr ? path : "";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string dir = dirs.substr(start, end - start);
+    if (dir.empty()) dir = ".";
+    std::string candidate = dir + "/" + program;
+    if (executable(candidate)) return candidate;
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
 
 Status RunProgram(const std::string& program, const std::vector<std::string>& args,
                   std::optional<std::chrono::milliseconds> time_limit) {

@@ -11,6 +11,10 @@
 
 namespace base {
 
+// The executable that PATH resolves `program` to, the way a shell would; a
+// name with a slash is taken as it is. Nothing when there is none.
+std::optional<std::string> LookPath(const std::string& program);
+
 // Runs `program`, found through the PATH of the environment, with `args`
 // and no shell, its standard input, output and error connected to the null
 // device, and waits for it to end. Fails when it cannot be started

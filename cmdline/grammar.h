@@ -5,9 +5,11 @@
 #include <vector>
 
 // The declarative description of a command line: an application with
-// commands that take no arguments of their own, and long flags that may
-// stand before or after the command word: the application's, which every
-// command takes, and a command's own, which only that command takes.
+// commands, and long flags that may stand before or after the command word:
+// the application's, which every command takes, and a command's own, which
+// only that command takes. A command takes no arguments of its own unless
+// it says so; one that does is handed, in order, every word after it that
+// is not one of its flags (the flags of another program it runs, say).
 namespace cmdline {
 
 enum class FlagKind {
@@ -28,6 +30,11 @@ struct CommandSpec {
   std::string name;  // the word on the command line
   std::string help;
   std::vector<FlagSpec> flags = {};  // the command's own flags, after the application's in its help
+  // Whether the words after the command word that are not its flags are
+  // the command's arguments, instead of errors.
+  bool takes_arguments = false;
+  // How the arguments show in the usage line ("[go test flags...]").
+  std::string arguments_usage = {};
 };
 
 struct Grammar {

@@ -43,6 +43,15 @@ const CommandSpec* NamedCommand(const Grammar& grammar, const std::vector<std::s
   return nullptr;
 }
 
+// Whether arg is one of the long flags of the application or of `command`
+// ("--path", "--path=DIR"), which the command's arguments leave out.
+bool IsDeclaredFlag(const Grammar& grammar, const CommandSpec* command, const std::string& arg) {
+  if (arg.rfind("--", 0) != 0 || arg.size() == 2) return false;
+  const size_t eq = arg.find('=');
+  const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+  return grammar.FindFlag(name, command) != nullptr;
+}
+
 bool HasHelpFlag(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (arg == "--") return false;
@@ -57,8 +66,15 @@ bool HasHelpFlag(const std::vector<std::string>& args) {
 std::string ParseArguments(const Grammar& grammar, const CommandSpec* named, const std::vector<std::string>& args,
                            const PathEnvironment& paths, ParseOutcome& out) {
   bool positional_only = false;
+  const CommandSpec* command = nullptr;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (command != nullptr && command->takes_arguments && (positional_only || !IsDeclaredFlag(grammar, command, arg))) {
+      // After "--", which is an argument too, all the rest are.
+      positional_only = positional_only || arg == "--";
+      out.arguments.push_back(arg);
+      continue;
+    }
     if (!positional_only && arg == "--") {
       positional_only = true;
       continue;
@@ -94,6 +110,7 @@ std::string ParseArguments(const Grammar& grammar, const CommandSpec* named, con
     }
     if (out.command.empty() && !positional_only && grammar.FindCommand(arg) != nullptr) {
       out.command = arg;
+      command = grammar.FindCommand(arg);
       continue;
     }
     return "unexpected argument " + arg;
@@ -159,6 +176,7 @@ std::string RenderHelp(const Grammar& grammar, const CommandSpec* selected) {
 
   std::string help = "Usage: " + grammar.program;
   help += selected != nullptr ? " " + selected->name : std::string(" <command>");
+  if (selected != nullptr && !selected->arguments_usage.empty()) help += " " + selected->arguments_usage;
   help += "\n\n";
   help += (selected != nullptr ? selected->help : grammar.description) + "\n\n";
 

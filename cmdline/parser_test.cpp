@@ -127,6 +127,38 @@ TEST(ParserTest, CommandHelpLayout) {
   EXPECT_EQ(help.find("for more information"), std::string::npos);
 }
 
+TEST(ParserTest, CommandArgumentsAreTheWordsAfterItButTheApplicationsFlags) {
+  Grammar grammar = TestGrammar();
+  grammar.commands.push_back(
+      {"test", "Tests it", {{"tags", "Build tags", FlagKind::kString, ""}}, true, "[flags...]"});
+  auto parse = [&grammar](std::vector<std::string> args) { return Parse(grammar, args, kEnv); };
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> arguments;
+    std::string path;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"test"}, {}, "/cwd"},
+           {{"test", "-run", "X", "-v"}, {"-run", "X", "-v"}, "/cwd"},
+           {{"--path", "a", "test", "-run", "list", "--path=b"}, {"-run", "list"}, "/cwd/b"},
+           {{"test", "--verbose", "-count", "2", "--path", "c"}, {"-count", "2"}, "/cwd/c"},
+           {{"test", "--bench=.", "--", "--path", "d"}, {"--bench=.", "--", "--path", "d"}, "/cwd"},
+           // The command's own flags are its own too.
+           {{"test", "-v", "--tags", "x", "-run", "Y"}, {"-v", "-run", "Y"}, "/cwd"},
+       }) {
+    ParseOutcome out = parse(c.args);
+    ASSERT_EQ(out.kind, ParseOutcome::Kind::kRun) << out.error;
+    EXPECT_EQ(out.command, "test");
+    EXPECT_EQ(out.arguments, c.arguments) << c.args.size();
+    EXPECT_EQ(out.value("path"), c.path);
+  }
+  // Before the command word, and for a command without arguments, a word
+  // that is no flag is still an error.
+  EXPECT_EQ(parse({"-v", "test"}).error, "unknown flag -v");
+  EXPECT_EQ(parse({"list", "-v"}).error, "unknown flag -v");
+  EXPECT_NE(RenderHelp(grammar, grammar.FindCommand("test")).find("Usage: tool test [flags...]\n"), std::string::npos);
+}
+
 TEST(FormatErrorLineTest, IndentsFurtherLinesUnderTheMessage) {
   EXPECT_EQ(FormatErrorLine("tool", "broken"), "tool: error: broken\n");
   EXPECT_EQ(FormatErrorLine("tool", "first\nsecond\n\nfourth\n"),

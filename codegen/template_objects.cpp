@@ -49,6 +49,7 @@ const gotemplate::MethodTable& MethodObject::TemplateMethods() {
       Bind("GodotName", &MethodObject::GodotName),
       Bind("HasReturns", &MethodObject::HasReturns),
       Bind("NewVariantType", &MethodObject::NewVariantType),
+      Bind("UnconvertibleResult", &MethodObject::UnconvertibleResult),
       Bind("WrapsResultsInVector", &MethodObject::WrapsResultsInVector),
   };
   return table;

@@ -115,6 +115,7 @@ class MethodObject final : public gotemplate::BoundObject<MethodObject> {
   bool HasReturns() const { return record_.HasReturns(); }
   std::string NewVariantType() const { return record_.NewVariantType(); }
   bool WrapsResultsInVector() const { return record_.WrapsResultsInVector(); }
+  std::string UnconvertibleResult() const { return record_.UnconvertibleResult(); }
 
  private:
   const registry::registryMethod& record_;

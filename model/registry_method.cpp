@@ -51,6 +51,13 @@ std::string registryMethod::FunctionCallWithParams() const {
   return name_ + "(" + JoinEach(params_, [](const registryMethodParam& p) { return p.Name(); }) + ")";
 }
 
+std::string registryMethod::UnconvertibleResult() const {
+  for (const registryMethodReturnValue* result : return_values_) {
+    if (!ResultConverts(result->kind())) return result->kind();
+  }
+  return "";
+}
+
 std::vector<std::string_view> registryMethod::ResultKinds() const {
   std::vector<std::string_view> kinds;
   kinds.reserve(return_values_.size());

@@ -41,6 +41,10 @@ class registryMethod final {
   // three float results (see WrapResults).
   bool WrapsResultsInVector() const;
 
+  // The type text of the first result that has no variant conversion (see
+  // ResultConverts), or "" when every result has one.
+  std::string UnconvertibleResult() const;
+
   // The receiver's type, that is the class.
   const std::string& class_name() const { return class_name_; }
   const std::vector<const registryMethodReturnValue*>& return_values() const { return return_values_; }

@@ -136,6 +136,34 @@ bool ArgumentConverts(std::string_view kind) {
   return true;
 }
 
+bool ResultConverts(std::string_view kind) {
+  static constexpr std::string_view kPredeclared[] = {
+      "bool",   "string", "int",     "int8",    "int16",     "int32",      "int64", "uint",
+      "uint8",  "uint16", "uint32",  "uint64",  "uintptr",   "byte",       "rune",  "float32",
+      "float64", "complex64", "complex128", "error", "any"};
+  static constexpr std::string_view kPoolElements[] = {
+      "byte",          "uint8",           "int32",           "string",          "any",
+      "gdnative.Real", "gdnative.String", "gdnative.Vector2", "gdnative.Vector3", "gdnative.Color",
+      "ArrayType[]"};
+  const auto among = [](std::string_view text, const auto& list) {
+    for (std::string_view entry : list) {
+      if (text == entry) return true;
+    }
+    return false;
+  };
+  if (kind == "error" || kind == "complex64" || kind == "complex128" || kind == "gdnative.Pointer") return false;
+  if (kind.starts_with("MapType") || kind.starts_with("*MapType") || kind.starts_with("*ArrayType")) return false;
+  if (kind.starts_with("ArrayType[") && kind.ends_with("]")) {
+    return among(kind.substr(10, kind.size() - 11), kPoolElements);
+  }
+  if (kind.starts_with("*")) {
+    const std::string_view pointee = kind.substr(1);
+    if (among(pointee, kPredeclared)) return false;
+    if (pointee.starts_with("gdnative.") && pointee != "gdnative.Variant") return false;
+  }
+  return true;
+}
+
 std::string parseArrayType(std::string_view text) {
   std::string collected;
   bool inside = false;

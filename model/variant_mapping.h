@@ -51,6 +51,28 @@ std::string ConvertFunctionFor(std::string_view kind);
 // Go spelling in the generated code; the method is then not registered.
 bool ArgumentConverts(std::string_view kind);
 
+// Whether generated code can hand a method result of type text `kind` to
+// the engine: false for what no variant holds and the binding's VariantOf
+// refuses, as far as the text tells:
+//   - error;
+//   - a map (MapType..., *MapType...) and a pointer to a slice or array
+//     (*ArrayType...);
+//   - a slice or array (ArrayType[elem]) whose element is not one that a
+//     pool array or an Array holds: byte, uint8, int32, string, any,
+//     gdnative.Real, gdnative.String, gdnative.Vector2, gdnative.Vector3,
+//     gdnative.Color, or the element fallback (ArrayType[], which
+//     []interface{} gives too);
+//   - a pointer to a predeclared type (*int, *string, *error, ...), and a
+//     pointer to a type of the binding other than *gdnative.Variant
+//     (*gdnative.Pointer is the text of a pointer to any unsupported form);
+//   - complex64, complex128 and gdnative.Pointer.
+// Everything else converts, or is told only when the method runs (a
+// struct type of the user's package, or gdnative.Variant, the text of a
+// result written as a struct, interface, func or chan type): VariantOf
+// refuses those with an error then. A method with such a result is not
+// registered.
+bool ResultConverts(std::string_view kind);
+
 // The key that selects the accessor of an array type text: "arraytype_"
 // followed by every character that stands inside top-level square brackets,
 // groups one after the other, with each "gdnative." removed.

@@ -144,6 +144,45 @@ TEST(VariantMappingTest, PropertyDecisions) {
   EXPECT_EQ(PropertyAccessFor("int").constructor, "int");
 }
 
+TEST(VariantMappingTest, ResultDecisions) {
+  const struct {
+    const char* type;
+    bool converts;
+  } cases[] = {
+      // What the binding's VariantOf holds.
+      {"int", true},
+      {"string", true},
+      {"Mode", true},  // a named type of the user's: told when the method runs
+      {"gdnative.Vector2", true},
+      {"gdnative.Variant", true},  // also the text of struct, interface, func and chan results
+      {"*gdnative.Variant", true},
+      {"*godot.Node", true},
+      {"*Player", true},  // may embed an engine class
+      {"ArrayType[byte]", true},
+      {"ArrayType[string]", true},
+      {"ArrayType[gdnative.Vector3]", true},
+      {"ArrayType[any]", true},
+      {"ArrayType[ArrayType[]]", true},  // []interface{}, and elements of no text
+      // What no variant holds.
+      {"error", false},
+      {"complex128", false},
+      {"gdnative.Pointer", false},
+      {"MapType[string]int", false},
+      {"*MapType[string]int", false},
+      {"*ArrayType[byte]", false},
+      {"ArrayType[int]", false},
+      {"ArrayType[float32]", false},
+      {"ArrayType[*godot.Node]", false},
+      {"ArrayType[ArrayType[int]]", false},
+      {"*int", false},
+      {"*string", false},
+      {"*error", false},
+      {"*gdnative.Pointer", false},
+      {"*gdnative.Vector2", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResultConverts(c.type), c.converts) << c.type;
+}
+
 TEST(VariantMappingTest, ParseArrayType) {
   const TextCase cases[] = {
       {"ArrayType[int]", "arraytype_int"},

@@ -44,8 +44,7 @@ func quillonGoNativeScriptInit() {
 
 // godot_nativescript_terminate is the entry point that the engine calls
 // when it lets NativeScript go, at exit, before it counts the objects left:
-// the references that Go holds for objects it no longer reaches are given
-// back then, so that those objects are freed, not reported as leaked.
+// see releaseAtTerminate.
 //
 //export godot_nativescript_terminate
-func godot_nativescript_terminate(handle unsafe.Pointer) { dropUnreachedReferences() }
+func godot_nativescript_terminate(handle unsafe.Pointer) { releaseAtTerminate() }

@@ -22,6 +22,16 @@
 // Finding a method and an instance takes no lock and allocates nothing;
 // whatever locking the user's own values need is theirs.
 //
+// The engine's servers are safe to call from its main thread only. What Go's
+// collector releases (the references of objects Go no longer reaches) is
+// queued and given back on the main thread: at its next call into Go, once
+// per frame (the binding's own class, QuillonGoBinding, connected to the
+// scene tree's idle_frame signal) and when the engine lets the library go.
+// Goroutines reach the main thread through the same queue: RunOnMain runs a
+// function there; AwaitSignal and AwaitTimer wait for a signal or a timer
+// without stopping the frame; OnSignal and SignalChannel connect a signal of
+// any object to a Go function or a channel.
+//
 // # Math
 //
 // The value types (Vector2, Vector3, Transform2D, Basis, Quat, Transform,

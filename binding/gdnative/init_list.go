@@ -29,6 +29,7 @@ func runNativeScriptInit() {
 	for _, f := range nativeScriptInit {
 		runInit(f)
 	}
+	registerBindingClass()
 }
 
 func runInit(f func()) {

@@ -134,6 +134,19 @@ func (m MethodBind) PtrCall(o Object, args *PtrArgs, ret unsafe.Pointer) {
 	runtime.KeepAlive(args)
 }
 
+// IsClass tells whether o is of the engine class named class, or of a
+// class derived from it, as the engine's Object.is_class does; false for a
+// nil o.
+func (o Object) IsClass(class string) bool {
+	b := objectIsClass.get()
+	if o.ptr == nil || !b.IsValid() {
+		return false
+	}
+	is := C.q_is_class(b.p, o.ptr, stringData(class), C.godot_int(len(class)))
+	runtime.KeepAlive(o)
+	return bool(is)
+}
+
 // GetSingleton returns the engine's singleton object of that name (such as
 // "Engine" or "OS"), or a nil Object (also before the engine has
 // initialised the library).
@@ -177,18 +190,23 @@ func (l *lazyBind) get() MethodBind {
 }
 
 // callWith calls bind on o with the first variants followed by the
-// variants of args (see VariantOf), destroying every variant it made.
+// variants of args (see VariantOf), destroying every variant it made. An
+// argument of no engine type refuses the call.
 func callWith(bind *lazyBind, o Object, name string, first []Variant, args []any) (Variant, error) {
 	list := make([]Variant, 0, len(first)+len(args))
 	list = append(list, first...)
-	for _, a := range args {
-		list = append(list, VariantOf(a))
-	}
 	defer func() {
 		for i := range list {
 			list[i].Destroy()
 		}
 	}()
+	for i, a := range args {
+		v, err := NewVariantOf(a)
+		if err != nil {
+			return Variant{}, fmt.Errorf("call of %s: argument %d: %w", name, i+1, err)
+		}
+		list = append(list, v)
+	}
 	r, err := bind.get().Call(o, list...)
 	if ce, ok := err.(*CallError); ok {
 		ce.Method = name

@@ -7,9 +7,13 @@
 
 #include <stdbool.h>
 #include <stdlib.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <pthread.h>
 #include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #endif
 
 #include "runtime/entry/library_api.h"
@@ -58,6 +62,33 @@ static inline void enter_go(void) {
 }
 #endif
 
+// The engine's main thread, as the one that ran godot_nativescript_init:
+// only that thread has the flag set.
+static __thread bool is_main_thread;
+
+int quillon_go_main_work;
+
+bool quillon_go_on_main_thread(void) { return is_main_thread; }
+
+int64_t quillon_go_thread_id(void) {
+#ifdef _WIN32
+  return (int64_t)GetCurrentThreadId();
+#else
+  return (int64_t)syscall(SYS_gettid);
+#endif
+}
+
+// Called on the way into a method or property callback: the queue of the
+// main thread is drained before the call when work waits and this is the
+// main thread. Instance creation and destruction do not drain: the engine
+// is in the middle of making or freeing an object then.
+static inline void enter_go_draining(void) {
+  enter_go();
+  if (__atomic_load_n(&quillon_go_main_work, __ATOMIC_ACQUIRE) && quillon_go_on_main_thread()) {
+    quillonGoDrainMain();
+  }
+}
+
 // The instance text that create returns must stay readable until libquillon
 // has copied it, right after the call; one buffer per thread is enough.
 static __thread char instance_text[32];
@@ -79,7 +110,7 @@ static godot_variant method_trampoline(void *user, godot_object *object, const c
                                        const char *instance, int64_t count, godot_variant *const *args) {
   (void)method_data;
   godot_variant result;
-  enter_go();
+  enter_go_draining();
   quillonGoMethod((uintptr_t)user, (char *)instance, count, (godot_variant **)args, &result);
   return result;
 }
@@ -88,7 +119,7 @@ static void set_trampoline(void *user, godot_object *object, const char *method_
                            godot_variant *value) {
   (void)object;
   (void)method_data;
-  enter_go();
+  enter_go_draining();
   quillonGoSetProperty((uintptr_t)user, (char *)instance, value);
 }
 
@@ -97,13 +128,14 @@ static godot_variant get_trampoline(void *user, godot_object *object, const char
   (void)object;
   (void)method_data;
   godot_variant result;
-  enter_go();
+  enter_go_draining();
   quillonGoGetProperty((uintptr_t)user, (char *)instance, &result);
   return result;
 }
 
 static void init_trampoline(void *user) {
   (void)user;
+  is_main_thread = true;
   enter_go();
   quillonGoNativeScriptInit();
 }

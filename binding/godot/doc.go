@@ -124,6 +124,12 @@
 // frees it. ObjectAs casts to a class type after asking the engine whether
 // the object is of that class.
 //
+// A value keeps its object's instance ID, and every call first asks the
+// engine whether that object still lives: a call on an object freed since
+// panics with "previously freed" (reported by the binding's callbacks).
+// Free goes through the engine's own free, which refuses a locked object
+// (one inside its own method); Free on a reference-counted object panics.
+//
 // # For generated code
 //
 // The functions whose names begin with Generated (GeneratedClassName,

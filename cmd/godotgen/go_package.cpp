@@ -67,7 +67,7 @@ const gotemplate::MethodTable& ShapeArg::TemplateMethods() {
   static const gotemplate::MethodTable t = {
       Bind("Name", &ShapeArg::Name),       Bind("GoType", &ShapeArg::GoType),   Bind("ToC", &ShapeArg::ToC),
       Bind("CParams", &ShapeArg::CParams), Bind("CSlot", &ShapeArg::CSlot),     Bind("CBefore", &ShapeArg::CBefore),
-      Bind("CAfter", &ShapeArg::CAfter)};
+      Bind("CAfter", &ShapeArg::CAfter),   Bind("IsObject", &ShapeArg::IsObject)};
   return t;
 }
 
@@ -520,9 +520,11 @@ std::string Builder::ShapeFor(const TypeUse& result, const std::vector<TypeUse>&
         break;
       }
       case TravelKind::kObject:
-        a.to_c_ = "C.uintptr_t(uintptr(" + a.name_ + "))";
-        a.c_params_ = "uintptr_t a" + n;
+        a.go_type_ = "objRef";
+        a.to_c_ = Replace("C.uintptr_t(uintptr(a$.p)), C.int64_t(a$.id)", n);
+        a.c_params_ = Replace("uintptr_t a$, int64_t a$id", n);
         a.c_slot_ = "(const void *)a" + n;
+        a.is_object_ = true;
         break;
       case TravelKind::kBytes:
         a.to_c_ = "*(*C." + c_type + ")(unsafe.Pointer(&a" + n + "))";

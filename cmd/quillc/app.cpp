@@ -4,6 +4,7 @@
 #include "cmd/quillc/generate_cmd.h"
 #include "cmd/quillc/grammar.h"
 #include "cmd/quillc/list_cmd.h"
+#include "cmd/quillc/test_cmd.h"
 #include "cmd/quillc/version_cmd.h"
 #include "cmdline/parser.h"
 
@@ -19,6 +20,7 @@ std::unique_ptr<Command> MakeCommand(const cmdline::ParseOutcome& parsed) {
   }
   if (name == "generate") return std::make_unique<generateCmd>();
   if (name == "list") return std::make_unique<listCmd>();
+  if (name == "test") return std::make_unique<testCmd>(parsed.arguments);
   if (name == "version") return std::make_unique<versionCmd>();
   return nullptr;
 }

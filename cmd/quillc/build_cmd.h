@@ -1,15 +1,11 @@
 #ifndef QUILLON_CMD_QUILLC_BUILD_CMD_H_
 #define QUILLON_CMD_QUILLC_BUILD_CMD_H_
 
-#include <chrono>
 #include <string>
 
 #include "cmd/quillc/command.h"
 
 namespace quillc {
-
-// How long one `go build` may run before it is killed and the build fails.
-inline constexpr std::chrono::minutes kGoBuildTimeLimit{20};
 
 // The build command's own flags, as parsed.
 struct BuildOptions {

@@ -19,6 +19,11 @@ cmdline::Grammar QuillcGrammar(const std::string& program) {
            }},
           {"generate", "Generates autotoregistration boilerplate Go code for user defined structures"},
           {"list", "List user defined autoregistrable data structures"},
+          {"test",
+           "Runs the package's Go tests inside the engine; the flags after the command are go test's",
+           {},
+           true,
+           "[go test flags...]"},
           {"version", "Show version information and exit"},
       },
       {

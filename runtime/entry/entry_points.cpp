@@ -29,6 +29,7 @@ void Init(const godot_gdnative_init_options* options) {
     return;
   }
   gdNative.api = options->api_struct;
+  gdNative.library = options->gd_native_library;
   gdNative.initialized = true;
 
   log::standardLogger.SetFlags(log::LineLogger::kDate | log::LineLogger::kTime | log::LineLogger::kShortFile);
@@ -49,6 +50,7 @@ void Init(const godot_gdnative_init_options* options) {
 void Terminate() {
   if (DebugEnabled()) log::standardLogger.Println("De-initializing Go library.");
   gdNative.api = nullptr;
+  gdNative.library = nullptr;
   nativeScript.api = nullptr;
 }
 

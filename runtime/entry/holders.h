@@ -18,6 +18,9 @@ struct GDNativeHolder {
   // The engine's core API table: null until godot_gdnative_init, and again
   // after godot_gdnative_terminate.
   const godot_gdnative_core_api_struct* api = nullptr;
+  // The engine's GDNativeLibrary resource that loaded this library, as
+  // godot_gdnative_init received it; null before, and after terminate.
+  godot_object* library = nullptr;
   // Set by godot_gdnative_init and never cleared.
   bool initialized = false;
 

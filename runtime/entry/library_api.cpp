@@ -24,4 +24,23 @@ void quillon_set_debug(bool enabled) { gdnative::SetDebugEnabled(enabled); }
 
 const godot_gdnative_core_api_struct* quillon_core_api(void) { return gdnative::gdNative.api; }
 
+godot_object* quillon_gdnative_library(void) { return gdnative::gdNative.library; }
+
+godot_object* quillon_instance_from_id(int64_t id) {
+  const godot_gdnative_core_api_struct* api = gdnative::gdNative.api;
+  if (api == nullptr) return nullptr;
+  // The 1.2 table, found along the core table's chain of newer versions; its
+  // functions follow the common header, and godot_instance_from_id is the
+  // eighteenth of them.
+  constexpr size_t kInstanceFromId = 17;
+  for (const godot_gdnative_api_struct* t = api->next; t != nullptr; t = t->next) {
+    if (t->version.major != 1 || t->version.minor != 2) continue;
+    using InstanceFromId = godot_object* (*)(godot_int);
+    const auto* functions =
+        reinterpret_cast<const InstanceFromId*>(reinterpret_cast<const char*>(t) + QUILLON_API_HEADER_SIZE);
+    return functions[kInstanceFromId](static_cast<godot_int>(id));
+  }
+  return nullptr;
+}
+
 }  // extern "C"

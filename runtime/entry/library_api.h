@@ -37,6 +37,17 @@ QUILLON_EXPORT void quillon_set_debug(bool enabled);
  * before godot_gdnative_init and after godot_gdnative_terminate. */
 QUILLON_EXPORT const godot_gdnative_core_api_struct *quillon_core_api(void);
 
+/* The engine's GDNativeLibrary resource that loaded this library (the
+ * library of a NativeScript resource made at run time): null before
+ * godot_gdnative_init and after godot_gdnative_terminate. */
+QUILLON_EXPORT godot_object *quillon_gdnative_library(void);
+
+/* The live engine object whose instance ID is id (Object.get_instance_id),
+ * or null when there is none: never there, or freed since. Asks the
+ * engine's object table, through the core API 1.2 table; null when the
+ * engine has no such table, and before godot_gdnative_init. */
+QUILLON_EXPORT godot_object *quillon_instance_from_id(int64_t id);
+
 #ifdef __cplusplus
 }
 #endif

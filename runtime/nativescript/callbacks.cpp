@@ -179,7 +179,14 @@ char* go_create_func(godot_object* object, const char* method_data) {
   }
 }
 
+// user_data is the copy that go_create_func made for this instance: the
+// engine hands it back here for the last time, so it is released on the way
+// out, whatever the destroy function did.
 void go_destroy_func(godot_object* object, const char* method_data, const char* user_data) {
+  struct ReleaseText {
+    const char* text;
+    ~ReleaseText() { std::free(const_cast<char*>(text)); }
+  } release{user_data};
   try {
     if (DebugEnabled()) standardLogger.Println("Destroy function called for:", unsafeView(method_data));
     const auto* entry = destroyFuncs.Find(method_data);

@@ -198,7 +198,7 @@ TEST_F(CallbacksTest, CreateReturnsACAllocatedCopyThatComesBackAsTheInstanceText
   EXPECT_STREQ(static_cast<char*>(user_data), "inst");
   cgo_gateway_destroy_func(kObject, method_data, user_data);
   EXPECT_EQ(destroyed_instance, "inst") << "byte for byte, up to the first zero byte";
-  std::free(user_data);  // the engine's to keep; released here only because the test is the engine
+  // destroy released the copy: under ASan a second free or a leak fails here
 }
 
 TEST_F(CallbacksTest, PropertiesPassTheEngineVariantAndReturnTheGettersBytes) {
@@ -237,8 +237,7 @@ TEST_F(CallbacksTest, AnUnregisteredTextCallsNothingAndIsReported) {
   void* instance = cgo_gateway_create_func(kObject, text);
   ASSERT_NE(instance, nullptr);
   EXPECT_STREQ(static_cast<char*>(instance), "");
-  std::free(instance);
-  cgo_gateway_destroy_func(kObject, text, nullptr);
+  cgo_gateway_destroy_func(kObject, text, instance);  // releases the copy, found or not
   cgo_gateway_free_func(text);
   cgo_gateway_free_func(nullptr);
   EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{
@@ -294,8 +293,8 @@ TEST_F(CallbacksTest, DebugLinesForCreateDestroyFreeAndMethodOnly) {
   cgo_gateway_destroy_func(kObject, text, instance);
   cgo_gateway_free_func(text);
   SetDebugEnabled(false);
-  cgo_gateway_method_func(kObject, method, instance, 0, nullptr);
-  std::free(instance);
+  char other_instance[] = "t";
+  cgo_gateway_method_func(kObject, method, other_instance, 0, nullptr);
 
   const auto lines = PrintedTexts(Printed::kLine);
   const char* expected[] = {"Create function called for: Callbacks.Traced", "  Getting size of argument pointer",

@@ -71,8 +71,8 @@ class ClassBuilderTest : public BridgeTest {
     instance_ = static_cast<char*>(class_.create.create_func(kOwner, class_.create.method_data));
   }
   void TearDown() override {
+    // destroy releases the instance text
     if (instance_ != nullptr) class_.destroy.destroy_func(kOwner, class_.destroy.method_data, instance_);
-    std::free(instance_);
     BridgeTest::TearDown();
   }
 
@@ -179,8 +179,7 @@ TEST_F(ClassBuilderTest, EmitSignalCallsObjectEmitSignalOnTheOwner) {
 TEST_F(ClassBuilderTest, DestroyDeletesTheInstance) {
   class_.destroy.destroy_func(kOwner, class_.destroy.method_data, instance_);
   EXPECT_EQ(Counter::live, 0);
-  std::free(instance_);
-  instance_ = nullptr;
+  instance_ = nullptr;  // released by destroy
 }
 
 TEST_F(ClassBuilderTest, ADefaultConstructibleClassAndAMissingInstance) {
@@ -192,8 +191,7 @@ TEST_F(ClassBuilderTest, ADefaultConstructibleClassAndAMissingInstance) {
   char nothing[] = "";
   EXPECT_EQ(FakeValues::Describe(m.method.method(kOwner, m.method.method_data, nothing, 0, nullptr)), "nil");
   EXPECT_EQ(Errors(), (std::vector<std::string>{"PlainCls.seven: no instance"}));
-  c.destroy.destroy_func(kOwner, c.destroy.method_data, plain);
-  std::free(plain);
+  c.destroy.destroy_func(kOwner, c.destroy.method_data, plain);  // releases the text
 }
 
 // Every call finds its instance by reading the instance text back: each

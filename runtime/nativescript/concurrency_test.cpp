@@ -66,13 +66,11 @@ TEST_F(ConcurrencyTest, SixteenThreadsCallOneClassAtOnce) {
           wrong++;
         }
       }
-      c.destroy.destroy_func(owner, c.destroy.method_data, own);
-      std::free(own);
+      c.destroy.destroy_func(owner, c.destroy.method_data, own);  // releases the text
     });
   }
   for (std::thread& t : threads) t.join();
-  c.destroy.destroy_func(owner, c.destroy.method_data, shared);
-  std::free(shared);
+  c.destroy.destroy_func(owner, c.destroy.method_data, shared);  // releases the text
   gdnative::SetDebugEnabled(false);
 
   EXPECT_EQ(wrong.load(), 0);

@@ -73,8 +73,7 @@ TEST_F(RegistrationApiTest, ClassAndMethodRoundTripThroughTheGateways) {
   EXPECT_EQ(FakeValues::Describe(r), "int:42");
   r = methods[0].method.method(kObject, methods[0].method.method_data, instance, -2, args);
   EXPECT_EQ(FakeValues::Describe(r), "int:0");
-  classes[0].destroy.destroy_func(kObject, classes[0].destroy.method_data, instance);
-  std::free(instance);
+  classes[0].destroy.destroy_func(kObject, classes[0].destroy.method_data, instance);  // releases the text
   EXPECT_EQ(binding.calls, (std::vector<std::string>{"create CPlayer", "sum CPlayer.sum c-instance 2",
                                                      "sum CPlayer.sum c-instance -2",
                                                      "destroy CPlayer c-instance"}));

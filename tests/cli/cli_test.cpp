@@ -26,7 +26,7 @@ TEST(CliTest, NoArgumentsPrintsHelpThenTheMissingCommandError) {
   ProcessResult r = Quillc({});
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.out, ApplicationHelp() + "\n");
-  EXPECT_EQ(r.err, "quillc: error: expected one of \"build\",  \"generate\",  \"list\",  \"version\"\n");
+  EXPECT_EQ(r.err, "quillc: error: expected one of \"build\",  \"generate\",  \"list\",  \"test\",  \"version\"\n");
 }
 
 TEST(CliTest, ApplicationHelpNamesEverything) {

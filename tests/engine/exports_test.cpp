@@ -47,7 +47,8 @@ const std::set<std::string> kBridgeRequired = {
     "quillon_register_class",       "quillon_register_tool_class",   "quillon_register_method",
     "quillon_register_property",    "quillon_register_signal",       "quillon_set_nativescript_init",
     "quillon_set_debug",            "quillon_core_api",              "quillon_log_println",
-    "quillon_log_warning",          "quillon_log_error"};
+    "quillon_log_warning",          "quillon_log_error",             "quillon_gdnative_library",
+    "quillon_instance_from_id"};
 
 // The defined dynamic symbols of a shared library, or of every member of an
 // archive with the global ones only, as nm lists them.

@@ -175,6 +175,42 @@ func (m *registryMethod) NewVariantType() string {
 	return "value"
 }
 
+// UnconvertibleResult is the first result type text that no variant holds,
+// or "".
+func (m *registryMethod) UnconvertibleResult() string {
+	for _, k := range m.ReturnValues {
+		if !resultConverts(k) {
+			return k
+		}
+	}
+	return ""
+}
+
+var (
+	predeclared = map[string]bool{"bool": true, "string": true, "int": true, "int8": true, "int16": true,
+		"int32": true, "int64": true, "uint": true, "uint8": true, "uint16": true, "uint32": true, "uint64": true,
+		"uintptr": true, "byte": true, "rune": true, "float32": true, "float64": true, "complex64": true,
+		"complex128": true, "error": true, "any": true}
+	poolElements = map[string]bool{"byte": true, "uint8": true, "int32": true, "string": true, "any": true,
+		"gdnative.Real": true, "gdnative.String": true, "gdnative.Vector2": true, "gdnative.Vector3": true,
+		"gdnative.Color": true, "ArrayType[]": true}
+)
+
+func resultConverts(k string) bool {
+	switch {
+	case k == "error" || k == "complex64" || k == "complex128" || k == "gdnative.Pointer":
+		return false
+	case strings.HasPrefix(k, "MapType") || strings.HasPrefix(k, "*MapType") || strings.HasPrefix(k, "*ArrayType"):
+		return false
+	case strings.HasPrefix(k, "ArrayType[") && strings.HasSuffix(k, "]"):
+		return poolElements[k[len("ArrayType["):len(k)-1]]
+	case strings.HasPrefix(k, "*"):
+		p := k[1:]
+		return !predeclared[p] && (!strings.HasPrefix(p, "gdnative.") || p == "gdnative.Variant")
+	}
+	return true
+}
+
 func (m *registryMethod) WrapsResultsInVector() bool {
 	return strings.HasPrefix(m.NewVariantType(), "NewVariantVector")
 }

@@ -7,6 +7,12 @@ func count():
 
 func _init():
 	var script = load("res://checker.gdns")
+	# The first call into Go on the main thread makes the binding's own
+	# objects (its frame hook), which live until the library goes: they are
+	# counted before.
+	var warm = script.new()
+	warm.EngineVersion()
+	warm.free()
 	var before = count()
 	var t = script.new()
 	root.add_child(t)
