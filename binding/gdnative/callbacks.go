@@ -6,7 +6,7 @@ package gdnative
 
 /*
 #include <stdint.h>
-#include "runtime/engine/godot_types.h"
+#include <quillon/engine/godot_types.h>
 */
 import "C"
 

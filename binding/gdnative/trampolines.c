@@ -16,7 +16,7 @@
 #include <unistd.h>
 #endif
 
-#include "runtime/entry/library_api.h"
+#include <quillon/entry/library_api.h>
 
 // Go lends an M to a thread that it did not create (every engine thread) for
 // each call into Go, and takes it back after. When the thread has no signal

@@ -1,7 +1,7 @@
 #include "examples/cpp/player.h"
 
-#include "runtime/nativescript/console.h"
-#include "runtime/nativescript/emit_signal.h"
+#include <quillon/classes/console.h>
+#include <quillon/classes/emit_signal.h>
 
 Player::Player(quillon::Object owner) : owner_(owner) { live_++; }
 

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-namespace gdnative {
+namespace quillon::runtime {
 
-constinit std::vector<NativeScriptInitFunc> nativeScriptInitFuncs;
+constinit std::vector<NativeScriptInitFunc> nativescript_init_funcs;
 
 void SetNativeScriptInit(std::vector<NativeScriptInitFunc> funcs) {
   std::erase_if(funcs, [](const NativeScriptInitFunc& f) { return !f; });
-  nativeScriptInitFuncs = std::move(funcs);
+  nativescript_init_funcs = std::move(funcs);
 }
 
-}  // namespace gdnative
+}  // namespace quillon::runtime

@@ -8,19 +8,19 @@
 #include <functional>
 #include <vector>
 
-namespace gdnative {
+namespace quillon::runtime {
 
 using NativeScriptInitFunc = std::function<void()>;
 
 // Empty at start. Constant-initialised, so a static initialiser of another
 // library may replace it before the engine calls in. Written by
 // SetNativeScriptInit only, read by godot_nativescript_init; no lock.
-extern constinit std::vector<NativeScriptInitFunc> nativeScriptInitFuncs;
+extern constinit std::vector<NativeScriptInitFunc> nativescript_init_funcs;
 
 // Replaces the init list with `funcs`, in that order. Empty functions are
 // dropped.
 void SetNativeScriptInit(std::vector<NativeScriptInitFunc> funcs);
 
-}  // namespace gdnative
+}  // namespace quillon::runtime
 
 #endif  // QUILLON_RUNTIME_ENTRY_INIT_LIST_H_

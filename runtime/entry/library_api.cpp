@@ -10,24 +10,24 @@
 extern "C" {
 
 void quillon_set_nativescript_init(const quillon_init_entry* entries, int32_t count) {
-  gdnative::util::NoThrow("quillon_set_nativescript_init", [&] {
-    std::vector<gdnative::NativeScriptInitFunc> list;
+  quillon::runtime::util::NoThrow("quillon_set_nativescript_init", [&] {
+    std::vector<quillon::runtime::NativeScriptInitFunc> list;
     for (int32_t i = 0; entries != nullptr && i < count; i++) {
       if (entries[i].func == nullptr) continue;
       list.push_back([f = entries[i].func, user = entries[i].user] { f(user); });
     }
-    gdnative::SetNativeScriptInit(std::move(list));
+    quillon::runtime::SetNativeScriptInit(std::move(list));
   });
 }
 
-void quillon_set_debug(bool enabled) { gdnative::SetDebugEnabled(enabled); }
+void quillon_set_debug(bool enabled) { quillon::runtime::SetDebugEnabled(enabled); }
 
-const godot_gdnative_core_api_struct* quillon_core_api(void) { return gdnative::gdNative.api; }
+const godot_gdnative_core_api_struct* quillon_core_api(void) { return quillon::runtime::gdnative_holder.api; }
 
-godot_object* quillon_gdnative_library(void) { return gdnative::gdNative.library; }
+godot_object* quillon_gdnative_library(void) { return quillon::runtime::gdnative_holder.library; }
 
 godot_object* quillon_instance_from_id(int64_t id) {
-  const godot_gdnative_core_api_struct* api = gdnative::gdNative.api;
+  const godot_gdnative_core_api_struct* api = quillon::runtime::gdnative_holder.api;
   if (api == nullptr) return nullptr;
   // The 1.2 table, found along the core table's chain of newer versions; its
   // functions follow the common header, and godot_instance_from_id is the

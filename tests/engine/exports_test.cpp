@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "runtime/engine/godot_api.h"
+#include <quillon/engine/godot_api.h>
 #include "tests/support/process.h"
 
 namespace {
@@ -24,7 +24,7 @@ std::set<std::string> CallLayerNames() {
                                  "cgo_get_ext"};
 #define QUILLON_API_FN(ret, name, ...) names.insert("go_godot_" #name);
 #define QUILLON_API_FN0(ret, name) names.insert("go_godot_" #name);
-#include "runtime/engine/api/tables.def"
+#include <quillon/engine/api/tables.def>
 #undef QUILLON_API_FN
 #undef QUILLON_API_FN0
   return names;

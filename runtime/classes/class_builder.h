@@ -32,8 +32,8 @@
 //
 // Failures inside a call (a wrong argument count, an exception) are reported
 // as errors on the engine console and give the engine a nil variant.
-#ifndef QUILLON_RUNTIME_NATIVESCRIPT_CLASS_BUILDER_H_
-#define QUILLON_RUNTIME_NATIVESCRIPT_CLASS_BUILDER_H_
+#ifndef QUILLON_RUNTIME_CLASSES_CLASS_BUILDER_H_
+#define QUILLON_RUNTIME_CLASSES_CLASS_BUILDER_H_
 
 #include <array>
 #include <cstdint>
@@ -46,15 +46,15 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/entry/library_api.h"
-#include "runtime/log/log_api.h"
-#include "runtime/nativescript/object.h"
-#include "runtime/nativescript/registration_api.h"
-#include "runtime/nativescript/variant_conversion.h"
+#include <quillon/entry/library_api.h>
+#include <quillon/log/log_api.h>
+#include <quillon/nativescript/object.h>
+#include <quillon/nativescript/registration_api.h>
+#include <quillon/classes/variant_conversion.h>
 
 namespace quillon {
 
-using Object = gdnative::nativescript::Object;
+using Object = quillon::runtime::nativescript::Object;
 
 // Property hints and usage flags as the engine numbers them (the ones a
 // class usually needs).
@@ -378,4 +378,4 @@ class ClassBuilder {
 
 }  // namespace quillon
 
-#endif  // QUILLON_RUNTIME_NATIVESCRIPT_CLASS_BUILDER_H_
+#endif  // QUILLON_RUNTIME_CLASSES_CLASS_BUILDER_H_

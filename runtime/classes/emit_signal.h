@@ -8,18 +8,18 @@
 // (GODOT_CALL_ERROR_CALL_OK when the call went through), or
 // GODOT_CALL_ERROR_CALL_ERROR_INSTANCE_IS_NULL when there is no engine or no
 // object.
-#ifndef QUILLON_RUNTIME_NATIVESCRIPT_EMIT_SIGNAL_H_
-#define QUILLON_RUNTIME_NATIVESCRIPT_EMIT_SIGNAL_H_
+#ifndef QUILLON_RUNTIME_CLASSES_EMIT_SIGNAL_H_
+#define QUILLON_RUNTIME_CLASSES_EMIT_SIGNAL_H_
 
 #include <array>
 
-#include "runtime/engine/forwarders.h"
-#include "runtime/nativescript/object.h"
-#include "runtime/nativescript/variant_conversion.h"
+#include <quillon/engine/forwarders.h>
+#include <quillon/nativescript/object.h>
+#include <quillon/classes/variant_conversion.h>
 
 namespace quillon {
 
-using Object = gdnative::nativescript::Object;
+using Object = quillon::runtime::nativescript::Object;
 
 template <class... Args>
 godot_variant_call_error_error EmitSignal(Object object, const char* signal, const Args&... args) {
@@ -40,4 +40,4 @@ godot_variant_call_error_error EmitSignal(Object object, const char* signal, con
 
 }  // namespace quillon
 
-#endif  // QUILLON_RUNTIME_NATIVESCRIPT_EMIT_SIGNAL_H_
+#endif  // QUILLON_RUNTIME_CLASSES_EMIT_SIGNAL_H_
