@@ -1,7 +1,5 @@
 #include "examples/cpp/player.h"
 
-#include <quillon/classes/console.h>
-#include <quillon/classes/emit_signal.h>
 
 Player::Player(quillon::Object owner) : owner_(owner) { live_++; }
 

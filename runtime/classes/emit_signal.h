@@ -13,7 +13,7 @@
 
 #include <array>
 
-#include <quillon/engine/forwarders.h>
+#include <quillon/engine/godot_api.h>
 #include <quillon/nativescript/object.h>
 #include <quillon/classes/variant_conversion.h>
 
@@ -26,15 +26,15 @@ godot_variant_call_error_error EmitSignal(Object object, const char* signal, con
   const godot_gdnative_core_api_struct* api = quillon_core_api();
   if (api == nullptr || object.base == nullptr) return GODOT_CALL_ERROR_CALL_ERROR_INSTANCE_IS_NULL;
   // Method binds live as long as the engine; looking this one up once is enough.
-  static godot_method_bind* const emit = go_godot_method_bind_get_method(api, "Object", "emit_signal");
+  static godot_method_bind* const emit = api->godot_method_bind_get_method("Object", "emit_signal");
   std::array<godot_variant, 1 + sizeof...(Args)> values = {ToVariant(api, signal), ToVariant(api, args)...};
   std::array<const godot_variant*, 1 + sizeof...(Args)> pointers;
   for (size_t i = 0; i < values.size(); i++) pointers[i] = &values[i];
   godot_variant_call_error error{};
   godot_variant result =
-      go_godot_method_bind_call(api, emit, object.base, pointers.data(), static_cast<int>(pointers.size()), &error);
-  go_godot_variant_destroy(api, &result);
-  for (godot_variant& v : values) go_godot_variant_destroy(api, &v);
+      api->godot_method_bind_call(emit, object.base, pointers.data(), static_cast<int>(pointers.size()), &error);
+  api->godot_variant_destroy(&result);
+  for (godot_variant& v : values) api->godot_variant_destroy(&v);
   return error.error;
 }
 

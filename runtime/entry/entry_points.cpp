@@ -1,6 +1,6 @@
 // The entry points and the callbacks never wait for the library's start-up:
 // everything that start-up creates (the holders, the six registries, the init
-// list, the debug switch) is constant-initialised, so it is in place before
+// and terminate lists, the debug switch) is constant-initialised, so it is in place before
 // the engine can load the library, let alone call into it.
 #include "runtime/entry/entry_points.h"
 
@@ -22,6 +22,22 @@ namespace {
 constexpr const char kMissingInitMessage[] =
     "NativeScript initialization function was not set! Use `gdnative.SetNativeScriptInit` to define the function "
     "that will run to register classes.";
+
+// Runs a copy of `list` (a function may replace the list while it runs),
+// each function whatever the others did; a function that throws is
+// reported as `failure` on the engine console.
+void RunEach(const std::vector<std::function<void()>>& list, const char* failure) {
+  const std::vector<std::function<void()>> funcs = list;
+  for (const std::function<void()>& f : funcs) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      log::default_logger.Error(failure, ": ", e.what());
+    } catch (...) {
+      log::default_logger.Error(failure, ".");
+    }
+  }
+}
 
 void Init(const godot_gdnative_init_options* options) {
   if (options == nullptr || options->api_struct == nullptr) {
@@ -62,18 +78,10 @@ void NativeScriptInit(void* handle) {
     log::default_logger.Error(kMissingInitMessage);
     return;
   }
-  // A copy: an init function may replace the list while it runs.
-  const std::vector<NativeScriptInitFunc> funcs = nativescript_init_funcs;
-  for (const NativeScriptInitFunc& f : funcs) {
-    try {
-      f();
-    } catch (const std::exception& e) {
-      log::default_logger.Error("NativeScript initialization function failed: ", e.what());
-    } catch (...) {
-      log::default_logger.Error("NativeScript initialization function failed.");
-    }
-  }
+  RunEach(nativescript_init_funcs, "NativeScript initialization function failed");
 }
+
+void NativeScriptTerminate() { RunEach(nativescript_terminate_funcs, "NativeScript termination function failed"); }
 
 }  // namespace
 }  // namespace quillon::runtime
@@ -90,6 +98,10 @@ void godot_gdnative_terminate(godot_gdnative_terminate_options*) {
 
 void godot_nativescript_init(void* handle) {
   quillon::runtime::util::NoThrow("godot_nativescript_init", [&] { quillon::runtime::NativeScriptInit(handle); });
+}
+
+void godot_nativescript_terminate(void*) {
+  quillon::runtime::util::NoThrow("godot_nativescript_terminate", [] { quillon::runtime::NativeScriptTerminate(); });
 }
 
 }  // extern "C"

@@ -32,6 +32,7 @@ class EntryPointsTest : public ::testing::Test {
   void TearDown() override {
     godot_gdnative_terminate(nullptr);
     SetNativeScriptInit({});
+    SetNativeScriptTerminate({});
     SetDebugEnabled(false);
     log::standard_logger.SetOutput(nullptr);
   }
@@ -194,6 +195,38 @@ TEST_F(EntryPointsTest, AFailingInitFunctionIsReportedAndTheNextOneStillRuns) {
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(printed[0].kind, Printed::kError);
   EXPECT_EQ(printed[0].text, "NativeScript initialization function failed: no memory for classes");
+}
+
+// The terminate list runs like the init list, through the same C interface:
+// in order, every time, each function whatever the others did, leaving the
+// tables and the handle to godot_gdnative_terminate.
+TEST_F(EntryPointsTest, NativeScriptTerminateRunsTheTerminateListLikeTheInitList) {
+  static std::vector<std::string> ran;
+  ran.clear();
+  std::string a = "a", b = "b";
+  const auto record = [](void* user) { ran.push_back(*static_cast<std::string*>(user)); };
+  const quillon_init_entry entries[] = {{record, &a}, {nullptr, &a}, {record, &b}};
+  quillon_set_nativescript_terminate(entries, 3);
+  SetNativeScriptInit({[] { ran.push_back("init"); }});
+  godot_gdnative_init(engine_.init_options());
+  godot_nativescript_init(&handle_);
+  godot_nativescript_terminate(&handle_);
+  EXPECT_EQ(ran, (std::vector<std::string>{"init", "a", "b"}));
+  EXPECT_EQ(gdnative_holder.api, &engine_.core());
+  EXPECT_EQ(nativescript_holder.handle, &handle_);
+
+  SetNativeScriptTerminate({[] { throw std::runtime_error("lost"); }, [] { ran.push_back("after"); }});
+  godot_nativescript_terminate(&handle_);
+  EXPECT_EQ(ran.back(), "after");
+  const auto printed = values_.printed();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].kind, Printed::kError);
+  EXPECT_EQ(printed[0].text, "NativeScript termination function failed: lost");
+
+  quillon_set_nativescript_terminate(nullptr, 0);
+  EXPECT_TRUE(nativescript_terminate_funcs.empty());
+  godot_nativescript_terminate(&handle_);  // nothing to run, nothing said
+  EXPECT_EQ(values_.printed().size(), 1u);
 }
 
 }  // namespace

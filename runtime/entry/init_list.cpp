@@ -5,10 +5,23 @@
 namespace quillon::runtime {
 
 constinit std::vector<NativeScriptInitFunc> nativescript_init_funcs;
+constinit std::vector<NativeScriptTerminateFunc> nativescript_terminate_funcs;
+
+namespace {
+
+std::vector<std::function<void()>> WithoutEmpty(std::vector<std::function<void()>> funcs) {
+  std::erase_if(funcs, [](const std::function<void()>& f) { return !f; });
+  return funcs;
+}
+
+}  // namespace
 
 void SetNativeScriptInit(std::vector<NativeScriptInitFunc> funcs) {
-  std::erase_if(funcs, [](const NativeScriptInitFunc& f) { return !f; });
-  nativescript_init_funcs = std::move(funcs);
+  nativescript_init_funcs = WithoutEmpty(std::move(funcs));
+}
+
+void SetNativeScriptTerminate(std::vector<NativeScriptTerminateFunc> funcs) {
+  nativescript_terminate_funcs = WithoutEmpty(std::move(funcs));
 }
 
 }  // namespace quillon::runtime

@@ -1,5 +1,6 @@
 #include "runtime/entry/library_api.h"
 
+#include <functional>
 #include <vector>
 
 #include "runtime/entry/debug.h"
@@ -7,17 +8,31 @@
 #include "runtime/entry/init_list.h"
 #include "runtime/util/no_throw.h"
 
+namespace {
+
+// The entries with a function, as functions that call it with its user
+// pointer.
+std::vector<std::function<void()>> Functions(const quillon_init_entry* entries, int32_t count) {
+  std::vector<std::function<void()>> list;
+  for (int32_t i = 0; entries != nullptr && i < count; i++) {
+    if (entries[i].func == nullptr) continue;
+    list.push_back([f = entries[i].func, user = entries[i].user] { f(user); });
+  }
+  return list;
+}
+
+}  // namespace
+
 extern "C" {
 
 void quillon_set_nativescript_init(const quillon_init_entry* entries, int32_t count) {
-  quillon::runtime::util::NoThrow("quillon_set_nativescript_init", [&] {
-    std::vector<quillon::runtime::NativeScriptInitFunc> list;
-    for (int32_t i = 0; entries != nullptr && i < count; i++) {
-      if (entries[i].func == nullptr) continue;
-      list.push_back([f = entries[i].func, user = entries[i].user] { f(user); });
-    }
-    quillon::runtime::SetNativeScriptInit(std::move(list));
-  });
+  quillon::runtime::util::NoThrow("quillon_set_nativescript_init",
+                                  [&] { quillon::runtime::SetNativeScriptInit(Functions(entries, count)); });
+}
+
+void quillon_set_nativescript_terminate(const quillon_init_entry* entries, int32_t count) {
+  quillon::runtime::util::NoThrow("quillon_set_nativescript_terminate",
+                                  [&] { quillon::runtime::SetNativeScriptTerminate(Functions(entries, count)); });
 }
 
 void quillon_set_debug(bool enabled) { quillon::runtime::SetDebugEnabled(enabled); }
