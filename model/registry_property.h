@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace gdnative::registry {
+namespace quillon::model {
 
 // An exported struct field of a class, and the Go fragments that set and get
 // it through engine variants. The fragments name two things the surrounding
@@ -14,7 +14,7 @@ namespace gdnative::registry {
 // Mind the crossing of names: the field `kind` holds the variant-type
 // constant (gdnative.VariantTypeReal), while the operation Kind() returns
 // `gdnative_kind`, the field's Go type text (gdnative.Real).
-class registryProperty final {
+class RegistryProperty final {
  public:
   struct Fields {
     std::string name{};             // the struct field's name
@@ -27,7 +27,7 @@ class registryProperty final {
     std::string rset{};             // remote-set mode, without "MethodRpcMode"
   };
 
-  explicit registryProperty(Fields fields) : fields_(std::move(fields)) {}
+  explicit RegistryProperty(Fields fields) : fields_(std::move(fields)) {}
 
   const std::string& Name() const { return fields_.name; }
   // The field's type text, not the variant-type constant.
@@ -91,6 +91,6 @@ class registryProperty final {
   mutable std::string get_func_;  // empty until GetFunc first runs
 };
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model
 
 #endif  // QUILLON_MODEL_REGISTRY_PROPERTY_H_

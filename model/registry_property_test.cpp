@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-namespace gdnative::registry {
+namespace quillon::model {
 namespace {
 
-registryProperty Property(const char* name, const char* gdnative_kind, const char* kind = "gdnative.VariantTypeReal") {
-  return registryProperty({.name = name, .alias = "", .kind = kind, .gdnative_kind = gdnative_kind});
+RegistryProperty Property(const char* name, const char* gdnative_kind, const char* kind = "gdnative.VariantTypeReal") {
+  return RegistryProperty({.name = name, .alias = "", .kind = kind, .gdnative_kind = gdnative_kind});
 }
 
 TEST(RegistryPropertyTest, Conversions) {
@@ -36,14 +36,14 @@ TEST(RegistryPropertyTest, Conversions) {
       {"X", "", "property.As()", "gdnative.NewVariant(class.class.X)"},
   };
   for (const Case& c : cases) {
-    registryProperty property = Property(c.name, c.type);
+    RegistryProperty property = Property(c.name, c.type);
     EXPECT_EQ(property.SetConvert(), c.set_convert) << c.type;
     EXPECT_EQ(property.GetConvert(), c.get_convert) << c.type;
   }
 }
 
 TEST(RegistryPropertyTest, AnEngineObjectNamesItsClassUnlessTheTagDoes) {
-  registryProperty scene({.name = "Level", .alias = "level", .kind = "gdnative.VariantTypeObject",
+  RegistryProperty scene({.name = "Level", .alias = "level", .kind = "gdnative.VariantTypeObject",
                           .gdnative_kind = "*godot.PackedScene"});
   EXPECT_TRUE(scene.HoldsObject());
   EXPECT_EQ(scene.SetConvert(), "godot.GeneratedObjectProperty(property, class.class.Level, \"level\")");
@@ -55,7 +55,7 @@ TEST(RegistryPropertyTest, AnEngineObjectNamesItsClassUnlessTheTagDoes) {
 }
 
 TEST(RegistryPropertyTest, AccessorsKeepTheCrossingOfKinds) {
-  registryProperty property({.name = "Speed",
+  RegistryProperty property({.name = "Speed",
                              .alias = "speed",
                              .kind = "gdnative.VariantTypeObject",
                              .gdnative_kind = "float64",
@@ -74,7 +74,7 @@ TEST(RegistryPropertyTest, AccessorsKeepTheCrossingOfKinds) {
 }
 
 TEST(RegistryPropertyTest, SetterAndGetterAreCachedIndependently) {
-  registryProperty property = Property("Speed", "gdnative.Real");
+  RegistryProperty property = Property("Speed", "gdnative.Real");
   EXPECT_EQ(property.SetFunc("Player", "player"),
             "gdnative.NewGodotPropertySetter(\"Player\", gdnative.VariantTypeReal, playerInstances)");
   EXPECT_EQ(property.SetFunc("B", "b"),
@@ -83,16 +83,16 @@ TEST(RegistryPropertyTest, SetterAndGetterAreCachedIndependently) {
   EXPECT_EQ(property.GetFunc("B", "b"), "gdnative.NewGodotPropertyGetter(\"B\", gdnative.VariantTypeReal, bInstances)");
   EXPECT_EQ(property.GetFunc("A", "a"), "gdnative.NewGodotPropertyGetter(\"B\", gdnative.VariantTypeReal, bInstances)");
 
-  registryProperty empty_args = Property("Speed", "gdnative.Real");
+  RegistryProperty empty_args = Property("Speed", "gdnative.Real");
   EXPECT_EQ(empty_args.GetFunc("", ""), "gdnative.NewGodotPropertyGetter(\"\", gdnative.VariantTypeReal, Instances)");
 }
 
 TEST(RegistryPropertyTest, EngineNameIsQuotedAsAGoString) {
   // An alias is whatever follows " as " in a comment, quotes and backslashes included.
-  registryProperty property = Property("Speed", "gdnative.Real");
+  RegistryProperty property = Property("Speed", "gdnative.Real");
   EXPECT_EQ(property.SetFunc("\"Hero\\", "hero"),
             "gdnative.NewGodotPropertySetter(\"\\\"Hero\\\\\", gdnative.VariantTypeReal, heroInstances)");
 }
 
 }  // namespace
-}  // namespace gdnative::registry
+}  // namespace quillon::model

@@ -6,7 +6,7 @@
 #include "model/enums/tables.h"
 #include "model/library_prefix.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 namespace {
 
 using TextPair = std::pair<std::string_view, std::string_view>;
@@ -107,7 +107,7 @@ std::string ConvertText(std::string_view kind) {
   std::string candidate;
   if (kind.starts_with(kLibraryPrefix)) candidate = kind;
   if (NamesEngineClass(kind)) candidate = "AsObject()";
-  if (kind.find("ArrayType") != std::string_view::npos) candidate = Find(kConversions, parseArrayType(kind));
+  if (kind.find("ArrayType") != std::string_view::npos) candidate = Find(kConversions, ParseArrayType(kind));
   if (kind.find("MapType") != std::string_view::npos) candidate = "AsDictionary()";
   if (candidate.empty()) candidate = "AsObject()";
   return candidate;
@@ -164,7 +164,7 @@ bool ResultConverts(std::string_view kind) {
   return true;
 }
 
-std::string parseArrayType(std::string_view text) {
+std::string ParseArrayType(std::string_view text) {
   std::string collected;
   bool inside = false;
   int depth = 0;
@@ -203,7 +203,7 @@ std::string NewVariantTypeFor(const std::vector<std::string_view>& result_kinds)
 
 std::string PropertyVariantType(std::string_view type_text) {
   std::string key = "VariantType" + WithoutLibraryPrefix(type_text);
-  if (!enums::variantTypeByName.Contains(key)) return "gdnative.VariantTypeObject";
+  if (!enums::kVariantTypeByName.Contains(key)) return "gdnative.VariantTypeObject";
   return "gdnative." + key;
 }
 
@@ -228,4 +228,4 @@ PropertyAccess PropertyAccessFor(std::string_view type_text) {
   return {type_text == kLibraryInt, WithoutLibraryPrefix(type_text), std::string(constructor)};
 }
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model

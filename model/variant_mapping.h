@@ -13,7 +13,7 @@
 // fragments and, through the records' operations, the code template ask
 // it. Decided from type texts alone: every input yields an answer, nothing
 // fails.
-namespace gdnative::registry {
+namespace quillon::model {
 
 // Whether the type text names a type of the engine-class package: it
 // begins with "godot." or "*godot.". Generated code then imports that
@@ -39,7 +39,7 @@ struct ArgumentReading {
 // int, byte, int64, gdnative.Int64T, ...); for a text that begins with
 // "gdnative." and has no accessor of its own, that text unchanged. Object
 // types, and anything unknown, read as "AsObject()"; maps as
-// "AsDictionary()"; arrays by the array key of parseArrayType.
+// "AsDictionary()"; arrays by the array key of ParseArrayType.
 ArgumentReading ReadArgument(std::string_view kind);
 
 // ReadArgument(kind).text.
@@ -79,7 +79,7 @@ bool ResultConverts(std::string_view kind);
 // ArrayType[gdnative.Vector2] gives arraytype_Vector2,
 // MapType[string]ArrayType[int] gives arraytype_stringint, and a text
 // without brackets gives arraytype_.
-std::string parseArrayType(std::string_view text);
+std::string ParseArrayType(std::string_view text);
 
 // How a method's results, held in a variable named value, become a new
 // variant.
@@ -135,6 +135,6 @@ struct PropertyAccess {
 };
 PropertyAccess PropertyAccessFor(std::string_view type_text);
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model
 
 #endif  // QUILLON_MODEL_VARIANT_MAPPING_H_

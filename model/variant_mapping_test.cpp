@@ -7,7 +7,7 @@
 #include "model/registry_method.h"
 #include "model/registry_method_param.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 namespace {
 
 struct TextCase {
@@ -62,7 +62,7 @@ TEST(VariantMappingTest, ConvertFunction) {
       {"MapType[string]ArrayType[int]", "AsDictionary()"},
   };
   for (const TextCase& c : cases) {
-    EXPECT_EQ(registryMethodParam("p", c.input).ConvertFunction(), c.want) << c.input;
+    EXPECT_EQ(RegistryMethodParam("p", c.input).ConvertFunction(), c.want) << c.input;
   }
 }
 
@@ -90,7 +90,7 @@ TEST(VariantMappingTest, ArgumentDecisions) {
       {"", true, true, false},
   };
   for (const Case& c : cases) {
-    const registryMethodParam param("p", c.kind);
+    const RegistryMethodParam param("p", c.kind);
     EXPECT_EQ(param.HasConversion(), c.converts) << c.kind;
     EXPECT_EQ(param.ReadsByAccessor(), c.by_accessor) << c.kind;
     EXPECT_EQ(param.ReadsByAccessor(), param.ConvertFunction().starts_with("As")) << c.kind;
@@ -198,7 +198,7 @@ TEST(VariantMappingTest, ParseArrayType) {
       {"]]x", "arraytype_"},
       {"[[x]", "arraytype_[x]"},
   };
-  for (const TextCase& c : cases) EXPECT_EQ(parseArrayType(c.input), c.want) << c.input;
+  for (const TextCase& c : cases) EXPECT_EQ(ParseArrayType(c.input), c.want) << c.input;
 }
 
 TEST(VariantMappingTest, NewVariantType) {
@@ -222,11 +222,11 @@ TEST(VariantMappingTest, NewVariantType) {
       {{}, "value"},
   };
   for (const Case& c : cases) {
-    std::vector<registryMethodReturnValue> storage;
+    std::vector<RegistryMethodReturnValue> storage;
     storage.reserve(c.results.size());
-    std::vector<const registryMethodReturnValue*> results;
+    std::vector<const RegistryMethodReturnValue*> results;
     for (const char* kind : c.results) results.push_back(&storage.emplace_back(kind));
-    registryMethod method("Player", "Pos", "", {}, results);
+    RegistryMethod method("Player", "Pos", "", {}, results);
     EXPECT_EQ(method.NewVariantType(), c.want) << testing::PrintToString(c.results);
     EXPECT_EQ(method.WrapsResultsInVector(), std::string_view(c.want).starts_with("NewVariantVector"))
         << testing::PrintToString(c.results);
@@ -234,4 +234,4 @@ TEST(VariantMappingTest, NewVariantType) {
 }
 
 }  // namespace
-}  // namespace gdnative::registry
+}  // namespace quillon::model

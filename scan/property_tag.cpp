@@ -5,10 +5,10 @@
 #include "scan/title_case.h"
 #include "model/enums/tables.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
-using registry::registryProperty;
+using model::RegistryProperty;
 
 // The names as a value must be spelled to be accepted: each key without
 // the prefix, its first letter lower-cased (PropertyHintExpRange gives
@@ -35,8 +35,8 @@ struct Refusal {
 // The one routine behind the three instances.
 template <typename Table>
 MaybeFatal MustSetTag(const Table& table, std::string_view prefix, std::string_view separator, const Refusal& refusal,
-                      registryProperty& property, std::string_view value,
-                      void (registryProperty::*store)(std::string)) {
+                      RegistryProperty& property, std::string_view value,
+                      void (RegistryProperty::*store)(std::string)) {
   std::string title = TitleCase(value);
   std::string key;
   key.reserve(prefix.size() + title.size());
@@ -53,19 +53,19 @@ MaybeFatal MustSetTag(const Table& table, std::string_view prefix, std::string_v
 
 }  // namespace
 
-MaybeFatal mustSetPropertyTagHint(registryProperty& property, std::string_view value) {
-  return MustSetTag(enums::propertyHintByName, "PropertyHint", ", ", {"hint", " ", ""}, property, value,
-                    &registryProperty::set_hint);
+MaybeFatal MustSetPropertyTagHint(RegistryProperty& property, std::string_view value) {
+  return MustSetTag(model::enums::kPropertyHintByName, "PropertyHint", ", ", {"hint", " ", ""}, property, value,
+                    &RegistryProperty::set_hint);
 }
 
-MaybeFatal mustSetPropertyTagRset(registryProperty& property, std::string_view value) {
-  return MustSetTag(enums::methodRpcModeByName, "MethodRpcMode", "\n\t", {"rset_type", ":\n\t", "\n"}, property, value,
-                    &registryProperty::set_rset);
+MaybeFatal MustSetPropertyTagRset(RegistryProperty& property, std::string_view value) {
+  return MustSetTag(model::enums::kMethodRpcModeByName, "MethodRpcMode", "\n\t", {"rset_type", ":\n\t", "\n"}, property, value,
+                    &RegistryProperty::set_rset);
 }
 
-MaybeFatal mustSetPropertyTagUsage(registryProperty& property, std::string_view value) {
-  return MustSetTag(enums::propertyUsageFlagsByName, "PropertyUsage", ", ", {"usage", " ", ""}, property, value,
-                    &registryProperty::set_usage);
+MaybeFatal MustSetPropertyTagUsage(RegistryProperty& property, std::string_view value) {
+  return MustSetTag(model::enums::kPropertyUsageFlagsByName, "PropertyUsage", ", ", {"usage", " ", ""}, property, value,
+                    &RegistryProperty::set_usage);
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -15,22 +15,22 @@
 // the prefix, its first letter lower-cased (expRange, spelled as it is
 // accepted). "must" says that the value must be valid: a refused one is
 // returned as a fault, nothing aborts.
-namespace gdnative::ast {
+namespace quillon::scan {
 
-// Table propertyHintByName, prefix "PropertyHint": "on property NAME:
+// Table kPropertyHintByName, prefix "PropertyHint": "on property NAME:
 // unknown hint VALUE, it must be one of none, range, expRange, ..." (no
 // line break).
-MaybeFatal mustSetPropertyTagHint(registry::registryProperty& property, std::string_view value);
+MaybeFatal MustSetPropertyTagHint(model::RegistryProperty& property, std::string_view value);
 
-// Table methodRpcModeByName, prefix "MethodRpcMode": "on property NAME:
+// Table kMethodRpcModeByName, prefix "MethodRpcMode": "on property NAME:
 // unknown rset_type VALUE, it must be one of:\n\tdisabled\n\tremote...\n".
-MaybeFatal mustSetPropertyTagRset(registry::registryProperty& property, std::string_view value);
+MaybeFatal MustSetPropertyTagRset(model::RegistryProperty& property, std::string_view value);
 
-// Table propertyUsageFlagsByName, prefix "PropertyUsage": "on property
+// Table kPropertyUsageFlagsByName, prefix "PropertyUsage": "on property
 // NAME: unknown usage VALUE, it must be one of storage, editor, ..." (no
 // line break).
-MaybeFatal mustSetPropertyTagUsage(registry::registryProperty& property, std::string_view value);
+MaybeFatal MustSetPropertyTagUsage(model::RegistryProperty& property, std::string_view value);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_PROPERTY_TAG_H_

@@ -8,10 +8,10 @@
 #include "scan/testing/scan_test_support.h"
 #include "model/registry_class.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
-using registry::registryClass;
+using model::RegistryClass;
 
 // "Name base=... alias=...;" for every class the first pass finds.
 std::string FirstPass(const std::vector<std::string>& files) {
@@ -19,8 +19,8 @@ std::string FirstPass(const std::vector<std::string>& files) {
   for (size_t i = 0; i < files.size(); ++i) sources.Parse("/p/f" + std::to_string(i) + ".go", "package p\n" + files[i]);
   base::Arena arena;
   std::string text;
-  for (const auto& [name, registrable] : testing::findRegistrableTypes(sources.Package(), arena)) {
-    auto& c = static_cast<const registryClass&>(*registrable);
+  for (const auto& [name, registrable] : testing::FindRegistrableTypes(sources.Package(), arena)) {
+    auto& c = static_cast<const RegistryClass&>(*registrable);
     text += name + " base=" + c.GetBase() + " alias=" + c.Alias() + ";";
   }
   return text;
@@ -280,4 +280,4 @@ TEST(TypeScanTest, IndexedScanMatchesTheScanAsDefined) {
 }
 
 }  // namespace
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -12,7 +12,7 @@
 #include "model/variant_mapping.h"
 #include "gosyntax/struct_tag.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 using namespace gosyntax;
 
@@ -48,7 +48,7 @@ std::set<std::string_view> DeclaredTypes(const std::vector<const File*>& files) 
 
 class Collector {
  public:
-  Collector(const std::vector<const File*>& files, const registry::ClassTable& classes)
+  Collector(const std::vector<const File*>& files, const model::ClassTable& classes)
       : classes_(classes), types_(DeclaredTypes(files)) {}
 
   void Comments(const File& file) {
@@ -85,12 +85,12 @@ class Collector {
     const std::string_view receiver = ReceiverTypeName(&function);
     if (receiver.empty() || classes_.find(receiver) == classes_.end()) return;
     const std::string_view name = function.Name->Name();
-    if (!IsExportedName(name) && !extractExportedAndAliasFromDoc(function.Doc).exported) return;
+    if (!IsExportedName(name) && !ExtractExportedAndAliasFromDoc(function.Doc).exported) return;
     const std::string method = "method " + std::string(receiver) + "." + std::string(name);
     if (function.Type->Params) {
       for (const Field* field : function.Type->Params->List) {
-        const std::string kind = parseDefault(field->Type, "");
-        if (!kind.empty() && registry::ArgumentConverts(kind)) continue;
+        const std::string kind = ParseDefault(field->Type, "");
+        if (!kind.empty() && model::ArgumentConverts(kind)) continue;
         const std::string param = field->Names.empty() ? std::string("_") : std::string(field->Names[0]->Name());
         // Generated code leaves out a method with an array or map
         // parameter; a parameter of a form without type text (a channel, a
@@ -116,7 +116,7 @@ class Collector {
     for (const Field* field : type->Fields->List) {
       if (field->Names.empty() || !field->Tag) continue;
       const bool exported = IsExportedName(field->Names[0]->Name()) ||
-                            extractExportedAndAliasFromDoc(field->Doc).exported;
+                            ExtractExportedAndAliasFromDoc(field->Doc).exported;
       if (!exported) continue;
       const std::string property = std::string(class_name) + "." + std::string(field->Names[0]->Name());
       std::string tag;
@@ -132,9 +132,9 @@ class Collector {
         }
       }
       if (tag == "-" || tag == "_" || tag == "omit") continue;
-      const std::string kind = parseDefault(field->Type, "");
+      const std::string kind = ParseDefault(field->Type, "");
       if (kind == "gdnative.Signal") continue;
-      if (kind.empty() || !registry::PropertyConverts(kind)) {
+      if (kind.empty() || !model::PropertyConverts(kind)) {
         Add(PosOf(field), "property " + property + " is left out: its type " + SourceText(file, field->Type) +
                               " has no variant conversion");
       }
@@ -150,14 +150,14 @@ class Collector {
  private:
   void Add(Pos pos, std::string message) { warnings_.push_back({pos, std::move(message)}); }
 
-  const registry::ClassTable& classes_;
+  const model::ClassTable& classes_;
   std::set<std::string_view> types_;
   std::vector<Warning> warnings_;
 };
 
 }  // namespace
 
-std::vector<Warning> PackageWarnings(const std::vector<const File*>& files, const registry::ClassTable& classes) {
+std::vector<Warning> PackageWarnings(const std::vector<const File*>& files, const model::ClassTable& classes) {
   Collector collector(files, classes);
   for (const File* file : files) {
     collector.Comments(*file);
@@ -174,4 +174,4 @@ std::vector<Warning> PackageWarnings(const std::vector<const File*>& files, cons
   return collector.Take();
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

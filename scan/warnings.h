@@ -11,7 +11,7 @@
 // without a word: the warnings of `quillc build`. They are found beside the
 // scans, from the same trees and the same readers of annotations, tags and
 // types, and never change what the scans make or print.
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // One warning: where it points and what it says (no position, no line
 // break).
@@ -35,8 +35,8 @@ inline constexpr std::string_view kPropertyTagKeys[] = {"hint", "hint_string", "
 //     functions, error);
 //   - a comment that begins with "godot:" but not "godot::", which reads
 //     like an annotation and is none.
-std::vector<Warning> PackageWarnings(const std::vector<const gosyntax::File*>& files, const registry::ClassTable& classes);
+std::vector<Warning> PackageWarnings(const std::vector<const gosyntax::File*>& files, const model::ClassTable& classes);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_WARNINGS_H_

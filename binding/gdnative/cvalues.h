@@ -6,9 +6,9 @@
 #define QUILLON_BINDING_GDNATIVE_CVALUES_H_
 
 #include <string.h>
-#include "runtime/engine/forwarders.h"
+#include <quillon/engine/forwarders.h>
 #include "runtime/engine/utf8_string.h"
-#include "runtime/entry/library_api.h"
+#include <quillon/entry/library_api.h>
 
 static inline const godot_gdnative_core_api_struct *q_api(void) { return quillon_core_api(); }
 

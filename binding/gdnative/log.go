@@ -2,7 +2,7 @@ package gdnative
 
 /*
 #include <stdlib.h>
-#include "runtime/log/log_api.h"
+#include <quillon/log/log_api.h>
 #include "cvalues.h"
 */
 import "C"

@@ -16,7 +16,7 @@
 #include <unistd.h>
 #endif
 
-#include "runtime/entry/library_api.h"
+#include <quillon/entry/library_api.h>
 
 // Go lends an M to a thread that it did not create (every engine thread) for
 // each call into Go, and takes it back after. When the thread has no signal
@@ -140,15 +140,23 @@ static void init_trampoline(void *user) {
   quillonGoNativeScriptInit();
 }
 
+static void terminate_trampoline(void *user) {
+  (void)user;
+  enter_go();
+  quillonGoNativeScriptTerminate();
+}
+
 // Runs when the library is loaded, before the engine can call
-// godot_nativescript_init. The init list then holds one function, which
-// calls into Go; a call into Go waits until every package of the library
-// has been initialised, so the functions that the game hands to
-// SetNativeScriptInit from its init functions are known by then, whatever
-// the order in which the engine and Go's start-up get to run.
-__attribute__((constructor)) static void install_nativescript_init(void) {
-  const quillon_init_entry entry = {init_trampoline, NULL};
-  quillon_set_nativescript_init(&entry, 1);
+// godot_nativescript_init. The init and terminate lists then hold one
+// function each, which calls into Go; a call into Go waits until every
+// package of the library has been initialised, so the functions that the
+// game hands to SetNativeScriptInit from its init functions are known by
+// then, whatever the order in which the engine and Go's start-up get to run.
+__attribute__((constructor)) static void install_nativescript_hooks(void) {
+  const quillon_init_entry init = {init_trampoline, NULL};
+  quillon_set_nativescript_init(&init, 1);
+  const quillon_init_entry terminate = {terminate_trampoline, NULL};
+  quillon_set_nativescript_terminate(&terminate, 1);
 }
 
 bool quillon_go_register_class(const char *name, const char *base, uintptr_t index, bool tool) {

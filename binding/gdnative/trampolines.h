@@ -6,7 +6,7 @@
 #include <stdbool.h>
 #include <stdint.h>
 
-#include "runtime/nativescript/registration_api.h"
+#include <quillon/nativescript/registration_api.h>
 
 bool quillon_go_register_class(const char *name, const char *base, uintptr_t index, bool tool);
 bool quillon_go_register_method(const char *class_name, const char *method, godot_method_rpc_mode rpc_mode,

@@ -10,9 +10,9 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "runtime/engine/forwarders.h"
+#include <quillon/engine/forwarders.h>
 #include "runtime/engine/utf8_string.h"
-#include "runtime/entry/library_api.h"
+#include <quillon/entry/library_api.h>
 
 /* A new engine string of size bytes of UTF-8 at text: invalid UTF-8
  * becomes U+FFFD, and the text ends at a NUL (utf8_string.h). */

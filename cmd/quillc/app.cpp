@@ -13,15 +13,15 @@ namespace quillc {
 std::unique_ptr<Command> MakeCommand(const cmdline::ParseOutcome& parsed) {
   const std::string& name = parsed.command;
   if (name == "build") {
-    return std::make_unique<buildCmd>(BuildOptions{.project = parsed.value("project"),
+    return std::make_unique<BuildCmd>(BuildOptions{.project = parsed.value("project"),
                                                    .out = parsed.value("out"),
                                                    .targets = parsed.value("target"),
                                                    .werror = parsed.flag("Werror")});
   }
-  if (name == "generate") return std::make_unique<generateCmd>();
-  if (name == "list") return std::make_unique<listCmd>();
-  if (name == "test") return std::make_unique<testCmd>(parsed.arguments);
-  if (name == "version") return std::make_unique<versionCmd>();
+  if (name == "generate") return std::make_unique<GenerateCmd>();
+  if (name == "list") return std::make_unique<ListCmd>();
+  if (name == "test") return std::make_unique<TestCmd>(parsed.arguments);
+  if (name == "version") return std::make_unique<VersionCmd>();
   return nullptr;
 }
 
@@ -42,7 +42,7 @@ int RunApp(const std::vector<std::string>& args, const cmdline::PathEnvironment&
       break;
   }
 
-  const context ctx{parsed.value("path"), parsed.flag("verbose")};
+  const Context ctx{parsed.value("path"), parsed.flag("verbose")};
   const CommandResult result = MakeCommand(parsed)->Run(ctx, console);
   console.out.flush();
   if (result.error()) console.err << cmdline::FormatErrorLine(console.program, result.error()->message());

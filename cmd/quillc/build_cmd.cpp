@@ -27,9 +27,9 @@ namespace fs = std::filesystem;
 
 // The scan's messages are generate's to print; the build's own scan, which
 // only needs the class table, keeps quiet.
-class DiscardOutput final : public gdnative::ast::Output {
+class DiscardOutput final : public quillon::scan::Output {
  public:
-  void Write(gdnative::ast::Stream, std::string_view) override {}
+  void Write(quillon::scan::Stream, std::string_view) override {}
 };
 
 std::string Plural(size_t n, const std::string& word) { return std::to_string(n) + " " + word + (n == 1 ? "" : "s"); }
@@ -72,7 +72,7 @@ base::Status CheckCrossCompiler(const BuildTarget& target) {
 
 }  // namespace
 
-CommandResult buildCmd::Run(const context& ctx, Console& console) {
+CommandResult BuildCmd::Run(const Context& ctx, Console& console) {
   base::Result<std::vector<BuildTarget>> targets = ParseTargets(options_.targets);
   if (!targets.ok()) return CommandResult::Fail(targets.error());
   if (base::Status project = CheckProject(options_.project, options_.out); !project.ok()) {
@@ -91,10 +91,10 @@ CommandResult buildCmd::Run(const context& ctx, Console& console) {
 
   base::Result<GoToolchain> go = FindGoToolchain();
   if (!go.ok()) return CommandResult::Fail(go.error());
-  generateCmd generate = generateCmd::WithFormatter(go->gofmt);
+  GenerateCmd generate = GenerateCmd::WithFormatter(go->gofmt);
 
   DiscardOutput quiet;
-  gdnative::ast::FatalOr<gdnative::ast::ClassTable> classes = parsed->indexes.at(package)->Scan(quiet);
+  quillon::scan::FatalOr<quillon::scan::ClassTable> classes = parsed->indexes.at(package)->Scan(quiet);
   // A package the scans refuse: generate says why, as it does on its own.
   if (!classes.ok()) return generate.Run(ctx, console);
   if (classes->empty()) {
@@ -105,8 +105,8 @@ CommandResult buildCmd::Run(const context& ctx, Console& console) {
 
   std::vector<const gosyntax::File*> files;
   for (const auto& [path, file] : parsed->packages.at(package).Files) files.push_back(file);
-  const std::vector<gdnative::ast::Warning> warnings = gdnative::ast::PackageWarnings(files, *classes);
-  for (const gdnative::ast::Warning& warning : warnings) {
+  const std::vector<quillon::scan::Warning> warnings = quillon::scan::PackageWarnings(files, *classes);
+  for (const quillon::scan::Warning& warning : warnings) {
     console.err << fset.PositionOf(warning.pos).String() << ": " << warning.message << "\n";
   }
   console.err.flush();

@@ -25,11 +25,11 @@ struct BuildOptions {
 // libraries and one .gdns per class. Reports each registered class, and
 // warns, on standard error, of what the package probably got wrong
 // (scan/warnings.h). Every failure says what to do next.
-class buildCmd : public Command {
+class BuildCmd : public Command {
  public:
-  explicit buildCmd(BuildOptions options) : options_(std::move(options)) {}
+  explicit BuildCmd(BuildOptions options) : options_(std::move(options)) {}
 
-  CommandResult Run(const context& ctx, Console& console) override;
+  CommandResult Run(const Context& ctx, Console& console) override;
 
  private:
   BuildOptions options_;

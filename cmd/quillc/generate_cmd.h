@@ -19,20 +19,20 @@ inline constexpr std::chrono::seconds kFormatterTimeLimit{30};
 // gofmt. The template is where this build of the tool was made to look
 // (BuiltTemplateLocation): the source tree's for the build tree's tool, the
 // installed one for the installed tool.
-class generateCmd : public Command {
+class GenerateCmd : public Command {
  public:
-  generateCmd();
+  GenerateCmd();
   // As if codegen/template_location.cpp had been recorded at `source_file`
   // (see codegen's TemplateLocation), so that tests can move the template or
   // take it away.
-  explicit generateCmd(std::string_view source_file);
+  explicit GenerateCmd(std::string_view source_file);
   // With this build's template, formatting with the gofmt at `formatter`
   // (a path, or a name looked up on PATH) rather than the first gofmt on
   // PATH: the build command's, which runs the gofmt of the Go it builds
   // with.
-  static generateCmd WithFormatter(std::string formatter);
+  static GenerateCmd WithFormatter(std::string formatter);
 
-  CommandResult Run(const context& ctx, Console& console) override;
+  CommandResult Run(const Context& ctx, Console& console) override;
 
  private:
   base::Result<std::string> template_path_;

@@ -22,11 +22,11 @@ std::string ModulePath(const std::string& go_mod) {
   std::istringstream lines(go_mod);
   std::string line;
   while (std::getline(lines, line)) {
-    std::string_view text = gdnative::ast::TrimSpace(line);
+    std::string_view text = quillon::scan::TrimSpace(line);
     if (text.rfind("module", 0) != 0 || text.size() == 6 || (text[6] != ' ' && text[6] != '\t')) continue;
-    text = gdnative::ast::TrimSpace(text.substr(6));
+    text = quillon::scan::TrimSpace(text.substr(6));
     if (const size_t comment = text.find("//"); comment != std::string_view::npos) {
-      text = gdnative::ast::TrimSpace(text.substr(0, comment));
+      text = quillon::scan::TrimSpace(text.substr(0, comment));
     }
     if (text.size() >= 2 && (text.front() == '"' || text.front() == '`') && text.back() == text.front()) {
       text = text.substr(1, text.size() - 2);

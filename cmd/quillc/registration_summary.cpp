@@ -15,19 +15,19 @@ std::string Count(size_t n, std::string_view singular, std::string_view plural) 
 
 }  // namespace
 
-std::string EngineName(std::string_view go_name, const gdnative::registry::Registrable& registrable) {
-  // Every class of a table is a registryClass (model/class_table.h).
-  const auto& record = static_cast<const gdnative::registry::registryClass&>(registrable);
+std::string EngineName(std::string_view go_name, const quillon::model::Registrable& registrable) {
+  // Every class of a table is a RegistryClass (model/class_table.h).
+  const auto& record = static_cast<const quillon::model::RegistryClass&>(registrable);
   return record.Alias().empty() ? std::string(go_name) : record.Alias();
 }
 
-std::string EngineBase(const gdnative::registry::Registrable& registrable) {
+std::string EngineBase(const quillon::model::Registrable& registrable) {
   const std::string& base = registrable.GetBase();
   return base.rfind("godot.", 0) == 0 ? base.substr(6) : "Reference";
 }
 
 void WriteRegistrationLine(std::ostream& out, std::string_view go_name,
-                           const gdnative::registry::Registrable& registrable) {
+                           const quillon::model::Registrable& registrable) {
   const auto& methods = registrable.Methods();
   const size_t registered_methods = std::count_if(methods.begin(), methods.end(), [](const auto* method) {
     const auto& args = method->Arguments();

@@ -10,16 +10,16 @@
 namespace quillc {
 
 // The name the engine knows a class by: its alias, else its Go name.
-std::string EngineName(std::string_view go_name, const gdnative::registry::Registrable& registrable);
+std::string EngineName(std::string_view go_name, const quillon::model::Registrable& registrable);
 
 // The engine class it extends: its base without "godot.", else Reference.
-std::string EngineBase(const gdnative::registry::Registrable& registrable);
+std::string EngineBase(const quillon::model::Registrable& registrable);
 
 // The build command's line for one class, with what generated code
 // registers (members without a conversion left out):
 //   registered Hero (KinematicBody2D): 4 methods, 5 properties, 1 signal
 void WriteRegistrationLine(std::ostream& out, std::string_view go_name,
-                           const gdnative::registry::Registrable& registrable);
+                           const quillon::model::Registrable& registrable);
 
 }  // namespace quillc
 

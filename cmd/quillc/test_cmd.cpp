@@ -77,7 +77,7 @@ base::Status WriteProject(const std::string& project_dir, const std::string& pac
 
 }  // namespace
 
-CommandResult testCmd::Run(const context& ctx, Console& console) {
+CommandResult TestCmd::Run(const Context& ctx, Console& console) {
   const auto started = std::chrono::steady_clock::now();
   // A stop signal ends the run at the next step (a go command under way
   // finishes first), with the scratch directory removed and no engine
@@ -100,7 +100,7 @@ CommandResult testCmd::Run(const context& ctx, Console& console) {
   // What generate says goes to standard error: standard output is the
   // tests'.
   Console generate_console{console.err, console.err, console.program};
-  const CommandResult generated = generateCmd::WithFormatter(go->gofmt).Run(ctx, generate_console);
+  const CommandResult generated = GenerateCmd::WithFormatter(go->gofmt).Run(ctx, generate_console);
   console.err.flush();
   if (generated.exit_status() != 0) return generated;
   if (StopSignals::Received() != 0) return interrupted;

@@ -28,11 +28,11 @@ inline constexpr char kTestEngine[] = "godot3-server";
 // run: past the tests' timeout and a grace period, or when quillc is
 // interrupted, its process group is killed; the scratch directory goes
 // whatever happens.
-class testCmd : public Command {
+class TestCmd : public Command {
  public:
-  explicit testCmd(std::vector<std::string> args) : args_(std::move(args)) {}
+  explicit TestCmd(std::vector<std::string> args) : args_(std::move(args)) {}
 
-  CommandResult Run(const context& ctx, Console& console) override;
+  CommandResult Run(const Context& ctx, Console& console) override;
 
  private:
   std::vector<std::string> args_;

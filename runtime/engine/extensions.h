@@ -6,8 +6,8 @@
 
 #include <stdint.h>
 
-#include "runtime/engine/export.h"
-#include "runtime/engine/godot_api.h"
+#include <quillon/engine/export.h>
+#include <quillon/engine/godot_api.h>
 
 #ifdef __cplusplus
 extern "C" {

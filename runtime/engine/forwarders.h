@@ -18,8 +18,8 @@
 #ifndef QUILLON_RUNTIME_ENGINE_FORWARDERS_H_
 #define QUILLON_RUNTIME_ENGINE_FORWARDERS_H_
 
-#include "runtime/engine/export.h"
-#include "runtime/engine/godot_api.h"
+#include <quillon/engine/export.h>
+#include <quillon/engine/godot_api.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -28,7 +28,7 @@ extern "C" {
 #define QUILLON_API_FN(ret, name, ...) \
   QUILLON_EXPORT ret go_godot_##name(const QUILLON_API_TABLE *api, QUILLON_API_PARAMS(__VA_ARGS__));
 #define QUILLON_API_FN0(ret, name) QUILLON_EXPORT ret go_godot_##name(const QUILLON_API_TABLE *api);
-#include "runtime/engine/api/tables.def"
+#include <quillon/engine/api/tables.def>
 #undef QUILLON_API_FN
 #undef QUILLON_API_FN0
 

@@ -4,7 +4,7 @@
 
 #include "runtime/util/std_streams.h"
 
-namespace gdnative::log {
+namespace quillon::runtime::log {
 namespace {
 
 std::string_view BaseName(std::string_view path) {
@@ -14,7 +14,7 @@ std::string_view BaseName(std::string_view path) {
 
 }  // namespace
 
-QUILLON_LOGGER_CONSTINIT LineLogger standardLogger;
+QUILLON_LOGGER_CONSTINIT LineLogger standard_logger;
 
 void LineLogger::SetOutput(Writer* out) {
   std::lock_guard lock(mu_);
@@ -70,4 +70,4 @@ void LineLogger::Output(std::source_location caller, std::string_view message) {
   }
 }
 
-}  // namespace gdnative::log
+}  // namespace quillon::runtime::log

@@ -7,9 +7,9 @@
 // Lines from concurrent threads never interleave: a mutex covers the
 // formatting of the prefix and the write to the output.
 //
-// `standardLogger` is the process-wide one. It starts out writing to
+// `standard_logger` is the process-wide one. It starts out writing to
 // standard error with the date and time; godot_gdnative_init adds the short
-// source position and sends its lines to the engine console (defaultLogger).
+// source position and sends its lines to the engine console (default_logger).
 #ifndef QUILLON_RUNTIME_LOG_LINE_LOGGER_H_
 #define QUILLON_RUNTIME_LOG_LINE_LOGGER_H_
 
@@ -33,7 +33,7 @@
 #define QUILLON_LOGGER_CONSTINIT constinit
 #endif
 
-namespace gdnative::log {
+namespace quillon::runtime::log {
 
 class LineLogger {
  public:
@@ -78,8 +78,8 @@ class LineLogger {
 };
 
 // The process-wide standard line logger (see above).
-extern QUILLON_LOGGER_CONSTINIT LineLogger standardLogger;
+extern QUILLON_LOGGER_CONSTINIT LineLogger standard_logger;
 
-}  // namespace gdnative::log
+}  // namespace quillon::runtime::log
 
 #endif  // QUILLON_RUNTIME_LOG_LINE_LOGGER_H_

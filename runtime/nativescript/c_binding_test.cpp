@@ -11,8 +11,8 @@
 
 namespace {
 
-using quillon::testing::BridgeTest;
-using quillon::testing::FakeValues;
+using quillon::runtime::testing::BridgeTest;
+using quillon::runtime::testing::FakeValues;
 
 using CBindingTest = BridgeTest;
 

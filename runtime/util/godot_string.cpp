@@ -15,7 +15,7 @@
 #include "runtime/engine/forwarders.h"
 #include "runtime/util/std_streams.h"
 
-namespace gdnative::util {
+namespace quillon::runtime::util {
 namespace {
 
 // The conversion's error text for errno value `error`, without the
@@ -84,7 +84,7 @@ int ToWide(std::string_view text, std::vector<wchar_t>& units) {
 
 }  // namespace
 
-godot_string stringAsGodotString(const godot_gdnative_core_api_struct* api, std::string_view text) {
+godot_string StringAsGodotString(const godot_gdnative_core_api_struct* api, std::string_view text) {
   godot_string result;
   if (text.empty()) {
     go_godot_string_new(api, &result);
@@ -103,4 +103,4 @@ godot_string stringAsGodotString(const godot_gdnative_core_api_struct* api, std:
   return result;
 }
 
-}  // namespace gdnative::util
+}  // namespace quillon::runtime::util

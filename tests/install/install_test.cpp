@@ -165,17 +165,28 @@ TEST_F(InstallTest, EveryPartCarriesTheProjectsVersion) {
   EXPECT_NE(configure(next_minor).exit_status, 0) << next_minor;
 }
 
-// Only the public headers are installed, and each compiles on its own with
-// nothing but the installed include directory; the C ones as strict C too.
+// The installed name of a public header of this tree: runtime/ is quillon/.
+std::vector<std::string> InstalledNames(const std::vector<std::string>& headers) {
+  std::vector<std::string> names;
+  for (const std::string& header : headers) names.push_back("quillon/" + header.substr(header.find('/') + 1));
+  return names;
+}
+
+// Only the public headers are installed, all under include/quillon, and
+// each compiles on its own with nothing but the installed include directory,
+// included as a user includes it (<quillon/...>); the C ones as strict C too.
 TEST_F(InstallTest, EachPublicHeaderCompilesOnItsOwn) {
-  const fs::path include = Installed("include/quillon");
+  const fs::path include = Installed("include");
   std::vector<std::string> installed;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(include)) {
-    if (entry.path().extension() == ".h") installed.push_back(entry.path().lexically_relative(include).string());
+    const fs::path extension = entry.path().extension();
+    if (extension == ".h" || extension == ".hpp") {
+      installed.push_back(entry.path().lexically_relative(include).string());
+    }
   }
-  std::vector<std::string> c_headers = Words(QUILLON_PUBLIC_C_HEADERS);
+  std::vector<std::string> c_headers = InstalledNames(Words(QUILLON_PUBLIC_C_HEADERS));
   std::vector<std::string> public_headers = c_headers;
-  for (const std::string& header : Words(QUILLON_PUBLIC_CXX_HEADERS)) public_headers.push_back(header);
+  for (const std::string& header : InstalledNames(Words(QUILLON_PUBLIC_CXX_HEADERS))) public_headers.push_back(header);
   std::sort(installed.begin(), installed.end());
   std::sort(public_headers.begin(), public_headers.end());
   EXPECT_EQ(installed, public_headers);
@@ -194,8 +205,8 @@ TEST_F(InstallTest, EachPublicHeaderCompilesOnItsOwn) {
       // of its own (so the include guard is tried too), before a declaration
       // (a C translation unit may not be empty).
       const std::string user = Path("headers/" + header + ".use");
-      temp_.WriteFile("headers/" + header + ".use", "#include \"" + header + "\"\n#include \"" + header +
-                                                        "\"\ntypedef int header_user;\n");
+      temp_.WriteFile("headers/" + header + ".use",
+                      "#include <" + header + ">\n#include <" + header + ">\ntypedef int header_user;\n");
       std::vector<std::string> argv{compiler.program};
       argv.insert(argv.end(), compiler.flags.begin(), compiler.flags.end());
       for (const std::string& arg : {std::string("-fsyntax-only"), "-I" + include.string(), user}) argv.push_back(arg);
@@ -206,8 +217,9 @@ TEST_F(InstallTest, EachPublicHeaderCompilesOnItsOwn) {
 }
 
 // A C++ project finds the installed package and builds examples/cpp's Player
-// twice, against libquillon.so and with libquillon.a linked whole; the
-// engine runs tests/godot's script on each.
+// twice, against libquillon.so and with libquillon.a linked whole, and the
+// same sources build a third time with nothing but what pkg-config says of
+// the installed quillon.pc; the engine runs tests/godot's script on each.
 TEST_F(InstallTest, ACppProjectBuildsTheExampleClassForTheEngine) {
   ASSERT_NE(std::string(QUILLON_GODOT_SERVER), "") << "godot3-server is not installed (run scripts/setup)";
   Copy(QUILLON_CPP_PROJECT, Path("project"));
@@ -225,9 +237,21 @@ TEST_F(InstallTest, ACppProjectBuildsTheExampleClassForTheEngine) {
   const ProcessResult built = Hidden({QUILLON_CMAKE, "--build", Path("project/build"), "-j", "4"});
   ASSERT_EQ(built.exit_status, 0) << Output(built);
 
+  ProcessOptions pc;
+  pc.env["PKG_CONFIG_PATH"] = Installed("lib/pkgconfig");
+  const ProcessResult flags = Hidden({QUILLON_PKG_CONFIG, "--cflags", "--libs", "quillon"}, pc);
+  ASSERT_EQ(flags.exit_status, 0) << Output(flags);
+  std::vector<std::string> compile{QUILLON_CXX_COMPILER, "-std=c++20", "-shared", "-fPIC", "-I" + Path("project/src"),
+                                   "-o", Path("project/build/libplayer_pc.so"),
+                                   Path("project/src/examples/cpp/player.cpp"),
+                                   Path("project/src/examples/cpp/register_player.cpp"), "-Wl,--no-undefined"};
+  for (const std::string& flag : Words(flags.out)) compile.push_back(flag);
+  const ProcessResult compiled = Hidden(compile);
+  ASSERT_EQ(compiled.exit_status, 0) << Output(compiled);
+
   // The engine, too, runs with the tree hidden.
   const std::string godot = HiddenGodot();
-  for (const char* player : {"libplayer_shared.so", "libplayer_static.so"}) {
+  for (const char* player : {"libplayer_shared.so", "libplayer_static.so", "libplayer_pc.so"}) {
     const ProcessResult r = testsupport::RunGodotProject(
         godot, Path(std::string("godot_run/") + player), Path("godot_project"),
         {{"player.gdnlib", Path(std::string("project/build/") + player)},

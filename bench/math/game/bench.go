@@ -10,8 +10,8 @@ package game
 #include <stdlib.h>
 #include <string.h>
 #include <wchar.h>
-#include "runtime/engine/forwarders.h"
-#include "runtime/entry/library_api.h"
+#include <quillon/engine/forwarders.h>
+#include <quillon/entry/library_api.h>
 
 static inline godot_string bench_string(const char *s) {
 	wchar_t w[64];

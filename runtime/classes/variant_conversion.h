@@ -12,8 +12,8 @@
 // Reading a variant of another type gets the engine's own conversion (an int
 // from a real, a string from anything). Header-only: it is compiled into the
 // library that holds the C++ classes and uses only libquillon's C interface.
-#ifndef QUILLON_RUNTIME_NATIVESCRIPT_VARIANT_CONVERSION_H_
-#define QUILLON_RUNTIME_NATIVESCRIPT_VARIANT_CONVERSION_H_
+#ifndef QUILLON_RUNTIME_CLASSES_VARIANT_CONVERSION_H_
+#define QUILLON_RUNTIME_CLASSES_VARIANT_CONVERSION_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +21,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "runtime/engine/godot_api.h"
-#include "runtime/entry/library_api.h"
+#include <quillon/engine/godot_api.h>
+#include <quillon/entry/library_api.h>
 
 namespace quillon {
 
@@ -187,4 +187,4 @@ class Arguments {
 
 }  // namespace quillon
 
-#endif  // QUILLON_RUNTIME_NATIVESCRIPT_VARIANT_CONVERSION_H_
+#endif  // QUILLON_RUNTIME_CLASSES_VARIANT_CONVERSION_H_

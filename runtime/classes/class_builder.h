@@ -32,8 +32,8 @@
 //
 // Failures inside a call (a wrong argument count, an exception) are reported
 // as errors on the engine console and give the engine a nil variant.
-#ifndef QUILLON_RUNTIME_NATIVESCRIPT_CLASS_BUILDER_H_
-#define QUILLON_RUNTIME_NATIVESCRIPT_CLASS_BUILDER_H_
+#ifndef QUILLON_RUNTIME_CLASSES_CLASS_BUILDER_H_
+#define QUILLON_RUNTIME_CLASSES_CLASS_BUILDER_H_
 
 #include <array>
 #include <cstdint>
@@ -46,15 +46,15 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/entry/library_api.h"
-#include "runtime/log/log_api.h"
-#include "runtime/nativescript/object.h"
-#include "runtime/nativescript/registration_api.h"
-#include "runtime/nativescript/variant_conversion.h"
+#include <quillon/entry/library_api.h>
+#include <quillon/log/log_api.h>
+#include <quillon/nativescript/object.h>
+#include <quillon/nativescript/registration_api.h>
+#include <quillon/classes/variant_conversion.h>
 
 namespace quillon {
 
-using Object = gdnative::nativescript::Object;
+using Object = quillon::runtime::nativescript::Object;
 
 // Property hints and usage flags as the engine numbers them (the ones a
 // class usually needs).
@@ -71,16 +71,34 @@ struct PropertyOptions {
   godot_method_rpc_mode rset_type = GODOT_METHOD_RPC_MODE_DISABLED;
 };
 
+namespace class_builder_internal {
+
+// The plain functions as list entries: each rides in the user pointer
+// (POSIX lets a function pointer travel as a void*).
+inline std::vector<quillon_init_entry> Entries(std::initializer_list<void (*)()> funcs) {
+  std::vector<quillon_init_entry> entries;
+  for (void (*f)() : funcs) {
+    entries.push_back({[](void* user) { reinterpret_cast<void (*)()>(user)(); }, reinterpret_cast<void*>(f)});
+  }
+  return entries;
+}
+
+}  // namespace class_builder_internal
+
 // Replaces libquillon's init list with these functions, in order. Returns
 // true, so that a namespace-scope constant can run it at load time.
 inline bool SetNativeScriptInit(std::initializer_list<void (*)()> funcs) {
-  std::vector<quillon_init_entry> entries;
-  for (void (*f)() : funcs) {
-    // The plain function rides in the user pointer (POSIX lets a function
-    // pointer travel as a void*).
-    entries.push_back({[](void* user) { reinterpret_cast<void (*)()>(user)(); }, reinterpret_cast<void*>(f)});
-  }
+  const std::vector<quillon_init_entry> entries = class_builder_internal::Entries(funcs);
   quillon_set_nativescript_init(entries.data(), static_cast<int32_t>(entries.size()));
+  return true;
+}
+
+// Replaces libquillon's terminate list, which runs when the engine lets
+// NativeScript go (at exit, before it counts the objects left), with these
+// functions, in order. Returns true, like SetNativeScriptInit.
+inline bool SetNativeScriptTerminate(std::initializer_list<void (*)()> funcs) {
+  const std::vector<quillon_init_entry> entries = class_builder_internal::Entries(funcs);
+  quillon_set_nativescript_terminate(entries.data(), static_cast<int32_t>(entries.size()));
   return true;
 }
 
@@ -378,4 +396,4 @@ class ClassBuilder {
 
 }  // namespace quillon
 
-#endif  // QUILLON_RUNTIME_NATIVESCRIPT_CLASS_BUILDER_H_
+#endif  // QUILLON_RUNTIME_CLASSES_CLASS_BUILDER_H_

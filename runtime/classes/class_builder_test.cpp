@@ -1,6 +1,6 @@
 // The C++ layer against the fake engine: a C++ class registered with
 // ClassBuilder, driven through the records the engine received.
-#include "runtime/nativescript/class_builder.h"
+#include <quillon/classes/class_builder.h>
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 #include <string>
 
 #include "runtime/entry/entry_points.h"
-#include "runtime/nativescript/console.h"
-#include "runtime/nativescript/emit_signal.h"
+#include <quillon/classes/console.h>
+#include <quillon/classes/emit_signal.h>
 #include "runtime/nativescript/testing/bridge_fixture.h"
 
 namespace {
 
-using quillon::testing::BridgeTest;
-using quillon::testing::FakeValues;
-using quillon::testing::Printed;
+using quillon::runtime::testing::BridgeTest;
+using quillon::runtime::testing::FakeValues;
+using quillon::runtime::testing::Printed;
 
 godot_object* const kOwner = reinterpret_cast<godot_object*>(0x4000);
 
@@ -96,7 +96,7 @@ class ClassBuilderTest : public BridgeTest {
   std::vector<std::string> Errors() const { return PrintedTexts(Printed::kError); }
 
   bool ok_ = false;
-  quillon::testing::RegisteredClass class_{};
+  quillon::runtime::testing::RegisteredClass class_{};
   char* instance_ = nullptr;
 };
 
