@@ -10,7 +10,7 @@
 
 namespace quillc {
 
-std::unique_ptr<Command> MakeCommand(const cmdline::ParseOutcome& parsed) {
+std::unique_ptr<Command> MakeCommand(const cmdline::ParseOutcome& parsed, const AppOptions& options) {
   const std::string& name = parsed.command;
   if (name == "build") {
     return std::make_unique<BuildCmd>(BuildOptions{.project = parsed.value("project"),
@@ -18,15 +18,15 @@ std::unique_ptr<Command> MakeCommand(const cmdline::ParseOutcome& parsed) {
                                                    .targets = parsed.value("target"),
                                                    .werror = parsed.flag("Werror")});
   }
-  if (name == "generate") return std::make_unique<GenerateCmd>();
+  if (name == "generate") return std::make_unique<GenerateCmd>(options.generate);
   if (name == "list") return std::make_unique<ListCmd>();
   if (name == "test") return std::make_unique<TestCmd>(parsed.arguments);
   if (name == "version") return std::make_unique<VersionCmd>();
   return nullptr;
 }
 
-int RunApp(const std::vector<std::string>& args, const cmdline::PathEnvironment& paths,
-           Console& console) {
+int RunApp(const std::vector<std::string>& args, const cmdline::PathEnvironment& paths, Console& console,
+           const AppOptions& options) {
   const cmdline::Grammar grammar = QuillcGrammar(console.program);
   const cmdline::ParseOutcome parsed = cmdline::Parse(grammar, args, paths);
   switch (parsed.kind) {
@@ -43,7 +43,7 @@ int RunApp(const std::vector<std::string>& args, const cmdline::PathEnvironment&
   }
 
   const Context ctx{parsed.value("path"), parsed.flag("verbose")};
-  const CommandResult result = MakeCommand(parsed)->Run(ctx, console);
+  const CommandResult result = MakeCommand(parsed, options)->Run(ctx, console);
   console.out.flush();
   if (result.error()) console.err << cmdline::FormatErrorLine(console.program, result.error()->message());
   return result.exit_status();

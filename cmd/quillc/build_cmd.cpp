@@ -91,7 +91,7 @@ CommandResult BuildCmd::Run(const Context& ctx, Console& console) {
 
   base::Result<GoToolchain> go = FindGoToolchain();
   if (!go.ok()) return CommandResult::Fail(go.error());
-  GenerateCmd generate = GenerateCmd::WithFormatter(go->gofmt);
+  GenerateCmd generate = GenerateCmd(GenerateOptions{.formatter = go->gofmt});
 
   DiscardOutput quiet;
   quillon::scan::FatalOr<quillon::scan::ClassTable> classes = parsed->indexes.at(package)->Scan(quiet);

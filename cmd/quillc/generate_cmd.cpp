@@ -56,16 +56,10 @@ void RestoreAfterFormatter(const std::string& dir, const std::string& file, cons
 
 }  // namespace
 
-GenerateCmd::GenerateCmd() : template_path_(BuiltTemplateLocation()) {}
+GenerateCmd::GenerateCmd(GenerateOptions options) : template_path_(BuiltTemplateLocation()), options_(options) {}
 
-GenerateCmd::GenerateCmd(std::string_view source_file)
-    : template_path_(quillon::codegen::TemplateLocation(source_file)) {}
-
-GenerateCmd GenerateCmd::WithFormatter(std::string formatter) {
-  GenerateCmd command;
-  command.formatter_ = std::move(formatter);
-  return command;
-}
+GenerateCmd::GenerateCmd(std::string_view source_file, GenerateOptions options)
+    : template_path_(quillon::codegen::TemplateLocation(source_file)), options_(options) {}
 
 CommandResult GenerateCmd::Run(const Context& ctx, Console& console) {
   gosyntax::FileSet fset;
@@ -104,7 +98,7 @@ CommandResult GenerateCmd::Run(const Context& ctx, Console& console) {
   console.out << "gofmt -w " << output_path << "\n";
   console.out.flush();
   const std::set<std::string> backups = FormatterBackups(ctx.Path, output_name);
-  base::Status formatted = base::RunProgram(formatter_, {"-w", output_path}, kFormatterTimeLimit);
+  base::Status formatted = base::RunProgram(options_.formatter, {"-w", output_path}, options_.formatter_time_limit);
   if (!formatted.ok()) {
     RestoreAfterFormatter(ctx.Path, output_name, *code, backups);
     return CommandResult::Fail(formatted.error());

@@ -100,7 +100,7 @@ CommandResult TestCmd::Run(const Context& ctx, Console& console) {
   // What generate says goes to standard error: standard output is the
   // tests'.
   Console generate_console{console.err, console.err, console.program};
-  const CommandResult generated = GenerateCmd::WithFormatter(go->gofmt).Run(ctx, generate_console);
+  const CommandResult generated = GenerateCmd(GenerateOptions{.formatter = go->gofmt}).Run(ctx, generate_console);
   console.err.flush();
   if (generated.exit_status() != 0) return generated;
   if (StopSignals::Received() != 0) return interrupted;

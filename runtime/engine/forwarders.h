@@ -1,5 +1,7 @@
-/* The forwarders: one exported C function for every function pointer of the
- * core API table and of the six extension tables, 772 in all.
+/* The forwarders: one C function for every function pointer of the core API
+ * table and of the six extension tables, 772 in all, for a binding that
+ * links libquillon.a and cannot call a function pointer itself (see
+ * export.h).
  *
  * go_godot_X(api, params...) calls the table's godot_X(params...) with the
  * parameters unchanged and returns its result unchanged, records returned by
@@ -26,8 +28,8 @@ extern "C" {
 #endif
 
 #define QUILLON_API_FN(ret, name, ...) \
-  QUILLON_EXPORT ret go_godot_##name(const QUILLON_API_TABLE *api, QUILLON_API_PARAMS(__VA_ARGS__));
-#define QUILLON_API_FN0(ret, name) QUILLON_EXPORT ret go_godot_##name(const QUILLON_API_TABLE *api);
+  QUILLON_LINK_ONLY ret go_godot_##name(const QUILLON_API_TABLE *api, QUILLON_API_PARAMS(__VA_ARGS__));
+#define QUILLON_API_FN0(ret, name) QUILLON_LINK_ONLY ret go_godot_##name(const QUILLON_API_TABLE *api);
 #include <quillon/engine/api/tables.def>
 #undef QUILLON_API_FN
 #undef QUILLON_API_FN0

@@ -5,6 +5,8 @@
 #include "runtime/entry/entry_points.h"
 
 #include <exception>
+#include <functional>
+#include <source_location>
 #include <string>
 
 #include "runtime/engine/extensions.h"
@@ -25,16 +27,17 @@ constexpr const char kMissingInitMessage[] =
 
 // Runs a copy of `list` (a function may replace the list while it runs),
 // each function whatever the others did; a function that throws is
-// reported as `failure` on the engine console.
-void RunEach(const std::vector<std::function<void()>>& list, const char* failure) {
+// reported as `failure` on the engine console, at the caller's place.
+void RunEach(const std::vector<std::function<void()>>& list, const char* failure,
+             std::source_location caller = std::source_location::current()) {
   const std::vector<std::function<void()>> funcs = list;
   for (const std::function<void()>& f : funcs) {
     try {
       f();
     } catch (const std::exception& e) {
-      log::default_logger.Error(failure, ": ", e.what());
+      log::default_logger.Error(log::Located(failure, caller), ": ", e.what());
     } catch (...) {
-      log::default_logger.Error(failure, ".");
+      log::default_logger.Error(log::Located(failure, caller), ".");
     }
   }
 }

@@ -222,6 +222,7 @@ TEST_F(EntryPointsTest, NativeScriptTerminateRunsTheTerminateListLikeTheInitList
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(printed[0].kind, Printed::kError);
   EXPECT_EQ(printed[0].text, "NativeScript termination function failed: lost");
+  EXPECT_NE(printed[0].function.find("NativeScriptTerminate"), std::string::npos) << printed[0].function;
 
   quillon_set_nativescript_terminate(nullptr, 0);
   EXPECT_TRUE(nativescript_terminate_funcs.empty());

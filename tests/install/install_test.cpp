@@ -263,6 +263,13 @@ TEST_F(InstallTest, ACppProjectBuildsTheExampleClassForTheEngine) {
     EXPECT_EQ(std::stoi(m[2]), 0) << player << "\n" << Output(r);
     EXPECT_GE(std::stoi(m[1]), 18) << player << "\n" << Output(r);
     EXPECT_EQ(r.exit_status, 0) << player << "\n" << Output(r);
+
+    // The library neither exports nor needs the call layer or the instance
+    // callbacks (go_*, cgo_*): they stay inside libquillon.
+    const ProcessResult symbols =
+        RunProcess({QUILLON_READELF, "--dyn-syms", "-W", Path(std::string("project/build/") + player)});
+    std::smatch bridge;
+    EXPECT_FALSE(std::regex_search(symbols.out, bridge, std::regex(R"(\s(c?go_\w+))"))) << player << ": " << bridge[1];
   }
   const ProcessResult needed = RunProcess({QUILLON_READELF, "-d", Path("project/build/libplayer_shared.so")});
   EXPECT_NE(needed.out.find("Shared library: [libquillon.so." QUILLON_VERSION_MAJOR_MINOR "]"), std::string::npos)
