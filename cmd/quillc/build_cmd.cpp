@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -53,6 +55,10 @@ base::Status CheckProject(const std::string& project, const std::string& out) {
                        "(or --out LIBRARY to build only the library)");
   }
   std::error_code ec;
+  if (!fs::is_directory(project, ec)) {
+    return base::Error(project + " is no directory: --project must name a Godot project's directory, the "
+                       "one that holds project.godot");
+  }
   if (!fs::is_regular_file(base::filepath::Join({project, "project.godot"}), ec)) {
     return base::Error(project + " holds no project.godot: --project must name a Godot project's directory "
                        "(create the project in the engine's project manager first)");
@@ -104,6 +110,39 @@ base::Status GoBuild(const GoToolchain& go, const BuildTarget& target, const std
                      "); fix what it reports and build again:\n" + output);
 }
 
+// A class's NativeScript file: its engine name and the file's name.
+struct ClassFile {
+  std::string engine_name;
+  std::string file_name;
+};
+
+// The .gdns file of each class of `classes`, in the table's order. Fails
+// when an engine name holds a character that has no place in a file name
+// or a resource's text, or when two engine names give one file name
+// (HTTPServer and HttpServer): each class needs a file of its own.
+base::Result<std::vector<ClassFile>> ClassFiles(const gdnative::ast::ClassTable& classes) {
+  std::vector<ClassFile> files;
+  for (const auto& [name, registrable] : classes) {
+    const std::string engine_name = EngineName(name, *registrable);
+    const bool usable = std::all_of(engine_name.begin(), engine_name.end(), [](char c) {
+      return static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+    if (!usable) {
+      return base::Error("class " + name + " is registered as \"" + engine_name +
+                         "\", which cannot name its .gdns file: an engine name is made of letters, digits and "
+                         "underscores (godot::register as Name)");
+    }
+    const std::string file_name = GdnsFileName(engine_name);
+    for (const ClassFile& other : files) {
+      if (other.file_name != file_name) continue;
+      return base::Error("classes " + other.engine_name + " and " + engine_name + " would both be written to " +
+                         file_name + ": give one of them another engine name (godot::register as Name)");
+    }
+    files.push_back({engine_name, file_name});
+  }
+  return files;
+}
+
 }  // namespace
 
 CommandResult buildCmd::Run(const context& ctx, Console& console) {
@@ -136,6 +175,9 @@ CommandResult buildCmd::Run(const context& ctx, Console& console) {
         "no registrable class in package " + package + " at " + ctx.Path +
         ": mark a struct type for the engine with a `// godot::register` line in its doc comment"));
   }
+
+  base::Result<std::vector<ClassFile>> class_files = ClassFiles(*classes);
+  if (!options_.project.empty() && !class_files.ok()) return CommandResult::Fail(class_files.error());
 
   std::vector<const gosyntax::File*> files;
   for (const auto& [path, file] : parsed->packages.at(package).Files) files.push_back(file);
@@ -191,6 +233,8 @@ CommandResult buildCmd::Run(const context& ctx, Console& console) {
     base::Result<bool> placed = PlaceFile(built, library, 0777);
     std::error_code ec;
     fs::remove_all(built_dir, ec);
+    // The target's directory too, unless another build is using it.
+    fs::remove(fs::path(built_dir).parent_path(), ec);
     if (!placed.ok()) return CommandResult::Fail(placed.error());
     console.out << (*placed ? "built " : "unchanged ") << library << "\n";
     for (const std::string& platform : target.engine_platforms) {
@@ -204,11 +248,10 @@ CommandResult buildCmd::Run(const context& ctx, Console& console) {
   const std::string gdnlib_name = package + ".gdnlib";
   const std::string gdnlib = ResourcePath(options_.project, base::filepath::Join({options_.project, gdnlib_name}));
   std::vector<ProjectFile> project_files = {{gdnlib_name, GdnlibText(package, entries)}};
-  for (const auto& [name, registrable] : *classes) {
-    const std::string engine_name = EngineName(name, *registrable);
-    project_files.push_back({GdnsFileName(engine_name), GdnsText(package, engine_name, gdnlib)});
+  for (const ClassFile& file : *class_files) {
+    project_files.push_back({file.file_name, GdnsText(package, file.engine_name, gdnlib)});
   }
-  base::Result<ProjectUpdate> update = UpdateProjectFiles(options_.project, project_files);
+  base::Result<ProjectUpdate> update = UpdateProjectFiles(options_.project, package, project_files);
   if (!update.ok()) return CommandResult::Fail(update.error());
 
   for (const std::string& name : update->written) console.out << "wrote " << name << "\n";

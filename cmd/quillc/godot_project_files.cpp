@@ -35,6 +35,29 @@ std::string MarkerLine(std::string_view package) {
          "; it replaces or removes this file on each build.\n";
 }
 
+// Whether the build of `package` wrote `text`: the builds of other
+// packages into the same project have files of their own there.
+bool WrittenFor(const std::string& text, std::string_view package) {
+  return text.rfind(MarkerLine(package), 0) == 0;
+}
+
+// `text` as the engine's resource and configuration readers read a quoted
+// string back: a quote, a backslash and the control characters escaped.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"': quoted += "\\\""; break;
+      case '\\': quoted += "\\\\"; break;
+      case '\n': quoted += "\\n"; break;
+      case '\t': quoted += "\\t"; break;
+      case '\r': quoted += "\\r"; break;
+      default: quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
 }  // namespace
 
 std::string GdnsFileName(std::string_view engine_name) {
@@ -70,7 +93,7 @@ std::string ResourcePath(const std::string& project_dir, const std::string& path
 std::string GdnlibText(std::string_view package, const std::vector<std::pair<std::string, std::string>>& entries) {
   std::string text = MarkerLine(package);
   text += "[general]\n\nsingleton=false\nload_once=true\nsymbol_prefix=\"godot_\"\nreloadable=false\n\n[entry]\n\n";
-  for (const auto& [platform, library] : entries) text += platform + "=\"" + library + "\"\n";
+  for (const auto& [platform, library] : entries) text += platform + "=" + Quoted(library) + "\n";
   text += "\n[dependencies]\n\n";
   for (const auto& [platform, library] : entries) text += platform + "=[  ]\n";
   return text;
@@ -79,15 +102,15 @@ std::string GdnlibText(std::string_view package, const std::vector<std::pair<std
 std::string GdnsText(std::string_view package, std::string_view engine_name, std::string_view gdnlib) {
   std::string text = MarkerLine(package);
   text += "[gd_resource type=\"NativeScript\" load_steps=2 format=2]\n\n";
-  text += "[ext_resource path=\"" + std::string(gdnlib) + "\" type=\"GDNativeLibrary\" id=1]\n\n";
+  text += "[ext_resource path=" + Quoted(gdnlib) + " type=\"GDNativeLibrary\" id=1]\n\n";
   text += "[resource]\n\n";
-  text += "resource_name = \"" + std::string(engine_name) + "\"\n";
-  text += "class_name = \"" + std::string(engine_name) + "\"\n";
+  text += "resource_name = " + Quoted(engine_name) + "\n";
+  text += "class_name = " + Quoted(engine_name) + "\n";
   text += "library = ExtResource( 1 )\n";
   return text;
 }
 
-base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir,
+base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir, std::string_view package,
                                                const std::vector<ProjectFile>& files) {
   ProjectUpdate update;
   std::vector<const ProjectFile*> to_write;
@@ -107,6 +130,9 @@ base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir,
     } else if (!BeginsWithMarker(*present)) {
       return base::Error(path + " exists and was not written by quillc build, which leaves it alone: " +
                          "move it away (or rename the class) and build again");
+    } else if (!WrittenFor(*present, package)) {
+      return base::Error(path + " was written by quillc build for another Go package of the project, which " +
+                         "leaves it alone: rename the class in one of the packages and build again");
     } else {
       to_write.push_back(&file);
     }
@@ -128,7 +154,7 @@ base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir,
     std::error_code type_ec;
     if (!it->is_regular_file(type_ec) || it->is_symlink(type_ec)) continue;
     const std::optional<std::string> present = ReadFile(it->path().string());
-    if (present && BeginsWithMarker(*present)) stale.push_back(name);
+    if (present && WrittenFor(*present, package)) stale.push_back(name);
   }
   for (const std::string& name : stale) {
     std::error_code remove_ec;

@@ -204,6 +204,12 @@ TEST_F(BuildTest, FailuresSayWhatToDo) {
   Write("broken/broken.go",
         "package broken\n\n// godot::register\ntype Broken struct{}\n\n// Go fails.\nfunc (b *Broken) Go() int { "
         "return missing }\n");
+  // Engine names that cannot each have a .gdns of their own.
+  Write("clash/go.mod", ReadFile(Path("arena/go.mod")).value());
+  Write("clash/clash.go", "package clash\n\n// godot::register as HTTPServer\ntype A struct{}\n\n"
+                          "// godot::register as HttpServer\ntype B struct{}\n");
+  Write("odd/go.mod", ReadFile(Path("arena/go.mod")).value());
+  Write("odd/odd.go", "package odd\n\n// godot::register as ..evil\"x\ntype A struct{}\n");
   const struct {
     const char* package;
     std::vector<std::string> args;
@@ -211,6 +217,11 @@ TEST_F(BuildTest, FailuresSayWhatToDo) {
   } cases[] = {
       {"arena", {}, "quillc: error: no Godot project given: pass --project DIR"},
       {"arena", {"--project", "../arena"}, "holds no project.godot: --project must name a Godot project's directory"},
+      {"arena", {"--project", "../nowhere"}, "nowhere is no directory: --project must name a Godot project's"},
+      {"clash", {"--project", "../project"}, "quillc: error: classes HTTPServer and HttpServer would both be written "
+                                             "to http_server.gdns: give one of them another engine name"},
+      {"odd", {"--project", "../project"}, "quillc: error: class A is registered as \"..evil\"x\", which cannot "
+                                           "name its .gdns file: an engine name is made of letters, digits"},
       {"arena", {"--project", "../project", "--target", "linux/arm64"},
        "quillc: error: unknown target \"linux/arm64\": the targets are linux/amd64 and windows/amd64"},
       {"empty", {"--project", "../project"}, "quillc: error: no registrable class in package empty at "},
@@ -229,6 +240,36 @@ TEST_F(BuildTest, FailuresSayWhatToDo) {
   const ProcessResult broken = Build("broken", {"--project", "../project"});
   EXPECT_NE(broken.err.find("broken.go:7:36: undefined: missing"), std::string::npos) << Output(broken);
   EXPECT_FALSE(fs::exists(Path("project/broken.gdns")));
+  for (const char* refused : {"project/http_server.gdns", "project/bin/libclash.so", "project/odd.gdnlib"}) {
+    EXPECT_FALSE(fs::exists(Path(refused))) << refused;
+  }
+}
+
+// Spaces and quotes in the directories of the package, the cache and the
+// library: the build's own files quote them.
+TEST_F(BuildTest, PathsWithSpacesAndQuotesBuild) {
+  CopyFixture("arena");
+  fs::rename(work_ / "arena", work_ / "my arena");
+  const std::string library = Path("the \"libs\"/libarena.so");
+  ProcessOptions options = GoOffline("my arena");
+  options.env["XDG_CACHE_HOME"] = Path("a cache");
+  const ProcessResult built =
+      RunProcess({QUILLC_PATH, "build", "--project", "../project", "--out", library}, options);
+  ASSERT_EQ(built.exit_status, 0) << Output(built);
+  EXPECT_TRUE(fs::exists(library));
+  const std::optional<std::string> gdnlib = ReadFile(Path("project/arena.gdnlib"));
+  ASSERT_TRUE(gdnlib.has_value());
+  EXPECT_NE(gdnlib->find("\nX11.64=\"" + Path("the \\\"libs\\\"/libarena.so") + "\"\n"), std::string::npos)
+      << *gdnlib;
+  // The cache keeps the library's main package, and nothing of the build.
+  for (const auto& entry : fs::recursive_directory_iterator(Path("a cache"))) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file()) {
+      EXPECT_TRUE(name == "go.mod" || name == "go.work" || name == "main.go") << entry.path();
+    } else {
+      EXPECT_TRUE(name == "quillon" || name == "build" || name.rfind("my arena-", 0) == 0) << entry.path();
+    }
+  }
 }
 
 // A library built by hand from a package that never ran generate: the
