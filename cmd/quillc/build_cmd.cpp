@@ -191,6 +191,31 @@ CommandResult buildCmd::Run(const context& ctx, Console& console) {
                                            " treated as errors (--Werror): mend them, or build without --Werror"));
   }
 
+  // The project's files name the libraries by path alone: they are known,
+  // and a file in the way found, before anything is built.
+  const std::string out = !options_.out.empty()
+                              ? options_.out
+                              : base::filepath::Join({options_.project, "bin", "lib" + package + ".so"});
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const BuildTarget& target : *targets) {
+    for (const std::string& platform : target.engine_platforms) {
+      entries.emplace_back(platform, ResourcePath(options_.project, LibraryPath(out, target)));
+    }
+  }
+  std::vector<ProjectFile> project_files;
+  if (!options_.project.empty()) {
+    const std::string gdnlib_name = package + ".gdnlib";
+    const std::string gdnlib =
+        ResourcePath(options_.project, base::filepath::Join({options_.project, gdnlib_name}));
+    project_files.push_back({gdnlib_name, GdnlibText(package, entries)});
+    for (const ClassFile& file : *class_files) {
+      project_files.push_back({file.file_name, GdnsText(package, file.engine_name, gdnlib)});
+    }
+    if (base::Status free = CheckProjectFiles(options_.project, package, project_files); !free.ok()) {
+      return CommandResult::Fail(free.error());
+    }
+  }
+
   std::vector<std::string> pkgconfig_dirs;
   for (const BuildTarget& target : *targets) {
     if (base::Status compiler = CheckCrossCompiler(target); !compiler.ok()) {
@@ -212,10 +237,6 @@ CommandResult buildCmd::Run(const context& ctx, Console& console) {
     return CommandResult::Fail(written.error());
   }
 
-  const std::string out = !options_.out.empty()
-                              ? options_.out
-                              : base::filepath::Join({options_.project, "bin", "lib" + package + ".so"});
-  std::vector<std::pair<std::string, std::string>> entries;
   for (size_t i = 0; i < targets->size(); ++i) {
     const BuildTarget& target = (*targets)[i];
     // In a directory of this process's, so that two builds of one package
@@ -237,20 +258,11 @@ CommandResult buildCmd::Run(const context& ctx, Console& console) {
     fs::remove(fs::path(built_dir).parent_path(), ec);
     if (!placed.ok()) return CommandResult::Fail(placed.error());
     console.out << (*placed ? "built " : "unchanged ") << library << "\n";
-    for (const std::string& platform : target.engine_platforms) {
-      entries.emplace_back(platform, ResourcePath(options_.project, library));
-    }
   }
 
   for (const auto& [name, registrable] : *classes) WriteRegistrationLine(console.out, name, *registrable);
   if (options_.project.empty()) return CommandResult::Ok();
 
-  const std::string gdnlib_name = package + ".gdnlib";
-  const std::string gdnlib = ResourcePath(options_.project, base::filepath::Join({options_.project, gdnlib_name}));
-  std::vector<ProjectFile> project_files = {{gdnlib_name, GdnlibText(package, entries)}};
-  for (const ClassFile& file : *class_files) {
-    project_files.push_back({file.file_name, GdnsText(package, file.engine_name, gdnlib)});
-  }
   base::Result<ProjectUpdate> update = UpdateProjectFiles(options_.project, package, project_files);
   if (!update.ok()) return CommandResult::Fail(update.error());
 

@@ -110,13 +110,14 @@ std::string GdnsText(std::string_view package, std::string_view engine_name, std
   return text;
 }
 
-base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir, std::string_view package,
-                                               const std::vector<ProjectFile>& files) {
-  ProjectUpdate update;
-  std::vector<const ProjectFile*> to_write;
-  std::set<std::string> wanted;
+namespace {
+
+// Sorts `files` into those to write and those already as wanted (into
+// `update`), or fails on the first that may not be replaced.
+base::Status SortProjectFiles(const std::string& project_dir, std::string_view package,
+                              const std::vector<ProjectFile>& files, std::vector<const ProjectFile*>& to_write,
+                              ProjectUpdate& update) {
   for (const ProjectFile& file : files) {
-    wanted.insert(file.name);
     const std::string path = base::filepath::Join({project_dir, file.name});
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(path, ec))) {
@@ -137,6 +138,27 @@ base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir, s
       to_write.push_back(&file);
     }
   }
+  return base::Status::Ok();
+}
+
+}  // namespace
+
+base::Status CheckProjectFiles(const std::string& project_dir, std::string_view package,
+                               const std::vector<ProjectFile>& files) {
+  std::vector<const ProjectFile*> to_write;
+  ProjectUpdate update;
+  return SortProjectFiles(project_dir, package, files, to_write, update);
+}
+
+base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir, std::string_view package,
+                                               const std::vector<ProjectFile>& files) {
+  ProjectUpdate update;
+  std::vector<const ProjectFile*> to_write;
+  if (base::Status sorted = SortProjectFiles(project_dir, package, files, to_write, update); !sorted.ok()) {
+    return sorted.error();
+  }
+  std::set<std::string> wanted;
+  for (const ProjectFile& file : files) wanted.insert(file.name);
   for (const ProjectFile* file : to_write) {
     const std::string path = base::filepath::Join({project_dir, file->name});
     std::error_code ec;

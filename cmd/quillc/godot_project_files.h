@@ -61,6 +61,11 @@ struct ProjectUpdate {
 base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir, std::string_view package,
                                                const std::vector<ProjectFile>& files);
 
+// Fails as UpdateProjectFiles does when one of `files` may not be
+// replaced, and writes nothing: a build asks before it builds.
+base::Status CheckProjectFiles(const std::string& project_dir, std::string_view package,
+                               const std::vector<ProjectFile>& files);
+
 // Puts the file `built` at `destination` (creating its directory), in one
 // step, unless `destination` already holds the same bytes. Returns whether
 // it wrote.

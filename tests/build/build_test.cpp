@@ -150,10 +150,14 @@ TEST_F(BuildTest, ARenamedClassGetsANewGdnsAndTheUsersOwnFilesSurvive) {
   EXPECT_EQ(ReadFile(Path("project/mine.gdns")), mine);
 
   // A file of the user's where the build would write is left as it is,
-  // and the build says so.
+  // and the build says so before it builds: the library stays as it was.
   const std::string own = "; my own turret\n";
   Write("project/arena_turret.gdns", own);
+  const std::optional<std::string> library = ReadFile(Path("project/bin/libarena.so"));
+  Write("arena/shield.go", std::regex_replace(shield, std::regex("return 7"), "return 8"));
   const ProcessResult refused = Build("arena", {"--project", "../project"});
+  EXPECT_EQ(refused.out.find("go build"), std::string::npos) << Output(refused);
+  EXPECT_TRUE(ReadFile(Path("project/bin/libarena.so")) == library);
   EXPECT_EQ(refused.exit_status, 1) << Output(refused);
   EXPECT_NE(refused.err.find(Path("project/arena_turret.gdns") + " exists and was not written by quillc build"),
             std::string::npos)
