@@ -27,6 +27,17 @@ std::string SourceText(const File& file, const Node* node) {
   return std::string(source.substr(begin, end - begin));
 }
 
+// Whether `text`, what follows a one-colon "godot:", begins with the word
+// of an annotation: a misspelt annotation, where other text after
+// "Godot:" is prose about the engine.
+bool NamesAnAnnotation(std::string_view text) {
+  text = TrimSpace(text);
+  for (const std::string_view word : {"register", "constructor", "destructor", "export"}) {
+    if (HasLowerCasePrefix(text, word)) return true;
+  }
+  return false;
+}
+
 bool IsPropertyTagKey(std::string_view key) {
   return std::find(std::begin(kPropertyTagKeys), std::end(kPropertyTagKeys), key) != std::end(kPropertyTagKeys);
 }
@@ -56,7 +67,8 @@ class Collector {
       for (const Comment* comment : group->List) {
         if (!MayBeAnnotation(comment->Text())) continue;
         const std::string text = AnnotationText(comment->Text());
-        if (HasLowerCasePrefix(text, "godot:") && !HasLowerCasePrefix(text, "godot::")) {
+        if (HasLowerCasePrefix(text, "godot:") && !HasLowerCasePrefix(text, "godot::") &&
+            NamesAnAnnotation(std::string_view(text).substr(std::string_view("godot:").size()))) {
           Add(comment->Slash, "comment \"" + text + "\" is not an annotation: annotations begin with godot:: "
                               "(two colons)");
         }

@@ -40,3 +40,6 @@ func (t *Turret) Check() error { return nil }
 
 // Fire is fine.
 func (t *Turret) Fire(times int) int { return times }
+
+// Godot: the engine that runs this package; prose that names it is no
+// misspelt annotation.
