@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -86,6 +87,14 @@ base::Result<std::string> PkgConfigDirFor(const BuildTarget& target) {
   return dir;
 }
 
+// The search path `first`, then the directories the environment variable
+// `name` already lists: libquillon is found first, and the libraries the
+// game's own cgo code asks pkg-config for are still found.
+std::string SearchPathWith(const std::string& first, const char* name) {
+  const char* present = std::getenv(name);
+  return present == nullptr || *present == '\0' ? first : first + ":" + present;
+}
+
 base::Status GoBuild(const GoToolchain& go, const BuildTarget& target, const std::string& work_dir,
                      const std::string& pkgconfig_dir, const std::string& built) {
   base::ProgramOptions options;
@@ -98,7 +107,7 @@ base::Status GoBuild(const GoToolchain& go, const BuildTarget& target, const std
       {"CGO_ENABLED", "1"},
       {"GOOS", target.goos},
       {"GOARCH", target.goarch},
-      {"PKG_CONFIG_PATH", pkgconfig_dir},
+      {"PKG_CONFIG_PATH", SearchPathWith(pkgconfig_dir, "PKG_CONFIG_PATH")},
   };
   if (!target.c_compiler.empty()) options.env.emplace_back("CC", target.c_compiler);
   std::string output;

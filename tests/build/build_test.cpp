@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -247,6 +248,25 @@ TEST_F(BuildTest, FailuresSayWhatToDo) {
   for (const char* refused : {"project/http_server.gdns", "project/bin/libclash.so", "project/odd.gdnlib"}) {
     EXPECT_FALSE(fs::exists(Path(refused))) << refused;
   }
+}
+
+// The game's own cgo code asks pkg-config for a library of its own: the
+// directories of the user's PKG_CONFIG_PATH are searched after
+// libquillon's.
+TEST_F(BuildTest, TheUsersPkgConfigPathStillServesTheGamesOwnCgo) {
+  CopyFixture("arena");
+  Write("pc/extra.pc", "Name: extra\nDescription: the game's own C library\nVersion: 1\nCflags: -DEXTRA_SHOTS=3\n");
+  // A source of its own each run: go's cache would otherwise take the
+  // compiled cgo code without asking pkg-config again.
+  Write("arena/extra.go", "package arena\n\n// #cgo pkg-config: extra\n// static int extra_shots(void) { return "
+                          "EXTRA_SHOTS; } /* run " + std::to_string(getpid()) +
+                              " */\nimport \"C\"\n\n// Extra is what the C library adds.\nfunc (t *Turret) "
+                              "Extra() int { return int(C.extra_shots()) }\n");
+  ProcessOptions options = GoOffline("arena");
+  options.env["PKG_CONFIG_PATH"] = Path("pc");
+  const ProcessResult built = RunProcess({QUILLC_PATH, "build", "--project", "../project"}, options);
+  ASSERT_EQ(built.exit_status, 0) << Output(built);
+  EXPECT_NE(built.out.find("registered ArenaTurret (Reference): 2 methods"), std::string::npos) << Output(built);
 }
 
 // Spaces and quotes in the directories of the package, the cache and the
