@@ -127,10 +127,14 @@ class Collector {
     if (type == nullptr || !type->Fields || classes_.find(class_name) == classes_.end()) return;
     for (const Field* field : type->Fields->List) {
       if (field->Names.empty() || !field->Tag) continue;
-      const bool exported = IsExportedName(field->Names[0]->Name()) ||
-                            extractExportedAndAliasFromDoc(field->Doc).exported;
-      if (!exported) continue;
-      const std::string property = std::string(class_name) + "." + std::string(field->Names[0]->Name());
+      // Each exported name of the field is a property (A, B int: two).
+      const bool annotated = extractExportedAndAliasFromDoc(field->Doc).exported;
+      std::vector<const Ident*> names;
+      for (const Ident* name : field->Names) {
+        if (annotated || IsExportedName(name->Name())) names.push_back(name);
+      }
+      if (names.empty()) continue;
+      const std::string property = std::string(class_name) + "." + std::string(names.front()->Name());
       std::string tag;
       for (char c : field->Tag->Value()) {
         if (c != '`') tag += c;
@@ -147,8 +151,10 @@ class Collector {
       const std::string kind = parseDefault(field->Type, "");
       if (kind == "gdnative.Signal") continue;
       if (kind.empty() || !registry::PropertyConverts(kind)) {
-        Add(PosOf(field), "property " + property + " is left out: its type " + SourceText(file, field->Type) +
-                              " has no variant conversion");
+        for (const Ident* name : names) {
+          Add(PosOf(name), "property " + std::string(class_name) + "." + std::string(name->Name()) +
+                               " is left out: its type " + SourceText(file, field->Type) + " has no variant conversion");
+        }
       }
     }
   }

@@ -185,6 +185,8 @@ TEST_F(BuildTest, WarningsPointAtTheirSourceAndWerrorMakesThemFail) {
                 "conversion"},
       {"36:25", "method Turret.Feed: its result of type chan int has no variant conversion"},
       {"39:26", "method Turret.Check: its result of type error has no variant conversion"},
+      {"51:2", "property Pair.Left is left out: its type []int has no variant conversion"},
+      {"51:8", "property Pair.Right is left out: its type []int has no variant conversion"},
   };
   std::string want;
   for (const auto& warning : expected) want += file + ":" + warning.position + ": " + warning.message + "\n";
@@ -196,7 +198,7 @@ TEST_F(BuildTest, WarningsPointAtTheirSourceAndWerrorMakesThemFail) {
 
   const ProcessResult failed = Build("warned", {"--out", Path("strict/libwarned.so"), "--Werror"});
   EXPECT_EQ(failed.exit_status, 1) << Output(failed);
-  EXPECT_EQ(failed.err, want + "quillc: error: 8 warnings treated as errors (--Werror): mend them, or build "
+  EXPECT_EQ(failed.err, want + "quillc: error: 10 warnings treated as errors (--Werror): mend them, or build "
                                "without --Werror\n");
   EXPECT_FALSE(fs::exists(Path("strict")));
 }
