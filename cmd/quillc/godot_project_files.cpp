@@ -1,5 +1,6 @@
 #include "cmd/quillc/godot_project_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -178,6 +179,9 @@ base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir, s
     const std::optional<std::string> present = ReadFile(it->path().string());
     if (present && WrittenFor(*present, package)) stale.push_back(name);
   }
+  // In name order, as the report lists them, whatever order the
+  // directory keeps.
+  std::sort(stale.begin(), stale.end());
   for (const std::string& name : stale) {
     std::error_code remove_ec;
     if (!fs::remove(base::filepath::Join({project_dir, name}), remove_ec) && remove_ec) {

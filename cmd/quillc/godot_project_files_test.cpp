@@ -86,10 +86,17 @@ TEST_F(ProjectUpdateTest, TheBuildOfOnePackageLeavesAnotherPackagesFilesAlone) {
                                          "build again");
   EXPECT_EQ(Read("foo.gdns"), foo.content);
 
-  // Its own stale file the build still removes.
+  // Its own stale files the build still removes, reported in name order
+  // whatever order the directory lists them in.
+  std::vector<ProjectFile> many = {foo};
+  for (const char* name : {"foxtrot", "charlie", "echo", "alpha", "delta", "bravo"}) {
+    many.push_back({std::string(name) + ".gdns", GdnsText("alpha", name, "res://alpha.gdnlib")});
+  }
+  ASSERT_TRUE(UpdateProjectFiles(dir_.string(), "alpha", many).ok());
   base::Result<ProjectUpdate> alone = UpdateProjectFiles(dir_.string(), "alpha", {});
   ASSERT_TRUE(alone.ok()) << alone.error().message();
-  EXPECT_EQ(alone->removed, std::vector<std::string>{"foo.gdns"});
+  EXPECT_EQ(alone->removed, (std::vector<std::string>{"alpha.gdns", "bravo.gdns", "charlie.gdns", "delta.gdns",
+                                                      "echo.gdns", "foo.gdns", "foxtrot.gdns"}));
   EXPECT_EQ(Read("qux.gdns"), qux.content);
 }
 
