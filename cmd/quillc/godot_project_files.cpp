@@ -42,6 +42,15 @@ bool WrittenFor(const std::string& text, std::string_view package) {
   return text.rfind(MarkerLine(package), 0) == 0;
 }
 
+// The Go package named by the marker line that begins `text`, "" when
+// the line names none.
+std::string WriterPackage(const std::string& text) {
+  const std::string from = std::string(kWrittenMarker) + " from Go package ";
+  if (text.rfind(from, 0) != 0) return "";
+  const size_t end = text.find_first_of(";\n", from.size());
+  return text.substr(from.size(), end == std::string::npos ? std::string::npos : end - from.size());
+}
+
 // `text` as the engine's resource and configuration readers read a quoted
 // string back: a quote, a backslash and the control characters escaped.
 std::string Quoted(std::string_view text) {
@@ -133,8 +142,9 @@ base::Status SortProjectFiles(const std::string& project_dir, std::string_view p
       return base::Error(path + " exists and was not written by quillc build, which leaves it alone: " +
                          "move it away (or rename the class) and build again");
     } else if (!WrittenFor(*present, package)) {
-      return base::Error(path + " was written by quillc build for another Go package of the project, which " +
-                         "leaves it alone: rename the class in one of the packages and build again");
+      return base::Error(path + " was written by quillc build for Go package " + WriterPackage(*present) +
+                         ", which leaves it alone: remove it if that package is gone (renamed), or give the class "
+                         "another engine name, and build again");
     } else {
       to_write.push_back(&file);
     }

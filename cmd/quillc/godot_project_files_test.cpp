@@ -81,9 +81,9 @@ TEST_F(ProjectUpdateTest, TheBuildOfOnePackageLeavesAnotherPackagesFilesAlone) {
       UpdateProjectFiles(dir_.string(), "beta", {qux, {"foo.gdns", GdnsText("beta", "Foo", "res://beta.gdnlib")}});
   ASSERT_FALSE(clash.ok());
   EXPECT_EQ(clash.error().message(), (dir_ / "foo.gdns").string() +
-                                         " was written by quillc build for another Go package of the project, "
-                                         "which leaves it alone: rename the class in one of the packages and "
-                                         "build again");
+                                         " was written by quillc build for Go package alpha, which leaves it "
+                                         "alone: remove it if that package is gone (renamed), or give the class "
+                                         "another engine name, and build again");
   EXPECT_EQ(Read("foo.gdns"), foo.content);
 
   // Its own stale files the build still removes, reported in name order
