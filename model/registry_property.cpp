@@ -42,7 +42,8 @@ std::string RegistryProperty::GetConvert() const {
 }
 
 std::string RegistryProperty::ClassHintString() const {
-  if (!HoldsObject() || !fields_.hint_string.empty()) return "";
+  // Another hint of the tag takes its own text, not a class name.
+  if (!HoldsObject() || !fields_.hint_string.empty() || fields_.hint != "ResourceType") return "";
   return "godot.GeneratedClassName[" + fields_.gdnative_kind + "]()";
 }
 

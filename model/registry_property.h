@@ -58,7 +58,8 @@ class RegistryProperty final {
   // readable, though not a binding library function.
   std::string GetConvert() const;
   // The Go expression of the hint text that names the class of an engine
-  // object property registered without a hint_string:
+  // object property registered with the resourceType hint and without a
+  // hint_string:
   // `godot.GeneratedClassName[*godot.Texture]()`, the engine's name of the
   // class, which the Go name does not always spell (OS_ is _OS). "" for
   // every other property, whose hint text is HintString.

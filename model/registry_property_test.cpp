@@ -44,10 +44,14 @@ TEST(RegistryPropertyTest, Conversions) {
 
 TEST(RegistryPropertyTest, AnEngineObjectNamesItsClassUnlessTheTagDoes) {
   RegistryProperty scene({.name = "Level", .alias = "level", .kind = "gdnative.VariantTypeObject",
-                          .gdnative_kind = "*godot.PackedScene"});
+                          .gdnative_kind = "*godot.PackedScene", .hint = "ResourceType"});
   EXPECT_TRUE(scene.HoldsObject());
   EXPECT_EQ(scene.SetConvert(), "godot.GeneratedObjectProperty(property, class.class.Level, \"level\")");
   EXPECT_EQ(scene.ClassHintString(), "godot.GeneratedClassName[*godot.PackedScene]()");
+  // Another hint of the tag keeps its own text (none): no class name.
+  scene.set_hint("Range");
+  EXPECT_EQ(scene.ClassHintString(), "");
+  scene.set_hint("ResourceType");
   scene.set_hint_string("Texture,PackedScene");
   EXPECT_EQ(scene.ClassHintString(), "");
   EXPECT_FALSE(Property("Speed", "gdnative.Real").HoldsObject());

@@ -27,6 +27,17 @@ std::string SourceText(const File& file, const Node* node) {
   return std::string(source.substr(begin, end - begin));
 }
 
+// Whether `text`, what follows a one-colon "godot:", begins with the word
+// of an annotation: a misspelt annotation, where other text after
+// "Godot:" is prose about the engine.
+bool NamesAnAnnotation(std::string_view text) {
+  text = TrimSpace(text);
+  for (const std::string_view word : {"register", "constructor", "destructor", "export"}) {
+    if (HasLowerCasePrefix(text, word)) return true;
+  }
+  return false;
+}
+
 bool IsPropertyTagKey(std::string_view key) {
   return std::find(std::begin(kPropertyTagKeys), std::end(kPropertyTagKeys), key) != std::end(kPropertyTagKeys);
 }
@@ -56,7 +67,8 @@ class Collector {
       for (const Comment* comment : group->List) {
         if (!MayBeAnnotation(comment->Text())) continue;
         const std::string text = AnnotationText(comment->Text());
-        if (HasLowerCasePrefix(text, "godot:") && !HasLowerCasePrefix(text, "godot::")) {
+        if (HasLowerCasePrefix(text, "godot:") && !HasLowerCasePrefix(text, "godot::") &&
+            NamesAnAnnotation(std::string_view(text).substr(std::string_view("godot:").size()))) {
           Add(comment->Slash, "comment \"" + text + "\" is not an annotation: annotations begin with godot:: "
                               "(two colons)");
         }
@@ -115,10 +127,14 @@ class Collector {
     if (type == nullptr || !type->Fields || classes_.find(class_name) == classes_.end()) return;
     for (const Field* field : type->Fields->List) {
       if (field->Names.empty() || !field->Tag) continue;
-      const bool exported = IsExportedName(field->Names[0]->Name()) ||
-                            ExtractExportedAndAliasFromDoc(field->Doc).exported;
-      if (!exported) continue;
-      const std::string property = std::string(class_name) + "." + std::string(field->Names[0]->Name());
+      // Each exported name of the field is a property (A, B int: two).
+      const bool annotated = ExtractExportedAndAliasFromDoc(field->Doc).exported;
+      std::vector<const Ident*> names;
+      for (const Ident* name : field->Names) {
+        if (annotated || IsExportedName(name->Name())) names.push_back(name);
+      }
+      if (names.empty()) continue;
+      const std::string property = std::string(class_name) + "." + std::string(names.front()->Name());
       std::string tag;
       for (char c : field->Tag->Value()) {
         if (c != '`') tag += c;
@@ -135,8 +151,10 @@ class Collector {
       const std::string kind = ParseDefault(field->Type, "");
       if (kind == "gdnative.Signal") continue;
       if (kind.empty() || !model::PropertyConverts(kind)) {
-        Add(PosOf(field), "property " + property + " is left out: its type " + SourceText(file, field->Type) +
-                              " has no variant conversion");
+        for (const Ident* name : names) {
+          Add(PosOf(name), "property " + std::string(class_name) + "." + std::string(name->Name()) +
+                               " is left out: its type " + SourceText(file, field->Type) + " has no variant conversion");
+        }
       }
     }
   }

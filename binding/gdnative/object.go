@@ -256,7 +256,9 @@ func (o Object) asks(bind *lazyBind, op string, name Variant) bool {
 }
 
 // hasProperty tells whether o lists a property named property (the
-// engine's, its script's and those its _get_property_list adds).
+// engine's, its script's and those its _get_property_list adds). The
+// list's group and category headings ("Node", "Pause") hold no value and
+// are no properties.
 func (o Object) hasProperty(property string) bool {
 	r, err := callWith(&objectGetPropertyList, o, "get_property_list", nil, nil)
 	defer r.Destroy()
@@ -265,12 +267,11 @@ func (o Object) hasProperty(property string) bool {
 	}
 	for _, p := range r.AsArray() {
 		d, _ := p.(Dictionary)
-		for _, e := range d {
-			if k, _ := e.Key.(string); k == "name" {
-				if name, _ := e.Value.(string); name == property {
-					return true
-				}
-			}
+		name, _ := d.Get("name")
+		usage, _ := d.Get("usage")
+		flags, _ := usage.(int64)
+		if name == property && PropertyUsageFlags(flags)&(PropertyUsageGroup|PropertyUsageCategory) == 0 {
+			return true
 		}
 	}
 	return false

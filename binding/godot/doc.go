@@ -68,7 +68,7 @@
 // library (the binding's callbacks report the panic on the engine console).
 // Node.GetNode is written by hand: it returns the node and a
 // *gdnative.MissingError for a path that leads to none (GetNodeOrNull is
-// the engine's form, nil and a console error).
+// the engine's form: nil, and nothing logged).
 //
 // Left out: the engine's virtual methods (_ready, _process, ...: a
 // registered struct implements them as VReady, VProcess, ...), its internal

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -54,6 +57,10 @@ base::Status CheckProject(const std::string& project, const std::string& out) {
                        "(or --out LIBRARY to build only the library)");
   }
   std::error_code ec;
+  if (!fs::is_directory(project, ec)) {
+    return base::Error(project + " is no directory: --project must name a Godot project's directory, the "
+                       "one that holds project.godot");
+  }
   if (!fs::is_regular_file(base::filepath::Join({project, "project.godot"}), ec)) {
     return base::Error(project + " holds no project.godot: --project must name a Godot project's directory "
                        "(create the project in the engine's project manager first)");
@@ -68,6 +75,39 @@ base::Status CheckCrossCompiler(const BuildTarget& target) {
   return base::Error("the C compiler for " + target.Name() + ", " + target.c_compiler + ", is missing (" +
                      ran.error().message() + "): install Debian's " + target.c_compiler_package +
                      " (apt-get install " + target.c_compiler_package + ")");
+}
+
+// A class's NativeScript file: its engine name and the file's name.
+struct ClassFile {
+  std::string engine_name;
+  std::string file_name;
+};
+
+// The .gdns file of each class of `classes`, in the table's order. Fails
+// when an engine name holds a character that has no place in a file name
+// or a resource's text, or when two engine names give one file name
+// (HTTPServer and HttpServer): each class needs a file of its own.
+base::Result<std::vector<ClassFile>> ClassFiles(const quillon::scan::ClassTable& classes) {
+  std::vector<ClassFile> files;
+  for (const auto& [name, registrable] : classes) {
+    const std::string engine_name = EngineName(name, *registrable);
+    const bool usable = std::all_of(engine_name.begin(), engine_name.end(), [](char c) {
+      return static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+    if (!usable) {
+      return base::Error("class " + name + " is registered as \"" + engine_name +
+                         "\", which cannot name its .gdns file: an engine name is made of letters, digits and "
+                         "underscores (godot::register as Name)");
+    }
+    const std::string file_name = GdnsFileName(engine_name);
+    for (const ClassFile& other : files) {
+      if (other.file_name != file_name) continue;
+      return base::Error("classes " + other.engine_name + " and " + engine_name + " would both be written to " +
+                         file_name + ": give one of them another engine name (godot::register as Name)");
+    }
+    files.push_back({engine_name, file_name});
+  }
+  return files;
 }
 
 }  // namespace
@@ -103,6 +143,9 @@ CommandResult BuildCmd::Run(const Context& ctx, Console& console) {
         ": mark a struct type for the engine with a `// godot::register` line in its doc comment"));
   }
 
+  base::Result<std::vector<ClassFile>> class_files = ClassFiles(*classes);
+  if (!options_.project.empty() && !class_files.ok()) return CommandResult::Fail(class_files.error());
+
   std::vector<const gosyntax::File*> files;
   for (const auto& [path, file] : parsed->packages.at(package).Files) files.push_back(file);
   const std::vector<quillon::scan::Warning> warnings = quillon::scan::PackageWarnings(files, *classes);
@@ -113,6 +156,31 @@ CommandResult BuildCmd::Run(const Context& ctx, Console& console) {
   if (options_.werror && !warnings.empty()) {
     return CommandResult::Fail(base::Error(Plural(warnings.size(), "warning") +
                                            " treated as errors (--Werror): mend them, or build without --Werror"));
+  }
+
+  // The project's files name the libraries by path alone: they are known,
+  // and a file in the way found, before anything is built.
+  const std::string out = !options_.out.empty()
+                              ? options_.out
+                              : base::filepath::Join({options_.project, "bin", "lib" + package + ".so"});
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const BuildTarget& target : *targets) {
+    for (const std::string& platform : target.engine_platforms) {
+      entries.emplace_back(platform, ResourcePath(options_.project, LibraryPath(out, target)));
+    }
+  }
+  std::vector<ProjectFile> project_files;
+  if (!options_.project.empty()) {
+    const std::string gdnlib_name = package + ".gdnlib";
+    const std::string gdnlib =
+        ResourcePath(options_.project, base::filepath::Join({options_.project, gdnlib_name}));
+    project_files.push_back({gdnlib_name, GdnlibText(package, entries)});
+    for (const ClassFile& file : *class_files) {
+      project_files.push_back({file.file_name, GdnsText(package, file.engine_name, gdnlib)});
+    }
+    if (base::Status free = CheckProjectFiles(options_.project, package, project_files); !free.ok()) {
+      return CommandResult::Fail(free.error());
+    }
   }
 
   std::vector<std::string> pkgconfig_dirs;
@@ -136,10 +204,6 @@ CommandResult BuildCmd::Run(const Context& ctx, Console& console) {
     return CommandResult::Fail(written.error());
   }
 
-  const std::string out = !options_.out.empty()
-                              ? options_.out
-                              : base::filepath::Join({options_.project, "bin", "lib" + package + ".so"});
-  std::vector<std::pair<std::string, std::string>> entries;
   for (size_t i = 0; i < targets->size(); ++i) {
     const BuildTarget& target = (*targets)[i];
     // In a directory of this process's, so that two builds of one package
@@ -157,24 +221,16 @@ CommandResult BuildCmd::Run(const Context& ctx, Console& console) {
     base::Result<bool> placed = PlaceFile(built, library, 0777);
     std::error_code ec;
     fs::remove_all(built_dir, ec);
+    // The target's directory too, unless another build is using it.
+    fs::remove(fs::path(built_dir).parent_path(), ec);
     if (!placed.ok()) return CommandResult::Fail(placed.error());
     console.out << (*placed ? "built " : "unchanged ") << library << "\n";
-    for (const std::string& platform : target.engine_platforms) {
-      entries.emplace_back(platform, ResourcePath(options_.project, library));
-    }
   }
 
   for (const auto& [name, registrable] : *classes) WriteRegistrationLine(console.out, name, *registrable);
   if (options_.project.empty()) return CommandResult::Ok();
 
-  const std::string gdnlib_name = package + ".gdnlib";
-  const std::string gdnlib = ResourcePath(options_.project, base::filepath::Join({options_.project, gdnlib_name}));
-  std::vector<ProjectFile> project_files = {{gdnlib_name, GdnlibText(package, entries)}};
-  for (const auto& [name, registrable] : *classes) {
-    const std::string engine_name = EngineName(name, *registrable);
-    project_files.push_back({GdnsFileName(engine_name), GdnsText(package, engine_name, gdnlib)});
-  }
-  base::Result<ProjectUpdate> update = UpdateProjectFiles(options_.project, project_files);
+  base::Result<ProjectUpdate> update = UpdateProjectFiles(options_.project, package, project_files);
   if (!update.ok()) return CommandResult::Fail(update.error());
 
   for (const std::string& name : update->written) console.out << "wrote " << name << "\n";

@@ -1,5 +1,6 @@
 #include "cmd/quillc/godot_project_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -33,6 +34,38 @@ bool BeginsWithMarker(const std::string& text) { return text.rfind(kWrittenMarke
 std::string MarkerLine(std::string_view package) {
   return std::string(kWrittenMarker) + " from Go package " + std::string(package) +
          "; it replaces or removes this file on each build.\n";
+}
+
+// Whether the build of `package` wrote `text`: the builds of other
+// packages into the same project have files of their own there.
+bool WrittenFor(const std::string& text, std::string_view package) {
+  return text.rfind(MarkerLine(package), 0) == 0;
+}
+
+// The Go package named by the marker line that begins `text`, "" when
+// the line names none.
+std::string WriterPackage(const std::string& text) {
+  const std::string from = std::string(kWrittenMarker) + " from Go package ";
+  if (text.rfind(from, 0) != 0) return "";
+  const size_t end = text.find_first_of(";\n", from.size());
+  return text.substr(from.size(), end == std::string::npos ? std::string::npos : end - from.size());
+}
+
+// `text` as the engine's resource and configuration readers read a quoted
+// string back: a quote, a backslash and the control characters escaped.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"': quoted += "\\\""; break;
+      case '\\': quoted += "\\\\"; break;
+      case '\n': quoted += "\\n"; break;
+      case '\t': quoted += "\\t"; break;
+      case '\r': quoted += "\\r"; break;
+      default: quoted += c;
+    }
+  }
+  return quoted + "\"";
 }
 
 }  // namespace
@@ -70,7 +103,7 @@ std::string ResourcePath(const std::string& project_dir, const std::string& path
 std::string GdnlibText(std::string_view package, const std::vector<std::pair<std::string, std::string>>& entries) {
   std::string text = MarkerLine(package);
   text += "[general]\n\nsingleton=false\nload_once=true\nsymbol_prefix=\"godot_\"\nreloadable=false\n\n[entry]\n\n";
-  for (const auto& [platform, library] : entries) text += platform + "=\"" + library + "\"\n";
+  for (const auto& [platform, library] : entries) text += platform + "=" + Quoted(library) + "\n";
   text += "\n[dependencies]\n\n";
   for (const auto& [platform, library] : entries) text += platform + "=[  ]\n";
   return text;
@@ -79,21 +112,22 @@ std::string GdnlibText(std::string_view package, const std::vector<std::pair<std
 std::string GdnsText(std::string_view package, std::string_view engine_name, std::string_view gdnlib) {
   std::string text = MarkerLine(package);
   text += "[gd_resource type=\"NativeScript\" load_steps=2 format=2]\n\n";
-  text += "[ext_resource path=\"" + std::string(gdnlib) + "\" type=\"GDNativeLibrary\" id=1]\n\n";
+  text += "[ext_resource path=" + Quoted(gdnlib) + " type=\"GDNativeLibrary\" id=1]\n\n";
   text += "[resource]\n\n";
-  text += "resource_name = \"" + std::string(engine_name) + "\"\n";
-  text += "class_name = \"" + std::string(engine_name) + "\"\n";
+  text += "resource_name = " + Quoted(engine_name) + "\n";
+  text += "class_name = " + Quoted(engine_name) + "\n";
   text += "library = ExtResource( 1 )\n";
   return text;
 }
 
-base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir,
-                                               const std::vector<ProjectFile>& files) {
-  ProjectUpdate update;
-  std::vector<const ProjectFile*> to_write;
-  std::set<std::string> wanted;
+namespace {
+
+// Sorts `files` into those to write and those already as wanted (into
+// `update`), or fails on the first that may not be replaced.
+base::Status SortProjectFiles(const std::string& project_dir, std::string_view package,
+                              const std::vector<ProjectFile>& files, std::vector<const ProjectFile*>& to_write,
+                              ProjectUpdate& update) {
   for (const ProjectFile& file : files) {
-    wanted.insert(file.name);
     const std::string path = base::filepath::Join({project_dir, file.name});
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(path, ec))) {
@@ -107,10 +141,35 @@ base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir,
     } else if (!BeginsWithMarker(*present)) {
       return base::Error(path + " exists and was not written by quillc build, which leaves it alone: " +
                          "move it away (or rename the class) and build again");
+    } else if (!WrittenFor(*present, package)) {
+      return base::Error(path + " was written by quillc build for Go package " + WriterPackage(*present) +
+                         ", which leaves it alone: remove it if that package is gone (renamed), or give the class "
+                         "another engine name, and build again");
     } else {
       to_write.push_back(&file);
     }
   }
+  return base::Status::Ok();
+}
+
+}  // namespace
+
+base::Status CheckProjectFiles(const std::string& project_dir, std::string_view package,
+                               const std::vector<ProjectFile>& files) {
+  std::vector<const ProjectFile*> to_write;
+  ProjectUpdate update;
+  return SortProjectFiles(project_dir, package, files, to_write, update);
+}
+
+base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir, std::string_view package,
+                                               const std::vector<ProjectFile>& files) {
+  ProjectUpdate update;
+  std::vector<const ProjectFile*> to_write;
+  if (base::Status sorted = SortProjectFiles(project_dir, package, files, to_write, update); !sorted.ok()) {
+    return sorted.error();
+  }
+  std::set<std::string> wanted;
+  for (const ProjectFile& file : files) wanted.insert(file.name);
   for (const ProjectFile* file : to_write) {
     const std::string path = base::filepath::Join({project_dir, file->name});
     std::error_code ec;
@@ -128,8 +187,11 @@ base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir,
     std::error_code type_ec;
     if (!it->is_regular_file(type_ec) || it->is_symlink(type_ec)) continue;
     const std::optional<std::string> present = ReadFile(it->path().string());
-    if (present && BeginsWithMarker(*present)) stale.push_back(name);
+    if (present && WrittenFor(*present, package)) stale.push_back(name);
   }
+  // In name order, as the report lists them, whatever order the
+  // directory keeps.
+  std::sort(stale.begin(), stale.end());
   for (const std::string& name : stale) {
     std::error_code remove_ec;
     if (!fs::remove(base::filepath::Join({project_dir, name}), remove_ec) && remove_ec) {

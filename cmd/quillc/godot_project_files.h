@@ -13,7 +13,8 @@ namespace quillc {
 // The first line of every file the build command writes into a Godot
 // project: an engine comment, which the engine's resource and
 // configuration readers skip. It is how the command knows its own files: it
-// replaces or removes only files that begin with it.
+// replaces or removes only files that begin with it, followed by the name
+// of the Go package being built.
 inline constexpr std::string_view kWrittenMarker = "; Written by quillc build";
 
 // The file name of a class's NativeScript resource: the engine name in
@@ -26,7 +27,8 @@ std::string GdnsFileName(std::string_view engine_name);
 std::string ResourcePath(const std::string& project_dir, const std::string& path);
 
 // The text of a .gdnlib naming, for each engine platform, its library's
-// resource path, in the order given. The library cannot be reloaded: a Go
+// resource path, in the order given. Paths and names are quoted as the
+// engine reads them back, whatever characters they hold. The library cannot be reloaded: a Go
 // shared library stays in the process once loaded.
 std::string GdnlibText(std::string_view package, const std::vector<std::pair<std::string, std::string>>& entries);
 
@@ -48,14 +50,21 @@ struct ProjectUpdate {
   std::vector<std::string> removed;    // .gdns files this command wrote for classes that are gone
 };
 
-// Brings the project's files in line with `files`: a file already holding
-// its content is left untouched (an editor that has it open does not
-// reload it); any other is replaced in one step. Then each .gdns at the
-// project's top level that begins with kWrittenMarker and is not among
+// Brings the project's files of Go package `package` in line with
+// `files`: a file already holding its content is left untouched (an
+// editor that has it open does not reload it); any other is replaced in
+// one step. Then each .gdns at the project's top level that the build of
+// `package` wrote (its marker line names the package) and is not among
 // `files` is removed. Fails before writing anything when one of `files`
-// exists and does not begin with kWrittenMarker: a file the command did not
-// write is never replaced.
-base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir, const std::vector<ProjectFile>& files);
+// exists and was not written for `package`: a file the command did not
+// write, or wrote for another package of the project, is never replaced.
+base::Result<ProjectUpdate> UpdateProjectFiles(const std::string& project_dir, std::string_view package,
+                                               const std::vector<ProjectFile>& files);
+
+// Fails as UpdateProjectFiles does when one of `files` may not be
+// replaced, and writes nothing: a build asks before it builds.
+base::Status CheckProjectFiles(const std::string& project_dir, std::string_view package,
+                               const std::vector<ProjectFile>& files);
 
 // Puts the file `built` at `destination` (creating its directory), in one
 // step, unless `destination` already holds the same bytes. Returns whether

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "base/atomic_file.h"
@@ -47,6 +48,27 @@ std::string Fingerprint(std::string_view text) {
   std::string hex(16, '0');
   for (int i = 15; i >= 0; --i, hash >>= 4) hex[i] = kDigits[hash & 0xf];
   return hex;
+}
+
+// `path` as a quoted string of go.mod and go.work files, which take a
+// path with spaces only quoted, as Go quotes a string.
+std::string GoQuoted(std::string_view path) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string quoted = "\"";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (byte < 0x20 || byte == 0x7f) {
+      quoted += "\\x";
+      quoted += kDigits[byte >> 4];
+      quoted += kDigits[byte & 0xf];
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
 }
 
 base::Status WriteIfChanged(const std::string& path, const std::string& content) {
@@ -108,7 +130,7 @@ base::Status WriteLibraryMain(const std::string& work_dir, const std::string& im
   const std::string main_go = "// The GDNative library of " + import_path +
                               ": the game package, the binding and\n// libquillon in one shared library.\n"
                               "package main\n\nimport _ \"" + import_path + "\"\n\nfunc main() {}\n";
-  const std::string go_work = "go 1.23\n\nuse (\n\t" + module.dir + "\n\t" + work_dir + "\n)\n";
+  const std::string go_work = "go 1.23\n\nuse (\n\t" + GoQuoted(module.dir) + "\n\t" + GoQuoted(work_dir) + "\n)\n";
   for (const auto& [name, content] : {std::pair{"go.mod", go_mod}, {"main.go", main_go}, {"go.work", go_work}}) {
     base::Status written = WriteIfChanged(base::filepath::Join({work_dir, name}), content);
     if (!written.ok()) return written;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -150,10 +151,14 @@ TEST_F(BuildTest, ARenamedClassGetsANewGdnsAndTheUsersOwnFilesSurvive) {
   EXPECT_EQ(ReadFile(Path("project/mine.gdns")), mine);
 
   // A file of the user's where the build would write is left as it is,
-  // and the build says so.
+  // and the build says so before it builds: the library stays as it was.
   const std::string own = "; my own turret\n";
   Write("project/arena_turret.gdns", own);
+  const std::optional<std::string> library = ReadFile(Path("project/bin/libarena.so"));
+  Write("arena/shield.go", std::regex_replace(shield, std::regex("return 7"), "return 8"));
   const ProcessResult refused = Build("arena", {"--project", "../project"});
+  EXPECT_EQ(refused.out.find("go build"), std::string::npos) << Output(refused);
+  EXPECT_TRUE(ReadFile(Path("project/bin/libarena.so")) == library);
   EXPECT_EQ(refused.exit_status, 1) << Output(refused);
   EXPECT_NE(refused.err.find(Path("project/arena_turret.gdns") + " exists and was not written by quillc build"),
             std::string::npos)
@@ -180,6 +185,8 @@ TEST_F(BuildTest, WarningsPointAtTheirSourceAndWerrorMakesThemFail) {
                 "conversion"},
       {"36:25", "method Turret.Feed: its result of type chan int has no variant conversion"},
       {"39:26", "method Turret.Check: its result of type error has no variant conversion"},
+      {"51:2", "property Pair.Left is left out: its type []int has no variant conversion"},
+      {"51:8", "property Pair.Right is left out: its type []int has no variant conversion"},
   };
   std::string want;
   for (const auto& warning : expected) want += file + ":" + warning.position + ": " + warning.message + "\n";
@@ -191,7 +198,7 @@ TEST_F(BuildTest, WarningsPointAtTheirSourceAndWerrorMakesThemFail) {
 
   const ProcessResult failed = Build("warned", {"--out", Path("strict/libwarned.so"), "--Werror"});
   EXPECT_EQ(failed.exit_status, 1) << Output(failed);
-  EXPECT_EQ(failed.err, want + "quillc: error: 8 warnings treated as errors (--Werror): mend them, or build "
+  EXPECT_EQ(failed.err, want + "quillc: error: 10 warnings treated as errors (--Werror): mend them, or build "
                                "without --Werror\n");
   EXPECT_FALSE(fs::exists(Path("strict")));
 }
@@ -204,6 +211,12 @@ TEST_F(BuildTest, FailuresSayWhatToDo) {
   Write("broken/broken.go",
         "package broken\n\n// godot::register\ntype Broken struct{}\n\n// Go fails.\nfunc (b *Broken) Go() int { "
         "return missing }\n");
+  // Engine names that cannot each have a .gdns of their own.
+  Write("clash/go.mod", ReadFile(Path("arena/go.mod")).value());
+  Write("clash/clash.go", "package clash\n\n// godot::register as HTTPServer\ntype A struct{}\n\n"
+                          "// godot::register as HttpServer\ntype B struct{}\n");
+  Write("odd/go.mod", ReadFile(Path("arena/go.mod")).value());
+  Write("odd/odd.go", "package odd\n\n// godot::register as ..evil\"x\ntype A struct{}\n");
   const struct {
     const char* package;
     std::vector<std::string> args;
@@ -211,6 +224,11 @@ TEST_F(BuildTest, FailuresSayWhatToDo) {
   } cases[] = {
       {"arena", {}, "quillc: error: no Godot project given: pass --project DIR"},
       {"arena", {"--project", "../arena"}, "holds no project.godot: --project must name a Godot project's directory"},
+      {"arena", {"--project", "../nowhere"}, "nowhere is no directory: --project must name a Godot project's"},
+      {"clash", {"--project", "../project"}, "quillc: error: classes HTTPServer and HttpServer would both be written "
+                                             "to http_server.gdns: give one of them another engine name"},
+      {"odd", {"--project", "../project"}, "quillc: error: class A is registered as \"..evil\"x\", which cannot "
+                                           "name its .gdns file: an engine name is made of letters, digits"},
       {"arena", {"--project", "../project", "--target", "linux/arm64"},
        "quillc: error: unknown target \"linux/arm64\": the targets are linux/amd64 and windows/amd64"},
       {"empty", {"--project", "../project"}, "quillc: error: no registrable class in package empty at "},
@@ -229,6 +247,55 @@ TEST_F(BuildTest, FailuresSayWhatToDo) {
   const ProcessResult broken = Build("broken", {"--project", "../project"});
   EXPECT_NE(broken.err.find("broken.go:7:36: undefined: missing"), std::string::npos) << Output(broken);
   EXPECT_FALSE(fs::exists(Path("project/broken.gdns")));
+  for (const char* refused : {"project/http_server.gdns", "project/bin/libclash.so", "project/odd.gdnlib"}) {
+    EXPECT_FALSE(fs::exists(Path(refused))) << refused;
+  }
+}
+
+// The game's own cgo code asks pkg-config for a library of its own: the
+// directories of the user's PKG_CONFIG_PATH are searched after
+// libquillon's.
+TEST_F(BuildTest, TheUsersPkgConfigPathStillServesTheGamesOwnCgo) {
+  CopyFixture("arena");
+  Write("pc/extra.pc", "Name: extra\nDescription: the game's own C library\nVersion: 1\nCflags: -DEXTRA_SHOTS=3\n");
+  // A source of its own each run: go's cache would otherwise take the
+  // compiled cgo code without asking pkg-config again.
+  Write("arena/extra.go", "package arena\n\n// #cgo pkg-config: extra\n// static int extra_shots(void) { return "
+                          "EXTRA_SHOTS; } /* run " + std::to_string(getpid()) +
+                              " */\nimport \"C\"\n\n// Extra is what the C library adds.\nfunc (t *Turret) "
+                              "Extra() int { return int(C.extra_shots()) }\n");
+  ProcessOptions options = GoOffline("arena");
+  options.env["PKG_CONFIG_PATH"] = Path("pc");
+  const ProcessResult built = RunProcess({QUILLC_PATH, "build", "--project", "../project"}, options);
+  ASSERT_EQ(built.exit_status, 0) << Output(built);
+  EXPECT_NE(built.out.find("registered ArenaTurret (Reference): 2 methods"), std::string::npos) << Output(built);
+}
+
+// Spaces and quotes in the directories of the package, the cache and the
+// library: the build's own files quote them.
+TEST_F(BuildTest, PathsWithSpacesAndQuotesBuild) {
+  CopyFixture("arena");
+  fs::rename(work_ / "arena", work_ / "my arena");
+  const std::string library = Path("the \"libs\"/libarena.so");
+  ProcessOptions options = GoOffline("my arena");
+  options.env["XDG_CACHE_HOME"] = Path("a cache");
+  const ProcessResult built =
+      RunProcess({QUILLC_PATH, "build", "--project", "../project", "--out", library}, options);
+  ASSERT_EQ(built.exit_status, 0) << Output(built);
+  EXPECT_TRUE(fs::exists(library));
+  const std::optional<std::string> gdnlib = ReadFile(Path("project/arena.gdnlib"));
+  ASSERT_TRUE(gdnlib.has_value());
+  EXPECT_NE(gdnlib->find("\nX11.64=\"" + Path("the \\\"libs\\\"/libarena.so") + "\"\n"), std::string::npos)
+      << *gdnlib;
+  // The cache keeps the library's main package, and nothing of the build.
+  for (const auto& entry : fs::recursive_directory_iterator(Path("a cache"))) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file()) {
+      EXPECT_TRUE(name == "go.mod" || name == "go.work" || name == "main.go") << entry.path();
+    } else {
+      EXPECT_TRUE(name == "quillon" || name == "build" || name.rfind("my arena-", 0) == 0) << entry.path();
+    }
+  }
 }
 
 // A library built by hand from a package that never ran generate: the

@@ -40,3 +40,13 @@ func (t *Turret) Check() error { return nil }
 
 // Fire is fine.
 func (t *Turret) Fire(times int) int { return times }
+
+// Godot: the engine that runs this package; prose that names it is no
+// misspelt annotation.
+
+// Pair declares two properties in one field, both left out.
+//
+// godot::register
+type Pair struct {
+	Left, Right []int `hint:"none"`
+}

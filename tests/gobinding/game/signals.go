@@ -82,10 +82,13 @@ func (e *Emitter) Missing() gdnative.Array {
 	plain.Free()
 	_, callErr := e.Call("no_such_method")
 	_, argErr := e.Call("add_child", 3)
+	// The headings of the property list: the class's category, a group.
+	_, categoryErr := e.Get("Node")
+	groupErr := e.Set("Pause", 1)
 	var missing *gdnative.MissingError
 	return gdnative.Array{fmt.Sprint(emitErr), fmt.Sprint(getErr), fmt.Sprint(setErr), fmt.Sprint(nodeErr),
 		fmt.Sprint(objectNodeErr), nullObject(script) && nullErr == nil, fmt.Sprint(callErr), fmt.Sprint(argErr),
-		errors.As(emitErr, &missing) && missing.Name == "fierd"}
+		errors.As(emitErr, &missing) && missing.Name == "fierd", fmt.Sprint(categoryErr), fmt.Sprint(groupErr)}
 }
 
 // ChildName finds a child node by its path and returns its name.

@@ -51,6 +51,8 @@ func _init():
 	same(m[6], "call of no_such_method: no such method", "a CallError says why in words")
 	same(m[7], "call of add_child: argument 1 should be of type Object", "a bad argument is named with its type")
 	same(m[8], true, "the error is a *gdnative.MissingError")
+	same(m[9], 'get: Node has no property "Node"', "a category heading of the property list is no property")
+	same(m[10], 'set: Node has no property "Pause"', "a group heading of the property list is no property")
 
 	e.free()
 	summary("signals")
