@@ -64,11 +64,13 @@ godot-package: build
 	  $(CURDIR)/$(BUILD)/godot-api/api.json >/dev/null 2>&1 || test -s $(CURDIR)/$(BUILD)/godot-api/api.json
 	./$(BUILD)/godotgen --api $(BUILD)/godot-api/api.json --out binding/godot
 
-# Builds every benchmark, and runs the binding's: method calls on Go, C++
-# and GDScript classes inside the engine, side by side.
+# Builds every benchmark, and runs the binding's (method calls on Go, C++
+# and GDScript classes inside the engine, side by side) and the dodging
+# game's (its logic per frame in Go and in GDScript).
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	cmake --build $(BUILD) --target binding_bench
+	cmake --build $(BUILD) --target dodge_bench
 
 # The Debian package, $(BUILD)/quillon_<version>_amd64.deb, from the Release
 # build (CPack; see packaging/).

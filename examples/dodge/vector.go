@@ -20,7 +20,10 @@ func scale(v gdnative.Vector2, k float64) gdnative.Vector2 {
 	return gdnative.Vector2{X: v.X * gdnative.Real(k), Y: v.Y * gdnative.Real(k)}
 }
 
-func length(v gdnative.Vector2) float64 { return math.Hypot(float64(v.X), float64(v.Y)) }
+func length(v gdnative.Vector2) float64 {
+	x, y := float64(v.X), float64(v.Y)
+	return math.Sqrt(x*x + y*y)
+}
 
 func normalized(v gdnative.Vector2) gdnative.Vector2 {
 	if l := length(v); l > 0 {
