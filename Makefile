@@ -19,16 +19,18 @@ GO_OFFLINE := GOCACHE=$(CURDIR)/$(BUILD)/go/cache GOPATH=$(CURDIR)/$(BUILD)/go/p
 
 .PHONY: example test setup build build-asan build-tsan bench fuzz fuzz-smoke deb clean godot-package
 
-# The README's story: list the classes, generate their registration code,
-# build the game's GDNative library (scripts/build-game-library, through
-# CMake) and run the game's script in the headless engine.
-example: build
+# The README's story: list the classes, build the game's GDNative library
+# and its Godot files with `quillc build`, and run the game's script in the
+# headless engine. Builds only what that needs: the tool and libquillon.
+example: setup
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS) --target quillc quillon
 	./$(BUILD)/quillc list --path examples/player
-	cmake --build $(BUILD) -j $(JOBS) --target example_game_library
+	$(GO_OFFLINE) XDG_CACHE_HOME=$(CURDIR)/$(BUILD)/quillon-cache \
+	  ./$(BUILD)/quillc build --path examples/player --project examples/player/project
 	cd examples/player && $(GO_OFFLINE) PKG_CONFIG_PATH=$(CURDIR)/$(BUILD)/pkgconfig go vet ./... && \
 	  echo "examples/player: go vet clean"
-	scripts/run-godot-project examples/player/project $(BUILD)/example-run main.gd \
-	  game.gdnlib=$(CURDIR)/$(BUILD)/examples/player/libgame.so
+	scripts/run-godot-project examples/player/project $(BUILD)/example-run main.gd
 
 test: build build-asan build-tsan fuzz
 	scripts/fuzz-smoke $(CURDIR)/$(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
@@ -64,12 +66,14 @@ godot-package: build
 	  $(CURDIR)/$(BUILD)/godot-api/api.json >/dev/null 2>&1 || test -s $(CURDIR)/$(BUILD)/godot-api/api.json
 	./$(BUILD)/godotgen --api $(BUILD)/godot-api/api.json --out binding/godot
 
-# Builds every benchmark, and runs the binding's (method calls on Go, C++
-# and GDScript classes inside the engine, side by side) and the dodging
-# game's (its logic per frame in Go and in GDScript).
+# Builds every benchmark, and runs the binding's: method calls on Go, C++
+# and GDScript classes inside the engine, side by side; then the math of
+# the value types in Go against the engine's, and the dodging game's logic
+# per frame in Go and in GDScript.
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	cmake --build $(BUILD) --target binding_bench
+	cmake --build $(BUILD) --target math_bench
 	cmake --build $(BUILD) --target dodge_bench
 
 # The Debian package, $(BUILD)/quillon_<version>_amd64.deb, from the Release

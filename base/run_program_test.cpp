@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace base {
 namespace {
 
@@ -34,6 +36,26 @@ TEST(RunProgramTest, PassesArgumentsWithoutAShell) {
 TEST(RunProgramTest, OutputGoesToTheNullDevice) {
   // Writing succeeds (the output is not closed) and nothing reaches the test.
   EXPECT_EQ(Outcome("sh", {"-c", "echo out && echo err >&2"}), "ok");
+}
+
+TEST(RunProgramTest, WithOptionsTheProgramGetsItsEnvironmentDirectoryAndOutputIsCollected) {
+  setenv("QUILLON_RUN_PROGRAM_KEPT", "kept", 1);
+  setenv("QUILLON_RUN_PROGRAM_REPLACED", "old", 1);
+  std::string output;
+  ProgramOptions options;
+  options.env = {{"QUILLON_RUN_PROGRAM_REPLACED", "new"}, {"QUILLON_RUN_PROGRAM_EMPTY", ""}};
+  options.dir = "/";
+  options.output = &output;
+  const Status ran = RunProgramWith(
+      "sh", {"-c", "echo \"$QUILLON_RUN_PROGRAM_KEPT $QUILLON_RUN_PROGRAM_REPLACED ${QUILLON_RUN_PROGRAM_EMPTY-unset}.\"; "
+                   "pwd; echo err >&2; exit 5"},
+      options);
+  EXPECT_EQ(ran.ok() ? "ok" : ran.error().message(), "exit status 5");
+  EXPECT_EQ(output, "kept new .\n/\nerr\n");
+
+  options.dir = "/no/such/directory";
+  const Status missing = RunProgramWith("true", {}, options);
+  EXPECT_EQ(missing.ok() ? "ok" : missing.error().message(), "chdir /no/such/directory: no such file or directory");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 # quillon_go_game_library(TARGET name PACKAGE_DIR dir OUTPUT path)
 # Builds the GDNative library `path` from the Go package of registrable
-# classes in `dir` with scripts/build-game-library: quillc generate, then
-# `go build -buildmode=c-shared` of a main package that imports it, linking
-# libquillon through the build tree's pkg-config file. The Go toolchain runs
-# offline with its caches in the build directory.
+# classes in `dir` with the build tree's `quillc build --out path` (generate,
+# then `go build -buildmode=c-shared` of a main package that imports it,
+# linking the libquillon of this build directory), as a user's build does
+# but without a Godot project. The Go toolchain runs offline with its
+# caches, and quillc build its work directory, in the build directory.
 set(QUILLON_BINDING_DIR ${PROJECT_SOURCE_DIR}/binding)
 
 function(quillon_go_game_library)
@@ -13,11 +14,9 @@ function(quillon_go_game_library)
   file(GLOB_RECURSE _binding_sources ${QUILLON_BINDING_DIR}/*.go ${QUILLON_BINDING_DIR}/*.c
        ${QUILLON_BINDING_DIR}/*.h ${QUILLON_BINDING_DIR}/go.mod)
   add_custom_command(OUTPUT ${G_OUTPUT}
-    COMMAND ${CMAKE_COMMAND} -E env ${QUILLON_GO_ENV}
-            PKG_CONFIG_PATH=${CMAKE_BINARY_DIR}/pkgconfig
-            ${PROJECT_SOURCE_DIR}/scripts/build-game-library $<TARGET_FILE:quillc> ${G_PACKAGE_DIR} ${G_OUTPUT}
+    COMMAND ${CMAKE_COMMAND} -E env ${QUILLON_GO_ENV} XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/quillon-cache
+            $<TARGET_FILE:quillc> build --path ${G_PACKAGE_DIR} --out ${G_OUTPUT}
     DEPENDS ${_game_sources} ${_binding_sources} quillon quillc
-            ${PROJECT_SOURCE_DIR}/scripts/build-game-library
             ${PROJECT_SOURCE_DIR}/cmd/generate/templates/gdnative_wrapper.go.tmpl
             ${CMAKE_BINARY_DIR}/pkgconfig/quillon.pc
     COMMENT "Building the Go game library ${G_TARGET}")

@@ -23,6 +23,12 @@ endmacro()
 # "tsan" also join the tsan_tests target that the ThreadSanitizer build runs.
 function(quillon_unit_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  # The library alone: the test is declared, so that the lines after it
+  # still find it, and never built.
+  if(QUILLON_LIBRARY_ONLY)
+    add_executable(${T_NAME} EXCLUDE_FROM_ALL ${T_SOURCES})
+    return()
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   if("tsan" IN_LIST T_LABELS)

@@ -5,14 +5,12 @@
 #include <vector>
 
 // The declarative description of a command line: an application with
-// commands that take no arguments of their own, and long flags that may
-// stand before or after the command word.
+// commands, and long flags that may stand before or after the command word:
+// the application's, which every command takes, and a command's own, which
+// only that command takes. A command takes no arguments of its own unless
+// it says so; one that does is handed, in order, every word after it that
+// is not one of its flags (the flags of another program it runs, say).
 namespace cmdline {
-
-struct CommandSpec {
-  std::string name;  // the word on the command line
-  std::string help;
-};
 
 enum class FlagKind {
   kBool,    // present or absent; "--name=true|false" also accepted
@@ -28,6 +26,17 @@ struct FlagSpec {
   std::string default_value;
 };
 
+struct CommandSpec {
+  std::string name;  // the word on the command line
+  std::string help;
+  std::vector<FlagSpec> flags = {};  // the command's own flags, after the application's in its help
+  // Whether the words after the command word that are not its flags are
+  // the command's arguments, instead of errors.
+  bool takes_arguments = false;
+  // How the arguments show in the usage line ("[go test flags...]").
+  std::string arguments_usage = {};
+};
+
 struct Grammar {
   std::string program;      // name shown in help and messages
   std::string description;  // what the application does
@@ -35,7 +44,9 @@ struct Grammar {
   std::vector<FlagSpec> flags;  // "--help" is added by the parser itself
 
   const CommandSpec* FindCommand(const std::string& name) const;
-  const FlagSpec* FindFlag(const std::string& name) const;
+  // The application's flag `name`, else the flag of that name of `command`
+  // (when not null).
+  const FlagSpec* FindFlag(const std::string& name, const CommandSpec* command = nullptr) const;
 };
 
 // The flag that every grammar has without declaring it.

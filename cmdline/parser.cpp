@@ -18,6 +18,15 @@ std::string MissingCommandMessage(const Grammar& grammar) {
   return message;
 }
 
+// A flag of the application or of any command: while the command is not
+// yet known, every flag that takes a value has its value skipped.
+const FlagSpec* AnyFlag(const Grammar& grammar, const std::string& name) {
+  if (const FlagSpec* flag = grammar.FindFlag(name)) return flag;
+  for (const CommandSpec& command : grammar.commands)
+    if (const FlagSpec* flag = grammar.FindFlag(name, &command)) return flag;
+  return nullptr;
+}
+
 // The command named on the line, looking only at words that are not flags
 // or flag values, so that "--path list" does not name the list command.
 const CommandSpec* NamedCommand(const Grammar& grammar, const std::vector<std::string>& args) {
@@ -25,13 +34,22 @@ const CommandSpec* NamedCommand(const Grammar& grammar, const std::vector<std::s
     const std::string& arg = args[i];
     if (arg == "--") return nullptr;
     if (arg.rfind("--", 0) == 0) {
-      const FlagSpec* flag = grammar.FindFlag(arg.substr(2));
+      const FlagSpec* flag = AnyFlag(grammar, arg.substr(2));
       if (flag != nullptr && flag->kind != FlagKind::kBool) ++i;  // skip its value
       continue;
     }
     if (const CommandSpec* command = grammar.FindCommand(arg)) return command;
   }
   return nullptr;
+}
+
+// Whether arg is one of the long flags of the application or of `command`
+// ("--path", "--path=DIR"), which the command's arguments leave out.
+bool IsDeclaredFlag(const Grammar& grammar, const CommandSpec* command, const std::string& arg) {
+  if (arg.rfind("--", 0) != 0 || arg.size() == 2) return false;
+  const size_t eq = arg.find('=');
+  const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+  return grammar.FindFlag(name, command) != nullptr;
 }
 
 bool HasHelpFlag(const std::vector<std::string>& args) {
@@ -43,11 +61,20 @@ bool HasHelpFlag(const std::vector<std::string>& args) {
 }
 
 // One pass over the arguments; returns the usage error, or empty on success.
-std::string ParseArguments(const Grammar& grammar, const std::vector<std::string>& args,
+// The flags of `named`, the command on the line, are accepted beside the
+// application's.
+std::string ParseArguments(const Grammar& grammar, const CommandSpec* named, const std::vector<std::string>& args,
                            const PathEnvironment& paths, ParseOutcome& out) {
   bool positional_only = false;
+  const CommandSpec* command = nullptr;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (command != nullptr && command->takes_arguments && (positional_only || !IsDeclaredFlag(grammar, command, arg))) {
+      // After "--", which is an argument too, all the rest are.
+      positional_only = positional_only || arg == "--";
+      out.arguments.push_back(arg);
+      continue;
+    }
     if (!positional_only && arg == "--") {
       positional_only = true;
       continue;
@@ -60,7 +87,7 @@ std::string ParseArguments(const Grammar& grammar, const std::vector<std::string
         inline_value = name.substr(eq + 1);
         name.resize(eq);
       }
-      const FlagSpec* flag = grammar.FindFlag(name);
+      const FlagSpec* flag = grammar.FindFlag(name, named);
       if (flag == nullptr) return "unknown flag --" + name;
       if (flag->kind == FlagKind::kBool) {
         std::string value = inline_value.value_or("true");
@@ -83,6 +110,7 @@ std::string ParseArguments(const Grammar& grammar, const std::vector<std::string
     }
     if (out.command.empty() && !positional_only && grammar.FindCommand(arg) != nullptr) {
       out.command = arg;
+      command = grammar.FindCommand(arg);
       continue;
     }
     return "unexpected argument " + arg;
@@ -111,15 +139,20 @@ ParseOutcome Parse(const Grammar& grammar, const std::vector<std::string>& args,
     out.help = RenderHelp(grammar, named);
     return out;
   }
-  for (const FlagSpec& flag : grammar.flags) {
-    if (flag.kind == FlagKind::kBool) {
-      out.values[flag.name] = flag.default_value == "true" ? "true" : "false";
-    } else {
-      out.values[flag.name] =
-          flag.kind == FlagKind::kPath ? ResolvePath(flag.default_value, paths) : flag.default_value;
+  auto fill_defaults = [&](const std::vector<FlagSpec>& flags) {
+    for (const FlagSpec& flag : flags) {
+      if (flag.kind == FlagKind::kBool) {
+        out.values[flag.name] = flag.default_value == "true" ? "true" : "false";
+      } else {
+        // An empty default stays empty: the flag was not given.
+        const bool resolve = flag.kind == FlagKind::kPath && !flag.default_value.empty();
+        out.values[flag.name] = resolve ? ResolvePath(flag.default_value, paths) : flag.default_value;
+      }
     }
-  }
-  std::string error = ParseArguments(grammar, args, paths, out);
+  };
+  fill_defaults(grammar.flags);
+  if (named != nullptr) fill_defaults(named->flags);
+  std::string error = ParseArguments(grammar, named, args, paths, out);
   if (!error.empty()) {
     out.kind = ParseOutcome::Kind::kUsageError;
     out.error = error;
@@ -143,18 +176,23 @@ std::string RenderHelp(const Grammar& grammar, const CommandSpec* selected) {
 
   std::string help = "Usage: " + grammar.program;
   help += selected != nullptr ? " " + selected->name : std::string(" <command>");
+  if (selected != nullptr && !selected->arguments_usage.empty()) help += " " + selected->arguments_usage;
   help += "\n\n";
   help += (selected != nullptr ? selected->help : grammar.description) + "\n\n";
 
   std::vector<Row> flags = {{std::string("--") + kHelpFlag, kHelpFlagText}};
-  for (const FlagSpec& flag : grammar.flags) {
-    std::string left = "--" + flag.name;
-    if (flag.kind != FlagKind::kBool) {
-      left += "=";
-      left += Quoted(flag.default_value);
+  auto add_flags = [&flags](const std::vector<FlagSpec>& specs) {
+    for (const FlagSpec& flag : specs) {
+      std::string left = "--" + flag.name;
+      if (flag.kind != FlagKind::kBool) {
+        left += "=";
+        left += Quoted(flag.default_value);
+      }
+      flags.push_back({left, flag.help});
     }
-    flags.push_back({left, flag.help});
-  }
+  };
+  add_flags(grammar.flags);
+  if (selected != nullptr) add_flags(selected->flags);
   help += "Flags:\n" + render_rows(flags);
 
   std::vector<Row> commands;

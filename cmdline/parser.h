@@ -23,6 +23,8 @@ struct ParseOutcome {
   // Every declared flag's value, defaults filled in: "true"/"false" for
   // boolean flags, the text (made absolute for path flags) otherwise.
   std::map<std::string, std::string> values;
+  // The command's arguments, for a command that takes them.
+  std::vector<std::string> arguments;
   std::string help;   // the help to show, for kHelp and kUsageError
   std::string error;  // the parser's message, for kUsageError
 
@@ -33,7 +35,10 @@ struct ParseOutcome {
 // Parses `args` (the process arguments after the program name) against
 // `grammar`. Exactly one command must be named. "--help" anywhere wins over
 // every other problem and selects the help of the command named on the
-// line, if any. Path flags are converted with `paths`.
+// line, if any. Path flags are converted with `paths`. For a command that
+// takes arguments, every word after the command word is one of its
+// arguments, but for the application's own long flags (and their values):
+// "--" too, and what follows it.
 ParseOutcome Parse(const Grammar& grammar, const std::vector<std::string>& args,
                    const PathEnvironment& paths);
 

@@ -9,7 +9,8 @@ Grammar TestGrammar() {
   return Grammar{
       "tool",
       "Does things",
-      {{"build", "Builds it"}, {"list", "Lists it"}},
+      {{"build", "Builds it", {{"out", "Where to", FlagKind::kPath, ""}, {"strict", "Fail more", FlagKind::kBool, ""}}},
+       {"list", "Lists it"}},
       {{"path", "Where", FlagKind::kPath, "."}, {"verbose", "Talk more", FlagKind::kBool, ""}},
   };
 }
@@ -29,6 +30,28 @@ TEST(ParserTest, FlagsBeforeOrAfterTheCommand) {
     EXPECT_EQ(out.value("path"), "/cwd/sub");
     EXPECT_TRUE(out.flag("verbose"));
   }
+}
+
+// A command's own flags are taken before or after its word, with their
+// defaults (an empty path default stays empty), and refused for another
+// command.
+TEST(ParserTest, ACommandsOwnFlagsBelongToItAlone) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--out", "lib.so", "--strict", "build"},
+                                                                {"build", "--out=lib.so", "--strict"}}) {
+    ParseOutcome out = ParseArgs(args);
+    ASSERT_EQ(out.kind, ParseOutcome::Kind::kRun) << out.error;
+    EXPECT_EQ(out.command, "build");
+    EXPECT_EQ(out.value("out"), "/cwd/lib.so");
+    EXPECT_TRUE(out.flag("strict"));
+  }
+  ParseOutcome defaults = ParseArgs({"build"});
+  EXPECT_EQ(defaults.value("out"), "");
+  EXPECT_FALSE(defaults.flag("strict"));
+  ParseOutcome refused = ParseArgs({"list", "--out", "lib.so"});
+  EXPECT_EQ(refused.kind, ParseOutcome::Kind::kUsageError);
+  EXPECT_EQ(refused.error, "unknown flag --out");
+  EXPECT_EQ(RenderHelp(TestGrammar(), nullptr).find("--out"), std::string::npos);
+  EXPECT_NE(RenderHelp(TestGrammar(), TestGrammar().FindCommand("build")).find("--out=\"\""), std::string::npos);
 }
 
 TEST(ParserTest, DefaultsAreFilledAndPathsResolved) {
@@ -102,6 +125,38 @@ TEST(ParserTest, CommandHelpLayout) {
   std::string help = RenderHelp(TestGrammar(), TestGrammar().FindCommand("build"));
   EXPECT_EQ(help.substr(0, help.find("Flags:")), "Usage: tool build\n\nBuilds it\n\n");
   EXPECT_EQ(help.find("for more information"), std::string::npos);
+}
+
+TEST(ParserTest, CommandArgumentsAreTheWordsAfterItButTheApplicationsFlags) {
+  Grammar grammar = TestGrammar();
+  grammar.commands.push_back(
+      {"test", "Tests it", {{"tags", "Build tags", FlagKind::kString, ""}}, true, "[flags...]"});
+  auto parse = [&grammar](std::vector<std::string> args) { return Parse(grammar, args, kEnv); };
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> arguments;
+    std::string path;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"test"}, {}, "/cwd"},
+           {{"test", "-run", "X", "-v"}, {"-run", "X", "-v"}, "/cwd"},
+           {{"--path", "a", "test", "-run", "list", "--path=b"}, {"-run", "list"}, "/cwd/b"},
+           {{"test", "--verbose", "-count", "2", "--path", "c"}, {"-count", "2"}, "/cwd/c"},
+           {{"test", "--bench=.", "--", "--path", "d"}, {"--bench=.", "--", "--path", "d"}, "/cwd"},
+           // The command's own flags are its own too.
+           {{"test", "-v", "--tags", "x", "-run", "Y"}, {"-v", "-run", "Y"}, "/cwd"},
+       }) {
+    ParseOutcome out = parse(c.args);
+    ASSERT_EQ(out.kind, ParseOutcome::Kind::kRun) << out.error;
+    EXPECT_EQ(out.command, "test");
+    EXPECT_EQ(out.arguments, c.arguments) << c.args.size();
+    EXPECT_EQ(out.value("path"), c.path);
+  }
+  // Before the command word, and for a command without arguments, a word
+  // that is no flag is still an error.
+  EXPECT_EQ(parse({"-v", "test"}).error, "unknown flag -v");
+  EXPECT_EQ(parse({"list", "-v"}).error, "unknown flag -v");
+  EXPECT_NE(RenderHelp(grammar, grammar.FindCommand("test")).find("Usage: tool test [flags...]\n"), std::string::npos);
 }
 
 TEST(FormatErrorLineTest, IndentsFurtherLinesUnderTheMessage) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace gdnative::codegen {
+namespace quillon::codegen {
 
 const gotemplate::MethodTable& RegistryData::TemplateMethods() {
   static const gotemplate::MethodTable table = {
@@ -13,7 +13,7 @@ const gotemplate::MethodTable& RegistryData::TemplateMethods() {
   return table;
 }
 
-RegistryData::RegistryData(std::string package, const registry::ClassTable& classes) : package_(std::move(package)) {
+RegistryData::RegistryData(std::string package, const model::ClassTable& classes) : package_(std::move(package)) {
   for (const auto& [name, registrable] : classes) classes_.emplace(name, objects_.Of(*registrable));
 }
 
@@ -27,4 +27,4 @@ std::string RegistryData::GDNativeInit() const {
   return "gdnative.SetNativeScriptInit(" + names + ")";
 }
 
-}  // namespace gdnative::codegen
+}  // namespace quillon::codegen

@@ -9,7 +9,7 @@
 #include "gotemplate/bind.h"
 #include "model/class_table.h"
 
-namespace gdnative::codegen {
+namespace quillon::codegen {
 
 // What the code template receives: the package name and its classes, whose
 // records it reaches through their template objects. The records of the
@@ -22,7 +22,7 @@ class RegistryData final : public gotemplate::BoundObject<RegistryData> {
   // Class name to class object, in the order of the class table.
   using ClassObjects = std::map<std::string, const RegistrableObject*, std::less<>>;
 
-  RegistryData(std::string package, const registry::ClassTable& classes);
+  RegistryData(std::string package, const model::ClassTable& classes);
 
   const std::string& Package() const { return package_; }
   const ClassObjects& Classes() const { return classes_; }
@@ -36,6 +36,6 @@ class RegistryData final : public gotemplate::BoundObject<RegistryData> {
   ClassObjects classes_;
 };
 
-}  // namespace gdnative::codegen
+}  // namespace quillon::codegen
 
 #endif  // QUILLON_CODEGEN_REGISTRY_DATA_H_

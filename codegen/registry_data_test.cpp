@@ -6,10 +6,10 @@
 #include "gotemplate/template.h"
 #include "model/registry_class.h"
 
-namespace gdnative::codegen {
+namespace quillon::codegen {
 namespace {
 
-using registry::registryClass;
+using model::RegistryClass;
 
 std::string Execute(const std::string& text, const RegistryData& data) {
   auto t = gotemplate::Template::Parse("t", text);
@@ -21,19 +21,19 @@ std::string Execute(const std::string& text, const RegistryData& data) {
 
 TEST(RegistryDataTest, GDNativeInitNamesOneInitPerClassInTableOrder) {
   base::Arena arena;
-  registry::ClassTable classes;
-  classes["Player"] = arena.New<registryClass>("", "");
+  model::ClassTable classes;
+  classes["Player"] = arena.New<RegistryClass>("", "");
   EXPECT_EQ(RegistryData("game", classes).GDNativeInit(), "gdnative.SetNativeScriptInit(nativeScriptInitPlayer)");
-  classes["Enemy"] = arena.New<registryClass>("", "");
+  classes["Enemy"] = arena.New<RegistryClass>("", "");
   EXPECT_EQ(RegistryData("game", classes).GDNativeInit(),
             "gdnative.SetNativeScriptInit(nativeScriptInitEnemy, nativeScriptInitPlayer)");
 }
 
 TEST(RegistryDataTest, TemplateReachesPackageClassesAndInit) {
   base::Arena arena;
-  registry::ClassTable classes;
-  classes["Player"] = arena.New<registryClass>("godot.Node2D", "");
-  classes["Enemy"] = arena.New<registryClass>("", "");
+  model::ClassTable classes;
+  classes["Player"] = arena.New<RegistryClass>("godot.Node2D", "");
+  classes["Enemy"] = arena.New<RegistryClass>("", "");
   const RegistryData data("game", classes);
   EXPECT_EQ(Execute("{{.Package}}|{{range $k, $v := .Classes}}{{$k}}={{$v.GetBase}};{{end}}|{{.GDNativeInit}}|"
                     "{{len .Classes}}",
@@ -47,4 +47,4 @@ TEST(RegistryDataTest, TemplateReachesPackageClassesAndInit) {
 }
 
 }  // namespace
-}  // namespace gdnative::codegen
+}  // namespace quillon::codegen

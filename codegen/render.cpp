@@ -3,10 +3,10 @@
 #include "codegen/registry_data.h"
 #include "gotemplate/template.h"
 
-namespace gdnative::codegen {
+namespace quillon::codegen {
 
 base::Result<std::string> RenderRegistration(const std::string& template_path, const std::string& package,
-                                             const registry::ClassTable& classes) {
+                                             const model::ClassTable& classes) {
   const RegistryData data(package, classes);
   auto code_template = gotemplate::Template::ParseFile(template_path);
   if (!code_template.ok()) return code_template.error();
@@ -16,4 +16,4 @@ base::Result<std::string> RenderRegistration(const std::string& template_path, c
   return code;
 }
 
-}  // namespace gdnative::codegen
+}  // namespace quillon::codegen

@@ -2,7 +2,7 @@
 
 #include "base/filepath.h"
 
-namespace gdnative::codegen {
+namespace quillon::codegen {
 
 std::string_view RecordedSourceFile() { return __FILE__; }
 
@@ -16,4 +16,4 @@ base::Result<std::string> InstalledTemplateLocation(std::string_view executable,
   return base::filepath::Join({executable, "..", relative});
 }
 
-}  // namespace gdnative::codegen
+}  // namespace quillon::codegen

@@ -6,7 +6,7 @@
 
 #include "base/error.h"
 
-namespace gdnative::codegen {
+namespace quillon::codegen {
 
 // The code template's file name under cmd/generate/templates.
 inline constexpr char kTemplateFileName[] = "gdnative_wrapper.go" ".tmpl";
@@ -33,6 +33,6 @@ base::Result<std::string> TemplateLocation(std::string_view source_file);
 // when `executable` is not absolute.
 base::Result<std::string> InstalledTemplateLocation(std::string_view executable, std::string_view relative);
 
-}  // namespace gdnative::codegen
+}  // namespace quillon::codegen
 
 #endif  // QUILLON_CODEGEN_TEMPLATE_LOCATION_H_

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gdnative::codegen {
+namespace quillon::codegen {
 namespace {
 
 TEST(TemplateLocationTest, SitsUnderTheSourceRoot) {
@@ -48,4 +48,4 @@ TEST(TemplateLocationTest, InstalledSitsBesideTheToolsDirectory) {
 }
 
 }  // namespace
-}  // namespace gdnative::codegen
+}  // namespace quillon::codegen

@@ -4,7 +4,7 @@
 // template_objects.h.
 #include "codegen/template_objects.h"
 
-namespace gdnative::codegen {
+namespace quillon::codegen {
 
 using gotemplate::Bind;
 using gotemplate::BindNoResults;
@@ -49,6 +49,7 @@ const gotemplate::MethodTable& MethodObject::TemplateMethods() {
       Bind("GodotName", &MethodObject::GodotName),
       Bind("HasReturns", &MethodObject::HasReturns),
       Bind("NewVariantType", &MethodObject::NewVariantType),
+      Bind("UnconvertibleResult", &MethodObject::UnconvertibleResult),
       Bind("WrapsResultsInVector", &MethodObject::WrapsResultsInVector),
   };
   return table;
@@ -72,6 +73,8 @@ const gotemplate::MethodTable& PropertyObject::TemplateMethods() {
       Bind("GetConvert", &PropertyObject::GetConvert),
       Bind("GetFunc", &PropertyObject::GetFunc),
       Bind("HasConversion", &PropertyObject::HasConversion),
+      Bind("HoldsObject", &PropertyObject::HoldsObject),
+      Bind("ClassHintString", &PropertyObject::ClassHintString),
       Bind("Hint", &PropertyObject::Hint),
       Bind("HintString", &PropertyObject::HintString),
       Bind("Kind", &PropertyObject::Kind),
@@ -93,18 +96,18 @@ const gotemplate::MethodTable& SignalObject::TemplateMethods() {
   return table;
 }
 
-MethodObject::MethodObject(const registry::registryMethod& record, TemplateObjects& objects) : record_(record) {
+MethodObject::MethodObject(const model::RegistryMethod& record, TemplateObjects& objects) : record_(record) {
   arguments_.reserve(record.Arguments().size());
-  for (const registry::registryMethodParam* param : record.Arguments()) arguments_.push_back(objects.Of(*param));
+  for (const model::RegistryMethodParam* param : record.Arguments()) arguments_.push_back(objects.Of(*param));
 }
 
-ClassObject::ClassObject(const registry::registryClass& record, TemplateObjects& objects) : record_(record) {
+ClassObject::ClassObject(const model::RegistryClass& record, TemplateObjects& objects) : record_(record) {
   methods_.reserve(record.Methods().size());
-  for (const registry::registryMethod* method : record.Methods()) methods_.push_back(objects.Of(*method));
+  for (const model::RegistryMethod* method : record.Methods()) methods_.push_back(objects.Of(*method));
   properties_.reserve(record.Properties().size());
-  for (const registry::registryProperty* property : record.Properties()) properties_.push_back(objects.Of(*property));
+  for (const model::RegistryProperty* property : record.Properties()) properties_.push_back(objects.Of(*property));
   signals_.reserve(record.Signals().size());
-  for (const registry::registrySignal* signal : record.Signals()) signals_.push_back(objects.Of(*signal));
+  for (const model::RegistrySignal* signal : record.Signals()) signals_.push_back(objects.Of(*signal));
 }
 
 template <typename Object, typename Record>
@@ -120,18 +123,18 @@ const Object* TemplateObjects::Find(const Record& record) {
   return object;
 }
 
-const RegistrableObject* TemplateObjects::Of(const registry::Registrable& registrable) {
-  return Find<ClassObject>(static_cast<const registry::registryClass&>(registrable));
+const RegistrableObject* TemplateObjects::Of(const model::Registrable& registrable) {
+  return Find<ClassObject>(static_cast<const model::RegistryClass&>(registrable));
 }
 
-const MethodObject* TemplateObjects::Of(const registry::registryMethod& method) { return Find<MethodObject>(method); }
+const MethodObject* TemplateObjects::Of(const model::RegistryMethod& method) { return Find<MethodObject>(method); }
 
-const ParamObject* TemplateObjects::Of(const registry::registryMethodParam& param) { return Find<ParamObject>(param); }
+const ParamObject* TemplateObjects::Of(const model::RegistryMethodParam& param) { return Find<ParamObject>(param); }
 
-const PropertyObject* TemplateObjects::Of(const registry::registryProperty& property) {
+const PropertyObject* TemplateObjects::Of(const model::RegistryProperty& property) {
   return Find<PropertyObject>(property);
 }
 
-const SignalObject* TemplateObjects::Of(const registry::registrySignal& signal) { return Find<SignalObject>(signal); }
+const SignalObject* TemplateObjects::Of(const model::RegistrySignal& signal) { return Find<SignalObject>(signal); }
 
-}  // namespace gdnative::codegen
+}  // namespace quillon::codegen

@@ -25,7 +25,7 @@
 // Objects are made by TemplateObjects, one per record however often it is
 // reached (a signal shared by several classes has one object), and live as
 // long as it does; the records must outlive them.
-namespace gdnative::codegen {
+namespace quillon::codegen {
 
 class TemplateObjects;
 
@@ -40,14 +40,14 @@ class SignalObject final : public gotemplate::BoundObject<SignalObject> {
   static constexpr std::string_view kTypeName = "*registry.registrySignal";
   static const gotemplate::MethodTable& TemplateMethods();
 
-  explicit SignalObject(const registry::registrySignal& record) : record_(record) {}
+  explicit SignalObject(const model::RegistrySignal& record) : record_(record) {}
 
   const std::string& Name() const { return record_.Name(); }
   const std::string& Args() const { return record_.Args(); }
   const std::string& Defaults() const { return record_.Defaults(); }
 
  private:
-  const registry::registrySignal& record_;
+  const model::RegistrySignal& record_;
 };
 
 class PropertyObject final : public gotemplate::BoundObject<PropertyObject> {
@@ -55,7 +55,7 @@ class PropertyObject final : public gotemplate::BoundObject<PropertyObject> {
   static constexpr std::string_view kTypeName = "*registry.registryProperty";
   static const gotemplate::MethodTable& TemplateMethods();
 
-  explicit PropertyObject(const registry::registryProperty& record) : record_(record) {}
+  explicit PropertyObject(const model::RegistryProperty& record) : record_(record) {}
 
   const std::string& Alias() const { return record_.Alias(); }
   std::string GetConvert() const { return record_.GetConvert(); }
@@ -63,6 +63,8 @@ class PropertyObject final : public gotemplate::BoundObject<PropertyObject> {
     return record_.GetFunc(first, second);
   }
   bool HasConversion() const { return record_.HasConversion(); }
+  bool HoldsObject() const { return record_.HoldsObject(); }
+  std::string ClassHintString() const { return record_.ClassHintString(); }
   const std::string& Hint() const { return record_.Hint(); }
   const std::string& HintString() const { return record_.HintString(); }
   const std::string& Kind() const { return record_.Kind(); }
@@ -75,7 +77,7 @@ class PropertyObject final : public gotemplate::BoundObject<PropertyObject> {
   const std::string& Usage() const { return record_.Usage(); }
 
  private:
-  const registry::registryProperty& record_;
+  const model::RegistryProperty& record_;
 };
 
 class ParamObject final : public gotemplate::BoundObject<ParamObject> {
@@ -83,7 +85,7 @@ class ParamObject final : public gotemplate::BoundObject<ParamObject> {
   static constexpr std::string_view kTypeName = "*registry.registryMethodParam";
   static const gotemplate::MethodTable& TemplateMethods();
 
-  explicit ParamObject(const registry::registryMethodParam& record) : record_(record) {}
+  explicit ParamObject(const model::RegistryMethodParam& record) : record_(record) {}
 
   std::string ConvertFunction() const { return record_.ConvertFunction(); }
   bool HasConversion() const { return record_.HasConversion(); }
@@ -93,7 +95,7 @@ class ParamObject final : public gotemplate::BoundObject<ParamObject> {
   bool ReadsByAccessor() const { return record_.ReadsByAccessor(); }
 
  private:
-  const registry::registryMethodParam& record_;
+  const model::RegistryMethodParam& record_;
 };
 
 class MethodObject final : public gotemplate::BoundObject<MethodObject> {
@@ -101,7 +103,7 @@ class MethodObject final : public gotemplate::BoundObject<MethodObject> {
   static constexpr std::string_view kTypeName = "*registry.registryMethod";
   static const gotemplate::MethodTable& TemplateMethods();
 
-  MethodObject(const registry::registryMethod& record, TemplateObjects& objects);
+  MethodObject(const model::RegistryMethod& record, TemplateObjects& objects);
 
   const std::string& Alias() const { return record_.Alias(); }
   const std::vector<const ParamObject*>& Arguments() const { return arguments_; }
@@ -113,21 +115,22 @@ class MethodObject final : public gotemplate::BoundObject<MethodObject> {
   bool HasReturns() const { return record_.HasReturns(); }
   std::string NewVariantType() const { return record_.NewVariantType(); }
   bool WrapsResultsInVector() const { return record_.WrapsResultsInVector(); }
+  std::string UnconvertibleResult() const { return record_.UnconvertibleResult(); }
 
  private:
-  const registry::registryMethod& record_;
+  const model::RegistryMethod& record_;
   std::vector<const ParamObject*> arguments_;
 };
 
 // A class behind the Registrable interface. It answers the operations of
-// registryClass, the only implementation of Registrable, also those that
+// RegistryClass, the only implementation of Registrable, also those that
 // Registrable does not declare.
 class ClassObject final : public gotemplate::BoundObject<ClassObject, RegistrableObject> {
  public:
   static constexpr std::string_view kTypeName = "*registry.registryClass";
   static const gotemplate::MethodTable& TemplateMethods();
 
-  ClassObject(const registry::registryClass& record, TemplateObjects& objects);
+  ClassObject(const model::RegistryClass& record, TemplateObjects& objects);
 
   const std::string& Alias() const { return record_.Alias(); }
   const std::string& Constructor() const { return record_.Constructor(); }
@@ -144,7 +147,7 @@ class ClassObject final : public gotemplate::BoundObject<ClassObject, Registrabl
   const std::vector<const SignalObject*>& Signals() const { return signals_; }
 
  private:
-  const registry::registryClass& record_;
+  const model::RegistryClass& record_;
   std::vector<const MethodObject*> methods_;
   std::vector<const PropertyObject*> properties_;
   std::vector<const SignalObject*> signals_;
@@ -159,12 +162,12 @@ class TemplateObjects {
   TemplateObjects(const TemplateObjects&) = delete;
   TemplateObjects& operator=(const TemplateObjects&) = delete;
 
-  // `registrable` must be a registry::registryClass.
-  const RegistrableObject* Of(const registry::Registrable& registrable);
-  const MethodObject* Of(const registry::registryMethod& method);
-  const ParamObject* Of(const registry::registryMethodParam& param);
-  const PropertyObject* Of(const registry::registryProperty& property);
-  const SignalObject* Of(const registry::registrySignal& signal);
+  // `registrable` must be a model::RegistryClass.
+  const RegistrableObject* Of(const model::Registrable& registrable);
+  const MethodObject* Of(const model::RegistryMethod& method);
+  const ParamObject* Of(const model::RegistryMethodParam& param);
+  const PropertyObject* Of(const model::RegistryProperty& property);
+  const SignalObject* Of(const model::RegistrySignal& signal);
 
  private:
   template <typename Object, typename Record>
@@ -174,6 +177,6 @@ class TemplateObjects {
   std::unordered_map<const void*, const void*> made_;  // record to its object
 };
 
-}  // namespace gdnative::codegen
+}  // namespace quillon::codegen
 
 #endif  // QUILLON_CODEGEN_TEMPLATE_OBJECTS_H_

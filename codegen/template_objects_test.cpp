@@ -13,24 +13,24 @@
 #include "gotemplate/template.h"
 #include "model/registry_constructor.h"
 
-namespace gdnative::codegen {
+namespace quillon::codegen {
 namespace {
 
-using namespace registry;
+using namespace model;
 
 class TemplateMethodsTest : public testing::Test {
  protected:
   TemplateMethodsTest() {
-    auto* player = arena_.New<registryClass>("godot.Node2D", "Hero");
-    player->SetConstructor(arena_.New<registryConstructor>("Player", "NewPlayer"));
-    player->AddMethod(arena_.New<registryMethod>(
-        "Player", "VMove", "", std::vector<const registryMethodParam*>{arena_.New<registryMethodParam>("dx", "float64")},
-        std::vector<const registryMethodReturnValue*>{arena_.New<registryMethodReturnValue>("bool")}));
-    player->AddProperty(arena_.New<registryProperty>(registryProperty::Fields{
+    auto* player = arena_.New<RegistryClass>("godot.Node2D", "Hero");
+    player->SetConstructor(arena_.New<RegistryConstructor>("Player", "NewPlayer"));
+    player->AddMethod(arena_.New<RegistryMethod>(
+        "Player", "VMove", "", std::vector<const RegistryMethodParam*>{arena_.New<RegistryMethodParam>("dx", "float64")},
+        std::vector<const RegistryMethodReturnValue*>{arena_.New<RegistryMethodReturnValue>("bool")}));
+    player->AddProperty(arena_.New<RegistryProperty>(RegistryProperty::Fields{
         .name = "Speed", .kind = "gdnative.VariantTypeReal", .gdnative_kind = "gdnative.Real", .hint = "Range"}));
-    player->AddSignal(arena_.New<registrySignal>("\"hit\"", "[]*gdnative.SignalArgument{}", ""));
+    player->AddSignal(arena_.New<RegistrySignal>("\"hit\"", "[]*gdnative.SignalArgument{}", ""));
     classes_["Player"] = player;
-    classes_["Enemy"] = arena_.New<registryClass>("", "");
+    classes_["Enemy"] = arena_.New<RegistryClass>("", "");
   }
 
   std::string Run(const std::string& text) {
@@ -78,8 +78,8 @@ TEST_F(TemplateMethodsTest, FieldsAreOutOfReachAndMutatorsCannotBeCalled) {
             "|ERR template: t:1:35: executing \"t\" at <.name>: can't evaluate field name in type *registry.registryMethod");
   EXPECT_EQ(Run("{{.Classes.Player.AddSignal nil}}"),
             "|ERR template: t:1:10: executing \"t\" at <.Classes.Player.AddSignal>: "
-            "can't call method/function \"AddSignal\" with 0 results");
+            "function AddSignal has 0 return values; should be 1 or 2");
 }
 
 }  // namespace
-}  // namespace gdnative::codegen
+}  // namespace quillon::codegen

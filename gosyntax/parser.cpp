@@ -11,27 +11,12 @@
 
 #include "base/deep_recursion.h"
 #include "gosyntax/scanner.h"
-#include "strconv/quote.h"
-#include "unicode/unicode.h"
-#include "unicode/utf8.h"
 
 namespace gosyntax {
 namespace {
 
 // go/parser's limit on its nesting count (see Parser::EnterNestLev).
 constexpr int kMaxNestLev = 100000;
-
-// The kinds of proper expressions, the parentheses taken off (X.(type) is
-// sorted out by the type checker), as a bit set: one test for the checks
-// that run on most expressions.
-constexpr uint64_t KindBit(Kind kind) { return uint64_t(1) << static_cast<unsigned>(kind); }
-static_assert(static_cast<unsigned>(Kind::File) < 64);
-constexpr uint64_t kProperExprKinds =
-    KindBit(Kind::Ident) | KindBit(Kind::BasicLit) | KindBit(Kind::FuncLit) | KindBit(Kind::CompositeLit) |
-    KindBit(Kind::SelectorExpr) | KindBit(Kind::IndexExpr) | KindBit(Kind::IndexListExpr) |
-    KindBit(Kind::SliceExpr) | KindBit(Kind::TypeAssertExpr) | KindBit(Kind::CallExpr) | KindBit(Kind::StarExpr) |
-    KindBit(Kind::UnaryExpr) | KindBit(Kind::BinaryExpr);
-bool IsProperExprKind(Kind kind) { return (kProperExprKinds & KindBit(kind)) != 0; }
 
 // A syntax error found by the parser; it ends the parse. `deferred` is an
 // error that Go records after the first one but at an earlier position
@@ -46,9 +31,6 @@ struct ParseError {
 struct StopParse {};
 
 enum class SimpleMode { kBasic, kLabelOk, kRangeOk };
-
-// The check an expression parse ends with: none, CheckExpr or CheckExprOrType.
-enum class ExprCheck { kNone, kExpr, kExprOrType };
 
 struct ParamField {
   Ident* name;
@@ -125,7 +107,10 @@ class Parser {
     if (cur_.tok == Token::COMMENT) [[unlikely]] CollectComments();
   }
   [[gnu::noinline]] void CollectComments();
-  CommentGroup* ConsumeCommentGroup(uint32_t n, uint32_t* endline);
+  // The comments from the current one on that start at most n lines after
+  // the group's last line, as one group; with `to_line_end`, only those up
+  // to the first that ends a line.
+  CommentGroup* ConsumeCommentGroup(uint32_t n, uint32_t* endline, bool to_line_end = false);
 
   // ---- errors ----
   [[noreturn, gnu::cold, gnu::noinline]] void Error(Pos pos, std::string message) {
@@ -166,15 +151,13 @@ class Parser {
 
   // ---- nesting ----
   // go/parser's nesting count, kept as it keeps it: a statement, an if
-  // statement, a unary expression and a type each count a level of
-  // nest_lev_ while they are parsed (Counted), and so do each suffix of a
-  // primary expression and each operator of a binary one (a level per
-  // round of their loops); the level that passes kMaxNestLev ends the
-  // parse. The hot paths that skip counting a few levels are taken only
-  // where NestingAllows those levels, so that the error comes where
-  // go/parser gives it. Composite literals, which go/parser does not
-  // count, are held to the same limit by the recursion depth
-  // (CheckLiteralDepth).
+  // statement, a unary expression, a type and a composite literal's value
+  // each count a level of nest_lev_ while they are parsed (Counted), and
+  // so do each suffix of a primary expression and each operator of a
+  // binary one (a level per round of their loops); the level that passes
+  // kMaxNestLev ends the parse. The hot paths that skip counting a few
+  // levels are taken only where NestingAllows those levels, so that the
+  // error comes where go/parser gives it.
   void EnterNestLev() {
     if (++nest_lev_ > kMaxNestLev) [[unlikely]] ErrorNestingTooDeep();
   }
@@ -195,9 +178,6 @@ class Parser {
     const int saved = nest_lev;
     ~RestoreNestLev() { nest_lev = saved; }
   };
-  void CheckLiteralDepth() {
-    if (depth_ > kMaxNestLev) ErrorNestingTooDeep();
-  }
   [[noreturn, gnu::cold, gnu::noinline]] void ErrorNestingTooDeep() { Error(cur_pos(), "exceeded max nesting depth"); }
   uint32_t LineAt(uint32_t offset) const;
   // Runs `body` and raises `deferred` as Go would record it after whatever
@@ -338,6 +318,10 @@ class Parser {
   Ellipsis* ParseDotsType();
   ParamField ParseParamDecl(Ident* name, bool type_sets_ok);
   void ParseParameterList(Ident* name0, Expr* typ0, Token closing, FieldList* out);
+  // The error of a type parameter list of `count` parameters, `named` of
+  // them with a name and a type and `typed` with a type, that lacks a name
+  // or a constraint; `pos` is where a missing name is reported.
+  [[noreturn, gnu::cold, gnu::noinline]] void ErrorInTypeParams(size_t named, size_t typed, size_t count, Pos pos);
   void ParseParameters(bool accept_tparams, FieldList** tparams, FieldList** params);
   FieldList* ParseResult();
   [[gnu::returns_nonnull]] FuncType* ParseFuncType();
@@ -373,13 +357,6 @@ class Parser {
   // Its body, a function of its own so that the loop keeps the parser in a
   // register rather than reading it from a lambda's captures.
   [[gnu::returns_nonnull]] Expr* ParseLiteralValueBody(Expr* type);
-  // Unparenthesized expressions, most, pass without a call.
-  Expr* CheckExpr(Expr* x) { return IsProperExprKind(x->kind) ? x : CheckProperExpr(x); }
-  Expr* CheckExprOrType(Expr* x) {
-    return x->kind != Kind::ParenExpr && x->kind != Kind::ArrayType ? x : CheckArrayLength(x);
-  }
-  Expr* CheckProperExpr(Expr* x);
-  Expr* CheckArrayLength(Expr* x);
   [[gnu::returns_nonnull]] Expr* ParsePrimaryExpr(Expr* x);
   [[gnu::returns_nonnull]] Expr* ParseUnaryExpr();
   [[gnu::returns_nonnull]] Expr* ParseUnaryExprBody();
@@ -387,8 +364,8 @@ class Parser {
   // An identifier or basic literal far from the nesting limit, as an
   // operand; null (and nothing parsed) for any other token.
   [[gnu::always_inline]] Expr* ParseLoneOperand();
-  [[gnu::returns_nonnull]] Expr* ParseBinaryExpr(Expr* x, int prec1, bool check);
-  [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseBinaryRounds(Expr* x, int prec1, bool check);
+  [[gnu::returns_nonnull]] Expr* ParseBinaryExpr(Expr* x, int prec1);
+  [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseBinaryRounds(Expr* x, int prec1);
   // The current token's precedence as a binary operator; in a right-hand
   // side, '=' stands for '==' as in go/parser (whose error then expects '==').
   Token BinaryOperator() const { return in_rhs_ && cur_.tok == Token::ASSIGN ? Token::EQL : cur_.tok; }
@@ -397,27 +374,17 @@ class Parser {
   // level its first round counts stays within the limit, and the current
   // token binds less tightly than prec1 (or is no operator).
   bool EndsBinaryExpr(int prec1) const { return NestingAllows(1) && OperatorPrecedence() < prec1; }
-  // ParseBinaryExpr(nullptr, kLowestPrec + 1, true), the commonest call, on
-  // its own: an identifier or literal that ends its expression takes a path
-  // of a few instructions. With a check, the result passes `Checked` too,
-  // which such an operand needs not.
-  template <ExprCheck kCheck = ExprCheck::kNone>
+  // ParseBinaryExpr(nullptr, kLowestPrec + 1), the commonest call, on its
+  // own: an identifier or literal that ends its expression takes a path of
+  // a few instructions. The result may be a type, even [...]T: the type
+  // checker sorts out what is not an expression.
   [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseExpr();
   // The rest of ParseExpr after an identifier or literal that the current
-  // token continues. Its result needs no check: suffixes and binary
-  // operators make proper expressions.
+  // token continues.
   [[gnu::noinline, gnu::returns_nonnull]] Expr* ParseExprAfterOperand(Expr* x);
-  template <ExprCheck kCheck>
-  Expr* Checked(Expr* x) {
-    if constexpr (kCheck == ExprCheck::kExpr) return CheckExpr(x);
-    if constexpr (kCheck == ExprCheck::kExprOrType) return CheckExprOrType(x);
-    return x;
-  }
   [[gnu::returns_nonnull]] Expr* ParseRhs();
-  [[gnu::returns_nonnull]] Expr* ParseRhsOrType();
 
   std::pair<Stmt*, bool> ParseSimpleStmt(SimpleMode mode);
-  void CheckAssignStmt(const AssignStmt* as);
   CallExpr* ParseCallExpr(std::string_view call_type);
   // A go or defer statement: the keyword, at `keyword_pos` in the node,
   // and a call.
@@ -432,11 +399,11 @@ class Parser {
     return MakeExprErrorSlowly(s, want);
   }
   std::optional<std::pair<Pos, std::string>> MakeExprErrorSlowly(Stmt* s, std::string_view want);
-  Expr* MakeExpr(Stmt* s) { return s == nullptr ? nullptr : CheckExpr(static_cast<ExprStmt*>(s)->X); }
+  Expr* MakeExpr(Stmt* s) { return s == nullptr ? nullptr : static_cast<ExprStmt*>(s)->X.get(); }
   void ParseIfHeader(Stmt** init, Expr** cond);
   Stmt* ParseIfStmt();
   Stmt* ParseIfStmtBody();
-  CaseClause* ParseCaseClause(bool type_switch);
+  CaseClause* ParseCaseClause();
   bool IsTypeSwitchGuard(Stmt* s);
   Stmt* ParseSwitchStmt();
   CommClause* ParseCommClause();
@@ -449,12 +416,9 @@ class Parser {
   [[gnu::noinline, gnu::returns_nonnull]] Stmt* ParseStmtByToken();
 
   Spec* ParseImportSpec(CommentGroup* doc);
-  // A var or const spec, the keyword a template argument so that only a
-  // const spec keeps its iota across its calls.
+  // A var or const spec, the keyword a template argument.
   template <Token kKeyword>
-  Spec* ParseValueSpec(CommentGroup* doc, int iota);
-  // The semicolon after a value spec that lacks what `missing` says.
-  [[gnu::noinline, gnu::cold]] void ExpectSemiAfterMissing(ValueSpec* spec, const char* missing);
+  Spec* ParseValueSpec(CommentGroup* doc);
   void ParseGenericType(TypeSpec* spec, Pos open, Ident* name0, Expr* typ0);
   Spec* ParseTypeSpec(CommentGroup* doc);
   GenDecl* ParseGenDecl(Token keyword);
@@ -507,8 +471,16 @@ void Parser::CollectComments() {
   if (scanner_.comment_on_token_line()) {
     // On the line of the previous token: not a lead comment, maybe a line
     // comment.
-    comment = ConsumeCommentGroup(0, &endline);
-    if (cur_.line != endline || cur_.tok == Token::EOF_) line_comment = comment;
+    if (scanner_.comments_after_semicolon()) {
+      // go/parser meets these before the inserted semicolon, which ends
+      // the group after the comment that holds its newline and makes the
+      // group a line comment.
+      comment = ConsumeCommentGroup(0, &endline, true);
+      line_comment = comment;
+    } else {
+      comment = ConsumeCommentGroup(0, &endline);
+      if (cur_.line != endline || cur_.tok == Token::EOF_) line_comment = comment;
+    }
   }
   int64_t last_end = -1;
   while (cur_.tok == Token::COMMENT) {
@@ -520,10 +492,11 @@ void Parser::CollectComments() {
   comments_before_ = cur_pos();
 }
 
-CommentGroup* Parser::ConsumeCommentGroup(uint32_t n, uint32_t* endline) {
+CommentGroup* Parser::ConsumeCommentGroup(uint32_t n, uint32_t* endline, bool to_line_end) {
   size_t mark = Mark();
-  *endline = cur_.line;
-  while (cur_.tok == Token::COMMENT && cur_.line <= *endline + n) {
+  const uint32_t first_line = cur_.line;
+  *endline = first_line;
+  while (cur_.tok == Token::COMMENT && cur_.line <= *endline + n && (!to_line_end || *endline == first_line)) {
     auto* c = New<Comment>();
     c->Slash = cur_pos();
     c->text_.set(cur_.lit);
@@ -729,7 +702,7 @@ void Parser::ParseMoreOfIdentList(Ident* id, List<Ident>* list) {
 void Parser::ParseList(bool in_rhs, List<Expr>* list) {
   bool old = in_rhs_;
   in_rhs_ = in_rhs;
-  Expr* x = ParseExpr<ExprCheck::kExpr>();
+  Expr* x = ParseExpr();
   // Most lists have one element, which needs no trip through the scratch
   // stack; the loop for more would cost this path registers.
   if (cur_.tok == Token::COMMA) [[unlikely]] {
@@ -750,7 +723,7 @@ void Parser::ParseMoreOfList(Expr* x, List<Expr>* list) {
 void Parser::ParseMoreOnScratch() {
   while (cur_.tok == Token::COMMA) {
     Next();
-    Push(ParseExpr<ExprCheck::kExpr>());
+    Push(ParseExpr());
   }
 }
 
@@ -807,12 +780,18 @@ ArrayType* Parser::ParseArrayType(Pos lbrack, Expr* len) {
 std::pair<Ident*, Expr*> Parser::ParseArrayFieldOrTypeInstance(Ident* x) {
   Pos lbrack = Expect(Token::LBRACK);
   size_t mark = Mark();
+  Pos trailing_comma = kNoPos;  // a comma right before the ']'
   if (cur_.tok != Token::RBRACK) {
     ++expr_lev_;
-    Push(ParseRhsOrType());
+    Push(ParseRhs());
     while (cur_.tok == Token::COMMA) {
+      Pos comma = cur_pos();
       Next();
-      Push(ParseRhsOrType());
+      if (cur_.tok == Token::RBRACK) {
+        trailing_comma = comma;
+        break;
+      }
+      Push(ParseRhs());
     }
     --expr_lev_;
   }
@@ -829,6 +808,8 @@ std::pair<Ident*, Expr*> Parser::ParseArrayFieldOrTypeInstance(Ident* x) {
   if (n == 1) {
     // x [P]E or x[P]
     if (Expr* elt = TryIdentOrType()) {
+      // A type argument list may end in a comma, an array length not.
+      if (trailing_comma != kNoPos) Error(trailing_comma, "unexpected comma; expecting ]");
       auto* array = New<ArrayType>();
       array->Lbrack = lbrack;
       array->Len = static_cast<Expr*>(scratch_[mark]);
@@ -874,9 +855,18 @@ Field* Parser::ParseFieldDecl() {
       }
       Finish(&field->Names, mark);
     }
+  } else if (cur_.tok == Token::MUL) {
+    // *T
+    Pos star = cur_pos();
+    Next();
+    if (cur_.tok == Token::LPAREN) Error(cur_pos(), "cannot parenthesize embedded type");
+    auto* s = New<StarExpr>();
+    s->Star = star;
+    s->X = ParseQualifiedIdent(nullptr);
+    typ = s;
   } else {
-    // embedded, possibly generic type, or a type in parentheses
-    typ = ParseType();
+    // A field cannot start with '(' (the struct's loop lets it in).
+    Error(cur_pos(), "cannot parenthesize embedded type");
   }
 
   BasicLit* tag = nullptr;
@@ -896,7 +886,7 @@ StructType* Parser::ParseStructType() {
   Pos pos = Expect(Token::STRUCT);
   Pos lbrace = Expect(Token::LBRACE);
   size_t mark = Mark();
-  // A field cannot start with '(' but go/parser accepts it.
+  // A field cannot start with '(': ParseFieldDecl says so.
   while (cur_.tok == Token::IDENT || cur_.tok == Token::MUL || cur_.tok == Token::LPAREN) Push(ParseFieldDecl());
   FieldList* fields = CloseFieldList(lbrace, mark);
   auto* st = New<StructType>();
@@ -1019,10 +1009,11 @@ ParamField Parser::ParseParamDecl(Ident* name, bool type_sets_ok) {
 void Parser::ParseParameterList(Ident* name0, Expr* typ0, Token closing, FieldList* out) {
   const bool tparams = closing == Token::RBRACK;
   const bool type_sets_ok = tparams;
-  Pos pos = name0 != nullptr ? PosOf(name0) : cur_pos();
+  Pos pos0 = name0 != nullptr ? PosOf(name0) : typ0 != nullptr ? PosOf(typ0) : cur_pos();
 
   const size_t first = params_.size();
   size_t named = 0;  // parameters with both a name and a type
+  size_t typed = 0;  // parameters with a type
   while (name0 != nullptr || (cur_.tok != closing && cur_.tok != Token::EOF_)) {
     ParamField par;
     if (typ0 != nullptr) {
@@ -1036,6 +1027,7 @@ void Parser::ParseParameterList(Ident* name0, Expr* typ0, Token closing, FieldLi
     if (par.name != nullptr || par.type != nullptr) {
       params_.push_back(par);
       if (par.name != nullptr && par.type != nullptr) ++named;
+      if (par.type != nullptr) ++typed;
     }
     if (!AtComma("parameter list", closing)) break;
     Next();
@@ -1052,25 +1044,27 @@ void Parser::ParseParameterList(Ident* name0, Expr* typ0, Token closing, FieldLi
         list[i].name = nullptr;
       }
     }
-    if (tparams) Error(pos, "all type parameters must be named");
+    if (tparams) ErrorInTypeParams(named, typed, count, pos0);
   } else if (named != count) {
     // Some named: all must be named; a type applies to the names before it.
+    // The error is at the leftmost parameter that lacks a name or a type.
     Expr* typ = nullptr;
+    Pos error_pos = kNoPos;
     for (size_t i = count; i-- > 0;) {
       ParamField& par = list[i];
       if (par.type != nullptr) {
         typ = par.type;
-        if (par.name == nullptr) {
-          if (tparams) Error(PosOf(par.type), "all type parameters must be named");
-          Error(pos, "mixed named and unnamed parameters");
-        }
+        if (par.name == nullptr) error_pos = PosOf(par.type);
       } else if (typ != nullptr) {
         par.type = typ;
       } else {
         // A name without any type after it.
-        if (tparams) Error(PosOf(par.name), "all type parameters must be named");
-        Error(pos, "mixed named and unnamed parameters");
+        error_pos = PosOf(par.name);
       }
+    }
+    if (error_pos != kNoPos) {
+      if (tparams) ErrorInTypeParams(named, typed, count, error_pos);
+      Error(error_pos, "mixed named and unnamed parameters");
     }
   }
 
@@ -1101,6 +1095,14 @@ void Parser::ParseParameterList(Ident* name0, Expr* typ0, Token closing, FieldLi
   }
   params_.resize(first);
   Finish(&out->List, mark);
+}
+
+void Parser::ErrorInTypeParams(size_t named, size_t typed, size_t count, Pos pos) {
+  // Parameters without a type, when all that have one are named, lack
+  // their constraint; the error is then at the closing ']'.
+  if (named == typed) Error(cur_pos(), "missing type constraint");
+  // A single one may have been meant as an array length.
+  Error(pos, count == 1 ? "missing type parameter name or invalid array length" : "missing type parameter name");
 }
 
 void Parser::ParseParameters(bool accept_tparams, FieldList** tparams, FieldList** params) {
@@ -1423,7 +1425,7 @@ Expr* Parser::ParseOperand() {
       Pos lparen = cur_pos();
       Next();
       ++expr_lev_;
-      Expr* x = ParseRhsOrType();  // types may be parenthesized: (some type)
+      Expr* x = ParseRhs();  // types may be parenthesized: (some type)
       --expr_lev_;
       Pos rparen = Expect(Token::RPAREN);
       auto* p = New<ParenExpr>();
@@ -1477,7 +1479,7 @@ Expr* Parser::ParseIndexOrSliceOrInstance(Expr* x) {
   Expr* index0 = nullptr;
   if (cur_.tok != Token::COLON) {
     // An index or a type instantiation: even a type is not in type context.
-    index0 = ParseRhsOrType();
+    index0 = ParseRhs();
     // Mostly a plain index, inline; slices and instances out of line.
     if (cur_.tok == Token::RBRACK) [[likely]] {
       --expr_lev_;
@@ -1520,8 +1522,8 @@ Expr* Parser::ParseSliceOrInstance(Expr* x, Pos lbrack, Expr* index0) {
       slice3 = true;
       // Checked here rather than by the type checker so that gofmt does
       // not pass such programs.
-      if (index[1] == nullptr) Error(colons[0], "2nd index required in 3-index slice");
-      if (index[2] == nullptr) Error(colons[1], "3rd index required in 3-index slice");
+      if (index[1] == nullptr) Error(colons[0], "middle index required in 3-index slice");
+      if (index[2] == nullptr) Error(colons[1], "final index required in 3-index slice");
     }
     auto* s = New<SliceExpr>();
     s->X = x;
@@ -1546,7 +1548,7 @@ CallExpr* Parser::ParseCallOrConversion(Expr* fun) {
   call->Ellipsis = kNoPos;
   ++expr_lev_;
   if (cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_) {
-    Expr* x = ParseRhsOrType();  // builtins may expect a type: make(some type, ...)
+    Expr* x = ParseRhs();  // builtins may expect a type: make(some type, ...)
     // Mostly a single argument, without the scratch stack and the loop.
     if (cur_.tok == Token::RPAREN) [[likely]] {
       SetSingle(&call->Args, x);
@@ -1571,7 +1573,7 @@ void Parser::ParseMoreArguments(CallExpr* call, Expr* x) {
     if (!AtComma("argument list", Token::RPAREN)) break;
     Next();
     if (cur_.tok == Token::RPAREN || cur_.tok == Token::EOF_ || ellipsis != kNoPos) break;
-    Push(ParseRhsOrType());
+    Push(ParseRhs());
   }
   Finish(&call->Args, mark);
   call->Ellipsis = ellipsis;
@@ -1579,7 +1581,7 @@ void Parser::ParseMoreArguments(CallExpr* call, Expr* x) {
 
 inline Expr* Parser::ParseValue() {
   if (cur_.tok == Token::LBRACE) return ParseLiteralValue(nullptr);
-  return ParseExpr<ExprCheck::kExpr>();
+  return ParseExpr();
 }
 
 Expr* Parser::ParseElement() {
@@ -1594,12 +1596,10 @@ Expr* Parser::ParseElement() {
 }
 
 Expr* Parser::ParseLiteralValue(Expr* type) {
-  // go/parser does not count this nesting; CheckLiteralDepth stands in.
-  return base::Nested(depth_, [this, type] { return ParseLiteralValueBody(type); });
+  return Counted([this, type] { return ParseLiteralValueBody(type); });
 }
 
 Expr* Parser::ParseLiteralValueBody(Expr* type) {
-  CheckLiteralDepth();
   auto* lit = New<CompositeLit>();
   lit->Type = type;
   lit->Lbrace = Expect(Token::LBRACE);
@@ -1616,18 +1616,6 @@ Expr* Parser::ParseLiteralValueBody(Expr* type) {
   return lit;
 }
 
-Expr* Parser::CheckProperExpr(Expr* x) {
-  if (!IsProperExprKind(Unparen(x)->kind)) ErrorExpected(PosOf(x), "expression");
-  return x;
-}
-
-Expr* Parser::CheckArrayLength(Expr* x) {
-  if (auto* array = As<ArrayType>(Unparen(x))) {
-    if (auto* len = As<Ellipsis>(array->Len)) Error(len->EllipsisPos, "expected array length, found '...'");
-  }
-  return x;
-}
-
 Expr* Parser::ParsePrimaryExpr(Expr* x) {
   if (x == nullptr) x = ParseOperand();
   // Every suffix counts as a level of nesting.
@@ -1638,18 +1626,18 @@ Expr* Parser::ParsePrimaryExpr(Expr* x) {
       case Token::PERIOD:
         Next();
         if (cur_.tok == Token::IDENT) {
-          x = ParseSelector(CheckExprOrType(x));
+          x = ParseSelector(x);
         } else if (cur_.tok == Token::LPAREN) {
-          x = ParseTypeAssertion(CheckExpr(x));
+          x = ParseTypeAssertion(x);
         } else {
           ErrorExpected(cur_pos(), "selector or type assertion");
         }
         break;
       case Token::LBRACK:
-        x = ParseIndexOrSliceOrInstance(CheckExpr(x));
+        x = ParseIndexOrSliceOrInstance(x);
         break;
       case Token::LPAREN:
-        x = ParseCallOrConversion(CheckExprOrType(x));
+        x = ParseCallOrConversion(x);
         break;
       case Token::LBRACE: {
         // Does '{' open a composite literal or a block?
@@ -1727,7 +1715,7 @@ Expr* Parser::ParseUnaryExprBody() {
       auto* u = New<UnaryExpr>();
       u->OpPos = pos;
       u->Op = op;
-      u->X = CheckExpr(x);
+      u->X = x;
       return u;
     }
     case Token::ARROW: {
@@ -1755,7 +1743,7 @@ Expr* Parser::ParseUnaryExprBody() {
       auto* u = New<UnaryExpr>();
       u->OpPos = arrow;
       u->Op = Token::ARROW;
-      u->X = CheckExpr(x);
+      u->X = x;
       return u;
     }
     case Token::MUL: {
@@ -1765,7 +1753,7 @@ Expr* Parser::ParseUnaryExprBody() {
       Expr* x = ParseUnaryExpr();
       auto* s = New<StarExpr>();
       s->Star = pos;
-      s->X = CheckExprOrType(x);
+      s->X = x;
       return s;
     }
     default:
@@ -1773,12 +1761,12 @@ Expr* Parser::ParseUnaryExprBody() {
   }
 }
 
-Expr* Parser::ParseBinaryExpr(Expr* x, int prec1, bool check) {
+Expr* Parser::ParseBinaryExpr(Expr* x, int prec1) {
   if (x == nullptr) x = ParseOperandFast();
   // Most operands end their expression; this function then needs no frame
   // for the rounds.
   if (EndsBinaryExpr(prec1)) return x;
-  return ParseBinaryRounds(x, prec1, check);
+  return ParseBinaryRounds(x, prec1);
 }
 
 // The tokens that may continue an expression after an operand: suffixes
@@ -1793,15 +1781,14 @@ constexpr uint64_t kContinuesOperand =
     TokenBit(Token::SHL) | TokenBit(Token::SHR) | TokenBit(Token::AND) | TokenBit(Token::AND_NOT);
 static_assert(static_cast<unsigned>(Token::PERIOD) < 64 && static_cast<unsigned>(Token::ASSIGN) < 64);
 
-template <ExprCheck kCheck>
 Expr* Parser::ParseExpr() {
   // An identifier or literal far from the nesting limit, with all else out
   // of line: this path keeps only the parser and the operand across calls.
   Expr* x = ParseLoneOperand();
   if (x == nullptr) {
     x = ParseUnaryExpr();
-    if (EndsBinaryExpr(kLowestPrec + 1)) return Checked<kCheck>(x);
-    return Checked<kCheck>(ParseBinaryRounds(x, kLowestPrec + 1, true));
+    if (EndsBinaryExpr(kLowestPrec + 1)) return x;
+    return ParseBinaryRounds(x, kLowestPrec + 1);
   }
   if (((kContinuesOperand >> (static_cast<unsigned>(cur_.tok) & 63)) & 1) != 0 ||
       (cur_.tok == Token::ASSIGN && in_rhs_)) {
@@ -1822,10 +1809,10 @@ Expr* Parser::ParseExprAfterOperand(Expr* x) {
       break;
   }
   if (EndsBinaryExpr(kLowestPrec + 1)) return x;
-  return ParseBinaryRounds(x, kLowestPrec + 1, true);
+  return ParseBinaryRounds(x, kLowestPrec + 1);
 }
 
-Expr* Parser::ParseBinaryRounds(Expr* x, int prec1, bool check) {
+Expr* Parser::ParseBinaryRounds(Expr* x, int prec1) {
   if (x == nullptr) __builtin_unreachable();  // spares the Refs below a test
   // Every round counts a level of nesting.
   RestoreNestLev restore{nest_lev_};
@@ -1835,11 +1822,7 @@ Expr* Parser::ParseBinaryRounds(Expr* x, int prec1, bool check) {
     if (oprec < prec1) return x;
     Token op = BinaryOperator();
     Pos pos = Expect(op);
-    Expr* y = ParseBinaryExpr(nullptr, oprec + 1, check);
-    if (check) {
-      x = CheckExpr(x);
-      y = CheckExpr(y);
-    }
+    Expr* y = ParseBinaryExpr(nullptr, oprec + 1);
     auto* b = New<BinaryExpr>();
     b->X = x;
     b->OpPos = pos;
@@ -1852,15 +1835,7 @@ Expr* Parser::ParseBinaryRounds(Expr* x, int prec1, bool check) {
 Expr* Parser::ParseRhs() {
   bool old = in_rhs_;
   in_rhs_ = true;
-  Expr* x = ParseExpr<ExprCheck::kExpr>();
-  in_rhs_ = old;
-  return x;
-}
-
-Expr* Parser::ParseRhsOrType() {
-  bool old = in_rhs_;
-  in_rhs_ = true;
-  Expr* x = ParseExpr<ExprCheck::kExprOrType>();
+  Expr* x = ParseExpr();
   in_rhs_ = old;
   return x;
 }
@@ -1874,7 +1849,7 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
   size_t mark = Mark();
   bool old = in_rhs_;
   in_rhs_ = false;
-  Expr* x0 = ParseExpr<ExprCheck::kExpr>();
+  Expr* x0 = ParseExpr();
   const bool several = cur_.tok == Token::COMMA;
   if (several) [[unlikely]] {
     Push(x0);
@@ -1919,7 +1894,6 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
       } else {
         ParseList(true, &as->Rhs);
       }
-      if (as->Tok == Token::DEFINE) CheckAssignStmt(as);
       return {as, is_range};
     }
     default:
@@ -1969,17 +1943,14 @@ std::pair<Stmt*, bool> Parser::ParseSimpleStmt(SimpleMode mode) {
   }
 }
 
-void Parser::CheckAssignStmt(const AssignStmt* as) {
-  for (Expr* x : as->Lhs) {
-    if (x->kind != Kind::Ident) ErrorExpected(PosOf(x), "identifier on left side of :=");
-  }
-}
-
 CallExpr* Parser::ParseCallExpr(std::string_view call_type) {
-  Expr* x = ParseRhsOrType();  // could be a conversion: (some type)(x)
+  Expr* x = ParseRhs();  // could be a conversion: (some type)(x)
+  if (x->kind == Kind::ParenExpr) {
+    Error(PosOf(x), "expression in " + std::string(call_type) + " must not be parenthesized");
+  }
   if (auto* call = As<CallExpr>(x)) return call;
   Pos end = std::min(EndOf(x), file_->PosAt(file_->size()));
-  Error(end, "function must be invoked in " + std::string(call_type) + " statement");
+  Error(end, "expression in " + std::string(call_type) + " must be function call");
 }
 
 template <typename T>
@@ -2026,7 +1997,7 @@ void Parser::ParseIfHeader(Stmt** init, Expr** cond) {
     // A variable declaration is accepted, with a complaint.
     if (cur_.tok == Token::VAR) {
       Next();
-      Error(cur_pos(), "var declaration not allowed in 'IF' initializer");
+      Error(cur_pos(), "var declaration not allowed in if initializer");
     }
     *init = ParseSimpleStmt(SimpleMode::kBasic).first;
   }
@@ -2087,22 +2058,13 @@ Stmt* Parser::ParseIfStmtBody() {
   return s;
 }
 
-CaseClause* Parser::ParseCaseClause(bool type_switch) {
+CaseClause* Parser::ParseCaseClause() {
   auto* c = New<CaseClause>();
   c->Case = cur_pos();
   if (cur_.tok == Token::CASE) {
+    // The types of a type switch are parsed as expressions too.
     Next();
-    if (type_switch) {
-      size_t mark = Mark();
-      Push(ParseType());
-      while (cur_.tok == Token::COMMA) {
-        Next();
-        Push(ParseType());
-      }
-      Finish(&c->List, mark);
-    } else {
-      ParseList(true, &c->List);
-    }
+    ParseList(true, &c->List);
   } else {
     Expect(Token::DEFAULT);
   }
@@ -2151,7 +2113,7 @@ Stmt* Parser::ParseSwitchStmt() {
   WithDeferredError(type_switch ? std::nullopt : MakeExprError(s2, "switch expression"), [&] {
     body->Lbrace = Expect(Token::LBRACE);
     size_t mark = Mark();
-    while (cur_.tok == Token::CASE || cur_.tok == Token::DEFAULT) Push(ParseCaseClause(type_switch));
+    while (cur_.tok == Token::CASE || cur_.tok == Token::DEFAULT) Push(ParseCaseClause());
     Finish(&body->List, mark);
     body->Rbrace = Expect(Token::RBRACE);
     SkipSemi();
@@ -2200,7 +2162,6 @@ CommClause* Parser::ParseCommClause() {
       size_t mark = Mark();
       Push(rhs);
       Finish(&as->Rhs, mark);
-      if (as->Tok == Token::DEFINE) CheckAssignStmt(as);
       c->Comm = as;
     } else {
       // a single receive operation
@@ -2397,34 +2358,21 @@ Stmt* Parser::ParseStmtByToken() {
 // ---------------------------------------------------------------------------
 // Declarations
 
-bool IsValidImport(std::string_view lit) {
-  static constexpr std::string_view kIllegal = "!\"#$%&'()*,:;<=>?[\\]^{|}`";
-  std::string s = strconv::Unquote(lit).value_or("");
-  size_t i = 0;
-  while (i < s.size()) {
-    unicode::Decoded d = unicode::DecodeRune(s.data() + i, s.size() - i);
-    char32_t r = d.rune;
-    if (!unicode::IsGraphic(r) || unicode::IsSpace(r) || r == unicode::kRuneError ||
-        (r < 0x80 && kIllegal.find(static_cast<char>(r)) != std::string_view::npos)) {
-      return false;
-    }
-    i += d.width;
-  }
-  return !s.empty();
-}
-
 Spec* Parser::ParseImportSpec(CommentGroup* doc) {
   auto* spec = New<ImportSpec>();
-  if (cur_.tok == Token::PERIOD) {
+  if (cur_.tok == Token::IDENT) {
+    spec->Name = ParseIdent();
+  } else if (cur_.tok == Token::PERIOD) {
     spec->Name = NewIdent(cur_pos(), file_->source().substr(file_->OffsetOf(cur_pos()), 1));
     Next();
-  } else if (cur_.tok == Token::IDENT) {
-    spec->Name = ParseIdent();
   }
+  // The path is not checked further: the build tools decide what is a
+  // valid import path.
   Pos pos = cur_pos();
-  if (cur_.tok != Token::STRING) Expect(Token::STRING);
+  if (cur_.tok != Token::STRING) {
+    Error(pos, IsLiteral(cur_.tok) ? "import path must be a string" : "missing import path");
+  }
   std::string_view path = cur_.lit;
-  if (!IsValidImport(path)) Error(pos, "invalid import path: " + std::string(path));
   Next();
   spec->Comment = ExpectSemi();
   spec->Doc = doc;
@@ -2434,35 +2382,29 @@ Spec* Parser::ParseImportSpec(CommentGroup* doc) {
 }
 
 template <Token kKeyword>
-Spec* Parser::ParseValueSpec(CommentGroup* doc, int iota) {
+Spec* Parser::ParseValueSpec(CommentGroup* doc) {
   auto* spec = New<ValueSpec>();
   spec->Doc = doc;
   ParseIdentList(&spec->Names);
-  spec->Type = TryIdentOrType();
-  // An initialization is always accepted here, for more tolerant parsing.
-  if (cur_.tok == Token::ASSIGN) {
-    Next();
-    ParseList(true, &spec->Values);
-  }
-  if constexpr (kKeyword == Token::VAR) {
-    if (!spec->Type && spec->Values.empty()) [[unlikely]] {
-      ExpectSemiAfterMissing(spec, "missing variable type or initialization");
-      return spec;
+  // A missing constant value, or a variable without type or value, is left
+  // to the type checker; the type and values parsed are kept as found.
+  if constexpr (kKeyword == Token::CONST) {
+    if (cur_.tok != Token::EOF_ && cur_.tok != Token::SEMICOLON && cur_.tok != Token::RPAREN) {
+      spec->Type = TryIdentOrType();
+      if (cur_.tok == Token::ASSIGN) {
+        Next();
+        ParseList(true, &spec->Values);
+      }
     }
   } else {
-    if (spec->Values.empty() && (iota == 0 || spec->Type)) [[unlikely]] {
-      ExpectSemiAfterMissing(spec, "missing constant value");
-      return spec;
+    if (cur_.tok != Token::ASSIGN) spec->Type = ParseType();
+    if (cur_.tok == Token::ASSIGN) {
+      Next();
+      ParseList(true, &spec->Values);
     }
   }
   spec->Comment = ExpectSemi();
   return spec;
-}
-
-void Parser::ExpectSemiAfterMissing(ValueSpec* spec, const char* missing) {
-  // The error is at the first name.
-  Pos pos = spec->Names[0]->NamePos;
-  WithDeferredError(std::make_pair(pos, std::string(missing)), [&] { spec->Comment = ExpectSemi(); });
 }
 
 void Parser::ParseGenericType(TypeSpec* spec, Pos open, Ident* name0, Expr* typ0) {
@@ -2537,7 +2479,7 @@ Spec* Parser::ParseTypeSpec(CommentGroup* doc) {
       if (cur_.tok != Token::LBRACK) {
         ++expr_lev_;
         Expr* lhs = ParsePrimaryExpr(x);
-        x = ParseBinaryExpr(lhs, kLowestPrec + 1, false);
+        x = ParseBinaryExpr(lhs, kLowestPrec + 1);
         --expr_lev_;
       }
       auto [pname, ptype] = ExtractNameSplit(
@@ -2583,26 +2525,26 @@ GenDecl* Parser::ParseGenDecl(Token keyword) {
   decl->Doc = LeadComment();
   decl->Tok = keyword;
   decl->TokPos = Expect(keyword);
-  auto spec = [&](CommentGroup* doc, int iota) -> Spec* {
+  auto spec = [&](CommentGroup* doc) -> Spec* {
     switch (keyword) {
       case Token::IMPORT:
         return ParseImportSpec(doc);
       case Token::TYPE:
         return ParseTypeSpec(doc);
       default:
-        return keyword == Token::VAR ? ParseValueSpec<Token::VAR>(doc, iota) : ParseValueSpec<Token::CONST>(doc, iota);
+        return keyword == Token::VAR ? ParseValueSpec<Token::VAR>(doc) : ParseValueSpec<Token::CONST>(doc);
     }
   };
   if (cur_.tok == Token::LPAREN) {
     decl->Lparen = cur_pos();
     Next();
     size_t mark = Mark();
-    for (int iota = 0; cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_; ++iota) Push(spec(LeadComment(), iota));
+    while (cur_.tok != Token::RPAREN && cur_.tok != Token::EOF_) Push(spec(LeadComment()));
     Finish(&decl->Specs, mark);
     decl->Rparen = Expect(Token::RPAREN);
     SkipSemi();
   } else {
-    SetSingle(&decl->Specs, spec(nullptr, 0));
+    SetSingle(&decl->Specs, spec(nullptr));
   }
   return decl;
 }
@@ -2673,7 +2615,10 @@ File* Parser::ParseFileNode() {
 
   size_t mark = Mark();
   while (cur_.tok == Token::IMPORT) Push(ParseGenDecl(Token::IMPORT));
-  while (cur_.tok != Token::EOF_) Push(ParseDecl());
+  while (cur_.tok != Token::EOF_) {
+    if (cur_.tok == Token::IMPORT) Error(cur_pos(), "imports must appear before other declarations");
+    Push(ParseDecl());
+  }
   Finish(&file->Decls, mark);
 
   mark = Mark();
@@ -2687,7 +2632,7 @@ File* Parser::ParseFileNode() {
 
 Expr* Parser::ParseSingleExpr() {
   Next();
-  Expr* x = ParseRhsOrType();
+  Expr* x = ParseRhs();
   // A newline or the end of the input may follow.
   if (cur_.tok == Token::SEMICOLON && cur_.lit == "\n") Next();
   Expect(Token::EOF_);

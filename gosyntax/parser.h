@@ -12,7 +12,7 @@ namespace gosyntax {
 
 // Parses a complete Go source file, comments included, into a tree that
 // lives in `fset` (which also records the file's positions). The grammar is
-// the whole Go language as go/parser of Go 1.19 accepts it, generics
+// the whole Go language as go/parser of Go 1.23 accepts it, generics
 // included; comment groups, doc comments and line comments are attached
 // as go/parser attaches them.
 //

@@ -167,24 +167,26 @@ std::string CommentListing(const std::string& src) {
 }
 
 TEST(ParserTest, CommentsAfterATokenThatEndsAStatement) {
-  // Where a semicolon is due, go/scanner delivers it before the comments
-  // when a line ends before the next token; groups, doc and line comments
-  // are go/parser's.
+  // Where a semicolon is due and a line ends before the next token,
+  // go/scanner delivers the comments up to the line's end, then the
+  // semicolon at that newline, then the rest; groups, doc and line
+  // comments are go/parser's.
   struct Case {
     std::string src, want;
   } cases[] = {
-      // A comment over lines and one after it on its last line: one group,
-      // the line comment.
+      // A comment over lines ends the group, the line comment; one after it
+      // on its last line follows the semicolon and starts a group of its
+      // own, here the next declaration's doc.
       {"var x = 1 /* a\n b */ /* c */\nvar y = 2\n",
-       "{/* a\n b */|/* c */} decl:- x:-:/* a\n b */|/* c */ decl:- y:-:-"},
-      // The next token on the comment's last line: no line comment.
-      {"var x = 1 /* a\n b */ var y = 2\n", "{/* a\n b */} decl:- x:-:- decl:- y:-:-"},
+       "{/* a\n b */}{/* c */} decl:- x:-:/* a\n b */ decl:/* c */ y:-:-"},
+      // The next token on the comment's last line: still the line comment.
+      {"var x = 1 /* a\n b */ var y = 2\n", "{/* a\n b */} decl:- x:-:/* a\n b */ decl:- y:-:-"},
       {"var x = 1 // a\n// b\nvar y = 2\n", "{// a}{// b} decl:- x:-:// a decl:// b y:-:-"},
       {"var x = 1 /* a */ // b\n\n// c\nvar y = 2\n", "{/* a */|// b}{// c} decl:- x:-:/* a */|// b decl:// c y:-:-"},
       {"var x = 1 /* a */ /* b */\n\n// c\nvar y = 2\n",
        "{/* a */|/* b */}{// c} decl:- x:-:/* a */|/* b */ decl:// c y:-:-"},
       {"var x = 1 /* a */ /* b\n */ /* c */ // d\n/* e */\nvar y = 2\n",
-       "{/* a */|/* b\n */|/* c */|// d}{/* e */} decl:- x:-:/* a */|/* b\n */|/* c */|// d decl:/* e */ y:-:-"},
+       "{/* a */|/* b\n */}{/* c */|// d|/* e */} decl:- x:-:/* a */|/* b\n */ decl:/* c */|// d|/* e */ y:-:-"},
       // At the end of the file.
       {"var x = 1 /* a */", "{/* a */} decl:- x:-:/* a */"},
       {"var x = 1 // a", "{// a} decl:- x:-:// a"},
@@ -192,7 +194,7 @@ TEST(ParserTest, CommentsAfterATokenThatEndsAStatement) {
       {"var x = f() /* a */ /* b */\n/* c */\nvar y = 2\n",
        "{/* a */|/* b */}{/* c */} decl:- x:-:/* a */|/* b */ decl:/* c */ y:-:-"},
       {"type T struct {\n\tx int /* a\n */ /* b */\n\ty int // c\n\tz struct{} /* d */ // e\n}\n",
-       "{/* a\n */|/* b */}{// c}{/* d */|// e} decl:- x:-:/* a\n */|/* b */ y:-:// c z:-:/* d */|// e"},
+       "{/* a\n */}{/* b */}{// c}{/* d */|// e} decl:- x:-:/* a\n */ y:/* b */:// c z:-:/* d */|// e"},
       {"type I interface {\n\tM() /* a */ // b\n\t~int /* c\n */\n}\n",
        "{/* a */|// b}{/* c\n */} decl:- M:-:/* a */|// b _:-:/* c\n */"},
       // After return, break and ++, then the next statement's line.
@@ -243,11 +245,33 @@ TEST(ParserTest, Errors) {
       {"package p\nvar x = f(a,\n", "x.go:2:14: expected ')', found 'EOF'"},
       {"package p\nvar x = f(a\n", "x.go:2:12: missing ',' before newline in argument list"},
       {"package p\nfunc f() {\n\tif x {\n}\n", "x.go:4:3: expected '}', found 'EOF'"},
-      {"package p\nvar x\n", "x.go:2:5: missing variable type or initialization"},
-      {"package p\nconst c int\n", "x.go:2:7: missing constant value"},
-      {"package p\nimport \"a b\"\n", "x.go:2:8: invalid import path: \"a b\""},
-      {"package p\nfunc f() { s[1:2:] }\n", "x.go:2:17: 3rd index required in 3-index slice"},
-      {"package p\nfunc f() { go f }\n", "x.go:2:16: function must be invoked in go statement"},
+      {"package p\nvar x\n", "x.go:2:6: expected type, found newline"},
+      {"package p\nfunc f() { s[1:2:] }\n", "x.go:2:17: final index required in 3-index slice"},
+      {"package p\nfunc f() { go f }\n", "x.go:2:16: expression in go must be function call"},
+      {"package p\nfunc f() { defer (f()) }\n", "x.go:2:18: expression in defer must not be parenthesized"},
+      {"package p\nfunc f() { if var x = 1; x {} }\n", "x.go:2:19: var declaration not allowed in if initializer"},
+      // Imports.
+      {"package p\nimport 42\n", "x.go:2:8: import path must be a string"},
+      {"package p\nimport\n", "x.go:2:8: missing import path"},
+      {"package p\nvar x int\nimport \"fmt\"\n", "x.go:3:1: imports must appear before other declarations"},
+      // Embedded fields.
+      {"package p\ntype T struct { (S) }\n", "x.go:2:17: cannot parenthesize embedded type"},
+      {"package p\ntype T struct { *(S) }\n", "x.go:2:18: cannot parenthesize embedded type"},
+      {"package p\ntype T struct { *[]int }\n", "x.go:2:18: expected 'IDENT', found '['"},
+      {"package p\ntype T[P any] struct { a [P,]int; b T[P,] }\n", "x.go:2:28: unexpected comma; expecting ]"},
+      // Parameter lists: the error at the leftmost parameter at fault, or
+      // at the ']' for a missing constraint.
+      {"package p\nfunc f[P, Q any, R]() {}\n", "x.go:2:19: missing type constraint"},
+      {"package p\nfunc f[*int]() {}\n", "x.go:2:8: missing type parameter name or invalid array length"},
+      {"package p\nfunc f[P any, *int]() {}\n", "x.go:2:15: missing type parameter name"},
+      {"package p\nfunc f(a int, b) {}\n", "x.go:2:15: mixed named and unnamed parameters"},
+      {"package p\nfunc f(a, b int, []int) {}\n", "x.go:2:18: mixed named and unnamed parameters"},
+      // A semicolon inserted before comments sits at the newline after them.
+      {"package p\nfunc f() {\n\tif x // c\n\t{}\n}\n", "x.go:3:11: unexpected newline, expecting { after if clause"},
+      {"package p\nfunc f() {\n\tif x /* c */ /* d\n */ {}\n}\n",
+       "x.go:3:19: unexpected newline, expecting { after if clause"},
+      {"package p\nvar x = f(a /* c */", "x.go:2:20: missing ',' before newline in argument list"},
+      {"package p\nvar x = \u201cs\u201d\n", "x.go:2:9: curly quotation mark '\u201c' (use neutral '\"')"},
       {"package p\nfunc (r T) m[P any]() {}\n", "x.go:2:13: method must have no type parameters"},
       {"package p\nvar s = \"\\q\"\n", "x.go:2:11: unknown escape sequence"},
       {"package p\nfunc f() {\n\tfor a, b, c := range x {}\n}\n", "x.go:3:12: expected at most 2 expressions"},
@@ -258,12 +282,35 @@ TEST(ParserTest, Errors) {
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.src), c.want) << c.src;
 }
 
+// What the parser leaves to the type checker: constants without values,
+// any string as an import path, types where expressions go and other left
+// sides of :=.
+TEST(ParserTest, AcceptsWhatTheTypeCheckerRefuses) {
+  for (const char* src : {
+           "package p\nconst c int\n",
+           "package p\nimport \"a b\"\n",
+           "package p\nimport \"\"\n",
+           "package p\nfunc f() { a.b := 1; [...]int{}.x(); _ = [...]int; _ = int + 1 }\n",
+           "package p\nfunc f() { switch x.(type) { case 1, f(): } }\n",
+           "package p\ntype T[P] int\n",
+       }) {
+    EXPECT_EQ(ErrorOf(src), "") << src;
+  }
+}
+
 TEST(ParserTest, DeepNestingFailsCleanly) {
   std::string parens = "package p\nvar x = " + std::string(200000, '(') + "1" + std::string(200000, ')') + "\n";
   EXPECT_EQ(ErrorOf(parens).substr(0, 8), "x.go:2:1");
   EXPECT_NE(ErrorOf(parens).find("exceeded max nesting depth"), std::string::npos);
   std::string braces = "package p\nvar x = T" + std::string(150000, '{') + std::string(150000, '}') + "\n";
   EXPECT_NE(ErrorOf(braces).find("exceeded max nesting depth"), std::string::npos);
+  // A composite literal's value counts a level, as in go/parser: the
+  // 99,999th brace is one too many.
+  auto literal = [](int n) {
+    return "package p\nvar x = T" + std::string(n, '{') + std::string(n, '}') + "\n";
+  };
+  EXPECT_EQ(ErrorOf(literal(99998)), "");
+  EXPECT_EQ(ErrorOf(literal(99999)), "x.go:2:100008: exceeded max nesting depth");
   // Nesting well inside the limit parses.
   std::string deep = "package p\nvar x = " + std::string(20000, '(') + "1" + std::string(20000, ')') + "\n";
   EXPECT_EQ(ErrorOf(deep), "");

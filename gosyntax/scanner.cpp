@@ -775,7 +775,7 @@ void Scanner::CheckLineDirective(const Byte* start, std::string_view text) {
     Error(offs + i, "invalid line number: " + std::string(text.substr(i)));
     return;
   }
-  constexpr int64_t kMaxLineCol = (int64_t(1) << 30) - 1;
+  constexpr int64_t kMaxLineCol = int64_t(1) << 30;
   int64_t line, col;
   Trailing t2 = TrailingDigits(text.substr(0, i - 1));
   if (t2.ok) {
@@ -814,10 +814,11 @@ void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
   // semicolon comes first, as go/scanner delivers it; the comments follow
   // with none due. A //-comment always ends its line.
   if (semi_ == kSemicolonDue) {
-    if (const Byte* at = start[1] == '/' ? start : SemicolonBeforeComments(start)) {
+    if (const Byte* at = SemicolonBeforeComments(start)) {
       t->offset = TokenOffset(at);
       p_ = start;
       semi_ = kNoSemicolon;
+      semicolon_ahead_ = true;
       t->tok = Token::SEMICOLON;
       t->lit = "\n";
       return;
@@ -826,10 +827,13 @@ void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
     // semicolon is due after it.
     semi_ = kNoSemicolon;
     comment_on_token_line_ = true;
+    comments_after_semicolon_ = false;
   } else {
     // Where none is due, the last token takes one line, and no line may
     // end after it.
     comment_on_token_line_ = semi_ == kNoSemicolon && line_start_ <= p_;
+    comments_after_semicolon_ = semicolon_ahead_;
+    semicolon_ahead_ = false;
   }
   if (start[1] == '/') {
     // Most //-comments end at a newline after plain bytes and are no line
@@ -846,17 +850,21 @@ void Scanner::ScanCommentToken(TokenInfo* t, const Byte* start) {
 }
 
 const Scanner::Byte* Scanner::SemicolonBeforeComments(const Byte* start) const {
-  // An unterminated comment runs to the end of the file.
+  // The semicolon sits at the first newline after the token, inside a
+  // comment or not, or at the end of the file. An unterminated comment
+  // runs to the end of the file.
   for (const Byte* p = start;;) {
-    if (p[1] == '/') return start;
+    if (p[1] == '/') {
+      const void* newline = std::memchr(p + 2, '\n', static_cast<size_t>(end_ - (p + 2)));
+      return newline != nullptr ? static_cast<const Byte*>(newline) : end_;
+    }
     for (p += 2;; ++p) {
-      if (*p == '\n') return p;
-      if (AtEnd(p)) return start;
+      if (*p == '\n' || AtEnd(p)) return p;
       if (p[0] == '*' && p[1] == '/') break;
     }
     p += 2;
     while (*p == ' ' || *p == '\t' || *p == '\r') ++p;
-    if (*p == '\n' || AtEnd(p)) return start;
+    if (*p == '\n' || AtEnd(p)) return p;
     if (p[0] != '/' || (p[1] != '/' && p[1] != '*')) return nullptr;
   }
 }
@@ -911,7 +919,12 @@ void Scanner::ScanOther(TokenInfo* t, const Byte* start) {
         tok = Token::IDENT;  // keywords are ASCII
         break;
       }
-      if (r != kBom) Error(start, "illegal character " + unicode::FormatCodePoint(r));
+      // Curly quotation marks, which copy and paste bring in, are named.
+      if (r == U'\u201C' || r == U'\u201D') {
+        Error(start, std::string("curly quotation mark '") + (r == U'\u201C' ? "\u201C" : "\u201D") + "' (use neutral '\"')");
+      } else if (r != kBom) {
+        Error(start, "illegal character " + unicode::FormatCodePoint(r));
+      }
       p_ += width;
       tok = Token::ILLEGAL;
       t->lit = Lit(start);

@@ -54,11 +54,14 @@ constexpr uint32_t kMaxLineLength = uint32_t(1) << 24;
 // ++ --, a newline or the end of the file becomes a SEMICOLON with literal
 // "\n". When comments follow such a token and a line ends before the next
 // token (a //-comment, a /* */ comment over lines, or the newline itself),
-// the semicolon comes first, and the comments after it, as go/scanner
-// delivers them; it sits at the first comment, or at the first newline
-// inside a /* */ comment when that comes before any //-comment. Comments
-// before a token on the same line come out between the two, and no
-// semicolon is due after them. A byte order mark at the very start is
+// the semicolon comes first and the comments after it, which keeps the
+// parser at one token of lookahead. go/scanner delivers the comments up to
+// the one that holds the line's end first, and the semicolon after them;
+// comments_after_semicolon() tells the parser to group them as that order
+// does. The semicolon sits where go/scanner puts it, at the first newline
+// after the token, inside a comment or not, or at the end of the file.
+// Comments before a token on the same line come out between the two, and
+// no semicolon is due after them. A byte order mark at the very start is
 // skipped. Errors do not stop the scan (the token is still delivered),
 // they are recorded.
 //
@@ -84,6 +87,10 @@ class Scanner {
   // rather than keeping every token's line, which would take a store per
   // token.
   bool comment_on_token_line() const { return comment_on_token_line_; }
+  // After the same scan: whether that token was a semicolon delivered
+  // ahead of the comments (see above), which go/scanner delivers after
+  // those up to the one that holds the semicolon's newline.
+  bool comments_after_semicolon() const { return comments_after_semicolon_; }
 
   // Records what go/scanner would report about the character after the
   // last token, which it reads ahead as soon as that token is done. The
@@ -169,11 +176,10 @@ class Scanner {
   // own rather than one more case of ScanOther's.
   [[gnu::noinline]] void ScanStringToken(TokenInfo* t, const Byte* start);
   [[gnu::noinline]] void ScanCommentToken(TokenInfo* t, const Byte* start);
-  // Whether, from the /* */ comment at `start` on, a line (or the file)
-  // ends before the next token, go/scanner's test for delivering a due
-  // semicolon ahead of the comments: where that semicolon sits, or null.
-  // It sits at `start`, or at the first newline inside a /* */ comment
-  // when one comes first (where later Go puts it, and positions errors).
+  // Whether, from the comment at `start` on, a line (or the file) ends
+  // before the next token, so that a due semicolon is delivered: where it
+  // sits (the first newline from `start` on, or the end of the file), or
+  // null.
   [[gnu::noinline]] const Byte* SemicolonBeforeComments(const Byte* start) const;
   // ScanStringToken's way for the rest of the string from `p` on.
   [[gnu::noinline]] void ScanStringAt(TokenInfo* t, const Byte* start, const Byte* p);
@@ -221,6 +227,8 @@ class Scanner {
   static bool SemicolonDue(uintptr_t semi) { return semi >= kSemicolonDue; }
   uintptr_t semi_ = kNoSemicolonLineEnded;
   bool comment_on_token_line_ = false;
+  bool comments_after_semicolon_ = false;
+  bool semicolon_ahead_ = false;  // the last token is a semicolon delivered ahead of comments
   // Scan's fast path, which reads 16 bytes at a time, runs while p_ is
   // below this: 31 bytes before the end, so that the 16 bytes after a
   // token behind up to 16 blanks are inside too, or the start of the

@@ -65,6 +65,7 @@ TEST(ScannerTest, Literals) {
       {"a&^=b<<=c>>=d&&e||f<-g", "IDENT:a &^= IDENT:b <<= IDENT:c >>= IDENT:d && IDENT:e || IDENT:f <- IDENT:g $"},
       {"~int|string", "~ IDENT:int | IDENT:string $"},
       {"héllo 世界 _x9", "IDENT:héllo IDENT:世界 IDENT:_x9 $"},
+      {"\U00031350 a\u0870", "IDENT:\U00031350 IDENT:a\u0870 $"},  // letters new in Unicode 14 and 15
       {"\xEF\xBB\xBFpackage p", "package IDENT:p $"},  // a leading byte order mark is skipped
       // Identifiers around the 16 bytes read at once, and words the
       // keyword hash must tell from keywords.
@@ -114,14 +115,14 @@ TEST(ScannerTest, SemicolonInsertion) {
 }
 
 TEST(ScannerTest, SemicolonPositions) {
-  // A semicolon due before a comment sits at the comment, or at the first
-  // newline of a /* */ comment that has one; otherwise at the newline.
+  // A semicolon due before comments sits at the first newline after its
+  // token, inside a /* */ comment or after a //-comment, as anywhere else.
   // An offset base moves every one of them, and no error offset.
   std::string src = "a // c\nb /* x\ny\n */ c /* d */\ne\n'";
   struct Case {
     uint32_t base;
     std::string want;
-  } cases[] = {{0, "2@1 13@2 22@4 31@5 33@6 "}, {1000, "1002@1 1013@2 1022@4 1031@5 1033@6 "}};
+  } cases[] = {{0, "6@1 13@2 29@4 31@5 33@6 "}, {1000, "1006@1 1013@2 1029@4 1031@5 1033@6 "}};
   for (const Case& c : cases) {
     Region region;
     Scanner scanner(src, &region, c.base);
@@ -207,6 +208,11 @@ TEST(ScannerTest, Errors) {
       {"x //line foo:x\n", ""},  // not at the start of a line: an ordinary comment
       {"/*line foo:0*/", "11: invalid line number: 0"},
       {"x\n//line foo:x\n", "13: invalid line number: x"},
+      // Line and column numbers go up to 2^30.
+      {"//line foo:1073741824:1073741824\n", ""},
+      {"//line foo:1073741825\n", "11: invalid line number: 1073741825"},
+      {"//line foo:1:1073741825\n", "13: invalid column number: 1073741825"},
+      {"a \u201c", "2: curly quotation mark '\u201c' (use neutral '\"')"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FirstError(c.src), c.want) << c.src;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gosyntax {
 
@@ -17,6 +18,10 @@ namespace gosyntax {
 // invalid. Reading stops at the first malformed pair, so keys after it are
 // absent.
 std::optional<std::string> LookupStructTag(std::string_view tag, std::string_view key);
+
+// The keys of the tag's pairs, in order, read as LookupStructTag reads
+// them: up to the first malformed pair. Views into `tag`.
+std::vector<std::string_view> StructTagKeys(std::string_view tag);
 
 }  // namespace gosyntax
 

@@ -311,17 +311,21 @@ base::Result<Value> PrepareArg(const Value& value, ParamKind param) {
 }
 
 CallResult CallFn(std::span<const Value> args) {
-  const Value fn = args[0].Concrete();
+  // The executor passes the callee's name first (see FindBuiltin).
+  const std::string name(args[0].AsString());
+  const Value fn = args[1].Concrete();
   if (!fn.IsValid()) return Err("call of nil");
-  if (fn.kind() != Kind::kFunc) return Err("non-function of type " + fn.TypeName());
+  if (fn.kind() != Kind::kFunc) return Err("non-function " + name + " of type " + fn.TypeName());
   const Function& function = fn.AsFunc();
   const size_t num_in = function.params().size();
-  const size_t got = args.size() - 1;
-  if (got != num_in) return Err("wrong number of args: got " + std::to_string(got) + " want " + std::to_string(num_in));
+  const size_t got = args.size() - 2;
+  if (got != num_in) {
+    return Err("wrong number of args for " + name + ": got " + std::to_string(got) + " want " + std::to_string(num_in));
+  }
   std::vector<Value> argv;
   argv.reserve(got);
   for (size_t i = 0; i < got; ++i) {
-    base::Result<Value> arg = PrepareArg(args[1 + i].Concrete(), function.params()[i]);
+    base::Result<Value> arg = PrepareArg(args[2 + i].Concrete(), function.params()[i]);
     if (!arg.ok()) return base::Error::Wrap("arg " + std::to_string(i) + ": ", arg.error());
     argv.push_back(std::move(*arg));
   }

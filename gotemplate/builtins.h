@@ -39,7 +39,9 @@ struct Builtin {
 };
 
 // The builtin `name`, or null. "and" and "or" are found here but the
-// executor evaluates them itself, to stop at the deciding argument.
+// executor evaluates them itself, to stop at the deciding argument. The
+// executor calls "call" with one argument before those it declares: the
+// callee's name as the template spells it (a string), for its errors.
 const Builtin* FindBuiltin(std::string_view name);
 bool IsBuiltinFunction(std::string_view name);
 

@@ -226,9 +226,17 @@ class State {
     const size_t decls = r->pipe->decl.size();
     bool ran = false;
     auto iteration = [&](const Value& index, const Value& elem) -> bool {
-      // The element goes to the last declared variable, the index to the one before.
-      if (decls > 0) vars_[vars_.size() - 1].value = elem;
-      if (decls > 1) vars_[vars_.size() - 2].value = index;
+      if (r->pipe->is_assign) {
+        // {{range $i, $e = ...}} and {{range $e = ...}} assign variables of
+        // the enclosing scope: the index to the first of two, the element
+        // to the last.
+        if (decls > 1) SetVar(r->pipe->decl[0]->ident[0], index);
+        if (decls > 0) SetVar(r->pipe->decl[decls - 1]->ident[0], elem);
+      } else {
+        // The element goes to the last declared variable, the index to the one before.
+        if (decls > 0) vars_[vars_.size() - 1].value = elem;
+        if (decls > 1) vars_[vars_.size() - 2].value = index;
+      }
       const Flow flow = Walk(elem, r->list);
       vars_.resize(mark);
       return flow != Flow::kBreak;
@@ -321,6 +329,15 @@ class State {
       }
     }
     return value;
+  }
+
+  // The callee of a "call", as its errors name it: the first argument as
+  // written, else the value piped in as Go's reflect.Value prints it.
+  static std::string CalleeName(std::span<Node* const> arg_nodes, const Value* final) {
+    if (!arg_nodes.empty()) return NodeString(arg_nodes[0]);
+    if (final == nullptr || !final->IsValid()) return "<invalid Value>";
+    if (final->kind() == Kind::kString) return std::string(final->AsString());
+    return "<" + final->TypeName() + " Value>";
   }
 
   void NotAFunction(const std::vector<Node*>& args, const Value* final) {
@@ -460,7 +477,7 @@ class State {
              std::to_string(num_in));
     }
     if (fun.method != nullptr && fun.method->no_results) {
-      Errorf("can't call method/function " + strconv::Quote(name) + " with 0 results");
+      Errorf("function " + std::string(name) + " has 0 return values; should be 1 or 2");
     }
 
     // "and" and "or" stop at the first argument that decides.
@@ -498,7 +515,13 @@ class State {
     }
 
     CallResult result = Value();
-    if (fun.builtin != nullptr) {
+    if (fun.builtin != nullptr && name == "call") {
+      std::vector<Value> named;
+      named.reserve(argv.size() + 1);
+      named.push_back(Value::String(CalleeName(arg_nodes, final)));
+      named.insert(named.end(), argv.begin(), argv.end());
+      result = fun.builtin->call(named);
+    } else if (fun.builtin != nullptr) {
       result = fun.builtin->call(argv);
     } else {
       // An interface{} parameter receives the value itself.

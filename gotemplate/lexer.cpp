@@ -340,9 +340,9 @@ bool Lexer::LexInsideAction() {
       ++paren_depth_;
       return true;
     case ')':
+      // An unmatched paren is an error in its place, not a token.
+      if (--paren_depth_ < 0) return Errorf("unexpected right paren");
       Emit(ItemType::kRightParen);
-      --paren_depth_;
-      if (paren_depth_ < 0) return Errorf("unexpected right paren " + SharpU(r));
       return true;
     default:
       break;

@@ -81,7 +81,7 @@ TEST(LexerTest, TokenStreams) {
       {"{{3k}}", R"~(leftDelim "{{", error "bad number syntax: \"3k\"")~"},
       {"{{1+2}}", R"~(leftDelim "{{", error "bad number syntax: \"1+2\"")~"},
       {"{{(3}}", R"~(leftDelim "{{", leftParen "(", number "3", error "unclosed left paren")~"},
-      {"{{3)}}", R"~(leftDelim "{{", number "3", rightParen ")", error "unexpected right paren U+0029 ')'")~"},
+      {"{{3)}}", R"~(leftDelim "{{", number "3", error "unexpected right paren")~"},
       {"hello-{{/*/}}-world", R"~(text "hello-", error "unclosed comment")~"},
       {"hello-{{/* */ }}-world", R"~(text "hello-", error "comment ends before closing delimiter")~"},
       {"{{x:y}}", R"~(leftDelim "{{", identifier "x", error "expected :=")~"},

@@ -52,7 +52,7 @@ class Printer {
         if (i > 0) *out_ += ", ";
         Print(pipe->decl[i]);
       }
-      *out_ += " := ";
+      *out_ += pipe->is_assign ? " = " : " := ";
     }
     for (size_t i = 0; i < pipe->cmds.size(); ++i) {
       if (i > 0) *out_ += " | ";

@@ -23,7 +23,7 @@ struct ParseOptions {
   // Whether a name may be called as a function; the parser rejects other
   // identifiers with "function %q not defined".
   std::function<bool(std::string_view)> has_function;
-  // Nesting limits. Go 1.19 has none and overflows its stack instead; later
+  // Nesting limits. Go 1.23 has none and overflows its stack instead; later
   // Go versions stop parenthesised pipelines at 10000.
   int max_paren_depth = 10000;
   int max_control_depth = 10000;

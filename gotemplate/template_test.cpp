@@ -15,8 +15,8 @@ namespace gotemplate {
 namespace {
 
 // Most behaviour is compared with Go by the differential corpus under
-// tests/gotemplate; these cases cover what Go 1.19 cannot show and the
-// parts of the API around execution.
+// tests/gotemplate; these cases cover what Go cannot show (where it crashes
+// or has no equivalent) and the parts of the API around execution.
 
 class Item : public BoundObject<Item> {
  public:
@@ -51,12 +51,15 @@ std::string Exec(const std::string& text, const Value& data = Value(), const Exe
   return out;
 }
 
-TEST(TemplateTest, ElseWithChains) {
-  const Value data = Value::Map(std::map<std::string, Value>{{"B", Value::String("b")}, {"C", Value::Int(0)}});
-  EXPECT_EQ(Exec("{{with .A}}a{{else with .B}}[{{.}}]{{else}}none{{end}}", data), "[b]");
-  EXPECT_EQ(Exec("{{with .A}}a{{else with .C}}c{{else}}none:{{.C}}{{end}}", data), "none:0");
-  EXPECT_EQ(Exec("{{with .A}}a{{else with $x := .B}}{{$x}}{{$x}}{{end}}", data), "bb");
-  EXPECT_EQ(Exec("{{if .A}}a{{else with .B}}b{{end}}", data), "PARSE template: t:1: unexpected <with> in input");
+TEST(TemplateTest, CallOfAPipedFunctionNamesItsValue) {
+  // Go 1.23 crashes on a callee that comes only through the pipe; here
+  // the errors name the value as Go's reflect.Value prints it.
+  const Value data = Value::Map(std::map<std::string, Value>{
+      {"F", MakeFunction([](int64_t a, int64_t b) { return a + b; })}, {"S", Value::String("s")}});
+  EXPECT_EQ(Exec("{{.F | call}}", data), "|ERR template: t:1:7: executing \"t\" at <call>: error calling call: "
+                                          "wrong number of args for <func(int, int) int Value>: got 0 want 2");
+  EXPECT_EQ(Exec("{{.S | call}}", data),
+            "|ERR template: t:1:7: executing \"t\" at <call>: error calling call: non-function s of type string");
 }
 
 TEST(TemplateTest, ParseFileNamesTheTemplateAfterTheFile) {
@@ -156,7 +159,7 @@ TEST(TemplateTest, OperationsWithoutResultsCannotBeCalled) {
   const Value data = Value::Borrowed(&item);
   // The arity is checked first, as in Go.
   EXPECT_EQ(Exec("{{.Restock .}}", data),
-            "|ERR template: t:1:2: executing \"t\" at <.Restock>: can't call method/function \"Restock\" with 0 results");
+            "|ERR template: t:1:2: executing \"t\" at <.Restock>: function Restock has 0 return values; should be 1 or 2");
   EXPECT_EQ(Exec("{{.Restock}}", data),
             "|ERR template: t:1:2: executing \"t\" at <.Restock>: wrong number of args for Restock: want 1 got 0");
 }

@@ -7,13 +7,13 @@
 
 #include "model/registrable.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 
 // Class name to class, in byte order of the name: the order in which the
 // classes are filled, listed and handed to the template. Every entry is a
-// registryClass made in the scan's arena.
+// RegistryClass made in the scan's arena.
 using ClassTable = std::map<std::string, Registrable*, std::less<>>;
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model
 
 #endif  // QUILLON_MODEL_CLASS_TABLE_H_

@@ -3,7 +3,7 @@
 #include "unicode/unicode.h"
 #include "unicode/utf8.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 namespace {
 
 // The test looks at a single byte, not at the decoded character: a name
@@ -40,4 +40,4 @@ std::string ToLowerUnicode(std::string_view text) {
   return out;
 }
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model

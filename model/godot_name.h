@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace gdnative::registry {
+namespace quillon::model {
 
 // The name under which the engine knows a method whose Go name is
 // `go_name`. A name that begins with the character V followed by an
@@ -26,6 +26,6 @@ std::string GodotNameFor(std::string_view go_name);
 // by one, where Go's strings.ToLower would write U+FFFD.
 std::string ToLowerUnicode(std::string_view text);
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model
 
 #endif  // QUILLON_MODEL_GODOT_NAME_H_

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gdnative::registry {
+namespace quillon::model {
 namespace {
 
 TEST(GodotNameTest, VirtualsLoseTheirVAndAreLowerCased) {
@@ -56,4 +56,4 @@ TEST(GodotNameTest, ToLowerUnicodeLowersTextAndKeepsInvalidBytes) {
 }
 
 }  // namespace
-}  // namespace gdnative::registry
+}  // namespace quillon::model

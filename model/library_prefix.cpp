@@ -1,6 +1,6 @@
 #include "model/library_prefix.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 
 std::string WithoutLibraryPrefix(std::string_view text) {
   std::string out;
@@ -13,4 +13,4 @@ std::string WithoutLibraryPrefix(std::string_view text) {
   return out;
 }
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace gdnative::registry {
+namespace quillon::model {
 
 // The qualifier under which type texts and generated code name the binding
 // library's own types and functions.
@@ -16,6 +16,6 @@ inline constexpr std::string_view kLibraryPrefix = "gdnative.";
 // removed stay, as they do with Go's strings.ReplaceAll.
 std::string WithoutLibraryPrefix(std::string_view text);
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model
 
 #endif  // QUILLON_MODEL_LIBRARY_PREFIX_H_

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gdnative::registry {
+namespace quillon::model {
 namespace {
 
 TEST(LibraryPrefixTest, RemovesEveryOccurrenceInOnePass) {
@@ -24,4 +24,4 @@ TEST(LibraryPrefixTest, RemovesEveryOccurrenceInOnePass) {
 }
 
 }  // namespace
-}  // namespace gdnative::registry
+}  // namespace quillon::model

@@ -1,9 +1,9 @@
 #include "model/registrable.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 
 // Defined here so that the interface's type information lives in one
 // object file.
 Registrable::~Registrable() = default;
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model

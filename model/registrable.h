@@ -6,14 +6,14 @@
 
 
 // The registry model: what one Go package offers to the engine. The type
-// scan makes one registryClass per annotated struct; the member scans make
+// scan makes one RegistryClass per annotated struct; the member scans make
 // the member records and hand them to the class; the list command prints the
 // model and the code template reads it.
 //
 // Records are plain, cheap objects made with base::Arena::New in the arena
 // that the run owns, and are referred to by pointer for the arena's life.
 // Nothing is freed one by one. Apart from the two cached property fragments
-// (registryProperty::SetFunc and GetFunc) a record does not change once the
+// (RegistryProperty::SetFunc and GetFunc) a record does not change once the
 // scans end, so one record may be handed to many classes (the signal scan
 // gives every class the signals of a file).
 //
@@ -25,15 +25,15 @@
 // The records know nothing of templates: codegen/ binds each of them to a
 // template object whose method table lists exactly those MixedCase
 // operations, so a template reaches operations and never fields.
-namespace gdnative::registry {
+namespace quillon::model {
 
-class registryConstructor;
-class registryDestructor;
-class registryMethod;
-class registryProperty;
-class registrySignal;
+class RegistryConstructor;
+class RegistryDestructor;
+class RegistryMethod;
+class RegistryProperty;
+class RegistrySignal;
 
-// How the tool and the template handle a class. registryClass is the only
+// How the tool and the template handle a class. RegistryClass is the only
 // implementation; the operations keep the order in which the vocabulary
 // lists them. A null pointer passed to a mutator, or held in a list passed
 // to one, is an absent entry: it is skipped, never stored.
@@ -41,11 +41,11 @@ class Registrable {
  public:
   virtual ~Registrable();
 
-  virtual void AddMethod(const registryMethod* method) = 0;
-  virtual void AddMethods(const std::vector<const registryMethod*>& methods) = 0;
-  virtual void AddProperties(const std::vector<registryProperty*>& properties) = 0;
-  virtual void AddSignal(const registrySignal* signal) = 0;
-  virtual void AddSignals(const std::vector<const registrySignal*>& signals) = 0;
+  virtual void AddMethod(const RegistryMethod* method) = 0;
+  virtual void AddMethods(const std::vector<const RegistryMethod*>& methods) = 0;
+  virtual void AddProperties(const std::vector<RegistryProperty*>& properties) = 0;
+  virtual void AddSignal(const RegistrySignal* signal) = 0;
+  virtual void AddSignals(const std::vector<const RegistrySignal*>& signals) = 0;
   // The constructor's function name, or "" when the class has none.
   virtual const std::string& Constructor() const = 0;
   // The destructor's function name, or "" when the class has none.
@@ -61,15 +61,15 @@ class Registrable {
   virtual std::vector<std::string> GetMethods() const = 0;
   // The names (not aliases) of the properties, in the order added.
   virtual std::vector<std::string> GetProperties() const = 0;
-  virtual const std::vector<const registryMethod*>& Methods() const = 0;
-  virtual const std::vector<registryProperty*>& Properties() const = 0;
+  virtual const std::vector<const RegistryMethod*>& Methods() const = 0;
+  virtual const std::vector<RegistryProperty*>& Properties() const = 0;
   // Stores `constructor`; null leaves the stored one in place.
-  virtual void SetConstructor(const registryConstructor* constructor) = 0;
+  virtual void SetConstructor(const RegistryConstructor* constructor) = 0;
   // Stores `destructor`; null leaves the stored one in place.
-  virtual void SetDestructor(const registryDestructor* destructor) = 0;
-  virtual const std::vector<const registrySignal*>& Signals() const = 0;
+  virtual void SetDestructor(const RegistryDestructor* destructor) = 0;
+  virtual const std::vector<const RegistrySignal*>& Signals() const = 0;
 };
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model
 
 #endif  // QUILLON_MODEL_REGISTRABLE_H_

@@ -6,7 +6,7 @@
 
 #include "model/registrable.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 
 // The record of one registrable class, not a registry of classes (that is
 // the ClassTable). Its own name is not stored: it is the key under
@@ -14,16 +14,16 @@ namespace gdnative::registry {
 // base and alias; the member scans fill the rest through the mutators, one
 // file at a time. Lists keep insertion order; records are referred to, not
 // copied, and must outlive the class (they share its arena).
-class registryClass final : public Registrable {
+class RegistryClass final : public Registrable {
  public:
   // A class with no constructor, no destructor and empty lists.
-  registryClass(std::string base, std::string alias);
+  RegistryClass(std::string base, std::string alias);
 
-  void AddMethod(const registryMethod* method) override;
-  void AddMethods(const std::vector<const registryMethod*>& methods) override;
-  void AddProperties(const std::vector<registryProperty*>& properties) override;
-  void AddSignal(const registrySignal* signal) override;
-  void AddSignals(const std::vector<const registrySignal*>& signals) override;
+  void AddMethod(const RegistryMethod* method) override;
+  void AddMethods(const std::vector<const RegistryMethod*>& methods) override;
+  void AddProperties(const std::vector<RegistryProperty*>& properties) override;
+  void AddSignal(const RegistrySignal* signal) override;
+  void AddSignals(const std::vector<const RegistrySignal*>& signals) override;
   const std::string& Constructor() const override;
   const std::string& Destructor() const override;
   const std::string& GetBase() const override { return base_; }
@@ -31,33 +31,33 @@ class registryClass final : public Registrable {
   std::string GetDestructor() const override;
   std::vector<std::string> GetMethods() const override;
   std::vector<std::string> GetProperties() const override;
-  const std::vector<const registryMethod*>& Methods() const override { return methods_; }
-  const std::vector<registryProperty*>& Properties() const override { return properties_; }
-  void SetConstructor(const registryConstructor* constructor) override;
-  void SetDestructor(const registryDestructor* destructor) override;
-  const std::vector<const registrySignal*>& Signals() const override { return signals_; }
+  const std::vector<const RegistryMethod*>& Methods() const override { return methods_; }
+  const std::vector<RegistryProperty*>& Properties() const override { return properties_; }
+  void SetConstructor(const RegistryConstructor* constructor) override;
+  void SetDestructor(const RegistryDestructor* destructor) override;
+  const std::vector<const RegistrySignal*>& Signals() const override { return signals_; }
 
   // Not part of Registrable; the template reaches them behind it.
-  void AddProperty(registryProperty* property);
+  void AddProperty(RegistryProperty* property);
   // The name after " as " in the class annotation, or "".
   const std::string& Alias() const { return alias_; }
   bool HasConstructor() const { return constructor_ != nullptr; }
   bool HasDestructor() const { return destructor_ != nullptr; }
 
   // The stored records, or null, for C++ callers.
-  const registryConstructor* constructor_record() const { return constructor_; }
-  const registryDestructor* destructor_record() const { return destructor_; }
+  const RegistryConstructor* constructor_record() const { return constructor_; }
+  const RegistryDestructor* destructor_record() const { return destructor_; }
 
  private:
   std::string base_;
   std::string alias_;
-  const registryConstructor* constructor_ = nullptr;
-  const registryDestructor* destructor_ = nullptr;
-  std::vector<const registryMethod*> methods_;
-  std::vector<registryProperty*> properties_;
-  std::vector<const registrySignal*> signals_;
+  const RegistryConstructor* constructor_ = nullptr;
+  const RegistryDestructor* destructor_ = nullptr;
+  std::vector<const RegistryMethod*> methods_;
+  std::vector<RegistryProperty*> properties_;
+  std::vector<const RegistrySignal*> signals_;
 };
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model
 
 #endif  // QUILLON_MODEL_REGISTRY_CLASS_H_

@@ -11,7 +11,7 @@
 #include "model/registry_property.h"
 #include "model/registry_signal.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -20,21 +20,21 @@ using Texts = std::vector<std::string>;
 // table hold it.
 class RegistryClassTest : public testing::Test {
  protected:
-  const registryMethod* Method(const char* name, std::vector<const registryMethodParam*> params = {},
-                               std::vector<const registryMethodReturnValue*> results = {}) {
-    return arena_.New<registryMethod>("Player", name, "", std::move(params), std::move(results));
+  const RegistryMethod* Method(const char* name, std::vector<const RegistryMethodParam*> params = {},
+                               std::vector<const RegistryMethodReturnValue*> results = {}) {
+    return arena_.New<RegistryMethod>("Player", name, "", std::move(params), std::move(results));
   }
-  registryProperty* Property(const char* name, const char* alias) {
-    return arena_.New<registryProperty>(registryProperty::Fields{.name = name, .alias = alias});
+  RegistryProperty* Property(const char* name, const char* alias) {
+    return arena_.New<RegistryProperty>(RegistryProperty::Fields{.name = name, .alias = alias});
   }
   std::vector<std::string> SignalNames(const Registrable& c) {
     std::vector<std::string> names;
-    for (const registrySignal* s : c.Signals()) names.push_back(s->Name());
+    for (const RegistrySignal* s : c.Signals()) names.push_back(s->Name());
     return names;
   }
 
   base::Arena arena_;
-  registryClass* player_ = arena_.New<registryClass>("godot.Node2D", "player");
+  RegistryClass* player_ = arena_.New<RegistryClass>("godot.Node2D", "player");
   Registrable& registrable_ = *player_;
 };
 
@@ -55,9 +55,9 @@ TEST_F(RegistryClassTest, NewClassHoldsOnlyBaseAndAlias) {
 }
 
 TEST_F(RegistryClassTest, NoneKeepsTheStoredConstructorAndDestructor) {
-  auto* first = arena_.New<registryConstructor>("Player", "NewPlayer");
-  auto* second = arena_.New<registryConstructor>("Player", "MakePlayer");
-  auto* destructor = arena_.New<registryDestructor>("Player", "DestroyPlayer");
+  auto* first = arena_.New<RegistryConstructor>("Player", "NewPlayer");
+  auto* second = arena_.New<RegistryConstructor>("Player", "MakePlayer");
+  auto* destructor = arena_.New<RegistryDestructor>("Player", "DestroyPlayer");
 
   registrable_.SetConstructor(first);
   registrable_.SetDestructor(destructor);
@@ -76,25 +76,25 @@ TEST_F(RegistryClassTest, NoneKeepsTheStoredConstructorAndDestructor) {
 }
 
 TEST_F(RegistryClassTest, AddersSkipAbsentEntriesAndKeepOrder) {
-  const registryMethod* a = Method("A");
-  const registryMethod* c = Method("C");
+  const RegistryMethod* a = Method("A");
+  const RegistryMethod* c = Method("C");
   registrable_.AddMethods({a, nullptr, c});
   registrable_.AddMethod(nullptr);
   registrable_.AddMethod(a);
-  EXPECT_EQ(registrable_.Methods(), (std::vector<const registryMethod*>{a, c, a}));
+  EXPECT_EQ(registrable_.Methods(), (std::vector<const RegistryMethod*>{a, c, a}));
 
-  registryProperty* speed = Property("Speed", "speed");
-  registryProperty* count = Property("Count", "");
+  RegistryProperty* speed = Property("Speed", "speed");
+  RegistryProperty* count = Property("Count", "");
   registrable_.AddProperties({speed, nullptr});
   player_->AddProperty(nullptr);
   player_->AddProperty(count);
-  EXPECT_EQ(registrable_.Properties(), (std::vector<registryProperty*>{speed, count}));
+  EXPECT_EQ(registrable_.Properties(), (std::vector<RegistryProperty*>{speed, count}));
   EXPECT_EQ(registrable_.GetProperties(), (Texts{"Speed", "Count"}));  // names, not aliases
 
   // One signal record may be handed to several classes.
-  auto* hit = arena_.New<registrySignal>("\"hit\"", "[]*gdnative.SignalArgument{}", "[]*gdnative.Variant{}");
-  auto* died = arena_.New<registrySignal>("\"died\"", "", "");
-  registryClass enemy("", "");
+  auto* hit = arena_.New<RegistrySignal>("\"hit\"", "[]*gdnative.SignalArgument{}", "[]*gdnative.Variant{}");
+  auto* died = arena_.New<RegistrySignal>("\"died\"", "", "");
+  RegistryClass enemy("", "");
   for (Registrable* target : {static_cast<Registrable*>(player_), static_cast<Registrable*>(&enemy)}) {
     target->AddSignals({nullptr, hit});
     target->AddSignal(nullptr);
@@ -105,14 +105,14 @@ TEST_F(RegistryClassTest, AddersSkipAbsentEntriesAndKeepOrder) {
 }
 
 TEST_F(RegistryClassTest, MethodSignatures) {
-  auto* height = arena_.New<registryMethodParam>("height", "gdnative.Real");
-  auto* s = arena_.New<registryMethodParam>("s", "string");
-  auto* text = arena_.New<registryMethodReturnValue>("string");
-  auto* error = arena_.New<registryMethodReturnValue>("error");
+  auto* height = arena_.New<RegistryMethodParam>("height", "gdnative.Real");
+  auto* s = arena_.New<RegistryMethodParam>("s", "string");
+  auto* text = arena_.New<RegistryMethodReturnValue>("string");
+  auto* error = arena_.New<RegistryMethodReturnValue>("error");
   registrable_.AddMethods({Method("Ready"), Method("Jump", {height}), Method("Split", {s}, {text, error})});
   EXPECT_EQ(registrable_.GetMethods(),
             (Texts{"func Ready() ", "func Jump(height gdnative.Real) ", "func Split(s string) string, error"}));
 }
 
 }  // namespace
-}  // namespace gdnative::registry
+}  // namespace quillon::model

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace gdnative::registry {
+namespace quillon::model {
 
 // What the constructor and destructor records share: a package-level
 // function that serves one class. The two derived types keep a destructor
@@ -27,20 +27,20 @@ class ClassFunction {
 
 // The function that creates instances: it takes no arguments and returns a
 // pointer to the class's struct.
-class registryConstructor final : public ClassFunction {
+class RegistryConstructor final : public ClassFunction {
  public:
-  registryConstructor(std::string class_name, std::string custom_func)
+  RegistryConstructor(std::string class_name, std::string custom_func)
       : ClassFunction(std::move(class_name), std::move(custom_func)) {}
 };
 
 // The function that destroys an instance: it takes no arguments and returns
 // nothing.
-class registryDestructor final : public ClassFunction {
+class RegistryDestructor final : public ClassFunction {
  public:
-  registryDestructor(std::string class_name, std::string custom_func)
+  RegistryDestructor(std::string class_name, std::string custom_func)
       : ClassFunction(std::move(class_name), std::move(custom_func)) {}
 };
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model
 
 #endif  // QUILLON_MODEL_REGISTRY_CONSTRUCTOR_H_

@@ -4,27 +4,27 @@
 
 #include "base/arena.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 namespace {
 
 TEST(RegistryDumpTest, ClassWithEveryKindOfMember) {
   base::Arena arena;
-  auto* player = arena.New<registryClass>("godot.Node2D", "player");
-  player->SetConstructor(arena.New<registryConstructor>("Player", "NewPlayer"));
-  auto* dx = arena.New<registryMethodParam>("dx", "gdnative.Real");
-  auto* ok = arena.New<registryMethodReturnValue>("bool");
-  player->AddMethod(arena.New<registryMethod>("Player", "Move", "move", std::vector<const registryMethodParam*>{dx},
-                                              std::vector<const registryMethodReturnValue*>{ok}));
-  player->AddMethod(arena.New<registryMethod>("Player", "Ready", "", std::vector<const registryMethodParam*>{},
-                                              std::vector<const registryMethodReturnValue*>{}));
-  player->AddProperty(arena.New<registryProperty>(registryProperty::Fields{.name = "Speed",
+  auto* player = arena.New<RegistryClass>("godot.Node2D", "player");
+  player->SetConstructor(arena.New<RegistryConstructor>("Player", "NewPlayer"));
+  auto* dx = arena.New<RegistryMethodParam>("dx", "gdnative.Real");
+  auto* ok = arena.New<RegistryMethodReturnValue>("bool");
+  player->AddMethod(arena.New<RegistryMethod>("Player", "Move", "move", std::vector<const RegistryMethodParam*>{dx},
+                                              std::vector<const RegistryMethodReturnValue*>{ok}));
+  player->AddMethod(arena.New<RegistryMethod>("Player", "Ready", "", std::vector<const RegistryMethodParam*>{},
+                                              std::vector<const RegistryMethodReturnValue*>{}));
+  player->AddProperty(arena.New<RegistryProperty>(RegistryProperty::Fields{.name = "Speed",
                                                                            .kind = "gdnative.VariantTypeReal",
                                                                            .gdnative_kind = "gdnative.Real",
                                                                            .hint = "Range",
                                                                            .hint_string = "0,100",
                                                                            .usage = "Default",
                                                                            .rset = "Disabled"}));
-  player->AddSignal(arena.New<registrySignal>("\"hit\"", "[]*gdnative.SignalArgument{}", ""));
+  player->AddSignal(arena.New<RegistrySignal>("\"hit\"", "[]*gdnative.SignalArgument{}", ""));
 
   EXPECT_EQ(Dump(*player),
             "class base=godot.Node2D alias=player\n"
@@ -34,8 +34,8 @@ TEST(RegistryDumpTest, ClassWithEveryKindOfMember) {
             "  property name=Speed alias= kind=gdnative.VariantTypeReal type=gdnative.Real hint=Range "
             "hint_string=0,100 usage=Default rset=Disabled\n"
             "  signal name=\"hit\" args=[]*gdnative.SignalArgument{} defaults=\n");
-  EXPECT_EQ(Dump(registryDestructor("Player", "DestroyPlayer")), "destructor class=Player func=DestroyPlayer");
+  EXPECT_EQ(Dump(RegistryDestructor("Player", "DestroyPlayer")), "destructor class=Player func=DestroyPlayer");
 }
 
 }  // namespace
-}  // namespace gdnative::registry
+}  // namespace quillon::model

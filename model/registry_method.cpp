@@ -6,7 +6,7 @@
 #include "model/godot_name.h"
 #include "model/variant_mapping.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 namespace {
 
 template <typename T>
@@ -28,40 +28,47 @@ std::string JoinEach(const std::vector<const T*>& entries, Piece piece) {
 
 }  // namespace
 
-registryMethod::registryMethod(std::string class_name, std::string name, std::string alias,
-                               std::vector<const registryMethodParam*> params,
-                               std::vector<const registryMethodReturnValue*> return_values)
+RegistryMethod::RegistryMethod(std::string class_name, std::string name, std::string alias,
+                               std::vector<const RegistryMethodParam*> params,
+                               std::vector<const RegistryMethodReturnValue*> return_values)
     : class_name_(std::move(class_name)),
       name_(std::move(name)),
       alias_(std::move(alias)),
       params_(WithoutAbsent(std::move(params))),
       return_values_(WithoutAbsent(std::move(return_values))) {}
 
-std::string registryMethod::GodotName() const { return GodotNameFor(name_); }
+std::string RegistryMethod::GodotName() const { return GodotNameFor(name_); }
 
-std::string registryMethod::GetParams() const {
-  return JoinEach(params_, [](const registryMethodParam& p) { return p.Name() + " " + p.Kind(); });
+std::string RegistryMethod::GetParams() const {
+  return JoinEach(params_, [](const RegistryMethodParam& p) { return p.Name() + " " + p.Kind(); });
 }
 
-std::string registryMethod::GetReturnValues() const {
-  return JoinEach(return_values_, [](const registryMethodReturnValue& r) { return r.kind(); });
+std::string RegistryMethod::GetReturnValues() const {
+  return JoinEach(return_values_, [](const RegistryMethodReturnValue& r) { return r.kind(); });
 }
 
-std::string registryMethod::FunctionCallWithParams() const {
-  return name_ + "(" + JoinEach(params_, [](const registryMethodParam& p) { return p.Name(); }) + ")";
+std::string RegistryMethod::FunctionCallWithParams() const {
+  return name_ + "(" + JoinEach(params_, [](const RegistryMethodParam& p) { return p.Name(); }) + ")";
 }
 
-std::vector<std::string_view> registryMethod::ResultKinds() const {
+std::string RegistryMethod::UnconvertibleResult() const {
+  for (const RegistryMethodReturnValue* result : return_values_) {
+    if (!ResultConverts(result->kind())) return result->kind();
+  }
+  return "";
+}
+
+std::vector<std::string_view> RegistryMethod::ResultKinds() const {
   std::vector<std::string_view> kinds;
   kinds.reserve(return_values_.size());
-  for (const registryMethodReturnValue* result : return_values_) kinds.push_back(result->kind());
+  for (const RegistryMethodReturnValue* result : return_values_) kinds.push_back(result->kind());
   return kinds;
 }
 
-std::string registryMethod::NewVariantType() const { return NewVariantTypeFor(ResultKinds()); }
+std::string RegistryMethod::NewVariantType() const { return NewVariantTypeFor(ResultKinds()); }
 
-bool registryMethod::WrapsResultsInVector() const {
+bool RegistryMethod::WrapsResultsInVector() const {
   return WrapResults(ResultKinds()).form == ResultWrapping::Form::kVector;
 }
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model

@@ -6,22 +6,22 @@
 
 #include "model/registry_method_param.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 
 // A method of a class that the engine is to see. Its parameter and result
 // records live in the same arena as the method and are not shared.
-class registryMethod final {
+class RegistryMethod final {
  public:
   // Null entries of `params` and `return_values` are dropped.
-  registryMethod(std::string class_name, std::string name, std::string alias,
-                 std::vector<const registryMethodParam*> params,
-                 std::vector<const registryMethodReturnValue*> return_values);
+  RegistryMethod(std::string class_name, std::string name, std::string alias,
+                 std::vector<const RegistryMethodParam*> params,
+                 std::vector<const RegistryMethodReturnValue*> return_values);
 
   // The method's Go name, as declared.
   const std::string& GetName() const { return name_; }
   // The name given by its export annotation, or "".
   const std::string& Alias() const { return alias_; }
-  const std::vector<const registryMethodParam*>& Arguments() const { return params_; }
+  const std::vector<const RegistryMethodParam*>& Arguments() const { return params_; }
   bool HasReturns() const { return !return_values_.empty(); }
 
   // The engine-side name: VReady gives _ready, Jump stays Jump; see
@@ -41,9 +41,13 @@ class registryMethod final {
   // three float results (see WrapResults).
   bool WrapsResultsInVector() const;
 
+  // The type text of the first result that has no variant conversion (see
+  // ResultConverts), or "" when every result has one.
+  std::string UnconvertibleResult() const;
+
   // The receiver's type, that is the class.
   const std::string& class_name() const { return class_name_; }
-  const std::vector<const registryMethodReturnValue*>& return_values() const { return return_values_; }
+  const std::vector<const RegistryMethodReturnValue*>& return_values() const { return return_values_; }
 
  private:
   std::vector<std::string_view> ResultKinds() const;
@@ -51,10 +55,10 @@ class registryMethod final {
   std::string class_name_;
   std::string name_;
   std::string alias_;
-  std::vector<const registryMethodParam*> params_;
-  std::vector<const registryMethodReturnValue*> return_values_;
+  std::vector<const RegistryMethodParam*> params_;
+  std::vector<const RegistryMethodReturnValue*> return_values_;
 };
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model
 
 #endif  // QUILLON_MODEL_REGISTRY_METHOD_H_

@@ -2,14 +2,14 @@
 
 #include "model/variant_mapping.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 
-std::string registryMethodParam::ConvertFunction() const { return ConvertFunctionFor(kind_); }
+std::string RegistryMethodParam::ConvertFunction() const { return ConvertFunctionFor(kind_); }
 
-bool registryMethodParam::ReadsByAccessor() const { return ReadArgument(kind_).ByAccessor(); }
+bool RegistryMethodParam::ReadsByAccessor() const { return ReadArgument(kind_).ByAccessor(); }
 
-bool registryMethodParam::HasConversion() const { return ArgumentConverts(kind_); }
+bool RegistryMethodParam::HasConversion() const { return ArgumentConverts(kind_); }
 
-bool registryMethodParam::NamesEngineClass() const { return registry::NamesEngineClass(kind_); }
+bool RegistryMethodParam::NamesEngineClass() const { return model::NamesEngineClass(kind_); }
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model

@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-namespace gdnative::registry {
+namespace quillon::model {
 
 // One parameter of a registered method. `kind` is the parameter's type text
 // (int, gdnative.Real, *godot.Node, ArrayType[byte], MapType[string]int).
-class registryMethodParam final {
+class RegistryMethodParam final {
  public:
-  registryMethodParam(std::string name, std::string kind) : name_(std::move(name)), kind_(std::move(kind)) {}
+  RegistryMethodParam(std::string name, std::string kind) : name_(std::move(name)), kind_(std::move(kind)) {}
 
   const std::string& Name() const { return name_; }
   const std::string& Kind() const { return kind_; }
@@ -34,9 +34,9 @@ class registryMethodParam final {
 
 // One result of a registered method. It has no template operations; the
 // method's renderers read its kind.
-class registryMethodReturnValue {
+class RegistryMethodReturnValue {
  public:
-  explicit registryMethodReturnValue(std::string kind) : kind_(std::move(kind)) {}
+  explicit RegistryMethodReturnValue(std::string kind) : kind_(std::move(kind)) {}
 
   // The result's type text.
   const std::string& kind() const { return kind_; }
@@ -45,6 +45,6 @@ class registryMethodReturnValue {
   std::string kind_;
 };
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model
 
 #endif  // QUILLON_MODEL_REGISTRY_METHOD_PARAM_H_

@@ -8,19 +8,19 @@
 
 #include "base/arena.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 namespace {
 
 class RegistryMethodTest : public testing::Test {
  protected:
   // A method of Player with (name, kind) parameters and result kinds.
-  const registryMethod* Method(std::string name, std::vector<std::pair<std::string, std::string>> params,
+  const RegistryMethod* Method(std::string name, std::vector<std::pair<std::string, std::string>> params,
                                std::vector<std::string> results) {
-    std::vector<const registryMethodParam*> param_records;
-    for (auto& [param, kind] : params) param_records.push_back(arena_.New<registryMethodParam>(param, kind));
-    std::vector<const registryMethodReturnValue*> result_records;
-    for (auto& kind : results) result_records.push_back(arena_.New<registryMethodReturnValue>(kind));
-    return arena_.New<registryMethod>("Player", std::move(name), "", std::move(param_records),
+    std::vector<const RegistryMethodParam*> param_records;
+    for (auto& [param, kind] : params) param_records.push_back(arena_.New<RegistryMethodParam>(param, kind));
+    std::vector<const RegistryMethodReturnValue*> result_records;
+    for (auto& kind : results) result_records.push_back(arena_.New<RegistryMethodReturnValue>(kind));
+    return arena_.New<RegistryMethod>("Player", std::move(name), "", std::move(param_records),
                                       std::move(result_records));
   }
 
@@ -29,7 +29,7 @@ class RegistryMethodTest : public testing::Test {
 
 TEST_F(RegistryMethodTest, RendersParamsResultsAndCall) {
   struct Case {
-    const registryMethod* method;
+    const RegistryMethod* method;
     const char* params;
     const char* results;
     const char* call;
@@ -53,7 +53,7 @@ TEST_F(RegistryMethodTest, AccessorsAndReturns) {
   EXPECT_TRUE(Method("Len", {}, {"int"})->HasReturns());
   EXPECT_TRUE(Method("Split", {}, {"string", "error"})->HasReturns());
 
-  registryMethod method("Player", "VReady", "ready", {}, {});
+  RegistryMethod method("Player", "VReady", "ready", {}, {});
   EXPECT_EQ(method.GetName(), "VReady");
   EXPECT_EQ(method.Alias(), "ready");
   EXPECT_EQ(method.GodotName(), "_ready");
@@ -61,15 +61,15 @@ TEST_F(RegistryMethodTest, AccessorsAndReturns) {
 }
 
 TEST_F(RegistryMethodTest, AbsentParamsAndResultsAreDropped) {
-  registryMethodParam a("a", "int"), b("b", "string");
-  registryMethodReturnValue result("bool");
-  registryMethod method("Player", "Do", "", {&a, nullptr, &b}, {nullptr, &result, nullptr});
+  RegistryMethodParam a("a", "int"), b("b", "string");
+  RegistryMethodReturnValue result("bool");
+  RegistryMethod method("Player", "Do", "", {&a, nullptr, &b}, {nullptr, &result, nullptr});
   EXPECT_EQ(method.Arguments().size(), 2u);
   EXPECT_EQ(method.FunctionCallWithParams(), "Do(a, b)");
   EXPECT_EQ(method.GetReturnValues(), "bool");
   EXPECT_EQ(method.NewVariantType(), "NewVariantBool(gdnative.Bool(value))");
-  EXPECT_FALSE(registryMethod("Player", "Do", "", {}, {nullptr}).HasReturns());
+  EXPECT_FALSE(RegistryMethod("Player", "Do", "", {}, {nullptr}).HasReturns());
 }
 
 }  // namespace
-}  // namespace gdnative::registry
+}  // namespace quillon::model

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace gdnative::registry {
+namespace quillon::model {
 
 // An exported struct field of a class, and the Go fragments that set and get
 // it through engine variants. The fragments name two things the surrounding
@@ -14,7 +14,7 @@ namespace gdnative::registry {
 // Mind the crossing of names: the field `kind` holds the variant-type
 // constant (gdnative.VariantTypeReal), while the operation Kind() returns
 // `gdnative_kind`, the field's Go type text (gdnative.Real).
-class registryProperty final {
+class RegistryProperty final {
  public:
   struct Fields {
     std::string name{};             // the struct field's name
@@ -27,7 +27,7 @@ class registryProperty final {
     std::string rset{};             // remote-set mode, without "MethodRpcMode"
   };
 
-  explicit registryProperty(Fields fields) : fields_(std::move(fields)) {}
+  explicit RegistryProperty(Fields fields) : fields_(std::move(fields)) {}
 
   const std::string& Name() const { return fields_.name; }
   // The field's type text, not the variant-type constant.
@@ -41,16 +41,28 @@ class registryProperty final {
   // Whether the field's type has a variant conversion (see
   // PropertyConverts); the template registers only those properties.
   bool HasConversion() const;
+  // Whether the field holds an engine object (see PropertyHoldsObject).
+  bool HoldsObject() const;
   // Converts the variant `property` to the field's type:
   // "property.AsReal()", or "gdnative.Int(property.AsInt())" for
-  // gdnative.Int.
+  // gdnative.Int. For an engine object, the package godot's check of its
+  // class, which gives the field's own value back when it refuses the new
+  // one: `godot.GeneratedObjectProperty(property, class.class.Icon, "icon")`
+  // (the registered name: the alias, or else the field's).
   std::string SetConvert() const;
   // Wraps the field's value in a new variant:
   // "gdnative.NewVariantReal(class.class.Speed)", or the Int64T form for
-  // gdnative.Int. A type text without the "gdnative." prefix is inserted
-  // whole ("gdnative.NewVariantint(class.class.Count)"): readable, though
-  // not a binding library function.
+  // gdnative.Int, or `godot.GeneratedObjectVariant(class.class.Icon)` for
+  // an engine object. A type text without the "gdnative." prefix is
+  // inserted whole ("gdnative.NewVariantint(class.class.Count)"):
+  // readable, though not a binding library function.
   std::string GetConvert() const;
+  // The Go expression of the hint text that names the class of an engine
+  // object property registered without a hint_string:
+  // `godot.GeneratedClassName[*godot.Texture]()`, the engine's name of the
+  // class, which the Go name does not always spell (OS_ is _OS). "" for
+  // every other property, whose hint text is HintString.
+  std::string ClassHintString() const;
 
   // The expression that creates the property's setter, made from `first`
   // (as a Go string literal, so any engine name gives valid Go), the
@@ -79,6 +91,6 @@ class registryProperty final {
   mutable std::string get_func_;  // empty until GetFunc first runs
 };
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model
 
 #endif  // QUILLON_MODEL_REGISTRY_PROPERTY_H_

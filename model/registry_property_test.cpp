@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-namespace gdnative::registry {
+namespace quillon::model {
 namespace {
 
-registryProperty Property(const char* name, const char* gdnative_kind, const char* kind = "gdnative.VariantTypeReal") {
-  return registryProperty({.name = name, .alias = "", .kind = kind, .gdnative_kind = gdnative_kind});
+RegistryProperty Property(const char* name, const char* gdnative_kind, const char* kind = "gdnative.VariantTypeReal") {
+  return RegistryProperty({.name = name, .alias = "", .kind = kind, .gdnative_kind = gdnative_kind});
 }
 
 TEST(RegistryPropertyTest, Conversions) {
@@ -28,18 +28,34 @@ TEST(RegistryPropertyTest, Conversions) {
        "gdnative.NewVariantArrayType[gdnative.Vector2](class.class.Pts)"},
       // Without the qualifier the type text goes in whole.
       {"Count", "int", "property.Asint()", "gdnative.NewVariantint(class.class.Count)"},
-      {"Node", "*godot.Node", "property.As*godot.Node()", "gdnative.NewVariant*godot.Node(class.class.Node)"},
+      // An engine object goes through package godot, which checks its class.
+      {"Node", "*godot.Node", "godot.GeneratedObjectProperty(property, class.class.Node, \"Node\")",
+       "godot.GeneratedObjectVariant(class.class.Node)"},
+      {"Scene", "*godot.PackedScene", "godot.GeneratedObjectProperty(property, class.class.Scene, \"Scene\")",
+       "godot.GeneratedObjectVariant(class.class.Scene)"},
       {"X", "", "property.As()", "gdnative.NewVariant(class.class.X)"},
   };
   for (const Case& c : cases) {
-    registryProperty property = Property(c.name, c.type);
+    RegistryProperty property = Property(c.name, c.type);
     EXPECT_EQ(property.SetConvert(), c.set_convert) << c.type;
     EXPECT_EQ(property.GetConvert(), c.get_convert) << c.type;
   }
 }
 
+TEST(RegistryPropertyTest, AnEngineObjectNamesItsClassUnlessTheTagDoes) {
+  RegistryProperty scene({.name = "Level", .alias = "level", .kind = "gdnative.VariantTypeObject",
+                          .gdnative_kind = "*godot.PackedScene"});
+  EXPECT_TRUE(scene.HoldsObject());
+  EXPECT_EQ(scene.SetConvert(), "godot.GeneratedObjectProperty(property, class.class.Level, \"level\")");
+  EXPECT_EQ(scene.ClassHintString(), "godot.GeneratedClassName[*godot.PackedScene]()");
+  scene.set_hint_string("Texture,PackedScene");
+  EXPECT_EQ(scene.ClassHintString(), "");
+  EXPECT_FALSE(Property("Speed", "gdnative.Real").HoldsObject());
+  EXPECT_EQ(Property("Speed", "gdnative.Real").ClassHintString(), "");
+}
+
 TEST(RegistryPropertyTest, AccessorsKeepTheCrossingOfKinds) {
-  registryProperty property({.name = "Speed",
+  RegistryProperty property({.name = "Speed",
                              .alias = "speed",
                              .kind = "gdnative.VariantTypeObject",
                              .gdnative_kind = "float64",
@@ -58,7 +74,7 @@ TEST(RegistryPropertyTest, AccessorsKeepTheCrossingOfKinds) {
 }
 
 TEST(RegistryPropertyTest, SetterAndGetterAreCachedIndependently) {
-  registryProperty property = Property("Speed", "gdnative.Real");
+  RegistryProperty property = Property("Speed", "gdnative.Real");
   EXPECT_EQ(property.SetFunc("Player", "player"),
             "gdnative.NewGodotPropertySetter(\"Player\", gdnative.VariantTypeReal, playerInstances)");
   EXPECT_EQ(property.SetFunc("B", "b"),
@@ -67,16 +83,16 @@ TEST(RegistryPropertyTest, SetterAndGetterAreCachedIndependently) {
   EXPECT_EQ(property.GetFunc("B", "b"), "gdnative.NewGodotPropertyGetter(\"B\", gdnative.VariantTypeReal, bInstances)");
   EXPECT_EQ(property.GetFunc("A", "a"), "gdnative.NewGodotPropertyGetter(\"B\", gdnative.VariantTypeReal, bInstances)");
 
-  registryProperty empty_args = Property("Speed", "gdnative.Real");
+  RegistryProperty empty_args = Property("Speed", "gdnative.Real");
   EXPECT_EQ(empty_args.GetFunc("", ""), "gdnative.NewGodotPropertyGetter(\"\", gdnative.VariantTypeReal, Instances)");
 }
 
 TEST(RegistryPropertyTest, EngineNameIsQuotedAsAGoString) {
   // An alias is whatever follows " as " in a comment, quotes and backslashes included.
-  registryProperty property = Property("Speed", "gdnative.Real");
+  RegistryProperty property = Property("Speed", "gdnative.Real");
   EXPECT_EQ(property.SetFunc("\"Hero\\", "hero"),
             "gdnative.NewGodotPropertySetter(\"\\\"Hero\\\\\", gdnative.VariantTypeReal, heroInstances)");
 }
 
 }  // namespace
-}  // namespace gdnative::registry
+}  // namespace quillon::model

@@ -4,14 +4,14 @@
 #include <string>
 #include <utility>
 
-namespace gdnative::registry {
+namespace quillon::model {
 
 // A signal a class can emit, as a gdnative.Signal literal declares it. The
 // three texts are Go source pasted into the generated code as they stand;
 // an absent key of the literal leaves its text empty.
-class registrySignal final {
+class RegistrySignal final {
  public:
-  registrySignal(std::string name, std::string args, std::string defaults)
+  RegistrySignal(std::string name, std::string args, std::string defaults)
       : name_(std::move(name)), args_(std::move(args)), defaults_(std::move(defaults)) {}
 
   // The literal as written, quotes included ("\"hit\"").
@@ -27,6 +27,6 @@ class registrySignal final {
   std::string defaults_;
 };
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model
 
 #endif  // QUILLON_MODEL_REGISTRY_SIGNAL_H_

@@ -6,7 +6,7 @@
 #include "model/enums/tables.h"
 #include "model/library_prefix.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 namespace {
 
 using TextPair = std::pair<std::string_view, std::string_view>;
@@ -107,7 +107,7 @@ std::string ConvertText(std::string_view kind) {
   std::string candidate;
   if (kind.starts_with(kLibraryPrefix)) candidate = kind;
   if (NamesEngineClass(kind)) candidate = "AsObject()";
-  if (kind.find("ArrayType") != std::string_view::npos) candidate = Find(kConversions, parseArrayType(kind));
+  if (kind.find("ArrayType") != std::string_view::npos) candidate = Find(kConversions, ParseArrayType(kind));
   if (kind.find("MapType") != std::string_view::npos) candidate = "AsDictionary()";
   if (candidate.empty()) candidate = "AsObject()";
   return candidate;
@@ -136,7 +136,35 @@ bool ArgumentConverts(std::string_view kind) {
   return true;
 }
 
-std::string parseArrayType(std::string_view text) {
+bool ResultConverts(std::string_view kind) {
+  static constexpr std::string_view kPredeclared[] = {
+      "bool",   "string", "int",     "int8",    "int16",     "int32",      "int64", "uint",
+      "uint8",  "uint16", "uint32",  "uint64",  "uintptr",   "byte",       "rune",  "float32",
+      "float64", "complex64", "complex128", "error", "any"};
+  static constexpr std::string_view kPoolElements[] = {
+      "byte",          "uint8",           "int32",           "string",          "any",
+      "gdnative.Real", "gdnative.String", "gdnative.Vector2", "gdnative.Vector3", "gdnative.Color",
+      "ArrayType[]"};
+  const auto among = [](std::string_view text, const auto& list) {
+    for (std::string_view entry : list) {
+      if (text == entry) return true;
+    }
+    return false;
+  };
+  if (kind == "error" || kind == "complex64" || kind == "complex128" || kind == "gdnative.Pointer") return false;
+  if (kind.starts_with("MapType") || kind.starts_with("*MapType") || kind.starts_with("*ArrayType")) return false;
+  if (kind.starts_with("ArrayType[") && kind.ends_with("]")) {
+    return among(kind.substr(10, kind.size() - 11), kPoolElements);
+  }
+  if (kind.starts_with("*")) {
+    const std::string_view pointee = kind.substr(1);
+    if (among(pointee, kPredeclared)) return false;
+    if (pointee.starts_with("gdnative.") && pointee != "gdnative.Variant") return false;
+  }
+  return true;
+}
+
+std::string ParseArrayType(std::string_view text) {
   std::string collected;
   bool inside = false;
   int depth = 0;
@@ -175,11 +203,20 @@ std::string NewVariantTypeFor(const std::vector<std::string_view>& result_kinds)
 
 std::string PropertyVariantType(std::string_view type_text) {
   std::string key = "VariantType" + WithoutLibraryPrefix(type_text);
-  if (!enums::variantTypeByName.Contains(key)) return "gdnative.VariantTypeObject";
+  if (!enums::kVariantTypeByName.Contains(key)) return "gdnative.VariantTypeObject";
   return "gdnative." + key;
 }
 
+bool PropertyHoldsObject(std::string_view type_text) {
+  constexpr std::string_view kClassPointer = "*godot.";
+  if (type_text.size() <= kClassPointer.size() || !type_text.starts_with(kClassPointer)) return false;
+  return std::all_of(type_text.begin() + kClassPointer.size(), type_text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
 bool PropertyConverts(std::string_view type_text) {
+  if (PropertyHoldsObject(type_text)) return true;
   if (type_text.size() > kLibraryPrefix.size() && type_text.starts_with(kLibraryPrefix)) return true;
   return std::find(std::begin(kPlainPropertyTypes), std::end(kPlainPropertyTypes), type_text) !=
          std::end(kPlainPropertyTypes);
@@ -191,4 +228,4 @@ PropertyAccess PropertyAccessFor(std::string_view type_text) {
   return {type_text == kLibraryInt, WithoutLibraryPrefix(type_text), std::string(constructor)};
 }
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model

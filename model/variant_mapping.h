@@ -13,7 +13,7 @@
 // fragments and, through the records' operations, the code template ask
 // it. Decided from type texts alone: every input yields an answer, nothing
 // fails.
-namespace gdnative::registry {
+namespace quillon::model {
 
 // Whether the type text names a type of the engine-class package: it
 // begins with "godot." or "*godot.". Generated code then imports that
@@ -39,7 +39,7 @@ struct ArgumentReading {
 // int, byte, int64, gdnative.Int64T, ...); for a text that begins with
 // "gdnative." and has no accessor of its own, that text unchanged. Object
 // types, and anything unknown, read as "AsObject()"; maps as
-// "AsDictionary()"; arrays by the array key of parseArrayType.
+// "AsDictionary()"; arrays by the array key of ParseArrayType.
 ArgumentReading ReadArgument(std::string_view kind);
 
 // ReadArgument(kind).text.
@@ -51,13 +51,35 @@ std::string ConvertFunctionFor(std::string_view kind);
 // Go spelling in the generated code; the method is then not registered.
 bool ArgumentConverts(std::string_view kind);
 
+// Whether generated code can hand a method result of type text `kind` to
+// the engine: false for what no variant holds and the binding's VariantOf
+// refuses, as far as the text tells:
+//   - error;
+//   - a map (MapType..., *MapType...) and a pointer to a slice or array
+//     (*ArrayType...);
+//   - a slice or array (ArrayType[elem]) whose element is not one that a
+//     pool array or an Array holds: byte, uint8, int32, string, any,
+//     gdnative.Real, gdnative.String, gdnative.Vector2, gdnative.Vector3,
+//     gdnative.Color, or the element fallback (ArrayType[], which
+//     []interface{} gives too);
+//   - a pointer to a predeclared type (*int, *string, *error, ...), and a
+//     pointer to a type of the binding other than *gdnative.Variant
+//     (*gdnative.Pointer is the text of a pointer to any unsupported form);
+//   - complex64, complex128 and gdnative.Pointer.
+// Everything else converts, or is told only when the method runs (a
+// struct type of the user's package, or gdnative.Variant, the text of a
+// result written as a struct, interface, func or chan type): VariantOf
+// refuses those with an error then. A method with such a result is not
+// registered.
+bool ResultConverts(std::string_view kind);
+
 // The key that selects the accessor of an array type text: "arraytype_"
 // followed by every character that stands inside top-level square brackets,
 // groups one after the other, with each "gdnative." removed.
 // ArrayType[gdnative.Vector2] gives arraytype_Vector2,
 // MapType[string]ArrayType[int] gives arraytype_stringint, and a text
 // without brackets gives arraytype_.
-std::string parseArrayType(std::string_view text);
+std::string ParseArrayType(std::string_view text);
 
 // How a method's results, held in a variable named value, become a new
 // variant.
@@ -86,10 +108,17 @@ std::string NewVariantTypeFor(const std::vector<std::string_view>& result_kinds)
 std::string PropertyVariantType(std::string_view type_text);
 
 // Whether a property of type text `type_text` has a variant conversion in
-// generated code: a text longer than "gdnative." that begins with it, or
-// one of bool, int, int64, float32, float64, string. Others are not
-// registered.
+// generated code: a text longer than "gdnative." that begins with it, one
+// of bool, int, int64, float32, float64, string, or an engine class
+// pointer (see PropertyHoldsObject). Others are not registered.
 bool PropertyConverts(std::string_view type_text);
+
+// Whether a property of type text `type_text` holds an engine object: the
+// text is "*godot." and a name (*godot.Texture, *godot.PackedScene). Such
+// a property is registered with the Object variant type and, unless its tag
+// says otherwise, the resourceType hint naming its class; generated code
+// refuses a value of another class.
+bool PropertyHoldsObject(std::string_view type_text);
 
 // How a property's value goes into and out of its variant.
 struct PropertyAccess {
@@ -106,6 +135,6 @@ struct PropertyAccess {
 };
 PropertyAccess PropertyAccessFor(std::string_view type_text);
 
-}  // namespace gdnative::registry
+}  // namespace quillon::model
 
 #endif  // QUILLON_MODEL_VARIANT_MAPPING_H_

@@ -7,7 +7,7 @@
 #include "model/registry_method.h"
 #include "model/registry_method_param.h"
 
-namespace gdnative::registry {
+namespace quillon::model {
 namespace {
 
 struct TextCase {
@@ -62,7 +62,7 @@ TEST(VariantMappingTest, ConvertFunction) {
       {"MapType[string]ArrayType[int]", "AsDictionary()"},
   };
   for (const TextCase& c : cases) {
-    EXPECT_EQ(registryMethodParam("p", c.input).ConvertFunction(), c.want) << c.input;
+    EXPECT_EQ(RegistryMethodParam("p", c.input).ConvertFunction(), c.want) << c.input;
   }
 }
 
@@ -90,7 +90,7 @@ TEST(VariantMappingTest, ArgumentDecisions) {
       {"", true, true, false},
   };
   for (const Case& c : cases) {
-    const registryMethodParam param("p", c.kind);
+    const RegistryMethodParam param("p", c.kind);
     EXPECT_EQ(param.HasConversion(), c.converts) << c.kind;
     EXPECT_EQ(param.ReadsByAccessor(), c.by_accessor) << c.kind;
     EXPECT_EQ(param.ReadsByAccessor(), param.ConvertFunction().starts_with("As")) << c.kind;
@@ -107,6 +107,7 @@ TEST(VariantMappingTest, PropertyDecisions) {
     const char* type;
     bool converts;
     const char* variant_type;
+    bool holds_object = false;
   } cases[] = {
       {"gdnative.Real", true, "gdnative.VariantTypeReal"},
       {"gdnative.Vector2", true, "gdnative.VariantTypeVector2"},
@@ -121,10 +122,19 @@ TEST(VariantMappingTest, PropertyDecisions) {
       {"ArrayType[gdnative.Int]", false, "gdnative.VariantTypeObject"},
       // Every "gdnative." goes before the name is looked up.
       {"gdnative.gdnative.Real", true, "gdnative.VariantTypeReal"},
+      // A pointer to an engine class holds an object; the class by value,
+      // or a text that only begins like one, does not convert.
+      {"*godot.Texture", true, "gdnative.VariantTypeObject", true},
+      {"*godot.OS_", true, "gdnative.VariantTypeObject", true},
+      {"godot.Texture", false, "gdnative.VariantTypeObject"},
+      {"*godot.", false, "gdnative.VariantTypeObject"},
+      {"*godot.Texture[int]", false, "gdnative.VariantTypeObject"},
+      {"**godot.Texture", false, "gdnative.VariantTypeObject"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PropertyConverts(c.type), c.converts) << c.type;
     EXPECT_EQ(PropertyVariantType(c.type), c.variant_type) << c.type;
+    EXPECT_EQ(PropertyHoldsObject(c.type), c.holds_object) << c.type;
   }
   const PropertyAccess real = PropertyAccessFor("gdnative.ArrayType[gdnative.Vector2]");
   EXPECT_FALSE(real.through_int);
@@ -132,6 +142,45 @@ TEST(VariantMappingTest, PropertyDecisions) {
   EXPECT_EQ(real.constructor, "ArrayType[gdnative.Vector2]");
   EXPECT_TRUE(PropertyAccessFor("gdnative.Int").through_int);
   EXPECT_EQ(PropertyAccessFor("int").constructor, "int");
+}
+
+TEST(VariantMappingTest, ResultDecisions) {
+  const struct {
+    const char* type;
+    bool converts;
+  } cases[] = {
+      // What the binding's VariantOf holds.
+      {"int", true},
+      {"string", true},
+      {"Mode", true},  // a named type of the user's: told when the method runs
+      {"gdnative.Vector2", true},
+      {"gdnative.Variant", true},  // also the text of struct, interface, func and chan results
+      {"*gdnative.Variant", true},
+      {"*godot.Node", true},
+      {"*Player", true},  // may embed an engine class
+      {"ArrayType[byte]", true},
+      {"ArrayType[string]", true},
+      {"ArrayType[gdnative.Vector3]", true},
+      {"ArrayType[any]", true},
+      {"ArrayType[ArrayType[]]", true},  // []interface{}, and elements of no text
+      // What no variant holds.
+      {"error", false},
+      {"complex128", false},
+      {"gdnative.Pointer", false},
+      {"MapType[string]int", false},
+      {"*MapType[string]int", false},
+      {"*ArrayType[byte]", false},
+      {"ArrayType[int]", false},
+      {"ArrayType[float32]", false},
+      {"ArrayType[*godot.Node]", false},
+      {"ArrayType[ArrayType[int]]", false},
+      {"*int", false},
+      {"*string", false},
+      {"*error", false},
+      {"*gdnative.Pointer", false},
+      {"*gdnative.Vector2", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResultConverts(c.type), c.converts) << c.type;
 }
 
 TEST(VariantMappingTest, ParseArrayType) {
@@ -149,7 +198,7 @@ TEST(VariantMappingTest, ParseArrayType) {
       {"]]x", "arraytype_"},
       {"[[x]", "arraytype_[x]"},
   };
-  for (const TextCase& c : cases) EXPECT_EQ(parseArrayType(c.input), c.want) << c.input;
+  for (const TextCase& c : cases) EXPECT_EQ(ParseArrayType(c.input), c.want) << c.input;
 }
 
 TEST(VariantMappingTest, NewVariantType) {
@@ -173,11 +222,11 @@ TEST(VariantMappingTest, NewVariantType) {
       {{}, "value"},
   };
   for (const Case& c : cases) {
-    std::vector<registryMethodReturnValue> storage;
+    std::vector<RegistryMethodReturnValue> storage;
     storage.reserve(c.results.size());
-    std::vector<const registryMethodReturnValue*> results;
+    std::vector<const RegistryMethodReturnValue*> results;
     for (const char* kind : c.results) results.push_back(&storage.emplace_back(kind));
-    registryMethod method("Player", "Pos", "", {}, results);
+    RegistryMethod method("Player", "Pos", "", {}, results);
     EXPECT_EQ(method.NewVariantType(), c.want) << testing::PrintToString(c.results);
     EXPECT_EQ(method.WrapsResultsInVector(), std::string_view(c.want).starts_with("NewVariantVector"))
         << testing::PrintToString(c.results);
@@ -185,4 +234,4 @@ TEST(VariantMappingTest, NewVariantType) {
 }
 
 }  // namespace
-}  // namespace gdnative::registry
+}  // namespace quillon::model

@@ -3,7 +3,7 @@
 #include "unicode/unicode.h"
 #include "unicode/utf8.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
 bool SeparatorAt(std::string_view text, size_t i, bool any_case) {
@@ -71,4 +71,4 @@ std::string AliasAfterSeparator(std::string_view text, bool any_case) {
   return std::string(TrimSpace(piece));
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -7,7 +7,7 @@
 // The text helpers every annotation reader shares. Annotations are line
 // comments beginning with "godot::"; the readers look at a comment's
 // annotation text, never at its raw text.
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // Whether a comment (its raw text) can be an annotation at all: every
 // annotation begins with "godot::", so a comment without a colon is prose.
@@ -35,6 +35,6 @@ bool HasLowerCasePrefix(std::string_view text, std::string_view keyword);
 // ("godot::register AS Player"); otherwise exactly.
 std::string AliasAfterSeparator(std::string_view text, bool any_case);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_ANNOTATION_TEXT_H_

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
 TEST(AnnotationTextTest, RemovesEverySlashThenTrims) {
@@ -61,4 +61,4 @@ TEST(AnnotationTextTest, AliasIsTheFirstWordAfterTheFirstSeparator) {
 }
 
 }  // namespace
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

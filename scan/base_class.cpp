@@ -1,10 +1,10 @@
 #include "scan/base_class.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 using namespace gosyntax;
 
-std::string getBaseClassName(const StructType* type) {
+std::string GetBaseClassName(const StructType* type) {
   if (type == nullptr || !type->Fields) return "";
   for (const Field* field : type->Fields->List) {
     auto* sel = As<SelectorExpr>(field->Type.get());
@@ -15,4 +15,4 @@ std::string getBaseClassName(const StructType* type) {
   return "";
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

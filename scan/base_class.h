@@ -5,14 +5,14 @@
 
 #include "gosyntax/ast.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // The engine base class of an annotated struct: "godot.Sel" for the first
 // field declaration, named or embedded, whose type is the qualified name
 // godot.Sel (the qualifier spelled exactly so; a pointer does not count),
 // or "" when no field has such a type.
-std::string getBaseClassName(const gosyntax::StructType* type);
+std::string GetBaseClassName(const gosyntax::StructType* type);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_BASE_CLASS_H_

@@ -4,7 +4,7 @@
 
 #include "gosyntax/parser.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
 TEST(BaseClassTest, FirstFieldOfAGodotQualifiedType) {
@@ -24,9 +24,9 @@ TEST(BaseClassTest, FirstFieldOfAGodotQualifiedType) {
     gosyntax::FileSet fset;
     base::Result<gosyntax::Expr*> expr = gosyntax::ParseExpr(fset, c.type);
     ASSERT_TRUE(expr.ok()) << c.type;
-    EXPECT_EQ(getBaseClassName(gosyntax::As<gosyntax::StructType>(*expr)), c.base) << c.type;
+    EXPECT_EQ(GetBaseClassName(gosyntax::As<gosyntax::StructType>(*expr)), c.base) << c.type;
   }
 }
 
 }  // namespace
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -2,7 +2,7 @@
 
 #include "scan/annotation_text.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 using namespace gosyntax;
 
@@ -32,4 +32,4 @@ std::vector<AnnotatedStruct> AnnotatedStructs(const File& file) {
   return found;
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

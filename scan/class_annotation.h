@@ -9,7 +9,7 @@
 #include "gosyntax/ast.h"
 
 // The class annotation, "godot::register", on struct types.
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // The alias a comment's class annotation gives ("" for none), or nullopt
 // when the comment (its raw text) is no class annotation: its annotation
@@ -30,6 +30,6 @@ struct AnnotatedStruct {
 // keyword, also for a parenthesised group).
 std::vector<AnnotatedStruct> AnnotatedStructs(const gosyntax::File& file);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_CLASS_ANNOTATION_H_

@@ -5,7 +5,7 @@
 #include "scan/annotation_text.h"
 #include "gosyntax/printer.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 using namespace gosyntax;
 
@@ -45,4 +45,4 @@ std::string ReceiverNameForMessage(const FuncDecl& function) {
   return "UnknownType";
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

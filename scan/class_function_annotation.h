@@ -11,7 +11,7 @@
 // The annotation grammar that the constructor and destructor scans share:
 // a line comment "keyword(ClassName)", the keyword in any letter case,
 // white space allowed before the parenthesis.
-namespace gdnative::ast {
+namespace quillon::scan {
 
 inline constexpr std::string_view kConstructorKeyword = "godot::constructor";
 inline constexpr std::string_view kDestructorKeyword = "godot::destructor";
@@ -55,6 +55,6 @@ void AppendClassFunctionAnnotations(const gosyntax::FuncDecl& function, std::str
 // without fields).
 std::string ReceiverNameForMessage(const gosyntax::FuncDecl& function);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_CLASS_FUNCTION_ANNOTATION_H_

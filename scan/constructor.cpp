@@ -4,12 +4,12 @@
 
 #include "gosyntax/printer.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 using namespace gosyntax;
-using registry::registryConstructor;
+using model::RegistryConstructor;
 
-base::Result<const registryConstructor*> validateConstructor(std::string_view class_name, const FuncDecl& function,
+base::Result<const RegistryConstructor*> ValidateConstructor(std::string_view class_name, const FuncDecl& function,
                                                              base::Arena& arena) {
   const std::string_view name = function.Name->Name();
   if (function.Recv) {
@@ -42,7 +42,7 @@ base::Result<const registryConstructor*> validateConstructor(std::string_view cl
         fmt::format("constructors of {} values must return a pointer to *{} but {} returns a pointer to {} instead",
                     class_name, class_name, name, PrintExpr(pointer->X)));
   }
-  return arena.New<registryConstructor>(std::string(class_name), std::string(name));
+  return arena.New<RegistryConstructor>(std::string(class_name), std::string(name));
 }
 
 std::string UnreadableConstructorMessage(std::string_view annotation_text) {
@@ -51,7 +51,7 @@ std::string UnreadableConstructorMessage(std::string_view annotation_text) {
 
 Fatal ConstructorFatal(const base::Error& error) { return {Fatal::Kind::kBadConstructor, error.message()}; }
 
-FatalOr<const registryConstructor*> ScanConstructor(std::string_view class_name,
+FatalOr<const RegistryConstructor*> ScanConstructor(std::string_view class_name,
                                                     std::span<const AnnotatedFunction> annotations,
                                                     std::span<const uint32_t> unreadable, uint32_t own,
                                                     base::Arena& arena, Output& out) {
@@ -59,11 +59,11 @@ FatalOr<const registryConstructor*> ScanConstructor(std::string_view class_name,
     if (position >= own) break;
     out.Write(Stream::kStdout, UnreadableConstructorMessage(annotations[position].annotation.text));
   }
-  if (own == kNoAnnotation) return static_cast<const registryConstructor*>(nullptr);
-  base::Result<const registryConstructor*> constructor =
-      validateConstructor(class_name, *annotations[own].function, arena);
+  if (own == kNoAnnotation) return static_cast<const RegistryConstructor*>(nullptr);
+  base::Result<const RegistryConstructor*> constructor =
+      ValidateConstructor(class_name, *annotations[own].function, arena);
   if (!constructor.ok()) return ConstructorFatal(constructor.error());
   return *constructor;
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

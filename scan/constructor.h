@@ -16,7 +16,7 @@
 
 // Constructor discovery: the package-level function whose doc comment
 // carries "godot::constructor(ClassName)".
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // The record (class_name, function name) when `function` has the shape of
 // a constructor: no receiver, no parameters, exactly one result that is a
@@ -29,7 +29,7 @@ namespace gdnative::ast {
 //   "constructors of C values must return a pointer to *C but F returns TYPE"
 //   "constructors of C values must return a pointer to *C but F returns a pointer to T instead"
 // TYPE and T are the types' source text.
-base::Result<const registry::registryConstructor*> validateConstructor(std::string_view class_name,
+base::Result<const model::RegistryConstructor*> ValidateConstructor(std::string_view class_name,
                                                                        const gosyntax::FuncDecl& function,
                                                                        base::Arena& arena);
 
@@ -49,11 +49,11 @@ Fatal ConstructorFatal(const base::Error& error);
 // one prints its message on `out` and is passed over, and that one is
 // validated. Its record, the fault, or null when no annotation names the
 // class.
-FatalOr<const registry::registryConstructor*> ScanConstructor(std::string_view class_name,
+FatalOr<const model::RegistryConstructor*> ScanConstructor(std::string_view class_name,
                                                               std::span<const AnnotatedFunction> annotations,
                                                               std::span<const uint32_t> unreadable, uint32_t own,
                                                               base::Arena& arena, Output& out);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_CONSTRUCTOR_H_

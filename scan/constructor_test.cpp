@@ -6,10 +6,10 @@
 #include "scan/testing/scan_test_support.h"
 #include "model/registry_dump.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
-// What lookupInstanceCreateFunc finds for Player: the transcript of what it
+// What LookupInstanceCreateFunc finds for Player: the transcript of what it
 // printed, then the record's dump, "none", or the fault.
 std::string PlayerConstructor(const std::string& declarations) {
   testing::Sources sources;
@@ -17,10 +17,10 @@ std::string PlayerConstructor(const std::string& declarations) {
   if (file == nullptr) return "syntax error";
   base::Arena arena;
   testing::RecordingOutput out;
-  FatalOr<const registry::registryConstructor*> found = testing::lookupInstanceCreateFunc("Player", *file, arena, out);
+  FatalOr<const model::RegistryConstructor*> found = testing::LookupInstanceCreateFunc("Player", *file, arena, out);
   std::string result = out.Transcript();
   if (!found.ok()) return result + testing::Describe(found.error());
-  return result + (*found ? registry::Dump(**found) : "none");
+  return result + (*found ? model::Dump(**found) : "none");
 }
 
 TEST(ConstructorTest, AnnotationGrammar) {
@@ -103,4 +103,4 @@ TEST(ConstructorTest, ShapeFaultsGoToStandardErrorWithStatus2) {
 }
 
 }  // namespace
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

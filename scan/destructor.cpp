@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 using namespace gosyntax;
-using registry::registryDestructor;
+using model::RegistryDestructor;
 
-base::Result<const registryDestructor*> validateDestructor(std::string_view class_name, const FuncDecl& function,
+base::Result<const RegistryDestructor*> ValidateDestructor(std::string_view class_name, const FuncDecl& function,
                                                            base::Arena& arena) {
   const std::string_view name = function.Name->Name();
   if (function.Recv) {
@@ -23,7 +23,7 @@ base::Result<const registryDestructor*> validateDestructor(std::string_view clas
     return base::Error(fmt::format("destructors of {} values must return nothing but {} returns {}", class_name, name,
                                    results->NumFields()));
   }
-  return arena.New<registryDestructor>(std::string(class_name), std::string(name));
+  return arena.New<RegistryDestructor>(std::string(class_name), std::string(name));
 }
 
 Fatal UnreadableDestructorFatal(std::string_view annotation_text) {
@@ -35,15 +35,15 @@ Fatal DestructorFatal(const base::Error& error) {
   return {Fatal::Kind::kBadDestructor, "could not validate destructor: " + error.message()};
 }
 
-FatalOr<const registryDestructor*> ScanDestructor(std::string_view class_name,
+FatalOr<const RegistryDestructor*> ScanDestructor(std::string_view class_name,
                                                   std::span<const AnnotatedFunction> annotations,
                                                   uint32_t first_unreadable, uint32_t own, base::Arena& arena) {
   if (first_unreadable < own) return UnreadableDestructorFatal(annotations[first_unreadable].annotation.text);
-  if (own == kNoAnnotation) return static_cast<const registryDestructor*>(nullptr);
-  base::Result<const registryDestructor*> destructor =
-      validateDestructor(class_name, *annotations[own].function, arena);
+  if (own == kNoAnnotation) return static_cast<const RegistryDestructor*>(nullptr);
+  base::Result<const RegistryDestructor*> destructor =
+      ValidateDestructor(class_name, *annotations[own].function, arena);
   if (!destructor.ok()) return DestructorFatal(destructor.error());
   return *destructor;
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

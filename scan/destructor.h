@@ -16,7 +16,7 @@
 // Destructor discovery: the package-level function whose doc comment
 // carries "godot::destructor(ClassName)". Unlike the constructor scan, an
 // unreadable annotation is a fault here.
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // The record (class_name, function name) when `function` has no receiver,
 // no parameters and no results. Otherwise an error with the first rule
@@ -24,7 +24,7 @@ namespace gdnative::ast {
 //   "F is a method of T type it can not be used as destructor"
 //   "destructors of C values take no params but F takes N"
 //   "destructors of C values must return nothing but F returns N"
-base::Result<const registry::registryDestructor*> validateDestructor(std::string_view class_name,
+base::Result<const model::RegistryDestructor*> ValidateDestructor(std::string_view class_name,
                                                                      const gosyntax::FuncDecl& function,
                                                                      base::Arena& arena);
 
@@ -42,11 +42,11 @@ Fatal DestructorFatal(const base::Error& error);
 // unreadable annotation, whichever class it names, is the fault; the
 // class's own is validated. Its record, the fault, or null when neither is
 // there.
-FatalOr<const registry::registryDestructor*> ScanDestructor(std::string_view class_name,
+FatalOr<const model::RegistryDestructor*> ScanDestructor(std::string_view class_name,
                                                             std::span<const AnnotatedFunction> annotations,
                                                             uint32_t first_unreadable, uint32_t own,
                                                             base::Arena& arena);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_DESTRUCTOR_H_

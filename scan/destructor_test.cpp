@@ -6,7 +6,7 @@
 #include "scan/testing/scan_test_support.h"
 #include "model/registry_dump.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
 std::string PlayerDestructor(const std::string& declarations) {
@@ -14,9 +14,9 @@ std::string PlayerDestructor(const std::string& declarations) {
   const gosyntax::File* file = sources.Parse("a.go", "package p\n" + declarations);
   if (file == nullptr) return "syntax error";
   base::Arena arena;
-  FatalOr<const registry::registryDestructor*> found = testing::lookupInstanceDestroyFunc("Player", *file, arena);
+  FatalOr<const model::RegistryDestructor*> found = testing::LookupInstanceDestroyFunc("Player", *file, arena);
   if (!found.ok()) return testing::Describe(found.error());
-  return *found ? registry::Dump(**found) : "none";
+  return *found ? model::Dump(**found) : "none";
 }
 
 TEST(DestructorTest, AnnotationsAndShapes) {
@@ -51,4 +51,4 @@ TEST(DestructorTest, AnnotationsAndShapes) {
 }
 
 }  // namespace
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -2,9 +2,9 @@
 
 #include "scan/annotation_text.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
-ExportAnnotation extractExportedAndAliasFromDoc(const gosyntax::CommentGroup* doc) {
+ExportAnnotation ExtractExportedAndAliasFromDoc(const gosyntax::CommentGroup* doc) {
   if (doc == nullptr) return {};
   for (const gosyntax::Comment* comment : doc->List) {
     if (!MayBeAnnotation(comment->Text())) continue;
@@ -16,4 +16,4 @@ ExportAnnotation extractExportedAndAliasFromDoc(const gosyntax::CommentGroup* do
   return {};
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

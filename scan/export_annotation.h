@@ -5,7 +5,7 @@
 
 #include "gosyntax/ast.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // What a doc comment says about exporting a method or a struct field.
 struct ExportAnnotation {
@@ -20,8 +20,8 @@ struct ExportAnnotation {
 // "godot::export as jump" exports under the alias jump. A null group, or
 // one without such a comment, gives {"", false}. Never fails, prints
 // nothing.
-ExportAnnotation extractExportedAndAliasFromDoc(const gosyntax::CommentGroup* doc);
+ExportAnnotation ExtractExportedAndAliasFromDoc(const gosyntax::CommentGroup* doc);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_EXPORT_ANNOTATION_H_

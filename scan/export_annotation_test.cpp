@@ -4,7 +4,7 @@
 
 #include "scan/testing/scan_test_support.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
 TEST(ExportAnnotationTest, FirstExportLineDecides) {
@@ -29,10 +29,10 @@ TEST(ExportAnnotationTest, FirstExportLineDecides) {
     const gosyntax::File* file = sources.Parse("a.go", "package p\n" + c.doc + "func F() {}\n");
     ASSERT_NE(file, nullptr);
     auto* function = gosyntax::As<gosyntax::FuncDecl>(file->Decls.front());
-    EXPECT_EQ(extractExportedAndAliasFromDoc(function->Doc), c.expected) << c.doc;
+    EXPECT_EQ(ExtractExportedAndAliasFromDoc(function->Doc), c.expected) << c.doc;
   }
-  EXPECT_EQ(extractExportedAndAliasFromDoc(nullptr), (ExportAnnotation{"", false}));
+  EXPECT_EQ(ExtractExportedAndAliasFromDoc(nullptr), (ExportAnnotation{"", false}));
 }
 
 }  // namespace
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

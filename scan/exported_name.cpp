@@ -3,7 +3,7 @@
 #include "unicode/unicode.h"
 #include "unicode/utf8.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 bool IsExportedName(std::string_view name) {
   // An empty name and an invalid first byte both decode as U+FFFD, which is
@@ -11,4 +11,4 @@ bool IsExportedName(std::string_view name) {
   return unicode::IsUpper(unicode::DecodeRune(name).rune);
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
 TEST(ExportedNameTest, FirstCharacterMustBeAnUpperCaseLetter) {
@@ -23,4 +23,4 @@ TEST(ExportedNameTest, FirstCharacterMustBeAnUpperCaseLetter) {
 }
 
 }  // namespace
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

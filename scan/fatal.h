@@ -6,7 +6,7 @@
 
 #include "base/error.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // A fault in the user's annotations that makes generation impossible. The
 // scan that finds it stops at once and hands this value up unchanged; it
@@ -35,6 +35,6 @@ using MaybeFatal = std::optional<Fatal>;
 template <typename T>
 using FatalOr = base::Result<T, Fatal>;
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_FATAL_H_

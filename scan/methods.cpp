@@ -6,12 +6,12 @@
 #include "scan/exported_name.h"
 #include "scan/type_text.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 using namespace gosyntax;
-using registry::registryMethod;
-using registry::registryMethodParam;
-using registry::registryMethodReturnValue;
+using model::RegistryMethod;
+using model::RegistryMethodParam;
+using model::RegistryMethodReturnValue;
 
 Fatal InitFunctionFatal() { return {Fatal::Kind::kInitFunction, std::string(kInitFunctionMessage)}; }
 
@@ -23,37 +23,37 @@ std::string_view ReceiverTypeName(const FuncDecl* function) {
   return ident != nullptr ? ident->Name() : "";
 }
 
-std::vector<const registryMethodParam*> lookupParams(const FieldList* params, base::Arena& arena) {
-  std::vector<const registryMethodParam*> records;
+std::vector<const RegistryMethodParam*> LookupParams(const FieldList* params, base::Arena& arena) {
+  std::vector<const RegistryMethodParam*> records;
   if (params == nullptr) return records;
   for (const Field* field : params->List) {
-    std::string kind = parseDefault(field->Type, "");
+    std::string kind = ParseDefault(field->Type, "");
     if (kind.empty()) continue;
     for (size_t i = 0; i < field->Names.size(); ++i) {
       const bool last = i + 1 == field->Names.size();
       records.push_back(
-          arena.New<registryMethodParam>(std::string(field->Names[i]->Name()), last ? std::move(kind) : kind));
+          arena.New<RegistryMethodParam>(std::string(field->Names[i]->Name()), last ? std::move(kind) : kind));
     }
   }
   return records;
 }
 
-std::vector<const registryMethodReturnValue*> lookupReturnValues(const FuncDecl* function, base::Arena& arena) {
-  std::vector<const registryMethodReturnValue*> records;
+std::vector<const RegistryMethodReturnValue*> LookupReturnValues(const FuncDecl* function, base::Arena& arena) {
+  std::vector<const RegistryMethodReturnValue*> records;
   const FieldList* results = function->Type->Results;
   if (results == nullptr) return records;
   for (const Field* field : results->List) {
-    records.push_back(arena.New<registryMethodReturnValue>(parseDefault(field->Type, "gdnative.Variant")));
+    records.push_back(arena.New<RegistryMethodReturnValue>(ParseDefault(field->Type, "gdnative.Variant")));
   }
   return records;
 }
 
-const registryMethod* MethodRecord(std::string_view class_name, const FuncDecl* method, base::Arena& arena) {
-  ExportAnnotation annotation = extractExportedAndAliasFromDoc(method->Doc);
+const RegistryMethod* MethodRecord(std::string_view class_name, const FuncDecl* method, base::Arena& arena) {
+  ExportAnnotation annotation = ExtractExportedAndAliasFromDoc(method->Doc);
   const std::string_view name = method->Name->Name();
   if (!IsExportedName(name) && !annotation.exported) return nullptr;
-  return arena.New<registryMethod>(std::string(class_name), std::string(name), std::move(annotation.alias),
-                                   lookupParams(method->Type->Params, arena), lookupReturnValues(method, arena));
+  return arena.New<RegistryMethod>(std::string(class_name), std::string(name), std::move(annotation.alias),
+                                   LookupParams(method->Type->Params, arena), LookupReturnValues(method, arena));
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

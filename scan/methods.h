@@ -12,7 +12,7 @@
 // Method discovery: the methods of one class that the engine is to see, and
 // the package-wide refusal of an init function. Records are made in the
 // arena given and live as long as it.
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // The message of the init fault.
 inline constexpr std::string_view kInitFunctionMessage =
@@ -30,19 +30,19 @@ std::string_view ReceiverTypeName(const gosyntax::FuncDecl* function);
 // One parameter record per name of each field declaration whose type text
 // (fallback "") is not empty, in the order written. Unnamed parameters and
 // unsupported types (interface, func, struct, chan, ...T) give no record.
-std::vector<const registry::registryMethodParam*> lookupParams(const gosyntax::FieldList* params, base::Arena& arena);
+std::vector<const model::RegistryMethodParam*> LookupParams(const gosyntax::FieldList* params, base::Arena& arena);
 
 // One result record per field declaration of the results (not per name),
 // with the type text and the fallback "gdnative.Variant".
-std::vector<const registry::registryMethodReturnValue*> lookupReturnValues(const gosyntax::FuncDecl* function,
+std::vector<const model::RegistryMethodReturnValue*> LookupReturnValues(const gosyntax::FuncDecl* function,
                                                                            base::Arena& arena);
 
 // The record of `method`, a method of class `class_name`, when its name is
 // exported or its doc comment carries an export annotation; else null.
 // Does not look at the receiver.
-const registry::registryMethod* MethodRecord(std::string_view class_name, const gosyntax::FuncDecl* method,
+const model::RegistryMethod* MethodRecord(std::string_view class_name, const gosyntax::FuncDecl* method,
                                              base::Arena& arena);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_METHODS_H_

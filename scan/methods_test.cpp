@@ -6,20 +6,20 @@
 #include "scan/testing/scan_test_support.h"
 #include "model/registry_dump.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
-// The dumps of the methods lookupMethods finds for Player, one per line, or
+// The dumps of the methods LookupMethods finds for Player, one per line, or
 // the fault.
 std::string PlayerMethods(const std::string& declarations) {
   testing::Sources sources;
   const gosyntax::File* file = sources.Parse("a.go", "package p\n" + declarations);
   if (file == nullptr) return "syntax error";
   base::Arena arena;
-  FatalOr<std::vector<const registry::registryMethod*>> methods = testing::lookupMethods("Player", *file, arena);
+  FatalOr<std::vector<const model::RegistryMethod*>> methods = testing::LookupMethods("Player", *file, arena);
   if (!methods.ok()) return testing::Describe(methods.error());
   std::string text;
-  for (const registry::registryMethod* method : *methods) text += registry::Dump(*method) + "\n";
+  for (const model::RegistryMethod* method : *methods) text += model::Dump(*method) + "\n";
   return text;
 }
 
@@ -100,4 +100,4 @@ TEST(MethodsTest, ReceiverTypeName) {
 }
 
 }  // namespace
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // The two streams a scan writes to.
 enum class Stream : unsigned char { kStdout, kStderr };
@@ -18,6 +18,6 @@ class Output {
   virtual void Write(Stream stream, std::string_view text) = 0;
 };
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_OUTPUT_H_

@@ -10,13 +10,13 @@
 #include "scan/properties.h"
 #include "model/registry_class.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 using namespace gosyntax;
-using registry::registryConstructor;
-using registry::registryDestructor;
-using registry::registryProperty;
-using registry::registrySignal;
+using model::RegistryConstructor;
+using model::RegistryDestructor;
+using model::RegistryProperty;
+using model::RegistrySignal;
 
 bool PackageIndex::File::MattersToEveryClass() const {
   return has_init || !unreadable_constructors.empty() || first_unreadable_destructor != kNone ||
@@ -58,7 +58,7 @@ void PackageIndex::IndexFunction(const FuncDecl& function, File* indexed) {
   AppendClassFunctionAnnotations(function, kDestructorKeyword, &indexed->destructors);
   const std::string_view receiver = ReceiverTypeName(&function);
   if (receiver.empty()) return;
-  if (const registry::registryMethod* method = MethodRecord(receiver, &function, arena_)) {
+  if (const model::RegistryMethod* method = MethodRecord(receiver, &function, arena_)) {
     indexed->methods.push_back({receiver, method});
   }
 }
@@ -66,7 +66,7 @@ void PackageIndex::IndexFunction(const FuncDecl& function, File* indexed) {
 void RegisterClasses(const std::vector<AnnotatedStruct>& found, base::Arena& arena, ClassTable* table) {
   for (const AnnotatedStruct& annotated : found) {
     (*table)[std::string(annotated.name)] =
-        arena.New<registry::registryClass>(getBaseClassName(annotated.type), annotated.alias);
+        arena.New<model::RegistryClass>(GetBaseClassName(annotated.type), annotated.alias);
   }
 }
 
@@ -148,7 +148,7 @@ FatalOr<ClassTable> PackageIndex::Scan(Output& out) {
   return table;
 }
 
-MaybeFatal PackageIndex::FillClass(uint32_t id, registry::Registrable& target, Output& out) const {
+MaybeFatal PackageIndex::FillClass(uint32_t id, model::Registrable& target, Output& out) const {
   static const ClassInFile kNothing;
   Scratch scratch;
   const std::vector<ClassInFile>& own = classes_[id];
@@ -168,14 +168,14 @@ MaybeFatal PackageIndex::FillClass(uint32_t id, registry::Registrable& target, O
 }
 
 MaybeFatal PackageIndex::Visit(const File& file, const ClassInFile& entry, const std::string& class_name,
-                               registry::Registrable& target, Output& out, Scratch& scratch) const {
+                               model::Registrable& target, Output& out, Scratch& scratch) const {
   // Constructor and destructor scans, from the positions Distribute found.
-  FatalOr<const registryConstructor*> constructor = ScanConstructor(
+  FatalOr<const RegistryConstructor*> constructor = ScanConstructor(
       class_name, file.constructors, file.unreadable_constructors, entry.constructor, arena_, out);
   if (!constructor.ok()) return constructor.error();
   target.SetConstructor(*constructor);
 
-  FatalOr<const registryDestructor*> destructor =
+  FatalOr<const RegistryDestructor*> destructor =
       ScanDestructor(class_name, file.destructors, file.first_unreadable_destructor, entry.destructor, arena_);
   if (!destructor.ok()) return destructor.error();
   target.SetDestructor(*destructor);
@@ -186,7 +186,7 @@ MaybeFatal PackageIndex::Visit(const File& file, const ClassInFile& entry, const
 
   // Signal scan: the class's own literals and those for every class, in
   // walk order.
-  std::vector<const registrySignal*>& signals = scratch.signals;
+  std::vector<const RegistrySignal*>& signals = scratch.signals;
   signals.clear();
   auto own = entry.signals.begin();
   auto shared = file.shared_signals.begin();
@@ -204,7 +204,7 @@ MaybeFatal PackageIndex::Visit(const File& file, const ClassInFile& entry, const
   target.AddSignals(signals);
 
   // Property scan.
-  std::vector<registryProperty*>& properties = scratch.properties;
+  std::vector<RegistryProperty*>& properties = scratch.properties;
   properties.clear();
   for (const Struct* type : entry.structs) {
     if (!type->properties.ok()) return type->properties.error();
@@ -214,4 +214,4 @@ MaybeFatal PackageIndex::Visit(const File& file, const ClassInFile& entry, const
   return std::nullopt;
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -21,10 +21,10 @@
 #include "model/registry_signal.h"
 #include "gosyntax/ast.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // The table the scans fill (model/class_table.h).
-using registry::ClassTable;
+using model::ClassTable;
 
 // Makes a class for each annotation found, in order, replacing a class of
 // the same name made before: the first pass of the type scan.
@@ -81,16 +81,16 @@ class PackageIndex {
 
   struct Method {
     std::string_view receiver;
-    const registry::registryMethod* record;
+    const model::RegistryMethod* record;
   };
 
   struct Struct {
     std::string_view name;
-    FatalOr<std::vector<registry::registryProperty*>> properties;
+    FatalOr<std::vector<model::RegistryProperty*>> properties;
   };
 
   struct Signal {
-    const registry::registrySignal* record;
+    const model::RegistrySignal* record;
     std::vector<std::string> warnings;
     uint32_t candidates;  // position in File::owner_candidates, or kNone outside a function body
   };
@@ -118,15 +118,15 @@ class PackageIndex {
     uint32_t file = kNone;
     uint32_t constructor = kNone;  // first annotation naming the class, in File::constructors
     uint32_t destructor = kNone;   // likewise in File::destructors
-    std::vector<const registry::registryMethod*> methods;
+    std::vector<const model::RegistryMethod*> methods;
     std::vector<uint32_t> signals;  // positions in File::signals of the class's own literals
     std::vector<const Struct*> structs;
   };
 
   // Lists reused from one visit to the next.
   struct Scratch {
-    std::vector<const registry::registrySignal*> signals;
-    std::vector<registry::registryProperty*> properties;
+    std::vector<const model::RegistrySignal*> signals;
+    std::vector<model::RegistryProperty*> properties;
   };
 
   void IndexFunction(const gosyntax::FuncDecl& function, File* indexed);
@@ -136,9 +136,9 @@ class PackageIndex {
   // The class's entry for the file, made on first use (files in order).
   ClassInFile& Entry(uint32_t class_id, uint32_t file_number);
   uint32_t ClassId(std::string_view name) const;  // kNone when no class
-  MaybeFatal FillClass(uint32_t id, registry::Registrable& target, Output& out) const;
+  MaybeFatal FillClass(uint32_t id, model::Registrable& target, Output& out) const;
   MaybeFatal Visit(const File& file, const ClassInFile& entry, const std::string& class_name,
-                   registry::Registrable& target, Output& out, Scratch& scratch) const;
+                   model::Registrable& target, Output& out, Scratch& scratch) const;
 
   base::Arena& arena_;
   std::vector<File> files_;  // in path order
@@ -149,6 +149,6 @@ class PackageIndex {
   std::vector<std::vector<ClassInFile>> classes_;             // by class id, in file order
 };
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_PACKAGE_INDEX_H_

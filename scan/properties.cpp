@@ -9,10 +9,10 @@
 #include "model/variant_mapping.h"
 #include "gosyntax/struct_tag.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 using namespace gosyntax;
-using registry::registryProperty;
+using model::RegistryProperty;
 
 namespace {
 
@@ -24,17 +24,17 @@ std::string TagValue(std::string_view tag, std::string_view key, std::string_vie
   return value ? std::move(*value) : std::string(fallback);
 }
 
-MaybeFatal AppendFieldProperties(const Field& field, base::Arena& arena, std::vector<registryProperty*>* out) {
+MaybeFatal AppendFieldProperties(const Field& field, base::Arena& arena, std::vector<RegistryProperty*>* out) {
   if (field.Names.empty()) return std::nullopt;
-  const std::string type_text = parseDefault(field.Type, "");
+  const std::string type_text = ParseDefault(field.Type, "");
   if (type_text.empty() || type_text == "gdnative.Signal") return std::nullopt;
-  const std::string kind = registry::PropertyVariantType(type_text);
-  const ExportAnnotation annotation = extractExportedAndAliasFromDoc(field.Doc);
+  const std::string kind = model::PropertyVariantType(type_text);
+  const ExportAnnotation annotation = ExtractExportedAndAliasFromDoc(field.Doc);
 
-  std::vector<registryProperty*> candidates;
+  std::vector<RegistryProperty*> candidates;
   for (const Ident* name : field.Names) {
     if (!IsExportedName(name->Name()) && !annotation.exported) continue;
-    candidates.push_back(arena.New<registryProperty>(registryProperty::Fields{
+    candidates.push_back(arena.New<RegistryProperty>(RegistryProperty::Fields{
         .name = std::string(name->Name()), .alias = annotation.alias, .kind = kind, .gdnative_kind = type_text}));
   }
   if (candidates.empty() || !field.Tag || TagDropsField(field.Tag->Value())) return std::nullopt;
@@ -47,10 +47,13 @@ MaybeFatal AppendFieldProperties(const Field& field, base::Arena& arena, std::ve
   const std::string usage = TagValue(tag, "usage", "Default");
   const std::string hint = TagValue(tag, "hint", "None");
   const std::optional<std::string> hint_string = LookupStructTag(tag, "hint_string");
-  for (registryProperty* property : candidates) {
-    if (MaybeFatal fatal = mustSetPropertyTagHint(*property, hint)) return fatal;
-    if (MaybeFatal fatal = mustSetPropertyTagRset(*property, rset)) return fatal;
-    if (MaybeFatal fatal = mustSetPropertyTagUsage(*property, usage)) return fatal;
+  for (RegistryProperty* property : candidates) {
+    if (MaybeFatal fatal = MustSetPropertyTagHint(*property, hint)) return fatal;
+    // An engine object is offered from the resources of its class unless
+    // the tag asks for another hint.
+    if (property->HoldsObject() && property->Hint() == "None") property->set_hint("ResourceType");
+    if (MaybeFatal fatal = MustSetPropertyTagRset(*property, rset)) return fatal;
+    if (MaybeFatal fatal = MustSetPropertyTagUsage(*property, usage)) return fatal;
     property->set_hint_string(hint_string.value_or(""));
     out->push_back(property);
   }
@@ -59,8 +62,8 @@ MaybeFatal AppendFieldProperties(const Field& field, base::Arena& arena, std::ve
 
 }  // namespace
 
-FatalOr<std::vector<registryProperty*>> PropertiesOfStruct(const StructType& type, base::Arena& arena) {
-  std::vector<registryProperty*> properties;
+FatalOr<std::vector<RegistryProperty*>> PropertiesOfStruct(const StructType& type, base::Arena& arena) {
+  std::vector<RegistryProperty*> properties;
   if (!type.Fields) return properties;
   for (const Field* field : type.Fields->List) {
     if (MaybeFatal fatal = AppendFieldProperties(*field, arena, &properties)) return *std::move(fatal);
@@ -74,4 +77,4 @@ const StructType* StructWithFields(const TypeSpec& spec) {
   return type;
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -11,7 +11,7 @@
 
 // Property discovery: the tagged struct fields of a class that the engine
 // sees as properties.
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // The properties of one struct type, in field order and, within a field,
 // name order. A field yields one record per name that is exported (or all
@@ -20,13 +20,13 @@ namespace gdnative::ast {
 // `-`, `_` and `omit`. The tag's hint, rset_type and usage values (defaults
 // None, Disabled, Default) are validated in that order for each record;
 // the first bad one is the fault.
-FatalOr<std::vector<registry::registryProperty*>> PropertiesOfStruct(const gosyntax::StructType& type,
+FatalOr<std::vector<model::RegistryProperty*>> PropertiesOfStruct(const gosyntax::StructType& type,
                                                                      base::Arena& arena);
 
 // The struct a type spec declares when it is a struct type with at least
 // one field, else null: the specs whose properties a scan reads.
 const gosyntax::StructType* StructWithFields(const gosyntax::TypeSpec& spec);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_PROPERTIES_H_

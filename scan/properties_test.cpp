@@ -6,7 +6,7 @@
 #include "scan/testing/scan_test_support.h"
 #include "model/registry_dump.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
 // The dumps of Player's properties in `declarations`, one per line, or the
@@ -16,10 +16,10 @@ std::string PlayerProperties(const std::string& declarations) {
   const gosyntax::File* file = sources.Parse("a.go", "package p\n" + declarations);
   if (file == nullptr) return "syntax error";
   base::Arena arena;
-  FatalOr<std::vector<registry::registryProperty*>> found = testing::lookupProperties("Player", *file, arena);
+  FatalOr<std::vector<model::RegistryProperty*>> found = testing::LookupProperties("Player", *file, arena);
   if (!found.ok()) return testing::Describe(found.error());
   std::string text;
-  for (const registry::registryProperty* property : *found) text += registry::Dump(*property) + "\n";
+  for (const model::RegistryProperty* property : *found) text += model::Dump(*property) + "\n";
   return text;
 }
 
@@ -65,6 +65,16 @@ TEST(PropertiesTest, KindsAndTagValues) {
        Property("L",
                 "kind=gdnative.VariantTypeObject type=ArrayType[gdnative.Int] hint=None hint_string= "
                 "usage=Default rset=Disabled")},
+      // An engine object is offered from the resources of its class, unless
+      // the tag names another hint.
+      {"Scene *godot.PackedScene `usage:\"default\"`",
+       Property("Scene",
+                "kind=gdnative.VariantTypeObject type=*godot.PackedScene hint=ResourceType hint_string= "
+                "usage=Default rset=Disabled")},
+      {"Icon *godot.Texture `hint:\"enum\" hint_string:\"a,b\"`",
+       Property("Icon",
+                "kind=gdnative.VariantTypeObject type=*godot.Texture hint=Enum hint_string=a,b usage=Default "
+                "rset=Disabled")},
       {"A gdnative.Array `hint:\"none\"`",
        Property("A",
                 "kind=gdnative.VariantTypeArray type=gdnative.Array hint=None hint_string= usage=Default "
@@ -143,4 +153,4 @@ TEST(PropertiesTest, FindsTheClassStructsOnly) {
 }
 
 }  // namespace
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

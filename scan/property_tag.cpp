@@ -5,16 +5,23 @@
 #include "scan/title_case.h"
 #include "model/enums/tables.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
-using registry::registryProperty;
+using model::RegistryProperty;
 
+// The names as a value must be spelled to be accepted: each key without
+// the prefix, its first letter lower-cased (PropertyHintExpRange gives
+// expRange, which title-cases back to the key; "exprange" would not).
 std::string AcceptedNames(std::span<const std::string_view> keys, std::string_view prefix, std::string_view separator) {
   std::string names;
   for (std::string_view key : keys) {
     if (!names.empty()) names += separator;
-    for (char c : key.substr(prefix.size())) names += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::string_view name = key.substr(prefix.size());
+    if (name.empty()) continue;
+    const char first = name.front();
+    names += (first >= 'A' && first <= 'Z') ? static_cast<char>(first - 'A' + 'a') : first;
+    names += name.substr(1);
   }
   return names;
 }
@@ -28,8 +35,8 @@ struct Refusal {
 // The one routine behind the three instances.
 template <typename Table>
 MaybeFatal MustSetTag(const Table& table, std::string_view prefix, std::string_view separator, const Refusal& refusal,
-                      registryProperty& property, std::string_view value,
-                      void (registryProperty::*store)(std::string)) {
+                      RegistryProperty& property, std::string_view value,
+                      void (RegistryProperty::*store)(std::string)) {
   std::string title = TitleCase(value);
   std::string key;
   key.reserve(prefix.size() + title.size());
@@ -46,19 +53,19 @@ MaybeFatal MustSetTag(const Table& table, std::string_view prefix, std::string_v
 
 }  // namespace
 
-MaybeFatal mustSetPropertyTagHint(registryProperty& property, std::string_view value) {
-  return MustSetTag(enums::propertyHintByName, "PropertyHint", ", ", {"hint", " ", ""}, property, value,
-                    &registryProperty::set_hint);
+MaybeFatal MustSetPropertyTagHint(RegistryProperty& property, std::string_view value) {
+  return MustSetTag(model::enums::kPropertyHintByName, "PropertyHint", ", ", {"hint", " ", ""}, property, value,
+                    &RegistryProperty::set_hint);
 }
 
-MaybeFatal mustSetPropertyTagRset(registryProperty& property, std::string_view value) {
-  return MustSetTag(enums::methodRpcModeByName, "MethodRpcMode", "\n\t", {"rset_type", ":\n\t", "\n"}, property, value,
-                    &registryProperty::set_rset);
+MaybeFatal MustSetPropertyTagRset(RegistryProperty& property, std::string_view value) {
+  return MustSetTag(model::enums::kMethodRpcModeByName, "MethodRpcMode", "\n\t", {"rset_type", ":\n\t", "\n"}, property, value,
+                    &RegistryProperty::set_rset);
 }
 
-MaybeFatal mustSetPropertyTagUsage(registryProperty& property, std::string_view value) {
-  return MustSetTag(enums::propertyUsageFlagsByName, "PropertyUsage", ", ", {"usage", " ", ""}, property, value,
-                    &registryProperty::set_usage);
+MaybeFatal MustSetPropertyTagUsage(RegistryProperty& property, std::string_view value) {
+  return MustSetTag(model::enums::kPropertyUsageFlagsByName, "PropertyUsage", ", ", {"usage", " ", ""}, property, value,
+                    &RegistryProperty::set_usage);
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

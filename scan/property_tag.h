@@ -12,23 +12,25 @@
 // record. Otherwise the record is left as it was and the fault
 // (kBadPropertyTag) names the property's Go name, the value as received and
 // the accepted names: every key of the table in its declared order, without
-// the prefix, lower-cased. "must" says that the value must be valid: a
-// refused one is returned as a fault, nothing aborts.
-namespace gdnative::ast {
+// the prefix, its first letter lower-cased (expRange, spelled as it is
+// accepted). "must" says that the value must be valid: a refused one is
+// returned as a fault, nothing aborts.
+namespace quillon::scan {
 
-// Table propertyHintByName, prefix "PropertyHint": "on property NAME:
-// unknown hint VALUE, it must be one of none, range, ..." (no line break).
-MaybeFatal mustSetPropertyTagHint(registry::registryProperty& property, std::string_view value);
+// Table kPropertyHintByName, prefix "PropertyHint": "on property NAME:
+// unknown hint VALUE, it must be one of none, range, expRange, ..." (no
+// line break).
+MaybeFatal MustSetPropertyTagHint(model::RegistryProperty& property, std::string_view value);
 
-// Table methodRpcModeByName, prefix "MethodRpcMode": "on property NAME:
+// Table kMethodRpcModeByName, prefix "MethodRpcMode": "on property NAME:
 // unknown rset_type VALUE, it must be one of:\n\tdisabled\n\tremote...\n".
-MaybeFatal mustSetPropertyTagRset(registry::registryProperty& property, std::string_view value);
+MaybeFatal MustSetPropertyTagRset(model::RegistryProperty& property, std::string_view value);
 
-// Table propertyUsageFlagsByName, prefix "PropertyUsage": "on property
+// Table kPropertyUsageFlagsByName, prefix "PropertyUsage": "on property
 // NAME: unknown usage VALUE, it must be one of storage, editor, ..." (no
 // line break).
-MaybeFatal mustSetPropertyTagUsage(registry::registryProperty& property, std::string_view value);
+MaybeFatal MustSetPropertyTagUsage(model::RegistryProperty& property, std::string_view value);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_PROPERTY_TAG_H_

@@ -4,43 +4,43 @@
 
 #include "scan/testing/scan_test_support.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
-using registry::registryProperty;
+using model::RegistryProperty;
 
 constexpr std::string_view kHints =
-    "none, range, exprange, enum, expeasing, length, spriteframe, keyaccel, flags, layers2drender, "
-    "layers2dphysics, layers3drender, layers3dphysics, file, dir, globalfile, globaldir, resourcetype, "
-    "multilinetext, placeholdertext, colornoalpha, imagecompresslossy, imagecompresslossless, objectid, "
-    "typestring, nodepathtoeditednode, methodofvarianttype, methodofbasetype, methodofinstance, methodofscript, "
-    "propertyofvarianttype, propertyofbasetype, propertyofinstance, propertyofscript, max";
+    "none, range, expRange, enum, expEasing, length, spriteFrame, keyAccel, flags, layers2DRender, "
+    "layers2DPhysics, layers3DRender, layers3DPhysics, file, dir, globalFile, globalDir, resourceType, "
+    "multilineText, placeholderText, colorNoAlpha, imageCompressLossy, imageCompressLossless, objectId, "
+    "typeString, nodePathToEditedNode, methodOfVariantType, methodOfBaseType, methodOfInstance, methodOfScript, "
+    "propertyOfVariantType, propertyOfBaseType, propertyOfInstance, propertyOfScript, max";
 constexpr std::string_view kUsages =
-    "storage, editor, network, editorhelper, checkable, checked, internationalized, group, category, "
-    "storeifnonzero, storeifnonone, noinstancestate, restartifchanged, scriptvariable, storeifnull, "
-    "animateastrigger, updateallifmodified, default, defaultintl, noeditor";
+    "storage, editor, network, editorHelper, checkable, checked, internationalized, group, category, "
+    "storeIfNonZero, storeIfNonOne, noInstanceState, restartIfChanged, scriptVariable, storeIfNull, "
+    "animateAsTrigger, updateAllIfModified, default, defaultIntl, noEditor";
 constexpr std::string_view kRsetModes =
     "disabled\n\tremote\n\tmaster\n\tpuppet\n\tslave\n\tremotesync\n\tsync\n\tmastersync\n\tpuppetsync";
 
 TEST(PropertyTagTest, AcceptedValuesAreStoredTitleCased) {
   struct Case {
-    MaybeFatal (*set)(registryProperty&, std::string_view);
-    const std::string& (registryProperty::*get)() const;
+    MaybeFatal (*set)(RegistryProperty&, std::string_view);
+    const std::string& (RegistryProperty::*get)() const;
     std::string_view value, stored;
   } cases[] = {
-      {mustSetPropertyTagHint, &registryProperty::Hint, "range", "Range"},
-      {mustSetPropertyTagHint, &registryProperty::Hint, "expRange", "ExpRange"},
-      {mustSetPropertyTagHint, &registryProperty::Hint, "ExpRange", "ExpRange"},
-      {mustSetPropertyTagHint, &registryProperty::Hint, "layers2DRender", "Layers2DRender"},
-      {mustSetPropertyTagHint, &registryProperty::Hint, "max", "Max"},
-      {mustSetPropertyTagRset, &registryProperty::RsetType, "remote", "Remote"},
-      {mustSetPropertyTagRset, &registryProperty::RsetType, "Disabled", "Disabled"},
-      {mustSetPropertyTagUsage, &registryProperty::Usage, "noEditor", "NoEditor"},
-      {mustSetPropertyTagUsage, &registryProperty::Usage, "default", "Default"},
-      {mustSetPropertyTagUsage, &registryProperty::Usage, "\u017ftorage", "Storage"},
+      {MustSetPropertyTagHint, &RegistryProperty::Hint, "range", "Range"},
+      {MustSetPropertyTagHint, &RegistryProperty::Hint, "expRange", "ExpRange"},
+      {MustSetPropertyTagHint, &RegistryProperty::Hint, "ExpRange", "ExpRange"},
+      {MustSetPropertyTagHint, &RegistryProperty::Hint, "layers2DRender", "Layers2DRender"},
+      {MustSetPropertyTagHint, &RegistryProperty::Hint, "max", "Max"},
+      {MustSetPropertyTagRset, &RegistryProperty::RsetType, "remote", "Remote"},
+      {MustSetPropertyTagRset, &RegistryProperty::RsetType, "Disabled", "Disabled"},
+      {MustSetPropertyTagUsage, &RegistryProperty::Usage, "noEditor", "NoEditor"},
+      {MustSetPropertyTagUsage, &RegistryProperty::Usage, "default", "Default"},
+      {MustSetPropertyTagUsage, &RegistryProperty::Usage, "\u017ftorage", "Storage"},
   };
   for (const Case& c : cases) {
-    registryProperty property({.name = "Speed"});
+    RegistryProperty property({.name = "Speed"});
     EXPECT_EQ(c.set(property, c.value), std::nullopt) << c.value;
     EXPECT_EQ((property.*c.get)(), c.stored) << c.value;
   }
@@ -48,22 +48,22 @@ TEST(PropertyTagTest, AcceptedValuesAreStoredTitleCased) {
 
 TEST(PropertyTagTest, RefusalsListTheAcceptedNamesInDeclaredOrder) {
   struct Case {
-    MaybeFatal (*set)(registryProperty&, std::string_view);
+    MaybeFatal (*set)(RegistryProperty&, std::string_view);
     std::string_view value;
     std::string message;
   } cases[] = {
-      {mustSetPropertyTagHint, "exprange",
+      {MustSetPropertyTagHint, "exprange",
        "on property Speed: unknown hint exprange, it must be one of " + std::string(kHints)},
-      {mustSetPropertyTagHint, "RANGE",
+      {MustSetPropertyTagHint, "RANGE",
        "on property Speed: unknown hint RANGE, it must be one of " + std::string(kHints)},
-      {mustSetPropertyTagHint, "", "on property Speed: unknown hint , it must be one of " + std::string(kHints)},
-      {mustSetPropertyTagUsage, "no editor",
+      {MustSetPropertyTagHint, "", "on property Speed: unknown hint , it must be one of " + std::string(kHints)},
+      {MustSetPropertyTagUsage, "no editor",
        "on property Speed: unknown usage no editor, it must be one of " + std::string(kUsages)},
-      {mustSetPropertyTagRset, "remoteSync",
+      {MustSetPropertyTagRset, "remoteSync",
        "on property Speed: unknown rset_type remoteSync, it must be one of:\n\t" + std::string(kRsetModes) + "\n"},
   };
   for (const Case& c : cases) {
-    registryProperty property({.name = "Speed", .alias = "speed", .hint = "None"});
+    RegistryProperty property({.name = "Speed", .alias = "speed", .hint = "None"});
     MaybeFatal fatal = c.set(property, c.value);
     ASSERT_TRUE(fatal.has_value()) << c.value;
     EXPECT_EQ(*fatal, (Fatal{Fatal::Kind::kBadPropertyTag, c.message})) << c.value;
@@ -72,4 +72,4 @@ TEST(PropertyTagTest, RefusalsListTheAcceptedNamesInDeclaredOrder) {
 }
 
 }  // namespace
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -7,10 +7,10 @@
 #include "gosyntax/printer.h"
 #include "gosyntax/walk.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 using namespace gosyntax;
-using registry::registrySignal;
+using model::RegistrySignal;
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string NameText(const Expr* value) {
 // with a warning for any other value.
 std::string ArgumentsText(const Expr* value, std::string_view what, std::string_view empty, const std::string& name,
                           std::vector<std::string>* warnings) {
-  if (auto* literal = As<CompositeLit>(value)) return parseSignalArgs(literal);
+  if (auto* literal = As<CompositeLit>(value)) return ParseSignalArgs(literal);
   warnings->push_back("WARNING: " + std::string(what) + " on signal " + name +
                       " has the wrong type, it should be *ast.CompositeLit, arguments will be ignored\n");
   return std::string(empty);
@@ -85,7 +85,7 @@ bool IsSignalLiteral(const CompositeLit* literal) {
   return qualifier != nullptr && qualifier->Name() == "gdnative";
 }
 
-std::string parseSignalArgs(const CompositeLit* literal) { return PrintExpr(literal); }
+std::string ParseSignalArgs(const CompositeLit* literal) { return PrintExpr(literal); }
 
 SignalReading ReadSignalLiteral(const CompositeLit* literal, base::Arena& arena) {
   std::string name, args, defaults;
@@ -103,7 +103,7 @@ SignalReading ReadSignalLiteral(const CompositeLit* literal, base::Arena& arena)
       defaults = ArgumentsText(pair->Value, "default arguments", "[]*gdnative.Variant{}", name, &warnings);
     }
   }
-  return {arena.New<registrySignal>(std::move(name), std::move(args), std::move(defaults)), std::move(warnings)};
+  return {arena.New<RegistrySignal>(std::move(name), std::move(args), std::move(defaults)), std::move(warnings)};
 }
 
 SignalOwnerCandidates OwnerCandidatesOf(const FuncDecl& function) {
@@ -145,4 +145,4 @@ void ForEachSignalLiteral(const File& file,
   }
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

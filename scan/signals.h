@@ -19,7 +19,7 @@
 // whose doc comment annotates it as X's constructor or destructor, belongs
 // to X alone. Every other literal (a package-level variable, a plain
 // function, a method of a type that is no class) belongs to every class.
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // Whether a name is a registrable class of the package being scanned.
 using IsClassName = std::function<bool(std::string_view)>;
@@ -30,12 +30,12 @@ bool IsSignalLiteral(const gosyntax::CompositeLit* literal);
 
 // The literal as Go source on one line: ", " between elements, ": " between
 // key and value, comments left out.
-std::string parseSignalArgs(const gosyntax::CompositeLit* literal);
+std::string ParseSignalArgs(const gosyntax::CompositeLit* literal);
 
 // A signal literal read into its record, with the warnings that reading it
 // prints, in the order it prints them (each ends with a line break).
 struct SignalReading {
-  const registry::registrySignal* record;
+  const model::RegistrySignal* record;
   std::vector<std::string> warnings;
 };
 
@@ -69,6 +69,6 @@ void ForEachSignalLiteral(
     const gosyntax::File& file,
     const std::function<void(const gosyntax::CompositeLit*, const gosyntax::FuncDecl* body_of)>& visit);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_SIGNALS_H_

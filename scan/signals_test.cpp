@@ -8,12 +8,12 @@
 #include "scan/testing/scan_test_support.h"
 #include "model/registry_dump.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
 const IsClassName kPlayerAndEnemy = [](std::string_view name) { return name == "Player" || name == "Enemy"; };
 
-// The transcript of lookupSignals for `class_name`, then one dump per line.
+// The transcript of LookupSignals for `class_name`, then one dump per line.
 std::string Signals(const std::string& declarations, std::string_view class_name = "Player") {
   testing::Sources sources;
   const gosyntax::File* file = sources.Parse("a.go", "package p\n" + declarations);
@@ -21,9 +21,9 @@ std::string Signals(const std::string& declarations, std::string_view class_name
   base::Arena arena;
   testing::RecordingOutput out;
   std::string text;
-  for (const registry::registrySignal* signal :
-       testing::lookupSignals(class_name, *file, kPlayerAndEnemy, arena, out)) {
-    text += registry::Dump(*signal) + "\n";
+  for (const model::RegistrySignal* signal :
+       testing::LookupSignals(class_name, *file, kPlayerAndEnemy, arena, out)) {
+    text += model::Dump(*signal) + "\n";
   }
   return out.Transcript() + text;
 }
@@ -138,4 +138,4 @@ TEST(SignalsTest, OwnerPrefersTheReceiverThenTheFirstAnnotationNamingAClass) {
 }
 
 }  // namespace
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -3,7 +3,7 @@
 #include "unicode/unicode.h"
 #include "unicode/utf8.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
 bool IsSeparator(char32_t r) {
@@ -42,4 +42,4 @@ std::string TitleCase(std::string_view text) {
   return out;
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // `text` with the first letter of every word in title case, as Go's
 // strings.Title: a character is title-cased when it starts the text or
@@ -17,6 +17,6 @@ namespace gdnative::ast {
 // (ı to I, ſ to S); every other character keeps its form.
 std::string TitleCase(std::string_view text);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_TITLE_CASE_H_

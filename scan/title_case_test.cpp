@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
 TEST(TitleCaseTest, FirstLetterOfEveryWordOnly) {
@@ -30,4 +30,4 @@ TEST(TitleCaseTest, FirstLetterOfEveryWordOnly) {
 }
 
 }  // namespace
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

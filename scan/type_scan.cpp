@@ -1,6 +1,6 @@
 #include "scan/type_scan.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 
 FatalOr<ClassTable> LookupRegistrableTypeDeclarations(const gosyntax::Package& package, base::Arena& arena,
                                                       Output& out) {
@@ -9,4 +9,4 @@ FatalOr<ClassTable> LookupRegistrableTypeDeclarations(const gosyntax::Package& p
   return index.Scan(out);
 }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

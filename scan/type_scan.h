@@ -15,7 +15,7 @@
 // The annotated type scan: the way from a parsed package to its class
 // table (ClassTable, package_index.h). A caller that parses files one by
 // one can feed a PackageIndex as each is parsed instead.
-namespace gdnative::ast {
+namespace quillon::scan {
 
 // Both passes: the classes of the first, each then filled by the member
 // scans (constructor, destructor, methods, signals, properties) from every
@@ -28,6 +28,6 @@ namespace gdnative::ast {
 FatalOr<ClassTable> LookupRegistrableTypeDeclarations(const gosyntax::Package& package, base::Arena& arena,
                                                       Output& out);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_TYPE_SCAN_H_

@@ -8,10 +8,10 @@
 #include "scan/testing/scan_test_support.h"
 #include "model/registry_class.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
-using registry::registryClass;
+using model::RegistryClass;
 
 // "Name base=... alias=...;" for every class the first pass finds.
 std::string FirstPass(const std::vector<std::string>& files) {
@@ -19,8 +19,8 @@ std::string FirstPass(const std::vector<std::string>& files) {
   for (size_t i = 0; i < files.size(); ++i) sources.Parse("/p/f" + std::to_string(i) + ".go", "package p\n" + files[i]);
   base::Arena arena;
   std::string text;
-  for (const auto& [name, registrable] : testing::findRegistrableTypes(sources.Package(), arena)) {
-    auto& c = static_cast<const registryClass&>(*registrable);
+  for (const auto& [name, registrable] : testing::FindRegistrableTypes(sources.Package(), arena)) {
+    auto& c = static_cast<const RegistryClass&>(*registrable);
     text += name + " base=" + c.GetBase() + " alias=" + c.Alias() + ";";
   }
   return text;
@@ -159,12 +159,12 @@ TEST(TypeScanTest, FaultsStopTheScanAfterWhatWasPrinted) {
        "ignored\n"
        "out:WARNING: arguments on signal \"s\" has the wrong type, it should be *ast.CompositeLit, arguments will be "
        "ignored\n",
-       "property tag: on property X: unknown hint bad, it must be one of none, range, exprange, enum, expeasing, "
-       "length, spriteframe, keyaccel, flags, layers2drender, layers2dphysics, layers3drender, layers3dphysics, file, dir, "
-       "globalfile, globaldir, resourcetype, multilinetext, placeholdertext, colornoalpha, imagecompresslossy, "
-       "imagecompresslossless, objectid, typestring, nodepathtoeditednode, methodofvarianttype, methodofbasetype, "
-       "methodofinstance, methodofscript, propertyofvarianttype, propertyofbasetype, propertyofinstance, "
-       "propertyofscript, max"},
+       "property tag: on property X: unknown hint bad, it must be one of none, range, expRange, enum, expEasing, "
+       "length, spriteFrame, keyAccel, flags, layers2DRender, layers2DPhysics, layers3DRender, layers3DPhysics, file, dir, "
+       "globalFile, globalDir, resourceType, multilineText, placeholderText, colorNoAlpha, imageCompressLossy, "
+       "imageCompressLossless, objectId, typeString, nodePathToEditedNode, methodOfVariantType, methodOfBaseType, "
+       "methodOfInstance, methodOfScript, propertyOfVariantType, propertyOfBaseType, propertyOfInstance, "
+       "propertyOfScript, max"},
   };
   for (const Case& c : cases) {
     for (bool naive : {false, true}) {
@@ -280,4 +280,4 @@ TEST(TypeScanTest, IndexedScanMatchesTheScanAsDefined) {
 }
 
 }  // namespace
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
 using namespace gosyntax;
@@ -100,7 +100,7 @@ void Evaluate(const Expr* root, std::string_view fallback, std::string* out) {
 
 }  // namespace
 
-std::string parseDefault(const Expr* expression, std::string_view fallback) {
+std::string ParseDefault(const Expr* expression, std::string_view fallback) {
   // Most types are a name or a qualified name: no walk needed.
   if (auto* ident = As<Ident>(expression)) return std::string(ident->Name());
   if (auto* sel = As<SelectorExpr>(expression)) {
@@ -117,10 +117,10 @@ std::string parseDefault(const Expr* expression, std::string_view fallback) {
 }
 
 // A compound form never reaches the fallback it is given: its own parts
-// carry their own. So each of these is parseDefault of the node itself.
-std::string parseStarExpr(const StarExpr* pointer) { return parseDefault(pointer, kPointerFallback); }
-std::string parseParenExpr(const ParenExpr* parenthesised) { return parseDefault(parenthesised, kPointerFallback); }
-std::string parseArray(const ArrayType* array) { return parseDefault(array, kArrayElementFallback); }
-std::string parseMap(const MapType* map) { return parseDefault(map, kPointerFallback); }
+// carry their own. So each of these is ParseDefault of the node itself.
+std::string ParseStarExpr(const StarExpr* pointer) { return ParseDefault(pointer, kPointerFallback); }
+std::string ParseParenExpr(const ParenExpr* parenthesised) { return ParseDefault(parenthesised, kPointerFallback); }
+std::string ParseArray(const ArrayType* array) { return ParseDefault(array, kArrayElementFallback); }
+std::string ParseMap(const MapType* map) { return ParseDefault(map, kPointerFallback); }
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -17,7 +17,7 @@
 //     qualifier, "gdnative.Pointer" inside a pointer, parentheses or a map,
 //     "ArrayType[]" as an array element.
 // None of these fail, print or keep state.
-namespace gdnative::ast {
+namespace quillon::scan {
 
 inline constexpr std::string_view kPointerFallback = "gdnative.Pointer";
 inline constexpr std::string_view kArrayElementFallback = "ArrayType[]";
@@ -26,16 +26,16 @@ inline constexpr std::string_view kArrayElementFallback = "ArrayType[]";
 // already parsed `expression`, or `fallback` for a null expression or an
 // unsupported form. Works with an explicit stack, so nesting depth is no
 // concern.
-std::string parseDefault(const gosyntax::Expr* expression, std::string_view fallback);
+std::string ParseDefault(const gosyntax::Expr* expression, std::string_view fallback);
 
-// The texts of the compound forms, as parseDefault makes them: "*" and the
+// The texts of the compound forms, as ParseDefault makes them: "*" and the
 // pointee's text; the inner text without parentheses; ArrayType[elem]
 // whatever the length; MapType[key]value.
-std::string parseStarExpr(const gosyntax::StarExpr* pointer);
-std::string parseParenExpr(const gosyntax::ParenExpr* parenthesised);
-std::string parseArray(const gosyntax::ArrayType* array);
-std::string parseMap(const gosyntax::MapType* map);
+std::string ParseStarExpr(const gosyntax::StarExpr* pointer);
+std::string ParseParenExpr(const gosyntax::ParenExpr* parenthesised);
+std::string ParseArray(const gosyntax::ArrayType* array);
+std::string ParseMap(const gosyntax::MapType* map);
 
-}  // namespace gdnative::ast
+}  // namespace quillon::scan
 
 #endif  // QUILLON_SCAN_TYPE_TEXT_H_

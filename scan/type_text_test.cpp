@@ -4,7 +4,7 @@
 
 #include "gosyntax/parser.h"
 
-namespace gdnative::ast {
+namespace quillon::scan {
 namespace {
 
 class TypeTextTest : public ::testing::Test {
@@ -53,20 +53,20 @@ TEST_F(TypeTextTest, ParameterAndResultTexts) {
   };
   for (const Case& c : cases) {
     const gosyntax::Expr* type = Type(c.source);
-    EXPECT_EQ(parseDefault(type, ""), c.as_param) << c.source;
-    EXPECT_EQ(parseDefault(type, "gdnative.Variant"), c.as_result) << c.source;
+    EXPECT_EQ(ParseDefault(type, ""), c.as_param) << c.source;
+    EXPECT_EQ(ParseDefault(type, "gdnative.Variant"), c.as_result) << c.source;
   }
 }
 
 TEST_F(TypeTextTest, NoNodeGivesTheFallback) {
-  EXPECT_EQ(parseDefault(nullptr, ""), "");
-  EXPECT_EQ(parseDefault(nullptr, "gdnative.Variant"), "gdnative.Variant");
+  EXPECT_EQ(ParseDefault(nullptr, ""), "");
+  EXPECT_EQ(ParseDefault(nullptr, "gdnative.Variant"), "gdnative.Variant");
 }
 
 TEST_F(TypeTextTest, ArrayLengthIsNotLookedAt) {
   auto* literal = gosyntax::As<gosyntax::CompositeLit>(Type("[...]int{1, 2}"));
   ASSERT_NE(literal, nullptr);
-  EXPECT_EQ(parseDefault(literal->Type, ""), "ArrayType[int]");
+  EXPECT_EQ(ParseDefault(literal->Type, ""), "ArrayType[int]");
 }
 
 TEST_F(TypeTextTest, CompoundFormsMatchParseDefault) {
@@ -75,10 +75,10 @@ TEST_F(TypeTextTest, CompoundFormsMatchParseDefault) {
   auto* array = gosyntax::As<gosyntax::ArrayType>(Type("[4]func()"));
   auto* map = gosyntax::As<gosyntax::MapType>(Type("map[func()]int"));
   ASSERT_TRUE(star && paren && array && map);
-  EXPECT_EQ(parseStarExpr(star), "*gdnative.Pointer");
-  EXPECT_EQ(parseParenExpr(paren), "gdnative.Pointer");
-  EXPECT_EQ(parseArray(array), "ArrayType[ArrayType[]]");
-  EXPECT_EQ(parseMap(map), "MapType[gdnative.Pointer]int");
+  EXPECT_EQ(ParseStarExpr(star), "*gdnative.Pointer");
+  EXPECT_EQ(ParseParenExpr(paren), "gdnative.Pointer");
+  EXPECT_EQ(ParseArray(array), "ArrayType[ArrayType[]]");
+  EXPECT_EQ(ParseMap(map), "MapType[gdnative.Pointer]int");
 }
 
 TEST_F(TypeTextTest, DeepNestingNeedsNoRecursion) {
@@ -92,12 +92,12 @@ TEST_F(TypeTextTest, DeepNestingNeedsNoRecursion) {
   source += "int";
   expected += "int";
   for (int i = 0; i < kDepth / 2; ++i) expected += "]";
-  EXPECT_EQ(parseDefault(Type(source), ""), expected);
+  EXPECT_EQ(ParseDefault(Type(source), ""), expected);
 
   // Deep on both sides of a map: the walk goes deep, comes back up and
   // goes deep again.
-  EXPECT_EQ(parseDefault(Type("map[" + source + "]" + source), ""), "MapType[" + expected + "]" + expected);
+  EXPECT_EQ(ParseDefault(Type("map[" + source + "]" + source), ""), "MapType[" + expected + "]" + expected);
 }
 
 }  // namespace
-}  // namespace gdnative::ast
+}  // namespace quillon::scan

@@ -3,7 +3,7 @@
 // Writes tables.inc: the non-ASCII code points of each rune class that
 // unicode.cpp answers, as sorted closed ranges, and the simple lower-case
 // mapping as runs, taken from the unicode package of the Go toolchain that
-// runs it (Go 1.19: Unicode 13.0.0). ASCII is answered in the header.
+// runs it (Go 1.23: Unicode 15.0.0). ASCII is answered in the header.
 //
 //	cd unicode && go run gen_tables.go > tables.inc
 package main

@@ -3,8 +3,8 @@
 
 #include <string>
 
-// The rune classes and the case mapping of Go's unicode package (Go 1.19:
-// Unicode 13.0.0), from one set of generated tables (tables.inc). ASCII is
+// The rune classes and the case mapping of Go's unicode package (Go 1.23:
+// Unicode 15.0.0), from one set of generated tables (tables.inc). ASCII is
 // answered inline; other runes by a binary search of the tables. A value
 // above kMaxRune belongs to no class and maps to itself.
 namespace unicode {

@@ -9,7 +9,7 @@
 namespace unicode {
 namespace {
 
-// Expected classes as Go 1.19's unicode package gives them, chosen at the
+// Expected classes as Go 1.23's unicode package gives them, chosen at the
 // ASCII/table boundary, at range edges and where two classes part ways.
 TEST(UnicodeTest, RuneClassesFollowGo) {
   struct Case {
@@ -60,9 +60,13 @@ TEST(UnicodeTest, RuneClassesFollowGo) {
       {0x1D400,    true,  false, true,  false, true,  true},   // mathematical bold capital A
       {0x1F600,    false, false, false, false, true,  true},
       {0x1FBF0,    false, true,  false, false, true,  true},   // segmented digit zero, new in 13.0
-      {0x2A6DD,    true,  false, false, false, true,  true},   // last CJK Ext. B ideograph of 13.0
-      {0x2A6DE,    false, false, false, false, false, false},  // unassigned in 13.0
+      {0x0870,     true,  false, false, false, true,  true},   // Arabic letter, new in 14.0
+      {0x2A6DF,    true,  false, false, false, true,  true},   // last CJK Ext. B ideograph, new in 14.0
+      {0x2A6E0,    false, false, false, false, false, false},  // unassigned
       {0x3134A,    true,  false, false, false, true,  true},   // last CJK Ext. G ideograph, new in 13.0
+      {0x31350,    true,  false, false, false, true,  true},   // first CJK Ext. H ideograph, new in 15.0
+      {0x323AF,    true,  false, false, false, true,  true},   // last CJK Ext. H ideograph
+      {0x323B0,    false, false, false, false, false, false},  // unassigned
       {0xE0001,    false, false, false, false, false, false},  // language tag, Cf
       {0xF0000,    false, false, false, false, false, false},  // private use
       {kMaxRune,   false, false, false, false, false, false},

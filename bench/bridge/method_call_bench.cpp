@@ -30,7 +30,7 @@
 #include "runtime/entry/entry_points.h"
 #include "runtime/entry/init_list.h"
 #include "runtime/nativescript/callbacks.h"
-#include "runtime/nativescript/class_builder.h"
+#include "runtime/classes/class_builder.h"
 #include "runtime/nativescript/registries.h"
 #include "runtime/util/testing/fake_values.h"
 
@@ -58,12 +58,12 @@ void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
-using gdnative::nativescript::Object;
-using gdnative::nativescript::Variant;
-using gdnative::nativescript::VariantList;
-using gdnative::nativescript::ZStringView;
-using quillon::testing::FakeEngine;
-using quillon::testing::FakeValues;
+using quillon::runtime::nativescript::Object;
+using quillon::runtime::nativescript::Variant;
+using quillon::runtime::nativescript::VariantList;
+using quillon::runtime::nativescript::ZStringView;
+using quillon::runtime::testing::FakeEngine;
+using quillon::runtime::testing::FakeValues;
 
 godot_variant result_value;
 
@@ -107,7 +107,7 @@ struct Bridge {
 
   Bridge() {
     result_value = FakeValues::Int(7);
-    gdnative::SetNativeScriptInit({[] {}});
+    quillon::runtime::SetNativeScriptInit({[] {}});
     godot_gdnative_init(engine.init_options());
     godot_nativescript_init(&handle);
     auto method = [](Object, ZStringView, ZStringView, intptr_t count, VariantList args) {
@@ -115,7 +115,7 @@ struct Bridge {
       return Variant{&result_value};
     };
     gateway = {&cgo_gateway_method_func,
-               const_cast<char*>(gdnative::nativescript::methodFuncs.Set("Bench.method", method)), nullptr};
+               const_cast<char*>(quillon::runtime::nativescript::method_funcs.Set("Bench.method", method)), nullptr};
     quillon_register_method("Bench", "capi", GODOT_METHOD_RPC_MODE_DISABLED, &CApiMethod, nullptr);
     capi = values.methods().back().method;
     quillon::ClassBuilder<Adder>("Adder", "Reference").Method<&Adder::Add3>("add3");

@@ -86,7 +86,7 @@ void BM_ListInProcess(benchmark::State& state) {
   quillc::Console console{out, err, "quillc"};
   for (auto _ : state) {
     out.str("");
-    quillc::listCmd().Run({dir, false}, console);
+    quillc::ListCmd().Run({dir, false}, console);
   }
   state.counters["lines"] = static_cast<double>(LinesIn(dir));
 }

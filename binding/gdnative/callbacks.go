@@ -6,7 +6,7 @@ package gdnative
 
 /*
 #include <stdint.h>
-#include "runtime/engine/godot_types.h"
+#include <quillon/engine/godot_types.h>
 */
 import "C"
 
@@ -42,10 +42,10 @@ func quillonGoNativeScriptInit() {
 	runNativeScriptInit()
 }
 
-// godot_nativescript_terminate is the entry point that the engine calls
-// when it lets NativeScript go, at exit, before it counts the objects left:
-// the references that Go holds for objects it no longer reaches are given
-// back then, so that those objects are freed, not reported as leaked.
+// quillonGoNativeScriptTerminate is the package's function of libquillon's
+// terminate list, which the engine's godot_nativescript_terminate runs when
+// it lets NativeScript go, at exit, before it counts the objects left: see
+// releaseAtTerminate.
 //
-//export godot_nativescript_terminate
-func godot_nativescript_terminate(handle unsafe.Pointer) { dropUnreachedReferences() }
+//export quillonGoNativeScriptTerminate
+func quillonGoNativeScriptTerminate() { releaseAtTerminate() }

@@ -1,7 +1,9 @@
 package gdnative
 
 import (
+	"fmt"
 	"reflect"
+	"strings"
 	"unsafe"
 )
 
@@ -95,136 +97,162 @@ func AttachObject(value any, o Object) {
 // types of Interface, the Go and engine-named scalars and texts, a Variant
 // (copied), an Object or anything that holds one (EngineObjectHolder),
 // slices of the pool types' elements, and types whose underlying type is one
-// of Go's scalars. Anything else gives nil.
+// of Go's scalars. Anything else (a map, a struct, an error, a slice of
+// another element type) is refused: VariantOf reports it as an error on the
+// engine console, naming the Go type, and gives nil. NewVariantOf returns
+// the refusal instead.
 func VariantOf[T any](value T) Variant {
+	v, ok := variantOf(value)
+	if !ok {
+		report(userCallerSite(), "%v", noVariantError(value))
+	}
+	return v
+}
+
+// NewVariantOf makes a new variant of a Go value as VariantOf does, or
+// returns an error for a value that has no engine type.
+func NewVariantOf(value any) (Variant, error) {
+	v, ok := variantOf(value)
+	if !ok {
+		return v, noVariantError(value)
+	}
+	return v, nil
+}
+
+func noVariantError(value any) error {
+	return fmt.Errorf("gdnative: a value of Go type %T has no engine type: nil instead", value)
+}
+
+// variantOf is VariantOf's work; false for a value of no engine type.
+func variantOf[T any](value T) (Variant, bool) {
 	switch x := any(value).(type) {
 	case nil:
-		return Variant{}
+		return Variant{}, true
 	case bool:
-		return NewVariantBool(Bool(x))
+		return NewVariantBool(Bool(x)), true
 	case Bool:
-		return NewVariantBool(x)
+		return NewVariantBool(x), true
 	case int:
-		return NewVariantInt(x)
+		return NewVariantInt(x), true
 	case int64:
-		return NewVariantInt(x)
+		return NewVariantInt(x), true
 	case int32:
-		return NewVariantInt(int64(x))
+		return NewVariantInt(int64(x)), true
 	case Int:
-		return NewVariantInt(x)
+		return NewVariantInt(x), true
 	case Int64T:
-		return NewVariantInt(x)
+		return NewVariantInt(x), true
 	case uint64:
-		return NewVariantUint(Uint64T(x))
+		return NewVariantUint(Uint64T(x)), true
 	case Uint64T:
-		return NewVariantUint(x)
+		return NewVariantUint(x), true
 	case float32:
-		return NewVariantReal(x)
+		return NewVariantReal(x), true
 	case float64:
-		return NewVariantReal(x)
+		return NewVariantReal(x), true
 	case Real:
-		return NewVariantReal(x)
+		return NewVariantReal(x), true
 	case Double:
-		return NewVariantReal(x)
+		return NewVariantReal(x), true
 	case string:
-		return NewVariantString(String(x))
+		return NewVariantString(String(x)), true
 	case String:
-		return NewVariantString(x)
+		return NewVariantString(x), true
 	case Vector2:
-		return NewVariantVector2(x)
+		return NewVariantVector2(x), true
 	case Vector3:
-		return NewVariantVector3(x)
+		return NewVariantVector3(x), true
 	case Rect2:
-		return NewVariantRect2(x)
+		return NewVariantRect2(x), true
 	case Transform2D:
-		return NewVariantTransform2D(x)
+		return NewVariantTransform2D(x), true
 	case Plane:
-		return NewVariantPlane(x)
+		return NewVariantPlane(x), true
 	case Quat:
-		return NewVariantQuat(x)
+		return NewVariantQuat(x), true
 	case Aabb:
-		return NewVariantAabb(x)
+		return NewVariantAabb(x), true
 	case Basis:
-		return NewVariantBasis(x)
+		return NewVariantBasis(x), true
 	case Transform:
-		return NewVariantTransform(x)
+		return NewVariantTransform(x), true
 	case Color:
-		return NewVariantColor(x)
+		return NewVariantColor(x), true
 	case NodePath:
-		return NewVariantNodePath(x)
+		return NewVariantNodePath(x), true
 	case Rid:
-		return NewVariantRid(x)
+		return NewVariantRid(x), true
 	case Object:
-		return NewVariantObject(x)
+		return NewVariantObject(x), true
 	case Variant:
-		return x.Copy()
+		return x.Copy(), true
 	case *Variant:
 		if x == nil {
-			return NewVariantNil()
+			return NewVariantNil(), true
 		}
-		return x.Copy()
+		return x.Copy(), true
 	case Array:
-		return NewVariantArray(x)
+		return NewVariantArray(x), true
 	case []any:
-		return NewVariantArray(x)
+		return NewVariantArray(x), true
 	case Dictionary:
-		return NewVariantDictionary(x)
+		return NewVariantDictionary(x), true
 	case PoolByteArray:
-		return NewVariantPoolByteArray(x)
+		return NewVariantPoolByteArray(x), true
 	case []byte:
-		return NewVariantPoolByteArray(x)
+		return NewVariantPoolByteArray(x), true
 	case PoolIntArray:
-		return NewVariantPoolIntArray(x)
+		return NewVariantPoolIntArray(x), true
 	case []int32:
-		return NewVariantPoolIntArray(x)
+		return NewVariantPoolIntArray(x), true
 	case PoolRealArray:
-		return NewVariantPoolRealArray(x)
+		return NewVariantPoolRealArray(x), true
 	case []Real:
-		return NewVariantPoolRealArray(x)
+		return NewVariantPoolRealArray(x), true
 	case PoolStringArray:
-		return NewVariantPoolStringArray(x)
+		return NewVariantPoolStringArray(x), true
 	case []String:
-		return NewVariantPoolStringArray(x)
+		return NewVariantPoolStringArray(x), true
 	case []string:
-		return NewVariantPoolStringArray(*(*PoolStringArray)(unsafe.Pointer(&x)))
+		return NewVariantPoolStringArray(*(*PoolStringArray)(unsafe.Pointer(&x))), true
 	case PoolVector2Array:
-		return NewVariantPoolVector2Array(x)
+		return NewVariantPoolVector2Array(x), true
 	case []Vector2:
-		return NewVariantPoolVector2Array(x)
+		return NewVariantPoolVector2Array(x), true
 	case PoolVector3Array:
-		return NewVariantPoolVector3Array(x)
+		return NewVariantPoolVector3Array(x), true
 	case []Vector3:
-		return NewVariantPoolVector3Array(x)
+		return NewVariantPoolVector3Array(x), true
 	case PoolColorArray:
-		return NewVariantPoolColorArray(x)
+		return NewVariantPoolColorArray(x), true
 	case []Color:
-		return NewVariantPoolColorArray(x)
+		return NewVariantPoolColorArray(x), true
 	case EngineObjectHolder:
 		// A nil pointer of a class type stands for no object, as nil does.
 		if v := reflect.ValueOf(x); v.Kind() == reflect.Pointer && v.IsNil() {
-			return NewVariantNil()
+			return NewVariantNil(), true
 		}
-		return NewVariantObject(x.EngineObject())
+		return NewVariantObject(x.EngineObject()), true
 	}
 	return variantOfKind(reflect.ValueOf(value))
 }
 
 // variantOfKind makes a variant of a value of a named type by the kind of
 // its underlying type.
-func variantOfKind(r reflect.Value) Variant {
+func variantOfKind(r reflect.Value) (Variant, bool) {
 	switch r.Kind() {
 	case reflect.Bool:
-		return NewVariantBool(Bool(r.Bool()))
+		return NewVariantBool(Bool(r.Bool())), true
 	case reflect.Int, reflect.Int8, reflect.Int16, reflect.Int32, reflect.Int64:
-		return NewVariantInt(r.Int())
+		return NewVariantInt(r.Int()), true
 	case reflect.Uint, reflect.Uint8, reflect.Uint16, reflect.Uint32, reflect.Uint64, reflect.Uintptr:
-		return NewVariantUint(Uint64T(r.Uint()))
+		return NewVariantUint(Uint64T(r.Uint())), true
 	case reflect.Float32, reflect.Float64:
-		return NewVariantReal(r.Float())
+		return NewVariantReal(r.Float()), true
 	case reflect.String:
-		return NewVariantString(String(r.String()))
+		return NewVariantString(String(r.String())), true
 	}
-	return Variant{}
+	return Variant{}, false
 }
 
 // VariantAs reads a variant as the Go type T: any type that VariantOf
@@ -348,7 +376,10 @@ func setKind(r reflect.Value, v *Variant) {
 // ObjectAs reads a variant holding an engine object as the Go type T that
 // stands for it: Object itself, or an engine class of package godot (a
 // value or a pointer), which is attached to the object. Any other T gives
-// T's zero value.
+// T's zero value. An object that is not of T's engine class (a Reference
+// handed to a Node parameter) is refused: ObjectAs panics with an error
+// that the method callbacks report, naming the method, the argument and
+// both classes, and the method does not run.
 func ObjectAs[T any](v *Variant) T {
 	var t T
 	o := v.AsObject()
@@ -357,6 +388,7 @@ func ObjectAs[T any](v *Variant) T {
 		*p = o
 		return t
 	case EngineObjectAttacher:
+		checkClass(v, o, p)
 		p.AttachObject(o)
 		return t
 	}
@@ -364,11 +396,68 @@ func ObjectAs[T any](v *Variant) T {
 	if r.Kind() == reflect.Pointer && !o.IsNil() {
 		n := reflect.New(r.Type().Elem())
 		if a, ok := n.Interface().(EngineObjectAttacher); ok {
+			checkClass(v, o, a)
 			a.AttachObject(o)
 			r.Set(n)
 		}
 	}
 	return t
+}
+
+// classOf gives the engine class that a Go value stands for (package godot
+// sets it); "" when it stands for none.
+var classOf func(value any) string
+
+// SetClassOf names the function that gives the engine class of a Go value
+// of an engine class type: package godot calls it, so that object
+// arguments are checked against their parameter's class.
+func SetClassOf(f func(value any) string) { classOf = f }
+
+// argumentError is the panic of an object argument that is not of its
+// parameter's class.
+type argumentError struct {
+	v         *Variant
+	got, want string
+}
+
+func (a *argumentError) Error() string {
+	return fmt.Sprintf("gdnative: an object argument is %s, expected %s", a.got, a.want)
+}
+
+// position is the argument's place in args, counted from 1; 0 when it is
+// not one of them.
+func (a *argumentError) position(args []*Variant) int {
+	for i, v := range args {
+		if v == a.v {
+			return i + 1
+		}
+	}
+	return 0
+}
+
+// checkClass panics with an argumentError when o is not of the engine class
+// that value stands for.
+func checkClass(v *Variant, o Object, value any) {
+	if o.IsNil() || classOf == nil {
+		return
+	}
+	want := classOf(value)
+	if want == "" || o.IsClass(want) {
+		return
+	}
+	got, _ := o.Call("get_class")
+	name, _ := got.(string)
+	panic(&argumentError{v: v, got: withArticle(name), want: withArticle(want)})
+}
+
+func withArticle(class string) string {
+	if class == "" {
+		return "an object of no class"
+	}
+	if strings.ContainsRune("AEIOU", rune(class[0])) {
+		return "an " + class
+	}
+	return "a " + class
 }
 
 // Results gathers a method's results, whatever their number.

@@ -6,20 +6,17 @@
 #define QUILLON_BINDING_GDNATIVE_CVALUES_H_
 
 #include <string.h>
-#include "runtime/engine/forwarders.h"
-#include "runtime/entry/library_api.h"
+#include <quillon/engine/forwarders.h>
+#include "runtime/engine/utf8_string.h"
+#include <quillon/entry/library_api.h>
 
 static inline const godot_gdnative_core_api_struct *q_api(void) { return quillon_core_api(); }
 
 static inline int q_ready(void) { return quillon_core_api() != NULL; }
 
+/* Invalid UTF-8 becomes U+FFFD; the text ends at a NUL (utf8_string.h). */
 static inline void q_string_new(godot_string *dest, const char *text, godot_int size) {
-	const godot_gdnative_core_api_struct *api = q_api();
-	if (size == 0) {
-		go_godot_string_new(api, dest);
-	} else {
-		*dest = go_godot_string_chars_to_utf8_with_len(api, text, size);
-	}
+	*dest = quillon_string_of_utf8(q_api(), text, (int)size);
 }
 
 /* A text's wide characters and their count, as the engine holds them. */
@@ -271,6 +268,26 @@ static inline void q_reference_drop(godot_method_bind *unreference, godot_object
 	bool last = false;
 	go_godot_method_bind_ptrcall(q_api(), unreference, o, NULL, &last);
 	if (last) go_godot_object_destroy(q_api(), o);
+}
+
+/* A new engine object of the class, or null when the engine cannot make
+ * one. */
+static inline godot_object *q_construct(const char *class_name) {
+	godot_class_constructor make = go_godot_get_class_constructor(q_api(), class_name);
+	return make == NULL ? NULL : make();
+}
+
+/* Whether o is of the class named by the size bytes at name, or of one
+ * derived from it. is_class is the bind of Object.is_class. */
+static inline bool q_is_class(godot_method_bind *is_class, godot_object *o, const char *name, godot_int size) {
+	const godot_gdnative_core_api_struct *api = q_api();
+	godot_string s;
+	q_string_new(&s, name, size);
+	const void *args[1] = {&s};
+	bool is = false;
+	go_godot_method_bind_ptrcall(api, is_class, o, args, &is);
+	go_godot_string_destroy(api, &s);
+	return is;
 }
 
 #endif /* QUILLON_BINDING_GDNATIVE_CVALUES_H_ */

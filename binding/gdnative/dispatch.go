@@ -57,12 +57,12 @@ func callMethod(index uintptr, text unsafe.Pointer, count int64, args unsafe.Poi
 	if m == nil {
 		return
 	}
-	if count != int64(m.argCount) {
+	if count != int64(m.argCount) && !m.varargs {
 		m.reportCount(count)
 		return
 	}
-	defer recoverInto(m.class, m.name, m.site, out)
 	list := unsafe.Slice((**Variant)(args), int(count))
+	defer recoverInto(m.class, m.name, m.site, out, list...)
 	if !m.call(parseInstanceText(text), list, out) {
 		m.reportUnknown()
 	}
@@ -96,9 +96,12 @@ func getProperty(index uintptr, text unsafe.Pointer, out *Variant) {
 }
 
 // recoverInto ends a callback that panicked: it reports the panic as an
-// error naming the class and the member, at the place that panicked, and
-// leaves nil in out (when there is a result). Deferred by every callback.
-func recoverInto(class, member string, fallback site, out *Variant) {
+// error naming the class and the member, at the place in the user's code
+// that panicked (fallback when there is none), with the panic's stack
+// trimmed to the user's frames, and leaves nil in out (when there is a
+// result). Deferred by every callback. A refused object argument is
+// reported without a stack: it is the caller's fault, at the user's method.
+func recoverInto(class, member string, fallback site, out *Variant, args ...*Variant) {
 	r := recover()
 	if r == nil {
 		return
@@ -106,9 +109,18 @@ func recoverInto(class, member string, fallback site, out *Variant) {
 	if out != nil {
 		*out = Variant{}
 	}
-	at := panicSite()
+	if a, ok := r.(*argumentError); ok {
+		report(fallback, "%s.%s: argument %d is %s, expected %s: not called", class, member, a.position(args), a.got, a.want)
+		return
+	}
+	frames := panicFrames()
+	at := panicSite(frames)
 	if at.function == "" {
 		at = fallback
 	}
-	report(at, "%s.%s: panic: %s", class, member, fmt.Sprint(r))
+	text := fmt.Sprintf("%s.%s: panic: %s", class, member, fmt.Sprint(r))
+	if len(frames) > 0 {
+		text += stackText(frames)
+	}
+	report(at, "%s", text)
 }

@@ -21,4 +21,26 @@
 // The engine may call methods from any of its threads, several at once.
 // Finding a method and an instance takes no lock and allocates nothing;
 // whatever locking the user's own values need is theirs.
+//
+// The engine's servers are safe to call from its main thread only. What Go's
+// collector releases (the references of objects Go no longer reaches) is
+// queued and given back on the main thread: at its next call into Go, once
+// per frame (the binding's own class, QuillonGoBinding, connected to the
+// scene tree's idle_frame signal) and when the engine lets the library go.
+// Goroutines reach the main thread through the same queue: RunOnMain runs a
+// function there; AwaitSignal and AwaitTimer wait for a signal or a timer
+// without stopping the frame; OnSignal and SignalChannel connect a signal of
+// any object to a Go function or a channel.
+//
+// # Math
+//
+// The value types (Vector2, Vector3, Transform2D, Basis, Quat, Transform,
+// Color, Rect2, Aabb, Plane) have the operations GDScript has on them, in
+// pure Go and without allocating: v.Add(w), v.Normalized(),
+// t.Xform(v), q.Slerp(r, 0.5). Names follow GDScript's in Go's case;
+// operators are methods (Add, Sub, Mul, Div, Neg), and the Scalar forms
+// (MulScalar, DivScalar) take a Real for every component. They compute in
+// 32-bit reals, step by step as the engine does, and give the engine's
+// results: bit for bit for arithmetic, within a few ulps where sines,
+// cosines and arctangents enter.
 package gdnative

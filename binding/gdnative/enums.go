@@ -1,5 +1,7 @@
 package gdnative
 
+import "fmt"
+
 // The engine's enumerations under their Go names, with the values of the
 // engine's C interface.
 
@@ -35,6 +37,21 @@ const (
 	VariantTypePoolVector3Array
 	VariantTypePoolColorArray
 )
+
+var variantTypeNames = [...]string{
+	"null", "bool", "int", "float", "String", "Vector2", "Rect2", "Vector3", "Transform2D", "Plane", "Quat",
+	"AABB", "Basis", "Transform", "Color", "NodePath", "RID", "Object", "Dictionary", "Array",
+	"PoolByteArray", "PoolIntArray", "PoolRealArray", "PoolStringArray", "PoolVector2Array",
+	"PoolVector3Array", "PoolColorArray",
+}
+
+// String returns the type's name as GDScript writes it ("int", "Vector2").
+func (t VariantType) String() string {
+	if t >= 0 && int(t) < len(variantTypeNames) {
+		return variantTypeNames[t]
+	}
+	return fmt.Sprintf("VariantType(%d)", int(t))
+}
 
 // PropertyHint tells the editor how to edit a property.
 type PropertyHint int

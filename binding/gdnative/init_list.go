@@ -15,15 +15,21 @@ func SetNativeScriptInit(funcs ...func()) {
 const missingInitMessage = "NativeScript initialization function was not set! Use `gdnative.SetNativeScriptInit` " +
 	"to define the function that will run to register classes."
 
+// noClassesMessage follows missingInitMessage and says what to do: a
+// package whose registration code was never generated registers nothing.
+const noClassesMessage = "no classes were registered: run quillc generate or quillc build in the game's package"
+
 func runNativeScriptInit() {
 	if len(nativeScriptInit) == 0 {
 		Print(missingInitMessage)
 		report(site{function: "gdnative.SetNativeScriptInit"}, "%s", missingInitMessage)
+		Print(noClassesMessage)
 		return
 	}
 	for _, f := range nativeScriptInit {
 		runInit(f)
 	}
+	registerBindingClass()
 }
 
 func runInit(f func()) {

@@ -47,31 +47,6 @@ func GetMethodBind(class, method string) MethodBind {
 // IsValid tells whether the engine has the method.
 func (m MethodBind) IsValid() bool { return m.p != nil }
 
-// CallError is the engine's reason for refusing a call through a method
-// bind.
-type CallError struct {
-	Method   string
-	Code     int // the engine's call error: 1 no such method, 2 bad argument, 3 too many, 4 too few, 5 no instance
-	Argument int // the argument at fault, for code 2
-	Expected VariantType
-}
-
-func (e *CallError) Error() string {
-	switch e.Code {
-	case 1:
-		return fmt.Sprintf("call of %s: no such method", e.Method)
-	case 2:
-		return fmt.Sprintf("call of %s: argument %d should be of type %d", e.Method, e.Argument+1, e.Expected)
-	case 3:
-		return fmt.Sprintf("call of %s: too many arguments", e.Method)
-	case 4:
-		return fmt.Sprintf("call of %s: too few arguments", e.Method)
-	case 5:
-		return fmt.Sprintf("call of %s: no instance", e.Method)
-	}
-	return fmt.Sprintf("call of %s: engine call error %d", e.Method, e.Code)
-}
-
 // Call calls the method on o with args (borrowed: still the caller's
 // afterwards) and returns the result, which the caller owns (Destroy it),
 // or the engine's reason for refusing the call; a nil o is refused with
@@ -79,17 +54,17 @@ func (e *CallError) Error() string {
 func (m MethodBind) Call(o Object, args ...Variant) (Variant, error) {
 	var result Variant
 	if !m.IsValid() {
-		return result, &CallError{Method: m.methodName(), Code: 1}
+		return result, &CallError{Method: m.methodName(), Code: CallInvalidMethod}
 	}
 	if o.ptr == nil {
-		return result, &CallError{Method: m.methodName(), Code: 5}
+		return result, &CallError{Method: m.methodName(), Code: CallInstanceIsNull}
 	}
 	var e C.godot_variant_call_error
 	C.q_method_bind_call(m.p, o.ptr, (*C.godot_variant)(sliceData(args)), C.int(len(args)), result.c(), &e)
 	runtime.KeepAlive(o)
 	if e.error != 0 {
 		result.Destroy()
-		return Variant{}, &CallError{Method: m.methodName(), Code: int(e.error), Argument: int(e.argument),
+		return Variant{}, &CallError{Method: m.methodName(), Code: CallErrorCode(e.error), Argument: int(e.argument),
 			Expected: VariantType(e.expected)}
 	}
 	return result, nil
@@ -159,6 +134,19 @@ func (m MethodBind) PtrCall(o Object, args *PtrArgs, ret unsafe.Pointer) {
 	runtime.KeepAlive(args)
 }
 
+// IsClass tells whether o is of the engine class named class, or of a
+// class derived from it, as the engine's Object.is_class does; false for a
+// nil o.
+func (o Object) IsClass(class string) bool {
+	b := objectIsClass.get()
+	if o.ptr == nil || !b.IsValid() {
+		return false
+	}
+	is := C.q_is_class(b.p, o.ptr, stringData(class), C.godot_int(len(class)))
+	runtime.KeepAlive(o)
+	return bool(is)
+}
+
 // GetSingleton returns the engine's singleton object of that name (such as
 // "Engine" or "OS"), or a nil Object (also before the engine has
 // initialised the library).
@@ -172,11 +160,15 @@ func GetSingleton(name string) Object {
 }
 
 var (
-	objectCall       = lazyBind{class: "Object", method: "call"}
-	objectGet        = lazyBind{class: "Object", method: "get"}
-	objectSet        = lazyBind{class: "Object", method: "set"}
-	objectEmitSignal = lazyBind{class: "Object", method: "emit_signal"}
-	nodeGetNode      = lazyBind{class: "Node", method: "get_node"}
+	objectCall            = lazyBind{class: "Object", method: "call"}
+	objectGet             = lazyBind{class: "Object", method: "get"}
+	objectSet             = lazyBind{class: "Object", method: "set"}
+	objectEmitSignal      = lazyBind{class: "Object", method: "emit_signal"}
+	objectHasSignal       = lazyBind{class: "Object", method: "has_signal"}
+	objectGetPropertyList = lazyBind{class: "Object", method: "get_property_list"}
+	objectGetClass        = lazyBind{class: "Object", method: "get_class"}
+	nodeGetNode           = lazyBind{class: "Node", method: "get_node"}
+	nodeHasNode           = lazyBind{class: "Node", method: "has_node"}
 )
 
 // lazyBind is a method bind found on first use: the first use once the
@@ -198,18 +190,23 @@ func (l *lazyBind) get() MethodBind {
 }
 
 // callWith calls bind on o with the first variants followed by the
-// variants of args (see VariantOf), destroying every variant it made.
+// variants of args (see VariantOf), destroying every variant it made. An
+// argument of no engine type refuses the call.
 func callWith(bind *lazyBind, o Object, name string, first []Variant, args []any) (Variant, error) {
 	list := make([]Variant, 0, len(first)+len(args))
 	list = append(list, first...)
-	for _, a := range args {
-		list = append(list, VariantOf(a))
-	}
 	defer func() {
 		for i := range list {
 			list[i].Destroy()
 		}
 	}()
+	for i, a := range args {
+		v, err := NewVariantOf(a)
+		if err != nil {
+			return Variant{}, fmt.Errorf("call of %s: argument %d: %w", name, i+1, err)
+		}
+		list = append(list, v)
+	}
 	r, err := bind.get().Call(o, list...)
 	if ce, ok := err.(*CallError); ok {
 		ce.Method = name
@@ -226,31 +223,128 @@ func (o Object) Call(method string, args ...any) (any, error) {
 	return r.Interface(), err
 }
 
-// Get reads the property of o named property, as GDScript's get() does.
-func (o Object) Get(property string) any {
-	r, _ := callWith(&objectGet, o, "get", []Variant{NewVariantString(String(property))}, nil)
+// MissingError reports a dynamic call that names a member the object does
+// not have: a signal, a property or a node.
+type MissingError struct {
+	Op    string // the engine's method: "emit_signal", "get", "set", "get_node"
+	Class string // the object's engine class
+	What  string // "signal", "property" or "node"
+	Name  string // the name or path asked for
+}
+
+// Error reads "emit_signal: Node2D has no signal \"fierd\"".
+func (e *MissingError) Error() string {
+	return fmt.Sprintf("%s: %s has no %s %q", e.Op, e.Class, e.What, e.Name)
+}
+
+// missing makes the error of op for the member name that o lacks.
+func (o Object) missing(op, what, name string) error {
+	class := "<no object>"
+	if r, err := callWith(&objectGetClass, o, "get_class", nil, nil); err == nil {
+		class = string(r.AsString())
+		r.Destroy()
+	}
+	return &MissingError{Op: op, Class: class, What: what, Name: name}
+}
+
+// asks calls the query bind on o with name and reads its bool result; a
+// refused call is false.
+func (o Object) asks(bind *lazyBind, op string, name Variant) bool {
+	r, err := callWith(bind, o, op, []Variant{name.Copy()}, nil)
 	defer r.Destroy()
-	return r.Interface()
+	return err == nil && bool(r.AsBool())
+}
+
+// hasProperty tells whether o lists a property named property (the
+// engine's, its script's and those its _get_property_list adds).
+func (o Object) hasProperty(property string) bool {
+	r, err := callWith(&objectGetPropertyList, o, "get_property_list", nil, nil)
+	defer r.Destroy()
+	if err != nil {
+		return false
+	}
+	for _, p := range r.AsArray() {
+		d, _ := p.(Dictionary)
+		for _, e := range d {
+			if k, _ := e.Key.(string); k == "name" {
+				if name, _ := e.Value.(string); name == property {
+					return true
+				}
+			}
+		}
+	}
+	return false
+}
+
+// Get reads the property of o named property, as GDScript's get() does. A
+// property o does not have is a *MissingError, where GDScript reads null.
+func (o Object) Get(property string) (any, error) {
+	r, err := callWith(&objectGet, o, "get", []Variant{NewVariantString(String(property))}, nil)
+	defer r.Destroy()
+	if err != nil {
+		return nil, err
+	}
+	// A property that holds null and no property read alike: only then is
+	// the list asked.
+	if r.IsNil() && !o.hasProperty(property) {
+		return nil, o.missing("get", "property", property)
+	}
+	return r.Interface(), nil
 }
 
 // Set writes the property of o named property, as GDScript's set() does.
-func (o Object) Set(property string, value any) {
-	r, _ := callWith(&objectSet, o, "set", []Variant{NewVariantString(String(property))}, []any{value})
-	r.Destroy()
-}
-
-// EmitSignal emits o's signal name with args, as GDScript's emit_signal()
-// does; the engine calls the connected handlers before it returns.
-func (o Object) EmitSignal(name string, args ...any) error {
-	r, err := callWith(&objectEmitSignal, o, "emit_signal", []Variant{NewVariantString(String(name))}, args)
+// A property o does not have is a *MissingError, where GDScript does
+// nothing.
+func (o Object) Set(property string, value any) error {
+	if o.ptr != nil {
+		// A property that reads as something exists; only null asks for
+		// the list.
+		r, err := callWith(&objectGet, o, "get", []Variant{NewVariantString(String(property))}, nil)
+		missing := err == nil && r.IsNil() && !o.hasProperty(property)
+		r.Destroy()
+		if missing {
+			return o.missing("set", "property", property)
+		}
+	}
+	r, err := callWith(&objectSet, o, "set", []Variant{NewVariantString(String(property))}, []any{value})
 	r.Destroy()
 	return err
 }
 
-// GetNode returns the node at path relative to o, which must be a node, or
-// a nil Object when there is none (the engine reports that on its console).
-func (o Object) GetNode(path string) Object {
-	r, _ := callWith(&nodeGetNode, o, "get_node", []Variant{NewVariantNodePath(NodePath(path))}, nil)
+// EmitSignal emits o's signal name with args, as GDScript's emit_signal()
+// does; the engine calls the connected handlers before it returns. A
+// signal o does not have (of its class, its script or added with
+// add_user_signal) is a *MissingError, and nothing is emitted.
+func (o Object) EmitSignal(name string, args ...any) error {
+	signal := NewVariantString(String(name))
+	defer signal.Destroy()
+	if o.ptr != nil && !o.asks(&objectHasSignal, "has_signal", signal) {
+		return o.missing("emit_signal", "signal", name)
+	}
+	r, err := callWith(&objectEmitSignal, o, "emit_signal", []Variant{signal.Copy()}, args)
+	r.Destroy()
+	return err
+}
+
+// GetNode returns the node at path relative to o. A path that leads to no
+// node is a *MissingError (and a nil Object), which the engine does not
+// log; an o that is not a node has no such method (a *CallError).
+func (o Object) GetNode(path string) (Object, error) {
+	p := NewVariantNodePath(NodePath(path))
+	defer p.Destroy()
+	if o.ptr != nil {
+		// Node's binds take the object for a node without asking.
+		node := NewVariantString("Node")
+		isNode := o.asks(&objectIsClass, "is_class", node)
+		node.Destroy()
+		if !isNode {
+			return Object{}, &CallError{Method: "get_node", Code: CallInvalidMethod}
+		}
+	}
+	if o.ptr != nil && !o.asks(&nodeHasNode, "has_node", p) {
+		return Object{}, o.missing("get_node", "node", path)
+	}
+	r, err := callWith(&nodeGetNode, o, "get_node", []Variant{p.Copy()}, nil)
 	defer r.Destroy()
-	return r.AsObject()
+	return r.AsObject(), err
 }

@@ -12,8 +12,11 @@ import (
 
 // heldReference is one reference to a reference-counted engine object,
 // held for Go: the copies of an Object share it, and it is given back when
-// Go collects it, after the last of them.
-type heldReference struct{ ptr unsafe.Pointer }
+// Go collects it, after the last of them, on the engine's main thread.
+type heldReference struct {
+	ptr      unsafe.Pointer
+	released atomic.Bool // given back already (Object.releaseLater), not by the finalizer
+}
 
 var (
 	objectIsClass        = lazyBind{class: "Object", method: "is_class"}
@@ -70,29 +73,40 @@ func holding(ptr unsafe.Pointer) Object {
 	return Object{ptr: ptr, held: h}
 }
 
-// drop gives the reference back, which frees the object when it was the
-// last. Once the engine has let the library go there is nothing to give
-// back.
+// drop is the finalizer: Go has collected the last copy. The reference is
+// given back on the main thread (see mainQueue): never from the collector's
+// thread, where freeing the object would race with the engine's servers.
 func (h *heldReference) drop() {
+	if h.released.Load() {
+		return
+	}
+	queueRelease(h.ptr)
+}
+
+// giveBack drops one reference that Go held, which frees the object when it
+// was the last. Once the engine has let the library go there is nothing to
+// give back. Only on the main thread.
+func giveBack(ptr unsafe.Pointer) {
 	defer heldReferences.Add(-1)
 	if !engineReady() {
 		return
 	}
 	if unreference := referenceUnreference.get(); unreference.IsValid() {
-		C.q_reference_drop(unreference.p, h.ptr)
+		C.q_reference_drop(unreference.p, ptr)
 	}
 }
 
-// dropUnreachedReferences collects Go's garbage until the references held
-// for objects that Go no longer reaches have been given back: until none is
-// held, or until some collections in a row give none back (Go still reaches
-// those, in a package variable say).
-func dropUnreachedReferences() {
+// dropUnreachedReferences collects Go's garbage, with drain giving back
+// what the finalizers queued, until the references held for objects that Go
+// no longer reaches have been given back: until none is held, or until some
+// collections in a row give none back.
+func dropUnreachedReferences(drain func()) {
 	const patience = 10
 	for idle := 0; idle < patience && heldReferences.Load() > 0; idle++ {
 		before := heldReferences.Load()
 		runtime.GC()
 		time.Sleep(time.Millisecond)
+		drain()
 		if heldReferences.Load() < before {
 			idle = -1
 		}

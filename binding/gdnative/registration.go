@@ -89,12 +89,26 @@ func RegisterMethodRPC[T any](in *Instances[T], name string, argCount int, rpc M
 	return bool(C.quillon_go_register_method(c, m, C.godot_method_rpc_mode(rpc), C.uintptr_t(index)))
 }
 
+// registerVarargsMethod registers a method of the class of in that takes
+// any number of arguments.
+func registerVarargsMethod[T any](in *Instances[T], name string, method MethodFunc[T]) bool {
+	e := newMethodEntry(in, name, 0, method)
+	e.varargs = true
+	index := registry.methods.add(e)
+	c, m := cText(in.class), cText(name)
+	defer C.free(unsafe.Pointer(c))
+	defer C.free(unsafe.Pointer(m))
+	return bool(C.quillon_go_register_method(c, m, C.godot_method_rpc_mode(MethodRpcModeDisabled), C.uintptr_t(index)))
+}
+
 func newMethodEntry[T any](in *Instances[T], name string, argCount int, method MethodFunc[T]) *methodEntry {
+	wrapper := siteOf(in.class+"."+name, method)
 	return &methodEntry{
 		class:    in.class,
 		name:     name,
 		argCount: argCount,
-		site:     siteOf(in.class+"."+name, method),
+		wrapper:  wrapper.function,
+		site:     userMethodSite[T](wrapper),
 		call: func(id uint64, args []*Variant, out *Variant) bool {
 			value, ok := in.lookup(id)
 			if !ok {

@@ -3,6 +3,7 @@ package gdnative
 import (
 	"reflect"
 	"runtime"
+	"strings"
 	"sync"
 	"sync/atomic"
 )
@@ -22,6 +23,8 @@ type classEntry struct {
 type methodEntry struct {
 	class, name string
 	argCount    int
+	varargs     bool   // any count: argCount is not checked
+	wrapper     string // the Go function registered, as runtime names it
 	site        site
 	// call runs the method on the instance with id and leaves its result in
 	// out; false when there is no such instance of the class.
@@ -75,6 +78,21 @@ func (r *registryTables) class(index uintptr) *classEntry       { return r.class
 func (r *registryTables) method(index uintptr) *methodEntry     { return r.methods.at(index) }
 func (r *registryTables) property(index uintptr) *propertyEntry { return r.properties.at(index) }
 
+// methodWrappedBy is the registered method whose Go function is the
+// function named wrapper, or nil.
+func (r *registryTables) methodWrappedBy(wrapper string) *methodEntry {
+	p := r.methods.entries.Load()
+	if p == nil {
+		return nil
+	}
+	for _, m := range *p {
+		if m.wrapper == wrapper {
+			return m
+		}
+	}
+	return nil
+}
+
 // siteOf is where a registered Go function is declared, for reports about
 // it; name stands for the function when Go knows none.
 func siteOf(name string, f any) site {
@@ -84,6 +102,31 @@ func siteOf(name string, f any) site {
 		s.file, s.line = fn.FileLine(fn.Entry())
 	}
 	return s
+}
+
+// userMethodSite is where the user's method that a generated wrapper calls
+// is declared, for reports about calls of it: generated code names the
+// wrapper of method M of the struct that T's first field points to
+// quillon<Class>MethodM. Any other function keeps its own site.
+func userMethodSite[T any](wrapper site) site {
+	_, after, found := strings.Cut(wrapper.function, ".quillon")
+	if !found {
+		return wrapper
+	}
+	t := reflect.TypeOf((*T)(nil)).Elem()
+	if t.Kind() != reflect.Struct || t.NumField() == 0 {
+		return wrapper
+	}
+	class := t.Field(0).Type
+	if class.Kind() != reflect.Pointer {
+		return wrapper
+	}
+	goName, found := strings.CutPrefix(after, class.Elem().Name()+"Method")
+	m, ok := class.MethodByName(goName)
+	if !found || !ok {
+		return wrapper
+	}
+	return siteOf(wrapper.function, m.Func.Interface())
 }
 
 func (m *methodEntry) reportCount(given int64) {

@@ -2,7 +2,7 @@ package gdnative
 
 /*
 #include <stdlib.h>
-#include "runtime/nativescript/registration_api.h"
+#include <quillon/nativescript/registration_api.h>
 */
 import "C"
 

@@ -5,18 +5,29 @@
 #include "_cgo_export.h"
 #include "trampolines.h"
 
+#include <stdbool.h>
+#include <stdlib.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <pthread.h>
 #include <signal.h>
-#include <stdlib.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
-#include "runtime/entry/library_api.h"
+#include <quillon/entry/library_api.h>
 
 // Go lends an M to a thread that it did not create (every engine thread) for
 // each call into Go, and takes it back after. When the thread has no signal
 // stack, Go sets one up for the call and takes it down again: two system
 // calls of the few that a call costs. So every engine thread that calls
 // into Go gets a signal stack of its own on its first call, which Go then
-// uses; it is freed when the thread ends.
+// uses; it is freed when the thread ends. Windows has no signal stacks (Go
+// handles exceptions there without one), so a call just goes in.
+#ifdef _WIN32
+static inline void enter_go(void) {}
+#else
 enum { kSignalStackSize = 64 * 1024 };
 static __thread bool signal_stack_checked;
 static pthread_key_t signal_stack_key;
@@ -49,6 +60,34 @@ static void give_thread_signal_stack(void) {
 static inline void enter_go(void) {
   if (!signal_stack_checked) give_thread_signal_stack();
 }
+#endif
+
+// The engine's main thread, as the one that ran godot_nativescript_init:
+// only that thread has the flag set.
+static __thread bool is_main_thread;
+
+int quillon_go_main_work;
+
+bool quillon_go_on_main_thread(void) { return is_main_thread; }
+
+int64_t quillon_go_thread_id(void) {
+#ifdef _WIN32
+  return (int64_t)GetCurrentThreadId();
+#else
+  return (int64_t)syscall(SYS_gettid);
+#endif
+}
+
+// Called on the way into a method or property callback: the queue of the
+// main thread is drained before the call when work waits and this is the
+// main thread. Instance creation and destruction do not drain: the engine
+// is in the middle of making or freeing an object then.
+static inline void enter_go_draining(void) {
+  enter_go();
+  if (__atomic_load_n(&quillon_go_main_work, __ATOMIC_ACQUIRE) && quillon_go_on_main_thread()) {
+    quillonGoDrainMain();
+  }
+}
 
 // The instance text that create returns must stay readable until libquillon
 // has copied it, right after the call; one buffer per thread is enough.
@@ -71,7 +110,7 @@ static godot_variant method_trampoline(void *user, godot_object *object, const c
                                        const char *instance, int64_t count, godot_variant *const *args) {
   (void)method_data;
   godot_variant result;
-  enter_go();
+  enter_go_draining();
   quillonGoMethod((uintptr_t)user, (char *)instance, count, (godot_variant **)args, &result);
   return result;
 }
@@ -80,7 +119,7 @@ static void set_trampoline(void *user, godot_object *object, const char *method_
                            godot_variant *value) {
   (void)object;
   (void)method_data;
-  enter_go();
+  enter_go_draining();
   quillonGoSetProperty((uintptr_t)user, (char *)instance, value);
 }
 
@@ -89,26 +128,35 @@ static godot_variant get_trampoline(void *user, godot_object *object, const char
   (void)object;
   (void)method_data;
   godot_variant result;
-  enter_go();
+  enter_go_draining();
   quillonGoGetProperty((uintptr_t)user, (char *)instance, &result);
   return result;
 }
 
 static void init_trampoline(void *user) {
   (void)user;
+  is_main_thread = true;
   enter_go();
   quillonGoNativeScriptInit();
 }
 
+static void terminate_trampoline(void *user) {
+  (void)user;
+  enter_go();
+  quillonGoNativeScriptTerminate();
+}
+
 // Runs when the library is loaded, before the engine can call
-// godot_nativescript_init. The init list then holds one function, which
-// calls into Go; a call into Go waits until every package of the library
-// has been initialised, so the functions that the game hands to
-// SetNativeScriptInit from its init functions are known by then, whatever
-// the order in which the engine and Go's start-up get to run.
-__attribute__((constructor)) static void install_nativescript_init(void) {
-  const quillon_init_entry entry = {init_trampoline, NULL};
-  quillon_set_nativescript_init(&entry, 1);
+// godot_nativescript_init. The init and terminate lists then hold one
+// function each, which calls into Go; a call into Go waits until every
+// package of the library has been initialised, so the functions that the
+// game hands to SetNativeScriptInit from its init functions are known by
+// then, whatever the order in which the engine and Go's start-up get to run.
+__attribute__((constructor)) static void install_nativescript_hooks(void) {
+  const quillon_init_entry init = {init_trampoline, NULL};
+  quillon_set_nativescript_init(&init, 1);
+  const quillon_init_entry terminate = {terminate_trampoline, NULL};
+  quillon_set_nativescript_terminate(&terminate, 1);
 }
 
 bool quillon_go_register_class(const char *name, const char *base, uintptr_t index, bool tool) {

@@ -7,4886 +7,7238 @@ package godot
 // bind through ptrcall and hands back the result, and its Go side. The
 // method bind and the objects, which the engine allocates, cross into C as
 // integers: cgo then has no Go pointer to check for them, a check that
-// would cost as much as the engine's call.
+// would cost as much as the engine's call. The C side calls only when the
+// receiver and the object arguments are still the live objects of their
+// instance IDs, and otherwise gives a zero result, which the Go side turns
+// into a panic (see objRef).
 
 /*
 #include "calls.h"
 
-static godot_aabb quillon_ptrcall_Aabb(uintptr_t mb, uintptr_t self) {
+static godot_aabb quillon_ptrcall_Aabb(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_aabb r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_aabb none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_aabb quillon_ptrcall_Aabb_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static godot_aabb quillon_ptrcall_Aabb_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_aabb r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_aabb none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_aabb quillon_ptrcall_Aabb_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1) {
+static godot_aabb quillon_ptrcall_Aabb_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_aabb r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_aabb none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Array(uintptr_t mb, uintptr_t self) {
+static godot_variant quillon_ptrcall_Array(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Aabb_Rid(uintptr_t mb, uintptr_t self, godot_aabb a0, godot_rid a1) {
+static godot_variant quillon_ptrcall_Array_Aabb_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_aabb a0, godot_rid a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Array_Int(uintptr_t mb, uintptr_t self, godot_variant a0, int64_t a1) {
+static godot_variant quillon_ptrcall_Array_Array_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_array h0 = go_godot_variant_as_array(api, &a0);
 	const void *args[] = {&h0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Array_Rid(uintptr_t mb, uintptr_t self, godot_variant a0, godot_rid a1) {
+static godot_variant quillon_ptrcall_Array_Array_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_rid a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_array h0 = go_godot_variant_as_array(api, &a0);
 	const void *args[] = {&h0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Float_Float_Int_Int(uintptr_t mb, uintptr_t self, double a0, double a1, int64_t a2, int64_t a3) {
+static godot_variant quillon_ptrcall_Array_Float_Float_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, double a0, double a1, int64_t a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Float_Float_Int_Int_Int(uintptr_t mb, uintptr_t self, double a0, double a1, int64_t a2, int64_t a3, int64_t a4) {
+static godot_variant quillon_ptrcall_Array_Float_Float_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, double a0, double a1, int64_t a2, int64_t a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_variant quillon_ptrcall_Array_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Int_Float(uintptr_t mb, uintptr_t self, int64_t a0, double a1) {
+static godot_variant quillon_ptrcall_Array_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static godot_variant quillon_ptrcall_Array_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_NodePath(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static godot_variant quillon_ptrcall_Array_NodePath(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s0 = quillon_node_path(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_node_path_destroy(api, &s0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Object(uintptr_t mb, uintptr_t self, uintptr_t a0) {
+static godot_variant quillon_ptrcall_Array_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Object_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, int64_t a1) {
+static godot_variant quillon_ptrcall_Array_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Object_Vector3(uintptr_t mb, uintptr_t self, uintptr_t a0, godot_vector3 a1) {
+static godot_variant quillon_ptrcall_Array_Object_Vector3(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_vector3 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_PoolByteArray(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static godot_variant quillon_ptrcall_Array_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_byte_array h0 = go_godot_variant_as_pool_byte_array(api, &a0);
 	const void *args[] = {&h0};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_byte_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_PoolVector2Array_Float_Int(uintptr_t mb, uintptr_t self, godot_variant a0, double a1, int64_t a2) {
+static godot_variant quillon_ptrcall_Array_PoolVector2Array_Float_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, double a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	const void *args[] = {&h0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_PoolVector2Array_Float_Int_Int(uintptr_t mb, uintptr_t self, godot_variant a0, double a1, int64_t a2, int64_t a3) {
+static godot_variant quillon_ptrcall_Array_PoolVector2Array_Float_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, double a1, int64_t a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	const void *args[] = {&h0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_PoolVector2Array_PoolVector2Array(uintptr_t mb, uintptr_t self, godot_variant a0, godot_variant a1) {
+static godot_variant quillon_ptrcall_Array_PoolVector2Array_PoolVector2Array(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	godot_pool_vector2_array h1 = go_godot_variant_as_pool_vector2_array(api, &a1);
 	const void *args[] = {&h0, &h1};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 	go_godot_pool_vector2_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Rect2_Float(uintptr_t mb, uintptr_t self, godot_rect2 a0, double a1) {
+static godot_variant quillon_ptrcall_Array_Rect2_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_rect2 a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static godot_variant quillon_ptrcall_Array_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1) {
+static godot_variant quillon_ptrcall_Array_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static godot_variant quillon_ptrcall_Array_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_String_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, bool a1) {
+static godot_variant quillon_ptrcall_Array_String_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_String_Int_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, int64_t a2) {
+static godot_variant quillon_ptrcall_Array_String_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Transform2D_Object_Transform2D(uintptr_t mb, uintptr_t self, godot_transform2d a0, uintptr_t a1, godot_transform2d a2) {
+static godot_variant quillon_ptrcall_Array_Transform2D_Object_Transform2D(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0, uintptr_t a1, int64_t a1id, godot_transform2d a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Transform2D_Vector2_Object_Transform2D_Vector2(uintptr_t mb, uintptr_t self, godot_transform2d a0, godot_vector2 a1, uintptr_t a2, godot_transform2d a3, godot_vector2 a4) {
+static godot_variant quillon_ptrcall_Array_Transform2D_Vector2_Object_Transform2D_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0, godot_vector2 a1, uintptr_t a2, int64_t a2id, godot_transform2d a3, godot_vector2 a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, (const void *)a2, &a3, &a4};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Vector2_Int_Array_Int_Bool_Bool(uintptr_t mb, uintptr_t self, godot_vector2 a0, int64_t a1, godot_variant a2, int64_t a3, bool a4, bool a5) {
+static godot_variant quillon_ptrcall_Array_Vector2_Int_Array_Int_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, int64_t a1, godot_variant a2, int64_t a3, bool a4, bool a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_array h2 = go_godot_variant_as_array(api, &a2);
 	const void *args[] = {&a0, &a1, &h2, &a3, &a4, &a5};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Vector2_Int_Int_Array_Int_Bool_Bool(uintptr_t mb, uintptr_t self, godot_vector2 a0, int64_t a1, int64_t a2, godot_variant a3, int64_t a4, bool a5, bool a6) {
+static godot_variant quillon_ptrcall_Array_Vector2_Int_Int_Array_Int_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, int64_t a1, int64_t a2, godot_variant a3, int64_t a4, bool a5, bool a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_array h3 = go_godot_variant_as_array(api, &a3);
 	const void *args[] = {&a0, &a1, &a2, &h3, &a4, &a5, &a6};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_array_destroy(api, &h3);
 	go_godot_variant_destroy(api, &a3);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Vector3(uintptr_t mb, uintptr_t self, godot_vector3 a0) {
+static godot_variant quillon_ptrcall_Array_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Array_Vector3_Vector3_Rid(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1, godot_rid a2) {
+static godot_variant quillon_ptrcall_Array_Vector3_Vector3_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1, godot_rid a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_array(api, &v, &r);
 	go_godot_array_destroy(api, &r);
 	return v;
 }
 
-static godot_basis quillon_ptrcall_Basis(uintptr_t mb, uintptr_t self) {
+static godot_basis quillon_ptrcall_Basis(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_basis r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_basis none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool(uintptr_t mb, uintptr_t self) {
+static bool quillon_ptrcall_Bool(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Bool(uintptr_t mb, uintptr_t self, bool a0) {
+static bool quillon_ptrcall_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, bool a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Float(uintptr_t mb, uintptr_t self, double a0) {
+static bool quillon_ptrcall_Bool_Float(uintptr_t mb, uintptr_t self, int64_t id, double a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static bool quillon_ptrcall_Bool_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static bool quillon_ptrcall_Bool_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Int_Int_Bool(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, bool a2) {
+static bool quillon_ptrcall_Bool_Int_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
+static bool quillon_ptrcall_Bool_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_NodePath(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static bool quillon_ptrcall_Bool_NodePath(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s0 = quillon_node_path(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_node_path_destroy(api, &s0);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object(uintptr_t mb, uintptr_t self, uintptr_t a0) {
+static bool quillon_ptrcall_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_Float_String_Variant_Variant_Variant_Variant_Variant(uintptr_t mb, uintptr_t self, uintptr_t a0, double a1, const char *a2, int a2n, godot_variant a3, godot_variant a4, godot_variant a5, godot_variant a6, godot_variant a7) {
+static bool quillon_ptrcall_Bool_Object_Float_String_Variant_Variant_Variant_Variant_Variant(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, double a1, const char *a2, int a2n, godot_variant a3, godot_variant a4, godot_variant a5, godot_variant a6, godot_variant a7) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {(const void *)a0, &a1, &s2, &a3, &a4, &a5, &a6, &a7};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s2);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_NodePath_Object_NodePath_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n, uintptr_t a2, const char *a3, int a3n, godot_variant a4, double a5, int64_t a6, int64_t a7, double a8) {
+static bool quillon_ptrcall_Bool_Object_NodePath_Object_NodePath_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, uintptr_t a2, int64_t a2id, const char *a3, int a3n, godot_variant a4, double a5, int64_t a6, int64_t a7, double a8) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s1 = quillon_node_path(api, a1, a1n);
 	godot_node_path s3 = quillon_node_path(api, a3, a3n);
 	const void *args[] = {(const void *)a0, &s1, (const void *)a2, &s3, &a4, &a5, &a6, &a7, &a8};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a2, a2id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_node_path_destroy(api, &s1);
 	go_godot_node_path_destroy(api, &s3);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_NodePath_Variant_Object_NodePath_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n, godot_variant a2, uintptr_t a3, const char *a4, int a4n, double a5, int64_t a6, int64_t a7, double a8) {
+static bool quillon_ptrcall_Bool_Object_NodePath_Variant_Object_NodePath_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2, uintptr_t a3, int64_t a3id, const char *a4, int a4n, double a5, int64_t a6, int64_t a7, double a8) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s1 = quillon_node_path(api, a1, a1n);
 	godot_node_path s4 = quillon_node_path(api, a4, a4n);
 	const void *args[] = {(const void *)a0, &s1, &a2, (const void *)a3, &s4, &a5, &a6, &a7, &a8};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a3, a3id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_node_path_destroy(api, &s1);
 	go_godot_node_path_destroy(api, &s4);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_NodePath_Variant_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n, godot_variant a2, godot_variant a3, double a4, int64_t a5, int64_t a6, double a7) {
+static bool quillon_ptrcall_Bool_Object_NodePath_Variant_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2, godot_variant a3, double a4, int64_t a5, int64_t a6, double a7) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s1 = quillon_node_path(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1, &a2, &a3, &a4, &a5, &a6, &a7};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_node_path_destroy(api, &s1);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_String(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n) {
+static bool quillon_ptrcall_Bool_Object_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_String_Object_String_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n, uintptr_t a2, const char *a3, int a3n, godot_variant a4, double a5, int64_t a6, int64_t a7, double a8) {
+static bool quillon_ptrcall_Bool_Object_String_Object_String_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, uintptr_t a2, int64_t a2id, const char *a3, int a3n, godot_variant a4, double a5, int64_t a6, int64_t a7, double a8) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	godot_string s3 = quillon_string(api, a3, a3n);
 	const void *args[] = {(const void *)a0, &s1, (const void *)a2, &s3, &a4, &a5, &a6, &a7, &a8};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a2, a2id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
 	go_godot_string_destroy(api, &s3);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_String_Variant_Object_String_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n, godot_variant a2, uintptr_t a3, const char *a4, int a4n, double a5, int64_t a6, int64_t a7, double a8) {
+static bool quillon_ptrcall_Bool_Object_String_Variant_Object_String_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2, uintptr_t a3, int64_t a3id, const char *a4, int a4n, double a5, int64_t a6, int64_t a7, double a8) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	godot_string s4 = quillon_string(api, a4, a4n);
 	const void *args[] = {(const void *)a0, &s1, &a2, (const void *)a3, &s4, &a5, &a6, &a7, &a8};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a3, a3id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
 	go_godot_string_destroy(api, &s4);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Object_String_Variant_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n, godot_variant a2, godot_variant a3, double a4, int64_t a5, int64_t a6, double a7) {
+static bool quillon_ptrcall_Bool_Object_String_Variant_Variant_Float_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2, godot_variant a3, double a4, int64_t a5, int64_t a6, double a7) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1, &a2, &a3, &a4, &a5, &a6, &a7};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_PoolVector2Array(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static bool quillon_ptrcall_Bool_PoolVector2Array(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	const void *args[] = {&h0};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static bool quillon_ptrcall_Bool_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1) {
+static bool quillon_ptrcall_Bool_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Rid_Int_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, int64_t a2) {
+static bool quillon_ptrcall_Bool_Rid_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Rid_Transform2D_Vector2_Bool_Float_Object(uintptr_t mb, uintptr_t self, godot_rid a0, godot_transform2d a1, godot_vector2 a2, bool a3, double a4, uintptr_t a5) {
+static bool quillon_ptrcall_Bool_Rid_Transform2D_Vector2_Bool_Float_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_transform2d a1, godot_vector2 a2, bool a3, double a4, uintptr_t a5, int64_t a5id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, (const void *)a5};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a5, a5id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static bool quillon_ptrcall_Bool_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_String_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, bool a1) {
+static bool quillon_ptrcall_Bool_String_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_String_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1) {
+static bool quillon_ptrcall_Bool_String_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_String_Int_Int_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, int64_t a2, int64_t a3) {
+static bool quillon_ptrcall_Bool_String_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, int64_t a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_String_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
+static bool quillon_ptrcall_Bool_String_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2, &a3, &a4};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_String_Int_String_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, const char *a2, int a2n, int64_t a3) {
+static bool quillon_ptrcall_Bool_String_Int_String_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, const char *a2, int a2n, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&s0, &a1, &s2, &a3};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_String_Object(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1) {
+static bool quillon_ptrcall_Bool_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_String_Object_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1, const char *a2, int a2n) {
+static bool quillon_ptrcall_Bool_String_Object_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&s0, (const void *)a1, &s2};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_String_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n) {
+static bool quillon_ptrcall_Bool_String_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_String_String_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, bool a2) {
+static bool quillon_ptrcall_Bool_String_String_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_String_String_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, int64_t a2) {
+static bool quillon_ptrcall_Bool_String_String_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Transform2D_Object_Transform2D(uintptr_t mb, uintptr_t self, godot_transform2d a0, uintptr_t a1, godot_transform2d a2) {
+static bool quillon_ptrcall_Bool_Transform2D_Object_Transform2D(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0, uintptr_t a1, int64_t a1id, godot_transform2d a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Transform2D_Vector2_Bool(uintptr_t mb, uintptr_t self, godot_transform2d a0, godot_vector2 a1, bool a2) {
+static bool quillon_ptrcall_Bool_Transform2D_Vector2_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0, godot_vector2 a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Transform2D_Vector2_Object_Transform2D_Vector2(uintptr_t mb, uintptr_t self, godot_transform2d a0, godot_vector2 a1, uintptr_t a2, godot_transform2d a3, godot_vector2 a4) {
+static bool quillon_ptrcall_Bool_Transform2D_Vector2_Object_Transform2D_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0, godot_vector2 a1, uintptr_t a2, int64_t a2id, godot_transform2d a3, godot_vector2 a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, (const void *)a2, &a3, &a4};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Transform_Vector3_Bool(uintptr_t mb, uintptr_t self, godot_transform a0, godot_vector3 a1, bool a2) {
+static bool quillon_ptrcall_Bool_Transform_Vector3_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_transform a0, godot_vector3 a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0) {
+static bool quillon_ptrcall_Bool_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Vector2_Bool_Float_Object(uintptr_t mb, uintptr_t self, godot_vector2 a0, bool a1, double a2, uintptr_t a3) {
+static bool quillon_ptrcall_Bool_Vector2_Bool_Float_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, bool a1, double a2, uintptr_t a3, int64_t a3id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, (const void *)a3};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a3, a3id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Vector2_PoolVector2Array(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_variant a1) {
+static bool quillon_ptrcall_Bool_Vector2_PoolVector2Array(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h1 = go_godot_variant_as_pool_vector2_array(api, &a1);
 	const void *args[] = {&a0, &h1};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_vector2_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Vector2_Rect2(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_rect2 a1) {
+static bool quillon_ptrcall_Bool_Vector2_Rect2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_rect2 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Vector2_Variant_Object(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_variant a1, uintptr_t a2) {
+static bool quillon_ptrcall_Bool_Vector2_Variant_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_variant a1, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, (const void *)a2};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Vector2_Vector2_Float(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1, double a2) {
+static bool quillon_ptrcall_Bool_Vector2_Vector2_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1, double a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Vector2_Vector2_Vector2_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2, godot_vector2 a3) {
+static bool quillon_ptrcall_Bool_Vector2_Vector2_Vector2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2, godot_vector2 a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_Vector3(uintptr_t mb, uintptr_t self, godot_vector3 a0) {
+static bool quillon_ptrcall_Bool_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_color quillon_ptrcall_Color(uintptr_t mb, uintptr_t self) {
+static godot_color quillon_ptrcall_Color(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_color r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_color none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_color quillon_ptrcall_Color_Float(uintptr_t mb, uintptr_t self, double a0) {
+static godot_color quillon_ptrcall_Color_Float(uintptr_t mb, uintptr_t self, int64_t id, double a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_color r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_color none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_color quillon_ptrcall_Color_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_color quillon_ptrcall_Color_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_color r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_color none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_color quillon_ptrcall_Color_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static godot_color quillon_ptrcall_Color_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_color r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_color none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_color quillon_ptrcall_Color_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1) {
+static godot_color quillon_ptrcall_Color_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_color r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_color none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_color quillon_ptrcall_Color_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static godot_color quillon_ptrcall_Color_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	godot_color r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_color none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_color quillon_ptrcall_Color_String_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n) {
+static godot_color quillon_ptrcall_Color_String_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1};
+	const bool live = quillon_self_live(self, id);
 	godot_color r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		godot_color none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_color quillon_ptrcall_Color_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0) {
+static godot_color quillon_ptrcall_Color_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_color r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_color none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Dictionary(uintptr_t mb, uintptr_t self) {
+static godot_variant quillon_ptrcall_Dictionary(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_dictionary(api, &v, &r);
 	go_godot_dictionary_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Dictionary_Bool(uintptr_t mb, uintptr_t self, bool a0) {
+static godot_variant quillon_ptrcall_Dictionary_Bool(uintptr_t mb, uintptr_t self, int64_t id, bool a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_dictionary(api, &v, &r);
 	go_godot_dictionary_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Dictionary_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_variant quillon_ptrcall_Dictionary_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_dictionary(api, &v, &r);
 	go_godot_dictionary_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Dictionary_Int_String_Variant(uintptr_t mb, uintptr_t self, int64_t a0, const char *a1, int a1n, godot_variant a2) {
+static godot_variant quillon_ptrcall_Dictionary_Int_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, const char *a1, int a1n, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&a0, &s1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_dictionary(api, &v, &r);
 	go_godot_dictionary_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Dictionary_Object(uintptr_t mb, uintptr_t self, uintptr_t a0) {
+static godot_variant quillon_ptrcall_Dictionary_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_dictionary(api, &v, &r);
 	go_godot_dictionary_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Dictionary_PoolStringArray(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static godot_variant quillon_ptrcall_Dictionary_PoolStringArray(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_string_array h0 = go_godot_variant_as_pool_string_array(api, &a0);
 	const void *args[] = {&h0};
+	const bool live = quillon_self_live(self, id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_string_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_dictionary(api, &v, &r);
 	go_godot_dictionary_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Dictionary_PoolVector2Array(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static godot_variant quillon_ptrcall_Dictionary_PoolVector2Array(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	const void *args[] = {&h0};
+	const bool live = quillon_self_live(self, id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_dictionary(api, &v, &r);
 	go_godot_dictionary_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Dictionary_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static godot_variant quillon_ptrcall_Dictionary_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_dictionary(api, &v, &r);
 	go_godot_dictionary_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Dictionary_String_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n) {
+static godot_variant quillon_ptrcall_Dictionary_String_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1};
+	const bool live = quillon_self_live(self, id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_dictionary(api, &v, &r);
 	go_godot_dictionary_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Dictionary_String_Variant(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1) {
+static godot_variant quillon_ptrcall_Dictionary_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_dictionary(api, &v, &r);
 	go_godot_dictionary_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Dictionary_String_Variant_Variant(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1, godot_variant a2) {
+static godot_variant quillon_ptrcall_Dictionary_String_Variant_Variant(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_dictionary(api, &v, &r);
 	go_godot_dictionary_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Dictionary_Variant_Variant(uintptr_t mb, uintptr_t self, godot_variant a0, godot_variant a1) {
+static godot_variant quillon_ptrcall_Dictionary_Variant_Variant(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_dictionary(api, &v, &r);
 	go_godot_dictionary_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Dictionary_Vector2_Vector2_Array_Int_Bool_Bool(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1, godot_variant a2, int64_t a3, bool a4, bool a5) {
+static godot_variant quillon_ptrcall_Dictionary_Vector2_Vector2_Array_Int_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1, godot_variant a2, int64_t a3, bool a4, bool a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_array h2 = go_godot_variant_as_array(api, &a2);
 	const void *args[] = {&a0, &a1, &h2, &a3, &a4, &a5};
+	const bool live = quillon_self_live(self, id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_dictionary(api, &v, &r);
 	go_godot_dictionary_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_Dictionary_Vector3_Vector3_Array_Int_Bool_Bool(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1, godot_variant a2, int64_t a3, bool a4, bool a5) {
+static godot_variant quillon_ptrcall_Dictionary_Vector3_Vector3_Array_Int_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1, godot_variant a2, int64_t a3, bool a4, bool a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_array h2 = go_godot_variant_as_array(api, &a2);
 	const void *args[] = {&a0, &a1, &h2, &a3, &a4, &a5};
+	const bool live = quillon_self_live(self, id);
 	godot_dictionary r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_dictionary(api, &v, &r);
 	go_godot_dictionary_destroy(api, &r);
 	return v;
 }
 
-static int64_t quillon_ptrcall_Enum(uintptr_t mb, uintptr_t self) {
+static int64_t quillon_ptrcall_Enum(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Bool(uintptr_t mb, uintptr_t self, bool a0) {
+static int64_t quillon_ptrcall_Enum_Bool(uintptr_t mb, uintptr_t self, int64_t id, bool a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Bool_Bool(uintptr_t mb, uintptr_t self, bool a0, bool a1) {
+static int64_t quillon_ptrcall_Enum_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, bool a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Dictionary(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static int64_t quillon_ptrcall_Enum_Dictionary(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_dictionary h0 = go_godot_variant_as_dictionary(api, &a0);
 	const void *args[] = {&h0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_dictionary_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static int64_t quillon_ptrcall_Enum_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Int_Bool(uintptr_t mb, uintptr_t self, int64_t a0, bool a1) {
+static int64_t quillon_ptrcall_Enum_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, double a2) {
+static int64_t quillon_ptrcall_Enum_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, double a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, int64_t a2, int64_t a3) {
+static int64_t quillon_ptrcall_Enum_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, int64_t a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
+static int64_t quillon_ptrcall_Enum_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Int_PoolStringArray_Bool(uintptr_t mb, uintptr_t self, int64_t a0, godot_variant a1, bool a2) {
+static int64_t quillon_ptrcall_Enum_Int_PoolStringArray_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_variant a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_string_array h1 = go_godot_variant_as_pool_string_array(api, &a1);
 	const void *args[] = {&a0, &h1, &a2};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_string_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Int_String(uintptr_t mb, uintptr_t self, int64_t a0, const char *a1, int a1n) {
+static int64_t quillon_ptrcall_Enum_Int_String(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&a0, &s1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Int_String_Int(uintptr_t mb, uintptr_t self, int64_t a0, const char *a1, int a1n, int64_t a2) {
+static int64_t quillon_ptrcall_Enum_Int_String_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, const char *a1, int a1n, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&a0, &s1, &a2};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Int_String_PoolStringArray_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t a0, const char *a1, int a1n, godot_variant a2, godot_variant a3) {
+static int64_t quillon_ptrcall_Enum_Int_String_PoolStringArray_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, const char *a1, int a1n, godot_variant a2, godot_variant a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	godot_pool_string_array h2 = go_godot_variant_as_pool_string_array(api, &a2);
 	godot_pool_byte_array h3 = go_godot_variant_as_pool_byte_array(api, &a3);
 	const void *args[] = {&a0, &s1, &h2, &h3};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
 	go_godot_pool_string_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
 	go_godot_pool_byte_array_destroy(api, &h3);
 	go_godot_variant_destroy(api, &a3);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Int_String_PoolStringArray_String(uintptr_t mb, uintptr_t self, int64_t a0, const char *a1, int a1n, godot_variant a2, const char *a3, int a3n) {
+static int64_t quillon_ptrcall_Enum_Int_String_PoolStringArray_String(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, const char *a1, int a1n, godot_variant a2, const char *a3, int a3n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	godot_pool_string_array h2 = go_godot_variant_as_pool_string_array(api, &a2);
 	godot_string s3 = quillon_string(api, a3, a3n);
 	const void *args[] = {&a0, &s1, &h2, &s3};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
 	go_godot_pool_string_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
 	go_godot_string_destroy(api, &s3);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object(uintptr_t mb, uintptr_t self, uintptr_t a0) {
+static int64_t quillon_ptrcall_Enum_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_Bool(uintptr_t mb, uintptr_t self, uintptr_t a0, bool a1) {
+static int64_t quillon_ptrcall_Enum_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_Bool_String_Object(uintptr_t mb, uintptr_t self, uintptr_t a0, bool a1, const char *a2, int a2n, uintptr_t a3) {
+static int64_t quillon_ptrcall_Enum_Object_Bool_String_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, bool a1, const char *a2, int a2n, uintptr_t a3, int64_t a3id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {(const void *)a0, &a1, &s2, (const void *)a3};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a3, a3id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s2);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, int64_t a1) {
+static int64_t quillon_ptrcall_Enum_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_Int_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, int64_t a1, int64_t a2) {
+static int64_t quillon_ptrcall_Enum_Object_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_Object_Object(uintptr_t mb, uintptr_t self, uintptr_t a0, uintptr_t a1, uintptr_t a2) {
+static int64_t quillon_ptrcall_Enum_Object_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1, (const void *)a2};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id) && quillon_self_live(a2, a2id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_Object_Object_Object(uintptr_t mb, uintptr_t self, uintptr_t a0, uintptr_t a1, uintptr_t a2, uintptr_t a3) {
+static int64_t quillon_ptrcall_Enum_Object_Object_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, uintptr_t a2, int64_t a2id, uintptr_t a3, int64_t a3id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1, (const void *)a2, (const void *)a3};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id) && quillon_self_live(a2, a2id) && quillon_self_live(a3, a3id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_String_Variant(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n, godot_variant a2) {
+static int64_t quillon_ptrcall_Enum_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1, &a2};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Object_String_Variant_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n, godot_variant a2, int64_t a3) {
+static int64_t quillon_ptrcall_Enum_Object_String_Variant_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1, &a2, &a3};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_PoolByteArray(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static int64_t quillon_ptrcall_Enum_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_byte_array h0 = go_godot_variant_as_pool_byte_array(api, &a0);
 	const void *args[] = {&h0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_byte_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_PoolByteArray_Int_Int(uintptr_t mb, uintptr_t self, godot_variant a0, int64_t a1, int64_t a2) {
+static int64_t quillon_ptrcall_Enum_PoolByteArray_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_byte_array h0 = go_godot_variant_as_pool_byte_array(api, &a0);
 	const void *args[] = {&h0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_byte_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static int64_t quillon_ptrcall_Enum_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1) {
+static int64_t quillon_ptrcall_Enum_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static int64_t quillon_ptrcall_Enum_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, bool a1) {
+static int64_t quillon_ptrcall_Enum_String_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Float_String_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, double a1, const char *a2, int a2n, const char *a3, int a3n) {
+static int64_t quillon_ptrcall_Enum_String_Float_String_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, double a1, const char *a2, int a2n, const char *a3, int a3n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	godot_string s3 = quillon_string(api, a3, a3n);
 	const void *args[] = {&s0, &a1, &s2, &s3};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
 	go_godot_string_destroy(api, &s3);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1) {
+static int64_t quillon_ptrcall_Enum_String_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Int_Bool_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, bool a2, bool a3) {
+static int64_t quillon_ptrcall_Enum_String_Int_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, bool a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Int_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, int64_t a2) {
+static int64_t quillon_ptrcall_Enum_String_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
+static int64_t quillon_ptrcall_Enum_String_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2, &a3, &a4};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Int_PoolByteArray(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, godot_variant a2) {
+static int64_t quillon_ptrcall_Enum_String_Int_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_pool_byte_array h2 = go_godot_variant_as_pool_byte_array(api, &a2);
 	const void *args[] = {&s0, &a1, &h2};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_pool_byte_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Int_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, const char *a2, int a2n) {
+static int64_t quillon_ptrcall_Enum_String_Int_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&s0, &a1, &s2};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Int_String_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, const char *a2, int a2n, int64_t a3) {
+static int64_t quillon_ptrcall_Enum_String_Int_String_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, const char *a2, int a2n, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&s0, &a1, &s2, &a3};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Object(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1) {
+static int64_t quillon_ptrcall_Enum_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Object_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1, int64_t a2) {
+static int64_t quillon_ptrcall_Enum_String_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1, &a2};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Object_String_Array_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1, const char *a2, int a2n, godot_variant a3, int64_t a4) {
+static int64_t quillon_ptrcall_Enum_String_Object_String_Array_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, const char *a2, int a2n, godot_variant a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	godot_array h3 = go_godot_variant_as_array(api, &a3);
 	const void *args[] = {&s0, (const void *)a1, &s2, &h3, &a4};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
 	go_godot_array_destroy(api, &h3);
 	go_godot_variant_destroy(api, &a3);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_PoolByteArray(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1) {
+static int64_t quillon_ptrcall_Enum_String_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_pool_byte_array h1 = go_godot_variant_as_pool_byte_array(api, &a1);
 	const void *args[] = {&s0, &h1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_pool_byte_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_PoolStringArray(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1) {
+static int64_t quillon_ptrcall_Enum_String_PoolStringArray(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_pool_string_array h1 = go_godot_variant_as_pool_string_array(api, &a1);
 	const void *args[] = {&s0, &h1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_pool_string_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_PoolStringArray_Bool_Int_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1, bool a2, int64_t a3, const char *a4, int a4n) {
+static int64_t quillon_ptrcall_Enum_String_PoolStringArray_Bool_Int_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1, bool a2, int64_t a3, const char *a4, int a4n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_pool_string_array h1 = go_godot_variant_as_pool_string_array(api, &a1);
 	godot_string s4 = quillon_string(api, a4, a4n);
 	const void *args[] = {&s0, &h1, &a2, &a3, &s4};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_pool_string_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 	go_godot_string_destroy(api, &s4);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_PoolStringArray_Bool_PoolStringArray(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1, bool a2, godot_variant a3) {
+static int64_t quillon_ptrcall_Enum_String_PoolStringArray_Bool_PoolStringArray(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1, bool a2, godot_variant a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_pool_string_array h1 = go_godot_variant_as_pool_string_array(api, &a1);
 	godot_pool_string_array h3 = go_godot_variant_as_pool_string_array(api, &a3);
 	const void *args[] = {&s0, &h1, &a2, &h3};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_pool_string_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 	go_godot_pool_string_array_destroy(api, &h3);
 	go_godot_variant_destroy(api, &a3);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n) {
+static int64_t quillon_ptrcall_Enum_String_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_String_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, int64_t a2) {
+static int64_t quillon_ptrcall_Enum_String_String_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Transform_Float(uintptr_t mb, uintptr_t self, godot_transform a0, double a1) {
+static int64_t quillon_ptrcall_Enum_Transform_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_transform a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Variant(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static int64_t quillon_ptrcall_Enum_Variant(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Variant_Bool(uintptr_t mb, uintptr_t self, godot_variant a0, bool a1) {
+static int64_t quillon_ptrcall_Enum_Variant_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0) {
+static int64_t quillon_ptrcall_Enum_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static double quillon_ptrcall_Float(uintptr_t mb, uintptr_t self) {
+static double quillon_ptrcall_Float(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Float(uintptr_t mb, uintptr_t self, double a0) {
+static double quillon_ptrcall_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, double a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Float_Float(uintptr_t mb, uintptr_t self, double a0, double a1) {
+static double quillon_ptrcall_Float_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, double a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Float_Float_Float(uintptr_t mb, uintptr_t self, double a0, double a1, double a2) {
+static double quillon_ptrcall_Float_Float_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, double a0, double a1, double a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Float_Float_Float_Float(uintptr_t mb, uintptr_t self, double a0, double a1, double a2, double a3) {
+static double quillon_ptrcall_Float_Float_Float_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, double a0, double a1, double a2, double a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static double quillon_ptrcall_Float_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Int_Float(uintptr_t mb, uintptr_t self, int64_t a0, double a1) {
+static double quillon_ptrcall_Float_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Int_Float_Bool_Float_Int_Bool(uintptr_t mb, uintptr_t self, int64_t a0, double a1, bool a2, double a3, int64_t a4, bool a5) {
+static double quillon_ptrcall_Float_Int_Float_Bool_Float_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1, bool a2, double a3, int64_t a4, bool a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static double quillon_ptrcall_Float_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Object_Vector2_String_String_Color(uintptr_t mb, uintptr_t self, uintptr_t a0, godot_vector2 a1, const char *a2, int a2n, const char *a3, int a3n, godot_color a4) {
+static double quillon_ptrcall_Float_Object_Vector2_String_String_Color(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_vector2 a1, const char *a2, int a2n, const char *a3, int a3n, godot_color a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	godot_string s3 = quillon_string(api, a3, a3n);
 	const void *args[] = {(const void *)a0, &a1, &s2, &s3, &a4};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s2);
 	go_godot_string_destroy(api, &s3);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static double quillon_ptrcall_Float_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1) {
+static double quillon_ptrcall_Float_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Rid_Int_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, int64_t a2) {
+static double quillon_ptrcall_Float_Rid_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Rid_Vector2_Int_Int_Color_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, godot_vector2 a1, int64_t a2, int64_t a3, godot_color a4, bool a5) {
+static double quillon_ptrcall_Float_Rid_Vector2_Int_Int_Color_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_vector2 a1, int64_t a2, int64_t a3, godot_color a4, bool a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static double quillon_ptrcall_Float_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_String_Object_Float_Bool_Float_Int_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1, double a2, bool a3, double a4, int64_t a5, bool a6) {
+static double quillon_ptrcall_Float_String_Object_Float_Bool_Float_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, double a2, bool a3, double a4, int64_t a5, bool a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1, &a2, &a3, &a4, &a5, &a6};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_String_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n) {
+static double quillon_ptrcall_Float_String_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0) {
+static double quillon_ptrcall_Float_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Vector2_Vector2_Vector2_Float(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2, double a3) {
+static double quillon_ptrcall_Float_Vector2_Vector2_Vector2_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2, double a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Vector3(uintptr_t mb, uintptr_t self, godot_vector3 a0) {
+static double quillon_ptrcall_Float_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int(uintptr_t mb, uintptr_t self) {
+static int64_t quillon_ptrcall_Int(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Dictionary(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static int64_t quillon_ptrcall_Int_Dictionary(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_dictionary h0 = go_godot_variant_as_dictionary(api, &a0);
 	const void *args[] = {&h0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_dictionary_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static int64_t quillon_ptrcall_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t a0, double a1) {
+static int64_t quillon_ptrcall_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int_Float_Bool(uintptr_t mb, uintptr_t self, int64_t a0, double a1, bool a2) {
+static int64_t quillon_ptrcall_Int_Int_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int_Float_Float_Vector2_Vector2(uintptr_t mb, uintptr_t self, int64_t a0, double a1, double a2, godot_vector2 a3, godot_vector2 a4) {
+static int64_t quillon_ptrcall_Int_Int_Float_Float_Vector2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1, double a2, godot_vector2 a3, godot_vector2 a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int_Float_Object_Float_Float(uintptr_t mb, uintptr_t self, int64_t a0, double a1, uintptr_t a2, double a3, double a4) {
+static int64_t quillon_ptrcall_Int_Int_Float_Object_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1, uintptr_t a2, int64_t a2id, double a3, double a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, (const void *)a2, &a3, &a4};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int_Float_String(uintptr_t mb, uintptr_t self, int64_t a0, double a1, const char *a2, int a2n) {
+static int64_t quillon_ptrcall_Int_Int_Float_String(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&a0, &a1, &s2};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s2);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int_Float_Vector3_Quat_Vector3(uintptr_t mb, uintptr_t self, int64_t a0, double a1, godot_vector3 a2, godot_quat a3, godot_vector3 a4) {
+static int64_t quillon_ptrcall_Int_Int_Float_Vector3_Quat_Vector3(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1, godot_vector3 a2, godot_quat a3, godot_vector3 a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static int64_t quillon_ptrcall_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, int64_t a2) {
+static int64_t quillon_ptrcall_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, int64_t a2, int64_t a3) {
+static int64_t quillon_ptrcall_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, int64_t a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int_Int_String(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, const char *a2, int a2n) {
+static int64_t quillon_ptrcall_Int_Int_Int_String(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&a0, &a1, &s2};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s2);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int_Int_String_String_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, const char *a2, int a2n, const char *a3, int a3n, int64_t a4) {
+static int64_t quillon_ptrcall_Int_Int_Int_String_String_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, const char *a2, int a2n, const char *a3, int a3n, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	godot_string s3 = quillon_string(api, a3, a3n);
 	const void *args[] = {&a0, &a1, &s2, &s3, &a4};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s2);
 	go_godot_string_destroy(api, &s3);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int_String(uintptr_t mb, uintptr_t self, int64_t a0, const char *a1, int a1n) {
+static int64_t quillon_ptrcall_Int_Int_String(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&a0, &s1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Int_Vector2(uintptr_t mb, uintptr_t self, int64_t a0, godot_vector2 a1) {
+static int64_t quillon_ptrcall_Int_Int_Vector2(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_vector2 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_NodePath(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static int64_t quillon_ptrcall_Int_NodePath(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s0 = quillon_node_path(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_node_path_destroy(api, &s0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Object(uintptr_t mb, uintptr_t self, uintptr_t a0) {
+static int64_t quillon_ptrcall_Int_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Object_Transform2D_Object(uintptr_t mb, uintptr_t self, uintptr_t a0, godot_transform2d a1, uintptr_t a2) {
+static int64_t quillon_ptrcall_Int_Object_Transform2D_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_transform2d a1, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, (const void *)a2};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a2, a2id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Object_Transform_Object(uintptr_t mb, uintptr_t self, uintptr_t a0, godot_transform a1, uintptr_t a2) {
+static int64_t quillon_ptrcall_Int_Object_Transform_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_transform a1, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, (const void *)a2};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a2, a2id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static int64_t quillon_ptrcall_Int_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1) {
+static int64_t quillon_ptrcall_Int_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static int64_t quillon_ptrcall_Int_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_String_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1) {
+static int64_t quillon_ptrcall_Int_String_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_String_PoolStringArray_Bool_Array_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1, bool a2, godot_variant a3, bool a4) {
+static int64_t quillon_ptrcall_Int_String_PoolStringArray_Bool_Array_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1, bool a2, godot_variant a3, bool a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_pool_string_array h1 = go_godot_variant_as_pool_string_array(api, &a1);
 	godot_array h3 = go_godot_variant_as_array(api, &a3);
 	const void *args[] = {&s0, &h1, &a2, &h3, &a4};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_pool_string_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 	go_godot_array_destroy(api, &h3);
 	go_godot_variant_destroy(api, &a3);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_String_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n) {
+static int64_t quillon_ptrcall_Int_String_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Variant(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static int64_t quillon_ptrcall_Int_Variant(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0) {
+static int64_t quillon_ptrcall_Int_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Vector2_Bool(uintptr_t mb, uintptr_t self, godot_vector2 a0, bool a1) {
+static int64_t quillon_ptrcall_Int_Vector2_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Vector2_Float_Float_Int_Int(uintptr_t mb, uintptr_t self, godot_vector2 a0, double a1, double a2, int64_t a3, int64_t a4) {
+static int64_t quillon_ptrcall_Int_Vector2_Float_Float_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, double a1, double a2, int64_t a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Vector2_Object(uintptr_t mb, uintptr_t self, godot_vector2 a0, uintptr_t a1) {
+static int64_t quillon_ptrcall_Int_Vector2_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Vector3(uintptr_t mb, uintptr_t self, godot_vector3 a0) {
+static int64_t quillon_ptrcall_Int_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int_Vector3_Bool(uintptr_t mb, uintptr_t self, godot_vector3 a0, bool a1) {
+static int64_t quillon_ptrcall_Int_Vector3_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_NodePath(uintptr_t mb, uintptr_t self) {
+static godot_string quillon_ptrcall_NodePath(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_node_path r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_string s = go_godot_node_path_as_string(api, &r);
 	go_godot_node_path_destroy(api, &r);
 	return s;
 }
 
-static godot_string quillon_ptrcall_NodePath_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_string quillon_ptrcall_NodePath_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_node_path r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_string s = go_godot_node_path_as_string(api, &r);
 	go_godot_node_path_destroy(api, &r);
 	return s;
 }
 
-static godot_string quillon_ptrcall_NodePath_Int_Bool(uintptr_t mb, uintptr_t self, int64_t a0, bool a1) {
+static godot_string quillon_ptrcall_NodePath_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_node_path r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_string s = go_godot_node_path_as_string(api, &r);
 	go_godot_node_path_destroy(api, &r);
 	return s;
 }
 
-static godot_string quillon_ptrcall_NodePath_Object(uintptr_t mb, uintptr_t self, uintptr_t a0) {
+static godot_string quillon_ptrcall_NodePath_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_node_path r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_string s = go_godot_node_path_as_string(api, &r);
 	go_godot_node_path_destroy(api, &r);
 	return s;
 }
 
-static void * quillon_ptrcall_Object(uintptr_t mb, uintptr_t self) {
+static void * quillon_ptrcall_Object(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Bool(uintptr_t mb, uintptr_t self, bool a0) {
+static void * quillon_ptrcall_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, bool a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Bool_Object(uintptr_t mb, uintptr_t self, bool a0, uintptr_t a1) {
+static void * quillon_ptrcall_Object_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, bool a0, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Float(uintptr_t mb, uintptr_t self, double a0) {
+static void * quillon_ptrcall_Object_Float(uintptr_t mb, uintptr_t self, int64_t id, double a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Float_Bool(uintptr_t mb, uintptr_t self, double a0, bool a1) {
+static void * quillon_ptrcall_Object_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, double a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static void * quillon_ptrcall_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static void * quillon_ptrcall_Object_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, int64_t a2) {
+static void * quillon_ptrcall_Object_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Int_Vector2(uintptr_t mb, uintptr_t self, int64_t a0, godot_vector2 a1) {
+static void * quillon_ptrcall_Object_Int_Vector2(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_vector2 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_NodePath(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static void * quillon_ptrcall_Object_NodePath(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s0 = quillon_node_path(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_node_path_destroy(api, &s0);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Object(uintptr_t mb, uintptr_t self, uintptr_t a0) {
+static void * quillon_ptrcall_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Object_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, int64_t a1) {
+static void * quillon_ptrcall_Object_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Object_String(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n) {
+static void * quillon_ptrcall_Object_Object_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Object_String_String_String(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n, const char *a2, int a2n, const char *a3, int a3n) {
+static void * quillon_ptrcall_Object_Object_String_String_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, const char *a2, int a2n, const char *a3, int a3n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	godot_string s3 = quillon_string(api, a3, a3n);
 	const void *args[] = {(const void *)a0, &s1, &s2, &s3};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
 	go_godot_string_destroy(api, &s2);
 	go_godot_string_destroy(api, &s3);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Rect2(uintptr_t mb, uintptr_t self, godot_rect2 a0) {
+static void * quillon_ptrcall_Object_Rect2(uintptr_t mb, uintptr_t self, int64_t id, godot_rect2 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static void * quillon_ptrcall_Object_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1) {
+static void * quillon_ptrcall_Object_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static void * quillon_ptrcall_Object_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_String_Bool_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, bool a1, bool a2) {
+static void * quillon_ptrcall_Object_String_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, bool a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_String_Bool_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, bool a1, const char *a2, int a2n) {
+static void * quillon_ptrcall_Object_String_Bool_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, bool a1, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&s0, &a1, &s2};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_String_Dictionary(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1) {
+static void * quillon_ptrcall_Object_String_Dictionary(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_dictionary h1 = go_godot_variant_as_dictionary(api, &a1);
 	const void *args[] = {&s0, &h1};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_dictionary_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_String_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1) {
+static void * quillon_ptrcall_Object_String_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_String_Int_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, int64_t a2) {
+static void * quillon_ptrcall_Object_String_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_String_Object(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1) {
+static void * quillon_ptrcall_Object_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_String_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n) {
+static void * quillon_ptrcall_Object_String_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_String_String_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, bool a2) {
+static void * quillon_ptrcall_Object_String_String_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Transform2D_Vector2(uintptr_t mb, uintptr_t self, godot_transform2d a0, godot_vector2 a1) {
+static void * quillon_ptrcall_Object_Transform2D_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0, godot_vector2 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0) {
+static void * quillon_ptrcall_Object_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Vector2_Bool_Bool_Bool(uintptr_t mb, uintptr_t self, godot_vector2 a0, bool a1, bool a2, bool a3) {
+static void * quillon_ptrcall_Object_Vector2_Bool_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, bool a1, bool a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Vector3(uintptr_t mb, uintptr_t self, godot_vector3 a0) {
+static void * quillon_ptrcall_Object_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Vector3_Bool_Bool_Bool(uintptr_t mb, uintptr_t self, godot_vector3 a0, bool a1, bool a2, bool a3) {
+static void * quillon_ptrcall_Object_Vector3_Bool_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, bool a1, bool a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_plane quillon_ptrcall_Plane(uintptr_t mb, uintptr_t self) {
+static godot_plane quillon_ptrcall_Plane(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_plane r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_plane none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_plane quillon_ptrcall_Plane_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_plane quillon_ptrcall_Plane_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_plane r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_plane none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_PoolByteArray(uintptr_t mb, uintptr_t self) {
+static godot_variant quillon_ptrcall_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_pool_byte_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_byte_array(api, &v, &r);
 	go_godot_pool_byte_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolByteArray_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_variant quillon_ptrcall_PoolByteArray_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_byte_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_byte_array(api, &v, &r);
 	go_godot_pool_byte_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolByteArray_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static godot_variant quillon_ptrcall_PoolByteArray_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_byte_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_byte_array(api, &v, &r);
 	go_godot_pool_byte_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolByteArray_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1) {
+static godot_variant quillon_ptrcall_PoolByteArray_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_byte_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_byte_array(api, &v, &r);
 	go_godot_pool_byte_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolByteArray_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static godot_variant quillon_ptrcall_PoolByteArray_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_byte_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_byte_array(api, &v, &r);
 	go_godot_pool_byte_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolColorArray(uintptr_t mb, uintptr_t self) {
+static godot_variant quillon_ptrcall_PoolColorArray(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_pool_color_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_color_array(api, &v, &r);
 	go_godot_pool_color_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolIntArray(uintptr_t mb, uintptr_t self) {
+static godot_variant quillon_ptrcall_PoolIntArray(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_pool_int_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_int_array(api, &v, &r);
 	go_godot_pool_int_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolIntArray_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_variant quillon_ptrcall_PoolIntArray_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_int_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_int_array(api, &v, &r);
 	go_godot_pool_int_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolIntArray_Int_Float_Float(uintptr_t mb, uintptr_t self, int64_t a0, double a1, double a2) {
+static godot_variant quillon_ptrcall_PoolIntArray_Int_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1, double a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_int_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_int_array(api, &v, &r);
 	go_godot_pool_int_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolIntArray_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static godot_variant quillon_ptrcall_PoolIntArray_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_int_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_int_array(api, &v, &r);
 	go_godot_pool_int_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolIntArray_PoolVector2Array(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static godot_variant quillon_ptrcall_PoolIntArray_PoolVector2Array(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	const void *args[] = {&h0};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_int_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_int_array(api, &v, &r);
 	go_godot_pool_int_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolIntArray_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static godot_variant quillon_ptrcall_PoolIntArray_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_int_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_int_array(api, &v, &r);
 	go_godot_pool_int_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolIntArray_String_Int_Int_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, int64_t a2, int64_t a3) {
+static godot_variant quillon_ptrcall_PoolIntArray_String_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, int64_t a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_int_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_int_array(api, &v, &r);
 	go_godot_pool_int_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolRealArray(uintptr_t mb, uintptr_t self) {
+static godot_variant quillon_ptrcall_PoolRealArray(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_pool_real_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_real_array(api, &v, &r);
 	go_godot_pool_real_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolRealArray_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_variant quillon_ptrcall_PoolRealArray_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_real_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_real_array(api, &v, &r);
 	go_godot_pool_real_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolStringArray(uintptr_t mb, uintptr_t self) {
+static godot_variant quillon_ptrcall_PoolStringArray(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_pool_string_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_string_array(api, &v, &r);
 	go_godot_pool_string_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolStringArray_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_variant quillon_ptrcall_PoolStringArray_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_string_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_string_array(api, &v, &r);
 	go_godot_pool_string_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolStringArray_Object(uintptr_t mb, uintptr_t self, uintptr_t a0) {
+static godot_variant quillon_ptrcall_PoolStringArray_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_pool_string_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_string_array(api, &v, &r);
 	go_godot_pool_string_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolStringArray_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static godot_variant quillon_ptrcall_PoolStringArray_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_string_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_string_array(api, &v, &r);
 	go_godot_pool_string_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolStringArray_String_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, bool a1) {
+static godot_variant quillon_ptrcall_PoolStringArray_String_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_string_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_string_array(api, &v, &r);
 	go_godot_pool_string_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector2Array(uintptr_t mb, uintptr_t self) {
+static godot_variant quillon_ptrcall_PoolVector2Array(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector2_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector2_array(api, &v, &r);
 	go_godot_pool_vector2_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector2Array_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_variant quillon_ptrcall_PoolVector2Array_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector2_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector2_array(api, &v, &r);
 	go_godot_pool_vector2_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector2Array_Int_Float(uintptr_t mb, uintptr_t self, int64_t a0, double a1) {
+static godot_variant quillon_ptrcall_PoolVector2Array_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector2_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector2_array(api, &v, &r);
 	go_godot_pool_vector2_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector2Array_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static godot_variant quillon_ptrcall_PoolVector2Array_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector2_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector2_array(api, &v, &r);
 	go_godot_pool_vector2_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector2Array_PoolVector2Array(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static godot_variant quillon_ptrcall_PoolVector2Array_PoolVector2Array(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	const void *args[] = {&h0};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector2_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector2_array(api, &v, &r);
 	go_godot_pool_vector2_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector2Array_Vector2_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1) {
+static godot_variant quillon_ptrcall_PoolVector2Array_Vector2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector2_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector2_array(api, &v, &r);
 	go_godot_pool_vector2_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector2Array_Vector2_Vector2_Bool(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1, bool a2) {
+static godot_variant quillon_ptrcall_PoolVector2Array_Vector2_Vector2_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector2_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector2_array(api, &v, &r);
 	go_godot_pool_vector2_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector2Array_Vector2_Vector2_Vector2_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2, godot_vector2 a3) {
+static godot_variant quillon_ptrcall_PoolVector2Array_Vector2_Vector2_Vector2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2, godot_vector2 a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector2_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector2_array(api, &v, &r);
 	go_godot_pool_vector2_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector3Array(uintptr_t mb, uintptr_t self) {
+static godot_variant quillon_ptrcall_PoolVector3Array(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector3_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector3_array(api, &v, &r);
 	go_godot_pool_vector3_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector3Array_Int_Float(uintptr_t mb, uintptr_t self, int64_t a0, double a1) {
+static godot_variant quillon_ptrcall_PoolVector3Array_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector3_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector3_array(api, &v, &r);
 	go_godot_pool_vector3_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector3Array_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static godot_variant quillon_ptrcall_PoolVector3Array_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector3_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector3_array(api, &v, &r);
 	go_godot_pool_vector3_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector3Array_PoolVector3Array_Plane(uintptr_t mb, uintptr_t self, godot_variant a0, godot_plane a1) {
+static godot_variant quillon_ptrcall_PoolVector3Array_PoolVector3Array_Plane(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_plane a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector3_array h0 = go_godot_variant_as_pool_vector3_array(api, &a0);
 	const void *args[] = {&h0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector3_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_vector3_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector3_array(api, &v, &r);
 	go_godot_pool_vector3_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Array(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1, godot_variant a2) {
+static godot_variant quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Array(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_array h2 = go_godot_variant_as_array(api, &a2);
 	const void *args[] = {&a0, &a1, &h2};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector3_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector3_array(api, &v, &r);
 	go_godot_pool_vector3_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Bool(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1, bool a2) {
+static godot_variant quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector3_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector3_array(api, &v, &r);
 	go_godot_pool_vector3_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Float_Float(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1, double a2, double a3) {
+static godot_variant quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1, double a2, double a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector3_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector3_array(api, &v, &r);
 	go_godot_pool_vector3_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Vector3_Float(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1, godot_vector3 a2, double a3) {
+static godot_variant quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Vector3_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1, godot_vector3 a2, double a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector3_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector3_array(api, &v, &r);
 	go_godot_pool_vector3_array_destroy(api, &r);
 	return v;
 }
 
-static godot_variant quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Vector3_Vector3(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1, godot_vector3 a2, godot_vector3 a3) {
+static godot_variant quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Vector3_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1, godot_vector3 a2, godot_vector3 a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	godot_pool_vector3_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_vector3_array(api, &v, &r);
 	go_godot_pool_vector3_array_destroy(api, &r);
 	return v;
 }
 
-static godot_rect2 quillon_ptrcall_Rect2(uintptr_t mb, uintptr_t self) {
+static godot_rect2 quillon_ptrcall_Rect2(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_rect2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rect2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rect2 quillon_ptrcall_Rect2_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_rect2 quillon_ptrcall_Rect2_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_rect2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rect2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rect2 quillon_ptrcall_Rect2_Object_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, int64_t a1) {
+static godot_rect2 quillon_ptrcall_Rect2_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_rect2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rect2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid(uintptr_t mb, uintptr_t self) {
+static godot_rid quillon_ptrcall_Rid(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rid none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_rid quillon_ptrcall_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rid none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid_Int_Bool(uintptr_t mb, uintptr_t self, int64_t a0, bool a1) {
+static godot_rid quillon_ptrcall_Rid_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rid none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, double a2) {
+static godot_rid quillon_ptrcall_Rid_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, double a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rid none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid_Object_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, int64_t a1) {
+static godot_rid quillon_ptrcall_Rid_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rid none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static godot_rid quillon_ptrcall_Rid_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rid none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1) {
+static godot_rid quillon_ptrcall_Rid_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rid none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid_Rid_Rid(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rid a1) {
+static godot_rid quillon_ptrcall_Rid_Rid_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rid a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rid none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid_Rid_String(uintptr_t mb, uintptr_t self, godot_rid a0, const char *a1, int a1n) {
+static godot_rid quillon_ptrcall_Rid_Rid_String(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&a0, &s1};
+	const bool live = quillon_self_live(self, id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		godot_rid none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid_Rid_Transform_Rid_Transform(uintptr_t mb, uintptr_t self, godot_rid a0, godot_transform a1, godot_rid a2, godot_transform a3) {
+static godot_rid quillon_ptrcall_Rid_Rid_Transform_Rid_Transform(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_transform a1, godot_rid a2, godot_transform a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rid none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid_Rid_Vector3_Rid_Vector3(uintptr_t mb, uintptr_t self, godot_rid a0, godot_vector3 a1, godot_rid a2, godot_vector3 a3) {
+static godot_rid quillon_ptrcall_Rid_Rid_Vector3_Rid_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_vector3 a1, godot_rid a2, godot_vector3 a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rid none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid_Vector2_Rid_Rid(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_rid a1, godot_rid a2) {
+static godot_rid quillon_ptrcall_Rid_Vector2_Rid_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_rid a1, godot_rid a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rid none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid_Vector2_Vector2_Rid_Rid(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1, godot_rid a2, godot_rid a3) {
+static godot_rid quillon_ptrcall_Rid_Vector2_Vector2_Rid_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1, godot_rid a2, godot_rid a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rid none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_rid quillon_ptrcall_Rid_Vector2_Vector2_Vector2_Rid_Rid(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2, godot_rid a3, godot_rid a4) {
+static godot_rid quillon_ptrcall_Rid_Vector2_Vector2_Vector2_Rid_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2, godot_rid a3, godot_rid a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
+	const bool live = quillon_self_live(self, id);
 	godot_rid r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_rid none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String(uintptr_t mb, uintptr_t self) {
+static godot_string quillon_ptrcall_String(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_Dictionary(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static godot_string quillon_ptrcall_String_Dictionary(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_dictionary h0 = go_godot_variant_as_dictionary(api, &a0);
 	const void *args[] = {&h0};
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_dictionary_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_string quillon_ptrcall_String_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static godot_string quillon_ptrcall_String_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_Object(uintptr_t mb, uintptr_t self, uintptr_t a0) {
+static godot_string quillon_ptrcall_String_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_PoolByteArray(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static godot_string quillon_ptrcall_String_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_byte_array h0 = go_godot_variant_as_pool_byte_array(api, &a0);
 	const void *args[] = {&h0};
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_pool_byte_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static godot_string quillon_ptrcall_String_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static godot_string quillon_ptrcall_String_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_String_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1) {
+static godot_string quillon_ptrcall_String_String_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_String_String_Bool_Int_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, bool a2, int64_t a3, int64_t a4) {
+static godot_string quillon_ptrcall_String_String_String_Bool_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, bool a2, int64_t a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2, &a3, &a4};
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_Variant(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static godot_string quillon_ptrcall_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_Variant_Bool(uintptr_t mb, uintptr_t self, godot_variant a0, bool a1) {
+static godot_string quillon_ptrcall_String_Variant_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_Variant_String_Bool(uintptr_t mb, uintptr_t self, godot_variant a0, const char *a1, int a1n, bool a2) {
+static godot_string quillon_ptrcall_String_Variant_String_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, const char *a1, int a1n, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&a0, &s1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0) {
+static godot_string quillon_ptrcall_String_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_transform quillon_ptrcall_Transform(uintptr_t mb, uintptr_t self) {
+static godot_transform quillon_ptrcall_Transform(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_transform r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_transform none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_transform2d quillon_ptrcall_Transform2D(uintptr_t mb, uintptr_t self) {
+static godot_transform2d quillon_ptrcall_Transform2D(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_transform2d r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_transform2d none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_transform2d quillon_ptrcall_Transform2D_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_transform2d quillon_ptrcall_Transform2D_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_transform2d r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_transform2d none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_transform2d quillon_ptrcall_Transform2D_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static godot_transform2d quillon_ptrcall_Transform2D_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_transform2d r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_transform2d none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_transform2d quillon_ptrcall_Transform2D_Object(uintptr_t mb, uintptr_t self, uintptr_t a0) {
+static godot_transform2d quillon_ptrcall_Transform2D_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_transform2d r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_transform2d none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_transform2d quillon_ptrcall_Transform2D_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static godot_transform2d quillon_ptrcall_Transform2D_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_transform2d r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_transform2d none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_transform2d quillon_ptrcall_Transform2D_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1) {
+static godot_transform2d quillon_ptrcall_Transform2D_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_transform2d r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_transform2d none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_transform quillon_ptrcall_Transform_Bool(uintptr_t mb, uintptr_t self, bool a0) {
+static godot_transform quillon_ptrcall_Transform_Bool(uintptr_t mb, uintptr_t self, int64_t id, bool a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_transform r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_transform none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_transform quillon_ptrcall_Transform_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_transform quillon_ptrcall_Transform_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_transform r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_transform none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_transform quillon_ptrcall_Transform_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static godot_transform quillon_ptrcall_Transform_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_transform r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_transform none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_transform quillon_ptrcall_Transform_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1) {
+static godot_transform quillon_ptrcall_Transform_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_transform r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_transform none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant(uintptr_t mb, uintptr_t self) {
+static godot_variant quillon_ptrcall_Variant(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Array(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static godot_variant quillon_ptrcall_Variant_Array(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_array h0 = go_godot_variant_as_array(api, &a0);
 	const void *args[] = {&h0};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Array_Object_Bool(uintptr_t mb, uintptr_t self, godot_variant a0, uintptr_t a1, bool a2) {
+static godot_variant quillon_ptrcall_Variant_Array_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, uintptr_t a1, int64_t a1id, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_array h0 = go_godot_variant_as_array(api, &a0);
 	const void *args[] = {&h0, (const void *)a1, &a2};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Bool(uintptr_t mb, uintptr_t self, bool a0) {
+static godot_variant quillon_ptrcall_Variant_Bool(uintptr_t mb, uintptr_t self, int64_t id, bool a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_variant quillon_ptrcall_Variant_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static godot_variant quillon_ptrcall_Variant_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_NodePath(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static godot_variant quillon_ptrcall_Variant_NodePath(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s0 = quillon_node_path(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_node_path_destroy(api, &s0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Object_String(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n) {
+static godot_variant quillon_ptrcall_Variant_Object_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static godot_variant quillon_ptrcall_Variant_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1) {
+static godot_variant quillon_ptrcall_Variant_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Rid_String(uintptr_t mb, uintptr_t self, godot_rid a0, const char *a1, int a1n) {
+static godot_variant quillon_ptrcall_Variant_Rid_String(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&a0, &s1};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static godot_variant quillon_ptrcall_Variant_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_String_Array(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1) {
+static godot_variant quillon_ptrcall_Variant_String_Array(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_array h1 = go_godot_variant_as_array(api, &a1);
 	const void *args[] = {&s0, &h1};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_String_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, bool a1) {
+static godot_variant quillon_ptrcall_Variant_String_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_String_String_Array(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, godot_variant a2) {
+static godot_variant quillon_ptrcall_Variant_String_String_Array(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	godot_array h2 = go_godot_variant_as_array(api, &a2);
 	const void *args[] = {&s0, &s1, &h2};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
 	go_godot_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_String_String_Variant(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, godot_variant a2) {
+static godot_variant quillon_ptrcall_Variant_String_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Variant(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static godot_variant quillon_ptrcall_Variant_Variant(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Variant_Bool(uintptr_t mb, uintptr_t self, godot_variant a0, bool a1) {
+static godot_variant quillon_ptrcall_Variant_Variant_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Vector2_Object(uintptr_t mb, uintptr_t self, godot_vector2 a0, uintptr_t a1) {
+static godot_variant quillon_ptrcall_Variant_Vector2_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Vector2_Vector2_Vector2_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2, godot_vector2 a3) {
+static godot_variant quillon_ptrcall_Variant_Vector2_Vector2_Vector2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2, godot_vector2 a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_variant quillon_ptrcall_Variant_Vector3_Vector3_Vector3_Vector3_Vector3(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1, godot_vector3 a2, godot_vector3 a3, godot_vector3 a4) {
+static godot_variant quillon_ptrcall_Variant_Vector3_Vector3_Vector3_Vector3_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1, godot_vector3 a2, godot_vector3 a3, godot_vector3 a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
+	const bool live = quillon_self_live(self, id);
 	godot_variant r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2(uintptr_t mb, uintptr_t self) {
+static godot_vector2 quillon_ptrcall_Vector2(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_Float(uintptr_t mb, uintptr_t self, double a0) {
+static godot_vector2 quillon_ptrcall_Vector2_Float(uintptr_t mb, uintptr_t self, int64_t id, double a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_Float_Bool(uintptr_t mb, uintptr_t self, double a0, bool a1) {
+static godot_vector2 quillon_ptrcall_Vector2_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, double a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_Float_Float_Int(uintptr_t mb, uintptr_t self, double a0, double a1, int64_t a2) {
+static godot_vector2 quillon_ptrcall_Vector2_Float_Float_Int(uintptr_t mb, uintptr_t self, int64_t id, double a0, double a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_vector2 quillon_ptrcall_Vector2_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_Int_Float(uintptr_t mb, uintptr_t self, int64_t a0, double a1) {
+static godot_vector2 quillon_ptrcall_Vector2_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static godot_vector2 quillon_ptrcall_Vector2_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static godot_vector2 quillon_ptrcall_Vector2_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_String_Float(uintptr_t mb, uintptr_t self, const char *a0, int a0n, double a1) {
+static godot_vector2 quillon_ptrcall_Vector2_String_Float(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_String_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1) {
+static godot_vector2 quillon_ptrcall_Vector2_String_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0) {
+static godot_vector2 quillon_ptrcall_Vector2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_Vector2_Bool(uintptr_t mb, uintptr_t self, godot_vector2 a0, bool a1) {
+static godot_vector2 quillon_ptrcall_Vector2_Vector2_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_Vector2_Vector2_Bool_Int_Float_Bool(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1, bool a2, int64_t a3, double a4, bool a5) {
+static godot_vector2 quillon_ptrcall_Vector2_Vector2_Vector2_Bool_Int_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1, bool a2, int64_t a3, double a4, bool a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_Vector2_Vector2_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2) {
+static godot_vector2 quillon_ptrcall_Vector2_Vector2_Vector2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_Vector2_Vector2_Vector2_Bool_Int_Float_Bool(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2, bool a3, int64_t a4, double a5, bool a6) {
+static godot_vector2 quillon_ptrcall_Vector2_Vector2_Vector2_Vector2_Bool_Int_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2, bool a3, int64_t a4, double a5, bool a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2_Vector3(uintptr_t mb, uintptr_t self, godot_vector3 a0) {
+static godot_vector2 quillon_ptrcall_Vector2_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector3 quillon_ptrcall_Vector3(uintptr_t mb, uintptr_t self) {
+static godot_vector3 quillon_ptrcall_Vector3(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_vector3 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector3 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector3 quillon_ptrcall_Vector3_Float(uintptr_t mb, uintptr_t self, double a0) {
+static godot_vector3 quillon_ptrcall_Vector3_Float(uintptr_t mb, uintptr_t self, int64_t id, double a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_vector3 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector3 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector3 quillon_ptrcall_Vector3_Float_Bool(uintptr_t mb, uintptr_t self, double a0, bool a1) {
+static godot_vector3 quillon_ptrcall_Vector3_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, double a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_vector3 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector3 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector3 quillon_ptrcall_Vector3_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_vector3 quillon_ptrcall_Vector3_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_vector3 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector3 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector3 quillon_ptrcall_Vector3_Int_Float(uintptr_t mb, uintptr_t self, int64_t a0, double a1) {
+static godot_vector3 quillon_ptrcall_Vector3_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_vector3 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector3 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector3 quillon_ptrcall_Vector3_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, int64_t a2) {
+static godot_vector3 quillon_ptrcall_Vector3_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_vector3 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector3 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector3 quillon_ptrcall_Vector3_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static godot_vector3 quillon_ptrcall_Vector3_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_vector3 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector3 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector3 quillon_ptrcall_Vector3_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0) {
+static godot_vector3 quillon_ptrcall_Vector3_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_vector3 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector3 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector3 quillon_ptrcall_Vector3_Vector2_Float(uintptr_t mb, uintptr_t self, godot_vector2 a0, double a1) {
+static godot_vector3 quillon_ptrcall_Vector3_Vector2_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_vector3 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector3 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector3 quillon_ptrcall_Vector3_Vector3(uintptr_t mb, uintptr_t self, godot_vector3 a0) {
+static godot_vector3 quillon_ptrcall_Vector3_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_vector3 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector3 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector3 quillon_ptrcall_Vector3_Vector3_Vector3_Bool(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1, bool a2) {
+static godot_vector3 quillon_ptrcall_Vector3_Vector3_Vector3_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_vector3 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector3 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector3 quillon_ptrcall_Vector3_Vector3_Vector3_Bool_Int_Float_Bool(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1, bool a2, int64_t a3, double a4, bool a5) {
+static godot_vector3 quillon_ptrcall_Vector3_Vector3_Vector3_Bool_Int_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1, bool a2, int64_t a3, double a4, bool a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5};
+	const bool live = quillon_self_live(self, id);
 	godot_vector3 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector3 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector3 quillon_ptrcall_Vector3_Vector3_Vector3_Vector3(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1, godot_vector3 a2) {
+static godot_vector3 quillon_ptrcall_Vector3_Vector3_Vector3_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1, godot_vector3 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
+	const bool live = quillon_self_live(self, id);
 	godot_vector3 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector3 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector3 quillon_ptrcall_Vector3_Vector3_Vector3_Vector3_Bool_Int_Float_Bool(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1, godot_vector3 a2, bool a3, int64_t a4, double a5, bool a6) {
+static godot_vector3 quillon_ptrcall_Vector3_Vector3_Vector3_Vector3_Bool_Int_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1, godot_vector3 a2, bool a3, int64_t a4, double a5, bool a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6};
+	const bool live = quillon_self_live(self, id);
 	godot_vector3 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector3 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void quillon_ptrcall_Void(uintptr_t mb, uintptr_t self) {
+static void quillon_ptrcall_Void(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Aabb(uintptr_t mb, uintptr_t self, godot_aabb a0) {
+static void quillon_ptrcall_Void_Aabb(uintptr_t mb, uintptr_t self, int64_t id, godot_aabb a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Array(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static void quillon_ptrcall_Void_Array(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_array h0 = go_godot_variant_as_array(api, &a0);
 	const void *args[] = {&h0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_Basis(uintptr_t mb, uintptr_t self, godot_basis a0) {
+static void quillon_ptrcall_Void_Basis(uintptr_t mb, uintptr_t self, int64_t id, godot_basis a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Bool(uintptr_t mb, uintptr_t self, bool a0) {
+static void quillon_ptrcall_Void_Bool(uintptr_t mb, uintptr_t self, int64_t id, bool a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Bool_Bool_Int_Int(uintptr_t mb, uintptr_t self, bool a0, bool a1, int64_t a2, int64_t a3) {
+static void quillon_ptrcall_Void_Bool_Bool_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, bool a0, bool a1, int64_t a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Bool_Float(uintptr_t mb, uintptr_t self, bool a0, double a1) {
+static void quillon_ptrcall_Void_Bool_Float(uintptr_t mb, uintptr_t self, int64_t id, bool a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Bool_Vector2_Vector2(uintptr_t mb, uintptr_t self, bool a0, godot_vector2 a1, godot_vector2 a2) {
+static void quillon_ptrcall_Void_Bool_Vector2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, bool a0, godot_vector2 a1, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Color(uintptr_t mb, uintptr_t self, godot_color a0) {
+static void quillon_ptrcall_Void_Color(uintptr_t mb, uintptr_t self, int64_t id, godot_color a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Dictionary(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static void quillon_ptrcall_Void_Dictionary(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_dictionary h0 = go_godot_variant_as_dictionary(api, &a0);
 	const void *args[] = {&h0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_dictionary_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_Float(uintptr_t mb, uintptr_t self, double a0) {
+static void quillon_ptrcall_Void_Float(uintptr_t mb, uintptr_t self, int64_t id, double a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Float_Bool(uintptr_t mb, uintptr_t self, double a0, bool a1) {
+static void quillon_ptrcall_Void_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, double a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Float_Color(uintptr_t mb, uintptr_t self, double a0, godot_color a1) {
+static void quillon_ptrcall_Void_Float_Color(uintptr_t mb, uintptr_t self, int64_t id, double a0, godot_color a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Float_Float_Float(uintptr_t mb, uintptr_t self, double a0, double a1, double a2) {
+static void quillon_ptrcall_Void_Float_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, double a0, double a1, double a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Float_Float_Float_Float(uintptr_t mb, uintptr_t self, double a0, double a1, double a2, double a3) {
+static void quillon_ptrcall_Void_Float_Float_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, double a0, double a1, double a2, double a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Float_Vector2_Float_Float(uintptr_t mb, uintptr_t self, double a0, godot_vector2 a1, double a2, double a3) {
+static void quillon_ptrcall_Void_Float_Vector2_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, double a0, godot_vector2 a1, double a2, double a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static void quillon_ptrcall_Void_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Array(uintptr_t mb, uintptr_t self, int64_t a0, godot_variant a1) {
+static void quillon_ptrcall_Void_Int_Array(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_array h1 = go_godot_variant_as_array(api, &a1);
 	const void *args[] = {&a0, &h1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_Int_Array_Array_Int(uintptr_t mb, uintptr_t self, int64_t a0, godot_variant a1, godot_variant a2, int64_t a3) {
+static void quillon_ptrcall_Void_Int_Array_Array_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_variant a1, godot_variant a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_array h1 = go_godot_variant_as_array(api, &a1);
 	godot_array h2 = go_godot_variant_as_array(api, &a2);
 	const void *args[] = {&a0, &h1, &h2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 	go_godot_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
 }
 
-static void quillon_ptrcall_Void_Int_Bool(uintptr_t mb, uintptr_t self, int64_t a0, bool a1) {
+static void quillon_ptrcall_Void_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Bool_Bool_Int(uintptr_t mb, uintptr_t self, int64_t a0, bool a1, bool a2, int64_t a3) {
+static void quillon_ptrcall_Void_Int_Bool_Bool_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, bool a1, bool a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Bool_Int(uintptr_t mb, uintptr_t self, int64_t a0, bool a1, int64_t a2) {
+static void quillon_ptrcall_Void_Int_Bool_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, bool a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Bool_Int_Color_Bool_Int_Color_Object_Object(uintptr_t mb, uintptr_t self, int64_t a0, bool a1, int64_t a2, godot_color a3, bool a4, int64_t a5, godot_color a6, uintptr_t a7, uintptr_t a8) {
+static void quillon_ptrcall_Void_Int_Bool_Int_Color_Bool_Int_Color_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, bool a1, int64_t a2, godot_color a3, bool a4, int64_t a5, godot_color a6, uintptr_t a7, int64_t a7id, uintptr_t a8, int64_t a8id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6, (const void *)a7, (const void *)a8};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a7, a7id) && quillon_self_live(a8, a8id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Bool_String_String(uintptr_t mb, uintptr_t self, int64_t a0, bool a1, const char *a2, int a2n, const char *a3, int a3n) {
+static void quillon_ptrcall_Void_Int_Bool_String_String(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, bool a1, const char *a2, int a2n, const char *a3, int a3n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	godot_string s3 = quillon_string(api, a3, a3n);
 	const void *args[] = {&a0, &a1, &s2, &s3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 	go_godot_string_destroy(api, &s3);
 }
 
-static void quillon_ptrcall_Void_Int_Color(uintptr_t mb, uintptr_t self, int64_t a0, godot_color a1) {
+static void quillon_ptrcall_Void_Int_Color(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_color a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Color_Bool(uintptr_t mb, uintptr_t self, int64_t a0, godot_color a1, bool a2) {
+static void quillon_ptrcall_Void_Int_Color_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_color a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Float(uintptr_t mb, uintptr_t self, int64_t a0, double a1) {
+static void quillon_ptrcall_Void_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Float_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t a0, double a1, bool a2, bool a3) {
+static void quillon_ptrcall_Void_Int_Float_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1, bool a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Float_Float_Bool(uintptr_t mb, uintptr_t self, int64_t a0, double a1, double a2, bool a3) {
+static void quillon_ptrcall_Void_Int_Float_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1, double a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Float_Float_Float(uintptr_t mb, uintptr_t self, int64_t a0, double a1, double a2, double a3) {
+static void quillon_ptrcall_Void_Int_Float_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1, double a2, double a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Float_Float_Float_Bool(uintptr_t mb, uintptr_t self, int64_t a0, double a1, double a2, double a3, bool a4) {
+static void quillon_ptrcall_Void_Int_Float_Float_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1, double a2, double a3, bool a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Float_Variant_Float(uintptr_t mb, uintptr_t self, int64_t a0, double a1, godot_variant a2, double a3) {
+static void quillon_ptrcall_Void_Int_Float_Variant_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, double a1, godot_variant a2, double a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static void quillon_ptrcall_Void_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Bool(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, bool a2) {
+static void quillon_ptrcall_Void_Int_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Bool_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, bool a2, int64_t a3) {
+static void quillon_ptrcall_Void_Int_Int_Bool_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, bool a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Bool_Int_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, bool a2, int64_t a3, godot_variant a4) {
+static void quillon_ptrcall_Void_Int_Int_Bool_Int_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, bool a2, int64_t a3, godot_variant a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_byte_array h4 = go_godot_variant_as_pool_byte_array(api, &a4);
 	const void *args[] = {&a0, &a1, &a2, &a3, &h4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_byte_array_destroy(api, &h4);
 	go_godot_variant_destroy(api, &a4);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Color(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, godot_color a2) {
+static void quillon_ptrcall_Void_Int_Int_Color(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, godot_color a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, double a2) {
+static void quillon_ptrcall_Void_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, double a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Float_Bool(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, double a2, bool a3) {
+static void quillon_ptrcall_Void_Int_Int_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, double a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, int64_t a2) {
+static void quillon_ptrcall_Void_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Int_Bool_Bool_Bool_Vector2(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, int64_t a2, bool a3, bool a4, bool a5, godot_vector2 a6) {
+static void quillon_ptrcall_Void_Int_Int_Int_Bool_Bool_Bool_Vector2(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, int64_t a2, bool a3, bool a4, bool a5, godot_vector2 a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, int64_t a2, int64_t a3) {
+static void quillon_ptrcall_Void_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, int64_t a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
+static void quillon_ptrcall_Void_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Object(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, uintptr_t a2) {
+static void quillon_ptrcall_Void_Int_Int_Object(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, (const void *)a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, godot_variant a2) {
+static void quillon_ptrcall_Void_Int_Int_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_byte_array h2 = go_godot_variant_as_pool_byte_array(api, &a2);
 	const void *args[] = {&a0, &a1, &h2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_byte_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Rect2_Vector2_Float(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, godot_rect2 a2, godot_vector2 a3, double a4) {
+static void quillon_ptrcall_Void_Int_Int_Rect2_Vector2_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, godot_rect2 a2, godot_vector2 a3, double a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_String(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, const char *a2, int a2n) {
+static void quillon_ptrcall_Void_Int_Int_String(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&a0, &a1, &s2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Transform2D(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, godot_transform2d a2) {
+static void quillon_ptrcall_Void_Int_Int_Transform2D(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, godot_transform2d a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Variant(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, godot_variant a2) {
+static void quillon_ptrcall_Void_Int_Int_Variant(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Vector2(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, godot_vector2 a2) {
+static void quillon_ptrcall_Void_Int_Int_Vector2(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Int_Vector2_Float(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1, godot_vector2 a2, double a3) {
+static void quillon_ptrcall_Void_Int_Int_Vector2_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1, godot_vector2 a2, double a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_NodePath(uintptr_t mb, uintptr_t self, int64_t a0, const char *a1, int a1n) {
+static void quillon_ptrcall_Void_Int_NodePath(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s1 = quillon_node_path(api, a1, a1n);
 	const void *args[] = {&a0, &s1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_node_path_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Int_Object(uintptr_t mb, uintptr_t self, int64_t a0, uintptr_t a1) {
+static void quillon_ptrcall_Void_Int_Object(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Object_Bool(uintptr_t mb, uintptr_t self, int64_t a0, uintptr_t a1, bool a2) {
+static void quillon_ptrcall_Void_Int_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Object_Int(uintptr_t mb, uintptr_t self, int64_t a0, uintptr_t a1, int64_t a2) {
+static void quillon_ptrcall_Void_Int_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Object_Int_Bool_String(uintptr_t mb, uintptr_t self, int64_t a0, uintptr_t a1, int64_t a2, bool a3, const char *a4, int a4n) {
+static void quillon_ptrcall_Void_Int_Object_Int_Bool_String(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id, int64_t a2, bool a3, const char *a4, int a4n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s4 = quillon_string(api, a4, a4n);
 	const void *args[] = {&a0, (const void *)a1, &a2, &a3, &s4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s4);
 }
 
-static void quillon_ptrcall_Void_Int_Object_String(uintptr_t mb, uintptr_t self, int64_t a0, uintptr_t a1, const char *a2, int a2n) {
+static void quillon_ptrcall_Void_Int_Object_String(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&a0, (const void *)a1, &s2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_Int_Object_Transform2D_Bool_Vector2(uintptr_t mb, uintptr_t self, int64_t a0, uintptr_t a1, godot_transform2d a2, bool a3, godot_vector2 a4) {
+static void quillon_ptrcall_Void_Int_Object_Transform2D_Bool_Vector2(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id, godot_transform2d a2, bool a3, godot_vector2 a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Object_Vector2(uintptr_t mb, uintptr_t self, int64_t a0, uintptr_t a1, godot_vector2 a2) {
+static void quillon_ptrcall_Void_Int_Object_Vector2(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Object_Vector2_Int(uintptr_t mb, uintptr_t self, int64_t a0, uintptr_t a1, godot_vector2 a2, int64_t a3) {
+static void quillon_ptrcall_Void_Int_Object_Vector2_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, uintptr_t a1, int64_t a1id, godot_vector2 a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Plane(uintptr_t mb, uintptr_t self, int64_t a0, godot_plane a1) {
+static void quillon_ptrcall_Void_Int_Plane(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_plane a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_PoolIntArray(uintptr_t mb, uintptr_t self, int64_t a0, godot_variant a1) {
+static void quillon_ptrcall_Void_Int_PoolIntArray(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_int_array h1 = go_godot_variant_as_pool_int_array(api, &a1);
 	const void *args[] = {&a0, &h1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_int_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_Int_PoolRealArray(uintptr_t mb, uintptr_t self, int64_t a0, godot_variant a1) {
+static void quillon_ptrcall_Void_Int_PoolRealArray(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_real_array h1 = go_godot_variant_as_pool_real_array(api, &a1);
 	const void *args[] = {&a0, &h1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_real_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_Int_PoolVector2Array(uintptr_t mb, uintptr_t self, int64_t a0, godot_variant a1) {
+static void quillon_ptrcall_Void_Int_PoolVector2Array(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h1 = go_godot_variant_as_pool_vector2_array(api, &a1);
 	const void *args[] = {&a0, &h1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_Int_Rect2(uintptr_t mb, uintptr_t self, int64_t a0, godot_rect2 a1) {
+static void quillon_ptrcall_Void_Int_Rect2(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_rect2 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_String(uintptr_t mb, uintptr_t self, int64_t a0, const char *a1, int a1n) {
+static void quillon_ptrcall_Void_Int_String(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&a0, &s1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Int_String_Int(uintptr_t mb, uintptr_t self, int64_t a0, const char *a1, int a1n, int64_t a2) {
+static void quillon_ptrcall_Void_Int_String_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, const char *a1, int a1n, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&a0, &s1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Int_String_String_Variant(uintptr_t mb, uintptr_t self, int64_t a0, const char *a1, int a1n, const char *a2, int a2n, godot_variant a3) {
+static void quillon_ptrcall_Void_Int_String_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, const char *a1, int a1n, const char *a2, int a2n, godot_variant a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&a0, &s1, &s2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_Int_String_Variant(uintptr_t mb, uintptr_t self, int64_t a0, const char *a1, int a1n, godot_variant a2) {
+static void quillon_ptrcall_Void_Int_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, const char *a1, int a1n, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&a0, &s1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Int_Transform(uintptr_t mb, uintptr_t self, int64_t a0, godot_transform a1) {
+static void quillon_ptrcall_Void_Int_Transform(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_transform a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Transform2D(uintptr_t mb, uintptr_t self, int64_t a0, godot_transform2d a1) {
+static void quillon_ptrcall_Void_Int_Transform2D(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_transform2d a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Transform_Float_Bool(uintptr_t mb, uintptr_t self, int64_t a0, godot_transform a1, double a2, bool a3) {
+static void quillon_ptrcall_Void_Int_Transform_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_transform a1, double a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Variant(uintptr_t mb, uintptr_t self, int64_t a0, godot_variant a1) {
+static void quillon_ptrcall_Void_Int_Variant(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Vector2(uintptr_t mb, uintptr_t self, int64_t a0, godot_vector2 a1) {
+static void quillon_ptrcall_Void_Int_Vector2(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_vector2 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Vector2_Float(uintptr_t mb, uintptr_t self, int64_t a0, godot_vector2 a1, double a2) {
+static void quillon_ptrcall_Void_Int_Vector2_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_vector2 a1, double a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Vector2_Int(uintptr_t mb, uintptr_t self, int64_t a0, godot_vector2 a1, int64_t a2) {
+static void quillon_ptrcall_Void_Int_Vector2_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_vector2 a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Vector3(uintptr_t mb, uintptr_t self, int64_t a0, godot_vector3 a1) {
+static void quillon_ptrcall_Void_Int_Vector3(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_vector3 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int_Vector3_Float(uintptr_t mb, uintptr_t self, int64_t a0, godot_vector3 a1, double a2) {
+static void quillon_ptrcall_Void_Int_Vector3_Float(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, godot_vector3 a1, double a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_NodePath(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static void quillon_ptrcall_Void_NodePath(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s0 = quillon_node_path(api, a0, a0n);
 	const void *args[] = {&s0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_node_path_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_NodePath_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, bool a1) {
+static void quillon_ptrcall_Void_NodePath_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s0 = quillon_node_path(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_node_path_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_NodePath_Object_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1, int64_t a2) {
+static void quillon_ptrcall_Void_NodePath_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s0 = quillon_node_path(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_node_path_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_NodePath_PoolRealArray(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1) {
+static void quillon_ptrcall_Void_NodePath_PoolRealArray(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s0 = quillon_node_path(api, a0, a0n);
 	godot_pool_real_array h1 = go_godot_variant_as_pool_real_array(api, &a1);
 	const void *args[] = {&s0, &h1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_node_path_destroy(api, &s0);
 	go_godot_pool_real_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_NodePath_Variant(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1) {
+static void quillon_ptrcall_Void_NodePath_Variant(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_node_path s0 = quillon_node_path(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_node_path_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_Object(uintptr_t mb, uintptr_t self, uintptr_t a0) {
+static void quillon_ptrcall_Void_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Bool(uintptr_t mb, uintptr_t self, uintptr_t a0, bool a1) {
+static void quillon_ptrcall_Void_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Bool_Object_Object(uintptr_t mb, uintptr_t self, uintptr_t a0, bool a1, uintptr_t a2, uintptr_t a3) {
+static void quillon_ptrcall_Void_Object_Bool_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, bool a1, uintptr_t a2, int64_t a2id, uintptr_t a3, int64_t a3id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, (const void *)a2, (const void *)a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a2, a2id) && quillon_self_live(a3, a3id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Color_Bool_Bool(uintptr_t mb, uintptr_t self, uintptr_t a0, godot_color a1, bool a2, bool a3) {
+static void quillon_ptrcall_Void_Object_Color_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_color a1, bool a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Float(uintptr_t mb, uintptr_t self, uintptr_t a0, double a1) {
+static void quillon_ptrcall_Void_Object_Float(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Float_Color(uintptr_t mb, uintptr_t self, uintptr_t a0, double a1, godot_color a2) {
+static void quillon_ptrcall_Void_Object_Float_Color(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, double a1, godot_color a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Float_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, double a1, int64_t a2) {
+static void quillon_ptrcall_Void_Object_Float_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, double a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, int64_t a1) {
+static void quillon_ptrcall_Void_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Int_Bool(uintptr_t mb, uintptr_t self, uintptr_t a0, int64_t a1, bool a2) {
+static void quillon_ptrcall_Void_Object_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Int_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, int64_t a1, int64_t a2) {
+static void quillon_ptrcall_Void_Object_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
+static void quillon_ptrcall_Void_Object_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Int_String(uintptr_t mb, uintptr_t self, uintptr_t a0, int64_t a1, const char *a2, int a2n) {
+static void quillon_ptrcall_Void_Object_Int_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {(const void *)a0, &a1, &s2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_Object_Int_Transform(uintptr_t mb, uintptr_t self, uintptr_t a0, int64_t a1, godot_transform a2) {
+static void quillon_ptrcall_Void_Object_Int_Transform(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1, godot_transform a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Int_Vector2(uintptr_t mb, uintptr_t self, uintptr_t a0, int64_t a1, godot_vector2 a2) {
+static void quillon_ptrcall_Void_Object_Int_Vector2(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, int64_t a1, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Object(uintptr_t mb, uintptr_t self, uintptr_t a0, uintptr_t a1) {
+static void quillon_ptrcall_Void_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Object_Bool(uintptr_t mb, uintptr_t self, uintptr_t a0, uintptr_t a1, bool a2) {
+static void quillon_ptrcall_Void_Object_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Object_Int_Bool(uintptr_t mb, uintptr_t self, uintptr_t a0, uintptr_t a1, int64_t a2, bool a3) {
+static void quillon_ptrcall_Void_Object_Object_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, int64_t a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Object_Object(uintptr_t mb, uintptr_t self, uintptr_t a0, uintptr_t a1, uintptr_t a2) {
+static void quillon_ptrcall_Void_Object_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1, (const void *)a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id) && quillon_self_live(a2, a2id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Object_Object_Transform2D_Color(uintptr_t mb, uintptr_t self, uintptr_t a0, uintptr_t a1, uintptr_t a2, godot_transform2d a3, godot_color a4) {
+static void quillon_ptrcall_Void_Object_Object_Object_Transform2D_Color(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, uintptr_t a2, int64_t a2id, godot_transform2d a3, godot_color a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1, (const void *)a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id) && quillon_self_live(a2, a2id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Object_Rect2_Vector2(uintptr_t mb, uintptr_t self, uintptr_t a0, uintptr_t a1, godot_rect2 a2, godot_vector2 a3) {
+static void quillon_ptrcall_Void_Object_Object_Rect2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, godot_rect2 a2, godot_vector2 a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, (const void *)a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Object_String_Variant(uintptr_t mb, uintptr_t self, uintptr_t a0, uintptr_t a1, const char *a2, int a2n, godot_variant a3) {
+static void quillon_ptrcall_Void_Object_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, uintptr_t a1, int64_t a1id, const char *a2, int a2n, godot_variant a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {(const void *)a0, (const void *)a1, &s2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_Object_Rect2(uintptr_t mb, uintptr_t self, uintptr_t a0, godot_rect2 a1) {
+static void quillon_ptrcall_Void_Object_Rect2(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_rect2 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Rect2_Bool_Color_Bool_Object(uintptr_t mb, uintptr_t self, uintptr_t a0, godot_rect2 a1, bool a2, godot_color a3, bool a4, uintptr_t a5) {
+static void quillon_ptrcall_Void_Object_Rect2_Bool_Color_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_rect2 a1, bool a2, godot_color a3, bool a4, uintptr_t a5, int64_t a5id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2, &a3, &a4, (const void *)a5};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a5, a5id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Rect2_Rect2_Color_Bool_Object_Bool(uintptr_t mb, uintptr_t self, uintptr_t a0, godot_rect2 a1, godot_rect2 a2, godot_color a3, bool a4, uintptr_t a5, bool a6) {
+static void quillon_ptrcall_Void_Object_Rect2_Rect2_Color_Bool_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_rect2 a1, godot_rect2 a2, godot_color a3, bool a4, uintptr_t a5, int64_t a5id, bool a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2, &a3, &a4, (const void *)a5, &a6};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a5, a5id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Rect2_Vector2(uintptr_t mb, uintptr_t self, uintptr_t a0, godot_rect2 a1, godot_vector2 a2) {
+static void quillon_ptrcall_Void_Object_Rect2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_rect2 a1, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_String(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n) {
+static void quillon_ptrcall_Void_Object_String(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Object_String_Array(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n, godot_variant a2) {
+static void quillon_ptrcall_Void_Object_String_Array(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	godot_array h2 = go_godot_variant_as_array(api, &a2);
 	const void *args[] = {(const void *)a0, &s1, &h2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 	go_godot_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
 }
 
-static void quillon_ptrcall_Void_Object_String_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n, int64_t a2) {
+static void quillon_ptrcall_Void_Object_String_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Object_String_Int_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n, int64_t a2, int64_t a3) {
+static void quillon_ptrcall_Void_Object_String_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, int64_t a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Object_String_Variant(uintptr_t mb, uintptr_t self, uintptr_t a0, const char *a1, int a1n, godot_variant a2) {
+static void quillon_ptrcall_Void_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, const char *a1, int a1n, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {(const void *)a0, &s1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Object_Vector2_Color_Object(uintptr_t mb, uintptr_t self, uintptr_t a0, godot_vector2 a1, godot_color a2, uintptr_t a3) {
+static void quillon_ptrcall_Void_Object_Vector2_Color_Object(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_vector2 a1, godot_color a2, uintptr_t a3, int64_t a3id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2, (const void *)a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id) && quillon_self_live(a3, a3id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Vector2_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, godot_vector2 a1, int64_t a2) {
+static void quillon_ptrcall_Void_Object_Vector2_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_vector2 a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Vector2_String_Color_Int(uintptr_t mb, uintptr_t self, uintptr_t a0, godot_vector2 a1, const char *a2, int a2n, godot_color a3, int64_t a4) {
+static void quillon_ptrcall_Void_Object_Vector2_String_Color_Int(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, godot_vector2 a1, const char *a2, int a2n, godot_color a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {(const void *)a0, &a1, &s2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_Plane(uintptr_t mb, uintptr_t self, godot_plane a0) {
+static void quillon_ptrcall_Void_Plane(uintptr_t mb, uintptr_t self, int64_t id, godot_plane a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_PoolByteArray(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static void quillon_ptrcall_Void_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_byte_array h0 = go_godot_variant_as_pool_byte_array(api, &a0);
 	const void *args[] = {&h0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_byte_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_PoolColorArray(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static void quillon_ptrcall_Void_PoolColorArray(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_color_array h0 = go_godot_variant_as_pool_color_array(api, &a0);
 	const void *args[] = {&h0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_color_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_PoolIntArray(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static void quillon_ptrcall_Void_PoolIntArray(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_int_array h0 = go_godot_variant_as_pool_int_array(api, &a0);
 	const void *args[] = {&h0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_int_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_PoolRealArray(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static void quillon_ptrcall_Void_PoolRealArray(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_real_array h0 = go_godot_variant_as_pool_real_array(api, &a0);
 	const void *args[] = {&h0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_real_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_PoolStringArray(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static void quillon_ptrcall_Void_PoolStringArray(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_string_array h0 = go_godot_variant_as_pool_string_array(api, &a0);
 	const void *args[] = {&h0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_string_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_PoolStringArray_String(uintptr_t mb, uintptr_t self, godot_variant a0, const char *a1, int a1n) {
+static void quillon_ptrcall_Void_PoolStringArray_String(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_string_array h0 = go_godot_variant_as_pool_string_array(api, &a0);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&h0, &s1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_string_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_PoolVector2Array(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static void quillon_ptrcall_Void_PoolVector2Array(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	const void *args[] = {&h0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_PoolVector2Array_Color_Float_Bool(uintptr_t mb, uintptr_t self, godot_variant a0, godot_color a1, double a2, bool a3) {
+static void quillon_ptrcall_Void_PoolVector2Array_Color_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_color a1, double a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	const void *args[] = {&h0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_PoolVector2Array_Color_PoolVector2Array_Object_Object_Bool(uintptr_t mb, uintptr_t self, godot_variant a0, godot_color a1, godot_variant a2, uintptr_t a3, uintptr_t a4, bool a5) {
+static void quillon_ptrcall_Void_PoolVector2Array_Color_PoolVector2Array_Object_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_color a1, godot_variant a2, uintptr_t a3, int64_t a3id, uintptr_t a4, int64_t a4id, bool a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	godot_pool_vector2_array h2 = go_godot_variant_as_pool_vector2_array(api, &a2);
 	const void *args[] = {&h0, &a1, &h2, (const void *)a3, (const void *)a4, &a5};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a3, a3id) && quillon_self_live(a4, a4id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 	go_godot_pool_vector2_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
 }
 
-static void quillon_ptrcall_Void_PoolVector2Array_Int(uintptr_t mb, uintptr_t self, godot_variant a0, int64_t a1) {
+static void quillon_ptrcall_Void_PoolVector2Array_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	const void *args[] = {&h0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_Float_Bool(uintptr_t mb, uintptr_t self, godot_variant a0, godot_variant a1, double a2, bool a3) {
+static void quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_variant a1, double a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	godot_pool_color_array h1 = go_godot_variant_as_pool_color_array(api, &a1);
 	const void *args[] = {&h0, &h1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 	go_godot_pool_color_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Float_Object(uintptr_t mb, uintptr_t self, godot_variant a0, godot_variant a1, godot_variant a2, uintptr_t a3, double a4, uintptr_t a5) {
+static void quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Float_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_variant a1, godot_variant a2, uintptr_t a3, int64_t a3id, double a4, uintptr_t a5, int64_t a5id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	godot_pool_color_array h1 = go_godot_variant_as_pool_color_array(api, &a1);
 	godot_pool_vector2_array h2 = go_godot_variant_as_pool_vector2_array(api, &a2);
 	const void *args[] = {&h0, &h1, &h2, (const void *)a3, &a4, (const void *)a5};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a3, a3id) && quillon_self_live(a5, a5id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 	go_godot_pool_color_array_destroy(api, &h1);
@@ -4895,13 +7247,14 @@ static void quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Arra
 	go_godot_variant_destroy(api, &a2);
 }
 
-static void quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Object_Bool(uintptr_t mb, uintptr_t self, godot_variant a0, godot_variant a1, godot_variant a2, uintptr_t a3, uintptr_t a4, bool a5) {
+static void quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_variant a1, godot_variant a2, uintptr_t a3, int64_t a3id, uintptr_t a4, int64_t a4id, bool a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	godot_pool_color_array h1 = go_godot_variant_as_pool_color_array(api, &a1);
 	godot_pool_vector2_array h2 = go_godot_variant_as_pool_vector2_array(api, &a2);
 	const void *args[] = {&h0, &h1, &h2, (const void *)a3, (const void *)a4, &a5};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a3, a3id) && quillon_self_live(a4, a4id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 	go_godot_pool_color_array_destroy(api, &h1);
@@ -4910,46 +7263,50 @@ static void quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Arra
 	go_godot_variant_destroy(api, &a2);
 }
 
-static void quillon_ptrcall_Void_PoolVector2Array_PoolIntArray(uintptr_t mb, uintptr_t self, godot_variant a0, godot_variant a1) {
+static void quillon_ptrcall_Void_PoolVector2Array_PoolIntArray(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h0 = go_godot_variant_as_pool_vector2_array(api, &a0);
 	godot_pool_int_array h1 = go_godot_variant_as_pool_int_array(api, &a1);
 	const void *args[] = {&h0, &h1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 	go_godot_pool_int_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_PoolVector3Array(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static void quillon_ptrcall_Void_PoolVector3Array(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector3_array h0 = go_godot_variant_as_pool_vector3_array(api, &a0);
 	const void *args[] = {&h0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector3_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Bool(uintptr_t mb, uintptr_t self, godot_variant a0, uintptr_t a1, bool a2, bool a3) {
+static void quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, uintptr_t a1, int64_t a1id, bool a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector3_array h0 = go_godot_variant_as_pool_vector3_array(api, &a0);
 	const void *args[] = {&h0, (const void *)a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector3_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Color(uintptr_t mb, uintptr_t self, godot_variant a0, uintptr_t a1, bool a2, godot_color a3) {
+static void quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Color(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, uintptr_t a1, int64_t a1id, bool a2, godot_color a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector3_array h0 = go_godot_variant_as_pool_vector3_array(api, &a0);
 	const void *args[] = {&h0, (const void *)a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector3_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 }
 
-static void quillon_ptrcall_Void_PoolVector3Array_PoolVector2Array_PoolColorArray_PoolVector2Array_PoolVector3Array_Array(uintptr_t mb, uintptr_t self, godot_variant a0, godot_variant a1, godot_variant a2, godot_variant a3, godot_variant a4, godot_variant a5) {
+static void quillon_ptrcall_Void_PoolVector3Array_PoolVector2Array_PoolColorArray_PoolVector2Array_PoolVector3Array_Array(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, godot_variant a1, godot_variant a2, godot_variant a3, godot_variant a4, godot_variant a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector3_array h0 = go_godot_variant_as_pool_vector3_array(api, &a0);
 	godot_pool_vector2_array h1 = go_godot_variant_as_pool_vector2_array(api, &a1);
@@ -4958,7 +7315,8 @@ static void quillon_ptrcall_Void_PoolVector3Array_PoolVector2Array_PoolColorArra
 	godot_pool_vector3_array h4 = go_godot_variant_as_pool_vector3_array(api, &a4);
 	godot_array h5 = go_godot_variant_as_array(api, &a5);
 	const void *args[] = {&h0, &h1, &h2, &h3, &h4, &h5};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector3_array_destroy(api, &h0);
 	go_godot_variant_destroy(api, &a0);
 	go_godot_pool_vector2_array_destroy(api, &h1);
@@ -4973,308 +7331,355 @@ static void quillon_ptrcall_Void_PoolVector3Array_PoolVector2Array_PoolColorArra
 	go_godot_variant_destroy(api, &a5);
 }
 
-static void quillon_ptrcall_Void_Rect2(uintptr_t mb, uintptr_t self, godot_rect2 a0) {
+static void quillon_ptrcall_Void_Rect2(uintptr_t mb, uintptr_t self, int64_t id, godot_rect2 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rect2_Bool(uintptr_t mb, uintptr_t self, godot_rect2 a0, bool a1) {
+static void quillon_ptrcall_Void_Rect2_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rect2 a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rect2_Color_Bool_Float_Bool(uintptr_t mb, uintptr_t self, godot_rect2 a0, godot_color a1, bool a2, double a3, bool a4) {
+static void quillon_ptrcall_Void_Rect2_Color_Bool_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rect2 a0, godot_color a1, bool a2, double a3, bool a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid(uintptr_t mb, uintptr_t self, godot_rid a0) {
+static void quillon_ptrcall_Void_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Aabb(uintptr_t mb, uintptr_t self, godot_rid a0, godot_aabb a1) {
+static void quillon_ptrcall_Void_Rid_Aabb(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_aabb a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Basis(uintptr_t mb, uintptr_t self, godot_rid a0, godot_basis a1) {
+static void quillon_ptrcall_Void_Rid_Basis(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_basis a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, bool a1) {
+static void quillon_ptrcall_Void_Rid_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Bool_Color_Color_Float(uintptr_t mb, uintptr_t self, godot_rid a0, bool a1, godot_color a2, godot_color a3, double a4) {
+static void quillon_ptrcall_Void_Rid_Bool_Color_Color_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, bool a1, godot_color a2, godot_color a3, double a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Bool_Float_Float_Float(uintptr_t mb, uintptr_t self, godot_rid a0, bool a1, double a2, double a3, double a4) {
+static void quillon_ptrcall_Void_Rid_Bool_Float_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, bool a1, double a2, double a3, double a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Bool_Float(uintptr_t mb, uintptr_t self, godot_rid a0, bool a1, double a2, double a3, double a4, bool a5, double a6) {
+static void quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Bool_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, bool a1, double a2, double a3, double a4, bool a5, double a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Float_Float_Float_Float_Color_Int_Int_Float(uintptr_t mb, uintptr_t self, godot_rid a0, bool a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8, godot_color a9, int64_t a10, int64_t a11, double a12) {
+static void quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Float_Float_Float_Float_Color_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, bool a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8, godot_color a9, int64_t a10, int64_t a11, double a12) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8, &a9, &a10, &a11, &a12};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Int(uintptr_t mb, uintptr_t self, godot_rid a0, bool a1, double a2, double a3, double a4, int64_t a5) {
+static void quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, bool a1, double a2, double a3, double a4, int64_t a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Rid(uintptr_t mb, uintptr_t self, godot_rid a0, bool a1, double a2, double a3, double a4, godot_rid a5) {
+static void quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, bool a1, double a2, double a3, double a4, godot_rid a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Bool_Int_Float_Float_Float_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, bool a1, int64_t a2, double a3, double a4, double a5, bool a6) {
+static void quillon_ptrcall_Void_Rid_Bool_Int_Float_Float_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, bool a1, int64_t a2, double a3, double a4, double a5, bool a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Bool_Int_Float_Float_Float_Int_Float_Float_Float_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, bool a1, int64_t a2, double a3, double a4, double a5, int64_t a6, double a7, double a8, double a9, bool a10) {
+static void quillon_ptrcall_Void_Rid_Bool_Int_Float_Float_Float_Int_Float_Float_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, bool a1, int64_t a2, double a3, double a4, double a5, int64_t a6, double a7, double a8, double a9, bool a10) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8, &a9, &a10};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Bool_Rect2(uintptr_t mb, uintptr_t self, godot_rid a0, bool a1, godot_rect2 a2) {
+static void quillon_ptrcall_Void_Rid_Bool_Rect2(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, bool a1, godot_rect2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Color(uintptr_t mb, uintptr_t self, godot_rid a0, godot_color a1) {
+static void quillon_ptrcall_Void_Rid_Color(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_color a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Color_Float_Float(uintptr_t mb, uintptr_t self, godot_rid a0, godot_color a1, double a2, double a3) {
+static void quillon_ptrcall_Void_Rid_Color_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_color a1, double a2, double a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Float(uintptr_t mb, uintptr_t self, godot_rid a0, double a1) {
+static void quillon_ptrcall_Void_Rid_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Float_Float_Float(uintptr_t mb, uintptr_t self, godot_rid a0, double a1, double a2, double a3) {
+static void quillon_ptrcall_Void_Rid_Float_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, double a1, double a2, double a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Float_Float_Float_Float(uintptr_t mb, uintptr_t self, godot_rid a0, double a1, double a2, double a3, double a4) {
+static void quillon_ptrcall_Void_Rid_Float_Float_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, double a1, double a2, double a3, double a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Float_Vector2_Float_Float(uintptr_t mb, uintptr_t self, godot_rid a0, double a1, godot_vector2 a2, double a3, double a4) {
+static void quillon_ptrcall_Void_Rid_Float_Vector2_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, double a1, godot_vector2 a2, double a3, double a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1) {
+static void quillon_ptrcall_Void_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Array_Array_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, godot_variant a2, godot_variant a3, int64_t a4) {
+static void quillon_ptrcall_Void_Rid_Int_Array_Array_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, godot_variant a2, godot_variant a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_array h2 = go_godot_variant_as_array(api, &a2);
 	godot_array h3 = go_godot_variant_as_array(api, &a3);
 	const void *args[] = {&a0, &a1, &h2, &h3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
 	go_godot_array_destroy(api, &h3);
 	go_godot_variant_destroy(api, &a3);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, bool a2) {
+static void quillon_ptrcall_Void_Rid_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Bool_Float(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, bool a2, double a3) {
+static void quillon_ptrcall_Void_Rid_Int_Bool_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, bool a2, double a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Color(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, godot_color a2) {
+static void quillon_ptrcall_Void_Rid_Int_Color(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, godot_color a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Float(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, double a2) {
+static void quillon_ptrcall_Void_Rid_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, double a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Float_Float_Bool_Float_Float_Float_Float(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, double a2, double a3, bool a4, double a5, double a6, double a7, double a8) {
+static void quillon_ptrcall_Void_Rid_Int_Float_Float_Bool_Float_Float_Float_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, double a2, double a3, bool a4, double a5, double a6, double a7, double a8) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, int64_t a2) {
+static void quillon_ptrcall_Void_Rid_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Int_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, int64_t a2, bool a3) {
+static void quillon_ptrcall_Void_Rid_Int_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, int64_t a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Int_Float(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, int64_t a2, double a3) {
+static void quillon_ptrcall_Void_Rid_Int_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, int64_t a2, double a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Int_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, int64_t a2, int64_t a3) {
+static void quillon_ptrcall_Void_Rid_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, int64_t a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
+static void quillon_ptrcall_Void_Rid_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, int64_t a2, int64_t a3, int64_t a4, int64_t a5, int64_t a6) {
+static void quillon_ptrcall_Void_Rid_Int_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, int64_t a2, int64_t a3, int64_t a4, int64_t a5, int64_t a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Int_PoolByteArray(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, int64_t a2, godot_variant a3) {
+static void quillon_ptrcall_Void_Rid_Int_Int_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, int64_t a2, godot_variant a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_byte_array h3 = go_godot_variant_as_pool_byte_array(api, &a3);
 	const void *args[] = {&a0, &a1, &a2, &h3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_byte_array_destroy(api, &h3);
 	go_godot_variant_destroy(api, &a3);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Rid(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, godot_rid a2) {
+static void quillon_ptrcall_Void_Rid_Int_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, godot_rid a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Transform(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, godot_transform a2) {
+static void quillon_ptrcall_Void_Rid_Int_Transform(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, godot_transform a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Transform2D(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, godot_transform2d a2) {
+static void quillon_ptrcall_Void_Rid_Int_Transform2D(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, godot_transform2d a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Int_Variant(uintptr_t mb, uintptr_t self, godot_rid a0, int64_t a1, godot_variant a2) {
+static void quillon_ptrcall_Void_Rid_Int_Variant(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, int64_t a1, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Object_Int(uintptr_t mb, uintptr_t self, godot_rid a0, uintptr_t a1, int64_t a2) {
+static void quillon_ptrcall_Void_Rid_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, uintptr_t a1, int64_t a1id, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Object_Int_Int_Int_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, godot_rid a0, uintptr_t a1, int64_t a2, int64_t a3, int64_t a4, int64_t a5, int64_t a6, int64_t a7, int64_t a8, int64_t a9) {
+static void quillon_ptrcall_Void_Rid_Object_Int_Int_Int_Int_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, uintptr_t a1, int64_t a1id, int64_t a2, int64_t a3, int64_t a4, int64_t a5, int64_t a6, int64_t a7, int64_t a8, int64_t a9) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8, &a9};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Object_String(uintptr_t mb, uintptr_t self, godot_rid a0, uintptr_t a1, const char *a2, int a2n) {
+static void quillon_ptrcall_Void_Rid_Object_String(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, uintptr_t a1, int64_t a1id, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&a0, (const void *)a1, &s2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_Rid_Object_String_Variant(uintptr_t mb, uintptr_t self, godot_rid a0, uintptr_t a1, const char *a2, int a2n, godot_variant a3) {
+static void quillon_ptrcall_Void_Rid_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, uintptr_t a1, int64_t a1id, const char *a2, int a2n, godot_variant a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&a0, (const void *)a1, &s2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_Rid_Plane(uintptr_t mb, uintptr_t self, godot_rid a0, godot_plane a1) {
+static void quillon_ptrcall_Void_Rid_Plane(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_plane a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_PoolByteArray(uintptr_t mb, uintptr_t self, godot_rid a0, godot_variant a1) {
+static void quillon_ptrcall_Void_Rid_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_byte_array h1 = go_godot_variant_as_pool_byte_array(api, &a1);
 	const void *args[] = {&a0, &h1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_byte_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_Rid_PoolIntArray(uintptr_t mb, uintptr_t self, godot_rid a0, godot_variant a1) {
+static void quillon_ptrcall_Void_Rid_PoolIntArray(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_int_array h1 = go_godot_variant_as_pool_int_array(api, &a1);
 	const void *args[] = {&a0, &h1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_int_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_Rid_PoolIntArray_PoolVector2Array_PoolColorArray_PoolVector2Array_PoolIntArray_PoolRealArray_Rid_Int_Rid_Bool_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, godot_variant a1, godot_variant a2, godot_variant a3, godot_variant a4, godot_variant a5, godot_variant a6, godot_rid a7, int64_t a8, godot_rid a9, bool a10, bool a11) {
+static void quillon_ptrcall_Void_Rid_PoolIntArray_PoolVector2Array_PoolColorArray_PoolVector2Array_PoolIntArray_PoolRealArray_Rid_Int_Rid_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_variant a1, godot_variant a2, godot_variant a3, godot_variant a4, godot_variant a5, godot_variant a6, godot_rid a7, int64_t a8, godot_rid a9, bool a10, bool a11) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_int_array h1 = go_godot_variant_as_pool_int_array(api, &a1);
 	godot_pool_vector2_array h2 = go_godot_variant_as_pool_vector2_array(api, &a2);
@@ -5283,7 +7688,8 @@ static void quillon_ptrcall_Void_Rid_PoolIntArray_PoolVector2Array_PoolColorArra
 	godot_pool_int_array h5 = go_godot_variant_as_pool_int_array(api, &a5);
 	godot_pool_real_array h6 = go_godot_variant_as_pool_real_array(api, &a6);
 	const void *args[] = {&a0, &h1, &h2, &h3, &h4, &h5, &h6, &a7, &a8, &a9, &a10, &a11};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_int_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 	go_godot_pool_vector2_array_destroy(api, &h2);
@@ -5298,52 +7704,57 @@ static void quillon_ptrcall_Void_Rid_PoolIntArray_PoolVector2Array_PoolColorArra
 	go_godot_variant_destroy(api, &a6);
 }
 
-static void quillon_ptrcall_Void_Rid_PoolRealArray(uintptr_t mb, uintptr_t self, godot_rid a0, godot_variant a1) {
+static void quillon_ptrcall_Void_Rid_PoolRealArray(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_real_array h1 = go_godot_variant_as_pool_real_array(api, &a1);
 	const void *args[] = {&a0, &h1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_real_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_Rid_PoolVector2Array(uintptr_t mb, uintptr_t self, godot_rid a0, godot_variant a1) {
+static void quillon_ptrcall_Void_Rid_PoolVector2Array(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h1 = go_godot_variant_as_pool_vector2_array(api, &a1);
 	const void *args[] = {&a0, &h1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_Rid_PoolVector2Array_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, godot_variant a1, bool a2) {
+static void quillon_ptrcall_Void_Rid_PoolVector2Array_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_variant a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h1 = go_godot_variant_as_pool_vector2_array(api, &a1);
 	const void *args[] = {&a0, &h1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_Float_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, godot_variant a1, godot_variant a2, double a3, bool a4) {
+static void quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_variant a1, godot_variant a2, double a3, bool a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h1 = go_godot_variant_as_pool_vector2_array(api, &a1);
 	godot_pool_color_array h2 = go_godot_variant_as_pool_color_array(api, &a2);
 	const void *args[] = {&a0, &h1, &h2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 	go_godot_pool_color_array_destroy(api, &h2);
 	go_godot_variant_destroy(api, &a2);
 }
 
-static void quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_PoolVector2Array_Rid_Float_Rid(uintptr_t mb, uintptr_t self, godot_rid a0, godot_variant a1, godot_variant a2, godot_variant a3, godot_rid a4, double a5, godot_rid a6) {
+static void quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_PoolVector2Array_Rid_Float_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_variant a1, godot_variant a2, godot_variant a3, godot_rid a4, double a5, godot_rid a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h1 = go_godot_variant_as_pool_vector2_array(api, &a1);
 	godot_pool_color_array h2 = go_godot_variant_as_pool_color_array(api, &a2);
 	godot_pool_vector2_array h3 = go_godot_variant_as_pool_vector2_array(api, &a3);
 	const void *args[] = {&a0, &h1, &h2, &h3, &a4, &a5, &a6};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 	go_godot_pool_color_array_destroy(api, &h2);
@@ -5352,13 +7763,14 @@ static void quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_PoolVector2
 	go_godot_variant_destroy(api, &a3);
 }
 
-static void quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_PoolVector2Array_Rid_Rid_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, godot_variant a1, godot_variant a2, godot_variant a3, godot_rid a4, godot_rid a5, bool a6) {
+static void quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_PoolVector2Array_Rid_Rid_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_variant a1, godot_variant a2, godot_variant a3, godot_rid a4, godot_rid a5, bool a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_pool_vector2_array h1 = go_godot_variant_as_pool_vector2_array(api, &a1);
 	godot_pool_color_array h2 = go_godot_variant_as_pool_color_array(api, &a2);
 	godot_pool_vector2_array h3 = go_godot_variant_as_pool_vector2_array(api, &a3);
 	const void *args[] = {&a0, &h1, &h2, &h3, &a4, &a5, &a6};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_pool_vector2_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 	go_godot_pool_color_array_destroy(api, &h2);
@@ -5367,772 +7779,874 @@ static void quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_PoolVector2
 	go_godot_variant_destroy(api, &a3);
 }
 
-static void quillon_ptrcall_Void_Rid_Rect2(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rect2 a1) {
+static void quillon_ptrcall_Void_Rid_Rect2(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rect2 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rect2_Bool_Color_Bool_Object(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rect2 a1, bool a2, godot_color a3, bool a4, uintptr_t a5) {
+static void quillon_ptrcall_Void_Rid_Rect2_Bool_Color_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rect2 a1, bool a2, godot_color a3, bool a4, uintptr_t a5, int64_t a5id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, (const void *)a5};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a5, a5id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rect2_Color(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rect2 a1, godot_color a2) {
+static void quillon_ptrcall_Void_Rid_Rect2_Color(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rect2 a1, godot_color a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rect2_Int(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rect2 a1, int64_t a2) {
+static void quillon_ptrcall_Void_Rid_Rect2_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rect2 a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rect2_Rect2_Color_Bool_Object_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rect2 a1, godot_rect2 a2, godot_color a3, bool a4, uintptr_t a5, bool a6) {
+static void quillon_ptrcall_Void_Rid_Rect2_Rect2_Color_Bool_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rect2 a1, godot_rect2 a2, godot_color a3, bool a4, uintptr_t a5, int64_t a5id, bool a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, (const void *)a5, &a6};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a5, a5id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rect2_Rect2_Rid_Vector2_Vector2_Int_Int_Bool_Color_Rid(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rect2 a1, godot_rect2 a2, godot_rid a3, godot_vector2 a4, godot_vector2 a5, int64_t a6, int64_t a7, bool a8, godot_color a9, godot_rid a10) {
+static void quillon_ptrcall_Void_Rid_Rect2_Rect2_Rid_Vector2_Vector2_Int_Int_Bool_Color_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rect2 a1, godot_rect2 a2, godot_rid a3, godot_vector2 a4, godot_vector2 a5, int64_t a6, int64_t a7, bool a8, godot_color a9, godot_rid a10) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8, &a9, &a10};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rect2_Rid_Bool_Color_Bool_Rid(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rect2 a1, godot_rid a2, bool a3, godot_color a4, bool a5, godot_rid a6) {
+static void quillon_ptrcall_Void_Rid_Rect2_Rid_Bool_Color_Bool_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rect2 a1, godot_rid a2, bool a3, godot_color a4, bool a5, godot_rid a6) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rect2_Rid_Rect2_Color_Bool_Rid_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rect2 a1, godot_rid a2, godot_rect2 a3, godot_color a4, bool a5, godot_rid a6, bool a7) {
+static void quillon_ptrcall_Void_Rid_Rect2_Rid_Rect2_Color_Bool_Rid_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rect2 a1, godot_rid a2, godot_rect2 a3, godot_color a4, bool a5, godot_rid a6, bool a7) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6, &a7};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rid(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rid a1) {
+static void quillon_ptrcall_Void_Rid_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rid a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rid_Int(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rid a1, int64_t a2) {
+static void quillon_ptrcall_Void_Rid_Rid_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rid a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rid_Int_Int(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rid a1, int64_t a2, int64_t a3) {
+static void quillon_ptrcall_Void_Rid_Rid_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rid a1, int64_t a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rid_Rid(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rid a1, godot_rid a2) {
+static void quillon_ptrcall_Void_Rid_Rid_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rid a1, godot_rid a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rid_Rid_Rid(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rid a1, godot_rid a2, godot_rid a3) {
+static void quillon_ptrcall_Void_Rid_Rid_Rid_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rid a1, godot_rid a2, godot_rid a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rid_Transform2D(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rid a1, godot_transform2d a2) {
+static void quillon_ptrcall_Void_Rid_Rid_Transform2D(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rid a1, godot_transform2d a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rid_Transform2D_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rid a1, godot_transform2d a2, bool a3) {
+static void quillon_ptrcall_Void_Rid_Rid_Transform2D_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rid a1, godot_transform2d a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rid_Transform2D_Color_Rid_Rid(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rid a1, godot_transform2d a2, godot_color a3, godot_rid a4, godot_rid a5) {
+static void quillon_ptrcall_Void_Rid_Rid_Transform2D_Color_Rid_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rid a1, godot_transform2d a2, godot_color a3, godot_rid a4, godot_rid a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rid_Transform_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rid a1, godot_transform a2, bool a3) {
+static void quillon_ptrcall_Void_Rid_Rid_Transform_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rid a1, godot_transform a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Rid_Vector2(uintptr_t mb, uintptr_t self, godot_rid a0, godot_rid a1, godot_vector2 a2) {
+static void quillon_ptrcall_Void_Rid_Rid_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_rid a1, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_String(uintptr_t mb, uintptr_t self, godot_rid a0, const char *a1, int a1n) {
+static void quillon_ptrcall_Void_Rid_String(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&a0, &s1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Rid_String_Rid(uintptr_t mb, uintptr_t self, godot_rid a0, const char *a1, int a1n, godot_rid a2) {
+static void quillon_ptrcall_Void_Rid_String_Rid(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, const char *a1, int a1n, godot_rid a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&a0, &s1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Rid_String_Variant(uintptr_t mb, uintptr_t self, godot_rid a0, const char *a1, int a1n, godot_variant a2) {
+static void quillon_ptrcall_Void_Rid_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, const char *a1, int a1n, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&a0, &s1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_Rid_Transform(uintptr_t mb, uintptr_t self, godot_rid a0, godot_transform a1) {
+static void quillon_ptrcall_Void_Rid_Transform(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_transform a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Transform2D(uintptr_t mb, uintptr_t self, godot_rid a0, godot_transform2d a1) {
+static void quillon_ptrcall_Void_Rid_Transform2D(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_transform2d a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Variant(uintptr_t mb, uintptr_t self, godot_rid a0, godot_variant a1) {
+static void quillon_ptrcall_Void_Rid_Variant(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Vector2(uintptr_t mb, uintptr_t self, godot_rid a0, godot_vector2 a1) {
+static void quillon_ptrcall_Void_Rid_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_vector2 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Vector2_Color_Bool_Object(uintptr_t mb, uintptr_t self, godot_rid a0, godot_vector2 a1, godot_color a2, bool a3, uintptr_t a4) {
+static void quillon_ptrcall_Void_Rid_Vector2_Color_Bool_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_vector2 a1, godot_color a2, bool a3, uintptr_t a4, int64_t a4id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, (const void *)a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a4, a4id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Vector2_Float_Color(uintptr_t mb, uintptr_t self, godot_rid a0, godot_vector2 a1, double a2, godot_color a3) {
+static void quillon_ptrcall_Void_Rid_Vector2_Float_Color(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_vector2 a1, double a2, godot_color a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Vector2_String_Color_Int_Color(uintptr_t mb, uintptr_t self, godot_rid a0, godot_vector2 a1, const char *a2, int a2n, godot_color a3, int64_t a4, godot_color a5) {
+static void quillon_ptrcall_Void_Rid_Vector2_String_Color_Int_Color(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_vector2 a1, const char *a2, int a2n, godot_color a3, int64_t a4, godot_color a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&a0, &a1, &s2, &a3, &a4, &a5};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_Rid_Vector2_Vector2(uintptr_t mb, uintptr_t self, godot_rid a0, godot_vector2 a1, godot_vector2 a2) {
+static void quillon_ptrcall_Void_Rid_Vector2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_vector2 a1, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Vector2_Vector2_Color_Float_Bool(uintptr_t mb, uintptr_t self, godot_rid a0, godot_vector2 a1, godot_vector2 a2, godot_color a3, double a4, bool a5) {
+static void quillon_ptrcall_Void_Rid_Vector2_Vector2_Color_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_vector2 a1, godot_vector2 a2, godot_color a3, double a4, bool a5) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Vector3(uintptr_t mb, uintptr_t self, godot_rid a0, godot_vector3 a1) {
+static void quillon_ptrcall_Void_Rid_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_vector3 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Rid_Vector3_Vector3(uintptr_t mb, uintptr_t self, godot_rid a0, godot_vector3 a1, godot_vector3 a2) {
+static void quillon_ptrcall_Void_Rid_Vector3_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_rid a0, godot_vector3 a1, godot_vector3 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static void quillon_ptrcall_Void_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Array(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1) {
+static void quillon_ptrcall_Void_String_Array(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_array h1 = go_godot_variant_as_array(api, &a1);
 	const void *args[] = {&s0, &h1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_String_Array_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1, bool a2) {
+static void quillon_ptrcall_Void_String_Array_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_array h1 = go_godot_variant_as_array(api, &a1);
 	const void *args[] = {&s0, &h1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_String_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, bool a1) {
+static void quillon_ptrcall_Void_String_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Color(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_color a1) {
+static void quillon_ptrcall_Void_String_Color(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_color a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Color_Bool_Bool_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_color a1, bool a2, bool a3, bool a4) {
+static void quillon_ptrcall_Void_String_Color_Bool_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_color a1, bool a2, bool a3, bool a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Dictionary(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1) {
+static void quillon_ptrcall_Void_String_Dictionary(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_dictionary h1 = go_godot_variant_as_dictionary(api, &a1);
 	const void *args[] = {&s0, &h1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_dictionary_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_String_Float(uintptr_t mb, uintptr_t self, const char *a0, int a0n, double a1) {
+static void quillon_ptrcall_Void_String_Float(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Float_Float_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, double a1, double a2, bool a3) {
+static void quillon_ptrcall_Void_String_Float_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, double a1, double a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Float_Float_Bool_Float(uintptr_t mb, uintptr_t self, const char *a0, int a0n, double a1, double a2, bool a3, double a4) {
+static void quillon_ptrcall_Void_String_Float_Float_Bool_Float(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, double a1, double a2, bool a3, double a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1) {
+static void quillon_ptrcall_Void_String_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Int_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, bool a2) {
+static void quillon_ptrcall_Void_String_Int_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Int_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, int64_t a2) {
+static void quillon_ptrcall_Void_String_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Int_Int_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, int64_t a2, int64_t a3) {
+static void quillon_ptrcall_Void_String_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, int64_t a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
+static void quillon_ptrcall_Void_String_Int_Int_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, int64_t a2, int64_t a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Int_Object(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, uintptr_t a2) {
+static void quillon_ptrcall_Void_String_Int_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, (const void *)a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Int_Object_Vector2(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, uintptr_t a2, godot_vector2 a3) {
+static void quillon_ptrcall_Void_String_Int_Object_Vector2(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, uintptr_t a2, int64_t a2id, godot_vector2 a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, (const void *)a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Int_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, const char *a2, int a2n) {
+static void quillon_ptrcall_Void_String_Int_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&s0, &a1, &s2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_String_Int_String_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, const char *a2, int a2n, int64_t a3) {
+static void quillon_ptrcall_Void_String_Int_String_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, const char *a2, int a2n, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&s0, &a1, &s2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_String_Int_String_Int_Float(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, const char *a2, int a2n, int64_t a3, double a4) {
+static void quillon_ptrcall_Void_String_Int_String_Int_Float(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, const char *a2, int a2n, int64_t a3, double a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&s0, &a1, &s2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_String_Int_Vector2(uintptr_t mb, uintptr_t self, const char *a0, int a0n, int64_t a1, godot_vector2 a2) {
+static void quillon_ptrcall_Void_String_Int_Vector2(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, int64_t a1, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_NodePath_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, bool a2) {
+static void quillon_ptrcall_Void_String_NodePath_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_node_path s1 = quillon_node_path(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_node_path_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_Object(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1) {
+static void quillon_ptrcall_Void_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Object_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1, bool a2) {
+static void quillon_ptrcall_Void_String_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Object_Bool_Color(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1, bool a2, godot_color a3) {
+static void quillon_ptrcall_Void_String_Object_Bool_Color(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, bool a2, godot_color a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Object_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1, int64_t a2) {
+static void quillon_ptrcall_Void_String_Object_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Object_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1, const char *a2, int a2n) {
+static void quillon_ptrcall_Void_String_Object_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, const char *a2, int a2n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&s0, (const void *)a1, &s2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_String_Object_String_Variant(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1, const char *a2, int a2n, godot_variant a3) {
+static void quillon_ptrcall_Void_String_Object_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, const char *a2, int a2n, godot_variant a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&s0, (const void *)a1, &s2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_String_Object_Vector2(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1, godot_vector2 a2) {
+static void quillon_ptrcall_Void_String_Object_Vector2(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, (const void *)a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_PoolByteArray_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1, bool a2) {
+static void quillon_ptrcall_Void_String_PoolByteArray_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_pool_byte_array h1 = go_godot_variant_as_pool_byte_array(api, &a1);
 	const void *args[] = {&s0, &h1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_pool_byte_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_String_PoolStringArray(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1) {
+static void quillon_ptrcall_Void_String_PoolStringArray(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_pool_string_array h1 = go_godot_variant_as_pool_string_array(api, &a1);
 	const void *args[] = {&s0, &h1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_pool_string_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_String_PoolStringArray_Object(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1, uintptr_t a2) {
+static void quillon_ptrcall_Void_String_PoolStringArray_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_pool_string_array h1 = go_godot_variant_as_pool_string_array(api, &a1);
 	const void *args[] = {&s0, &h1, (const void *)a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_pool_string_array_destroy(api, &h1);
 	go_godot_variant_destroy(api, &a1);
 }
 
-static void quillon_ptrcall_Void_String_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n) {
+static void quillon_ptrcall_Void_String_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_String_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, bool a2) {
+static void quillon_ptrcall_Void_String_String_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_String_Bool_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, bool a2, bool a3) {
+static void quillon_ptrcall_Void_String_String_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, bool a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_String_Color(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, godot_color a2) {
+static void quillon_ptrcall_Void_String_String_Color(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, godot_color a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_String_Color_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, godot_color a2, bool a3) {
+static void quillon_ptrcall_Void_String_String_Color_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, godot_color a2, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_String_Float(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, double a2) {
+static void quillon_ptrcall_Void_String_String_Float(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, double a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_String_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, int64_t a2) {
+static void quillon_ptrcall_Void_String_String_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, int64_t a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_String_Object(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, uintptr_t a2) {
+static void quillon_ptrcall_Void_String_String_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, (const void *)a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_String_Object_Object(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, uintptr_t a2, uintptr_t a3) {
+static void quillon_ptrcall_Void_String_String_Object_Object(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, uintptr_t a2, int64_t a2id, uintptr_t a3, int64_t a3id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, (const void *)a2, (const void *)a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id) && quillon_self_live(a3, a3id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_String_Variant(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, godot_variant a2) {
+static void quillon_ptrcall_Void_String_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, godot_variant a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_String_Variant_Variant(uintptr_t mb, uintptr_t self, const char *a0, int a0n, const char *a1, int a1n, godot_variant a2, godot_variant a3) {
+static void quillon_ptrcall_Void_String_String_Variant_Variant(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, const char *a1, int a1n, godot_variant a2, godot_variant a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s1 = quillon_string(api, a1, a1n);
 	const void *args[] = {&s0, &s1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s1);
 }
 
-static void quillon_ptrcall_Void_String_Variant(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1) {
+static void quillon_ptrcall_Void_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Variant_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1, bool a2) {
+static void quillon_ptrcall_Void_String_Variant_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1, bool a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_String_Variant_String_Bool(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1, const char *a2, int a2n, bool a3) {
+static void quillon_ptrcall_Void_String_Variant_String_Bool(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1, const char *a2, int a2n, bool a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	const void *args[] = {&s0, &a1, &s2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
 }
 
-static void quillon_ptrcall_Void_String_Vector2(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_vector2 a1) {
+static void quillon_ptrcall_Void_String_Vector2(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_vector2 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_Transform(uintptr_t mb, uintptr_t self, godot_transform a0) {
+static void quillon_ptrcall_Void_Transform(uintptr_t mb, uintptr_t self, int64_t id, godot_transform a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Transform2D(uintptr_t mb, uintptr_t self, godot_transform2d a0) {
+static void quillon_ptrcall_Void_Transform2D(uintptr_t mb, uintptr_t self, int64_t id, godot_transform2d a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Variant(uintptr_t mb, uintptr_t self, godot_variant a0) {
+static void quillon_ptrcall_Void_Variant(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Variant_Bool(uintptr_t mb, uintptr_t self, godot_variant a0, bool a1) {
+static void quillon_ptrcall_Void_Variant_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Variant_Object(uintptr_t mb, uintptr_t self, godot_variant a0, uintptr_t a1) {
+static void quillon_ptrcall_Void_Variant_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_variant a0, uintptr_t a1, int64_t a1id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, (const void *)a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0) {
+static void quillon_ptrcall_Void_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector2_Bool(uintptr_t mb, uintptr_t self, godot_vector2 a0, bool a1) {
+static void quillon_ptrcall_Void_Vector2_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector2_Color(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_color a1) {
+static void quillon_ptrcall_Void_Vector2_Color(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_color a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector2_Float(uintptr_t mb, uintptr_t self, godot_vector2 a0, double a1) {
+static void quillon_ptrcall_Void_Vector2_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector2_Float_Color(uintptr_t mb, uintptr_t self, godot_vector2 a0, double a1, godot_color a2) {
+static void quillon_ptrcall_Void_Vector2_Float_Color(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, double a1, godot_color a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector2_Float_Float_Float_Int_Color_Float_Bool(uintptr_t mb, uintptr_t self, godot_vector2 a0, double a1, double a2, double a3, int64_t a4, godot_color a5, double a6, bool a7) {
+static void quillon_ptrcall_Void_Vector2_Float_Float_Float_Int_Color_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, double a1, double a2, double a3, int64_t a4, godot_color a5, double a6, bool a7) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4, &a5, &a6, &a7};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector2_Float_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0, double a1, godot_vector2 a2) {
+static void quillon_ptrcall_Void_Vector2_Float_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, double a1, godot_vector2 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector2_Int(uintptr_t mb, uintptr_t self, godot_vector2 a0, int64_t a1) {
+static void quillon_ptrcall_Void_Vector2_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector2_Int_Bool_Bool_Bool(uintptr_t mb, uintptr_t self, godot_vector2 a0, int64_t a1, bool a2, bool a3, bool a4) {
+static void quillon_ptrcall_Void_Vector2_Int_Bool_Bool_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, int64_t a1, bool a2, bool a3, bool a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector2_Variant_Object(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_variant a1, uintptr_t a2) {
+static void quillon_ptrcall_Void_Vector2_Variant_Object(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_variant a1, uintptr_t a2, int64_t a2id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, (const void *)a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a2, a2id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector2_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1) {
+static void quillon_ptrcall_Void_Vector2_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector2_Vector2_Color_Float_Bool(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1, godot_color a2, double a3, bool a4) {
+static void quillon_ptrcall_Void_Vector2_Vector2_Color_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1, godot_color a2, double a3, bool a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3, &a4};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector2_Vector2_Vector2_Int(uintptr_t mb, uintptr_t self, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2, int64_t a3) {
+static void quillon_ptrcall_Void_Vector2_Vector2_Vector2_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0, godot_vector2 a1, godot_vector2 a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector3(uintptr_t mb, uintptr_t self, godot_vector3 a0) {
+static void quillon_ptrcall_Void_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector3_Float(uintptr_t mb, uintptr_t self, godot_vector3 a0, double a1) {
+static void quillon_ptrcall_Void_Vector3_Float(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, double a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector3_Vector3(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1) {
+static void quillon_ptrcall_Void_Vector3_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector3_Vector3_Vector3(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1, godot_vector3 a2) {
+static void quillon_ptrcall_Void_Vector3_Vector3_Vector3(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1, godot_vector3 a2) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Vector3_Vector3_Vector3_Int(uintptr_t mb, uintptr_t self, godot_vector3 a0, godot_vector3 a1, godot_vector3 a2, int64_t a3) {
+static void quillon_ptrcall_Void_Vector3_Vector3_Vector3_Int(uintptr_t mb, uintptr_t self, int64_t id, godot_vector3 a0, godot_vector3 a1, godot_vector3 a2, int64_t a3) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1, &a2, &a3};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 */
 import "C"
@@ -6143,3016 +8657,5817 @@ import (
 	"quillon.local/binding/gdnative"
 )
 
-func ptrcallAabb(mb *methodBind, self unsafe.Pointer) gdnative.Aabb {
-	r := C.quillon_ptrcall_Aabb(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallAabb(mb *methodBind, self objRef) gdnative.Aabb {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Aabb(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Aabb)(unsafe.Pointer(&r))
 }
 
-func ptrcallAabbOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) gdnative.Aabb {
-	r := C.quillon_ptrcall_Aabb_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallAabbOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Aabb {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Aabb_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Aabb)(unsafe.Pointer(&r))
 }
 
-func ptrcallAabbOfRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64) gdnative.Aabb {
-	r := C.quillon_ptrcall_Aabb_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+func ptrcallAabbOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.Aabb {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Aabb_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Aabb)(unsafe.Pointer(&r))
 }
 
-func ptrcallArray(mb *methodBind, self unsafe.Pointer) gdnative.Array {
-	r := C.quillon_ptrcall_Array(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallArray(mb *methodBind, self objRef) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfAabbRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Aabb, a1 gdnative.Rid) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Aabb_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_aabb)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
+func ptrcallArrayOfAabbRid(mb *methodBind, self objRef, a0 gdnative.Aabb, a1 gdnative.Rid) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Aabb_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_aabb)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfArrayInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Array, a1 int64) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Array_Int(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantArray(a0)), C.int64_t(a1))
+func ptrcallArrayOfArrayInt(mb *methodBind, self objRef, a0 gdnative.Array, a1 int64) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfArrayRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Array, a1 gdnative.Rid) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Array_Rid(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantArray(a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
+func ptrcallArrayOfArrayRid(mb *methodBind, self objRef, a0 gdnative.Array, a1 gdnative.Rid) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Array_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfFloatFloatIntInt(mb *methodBind, self unsafe.Pointer, a0 float64, a1 float64, a2 int64, a3 int64) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Float_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), C.double(a1), C.int64_t(a2), C.int64_t(a3))
+func ptrcallArrayOfFloatFloatIntInt(mb *methodBind, self objRef, a0 float64, a1 float64, a2 int64, a3 int64) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Float_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.int64_t(a2), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfFloatFloatIntIntInt(mb *methodBind, self unsafe.Pointer, a0 float64, a1 float64, a2 int64, a3 int64, a4 int64) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Float_Float_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), C.double(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+func ptrcallArrayOfFloatFloatIntIntInt(mb *methodBind, self objRef, a0 float64, a1 float64, a2 int64, a3 int64, a4 int64) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Float_Float_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfIntFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1))
+func ptrcallArrayOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallArrayOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfNodePath(mb *methodBind, self unsafe.Pointer, a0 gdnative.NodePath) gdnative.Array {
-	r := C.quillon_ptrcall_Array_NodePath(mb.c(), C.uintptr_t(uintptr(self)), chars(string(a0)), C.int(len(a0)))
+func ptrcallArrayOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)))
+func ptrcallArrayOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfObjectInt(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 int64) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Object_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.int64_t(a1))
+func ptrcallArrayOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfObjectVector3(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.Vector3) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Object_Vector3(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
+func ptrcallArrayOfObjectVector3(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector3) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Object_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfPoolByteArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolByteArray) gdnative.Array {
-	r := C.quillon_ptrcall_Array_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolByteArray(a0)))
+func ptrcallArrayOfPoolByteArray(mb *methodBind, self objRef, a0 gdnative.PoolByteArray) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfPoolVector2ArrayFloatInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array, a1 float64, a2 int64) gdnative.Array {
-	r := C.quillon_ptrcall_Array_PoolVector2Array_Float_Int(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)), C.double(a1), C.int64_t(a2))
+func ptrcallArrayOfPoolVector2ArrayFloatInt(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 float64, a2 int64) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_PoolVector2Array_Float_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), C.double(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfPoolVector2ArrayFloatIntInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array, a1 float64, a2 int64, a3 int64) gdnative.Array {
-	r := C.quillon_ptrcall_Array_PoolVector2Array_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)), C.double(a1), C.int64_t(a2), C.int64_t(a3))
+func ptrcallArrayOfPoolVector2ArrayFloatIntInt(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 float64, a2 int64, a3 int64) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_PoolVector2Array_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), C.double(a1), C.int64_t(a2), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfPoolVector2ArrayPoolVector2Array(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array, a1 gdnative.PoolVector2Array) gdnative.Array {
-	r := C.quillon_ptrcall_Array_PoolVector2Array_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)))
+func ptrcallArrayOfPoolVector2ArrayPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.PoolVector2Array) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_PoolVector2Array_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfRect2Float(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rect2, a1 float64) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Rect2_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rect2)(unsafe.Pointer(&a0)), C.double(a1))
+func ptrcallArrayOfRect2Float(mb *methodBind, self objRef, a0 gdnative.Rect2, a1 float64) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Rect2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallArrayOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+func ptrcallArrayOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfString(mb *methodBind, self unsafe.Pointer, a0 string) gdnative.Array {
-	r := C.quillon_ptrcall_Array_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallArrayOfString(mb *methodBind, self objRef, a0 string) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfStringBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 bool) gdnative.Array {
-	r := C.quillon_ptrcall_Array_String_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.bool(a1))
+func ptrcallArrayOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfStringIntInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 int64) gdnative.Array {
-	r := C.quillon_ptrcall_Array_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
+func ptrcallArrayOfStringIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfTransform2DObjectTransform2D(mb *methodBind, self unsafe.Pointer, a0 gdnative.Transform2D, a1 unsafe.Pointer, a2 gdnative.Transform2D) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Transform2D_Object_Transform2D(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
+func ptrcallArrayOfTransform2DObjectTransform2D(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 objRef, a2 gdnative.Transform2D) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Transform2D_Object_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfTransform2DVector2ObjectTransform2DVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Transform2D, a1 gdnative.Vector2, a2 unsafe.Pointer, a3 gdnative.Transform2D, a4 gdnative.Vector2) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Transform2D_Vector2_Object_Transform2D_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2)), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
+func ptrcallArrayOfTransform2DVector2ObjectTransform2DVector2(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 gdnative.Vector2, a2 objRef, a3 gdnative.Transform2D, a4 gdnative.Vector2) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Transform2D_Vector2_Object_Transform2D_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
+	if refusedCalls() != refused {
+		self.check()
+		a2.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfVector2IntArrayIntBoolBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 int64, a2 gdnative.Array, a3 int64, a4 bool, a5 bool) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Vector2_Int_Array_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3), C.bool(a4), C.bool(a5))
+func ptrcallArrayOfVector2IntArrayIntBoolBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 int64, a2 gdnative.Array, a3 int64, a4 bool, a5 bool) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Vector2_Int_Array_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3), C.bool(a4), C.bool(a5))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfVector2IntIntArrayIntBoolBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 int64, a2 int64, a3 gdnative.Array, a4 int64, a5 bool, a6 bool) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Vector2_Int_Int_Array_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4), C.bool(a5), C.bool(a6))
+func ptrcallArrayOfVector2IntIntArrayIntBoolBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 int64, a2 int64, a3 gdnative.Array, a4 int64, a5 bool, a6 bool) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Vector2_Int_Int_Array_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4), C.bool(a5), C.bool(a6))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfVector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+func ptrcallArrayOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallArrayOfVector3Vector3Rid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Rid) gdnative.Array {
-	r := C.quillon_ptrcall_Array_Vector3_Vector3_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
+func ptrcallArrayOfVector3Vector3Rid(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Rid) gdnative.Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Array_Vector3_Vector3_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsArray)
 }
 
-func ptrcallBasis(mb *methodBind, self unsafe.Pointer) gdnative.Basis {
-	r := C.quillon_ptrcall_Basis(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallBasis(mb *methodBind, self objRef) gdnative.Basis {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Basis(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Basis)(unsafe.Pointer(&r))
 }
 
-func ptrcallBool(mb *methodBind, self unsafe.Pointer) bool {
-	r := C.quillon_ptrcall_Bool(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallBool(mb *methodBind, self objRef) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfBool(mb *methodBind, self unsafe.Pointer, a0 bool) bool {
-	r := C.quillon_ptrcall_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.bool(a0))
+func ptrcallBoolOfBool(mb *methodBind, self objRef, a0 bool) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfFloat(mb *methodBind, self unsafe.Pointer, a0 float64) bool {
-	r := C.quillon_ptrcall_Bool_Float(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0))
+func ptrcallBoolOfFloat(mb *methodBind, self objRef, a0 float64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) bool {
-	r := C.quillon_ptrcall_Bool_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallBoolOfInt(mb *methodBind, self objRef, a0 int64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) bool {
-	r := C.quillon_ptrcall_Bool_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallBoolOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfIntIntBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 bool) bool {
-	r := C.quillon_ptrcall_Bool_Int_Int_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.bool(a2))
+func ptrcallBoolOfIntIntBool(mb *methodBind, self objRef, a0 int64, a1 int64, a2 bool) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Int_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfIntIntIntIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 int64, a3 int64, a4 int64) bool {
-	r := C.quillon_ptrcall_Bool_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+func ptrcallBoolOfIntIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64, a3 int64, a4 int64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfNodePath(mb *methodBind, self unsafe.Pointer, a0 gdnative.NodePath) bool {
-	r := C.quillon_ptrcall_Bool_NodePath(mb.c(), C.uintptr_t(uintptr(self)), chars(string(a0)), C.int(len(a0)))
+func ptrcallBoolOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer) bool {
-	r := C.quillon_ptrcall_Bool_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)))
+func ptrcallBoolOfObject(mb *methodBind, self objRef, a0 objRef) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectFloatStringVariantVariantVariantVariantVariant(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 float64, a2 string, a3 gdnative.Variant, a4 gdnative.Variant, a5 gdnative.Variant, a6 gdnative.Variant, a7 gdnative.Variant) bool {
-	r := C.quillon_ptrcall_Bool_Object_Float_String_Variant_Variant_Variant_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.double(a1), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), *(*C.godot_variant)(unsafe.Pointer(&a5)), *(*C.godot_variant)(unsafe.Pointer(&a6)), *(*C.godot_variant)(unsafe.Pointer(&a7)))
+func ptrcallBoolOfObjectFloatStringVariantVariantVariantVariantVariant(mb *methodBind, self objRef, a0 objRef, a1 float64, a2 string, a3 gdnative.Variant, a4 gdnative.Variant, a5 gdnative.Variant, a6 gdnative.Variant, a7 gdnative.Variant) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Object_Float_String_Variant_Variant_Variant_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), *(*C.godot_variant)(unsafe.Pointer(&a5)), *(*C.godot_variant)(unsafe.Pointer(&a6)), *(*C.godot_variant)(unsafe.Pointer(&a7)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectNodePathObjectNodePathVariantFloatIntIntFloat(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.NodePath, a2 unsafe.Pointer, a3 gdnative.NodePath, a4 gdnative.Variant, a5 float64, a6 int64, a7 int64, a8 float64) bool {
-	r := C.quillon_ptrcall_Bool_Object_NodePath_Object_NodePath_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(string(a1)), C.int(len(a1)), C.uintptr_t(uintptr(a2)), chars(string(a3)), C.int(len(a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+func ptrcallBoolOfObjectNodePathObjectNodePathVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 gdnative.NodePath, a2 objRef, a3 gdnative.NodePath, a4 gdnative.Variant, a5 float64, a6 int64, a7 int64, a8 float64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Object_NodePath_Object_NodePath_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(string(a1)), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), chars(string(a3)), C.int(len(a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a2.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectNodePathVariantObjectNodePathFloatIntIntFloat(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.NodePath, a2 gdnative.Variant, a3 unsafe.Pointer, a4 gdnative.NodePath, a5 float64, a6 int64, a7 int64, a8 float64) bool {
-	r := C.quillon_ptrcall_Bool_Object_NodePath_Variant_Object_NodePath_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(string(a1)), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3)), chars(string(a4)), C.int(len(a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+func ptrcallBoolOfObjectNodePathVariantObjectNodePathFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 gdnative.NodePath, a2 gdnative.Variant, a3 objRef, a4 gdnative.NodePath, a5 float64, a6 int64, a7 int64, a8 float64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Object_NodePath_Variant_Object_NodePath_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(string(a1)), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), chars(string(a4)), C.int(len(a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a3.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectNodePathVariantVariantFloatIntIntFloat(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.NodePath, a2 gdnative.Variant, a3 gdnative.Variant, a4 float64, a5 int64, a6 int64, a7 float64) bool {
-	r := C.quillon_ptrcall_Bool_Object_NodePath_Variant_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(string(a1)), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), C.double(a4), C.int64_t(a5), C.int64_t(a6), C.double(a7))
+func ptrcallBoolOfObjectNodePathVariantVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 gdnative.NodePath, a2 gdnative.Variant, a3 gdnative.Variant, a4 float64, a5 int64, a6 int64, a7 float64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Object_NodePath_Variant_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(string(a1)), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), C.double(a4), C.int64_t(a5), C.int64_t(a6), C.double(a7))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectString(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 string) bool {
-	r := C.quillon_ptrcall_Bool_Object_String(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)))
+func ptrcallBoolOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 string) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectStringObjectStringVariantFloatIntIntFloat(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 string, a2 unsafe.Pointer, a3 string, a4 gdnative.Variant, a5 float64, a6 int64, a7 int64, a8 float64) bool {
-	r := C.quillon_ptrcall_Bool_Object_String_Object_String_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2)), chars(a3), C.int(len(a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+func ptrcallBoolOfObjectStringObjectStringVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 string, a2 objRef, a3 string, a4 gdnative.Variant, a5 float64, a6 int64, a7 int64, a8 float64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Object_String_Object_String_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), chars(a3), C.int(len(a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a2.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectStringVariantObjectStringFloatIntIntFloat(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 string, a2 gdnative.Variant, a3 unsafe.Pointer, a4 string, a5 float64, a6 int64, a7 int64, a8 float64) bool {
-	r := C.quillon_ptrcall_Bool_Object_String_Variant_Object_String_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3)), chars(a4), C.int(len(a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+func ptrcallBoolOfObjectStringVariantObjectStringFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant, a3 objRef, a4 string, a5 float64, a6 int64, a7 int64, a8 float64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Object_String_Variant_Object_String_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), chars(a4), C.int(len(a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a3.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfObjectStringVariantVariantFloatIntIntFloat(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 string, a2 gdnative.Variant, a3 gdnative.Variant, a4 float64, a5 int64, a6 int64, a7 float64) bool {
-	r := C.quillon_ptrcall_Bool_Object_String_Variant_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), C.double(a4), C.int64_t(a5), C.int64_t(a6), C.double(a7))
+func ptrcallBoolOfObjectStringVariantVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant, a3 gdnative.Variant, a4 float64, a5 int64, a6 int64, a7 float64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Object_String_Variant_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), C.double(a4), C.int64_t(a5), C.int64_t(a6), C.double(a7))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfPoolVector2Array(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array) bool {
-	r := C.quillon_ptrcall_Bool_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)))
+func ptrcallBoolOfPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) bool {
-	r := C.quillon_ptrcall_Bool_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallBoolOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64) bool {
-	r := C.quillon_ptrcall_Bool_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+func ptrcallBoolOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfRidIntInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 int64) bool {
-	r := C.quillon_ptrcall_Bool_Rid_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2))
+func ptrcallBoolOfRidIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Rid_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfRidTransform2DVector2BoolFloatObject(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Transform2D, a2 gdnative.Vector2, a3 bool, a4 float64, a5 unsafe.Pointer) bool {
-	r := C.quillon_ptrcall_Bool_Rid_Transform2D_Vector2_Bool_Float_Object(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform2d)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.bool(a3), C.double(a4), C.uintptr_t(uintptr(a5)))
+func ptrcallBoolOfRidTransform2DVector2BoolFloatObject(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Transform2D, a2 gdnative.Vector2, a3 bool, a4 float64, a5 objRef) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Rid_Transform2D_Vector2_Bool_Float_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform2d)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.bool(a3), C.double(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
+	if refusedCalls() != refused {
+		self.check()
+		a5.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfString(mb *methodBind, self unsafe.Pointer, a0 string) bool {
-	r := C.quillon_ptrcall_Bool_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallBoolOfString(mb *methodBind, self objRef, a0 string) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfStringBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 bool) bool {
-	r := C.quillon_ptrcall_Bool_String_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.bool(a1))
+func ptrcallBoolOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfStringInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64) bool {
-	r := C.quillon_ptrcall_Bool_String_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1))
+func ptrcallBoolOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfStringIntIntInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 int64, a3 int64) bool {
-	r := C.quillon_ptrcall_Bool_String_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+func ptrcallBoolOfStringIntIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64, a3 int64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_String_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfStringIntIntIntInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 int64, a3 int64, a4 int64) bool {
-	r := C.quillon_ptrcall_Bool_String_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+func ptrcallBoolOfStringIntIntIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64, a3 int64, a4 int64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_String_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfStringIntStringInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 string, a3 int64) bool {
-	r := C.quillon_ptrcall_Bool_String_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3))
+func ptrcallBoolOfStringIntStringInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 string, a3 int64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_String_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfStringObject(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer) bool {
-	r := C.quillon_ptrcall_Bool_String_Object(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)))
+func ptrcallBoolOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfStringObjectString(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer, a2 string) bool {
-	r := C.quillon_ptrcall_Bool_String_Object_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)))
+func ptrcallBoolOfStringObjectString(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_String_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfStringString(mb *methodBind, self unsafe.Pointer, a0 string, a1 string) bool {
-	r := C.quillon_ptrcall_Bool_String_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+func ptrcallBoolOfStringString(mb *methodBind, self objRef, a0 string, a1 string) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfStringStringBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 bool) bool {
-	r := C.quillon_ptrcall_Bool_String_String_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2))
+func ptrcallBoolOfStringStringBool(mb *methodBind, self objRef, a0 string, a1 string, a2 bool) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_String_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfStringStringInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 int64) bool {
-	r := C.quillon_ptrcall_Bool_String_String_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2))
+func ptrcallBoolOfStringStringInt(mb *methodBind, self objRef, a0 string, a1 string, a2 int64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_String_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfTransform2DObjectTransform2D(mb *methodBind, self unsafe.Pointer, a0 gdnative.Transform2D, a1 unsafe.Pointer, a2 gdnative.Transform2D) bool {
-	r := C.quillon_ptrcall_Bool_Transform2D_Object_Transform2D(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
+func ptrcallBoolOfTransform2DObjectTransform2D(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 objRef, a2 gdnative.Transform2D) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Transform2D_Object_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfTransform2DVector2Bool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Transform2D, a1 gdnative.Vector2, a2 bool) bool {
-	r := C.quillon_ptrcall_Bool_Transform2D_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.bool(a2))
+func ptrcallBoolOfTransform2DVector2Bool(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 gdnative.Vector2, a2 bool) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Transform2D_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfTransform2DVector2ObjectTransform2DVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Transform2D, a1 gdnative.Vector2, a2 unsafe.Pointer, a3 gdnative.Transform2D, a4 gdnative.Vector2) bool {
-	r := C.quillon_ptrcall_Bool_Transform2D_Vector2_Object_Transform2D_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2)), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
+func ptrcallBoolOfTransform2DVector2ObjectTransform2DVector2(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 gdnative.Vector2, a2 objRef, a3 gdnative.Transform2D, a4 gdnative.Vector2) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Transform2D_Vector2_Object_Transform2D_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
+	if refusedCalls() != refused {
+		self.check()
+		a2.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfTransformVector3Bool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Transform, a1 gdnative.Vector3, a2 bool) bool {
-	r := C.quillon_ptrcall_Bool_Transform_Vector3_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_transform)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2))
+func ptrcallBoolOfTransformVector3Bool(mb *methodBind, self objRef, a0 gdnative.Transform, a1 gdnative.Vector3, a2 bool) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Transform_Vector3_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2) bool {
-	r := C.quillon_ptrcall_Bool_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+func ptrcallBoolOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfVector2BoolFloatObject(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 bool, a2 float64, a3 unsafe.Pointer) bool {
-	r := C.quillon_ptrcall_Bool_Vector2_Bool_Float_Object(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.uintptr_t(uintptr(a3)))
+func ptrcallBoolOfVector2BoolFloatObject(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 bool, a2 float64, a3 objRef) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Vector2_Bool_Float_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
+	if refusedCalls() != refused {
+		self.check()
+		a3.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfVector2PoolVector2Array(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.PoolVector2Array) bool {
-	r := C.quillon_ptrcall_Bool_Vector2_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)))
+func ptrcallBoolOfVector2PoolVector2Array(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.PoolVector2Array) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Vector2_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfVector2Rect2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Rect2) bool {
-	r := C.quillon_ptrcall_Bool_Vector2_Rect2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
+func ptrcallBoolOfVector2Rect2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Rect2) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Vector2_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfVector2VariantObject(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Variant, a2 unsafe.Pointer) bool {
-	r := C.quillon_ptrcall_Bool_Vector2_Variant_Object(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2)))
+func ptrcallBoolOfVector2VariantObject(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Variant, a2 objRef) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Vector2_Variant_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	if refusedCalls() != refused {
+		self.check()
+		a2.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfVector2Vector2Float(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 float64) bool {
-	r := C.quillon_ptrcall_Bool_Vector2_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2))
+func ptrcallBoolOfVector2Vector2Float(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 float64) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Vector2_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfVector2Vector2Vector2Vector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Vector2) bool {
-	r := C.quillon_ptrcall_Bool_Vector2_Vector2_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+func ptrcallBoolOfVector2Vector2Vector2Vector2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Vector2) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Vector2_Vector2_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfVector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3) bool {
-	r := C.quillon_ptrcall_Bool_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+func ptrcallBoolOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallColor(mb *methodBind, self unsafe.Pointer) gdnative.Color {
-	r := C.quillon_ptrcall_Color(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallColor(mb *methodBind, self objRef) gdnative.Color {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Color)(unsafe.Pointer(&r))
 }
 
-func ptrcallColorOfFloat(mb *methodBind, self unsafe.Pointer, a0 float64) gdnative.Color {
-	r := C.quillon_ptrcall_Color_Float(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0))
+func ptrcallColorOfFloat(mb *methodBind, self objRef, a0 float64) gdnative.Color {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Color_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Color)(unsafe.Pointer(&r))
 }
 
-func ptrcallColorOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.Color {
-	r := C.quillon_ptrcall_Color_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallColorOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Color {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Color_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Color)(unsafe.Pointer(&r))
 }
 
-func ptrcallColorOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) gdnative.Color {
-	r := C.quillon_ptrcall_Color_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallColorOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.Color {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Color_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Color)(unsafe.Pointer(&r))
 }
 
-func ptrcallColorOfRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64) gdnative.Color {
-	r := C.quillon_ptrcall_Color_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+func ptrcallColorOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.Color {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Color_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Color)(unsafe.Pointer(&r))
 }
 
-func ptrcallColorOfString(mb *methodBind, self unsafe.Pointer, a0 string) gdnative.Color {
-	r := C.quillon_ptrcall_Color_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallColorOfString(mb *methodBind, self objRef, a0 string) gdnative.Color {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Color_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Color)(unsafe.Pointer(&r))
 }
 
-func ptrcallColorOfStringString(mb *methodBind, self unsafe.Pointer, a0 string, a1 string) gdnative.Color {
-	r := C.quillon_ptrcall_Color_String_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+func ptrcallColorOfStringString(mb *methodBind, self objRef, a0 string, a1 string) gdnative.Color {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Color_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Color)(unsafe.Pointer(&r))
 }
 
-func ptrcallColorOfVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2) gdnative.Color {
-	r := C.quillon_ptrcall_Color_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+func ptrcallColorOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) gdnative.Color {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Color_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Color)(unsafe.Pointer(&r))
 }
 
-func ptrcallDictionary(mb *methodBind, self unsafe.Pointer) gdnative.Dictionary {
-	r := C.quillon_ptrcall_Dictionary(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallDictionary(mb *methodBind, self objRef) gdnative.Dictionary {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Dictionary(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallDictionaryOfBool(mb *methodBind, self unsafe.Pointer, a0 bool) gdnative.Dictionary {
-	r := C.quillon_ptrcall_Dictionary_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.bool(a0))
+func ptrcallDictionaryOfBool(mb *methodBind, self objRef, a0 bool) gdnative.Dictionary {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Dictionary_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallDictionaryOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.Dictionary {
-	r := C.quillon_ptrcall_Dictionary_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallDictionaryOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Dictionary {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Dictionary_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallDictionaryOfIntStringVariant(mb *methodBind, self unsafe.Pointer, a0 int64, a1 string, a2 gdnative.Variant) gdnative.Dictionary {
-	r := C.quillon_ptrcall_Dictionary_Int_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+func ptrcallDictionaryOfIntStringVariant(mb *methodBind, self objRef, a0 int64, a1 string, a2 gdnative.Variant) gdnative.Dictionary {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Dictionary_Int_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallDictionaryOfObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer) gdnative.Dictionary {
-	r := C.quillon_ptrcall_Dictionary_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)))
+func ptrcallDictionaryOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.Dictionary {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Dictionary_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallDictionaryOfPoolStringArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolStringArray) gdnative.Dictionary {
-	r := C.quillon_ptrcall_Dictionary_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolStringArray(a0)))
+func ptrcallDictionaryOfPoolStringArray(mb *methodBind, self objRef, a0 gdnative.PoolStringArray) gdnative.Dictionary {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Dictionary_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolStringArray(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallDictionaryOfPoolVector2Array(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array) gdnative.Dictionary {
-	r := C.quillon_ptrcall_Dictionary_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)))
+func ptrcallDictionaryOfPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array) gdnative.Dictionary {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Dictionary_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallDictionaryOfString(mb *methodBind, self unsafe.Pointer, a0 string) gdnative.Dictionary {
-	r := C.quillon_ptrcall_Dictionary_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallDictionaryOfString(mb *methodBind, self objRef, a0 string) gdnative.Dictionary {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Dictionary_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallDictionaryOfStringString(mb *methodBind, self unsafe.Pointer, a0 string, a1 string) gdnative.Dictionary {
-	r := C.quillon_ptrcall_Dictionary_String_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+func ptrcallDictionaryOfStringString(mb *methodBind, self objRef, a0 string, a1 string) gdnative.Dictionary {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Dictionary_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallDictionaryOfStringVariant(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Variant) gdnative.Dictionary {
-	r := C.quillon_ptrcall_Dictionary_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+func ptrcallDictionaryOfStringVariant(mb *methodBind, self objRef, a0 string, a1 gdnative.Variant) gdnative.Dictionary {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Dictionary_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallDictionaryOfStringVariantVariant(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Variant, a2 gdnative.Variant) gdnative.Dictionary {
-	r := C.quillon_ptrcall_Dictionary_String_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+func ptrcallDictionaryOfStringVariantVariant(mb *methodBind, self objRef, a0 string, a1 gdnative.Variant, a2 gdnative.Variant) gdnative.Dictionary {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Dictionary_String_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallDictionaryOfVariantVariant(mb *methodBind, self unsafe.Pointer, a0 gdnative.Variant, a1 gdnative.Variant) gdnative.Dictionary {
-	r := C.quillon_ptrcall_Dictionary_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_variant)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+func ptrcallDictionaryOfVariantVariant(mb *methodBind, self objRef, a0 gdnative.Variant, a1 gdnative.Variant) gdnative.Dictionary {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Dictionary_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallDictionaryOfVector2Vector2ArrayIntBoolBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Array, a3 int64, a4 bool, a5 bool) gdnative.Dictionary {
-	r := C.quillon_ptrcall_Dictionary_Vector2_Vector2_Array_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3), C.bool(a4), C.bool(a5))
+func ptrcallDictionaryOfVector2Vector2ArrayIntBoolBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Array, a3 int64, a4 bool, a5 bool) gdnative.Dictionary {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Dictionary_Vector2_Vector2_Array_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3), C.bool(a4), C.bool(a5))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallDictionaryOfVector3Vector3ArrayIntBoolBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Array, a3 int64, a4 bool, a5 bool) gdnative.Dictionary {
-	r := C.quillon_ptrcall_Dictionary_Vector3_Vector3_Array_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3), C.bool(a4), C.bool(a5))
+func ptrcallDictionaryOfVector3Vector3ArrayIntBoolBool(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Array, a3 int64, a4 bool, a5 bool) gdnative.Dictionary {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Dictionary_Vector3_Vector3_Array_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3), C.bool(a4), C.bool(a5))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsDictionary)
 }
 
-func ptrcallEnum(mb *methodBind, self unsafe.Pointer) int64 {
-	r := C.quillon_ptrcall_Enum(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallEnum(mb *methodBind, self objRef) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfBool(mb *methodBind, self unsafe.Pointer, a0 bool) int64 {
-	r := C.quillon_ptrcall_Enum_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.bool(a0))
+func ptrcallEnumOfBool(mb *methodBind, self objRef, a0 bool) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfBoolBool(mb *methodBind, self unsafe.Pointer, a0 bool, a1 bool) int64 {
-	r := C.quillon_ptrcall_Enum_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.bool(a0), C.bool(a1))
+func ptrcallEnumOfBoolBool(mb *methodBind, self objRef, a0 bool, a1 bool) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfDictionary(mb *methodBind, self unsafe.Pointer, a0 gdnative.Dictionary) int64 {
-	r := C.quillon_ptrcall_Enum_Dictionary(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantDictionary(a0)))
+func ptrcallEnumOfDictionary(mb *methodBind, self objRef, a0 gdnative.Dictionary) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Dictionary(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantDictionary(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) int64 {
-	r := C.quillon_ptrcall_Enum_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallEnumOfInt(mb *methodBind, self objRef, a0 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfIntBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 bool) int64 {
-	r := C.quillon_ptrcall_Enum_Int_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.bool(a1))
+func ptrcallEnumOfIntBool(mb *methodBind, self objRef, a0 int64, a1 bool) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfIntIntFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 float64) int64 {
-	r := C.quillon_ptrcall_Enum_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.double(a2))
+func ptrcallEnumOfIntIntFloat(mb *methodBind, self objRef, a0 int64, a1 int64, a2 float64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.double(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfIntIntIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 int64, a3 int64) int64 {
-	r := C.quillon_ptrcall_Enum_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+func ptrcallEnumOfIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64, a3 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfIntIntIntIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 int64, a3 int64, a4 int64) int64 {
-	r := C.quillon_ptrcall_Enum_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+func ptrcallEnumOfIntIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64, a3 int64, a4 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfIntPoolStringArrayBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.PoolStringArray, a2 bool) int64 {
-	r := C.quillon_ptrcall_Enum_Int_PoolStringArray_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2))
+func ptrcallEnumOfIntPoolStringArrayBool(mb *methodBind, self objRef, a0 int64, a1 gdnative.PoolStringArray, a2 bool) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Int_PoolStringArray_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfIntString(mb *methodBind, self unsafe.Pointer, a0 int64, a1 string) int64 {
-	r := C.quillon_ptrcall_Enum_Int_String(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), chars(a1), C.int(len(a1)))
+func ptrcallEnumOfIntString(mb *methodBind, self objRef, a0 int64, a1 string) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfIntStringInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 string, a2 int64) int64 {
-	r := C.quillon_ptrcall_Enum_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), chars(a1), C.int(len(a1)), C.int64_t(a2))
+func ptrcallEnumOfIntStringInt(mb *methodBind, self objRef, a0 int64, a1 string, a2 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfIntStringPoolStringArrayPoolByteArray(mb *methodBind, self unsafe.Pointer, a0 int64, a1 string, a2 gdnative.PoolStringArray, a3 gdnative.PoolByteArray) int64 {
-	r := C.quillon_ptrcall_Enum_Int_String_PoolStringArray_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantPoolStringArray(a2)), variantC(gdnative.NewVariantPoolByteArray(a3)))
+func ptrcallEnumOfIntStringPoolStringArrayPoolByteArray(mb *methodBind, self objRef, a0 int64, a1 string, a2 gdnative.PoolStringArray, a3 gdnative.PoolByteArray) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Int_String_PoolStringArray_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantPoolStringArray(a2)), variantC(gdnative.NewVariantPoolByteArray(a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfIntStringPoolStringArrayString(mb *methodBind, self unsafe.Pointer, a0 int64, a1 string, a2 gdnative.PoolStringArray, a3 string) int64 {
-	r := C.quillon_ptrcall_Enum_Int_String_PoolStringArray_String(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantPoolStringArray(a2)), chars(a3), C.int(len(a3)))
+func ptrcallEnumOfIntStringPoolStringArrayString(mb *methodBind, self objRef, a0 int64, a1 string, a2 gdnative.PoolStringArray, a3 string) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Int_String_PoolStringArray_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantPoolStringArray(a2)), chars(a3), C.int(len(a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer) int64 {
-	r := C.quillon_ptrcall_Enum_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)))
+func ptrcallEnumOfObject(mb *methodBind, self objRef, a0 objRef) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectBool(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 bool) int64 {
-	r := C.quillon_ptrcall_Enum_Object_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.bool(a1))
+func ptrcallEnumOfObjectBool(mb *methodBind, self objRef, a0 objRef, a1 bool) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectBoolStringObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 bool, a2 string, a3 unsafe.Pointer) int64 {
-	r := C.quillon_ptrcall_Enum_Object_Bool_String_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.bool(a1), chars(a2), C.int(len(a2)), C.uintptr_t(uintptr(a3)))
+func ptrcallEnumOfObjectBoolStringObject(mb *methodBind, self objRef, a0 objRef, a1 bool, a2 string, a3 objRef) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Object_Bool_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1), chars(a2), C.int(len(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a3.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectInt(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 int64) int64 {
-	r := C.quillon_ptrcall_Enum_Object_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.int64_t(a1))
+func ptrcallEnumOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectIntInt(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 int64, a2 int64) int64 {
-	r := C.quillon_ptrcall_Enum_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.int64_t(a1), C.int64_t(a2))
+func ptrcallEnumOfObjectIntInt(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectObjectObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 unsafe.Pointer) int64 {
-	r := C.quillon_ptrcall_Enum_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), C.uintptr_t(uintptr(a2)))
+func ptrcallEnumOfObjectObjectObject(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 objRef) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a1.check()
+		a2.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectObjectObjectObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 unsafe.Pointer, a3 unsafe.Pointer) int64 {
-	r := C.quillon_ptrcall_Enum_Object_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), C.uintptr_t(uintptr(a2)), C.uintptr_t(uintptr(a3)))
+func ptrcallEnumOfObjectObjectObjectObject(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 objRef, a3 objRef) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Object_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a1.check()
+		a2.check()
+		a3.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectStringVariant(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 string, a2 gdnative.Variant) int64 {
-	r := C.quillon_ptrcall_Enum_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+func ptrcallEnumOfObjectStringVariant(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfObjectStringVariantInt(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 string, a2 gdnative.Variant, a3 int64) int64 {
-	r := C.quillon_ptrcall_Enum_Object_String_Variant_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.int64_t(a3))
+func ptrcallEnumOfObjectStringVariantInt(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant, a3 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Object_String_Variant_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfPoolByteArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolByteArray) int64 {
-	r := C.quillon_ptrcall_Enum_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolByteArray(a0)))
+func ptrcallEnumOfPoolByteArray(mb *methodBind, self objRef, a0 gdnative.PoolByteArray) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfPoolByteArrayIntInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolByteArray, a1 int64, a2 int64) int64 {
-	r := C.quillon_ptrcall_Enum_PoolByteArray_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolByteArray(a0)), C.int64_t(a1), C.int64_t(a2))
+func ptrcallEnumOfPoolByteArrayIntInt(mb *methodBind, self objRef, a0 gdnative.PoolByteArray, a1 int64, a2 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_PoolByteArray_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)), C.int64_t(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) int64 {
-	r := C.quillon_ptrcall_Enum_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallEnumOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64) int64 {
-	r := C.quillon_ptrcall_Enum_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+func ptrcallEnumOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfString(mb *methodBind, self unsafe.Pointer, a0 string) int64 {
-	r := C.quillon_ptrcall_Enum_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallEnumOfString(mb *methodBind, self objRef, a0 string) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 bool) int64 {
-	r := C.quillon_ptrcall_Enum_String_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.bool(a1))
+func ptrcallEnumOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringFloatStringString(mb *methodBind, self unsafe.Pointer, a0 string, a1 float64, a2 string, a3 string) int64 {
-	r := C.quillon_ptrcall_Enum_String_Float_String_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.double(a1), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)))
+func ptrcallEnumOfStringFloatStringString(mb *methodBind, self objRef, a0 string, a1 float64, a2 string, a3 string) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_Float_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64) int64 {
-	r := C.quillon_ptrcall_Enum_String_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1))
+func ptrcallEnumOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringIntBoolBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 bool, a3 bool) int64 {
-	r := C.quillon_ptrcall_Enum_String_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), C.bool(a2), C.bool(a3))
+func ptrcallEnumOfStringIntBoolBool(mb *methodBind, self objRef, a0 string, a1 int64, a2 bool, a3 bool) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.bool(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringIntInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 int64) int64 {
-	r := C.quillon_ptrcall_Enum_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
+func ptrcallEnumOfStringIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringIntIntIntInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 int64, a3 int64, a4 int64) int64 {
-	r := C.quillon_ptrcall_Enum_String_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+func ptrcallEnumOfStringIntIntIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64, a3 int64, a4 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringIntPoolByteArray(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 gdnative.PoolByteArray) int64 {
-	r := C.quillon_ptrcall_Enum_String_Int_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), variantC(gdnative.NewVariantPoolByteArray(a2)))
+func ptrcallEnumOfStringIntPoolByteArray(mb *methodBind, self objRef, a0 string, a1 int64, a2 gdnative.PoolByteArray) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_Int_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), variantC(gdnative.NewVariantPoolByteArray(a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringIntString(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 string) int64 {
-	r := C.quillon_ptrcall_Enum_String_Int_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)))
+func ptrcallEnumOfStringIntString(mb *methodBind, self objRef, a0 string, a1 int64, a2 string) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringIntStringInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 string, a3 int64) int64 {
-	r := C.quillon_ptrcall_Enum_String_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3))
+func ptrcallEnumOfStringIntStringInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 string, a3 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringObject(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer) int64 {
-	r := C.quillon_ptrcall_Enum_String_Object(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)))
+func ptrcallEnumOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringObjectInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer, a2 int64) int64 {
-	r := C.quillon_ptrcall_Enum_String_Object_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), C.int64_t(a2))
+func ptrcallEnumOfStringObjectInt(mb *methodBind, self objRef, a0 string, a1 objRef, a2 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringObjectStringArrayInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer, a2 string, a3 gdnative.Array, a4 int64) int64 {
-	r := C.quillon_ptrcall_Enum_String_Object_String_Array_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
+func ptrcallEnumOfStringObjectStringArrayInt(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string, a3 gdnative.Array, a4 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_Object_String_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringPoolByteArray(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.PoolByteArray) int64 {
-	r := C.quillon_ptrcall_Enum_String_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolByteArray(a1)))
+func ptrcallEnumOfStringPoolByteArray(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolByteArray) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolByteArray(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringPoolStringArray(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.PoolStringArray) int64 {
-	r := C.quillon_ptrcall_Enum_String_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)))
+func ptrcallEnumOfStringPoolStringArray(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolStringArray) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringPoolStringArrayBoolIntString(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.PoolStringArray, a2 bool, a3 int64, a4 string) int64 {
-	r := C.quillon_ptrcall_Enum_String_PoolStringArray_Bool_Int_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2), C.int64_t(a3), chars(a4), C.int(len(a4)))
+func ptrcallEnumOfStringPoolStringArrayBoolIntString(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolStringArray, a2 bool, a3 int64, a4 string) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_PoolStringArray_Bool_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2), C.int64_t(a3), chars(a4), C.int(len(a4)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringPoolStringArrayBoolPoolStringArray(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.PoolStringArray, a2 bool, a3 gdnative.PoolStringArray) int64 {
-	r := C.quillon_ptrcall_Enum_String_PoolStringArray_Bool_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2), variantC(gdnative.NewVariantPoolStringArray(a3)))
+func ptrcallEnumOfStringPoolStringArrayBoolPoolStringArray(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolStringArray, a2 bool, a3 gdnative.PoolStringArray) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_PoolStringArray_Bool_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2), variantC(gdnative.NewVariantPoolStringArray(a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringString(mb *methodBind, self unsafe.Pointer, a0 string, a1 string) int64 {
-	r := C.quillon_ptrcall_Enum_String_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+func ptrcallEnumOfStringString(mb *methodBind, self objRef, a0 string, a1 string) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringStringInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 int64) int64 {
-	r := C.quillon_ptrcall_Enum_String_String_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2))
+func ptrcallEnumOfStringStringInt(mb *methodBind, self objRef, a0 string, a1 string, a2 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfTransformFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Transform, a1 float64) int64 {
-	r := C.quillon_ptrcall_Enum_Transform_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_transform)(unsafe.Pointer(&a0)), C.double(a1))
+func ptrcallEnumOfTransformFloat(mb *methodBind, self objRef, a0 gdnative.Transform, a1 float64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Transform_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform)(unsafe.Pointer(&a0)), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfVariant(mb *methodBind, self unsafe.Pointer, a0 gdnative.Variant) int64 {
-	r := C.quillon_ptrcall_Enum_Variant(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_variant)(unsafe.Pointer(&a0)))
+func ptrcallEnumOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfVariantBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Variant, a1 bool) int64 {
-	r := C.quillon_ptrcall_Enum_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
+func ptrcallEnumOfVariantBool(mb *methodBind, self objRef, a0 gdnative.Variant, a1 bool) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2) int64 {
-	r := C.quillon_ptrcall_Enum_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+func ptrcallEnumOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallFloat(mb *methodBind, self unsafe.Pointer) float64 {
-	r := C.quillon_ptrcall_Float(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallFloat(mb *methodBind, self objRef) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfFloat(mb *methodBind, self unsafe.Pointer, a0 float64) float64 {
-	r := C.quillon_ptrcall_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0))
+func ptrcallFloatOfFloat(mb *methodBind, self objRef, a0 float64) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfFloatFloat(mb *methodBind, self unsafe.Pointer, a0 float64, a1 float64) float64 {
-	r := C.quillon_ptrcall_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), C.double(a1))
+func ptrcallFloatOfFloatFloat(mb *methodBind, self objRef, a0 float64, a1 float64) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfFloatFloatFloat(mb *methodBind, self unsafe.Pointer, a0 float64, a1 float64, a2 float64) float64 {
-	r := C.quillon_ptrcall_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), C.double(a1), C.double(a2))
+func ptrcallFloatOfFloatFloatFloat(mb *methodBind, self objRef, a0 float64, a1 float64, a2 float64) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.double(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfFloatFloatFloatFloat(mb *methodBind, self unsafe.Pointer, a0 float64, a1 float64, a2 float64, a3 float64) float64 {
-	r := C.quillon_ptrcall_Float_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), C.double(a1), C.double(a2), C.double(a3))
+func ptrcallFloatOfFloatFloatFloatFloat(mb *methodBind, self objRef, a0 float64, a1 float64, a2 float64, a3 float64) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.double(a2), C.double(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) float64 {
-	r := C.quillon_ptrcall_Float_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallFloatOfInt(mb *methodBind, self objRef, a0 int64) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfIntFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64) float64 {
-	r := C.quillon_ptrcall_Float_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1))
+func ptrcallFloatOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfIntFloatBoolFloatIntBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64, a2 bool, a3 float64, a4 int64, a5 bool) float64 {
-	r := C.quillon_ptrcall_Float_Int_Float_Bool_Float_Int_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1), C.bool(a2), C.double(a3), C.int64_t(a4), C.bool(a5))
+func ptrcallFloatOfIntFloatBoolFloatIntBool(mb *methodBind, self objRef, a0 int64, a1 float64, a2 bool, a3 float64, a4 int64, a5 bool) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Int_Float_Bool_Float_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.bool(a2), C.double(a3), C.int64_t(a4), C.bool(a5))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) float64 {
-	r := C.quillon_ptrcall_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallFloatOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfObjectVector2StringStringColor(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.Vector2, a2 string, a3 string, a4 gdnative.Color) float64 {
-	r := C.quillon_ptrcall_Float_Object_Vector2_String_String_Color(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)), *(*C.godot_color)(unsafe.Pointer(&a4)))
+func ptrcallFloatOfObjectVector2StringStringColor(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector2, a2 string, a3 string, a4 gdnative.Color) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Object_Vector2_String_String_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)), *(*C.godot_color)(unsafe.Pointer(&a4)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) float64 {
-	r := C.quillon_ptrcall_Float_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallFloatOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64) float64 {
-	r := C.quillon_ptrcall_Float_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+func ptrcallFloatOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfRidIntInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 int64) float64 {
-	r := C.quillon_ptrcall_Float_Rid_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2))
+func ptrcallFloatOfRidIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Rid_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfRidVector2IntIntColorBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Vector2, a2 int64, a3 int64, a4 gdnative.Color, a5 bool) float64 {
-	r := C.quillon_ptrcall_Float_Rid_Vector2_Int_Int_Color_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.int64_t(a2), C.int64_t(a3), *(*C.godot_color)(unsafe.Pointer(&a4)), C.bool(a5))
+func ptrcallFloatOfRidVector2IntIntColorBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2, a2 int64, a3 int64, a4 gdnative.Color, a5 bool) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Rid_Vector2_Int_Int_Color_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.int64_t(a2), C.int64_t(a3), *(*C.godot_color)(unsafe.Pointer(&a4)), C.bool(a5))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfString(mb *methodBind, self unsafe.Pointer, a0 string) float64 {
-	r := C.quillon_ptrcall_Float_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallFloatOfString(mb *methodBind, self objRef, a0 string) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfStringObjectFloatBoolFloatIntBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer, a2 float64, a3 bool, a4 float64, a5 int64, a6 bool) float64 {
-	r := C.quillon_ptrcall_Float_String_Object_Float_Bool_Float_Int_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), C.double(a2), C.bool(a3), C.double(a4), C.int64_t(a5), C.bool(a6))
+func ptrcallFloatOfStringObjectFloatBoolFloatIntBool(mb *methodBind, self objRef, a0 string, a1 objRef, a2 float64, a3 bool, a4 float64, a5 int64, a6 bool) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_String_Object_Float_Bool_Float_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.double(a2), C.bool(a3), C.double(a4), C.int64_t(a5), C.bool(a6))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfStringString(mb *methodBind, self unsafe.Pointer, a0 string, a1 string) float64 {
-	r := C.quillon_ptrcall_Float_String_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+func ptrcallFloatOfStringString(mb *methodBind, self objRef, a0 string, a1 string) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2) float64 {
-	r := C.quillon_ptrcall_Float_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+func ptrcallFloatOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfVector2Vector2Vector2Float(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 float64) float64 {
-	r := C.quillon_ptrcall_Float_Vector2_Vector2_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.double(a3))
+func ptrcallFloatOfVector2Vector2Vector2Float(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 float64) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Vector2_Vector2_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.double(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfVector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3) float64 {
-	r := C.quillon_ptrcall_Float_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+func ptrcallFloatOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallInt(mb *methodBind, self unsafe.Pointer) int64 {
-	r := C.quillon_ptrcall_Int(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallInt(mb *methodBind, self objRef) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfDictionary(mb *methodBind, self unsafe.Pointer, a0 gdnative.Dictionary) int64 {
-	r := C.quillon_ptrcall_Int_Dictionary(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantDictionary(a0)))
+func ptrcallIntOfDictionary(mb *methodBind, self objRef, a0 gdnative.Dictionary) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Dictionary(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantDictionary(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) int64 {
-	r := C.quillon_ptrcall_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallIntOfInt(mb *methodBind, self objRef, a0 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfIntFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64) int64 {
-	r := C.quillon_ptrcall_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1))
+func ptrcallIntOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfIntFloatBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64, a2 bool) int64 {
-	r := C.quillon_ptrcall_Int_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1), C.bool(a2))
+func ptrcallIntOfIntFloatBool(mb *methodBind, self objRef, a0 int64, a1 float64, a2 bool) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfIntFloatFloatVector2Vector2(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64, a2 float64, a3 gdnative.Vector2, a4 gdnative.Vector2) int64 {
-	r := C.quillon_ptrcall_Int_Int_Float_Float_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1), C.double(a2), *(*C.godot_vector2)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
+func ptrcallIntOfIntFloatFloatVector2Vector2(mb *methodBind, self objRef, a0 int64, a1 float64, a2 float64, a3 gdnative.Vector2, a4 gdnative.Vector2) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Int_Float_Float_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2), *(*C.godot_vector2)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfIntFloatObjectFloatFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64, a2 unsafe.Pointer, a3 float64, a4 float64) int64 {
-	r := C.quillon_ptrcall_Int_Int_Float_Object_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1), C.uintptr_t(uintptr(a2)), C.double(a3), C.double(a4))
+func ptrcallIntOfIntFloatObjectFloatFloat(mb *methodBind, self objRef, a0 int64, a1 float64, a2 objRef, a3 float64, a4 float64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Int_Float_Object_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.double(a3), C.double(a4))
+	if refusedCalls() != refused {
+		self.check()
+		a2.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfIntFloatString(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64, a2 string) int64 {
-	r := C.quillon_ptrcall_Int_Int_Float_String(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1), chars(a2), C.int(len(a2)))
+func ptrcallIntOfIntFloatString(mb *methodBind, self objRef, a0 int64, a1 float64, a2 string) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Int_Float_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), chars(a2), C.int(len(a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfIntFloatVector3QuatVector3(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64, a2 gdnative.Vector3, a3 gdnative.Quat, a4 gdnative.Vector3) int64 {
-	r := C.quillon_ptrcall_Int_Int_Float_Vector3_Quat_Vector3(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1), *(*C.godot_vector3)(unsafe.Pointer(&a2)), *(*C.godot_quat)(unsafe.Pointer(&a3)), *(*C.godot_vector3)(unsafe.Pointer(&a4)))
+func ptrcallIntOfIntFloatVector3QuatVector3(mb *methodBind, self objRef, a0 int64, a1 float64, a2 gdnative.Vector3, a3 gdnative.Quat, a4 gdnative.Vector3) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Int_Float_Vector3_Quat_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), *(*C.godot_vector3)(unsafe.Pointer(&a2)), *(*C.godot_quat)(unsafe.Pointer(&a3)), *(*C.godot_vector3)(unsafe.Pointer(&a4)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) int64 {
-	r := C.quillon_ptrcall_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallIntOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfIntIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 int64) int64 {
-	r := C.quillon_ptrcall_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
+func ptrcallIntOfIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfIntIntIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 int64, a3 int64) int64 {
-	r := C.quillon_ptrcall_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+func ptrcallIntOfIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64, a3 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfIntIntString(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 string) int64 {
-	r := C.quillon_ptrcall_Int_Int_Int_String(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), chars(a2), C.int(len(a2)))
+func ptrcallIntOfIntIntString(mb *methodBind, self objRef, a0 int64, a1 int64, a2 string) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Int_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), chars(a2), C.int(len(a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfIntIntStringStringInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 string, a3 string, a4 int64) int64 {
-	r := C.quillon_ptrcall_Int_Int_Int_String_String_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)), C.int64_t(a4))
+func ptrcallIntOfIntIntStringStringInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 string, a3 string, a4 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Int_Int_String_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfIntString(mb *methodBind, self unsafe.Pointer, a0 int64, a1 string) int64 {
-	r := C.quillon_ptrcall_Int_Int_String(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), chars(a1), C.int(len(a1)))
+func ptrcallIntOfIntString(mb *methodBind, self objRef, a0 int64, a1 string) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfIntVector2(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Vector2) int64 {
-	r := C.quillon_ptrcall_Int_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+func ptrcallIntOfIntVector2(mb *methodBind, self objRef, a0 int64, a1 gdnative.Vector2) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfNodePath(mb *methodBind, self unsafe.Pointer, a0 gdnative.NodePath) int64 {
-	r := C.quillon_ptrcall_Int_NodePath(mb.c(), C.uintptr_t(uintptr(self)), chars(string(a0)), C.int(len(a0)))
+func ptrcallIntOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer) int64 {
-	r := C.quillon_ptrcall_Int_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)))
+func ptrcallIntOfObject(mb *methodBind, self objRef, a0 objRef) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfObjectTransform2DObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.Transform2D, a2 unsafe.Pointer) int64 {
-	r := C.quillon_ptrcall_Int_Object_Transform2D_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), *(*C.godot_transform2d)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2)))
+func ptrcallIntOfObjectTransform2DObject(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Transform2D, a2 objRef) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Object_Transform2D_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_transform2d)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a2.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfObjectTransformObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.Transform, a2 unsafe.Pointer) int64 {
-	r := C.quillon_ptrcall_Int_Object_Transform_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), *(*C.godot_transform)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2)))
+func ptrcallIntOfObjectTransformObject(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Transform, a2 objRef) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Object_Transform_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_transform)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a2.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) int64 {
-	r := C.quillon_ptrcall_Int_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallIntOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64) int64 {
-	r := C.quillon_ptrcall_Int_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+func ptrcallIntOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfString(mb *methodBind, self unsafe.Pointer, a0 string) int64 {
-	r := C.quillon_ptrcall_Int_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallIntOfString(mb *methodBind, self objRef, a0 string) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfStringInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64) int64 {
-	r := C.quillon_ptrcall_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1))
+func ptrcallIntOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfStringPoolStringArrayBoolArrayBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.PoolStringArray, a2 bool, a3 gdnative.Array, a4 bool) int64 {
-	r := C.quillon_ptrcall_Int_String_PoolStringArray_Bool_Array_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2), variantC(gdnative.NewVariantArray(a3)), C.bool(a4))
+func ptrcallIntOfStringPoolStringArrayBoolArrayBool(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolStringArray, a2 bool, a3 gdnative.Array, a4 bool) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_String_PoolStringArray_Bool_Array_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2), variantC(gdnative.NewVariantArray(a3)), C.bool(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfStringString(mb *methodBind, self unsafe.Pointer, a0 string, a1 string) int64 {
-	r := C.quillon_ptrcall_Int_String_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+func ptrcallIntOfStringString(mb *methodBind, self objRef, a0 string, a1 string) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfVariant(mb *methodBind, self unsafe.Pointer, a0 gdnative.Variant) int64 {
-	r := C.quillon_ptrcall_Int_Variant(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_variant)(unsafe.Pointer(&a0)))
+func ptrcallIntOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2) int64 {
-	r := C.quillon_ptrcall_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+func ptrcallIntOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfVector2Bool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 bool) int64 {
-	r := C.quillon_ptrcall_Int_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1))
+func ptrcallIntOfVector2Bool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 bool) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfVector2FloatFloatIntInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 float64, a2 float64, a3 int64, a4 int64) int64 {
-	r := C.quillon_ptrcall_Int_Vector2_Float_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.int64_t(a3), C.int64_t(a4))
+func ptrcallIntOfVector2FloatFloatIntInt(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 float64, a2 float64, a3 int64, a4 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Vector2_Float_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.int64_t(a3), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfVector2Object(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 unsafe.Pointer) int64 {
-	r := C.quillon_ptrcall_Int_Vector2_Object(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)))
+func ptrcallIntOfVector2Object(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 objRef) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Vector2_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfVector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3) int64 {
-	r := C.quillon_ptrcall_Int_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+func ptrcallIntOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallIntOfVector3Bool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 bool) int64 {
-	r := C.quillon_ptrcall_Int_Vector3_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), C.bool(a1))
+func ptrcallIntOfVector3Bool(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 bool) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int_Vector3_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallNodePath(mb *methodBind, self unsafe.Pointer) gdnative.NodePath {
-	r := C.quillon_ptrcall_NodePath(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallNodePath(mb *methodBind, self objRef) gdnative.NodePath {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return gdnative.NodePath(goString(r))
 }
 
-func ptrcallNodePathOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.NodePath {
-	r := C.quillon_ptrcall_NodePath_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallNodePathOfInt(mb *methodBind, self objRef, a0 int64) gdnative.NodePath {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_NodePath_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return gdnative.NodePath(goString(r))
 }
 
-func ptrcallNodePathOfIntBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 bool) gdnative.NodePath {
-	r := C.quillon_ptrcall_NodePath_Int_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.bool(a1))
+func ptrcallNodePathOfIntBool(mb *methodBind, self objRef, a0 int64, a1 bool) gdnative.NodePath {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_NodePath_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return gdnative.NodePath(goString(r))
 }
 
-func ptrcallNodePathOfObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer) gdnative.NodePath {
-	r := C.quillon_ptrcall_NodePath_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)))
+func ptrcallNodePathOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.NodePath {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_NodePath_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return gdnative.NodePath(goString(r))
 }
 
-func ptrcallObject(mb *methodBind, self unsafe.Pointer) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallObject(mb *methodBind, self objRef) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfBool(mb *methodBind, self unsafe.Pointer, a0 bool) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.bool(a0))
+func ptrcallObjectOfBool(mb *methodBind, self objRef, a0 bool) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfBoolObject(mb *methodBind, self unsafe.Pointer, a0 bool, a1 unsafe.Pointer) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Bool_Object(mb.c(), C.uintptr_t(uintptr(self)), C.bool(a0), C.uintptr_t(uintptr(a1)))
+func ptrcallObjectOfBoolObject(mb *methodBind, self objRef, a0 bool, a1 objRef) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfFloat(mb *methodBind, self unsafe.Pointer, a0 float64) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Float(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0))
+func ptrcallObjectOfFloat(mb *methodBind, self objRef, a0 float64) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfFloatBool(mb *methodBind, self unsafe.Pointer, a0 float64, a1 bool) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), C.bool(a1))
+func ptrcallObjectOfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallObjectOfInt(mb *methodBind, self objRef, a0 int64) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallObjectOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfIntIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 int64) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
+func ptrcallObjectOfIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfIntVector2(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Vector2) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+func ptrcallObjectOfIntVector2(mb *methodBind, self objRef, a0 int64, a1 gdnative.Vector2) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfNodePath(mb *methodBind, self unsafe.Pointer, a0 gdnative.NodePath) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_NodePath(mb.c(), C.uintptr_t(uintptr(self)), chars(string(a0)), C.int(len(a0)))
+func ptrcallObjectOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)))
+func ptrcallObjectOfObject(mb *methodBind, self objRef, a0 objRef) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfObjectInt(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 int64) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Object_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.int64_t(a1))
+func ptrcallObjectOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfObjectString(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 string) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Object_String(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)))
+func ptrcallObjectOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 string) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfObjectStringStringString(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 string, a2 string, a3 string) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Object_String_String_String(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)))
+func ptrcallObjectOfObjectStringStringString(mb *methodBind, self objRef, a0 objRef, a1 string, a2 string, a3 string) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Object_String_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfRect2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rect2) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Rect2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rect2)(unsafe.Pointer(&a0)))
+func ptrcallObjectOfRect2(mb *methodBind, self objRef, a0 gdnative.Rect2) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallObjectOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+func ptrcallObjectOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfString(mb *methodBind, self unsafe.Pointer, a0 string) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallObjectOfString(mb *methodBind, self objRef, a0 string) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfStringBoolBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 bool, a2 bool) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_String_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.bool(a1), C.bool(a2))
+func ptrcallObjectOfStringBoolBool(mb *methodBind, self objRef, a0 string, a1 bool, a2 bool) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_String_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfStringBoolString(mb *methodBind, self unsafe.Pointer, a0 string, a1 bool, a2 string) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_String_Bool_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.bool(a1), chars(a2), C.int(len(a2)))
+func ptrcallObjectOfStringBoolString(mb *methodBind, self objRef, a0 string, a1 bool, a2 string) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_String_Bool_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1), chars(a2), C.int(len(a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfStringDictionary(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Dictionary) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_String_Dictionary(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantDictionary(a1)))
+func ptrcallObjectOfStringDictionary(mb *methodBind, self objRef, a0 string, a1 gdnative.Dictionary) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_String_Dictionary(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantDictionary(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfStringInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_String_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1))
+func ptrcallObjectOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfStringIntInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 int64) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
+func ptrcallObjectOfStringIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfStringObject(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_String_Object(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)))
+func ptrcallObjectOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfStringString(mb *methodBind, self unsafe.Pointer, a0 string, a1 string) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_String_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+func ptrcallObjectOfStringString(mb *methodBind, self objRef, a0 string, a1 string) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfStringStringBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 bool) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_String_String_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2))
+func ptrcallObjectOfStringStringBool(mb *methodBind, self objRef, a0 string, a1 string, a2 bool) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_String_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfTransform2DVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Transform2D, a1 gdnative.Vector2) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Transform2D_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+func ptrcallObjectOfTransform2DVector2(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 gdnative.Vector2) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Transform2D_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+func ptrcallObjectOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfVector2BoolBoolBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 bool, a2 bool, a3 bool) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Vector2_Bool_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1), C.bool(a2), C.bool(a3))
+func ptrcallObjectOfVector2BoolBoolBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 bool, a2 bool, a3 bool) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Vector2_Bool_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1), C.bool(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfVector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+func ptrcallObjectOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfVector3BoolBoolBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 bool, a2 bool, a3 bool) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Vector3_Bool_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), C.bool(a1), C.bool(a2), C.bool(a3))
+func ptrcallObjectOfVector3BoolBoolBool(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 bool, a2 bool, a3 bool) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Vector3_Bool_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), C.bool(a1), C.bool(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallPlane(mb *methodBind, self unsafe.Pointer) gdnative.Plane {
-	r := C.quillon_ptrcall_Plane(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallPlane(mb *methodBind, self objRef) gdnative.Plane {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Plane(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Plane)(unsafe.Pointer(&r))
 }
 
-func ptrcallPlaneOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.Plane {
-	r := C.quillon_ptrcall_Plane_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallPlaneOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Plane {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Plane_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Plane)(unsafe.Pointer(&r))
 }
 
-func ptrcallPoolByteArray(mb *methodBind, self unsafe.Pointer) gdnative.PoolByteArray {
-	r := C.quillon_ptrcall_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallPoolByteArray(mb *methodBind, self objRef) gdnative.PoolByteArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolByteArray)
 }
 
-func ptrcallPoolByteArrayOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.PoolByteArray {
-	r := C.quillon_ptrcall_PoolByteArray_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallPoolByteArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.PoolByteArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolByteArray_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolByteArray)
 }
 
-func ptrcallPoolByteArrayOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) gdnative.PoolByteArray {
-	r := C.quillon_ptrcall_PoolByteArray_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallPoolByteArrayOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.PoolByteArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolByteArray_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolByteArray)
 }
 
-func ptrcallPoolByteArrayOfRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64) gdnative.PoolByteArray {
-	r := C.quillon_ptrcall_PoolByteArray_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+func ptrcallPoolByteArrayOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.PoolByteArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolByteArray_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolByteArray)
 }
 
-func ptrcallPoolByteArrayOfString(mb *methodBind, self unsafe.Pointer, a0 string) gdnative.PoolByteArray {
-	r := C.quillon_ptrcall_PoolByteArray_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallPoolByteArrayOfString(mb *methodBind, self objRef, a0 string) gdnative.PoolByteArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolByteArray_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolByteArray)
 }
 
-func ptrcallPoolColorArray(mb *methodBind, self unsafe.Pointer) gdnative.PoolColorArray {
-	r := C.quillon_ptrcall_PoolColorArray(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallPoolColorArray(mb *methodBind, self objRef) gdnative.PoolColorArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolColorArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolColorArray)
 }
 
-func ptrcallPoolIntArray(mb *methodBind, self unsafe.Pointer) gdnative.PoolIntArray {
-	r := C.quillon_ptrcall_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallPoolIntArray(mb *methodBind, self objRef) gdnative.PoolIntArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolIntArray)
 }
 
-func ptrcallPoolIntArrayOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.PoolIntArray {
-	r := C.quillon_ptrcall_PoolIntArray_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallPoolIntArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.PoolIntArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolIntArray_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolIntArray)
 }
 
-func ptrcallPoolIntArrayOfIntFloatFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64, a2 float64) gdnative.PoolIntArray {
-	r := C.quillon_ptrcall_PoolIntArray_Int_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1), C.double(a2))
+func ptrcallPoolIntArrayOfIntFloatFloat(mb *methodBind, self objRef, a0 int64, a1 float64, a2 float64) gdnative.PoolIntArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolIntArray_Int_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolIntArray)
 }
 
-func ptrcallPoolIntArrayOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) gdnative.PoolIntArray {
-	r := C.quillon_ptrcall_PoolIntArray_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallPoolIntArrayOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.PoolIntArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolIntArray_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolIntArray)
 }
 
-func ptrcallPoolIntArrayOfPoolVector2Array(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array) gdnative.PoolIntArray {
-	r := C.quillon_ptrcall_PoolIntArray_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)))
+func ptrcallPoolIntArrayOfPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array) gdnative.PoolIntArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolIntArray_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolIntArray)
 }
 
-func ptrcallPoolIntArrayOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) gdnative.PoolIntArray {
-	r := C.quillon_ptrcall_PoolIntArray_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallPoolIntArrayOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.PoolIntArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolIntArray_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolIntArray)
 }
 
-func ptrcallPoolIntArrayOfStringIntIntInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 int64, a3 int64) gdnative.PoolIntArray {
-	r := C.quillon_ptrcall_PoolIntArray_String_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+func ptrcallPoolIntArrayOfStringIntIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64, a3 int64) gdnative.PoolIntArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolIntArray_String_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolIntArray)
 }
 
-func ptrcallPoolRealArray(mb *methodBind, self unsafe.Pointer) gdnative.PoolRealArray {
-	r := C.quillon_ptrcall_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallPoolRealArray(mb *methodBind, self objRef) gdnative.PoolRealArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolRealArray)
 }
 
-func ptrcallPoolRealArrayOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.PoolRealArray {
-	r := C.quillon_ptrcall_PoolRealArray_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallPoolRealArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.PoolRealArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolRealArray_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolRealArray)
 }
 
-func ptrcallPoolStringArray(mb *methodBind, self unsafe.Pointer) gdnative.PoolStringArray {
-	r := C.quillon_ptrcall_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallPoolStringArray(mb *methodBind, self objRef) gdnative.PoolStringArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolStringArray)
 }
 
-func ptrcallPoolStringArrayOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.PoolStringArray {
-	r := C.quillon_ptrcall_PoolStringArray_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallPoolStringArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.PoolStringArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolStringArray_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolStringArray)
 }
 
-func ptrcallPoolStringArrayOfObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer) gdnative.PoolStringArray {
-	r := C.quillon_ptrcall_PoolStringArray_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)))
+func ptrcallPoolStringArrayOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.PoolStringArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolStringArray_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolStringArray)
 }
 
-func ptrcallPoolStringArrayOfString(mb *methodBind, self unsafe.Pointer, a0 string) gdnative.PoolStringArray {
-	r := C.quillon_ptrcall_PoolStringArray_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallPoolStringArrayOfString(mb *methodBind, self objRef, a0 string) gdnative.PoolStringArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolStringArray_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolStringArray)
 }
 
-func ptrcallPoolStringArrayOfStringBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 bool) gdnative.PoolStringArray {
-	r := C.quillon_ptrcall_PoolStringArray_String_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.bool(a1))
+func ptrcallPoolStringArrayOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) gdnative.PoolStringArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolStringArray_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolStringArray)
 }
 
-func ptrcallPoolVector2Array(mb *methodBind, self unsafe.Pointer) gdnative.PoolVector2Array {
-	r := C.quillon_ptrcall_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallPoolVector2Array(mb *methodBind, self objRef) gdnative.PoolVector2Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector2Array)
 }
 
-func ptrcallPoolVector2ArrayOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.PoolVector2Array {
-	r := C.quillon_ptrcall_PoolVector2Array_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallPoolVector2ArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.PoolVector2Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector2Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector2Array)
 }
 
-func ptrcallPoolVector2ArrayOfIntFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64) gdnative.PoolVector2Array {
-	r := C.quillon_ptrcall_PoolVector2Array_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1))
+func ptrcallPoolVector2ArrayOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) gdnative.PoolVector2Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector2Array_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector2Array)
 }
 
-func ptrcallPoolVector2ArrayOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) gdnative.PoolVector2Array {
-	r := C.quillon_ptrcall_PoolVector2Array_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallPoolVector2ArrayOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.PoolVector2Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector2Array_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector2Array)
 }
 
-func ptrcallPoolVector2ArrayOfPoolVector2Array(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array) gdnative.PoolVector2Array {
-	r := C.quillon_ptrcall_PoolVector2Array_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)))
+func ptrcallPoolVector2ArrayOfPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array) gdnative.PoolVector2Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector2Array_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector2Array)
 }
 
-func ptrcallPoolVector2ArrayOfVector2Vector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2) gdnative.PoolVector2Array {
-	r := C.quillon_ptrcall_PoolVector2Array_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+func ptrcallPoolVector2ArrayOfVector2Vector2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2) gdnative.PoolVector2Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector2Array_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector2Array)
 }
 
-func ptrcallPoolVector2ArrayOfVector2Vector2Bool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 bool) gdnative.PoolVector2Array {
-	r := C.quillon_ptrcall_PoolVector2Array_Vector2_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.bool(a2))
+func ptrcallPoolVector2ArrayOfVector2Vector2Bool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 bool) gdnative.PoolVector2Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector2Array_Vector2_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector2Array)
 }
 
-func ptrcallPoolVector2ArrayOfVector2Vector2Vector2Vector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Vector2) gdnative.PoolVector2Array {
-	r := C.quillon_ptrcall_PoolVector2Array_Vector2_Vector2_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+func ptrcallPoolVector2ArrayOfVector2Vector2Vector2Vector2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Vector2) gdnative.PoolVector2Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector2Array_Vector2_Vector2_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector2Array)
 }
 
-func ptrcallPoolVector3Array(mb *methodBind, self unsafe.Pointer) gdnative.PoolVector3Array {
-	r := C.quillon_ptrcall_PoolVector3Array(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallPoolVector3Array(mb *methodBind, self objRef) gdnative.PoolVector3Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector3Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector3Array)
 }
 
-func ptrcallPoolVector3ArrayOfIntFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64) gdnative.PoolVector3Array {
-	r := C.quillon_ptrcall_PoolVector3Array_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1))
+func ptrcallPoolVector3ArrayOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) gdnative.PoolVector3Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector3Array_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector3Array)
 }
 
-func ptrcallPoolVector3ArrayOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) gdnative.PoolVector3Array {
-	r := C.quillon_ptrcall_PoolVector3Array_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallPoolVector3ArrayOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.PoolVector3Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector3Array_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector3Array)
 }
 
-func ptrcallPoolVector3ArrayOfPoolVector3ArrayPlane(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector3Array, a1 gdnative.Plane) gdnative.PoolVector3Array {
-	r := C.quillon_ptrcall_PoolVector3Array_PoolVector3Array_Plane(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector3Array(a0)), *(*C.godot_plane)(unsafe.Pointer(&a1)))
+func ptrcallPoolVector3ArrayOfPoolVector3ArrayPlane(mb *methodBind, self objRef, a0 gdnative.PoolVector3Array, a1 gdnative.Plane) gdnative.PoolVector3Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector3Array_PoolVector3Array_Plane(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), *(*C.godot_plane)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector3Array)
 }
 
-func ptrcallPoolVector3ArrayOfVector3Vector3Array(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Array) gdnative.PoolVector3Array {
-	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Array(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantArray(a2)))
+func ptrcallPoolVector3ArrayOfVector3Vector3Array(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Array) gdnative.PoolVector3Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantArray(a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector3Array)
 }
 
-func ptrcallPoolVector3ArrayOfVector3Vector3Bool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 bool) gdnative.PoolVector3Array {
-	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2))
+func ptrcallPoolVector3ArrayOfVector3Vector3Bool(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 bool) gdnative.PoolVector3Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector3Array)
 }
 
-func ptrcallPoolVector3ArrayOfVector3Vector3FloatFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 float64, a3 float64) gdnative.PoolVector3Array {
-	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.double(a2), C.double(a3))
+func ptrcallPoolVector3ArrayOfVector3Vector3FloatFloat(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 float64, a3 float64) gdnative.PoolVector3Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.double(a2), C.double(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector3Array)
 }
 
-func ptrcallPoolVector3ArrayOfVector3Vector3Vector3Float(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 float64) gdnative.PoolVector3Array {
-	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Vector3_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), C.double(a3))
+func ptrcallPoolVector3ArrayOfVector3Vector3Vector3Float(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 float64) gdnative.PoolVector3Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Vector3_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), C.double(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector3Array)
 }
 
-func ptrcallPoolVector3ArrayOfVector3Vector3Vector3Vector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 gdnative.Vector3) gdnative.PoolVector3Array {
-	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), *(*C.godot_vector3)(unsafe.Pointer(&a3)))
+func ptrcallPoolVector3ArrayOfVector3Vector3Vector3Vector3(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 gdnative.Vector3) gdnative.PoolVector3Array {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), *(*C.godot_vector3)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolVector3Array)
 }
 
-func ptrcallRect2(mb *methodBind, self unsafe.Pointer) gdnative.Rect2 {
-	r := C.quillon_ptrcall_Rect2(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallRect2(mb *methodBind, self objRef) gdnative.Rect2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rect2)(unsafe.Pointer(&r))
 }
 
-func ptrcallRect2OfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.Rect2 {
-	r := C.quillon_ptrcall_Rect2_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallRect2OfInt(mb *methodBind, self objRef, a0 int64) gdnative.Rect2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rect2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rect2)(unsafe.Pointer(&r))
 }
 
-func ptrcallRect2OfObjectInt(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 int64) gdnative.Rect2 {
-	r := C.quillon_ptrcall_Rect2_Object_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.int64_t(a1))
+func ptrcallRect2OfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) gdnative.Rect2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rect2_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return *(*gdnative.Rect2)(unsafe.Pointer(&r))
 }
 
-func ptrcallRid(mb *methodBind, self unsafe.Pointer) gdnative.Rid {
-	r := C.quillon_ptrcall_Rid(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallRid(mb *methodBind, self objRef) gdnative.Rid {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallRidOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.Rid {
-	r := C.quillon_ptrcall_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallRidOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Rid {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallRidOfIntBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 bool) gdnative.Rid {
-	r := C.quillon_ptrcall_Rid_Int_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.bool(a1))
+func ptrcallRidOfIntBool(mb *methodBind, self objRef, a0 int64, a1 bool) gdnative.Rid {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rid_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallRidOfIntIntFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 float64) gdnative.Rid {
-	r := C.quillon_ptrcall_Rid_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.double(a2))
+func ptrcallRidOfIntIntFloat(mb *methodBind, self objRef, a0 int64, a1 int64, a2 float64) gdnative.Rid {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rid_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.double(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallRidOfObjectInt(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 int64) gdnative.Rid {
-	r := C.quillon_ptrcall_Rid_Object_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.int64_t(a1))
+func ptrcallRidOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) gdnative.Rid {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rid_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallRidOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) gdnative.Rid {
-	r := C.quillon_ptrcall_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallRidOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Rid {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallRidOfRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64) gdnative.Rid {
-	r := C.quillon_ptrcall_Rid_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+func ptrcallRidOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.Rid {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rid_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallRidOfRidRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rid) gdnative.Rid {
-	r := C.quillon_ptrcall_Rid_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
+func ptrcallRidOfRidRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid) gdnative.Rid {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rid_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallRidOfRidString(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 string) gdnative.Rid {
-	r := C.quillon_ptrcall_Rid_Rid_String(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)))
+func ptrcallRidOfRidString(mb *methodBind, self objRef, a0 gdnative.Rid, a1 string) gdnative.Rid {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rid_Rid_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallRidOfRidTransformRidTransform(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Transform, a2 gdnative.Rid, a3 gdnative.Transform) gdnative.Rid {
-	r := C.quillon_ptrcall_Rid_Rid_Transform_Rid_Transform(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_transform)(unsafe.Pointer(&a3)))
+func ptrcallRidOfRidTransformRidTransform(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Transform, a2 gdnative.Rid, a3 gdnative.Transform) gdnative.Rid {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rid_Rid_Transform_Rid_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_transform)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallRidOfRidVector3RidVector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Vector3, a2 gdnative.Rid, a3 gdnative.Vector3) gdnative.Rid {
-	r := C.quillon_ptrcall_Rid_Rid_Vector3_Rid_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_vector3)(unsafe.Pointer(&a3)))
+func ptrcallRidOfRidVector3RidVector3(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector3, a2 gdnative.Rid, a3 gdnative.Vector3) gdnative.Rid {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rid_Rid_Vector3_Rid_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_vector3)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallRidOfVector2RidRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Rid, a2 gdnative.Rid) gdnative.Rid {
-	r := C.quillon_ptrcall_Rid_Vector2_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
+func ptrcallRidOfVector2RidRid(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Rid, a2 gdnative.Rid) gdnative.Rid {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rid_Vector2_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallRidOfVector2Vector2RidRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Rid, a3 gdnative.Rid) gdnative.Rid {
-	r := C.quillon_ptrcall_Rid_Vector2_Vector2_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)))
+func ptrcallRidOfVector2Vector2RidRid(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Rid, a3 gdnative.Rid) gdnative.Rid {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rid_Vector2_Vector2_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallRidOfVector2Vector2Vector2RidRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Rid, a4 gdnative.Rid) gdnative.Rid {
-	r := C.quillon_ptrcall_Rid_Vector2_Vector2_Vector2_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)))
+func ptrcallRidOfVector2Vector2Vector2RidRid(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Rid, a4 gdnative.Rid) gdnative.Rid {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Rid_Vector2_Vector2_Vector2_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Rid)(unsafe.Pointer(&r))
 }
 
-func ptrcallString(mb *methodBind, self unsafe.Pointer) string {
-	r := C.quillon_ptrcall_String(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallString(mb *methodBind, self objRef) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallStringOfDictionary(mb *methodBind, self unsafe.Pointer, a0 gdnative.Dictionary) string {
-	r := C.quillon_ptrcall_String_Dictionary(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantDictionary(a0)))
+func ptrcallStringOfDictionary(mb *methodBind, self objRef, a0 gdnative.Dictionary) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String_Dictionary(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantDictionary(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallStringOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) string {
-	r := C.quillon_ptrcall_String_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallStringOfInt(mb *methodBind, self objRef, a0 int64) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallStringOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) string {
-	r := C.quillon_ptrcall_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallStringOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallStringOfObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer) string {
-	r := C.quillon_ptrcall_String_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)))
+func ptrcallStringOfObject(mb *methodBind, self objRef, a0 objRef) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return goString(r)
 }
 
-func ptrcallStringOfPoolByteArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolByteArray) string {
-	r := C.quillon_ptrcall_String_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolByteArray(a0)))
+func ptrcallStringOfPoolByteArray(mb *methodBind, self objRef, a0 gdnative.PoolByteArray) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallStringOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) string {
-	r := C.quillon_ptrcall_String_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallStringOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallStringOfString(mb *methodBind, self unsafe.Pointer, a0 string) string {
-	r := C.quillon_ptrcall_String_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallStringOfString(mb *methodBind, self objRef, a0 string) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallStringOfStringInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64) string {
-	r := C.quillon_ptrcall_String_String_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1))
+func ptrcallStringOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallStringOfStringStringBoolIntInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 bool, a3 int64, a4 int64) string {
-	r := C.quillon_ptrcall_String_String_String_Bool_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2), C.int64_t(a3), C.int64_t(a4))
+func ptrcallStringOfStringStringBoolIntInt(mb *methodBind, self objRef, a0 string, a1 string, a2 bool, a3 int64, a4 int64) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String_String_String_Bool_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2), C.int64_t(a3), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallStringOfVariant(mb *methodBind, self unsafe.Pointer, a0 gdnative.Variant) string {
-	r := C.quillon_ptrcall_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_variant)(unsafe.Pointer(&a0)))
+func ptrcallStringOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallStringOfVariantBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Variant, a1 bool) string {
-	r := C.quillon_ptrcall_String_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
+func ptrcallStringOfVariantBool(mb *methodBind, self objRef, a0 gdnative.Variant, a1 bool) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallStringOfVariantStringBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Variant, a1 string, a2 bool) string {
-	r := C.quillon_ptrcall_String_Variant_String_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_variant)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)), C.bool(a2))
+func ptrcallStringOfVariantStringBool(mb *methodBind, self objRef, a0 gdnative.Variant, a1 string, a2 bool) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String_Variant_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallStringOfVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2) string {
-	r := C.quillon_ptrcall_String_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+func ptrcallStringOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallTransform(mb *methodBind, self unsafe.Pointer) gdnative.Transform {
-	r := C.quillon_ptrcall_Transform(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallTransform(mb *methodBind, self objRef) gdnative.Transform {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Transform)(unsafe.Pointer(&r))
 }
 
-func ptrcallTransform2D(mb *methodBind, self unsafe.Pointer) gdnative.Transform2D {
-	r := C.quillon_ptrcall_Transform2D(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallTransform2D(mb *methodBind, self objRef) gdnative.Transform2D {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Transform2D)(unsafe.Pointer(&r))
 }
 
-func ptrcallTransform2DOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.Transform2D {
-	r := C.quillon_ptrcall_Transform2D_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallTransform2DOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Transform2D {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Transform2D_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Transform2D)(unsafe.Pointer(&r))
 }
 
-func ptrcallTransform2DOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) gdnative.Transform2D {
-	r := C.quillon_ptrcall_Transform2D_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallTransform2DOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.Transform2D {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Transform2D_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Transform2D)(unsafe.Pointer(&r))
 }
 
-func ptrcallTransform2DOfObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer) gdnative.Transform2D {
-	r := C.quillon_ptrcall_Transform2D_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)))
+func ptrcallTransform2DOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.Transform2D {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Transform2D_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return *(*gdnative.Transform2D)(unsafe.Pointer(&r))
 }
 
-func ptrcallTransform2DOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) gdnative.Transform2D {
-	r := C.quillon_ptrcall_Transform2D_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallTransform2DOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Transform2D {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Transform2D_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Transform2D)(unsafe.Pointer(&r))
 }
 
-func ptrcallTransform2DOfRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64) gdnative.Transform2D {
-	r := C.quillon_ptrcall_Transform2D_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+func ptrcallTransform2DOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.Transform2D {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Transform2D_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Transform2D)(unsafe.Pointer(&r))
 }
 
-func ptrcallTransformOfBool(mb *methodBind, self unsafe.Pointer, a0 bool) gdnative.Transform {
-	r := C.quillon_ptrcall_Transform_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.bool(a0))
+func ptrcallTransformOfBool(mb *methodBind, self objRef, a0 bool) gdnative.Transform {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Transform_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Transform)(unsafe.Pointer(&r))
 }
 
-func ptrcallTransformOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.Transform {
-	r := C.quillon_ptrcall_Transform_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallTransformOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Transform {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Transform_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Transform)(unsafe.Pointer(&r))
 }
 
-func ptrcallTransformOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) gdnative.Transform {
-	r := C.quillon_ptrcall_Transform_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallTransformOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Transform {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Transform_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Transform)(unsafe.Pointer(&r))
 }
 
-func ptrcallTransformOfRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64) gdnative.Transform {
-	r := C.quillon_ptrcall_Transform_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+func ptrcallTransformOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.Transform {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Transform_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Transform)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariant(mb *methodBind, self unsafe.Pointer) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallVariant(mb *methodBind, self objRef) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.Array) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_Array(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantArray(a0)))
+func ptrcallVariantOfArray(mb *methodBind, self objRef, a0 gdnative.Array) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfArrayObjectBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Array, a1 unsafe.Pointer, a2 bool) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_Array_Object_Bool(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantArray(a0)), C.uintptr_t(uintptr(a1)), C.bool(a2))
+func ptrcallVariantOfArrayObjectBool(mb *methodBind, self objRef, a0 gdnative.Array, a1 objRef, a2 bool) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_Array_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfBool(mb *methodBind, self unsafe.Pointer, a0 bool) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.bool(a0))
+func ptrcallVariantOfBool(mb *methodBind, self objRef, a0 bool) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallVariantOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallVariantOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfNodePath(mb *methodBind, self unsafe.Pointer, a0 gdnative.NodePath) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_NodePath(mb.c(), C.uintptr_t(uintptr(self)), chars(string(a0)), C.int(len(a0)))
+func ptrcallVariantOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfObjectString(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 string) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_Object_String(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)))
+func ptrcallVariantOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 string) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallVariantOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+func ptrcallVariantOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfRidString(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 string) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_Rid_String(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)))
+func ptrcallVariantOfRidString(mb *methodBind, self objRef, a0 gdnative.Rid, a1 string) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_Rid_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfString(mb *methodBind, self unsafe.Pointer, a0 string) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallVariantOfString(mb *methodBind, self objRef, a0 string) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfStringArray(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Array) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_String_Array(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantArray(a1)))
+func ptrcallVariantOfStringArray(mb *methodBind, self objRef, a0 string, a1 gdnative.Array) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_String_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantArray(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfStringBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 bool) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_String_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.bool(a1))
+func ptrcallVariantOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfStringStringArray(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 gdnative.Array) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_String_String_Array(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantArray(a2)))
+func ptrcallVariantOfStringStringArray(mb *methodBind, self objRef, a0 string, a1 string, a2 gdnative.Array) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_String_String_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantArray(a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfStringStringVariant(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 gdnative.Variant) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_String_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+func ptrcallVariantOfStringStringVariant(mb *methodBind, self objRef, a0 string, a1 string, a2 gdnative.Variant) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_String_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfVariant(mb *methodBind, self unsafe.Pointer, a0 gdnative.Variant) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_variant)(unsafe.Pointer(&a0)))
+func ptrcallVariantOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfVariantBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Variant, a1 bool) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
+func ptrcallVariantOfVariantBool(mb *methodBind, self objRef, a0 gdnative.Variant, a1 bool) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfVector2Object(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 unsafe.Pointer) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_Vector2_Object(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)))
+func ptrcallVariantOfVector2Object(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 objRef) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_Vector2_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfVector2Vector2Vector2Vector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Vector2) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_Vector2_Vector2_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+func ptrcallVariantOfVector2Vector2Vector2Vector2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Vector2) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_Vector2_Vector2_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVariantOfVector3Vector3Vector3Vector3Vector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 gdnative.Vector3, a4 gdnative.Vector3) gdnative.Variant {
-	r := C.quillon_ptrcall_Variant_Vector3_Vector3_Vector3_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), *(*C.godot_vector3)(unsafe.Pointer(&a3)), *(*C.godot_vector3)(unsafe.Pointer(&a4)))
+func ptrcallVariantOfVector3Vector3Vector3Vector3Vector3(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 gdnative.Vector3, a4 gdnative.Vector3) gdnative.Variant {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Variant_Vector3_Vector3_Vector3_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), *(*C.godot_vector3)(unsafe.Pointer(&a3)), *(*C.godot_vector3)(unsafe.Pointer(&a4)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2(mb *methodBind, self unsafe.Pointer) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallVector2(mb *methodBind, self objRef) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfFloat(mb *methodBind, self unsafe.Pointer, a0 float64) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0))
+func ptrcallVector2OfFloat(mb *methodBind, self objRef, a0 float64) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfFloatBool(mb *methodBind, self unsafe.Pointer, a0 float64, a1 bool) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), C.bool(a1))
+func ptrcallVector2OfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfFloatFloatInt(mb *methodBind, self unsafe.Pointer, a0 float64, a1 float64, a2 int64) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_Float_Float_Int(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), C.double(a1), C.int64_t(a2))
+func ptrcallVector2OfFloatFloatInt(mb *methodBind, self objRef, a0 float64, a1 float64, a2 int64) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_Float_Float_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallVector2OfInt(mb *methodBind, self objRef, a0 int64) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfIntFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1))
+func ptrcallVector2OfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallVector2OfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfString(mb *methodBind, self unsafe.Pointer, a0 string) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallVector2OfString(mb *methodBind, self objRef, a0 string) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfStringFloat(mb *methodBind, self unsafe.Pointer, a0 string, a1 float64) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_String_Float(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.double(a1))
+func ptrcallVector2OfStringFloat(mb *methodBind, self objRef, a0 string, a1 float64) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_String_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfStringInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_String_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1))
+func ptrcallVector2OfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+func ptrcallVector2OfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfVector2Bool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 bool) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1))
+func ptrcallVector2OfVector2Bool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 bool) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfVector2Vector2BoolIntFloatBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 bool, a3 int64, a4 float64, a5 bool) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_Vector2_Vector2_Bool_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.bool(a2), C.int64_t(a3), C.double(a4), C.bool(a5))
+func ptrcallVector2OfVector2Vector2BoolIntFloatBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 bool, a3 int64, a4 float64, a5 bool) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_Vector2_Vector2_Bool_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.bool(a2), C.int64_t(a3), C.double(a4), C.bool(a5))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfVector2Vector2Vector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_Vector2_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+func ptrcallVector2OfVector2Vector2Vector2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_Vector2_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfVector2Vector2Vector2BoolIntFloatBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 bool, a4 int64, a5 float64, a6 bool) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_Vector2_Vector2_Vector2_Bool_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.bool(a3), C.int64_t(a4), C.double(a5), C.bool(a6))
+func ptrcallVector2OfVector2Vector2Vector2BoolIntFloatBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 bool, a4 int64, a5 float64, a6 bool) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_Vector2_Vector2_Vector2_Bool_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.bool(a3), C.int64_t(a4), C.double(a5), C.bool(a6))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector2OfVector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+func ptrcallVector2OfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector3(mb *methodBind, self unsafe.Pointer) gdnative.Vector3 {
-	r := C.quillon_ptrcall_Vector3(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallVector3(mb *methodBind, self objRef) gdnative.Vector3 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector3)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector3OfFloat(mb *methodBind, self unsafe.Pointer, a0 float64) gdnative.Vector3 {
-	r := C.quillon_ptrcall_Vector3_Float(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0))
+func ptrcallVector3OfFloat(mb *methodBind, self objRef, a0 float64) gdnative.Vector3 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector3_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector3)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector3OfFloatBool(mb *methodBind, self unsafe.Pointer, a0 float64, a1 bool) gdnative.Vector3 {
-	r := C.quillon_ptrcall_Vector3_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), C.bool(a1))
+func ptrcallVector3OfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool) gdnative.Vector3 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector3_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector3)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector3OfInt(mb *methodBind, self unsafe.Pointer, a0 int64) gdnative.Vector3 {
-	r := C.quillon_ptrcall_Vector3_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallVector3OfInt(mb *methodBind, self objRef, a0 int64) gdnative.Vector3 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector3_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector3)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector3OfIntFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64) gdnative.Vector3 {
-	r := C.quillon_ptrcall_Vector3_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1))
+func ptrcallVector3OfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) gdnative.Vector3 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector3_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector3)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector3OfIntIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 int64) gdnative.Vector3 {
-	r := C.quillon_ptrcall_Vector3_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
+func ptrcallVector3OfIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64) gdnative.Vector3 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector3_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector3)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector3OfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) gdnative.Vector3 {
-	r := C.quillon_ptrcall_Vector3_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+func ptrcallVector3OfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Vector3 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector3_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector3)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector3OfVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2) gdnative.Vector3 {
-	r := C.quillon_ptrcall_Vector3_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+func ptrcallVector3OfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) gdnative.Vector3 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector3_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector3)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector3OfVector2Float(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 float64) gdnative.Vector3 {
-	r := C.quillon_ptrcall_Vector3_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1))
+func ptrcallVector3OfVector2Float(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 float64) gdnative.Vector3 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector3_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector3)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector3OfVector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3) gdnative.Vector3 {
-	r := C.quillon_ptrcall_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+func ptrcallVector3OfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) gdnative.Vector3 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector3)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector3OfVector3Vector3Bool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 bool) gdnative.Vector3 {
-	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2))
+func ptrcallVector3OfVector3Vector3Bool(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 bool) gdnative.Vector3 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector3)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector3OfVector3Vector3BoolIntFloatBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 bool, a3 int64, a4 float64, a5 bool) gdnative.Vector3 {
-	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Bool_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2), C.int64_t(a3), C.double(a4), C.bool(a5))
+func ptrcallVector3OfVector3Vector3BoolIntFloatBool(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 bool, a3 int64, a4 float64, a5 bool) gdnative.Vector3 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Bool_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2), C.int64_t(a3), C.double(a4), C.bool(a5))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector3)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector3OfVector3Vector3Vector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3) gdnative.Vector3 {
-	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)))
+func ptrcallVector3OfVector3Vector3Vector3(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3) gdnative.Vector3 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector3)(unsafe.Pointer(&r))
 }
 
-func ptrcallVector3OfVector3Vector3Vector3BoolIntFloatBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 bool, a4 int64, a5 float64, a6 bool) gdnative.Vector3 {
-	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Vector3_Bool_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), C.bool(a3), C.int64_t(a4), C.double(a5), C.bool(a6))
+func ptrcallVector3OfVector3Vector3Vector3BoolIntFloatBool(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 bool, a4 int64, a5 float64, a6 bool) gdnative.Vector3 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Vector3_Bool_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), C.bool(a3), C.int64_t(a4), C.double(a5), C.bool(a6))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector3)(unsafe.Pointer(&r))
 }
 
-func ptrcallVoid(mb *methodBind, self unsafe.Pointer) {
-	C.quillon_ptrcall_Void(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallVoid(mb *methodBind, self objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfAabb(mb *methodBind, self objRef, a0 gdnative.Aabb) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Aabb(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_aabb)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfArray(mb *methodBind, self objRef, a0 gdnative.Array) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfBasis(mb *methodBind, self objRef, a0 gdnative.Basis) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Basis(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_basis)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfBool(mb *methodBind, self objRef, a0 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfBoolBoolIntInt(mb *methodBind, self objRef, a0 bool, a1 bool, a2 int64, a3 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Bool_Bool_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), C.bool(a1), C.int64_t(a2), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfBoolFloat(mb *methodBind, self objRef, a0 bool, a1 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Bool_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfBoolVector2Vector2(mb *methodBind, self objRef, a0 bool, a1 gdnative.Vector2, a2 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Bool_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfColor(mb *methodBind, self objRef, a0 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_color)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfDictionary(mb *methodBind, self objRef, a0 gdnative.Dictionary) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Dictionary(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantDictionary(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfFloat(mb *methodBind, self objRef, a0 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfFloatColor(mb *methodBind, self objRef, a0 float64, a1 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Float_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), *(*C.godot_color)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfAabb(mb *methodBind, self unsafe.Pointer, a0 gdnative.Aabb) {
-	C.quillon_ptrcall_Void_Aabb(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_aabb)(unsafe.Pointer(&a0)))
+func ptrcallVoidOfFloatFloatFloat(mb *methodBind, self objRef, a0 float64, a1 float64, a2 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.double(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.Array) {
-	C.quillon_ptrcall_Void_Array(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantArray(a0)))
+func ptrcallVoidOfFloatFloatFloatFloat(mb *methodBind, self objRef, a0 float64, a1 float64, a2 float64, a3 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.double(a2), C.double(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfBasis(mb *methodBind, self unsafe.Pointer, a0 gdnative.Basis) {
-	C.quillon_ptrcall_Void_Basis(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_basis)(unsafe.Pointer(&a0)))
+func ptrcallVoidOfFloatVector2FloatFloat(mb *methodBind, self objRef, a0 float64, a1 gdnative.Vector2, a2 float64, a3 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Float_Vector2_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2), C.double(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfBool(mb *methodBind, self unsafe.Pointer, a0 bool) {
-	C.quillon_ptrcall_Void_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.bool(a0))
+func ptrcallVoidOfInt(mb *methodBind, self objRef, a0 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfBoolBoolIntInt(mb *methodBind, self unsafe.Pointer, a0 bool, a1 bool, a2 int64, a3 int64) {
-	C.quillon_ptrcall_Void_Bool_Bool_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.bool(a0), C.bool(a1), C.int64_t(a2), C.int64_t(a3))
+func ptrcallVoidOfIntArray(mb *methodBind, self objRef, a0 int64, a1 gdnative.Array) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantArray(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfBoolFloat(mb *methodBind, self unsafe.Pointer, a0 bool, a1 float64) {
-	C.quillon_ptrcall_Void_Bool_Float(mb.c(), C.uintptr_t(uintptr(self)), C.bool(a0), C.double(a1))
+func ptrcallVoidOfIntArrayArrayInt(mb *methodBind, self objRef, a0 int64, a1 gdnative.Array, a2 gdnative.Array, a3 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Array_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantArray(a1)), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfBoolVector2Vector2(mb *methodBind, self unsafe.Pointer, a0 bool, a1 gdnative.Vector2, a2 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Bool_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self)), C.bool(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+func ptrcallVoidOfIntBool(mb *methodBind, self objRef, a0 int64, a1 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfColor(mb *methodBind, self unsafe.Pointer, a0 gdnative.Color) {
-	C.quillon_ptrcall_Void_Color(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_color)(unsafe.Pointer(&a0)))
+func ptrcallVoidOfIntBoolBoolInt(mb *methodBind, self objRef, a0 int64, a1 bool, a2 bool, a3 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Bool_Bool_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1), C.bool(a2), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfDictionary(mb *methodBind, self unsafe.Pointer, a0 gdnative.Dictionary) {
-	C.quillon_ptrcall_Void_Dictionary(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantDictionary(a0)))
+func ptrcallVoidOfIntBoolInt(mb *methodBind, self objRef, a0 int64, a1 bool, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Bool_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfFloat(mb *methodBind, self unsafe.Pointer, a0 float64) {
-	C.quillon_ptrcall_Void_Float(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0))
+func ptrcallVoidOfIntBoolIntColorBoolIntColorObjectObject(mb *methodBind, self objRef, a0 int64, a1 bool, a2 int64, a3 gdnative.Color, a4 bool, a5 int64, a6 gdnative.Color, a7 objRef, a8 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Bool_Int_Color_Bool_Int_Color_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1), C.int64_t(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.int64_t(a5), *(*C.godot_color)(unsafe.Pointer(&a6)), C.uintptr_t(uintptr(a7.p)), C.int64_t(a7.id), C.uintptr_t(uintptr(a8.p)), C.int64_t(a8.id))
+	if refusedCalls() != refused {
+		self.check()
+		a7.check()
+		a8.check()
+	}
 }
-
-func ptrcallVoidOfFloatBool(mb *methodBind, self unsafe.Pointer, a0 float64, a1 bool) {
-	C.quillon_ptrcall_Void_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), C.bool(a1))
-}
-
-func ptrcallVoidOfFloatColor(mb *methodBind, self unsafe.Pointer, a0 float64, a1 gdnative.Color) {
-	C.quillon_ptrcall_Void_Float_Color(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), *(*C.godot_color)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfFloatFloatFloat(mb *methodBind, self unsafe.Pointer, a0 float64, a1 float64, a2 float64) {
-	C.quillon_ptrcall_Void_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), C.double(a1), C.double(a2))
-}
-
-func ptrcallVoidOfFloatFloatFloatFloat(mb *methodBind, self unsafe.Pointer, a0 float64, a1 float64, a2 float64, a3 float64) {
-	C.quillon_ptrcall_Void_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), C.double(a1), C.double(a2), C.double(a3))
-}
-
-func ptrcallVoidOfFloatVector2FloatFloat(mb *methodBind, self unsafe.Pointer, a0 float64, a1 gdnative.Vector2, a2 float64, a3 float64) {
-	C.quillon_ptrcall_Void_Float_Vector2_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2), C.double(a3))
-}
-
-func ptrcallVoidOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) {
-	C.quillon_ptrcall_Void_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
-}
-
-func ptrcallVoidOfIntArray(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Array) {
-	C.quillon_ptrcall_Void_Int_Array(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), variantC(gdnative.NewVariantArray(a1)))
-}
-
-func ptrcallVoidOfIntArrayArrayInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Array, a2 gdnative.Array, a3 int64) {
-	C.quillon_ptrcall_Void_Int_Array_Array_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), variantC(gdnative.NewVariantArray(a1)), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3))
-}
-
-func ptrcallVoidOfIntBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 bool) {
-	C.quillon_ptrcall_Void_Int_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.bool(a1))
-}
-
-func ptrcallVoidOfIntBoolBoolInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 bool, a2 bool, a3 int64) {
-	C.quillon_ptrcall_Void_Int_Bool_Bool_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.bool(a1), C.bool(a2), C.int64_t(a3))
-}
-
-func ptrcallVoidOfIntBoolInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 bool, a2 int64) {
-	C.quillon_ptrcall_Void_Int_Bool_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.bool(a1), C.int64_t(a2))
-}
-
-func ptrcallVoidOfIntBoolIntColorBoolIntColorObjectObject(mb *methodBind, self unsafe.Pointer, a0 int64, a1 bool, a2 int64, a3 gdnative.Color, a4 bool, a5 int64, a6 gdnative.Color, a7 unsafe.Pointer, a8 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_Int_Bool_Int_Color_Bool_Int_Color_Object_Object(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.bool(a1), C.int64_t(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.int64_t(a5), *(*C.godot_color)(unsafe.Pointer(&a6)), C.uintptr_t(uintptr(a7)), C.uintptr_t(uintptr(a8)))
-}
-
-func ptrcallVoidOfIntBoolStringString(mb *methodBind, self unsafe.Pointer, a0 int64, a1 bool, a2 string, a3 string) {
-	C.quillon_ptrcall_Void_Int_Bool_String_String(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.bool(a1), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)))
-}
-
-func ptrcallVoidOfIntColor(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Color) {
-	C.quillon_ptrcall_Void_Int_Color(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_color)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfIntColorBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Color, a2 bool) {
-	C.quillon_ptrcall_Void_Int_Color_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2))
-}
-
-func ptrcallVoidOfIntFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64) {
-	C.quillon_ptrcall_Void_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1))
-}
-
-func ptrcallVoidOfIntFloatBoolBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64, a2 bool, a3 bool) {
-	C.quillon_ptrcall_Void_Int_Float_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1), C.bool(a2), C.bool(a3))
-}
-
-func ptrcallVoidOfIntFloatFloatBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64, a2 float64, a3 bool) {
-	C.quillon_ptrcall_Void_Int_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1), C.double(a2), C.bool(a3))
-}
-
-func ptrcallVoidOfIntFloatFloatFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64, a2 float64, a3 float64) {
-	C.quillon_ptrcall_Void_Int_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1), C.double(a2), C.double(a3))
-}
-
-func ptrcallVoidOfIntFloatFloatFloatBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64, a2 float64, a3 float64, a4 bool) {
-	C.quillon_ptrcall_Void_Int_Float_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1), C.double(a2), C.double(a3), C.bool(a4))
-}
-
-func ptrcallVoidOfIntFloatVariantFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 float64, a2 gdnative.Variant, a3 float64) {
-	C.quillon_ptrcall_Void_Int_Float_Variant_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.double(a1), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.double(a3))
-}
-
-func ptrcallVoidOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) {
-	C.quillon_ptrcall_Void_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
-}
-
-func ptrcallVoidOfIntIntBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 bool) {
-	C.quillon_ptrcall_Void_Int_Int_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.bool(a2))
-}
-
-func ptrcallVoidOfIntIntBoolInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 bool, a3 int64) {
-	C.quillon_ptrcall_Void_Int_Int_Bool_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.bool(a2), C.int64_t(a3))
-}
-
-func ptrcallVoidOfIntIntBoolIntPoolByteArray(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 bool, a3 int64, a4 gdnative.PoolByteArray) {
-	C.quillon_ptrcall_Void_Int_Int_Bool_Int_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.bool(a2), C.int64_t(a3), variantC(gdnative.NewVariantPoolByteArray(a4)))
-}
-
-func ptrcallVoidOfIntIntColor(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 gdnative.Color) {
-	C.quillon_ptrcall_Void_Int_Int_Color(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfIntIntFloat(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 float64) {
-	C.quillon_ptrcall_Void_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.double(a2))
-}
-
-func ptrcallVoidOfIntIntFloatBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 float64, a3 bool) {
-	C.quillon_ptrcall_Void_Int_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.double(a2), C.bool(a3))
-}
-
-func ptrcallVoidOfIntIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 int64) {
-	C.quillon_ptrcall_Void_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
-}
-
-func ptrcallVoidOfIntIntIntBoolBoolBoolVector2(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 int64, a3 bool, a4 bool, a5 bool, a6 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Int_Int_Int_Bool_Bool_Bool_Vector2(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.bool(a3), C.bool(a4), C.bool(a5), *(*C.godot_vector2)(unsafe.Pointer(&a6)))
-}
-
-func ptrcallVoidOfIntIntIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 int64, a3 int64) {
-	C.quillon_ptrcall_Void_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
-}
-
-func ptrcallVoidOfIntIntIntIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 int64, a3 int64, a4 int64) {
-	C.quillon_ptrcall_Void_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
-}
-
-func ptrcallVoidOfIntIntObject(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_Int_Int_Object(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), C.uintptr_t(uintptr(a2)))
-}
-
-func ptrcallVoidOfIntIntPoolByteArray(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 gdnative.PoolByteArray) {
-	C.quillon_ptrcall_Void_Int_Int_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), variantC(gdnative.NewVariantPoolByteArray(a2)))
-}
-
-func ptrcallVoidOfIntIntRect2Vector2Float(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 gdnative.Rect2, a3 gdnative.Vector2, a4 float64) {
-	C.quillon_ptrcall_Void_Int_Int_Rect2_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)), C.double(a4))
-}
-
-func ptrcallVoidOfIntIntString(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 string) {
-	C.quillon_ptrcall_Void_Int_Int_String(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), chars(a2), C.int(len(a2)))
-}
-
-func ptrcallVoidOfIntIntTransform2D(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 gdnative.Transform2D) {
-	C.quillon_ptrcall_Void_Int_Int_Transform2D(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfIntIntVariant(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 gdnative.Variant) {
-	C.quillon_ptrcall_Void_Int_Int_Variant(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), *(*C.godot_variant)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfIntIntVector2(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Int_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfIntIntVector2Float(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64, a2 gdnative.Vector2, a3 float64) {
-	C.quillon_ptrcall_Void_Int_Int_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.double(a3))
-}
-
-func ptrcallVoidOfIntNodePath(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.NodePath) {
-	C.quillon_ptrcall_Void_Int_NodePath(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), chars(string(a1)), C.int(len(a1)))
-}
-
-func ptrcallVoidOfIntObject(mb *methodBind, self unsafe.Pointer, a0 int64, a1 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_Int_Object(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.uintptr_t(uintptr(a1)))
-}
-
-func ptrcallVoidOfIntObjectBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 unsafe.Pointer, a2 bool) {
-	C.quillon_ptrcall_Void_Int_Object_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.uintptr_t(uintptr(a1)), C.bool(a2))
-}
-
-func ptrcallVoidOfIntObjectInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 unsafe.Pointer, a2 int64) {
-	C.quillon_ptrcall_Void_Int_Object_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.uintptr_t(uintptr(a1)), C.int64_t(a2))
-}
-
-func ptrcallVoidOfIntObjectIntBoolString(mb *methodBind, self unsafe.Pointer, a0 int64, a1 unsafe.Pointer, a2 int64, a3 bool, a4 string) {
-	C.quillon_ptrcall_Void_Int_Object_Int_Bool_String(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.uintptr_t(uintptr(a1)), C.int64_t(a2), C.bool(a3), chars(a4), C.int(len(a4)))
-}
-
-func ptrcallVoidOfIntObjectString(mb *methodBind, self unsafe.Pointer, a0 int64, a1 unsafe.Pointer, a2 string) {
-	C.quillon_ptrcall_Void_Int_Object_String(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)))
-}
-
-func ptrcallVoidOfIntObjectTransform2DBoolVector2(mb *methodBind, self unsafe.Pointer, a0 int64, a1 unsafe.Pointer, a2 gdnative.Transform2D, a3 bool, a4 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Int_Object_Transform2D_Bool_Vector2(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.uintptr_t(uintptr(a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)), C.bool(a3), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
-}
-
-func ptrcallVoidOfIntObjectVector2(mb *methodBind, self unsafe.Pointer, a0 int64, a1 unsafe.Pointer, a2 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Int_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.uintptr_t(uintptr(a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfIntObjectVector2Int(mb *methodBind, self unsafe.Pointer, a0 int64, a1 unsafe.Pointer, a2 gdnative.Vector2, a3 int64) {
-	C.quillon_ptrcall_Void_Int_Object_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.uintptr_t(uintptr(a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.int64_t(a3))
-}
-
-func ptrcallVoidOfIntPlane(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Plane) {
-	C.quillon_ptrcall_Void_Int_Plane(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_plane)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfIntPoolIntArray(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.PoolIntArray) {
-	C.quillon_ptrcall_Void_Int_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), variantC(gdnative.NewVariantPoolIntArray(a1)))
-}
-
-func ptrcallVoidOfIntPoolRealArray(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.PoolRealArray) {
-	C.quillon_ptrcall_Void_Int_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), variantC(gdnative.NewVariantPoolRealArray(a1)))
-}
-
-func ptrcallVoidOfIntPoolVector2Array(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.PoolVector2Array) {
-	C.quillon_ptrcall_Void_Int_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), variantC(gdnative.NewVariantPoolVector2Array(a1)))
-}
-
-func ptrcallVoidOfIntRect2(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Rect2) {
-	C.quillon_ptrcall_Void_Int_Rect2(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfIntString(mb *methodBind, self unsafe.Pointer, a0 int64, a1 string) {
-	C.quillon_ptrcall_Void_Int_String(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), chars(a1), C.int(len(a1)))
-}
-
-func ptrcallVoidOfIntStringInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 string, a2 int64) {
-	C.quillon_ptrcall_Void_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), chars(a1), C.int(len(a1)), C.int64_t(a2))
-}
-
-func ptrcallVoidOfIntStringStringVariant(mb *methodBind, self unsafe.Pointer, a0 int64, a1 string, a2 string, a3 gdnative.Variant) {
-	C.quillon_ptrcall_Void_Int_String_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), chars(a1), C.int(len(a1)), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
-}
-
-func ptrcallVoidOfIntStringVariant(mb *methodBind, self unsafe.Pointer, a0 int64, a1 string, a2 gdnative.Variant) {
-	C.quillon_ptrcall_Void_Int_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfIntTransform(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Transform) {
-	C.quillon_ptrcall_Void_Int_Transform(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_transform)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfIntTransform2D(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Transform2D) {
-	C.quillon_ptrcall_Void_Int_Transform2D(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_transform2d)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfIntTransformFloatBool(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Transform, a2 float64, a3 bool) {
-	C.quillon_ptrcall_Void_Int_Transform_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_transform)(unsafe.Pointer(&a1)), C.double(a2), C.bool(a3))
-}
-
-func ptrcallVoidOfIntVariant(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Variant) {
-	C.quillon_ptrcall_Void_Int_Variant(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_variant)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfIntVector2(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfIntVector2Float(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Vector2, a2 float64) {
-	C.quillon_ptrcall_Void_Int_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2))
-}
-
-func ptrcallVoidOfIntVector2Int(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Vector2, a2 int64) {
-	C.quillon_ptrcall_Void_Int_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.int64_t(a2))
-}
-
-func ptrcallVoidOfIntVector3(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Vector3) {
-	C.quillon_ptrcall_Void_Int_Vector3(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfIntVector3Float(mb *methodBind, self unsafe.Pointer, a0 int64, a1 gdnative.Vector3, a2 float64) {
-	C.quillon_ptrcall_Void_Int_Vector3_Float(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.double(a2))
-}
-
-func ptrcallVoidOfNodePath(mb *methodBind, self unsafe.Pointer, a0 gdnative.NodePath) {
-	C.quillon_ptrcall_Void_NodePath(mb.c(), C.uintptr_t(uintptr(self)), chars(string(a0)), C.int(len(a0)))
-}
-
-func ptrcallVoidOfNodePathBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.NodePath, a1 bool) {
-	C.quillon_ptrcall_Void_NodePath_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(string(a0)), C.int(len(a0)), C.bool(a1))
-}
-
-func ptrcallVoidOfNodePathObjectInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.NodePath, a1 unsafe.Pointer, a2 int64) {
-	C.quillon_ptrcall_Void_NodePath_Object_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(string(a0)), C.int(len(a0)), C.uintptr_t(uintptr(a1)), C.int64_t(a2))
-}
-
-func ptrcallVoidOfNodePathPoolRealArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.NodePath, a1 gdnative.PoolRealArray) {
-	C.quillon_ptrcall_Void_NodePath_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self)), chars(string(a0)), C.int(len(a0)), variantC(gdnative.NewVariantPoolRealArray(a1)))
-}
-
-func ptrcallVoidOfNodePathVariant(mb *methodBind, self unsafe.Pointer, a0 gdnative.NodePath, a1 gdnative.Variant) {
-	C.quillon_ptrcall_Void_NodePath_Variant(mb.c(), C.uintptr_t(uintptr(self)), chars(string(a0)), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)))
-}
-
-func ptrcallVoidOfObjectBool(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 bool) {
-	C.quillon_ptrcall_Void_Object_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.bool(a1))
-}
-
-func ptrcallVoidOfObjectBoolObjectObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 bool, a2 unsafe.Pointer, a3 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_Object_Bool_Object_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.bool(a1), C.uintptr_t(uintptr(a2)), C.uintptr_t(uintptr(a3)))
-}
-
-func ptrcallVoidOfObjectColorBoolBool(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.Color, a2 bool, a3 bool) {
-	C.quillon_ptrcall_Void_Object_Color_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2), C.bool(a3))
-}
-
-func ptrcallVoidOfObjectFloat(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 float64) {
-	C.quillon_ptrcall_Void_Object_Float(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.double(a1))
-}
-
-func ptrcallVoidOfObjectFloatColor(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 float64, a2 gdnative.Color) {
-	C.quillon_ptrcall_Void_Object_Float_Color(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.double(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfObjectFloatInt(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 float64, a2 int64) {
-	C.quillon_ptrcall_Void_Object_Float_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.double(a1), C.int64_t(a2))
-}
-
-func ptrcallVoidOfObjectInt(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 int64) {
-	C.quillon_ptrcall_Void_Object_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.int64_t(a1))
-}
-
-func ptrcallVoidOfObjectIntBool(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 int64, a2 bool) {
-	C.quillon_ptrcall_Void_Object_Int_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.int64_t(a1), C.bool(a2))
-}
-
-func ptrcallVoidOfObjectIntInt(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 int64, a2 int64) {
-	C.quillon_ptrcall_Void_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.int64_t(a1), C.int64_t(a2))
-}
-
-func ptrcallVoidOfObjectIntIntIntInt(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 int64, a2 int64, a3 int64, a4 int64) {
-	C.quillon_ptrcall_Void_Object_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
-}
-
-func ptrcallVoidOfObjectIntString(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 int64, a2 string) {
-	C.quillon_ptrcall_Void_Object_Int_String(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)))
-}
-
-func ptrcallVoidOfObjectIntTransform(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 int64, a2 gdnative.Transform) {
-	C.quillon_ptrcall_Void_Object_Int_Transform(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.int64_t(a1), *(*C.godot_transform)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfObjectIntVector2(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 int64, a2 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Object_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfObjectObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_Object_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)))
-}
-
-func ptrcallVoidOfObjectObjectBool(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 bool) {
-	C.quillon_ptrcall_Void_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), C.bool(a2))
-}
-
-func ptrcallVoidOfObjectObjectIntBool(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 int64, a3 bool) {
-	C.quillon_ptrcall_Void_Object_Object_Int_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), C.int64_t(a2), C.bool(a3))
-}
-
-func ptrcallVoidOfObjectObjectObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), C.uintptr_t(uintptr(a2)))
-}
-
-func ptrcallVoidOfObjectObjectObjectTransform2DColor(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 unsafe.Pointer, a3 gdnative.Transform2D, a4 gdnative.Color) {
-	C.quillon_ptrcall_Void_Object_Object_Object_Transform2D_Color(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), C.uintptr_t(uintptr(a2)), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_color)(unsafe.Pointer(&a4)))
-}
-
-func ptrcallVoidOfObjectObjectRect2Vector2(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 gdnative.Rect2, a3 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Object_Object_Rect2_Vector2(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
-}
-
-func ptrcallVoidOfObjectObjectStringVariant(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 unsafe.Pointer, a2 string, a3 gdnative.Variant) {
-	C.quillon_ptrcall_Void_Object_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
-}
-
-func ptrcallVoidOfObjectRect2(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.Rect2) {
-	C.quillon_ptrcall_Void_Object_Rect2(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfObjectRect2BoolColorBoolObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.Rect2, a2 bool, a3 gdnative.Color, a4 bool, a5 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_Object_Rect2_Bool_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5)))
-}
-
-func ptrcallVoidOfObjectRect2Rect2ColorBoolObjectBool(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.Rect2, a2 gdnative.Rect2, a3 gdnative.Color, a4 bool, a5 unsafe.Pointer, a6 bool) {
-	C.quillon_ptrcall_Void_Object_Rect2_Rect2_Color_Bool_Object_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5)), C.bool(a6))
-}
-
-func ptrcallVoidOfObjectRect2Vector2(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.Rect2, a2 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Object_Rect2_Vector2(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfObjectString(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 string) {
-	C.quillon_ptrcall_Void_Object_String(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)))
-}
-
-func ptrcallVoidOfObjectStringArray(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 string, a2 gdnative.Array) {
-	C.quillon_ptrcall_Void_Object_String_Array(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantArray(a2)))
-}
-
-func ptrcallVoidOfObjectStringInt(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 string, a2 int64) {
-	C.quillon_ptrcall_Void_Object_String_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2))
-}
-
-func ptrcallVoidOfObjectStringIntInt(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 string, a2 int64, a3 int64) {
-	C.quillon_ptrcall_Void_Object_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2), C.int64_t(a3))
-}
-
-func ptrcallVoidOfObjectStringVariant(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 string, a2 gdnative.Variant) {
-	C.quillon_ptrcall_Void_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfObjectVector2ColorObject(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.Vector2, a2 gdnative.Color, a3 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_Object_Vector2_Color_Object(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3)))
-}
-
-func ptrcallVoidOfObjectVector2Int(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.Vector2, a2 int64) {
-	C.quillon_ptrcall_Void_Object_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.int64_t(a2))
-}
-
-func ptrcallVoidOfObjectVector2StringColorInt(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 gdnative.Vector2, a2 string, a3 gdnative.Color, a4 int64) {
-	C.quillon_ptrcall_Void_Object_Vector2_String_Color_Int(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.int64_t(a4))
-}
-
-func ptrcallVoidOfPlane(mb *methodBind, self unsafe.Pointer, a0 gdnative.Plane) {
-	C.quillon_ptrcall_Void_Plane(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_plane)(unsafe.Pointer(&a0)))
-}
-
-func ptrcallVoidOfPoolByteArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolByteArray) {
-	C.quillon_ptrcall_Void_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolByteArray(a0)))
-}
-
-func ptrcallVoidOfPoolColorArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolColorArray) {
-	C.quillon_ptrcall_Void_PoolColorArray(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolColorArray(a0)))
-}
-
-func ptrcallVoidOfPoolIntArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolIntArray) {
-	C.quillon_ptrcall_Void_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolIntArray(a0)))
-}
-
-func ptrcallVoidOfPoolRealArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolRealArray) {
-	C.quillon_ptrcall_Void_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolRealArray(a0)))
-}
-
-func ptrcallVoidOfPoolStringArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolStringArray) {
-	C.quillon_ptrcall_Void_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolStringArray(a0)))
-}
-
-func ptrcallVoidOfPoolStringArrayString(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolStringArray, a1 string) {
-	C.quillon_ptrcall_Void_PoolStringArray_String(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolStringArray(a0)), chars(a1), C.int(len(a1)))
-}
-
-func ptrcallVoidOfPoolVector2Array(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array) {
-	C.quillon_ptrcall_Void_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)))
-}
-
-func ptrcallVoidOfPoolVector2ArrayColorFloatBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array, a1 gdnative.Color, a2 float64, a3 bool) {
-	C.quillon_ptrcall_Void_PoolVector2Array_Color_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.double(a2), C.bool(a3))
-}
-
-func ptrcallVoidOfPoolVector2ArrayColorPoolVector2ArrayObjectObjectBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array, a1 gdnative.Color, a2 gdnative.PoolVector2Array, a3 unsafe.Pointer, a4 unsafe.Pointer, a5 bool) {
-	C.quillon_ptrcall_Void_PoolVector2Array_Color_PoolVector2Array_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3)), C.uintptr_t(uintptr(a4)), C.bool(a5))
-}
-
-func ptrcallVoidOfPoolVector2ArrayInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array, a1 int64) {
-	C.quillon_ptrcall_Void_PoolVector2Array_Int(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)), C.int64_t(a1))
-}
-
-func ptrcallVoidOfPoolVector2ArrayPoolColorArrayFloatBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array, a1 gdnative.PoolColorArray, a2 float64, a3 bool) {
-	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), C.double(a2), C.bool(a3))
-}
-
-func ptrcallVoidOfPoolVector2ArrayPoolColorArrayPoolVector2ArrayObjectFloatObject(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array, a1 gdnative.PoolColorArray, a2 gdnative.PoolVector2Array, a3 unsafe.Pointer, a4 float64, a5 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Float_Object(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3)), C.double(a4), C.uintptr_t(uintptr(a5)))
-}
-
-func ptrcallVoidOfPoolVector2ArrayPoolColorArrayPoolVector2ArrayObjectObjectBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array, a1 gdnative.PoolColorArray, a2 gdnative.PoolVector2Array, a3 unsafe.Pointer, a4 unsafe.Pointer, a5 bool) {
-	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3)), C.uintptr_t(uintptr(a4)), C.bool(a5))
-}
-
-func ptrcallVoidOfPoolVector2ArrayPoolIntArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector2Array, a1 gdnative.PoolIntArray) {
-	C.quillon_ptrcall_Void_PoolVector2Array_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolIntArray(a1)))
-}
-
-func ptrcallVoidOfPoolVector3Array(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector3Array) {
-	C.quillon_ptrcall_Void_PoolVector3Array(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector3Array(a0)))
-}
-
-func ptrcallVoidOfPoolVector3ArrayObjectBoolBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector3Array, a1 unsafe.Pointer, a2 bool, a3 bool) {
-	C.quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector3Array(a0)), C.uintptr_t(uintptr(a1)), C.bool(a2), C.bool(a3))
-}
-
-func ptrcallVoidOfPoolVector3ArrayObjectBoolColor(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector3Array, a1 unsafe.Pointer, a2 bool, a3 gdnative.Color) {
-	C.quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Color(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector3Array(a0)), C.uintptr_t(uintptr(a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
-}
-
-func ptrcallVoidOfPoolVector3ArrayPoolVector2ArrayPoolColorArrayPoolVector2ArrayPoolVector3ArrayArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.PoolVector3Array, a1 gdnative.PoolVector2Array, a2 gdnative.PoolColorArray, a3 gdnative.PoolVector2Array, a4 gdnative.PoolVector3Array, a5 gdnative.Array) {
-	C.quillon_ptrcall_Void_PoolVector3Array_PoolVector2Array_PoolColorArray_PoolVector2Array_PoolVector3Array_Array(mb.c(), C.uintptr_t(uintptr(self)), variantC(gdnative.NewVariantPoolVector3Array(a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), variantC(gdnative.NewVariantPoolVector2Array(a3)), variantC(gdnative.NewVariantPoolVector3Array(a4)), variantC(gdnative.NewVariantArray(a5)))
-}
-
-func ptrcallVoidOfRect2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rect2) {
-	C.quillon_ptrcall_Void_Rect2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rect2)(unsafe.Pointer(&a0)))
-}
-
-func ptrcallVoidOfRect2Bool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rect2, a1 bool) {
-	C.quillon_ptrcall_Void_Rect2_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rect2)(unsafe.Pointer(&a0)), C.bool(a1))
-}
-
-func ptrcallVoidOfRect2ColorBoolFloatBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rect2, a1 gdnative.Color, a2 bool, a3 float64, a4 bool) {
-	C.quillon_ptrcall_Void_Rect2_Color_Bool_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rect2)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2), C.double(a3), C.bool(a4))
-}
-
-func ptrcallVoidOfRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid) {
-	C.quillon_ptrcall_Void_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)))
-}
-
-func ptrcallVoidOfRidAabb(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Aabb) {
-	C.quillon_ptrcall_Void_Rid_Aabb(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_aabb)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfRidBasis(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Basis) {
-	C.quillon_ptrcall_Void_Rid_Basis(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_basis)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfRidBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 bool) {
-	C.quillon_ptrcall_Void_Rid_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1))
-}
-
-func ptrcallVoidOfRidBoolColorColorFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 bool, a2 gdnative.Color, a3 gdnative.Color, a4 float64) {
-	C.quillon_ptrcall_Void_Rid_Bool_Color_Color_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), *(*C.godot_color)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.double(a4))
-}
-
-func ptrcallVoidOfRidBoolFloatFloatFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64) {
-	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4))
-}
-
-func ptrcallVoidOfRidBoolFloatFloatFloatBoolFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64, a5 bool, a6 float64) {
-	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Bool_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), C.bool(a5), C.double(a6))
-}
-
-func ptrcallVoidOfRidBoolFloatFloatFloatFloatFloatFloatFloatColorIntIntFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64, a5 float64, a6 float64, a7 float64, a8 float64, a9 gdnative.Color, a10 int64, a11 int64, a12 float64) {
-	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Float_Float_Float_Float_Color_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), C.double(a5), C.double(a6), C.double(a7), C.double(a8), *(*C.godot_color)(unsafe.Pointer(&a9)), C.int64_t(a10), C.int64_t(a11), C.double(a12))
-}
-
-func ptrcallVoidOfRidBoolFloatFloatFloatInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64, a5 int64) {
-	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), C.int64_t(a5))
-}
-
-func ptrcallVoidOfRidBoolFloatFloatFloatRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64, a5 gdnative.Rid) {
-	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), *(*C.godot_rid)(unsafe.Pointer(&a5)))
-}
-
-func ptrcallVoidOfRidBoolIntFloatFloatFloatBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 bool, a2 int64, a3 float64, a4 float64, a5 float64, a6 bool) {
-	C.quillon_ptrcall_Void_Rid_Bool_Int_Float_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.int64_t(a2), C.double(a3), C.double(a4), C.double(a5), C.bool(a6))
-}
-
-func ptrcallVoidOfRidBoolIntFloatFloatFloatIntFloatFloatFloatBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 bool, a2 int64, a3 float64, a4 float64, a5 float64, a6 int64, a7 float64, a8 float64, a9 float64, a10 bool) {
-	C.quillon_ptrcall_Void_Rid_Bool_Int_Float_Float_Float_Int_Float_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.int64_t(a2), C.double(a3), C.double(a4), C.double(a5), C.int64_t(a6), C.double(a7), C.double(a8), C.double(a9), C.bool(a10))
-}
-
-func ptrcallVoidOfRidBoolRect2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 bool, a2 gdnative.Rect2) {
-	C.quillon_ptrcall_Void_Rid_Bool_Rect2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), *(*C.godot_rect2)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfRidColor(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Color) {
-	C.quillon_ptrcall_Void_Rid_Color(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfRidColorFloatFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Color, a2 float64, a3 float64) {
-	C.quillon_ptrcall_Void_Rid_Color_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.double(a2), C.double(a3))
-}
-
-func ptrcallVoidOfRidFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 float64) {
-	C.quillon_ptrcall_Void_Rid_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1))
-}
-
-func ptrcallVoidOfRidFloatFloatFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 float64, a2 float64, a3 float64) {
-	C.quillon_ptrcall_Void_Rid_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.double(a3))
-}
-
-func ptrcallVoidOfRidFloatFloatFloatFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 float64, a2 float64, a3 float64, a4 float64) {
-	C.quillon_ptrcall_Void_Rid_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.double(a3), C.double(a4))
-}
-
-func ptrcallVoidOfRidFloatVector2FloatFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 float64, a2 gdnative.Vector2, a3 float64, a4 float64) {
-	C.quillon_ptrcall_Void_Rid_Float_Vector2_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.double(a3), C.double(a4))
-}
-
-func ptrcallVoidOfRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64) {
-	C.quillon_ptrcall_Void_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
-}
-
-func ptrcallVoidOfRidIntArrayArrayInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 gdnative.Array, a3 gdnative.Array, a4 int64) {
-	C.quillon_ptrcall_Void_Rid_Int_Array_Array_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), variantC(gdnative.NewVariantArray(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
-}
-
-func ptrcallVoidOfRidIntBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 bool) {
-	C.quillon_ptrcall_Void_Rid_Int_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.bool(a2))
-}
-
-func ptrcallVoidOfRidIntBoolFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 bool, a3 float64) {
-	C.quillon_ptrcall_Void_Rid_Int_Bool_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.bool(a2), C.double(a3))
-}
-
-func ptrcallVoidOfRidIntColor(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 gdnative.Color) {
-	C.quillon_ptrcall_Void_Rid_Int_Color(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfRidIntFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 float64) {
-	C.quillon_ptrcall_Void_Rid_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.double(a2))
-}
-
-func ptrcallVoidOfRidIntFloatFloatBoolFloatFloatFloatFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 float64, a3 float64, a4 bool, a5 float64, a6 float64, a7 float64, a8 float64) {
-	C.quillon_ptrcall_Void_Rid_Int_Float_Float_Bool_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.double(a2), C.double(a3), C.bool(a4), C.double(a5), C.double(a6), C.double(a7), C.double(a8))
-}
-
-func ptrcallVoidOfRidIntInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 int64) {
-	C.quillon_ptrcall_Void_Rid_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2))
-}
-
-func ptrcallVoidOfRidIntIntBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 int64, a3 bool) {
-	C.quillon_ptrcall_Void_Rid_Int_Int_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.bool(a3))
-}
-
-func ptrcallVoidOfRidIntIntFloat(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 int64, a3 float64) {
-	C.quillon_ptrcall_Void_Rid_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.double(a3))
-}
-
-func ptrcallVoidOfRidIntIntInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 int64, a3 int64) {
-	C.quillon_ptrcall_Void_Rid_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
-}
-
-func ptrcallVoidOfRidIntIntIntInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 int64, a3 int64, a4 int64) {
-	C.quillon_ptrcall_Void_Rid_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
-}
-
-func ptrcallVoidOfRidIntIntIntIntIntInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 int64, a3 int64, a4 int64, a5 int64, a6 int64) {
-	C.quillon_ptrcall_Void_Rid_Int_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4), C.int64_t(a5), C.int64_t(a6))
-}
-
-func ptrcallVoidOfRidIntIntPoolByteArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 int64, a3 gdnative.PoolByteArray) {
-	C.quillon_ptrcall_Void_Rid_Int_Int_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), variantC(gdnative.NewVariantPoolByteArray(a3)))
-}
-
-func ptrcallVoidOfRidIntRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 gdnative.Rid) {
-	C.quillon_ptrcall_Void_Rid_Int_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_rid)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfRidIntTransform(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 gdnative.Transform) {
-	C.quillon_ptrcall_Void_Rid_Int_Transform(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_transform)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfRidIntTransform2D(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 gdnative.Transform2D) {
-	C.quillon_ptrcall_Void_Rid_Int_Transform2D(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfRidIntVariant(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 int64, a2 gdnative.Variant) {
-	C.quillon_ptrcall_Void_Rid_Int_Variant(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_variant)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfRidObjectInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 unsafe.Pointer, a2 int64) {
-	C.quillon_ptrcall_Void_Rid_Object_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)), C.int64_t(a2))
-}
-
-func ptrcallVoidOfRidObjectIntIntIntIntIntIntIntInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 unsafe.Pointer, a2 int64, a3 int64, a4 int64, a5 int64, a6 int64, a7 int64, a8 int64, a9 int64) {
-	C.quillon_ptrcall_Void_Rid_Object_Int_Int_Int_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4), C.int64_t(a5), C.int64_t(a6), C.int64_t(a7), C.int64_t(a8), C.int64_t(a9))
-}
-
-func ptrcallVoidOfRidObjectString(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 unsafe.Pointer, a2 string) {
-	C.quillon_ptrcall_Void_Rid_Object_String(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)))
-}
-
-func ptrcallVoidOfRidObjectStringVariant(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 unsafe.Pointer, a2 string, a3 gdnative.Variant) {
-	C.quillon_ptrcall_Void_Rid_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
-}
-
-func ptrcallVoidOfRidPlane(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Plane) {
-	C.quillon_ptrcall_Void_Rid_Plane(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_plane)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfRidPoolByteArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.PoolByteArray) {
-	C.quillon_ptrcall_Void_Rid_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolByteArray(a1)))
-}
-
-func ptrcallVoidOfRidPoolIntArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.PoolIntArray) {
-	C.quillon_ptrcall_Void_Rid_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolIntArray(a1)))
-}
-
-func ptrcallVoidOfRidPoolIntArrayPoolVector2ArrayPoolColorArrayPoolVector2ArrayPoolIntArrayPoolRealArrayRidIntRidBoolBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.PoolIntArray, a2 gdnative.PoolVector2Array, a3 gdnative.PoolColorArray, a4 gdnative.PoolVector2Array, a5 gdnative.PoolIntArray, a6 gdnative.PoolRealArray, a7 gdnative.Rid, a8 int64, a9 gdnative.Rid, a10 bool, a11 bool) {
-	C.quillon_ptrcall_Void_Rid_PoolIntArray_PoolVector2Array_PoolColorArray_PoolVector2Array_PoolIntArray_PoolRealArray_Rid_Int_Rid_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolIntArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), variantC(gdnative.NewVariantPoolColorArray(a3)), variantC(gdnative.NewVariantPoolVector2Array(a4)), variantC(gdnative.NewVariantPoolIntArray(a5)), variantC(gdnative.NewVariantPoolRealArray(a6)), *(*C.godot_rid)(unsafe.Pointer(&a7)), C.int64_t(a8), *(*C.godot_rid)(unsafe.Pointer(&a9)), C.bool(a10), C.bool(a11))
-}
-
-func ptrcallVoidOfRidPoolRealArray(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.PoolRealArray) {
-	C.quillon_ptrcall_Void_Rid_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolRealArray(a1)))
-}
-
-func ptrcallVoidOfRidPoolVector2Array(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.PoolVector2Array) {
-	C.quillon_ptrcall_Void_Rid_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)))
-}
-
-func ptrcallVoidOfRidPoolVector2ArrayBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.PoolVector2Array, a2 bool) {
-	C.quillon_ptrcall_Void_Rid_PoolVector2Array_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), C.bool(a2))
-}
-
-func ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayFloatBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.PoolVector2Array, a2 gdnative.PoolColorArray, a3 float64, a4 bool) {
-	C.quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), C.double(a3), C.bool(a4))
-}
-
-func ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayPoolVector2ArrayRidFloatRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.PoolVector2Array, a2 gdnative.PoolColorArray, a3 gdnative.PoolVector2Array, a4 gdnative.Rid, a5 float64, a6 gdnative.Rid) {
-	C.quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_PoolVector2Array_Rid_Float_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), variantC(gdnative.NewVariantPoolVector2Array(a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)), C.double(a5), *(*C.godot_rid)(unsafe.Pointer(&a6)))
-}
-
-func ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayPoolVector2ArrayRidRidBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.PoolVector2Array, a2 gdnative.PoolColorArray, a3 gdnative.PoolVector2Array, a4 gdnative.Rid, a5 gdnative.Rid, a6 bool) {
-	C.quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_PoolVector2Array_Rid_Rid_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), variantC(gdnative.NewVariantPoolVector2Array(a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)), *(*C.godot_rid)(unsafe.Pointer(&a5)), C.bool(a6))
-}
-
-func ptrcallVoidOfRidRect2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rect2) {
-	C.quillon_ptrcall_Void_Rid_Rect2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfRidRect2BoolColorBoolObject(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rect2, a2 bool, a3 gdnative.Color, a4 bool, a5 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_Rid_Rect2_Bool_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5)))
-}
-
-func ptrcallVoidOfRidRect2Color(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Color) {
-	C.quillon_ptrcall_Void_Rid_Rect2_Color(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfRidRect2Int(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rect2, a2 int64) {
-	C.quillon_ptrcall_Void_Rid_Rect2_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.int64_t(a2))
-}
-
-func ptrcallVoidOfRidRect2Rect2ColorBoolObjectBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Rect2, a3 gdnative.Color, a4 bool, a5 unsafe.Pointer, a6 bool) {
-	C.quillon_ptrcall_Void_Rid_Rect2_Rect2_Color_Bool_Object_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5)), C.bool(a6))
-}
-
-func ptrcallVoidOfRidRect2Rect2RidVector2Vector2IntIntBoolColorRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Rect2, a3 gdnative.Rid, a4 gdnative.Vector2, a5 gdnative.Vector2, a6 int64, a7 int64, a8 bool, a9 gdnative.Color, a10 gdnative.Rid) {
-	C.quillon_ptrcall_Void_Rid_Rect2_Rect2_Rid_Vector2_Vector2_Int_Int_Bool_Color_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)), *(*C.godot_vector2)(unsafe.Pointer(&a5)), C.int64_t(a6), C.int64_t(a7), C.bool(a8), *(*C.godot_color)(unsafe.Pointer(&a9)), *(*C.godot_rid)(unsafe.Pointer(&a10)))
-}
-
-func ptrcallVoidOfRidRect2RidBoolColorBoolRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Rid, a3 bool, a4 gdnative.Color, a5 bool, a6 gdnative.Rid) {
-	C.quillon_ptrcall_Void_Rid_Rect2_Rid_Bool_Color_Bool_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), C.bool(a3), *(*C.godot_color)(unsafe.Pointer(&a4)), C.bool(a5), *(*C.godot_rid)(unsafe.Pointer(&a6)))
-}
-
-func ptrcallVoidOfRidRect2RidRect2ColorBoolRidBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Rid, a3 gdnative.Rect2, a4 gdnative.Color, a5 bool, a6 gdnative.Rid, a7 bool) {
-	C.quillon_ptrcall_Void_Rid_Rect2_Rid_Rect2_Color_Bool_Rid_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_rect2)(unsafe.Pointer(&a3)), *(*C.godot_color)(unsafe.Pointer(&a4)), C.bool(a5), *(*C.godot_rid)(unsafe.Pointer(&a6)), C.bool(a7))
-}
-
-func ptrcallVoidOfRidRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rid) {
-	C.quillon_ptrcall_Void_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfRidRidInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rid, a2 int64) {
-	C.quillon_ptrcall_Void_Rid_Rid_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), C.int64_t(a2))
-}
-
-func ptrcallVoidOfRidRidIntInt(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rid, a2 int64, a3 int64) {
-	C.quillon_ptrcall_Void_Rid_Rid_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), C.int64_t(a2), C.int64_t(a3))
-}
-
-func ptrcallVoidOfRidRidRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Rid) {
-	C.quillon_ptrcall_Void_Rid_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfRidRidRidRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Rid, a3 gdnative.Rid) {
-	C.quillon_ptrcall_Void_Rid_Rid_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)))
-}
-
-func ptrcallVoidOfRidRidTransform2D(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Transform2D) {
-	C.quillon_ptrcall_Void_Rid_Rid_Transform2D(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfRidRidTransform2DBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Transform2D, a3 bool) {
-	C.quillon_ptrcall_Void_Rid_Rid_Transform2D_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)), C.bool(a3))
-}
-
-func ptrcallVoidOfRidRidTransform2DColorRidRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Transform2D, a3 gdnative.Color, a4 gdnative.Rid, a5 gdnative.Rid) {
-	C.quillon_ptrcall_Void_Rid_Rid_Transform2D_Color_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)), *(*C.godot_rid)(unsafe.Pointer(&a5)))
-}
-
-func ptrcallVoidOfRidRidTransformBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Transform, a3 bool) {
-	C.quillon_ptrcall_Void_Rid_Rid_Transform_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform)(unsafe.Pointer(&a2)), C.bool(a3))
-}
-
-func ptrcallVoidOfRidRidVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Rid_Rid_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfRidString(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 string) {
-	C.quillon_ptrcall_Void_Rid_String(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)))
-}
-
-func ptrcallVoidOfRidStringRid(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 string, a2 gdnative.Rid) {
-	C.quillon_ptrcall_Void_Rid_String_Rid(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfRidStringVariant(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 string, a2 gdnative.Variant) {
-	C.quillon_ptrcall_Void_Rid_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfRidTransform(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Transform) {
-	C.quillon_ptrcall_Void_Rid_Transform(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfRidTransform2D(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Transform2D) {
-	C.quillon_ptrcall_Void_Rid_Transform2D(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform2d)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfRidVariant(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Variant) {
-	C.quillon_ptrcall_Void_Rid_Variant(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfRidVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Rid_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfRidVector2ColorBoolObject(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Vector2, a2 gdnative.Color, a3 bool, a4 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_Rid_Vector2_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.bool(a3), C.uintptr_t(uintptr(a4)))
-}
-
-func ptrcallVoidOfRidVector2FloatColor(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Vector2, a2 float64, a3 gdnative.Color) {
-	C.quillon_ptrcall_Void_Rid_Vector2_Float_Color(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
-}
-
-func ptrcallVoidOfRidVector2StringColorIntColor(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Vector2, a2 string, a3 gdnative.Color, a4 int64, a5 gdnative.Color) {
-	C.quillon_ptrcall_Void_Rid_Vector2_String_Color_Int_Color(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.int64_t(a4), *(*C.godot_color)(unsafe.Pointer(&a5)))
-}
-
-func ptrcallVoidOfRidVector2Vector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Vector2, a2 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Rid_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfRidVector2Vector2ColorFloatBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Color, a4 float64, a5 bool) {
-	C.quillon_ptrcall_Void_Rid_Vector2_Vector2_Color_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.double(a4), C.bool(a5))
-}
-
-func ptrcallVoidOfRidVector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Vector3) {
-	C.quillon_ptrcall_Void_Rid_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfRidVector3Vector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Rid, a1 gdnative.Vector3, a2 gdnative.Vector3) {
-	C.quillon_ptrcall_Void_Rid_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfString(mb *methodBind, self unsafe.Pointer, a0 string) {
-	C.quillon_ptrcall_Void_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
-}
-
-func ptrcallVoidOfStringArray(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Array) {
-	C.quillon_ptrcall_Void_String_Array(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantArray(a1)))
-}
-
-func ptrcallVoidOfStringArrayBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Array, a2 bool) {
-	C.quillon_ptrcall_Void_String_Array_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantArray(a1)), C.bool(a2))
-}
-
-func ptrcallVoidOfStringBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 bool) {
-	C.quillon_ptrcall_Void_String_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.bool(a1))
-}
-
-func ptrcallVoidOfStringColor(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Color) {
-	C.quillon_ptrcall_Void_String_Color(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfStringColorBoolBoolBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Color, a2 bool, a3 bool, a4 bool) {
-	C.quillon_ptrcall_Void_String_Color_Bool_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2), C.bool(a3), C.bool(a4))
-}
-
-func ptrcallVoidOfStringDictionary(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Dictionary) {
-	C.quillon_ptrcall_Void_String_Dictionary(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantDictionary(a1)))
-}
-
-func ptrcallVoidOfStringFloat(mb *methodBind, self unsafe.Pointer, a0 string, a1 float64) {
-	C.quillon_ptrcall_Void_String_Float(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.double(a1))
-}
-
-func ptrcallVoidOfStringFloatFloatBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 float64, a2 float64, a3 bool) {
-	C.quillon_ptrcall_Void_String_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.double(a1), C.double(a2), C.bool(a3))
-}
-
-func ptrcallVoidOfStringFloatFloatBoolFloat(mb *methodBind, self unsafe.Pointer, a0 string, a1 float64, a2 float64, a3 bool, a4 float64) {
-	C.quillon_ptrcall_Void_String_Float_Float_Bool_Float(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.double(a1), C.double(a2), C.bool(a3), C.double(a4))
-}
-
-func ptrcallVoidOfStringInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64) {
-	C.quillon_ptrcall_Void_String_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1))
-}
-
-func ptrcallVoidOfStringIntBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 bool) {
-	C.quillon_ptrcall_Void_String_Int_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), C.bool(a2))
-}
-
-func ptrcallVoidOfStringIntInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 int64) {
-	C.quillon_ptrcall_Void_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
-}
-
-func ptrcallVoidOfStringIntIntInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 int64, a3 int64) {
-	C.quillon_ptrcall_Void_String_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
-}
-
-func ptrcallVoidOfStringIntIntIntInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 int64, a3 int64, a4 int64) {
-	C.quillon_ptrcall_Void_String_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
-}
-
-func ptrcallVoidOfStringIntObject(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_String_Int_Object(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), C.uintptr_t(uintptr(a2)))
-}
-
-func ptrcallVoidOfStringIntObjectVector2(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 unsafe.Pointer, a3 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_String_Int_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), C.uintptr_t(uintptr(a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
-}
-
-func ptrcallVoidOfStringIntString(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 string) {
-	C.quillon_ptrcall_Void_String_Int_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)))
-}
-
-func ptrcallVoidOfStringIntStringInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 string, a3 int64) {
-	C.quillon_ptrcall_Void_String_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3))
-}
-
-func ptrcallVoidOfStringIntStringIntFloat(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 string, a3 int64, a4 float64) {
-	C.quillon_ptrcall_Void_String_Int_String_Int_Float(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3), C.double(a4))
-}
-
-func ptrcallVoidOfStringIntVector2(mb *methodBind, self unsafe.Pointer, a0 string, a1 int64, a2 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_String_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfStringNodePathBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.NodePath, a2 bool) {
-	C.quillon_ptrcall_Void_String_NodePath_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(string(a1)), C.int(len(a1)), C.bool(a2))
-}
-
-func ptrcallVoidOfStringObject(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_String_Object(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)))
-}
-
-func ptrcallVoidOfStringObjectBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer, a2 bool) {
-	C.quillon_ptrcall_Void_String_Object_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), C.bool(a2))
-}
-
-func ptrcallVoidOfStringObjectBoolColor(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer, a2 bool, a3 gdnative.Color) {
-	C.quillon_ptrcall_Void_String_Object_Bool_Color(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
-}
-
-func ptrcallVoidOfStringObjectInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer, a2 int64) {
-	C.quillon_ptrcall_Void_String_Object_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), C.int64_t(a2))
-}
-
-func ptrcallVoidOfStringObjectString(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer, a2 string) {
-	C.quillon_ptrcall_Void_String_Object_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)))
-}
-
-func ptrcallVoidOfStringObjectStringVariant(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer, a2 string, a3 gdnative.Variant) {
-	C.quillon_ptrcall_Void_String_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
-}
-
-func ptrcallVoidOfStringObjectVector2(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer, a2 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_String_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfStringPoolByteArrayBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.PoolByteArray, a2 bool) {
-	C.quillon_ptrcall_Void_String_PoolByteArray_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolByteArray(a1)), C.bool(a2))
-}
-
-func ptrcallVoidOfStringPoolStringArray(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.PoolStringArray) {
-	C.quillon_ptrcall_Void_String_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)))
-}
-
-func ptrcallVoidOfStringPoolStringArrayObject(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.PoolStringArray, a2 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_String_PoolStringArray_Object(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.uintptr_t(uintptr(a2)))
-}
-
-func ptrcallVoidOfStringString(mb *methodBind, self unsafe.Pointer, a0 string, a1 string) {
-	C.quillon_ptrcall_Void_String_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
-}
-
-func ptrcallVoidOfStringStringBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 bool) {
-	C.quillon_ptrcall_Void_String_String_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2))
-}
-
-func ptrcallVoidOfStringStringBoolBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 bool, a3 bool) {
-	C.quillon_ptrcall_Void_String_String_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2), C.bool(a3))
-}
-
-func ptrcallVoidOfStringStringColor(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 gdnative.Color) {
-	C.quillon_ptrcall_Void_String_String_Color(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_color)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfStringStringColorBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 gdnative.Color, a3 bool) {
-	C.quillon_ptrcall_Void_String_String_Color_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.bool(a3))
-}
-
-func ptrcallVoidOfStringStringFloat(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 float64) {
-	C.quillon_ptrcall_Void_String_String_Float(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.double(a2))
-}
-
-func ptrcallVoidOfStringStringInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 int64) {
-	C.quillon_ptrcall_Void_String_String_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2))
-}
-
-func ptrcallVoidOfStringStringObject(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_String_String_Object(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2)))
-}
-
-func ptrcallVoidOfStringStringObjectObject(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 unsafe.Pointer, a3 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_String_String_Object_Object(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2)), C.uintptr_t(uintptr(a3)))
-}
-
-func ptrcallVoidOfStringStringVariant(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 gdnative.Variant) {
-	C.quillon_ptrcall_Void_String_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
-}
-
-func ptrcallVoidOfStringStringVariantVariant(mb *methodBind, self unsafe.Pointer, a0 string, a1 string, a2 gdnative.Variant, a3 gdnative.Variant) {
-	C.quillon_ptrcall_Void_String_String_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
-}
-
-func ptrcallVoidOfStringVariant(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Variant) {
-	C.quillon_ptrcall_Void_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfStringVariantBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Variant, a2 bool) {
-	C.quillon_ptrcall_Void_String_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.bool(a2))
-}
-
-func ptrcallVoidOfStringVariantStringBool(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Variant, a2 string, a3 bool) {
-	C.quillon_ptrcall_Void_String_Variant_String_Bool(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), C.bool(a3))
-}
-
-func ptrcallVoidOfStringVector2(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_String_Vector2(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
-}
-
-func ptrcallVoidOfTransform(mb *methodBind, self unsafe.Pointer, a0 gdnative.Transform) {
-	C.quillon_ptrcall_Void_Transform(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_transform)(unsafe.Pointer(&a0)))
-}
-
-func ptrcallVoidOfTransform2D(mb *methodBind, self unsafe.Pointer, a0 gdnative.Transform2D) {
-	C.quillon_ptrcall_Void_Transform2D(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_transform2d)(unsafe.Pointer(&a0)))
-}
-
-func ptrcallVoidOfVariant(mb *methodBind, self unsafe.Pointer, a0 gdnative.Variant) {
-	C.quillon_ptrcall_Void_Variant(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_variant)(unsafe.Pointer(&a0)))
-}
-
-func ptrcallVoidOfVariantBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Variant, a1 bool) {
-	C.quillon_ptrcall_Void_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
-}
-
-func ptrcallVoidOfVariantObject(mb *methodBind, self unsafe.Pointer, a0 gdnative.Variant, a1 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_Variant_Object(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1)))
+
+func ptrcallVoidOfIntBoolStringString(mb *methodBind, self objRef, a0 int64, a1 bool, a2 string, a3 string) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Bool_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+
+func ptrcallVoidOfIntColor(mb *methodBind, self objRef, a0 int64, a1 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_color)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector2Bool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 bool) {
-	C.quillon_ptrcall_Void_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1))
+
+func ptrcallVoidOfIntColorBool(mb *methodBind, self objRef, a0 int64, a1 gdnative.Color, a2 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Color_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector2Color(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Color) {
-	C.quillon_ptrcall_Void_Vector2_Color(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)))
+
+func ptrcallVoidOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector2Float(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 float64) {
-	C.quillon_ptrcall_Void_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1))
+
+func ptrcallVoidOfIntFloatBoolBool(mb *methodBind, self objRef, a0 int64, a1 float64, a2 bool, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Float_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.bool(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector2FloatColor(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 float64, a2 gdnative.Color) {
-	C.quillon_ptrcall_Void_Vector2_Float_Color(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
+
+func ptrcallVoidOfIntFloatFloatBool(mb *methodBind, self objRef, a0 int64, a1 float64, a2 float64, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector2FloatFloatFloatIntColorFloatBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 float64, a2 float64, a3 float64, a4 int64, a5 gdnative.Color, a6 float64, a7 bool) {
-	C.quillon_ptrcall_Void_Vector2_Float_Float_Float_Int_Color_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.double(a3), C.int64_t(a4), *(*C.godot_color)(unsafe.Pointer(&a5)), C.double(a6), C.bool(a7))
+
+func ptrcallVoidOfIntFloatFloatFloat(mb *methodBind, self objRef, a0 int64, a1 float64, a2 float64, a3 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2), C.double(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector2FloatVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 float64, a2 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Vector2_Float_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+
+func ptrcallVoidOfIntFloatFloatFloatBool(mb *methodBind, self objRef, a0 int64, a1 float64, a2 float64, a3 float64, a4 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Float_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2), C.double(a3), C.bool(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector2Int(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 int64) {
-	C.quillon_ptrcall_Void_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1))
+
+func ptrcallVoidOfIntFloatVariantFloat(mb *methodBind, self objRef, a0 int64, a1 float64, a2 gdnative.Variant, a3 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Float_Variant_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.double(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector2IntBoolBoolBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 int64, a2 bool, a3 bool, a4 bool) {
-	C.quillon_ptrcall_Void_Vector2_Int_Bool_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1), C.bool(a2), C.bool(a3), C.bool(a4))
+
+func ptrcallVoidOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector2VariantObject(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Variant, a2 unsafe.Pointer) {
-	C.quillon_ptrcall_Void_Vector2_Variant_Object(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2)))
+
+func ptrcallVoidOfIntIntBool(mb *methodBind, self objRef, a0 int64, a1 int64, a2 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector2Vector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+
+func ptrcallVoidOfIntIntBoolInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 bool, a3 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Bool_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.bool(a2), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector2Vector2ColorFloatBool(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Color, a3 float64, a4 bool) {
-	C.quillon_ptrcall_Void_Vector2_Vector2_Color_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.double(a3), C.bool(a4))
+
+func ptrcallVoidOfIntIntBoolIntPoolByteArray(mb *methodBind, self objRef, a0 int64, a1 int64, a2 bool, a3 int64, a4 gdnative.PoolByteArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Bool_Int_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.bool(a2), C.int64_t(a3), variantC(gdnative.NewVariantPoolByteArray(a4)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector2Vector2Vector2Int(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 int64) {
-	C.quillon_ptrcall_Void_Vector2_Vector2_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.int64_t(a3))
+
+func ptrcallVoidOfIntIntColor(mb *methodBind, self objRef, a0 int64, a1 int64, a2 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3) {
-	C.quillon_ptrcall_Void_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+
+func ptrcallVoidOfIntIntFloat(mb *methodBind, self objRef, a0 int64, a1 int64, a2 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.double(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector3Float(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 float64) {
-	C.quillon_ptrcall_Void_Vector3_Float(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), C.double(a1))
+
+func ptrcallVoidOfIntIntFloatBool(mb *methodBind, self objRef, a0 int64, a1 int64, a2 float64, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.double(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector3Vector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3) {
-	C.quillon_ptrcall_Void_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
+
+func ptrcallVoidOfIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector3Vector3Vector3(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3) {
-	C.quillon_ptrcall_Void_Vector3_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)))
+
+func ptrcallVoidOfIntIntIntBoolBoolBoolVector2(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64, a3 bool, a4 bool, a5 bool, a6 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Int_Bool_Bool_Bool_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.bool(a3), C.bool(a4), C.bool(a5), *(*C.godot_vector2)(unsafe.Pointer(&a6)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
-
-func ptrcallVoidOfVector3Vector3Vector3Int(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 int64) {
-	C.quillon_ptrcall_Void_Vector3_Vector3_Vector3_Int(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), C.int64_t(a3))
+
+func ptrcallVoidOfIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64, a3 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64, a3 int64, a4 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntIntObject(mb *methodBind, self objRef, a0 int64, a1 int64, a2 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	if refusedCalls() != refused {
+		self.check()
+		a2.check()
+	}
+}
+
+func ptrcallVoidOfIntIntPoolByteArray(mb *methodBind, self objRef, a0 int64, a1 int64, a2 gdnative.PoolByteArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), variantC(gdnative.NewVariantPoolByteArray(a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntIntRect2Vector2Float(mb *methodBind, self objRef, a0 int64, a1 int64, a2 gdnative.Rect2, a3 gdnative.Vector2, a4 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Rect2_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)), C.double(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntIntString(mb *methodBind, self objRef, a0 int64, a1 int64, a2 string) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), chars(a2), C.int(len(a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntIntTransform2D(mb *methodBind, self objRef, a0 int64, a1 int64, a2 gdnative.Transform2D) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntIntVariant(mb *methodBind, self objRef, a0 int64, a1 int64, a2 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntIntVector2(mb *methodBind, self objRef, a0 int64, a1 int64, a2 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntIntVector2Float(mb *methodBind, self objRef, a0 int64, a1 int64, a2 gdnative.Vector2, a3 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.double(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntNodePath(mb *methodBind, self objRef, a0 int64, a1 gdnative.NodePath) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(string(a1)), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntObject(mb *methodBind, self objRef, a0 int64, a1 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfIntObjectBool(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfIntObjectInt(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfIntObjectIntBoolString(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 int64, a3 bool, a4 string) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Object_Int_Bool_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2), C.bool(a3), chars(a4), C.int(len(a4)))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfIntObjectString(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 string) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfIntObjectTransform2DBoolVector2(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 gdnative.Transform2D, a3 bool, a4 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Object_Transform2D_Bool_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_transform2d)(unsafe.Pointer(&a2)), C.bool(a3), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfIntObjectVector2(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfIntObjectVector2Int(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 gdnative.Vector2, a3 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Object_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfIntPlane(mb *methodBind, self objRef, a0 int64, a1 gdnative.Plane) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Plane(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_plane)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntPoolIntArray(mb *methodBind, self objRef, a0 int64, a1 gdnative.PoolIntArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantPoolIntArray(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntPoolRealArray(mb *methodBind, self objRef, a0 int64, a1 gdnative.PoolRealArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantPoolRealArray(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntPoolVector2Array(mb *methodBind, self objRef, a0 int64, a1 gdnative.PoolVector2Array) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantPoolVector2Array(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntRect2(mb *methodBind, self objRef, a0 int64, a1 gdnative.Rect2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntString(mb *methodBind, self objRef, a0 int64, a1 string) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntStringInt(mb *methodBind, self objRef, a0 int64, a1 string, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntStringStringVariant(mb *methodBind, self objRef, a0 int64, a1 string, a2 string, a3 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_String_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntStringVariant(mb *methodBind, self objRef, a0 int64, a1 string, a2 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntTransform(mb *methodBind, self objRef, a0 int64, a1 gdnative.Transform) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_transform)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntTransform2D(mb *methodBind, self objRef, a0 int64, a1 gdnative.Transform2D) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_transform2d)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntTransformFloatBool(mb *methodBind, self objRef, a0 int64, a1 gdnative.Transform, a2 float64, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Transform_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_transform)(unsafe.Pointer(&a1)), C.double(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntVariant(mb *methodBind, self objRef, a0 int64, a1 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntVector2(mb *methodBind, self objRef, a0 int64, a1 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntVector2Float(mb *methodBind, self objRef, a0 int64, a1 gdnative.Vector2, a2 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntVector2Int(mb *methodBind, self objRef, a0 int64, a1 gdnative.Vector2, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntVector3(mb *methodBind, self objRef, a0 int64, a1 gdnative.Vector3) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfIntVector3Float(mb *methodBind, self objRef, a0 int64, a1 gdnative.Vector3, a2 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Vector3_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.double(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfNodePathBool(mb *methodBind, self objRef, a0 gdnative.NodePath, a1 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_NodePath_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfNodePathObjectInt(mb *methodBind, self objRef, a0 gdnative.NodePath, a1 objRef, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_NodePath_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfNodePathPoolRealArray(mb *methodBind, self objRef, a0 gdnative.NodePath, a1 gdnative.PoolRealArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_NodePath_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)), variantC(gdnative.NewVariantPoolRealArray(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfNodePathVariant(mb *methodBind, self objRef, a0 gdnative.NodePath, a1 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_NodePath_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfObject(mb *methodBind, self objRef, a0 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectBool(mb *methodBind, self objRef, a0 objRef, a1 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectBoolObjectObject(mb *methodBind, self objRef, a0 objRef, a1 bool, a2 objRef, a3 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Bool_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a2.check()
+		a3.check()
+	}
+}
+
+func ptrcallVoidOfObjectColorBoolBool(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Color, a2 bool, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Color_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectFloat(mb *methodBind, self objRef, a0 objRef, a1 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectFloatColor(mb *methodBind, self objRef, a0 objRef, a1 float64, a2 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Float_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectFloatInt(mb *methodBind, self objRef, a0 objRef, a1 float64, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Float_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectIntBool(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectIntInt(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectIntIntIntInt(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 int64, a3 int64, a4 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectIntString(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 string) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), chars(a2), C.int(len(a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectIntTransform(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 gdnative.Transform) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Int_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), *(*C.godot_transform)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectIntVector2(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectObject(mb *methodBind, self objRef, a0 objRef, a1 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfObjectObjectBool(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfObjectObjectIntBool(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 int64, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Object_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfObjectObjectObject(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a1.check()
+		a2.check()
+	}
+}
+
+func ptrcallVoidOfObjectObjectObjectTransform2DColor(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 objRef, a3 gdnative.Transform2D, a4 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Object_Object_Transform2D_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_color)(unsafe.Pointer(&a4)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a1.check()
+		a2.check()
+	}
+}
+
+func ptrcallVoidOfObjectObjectRect2Vector2(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 gdnative.Rect2, a3 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Object_Rect2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfObjectObjectStringVariant(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 string, a3 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfObjectRect2(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Rect2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectRect2BoolColorBoolObject(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Rect2, a2 bool, a3 gdnative.Color, a4 bool, a5 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Rect2_Bool_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a5.check()
+	}
+}
+
+func ptrcallVoidOfObjectRect2Rect2ColorBoolObjectBool(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Rect2, a2 gdnative.Rect2, a3 gdnative.Color, a4 bool, a5 objRef, a6 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Rect2_Rect2_Color_Bool_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id), C.bool(a6))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a5.check()
+	}
+}
+
+func ptrcallVoidOfObjectRect2Vector2(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Rect2, a2 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Rect2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 string) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectStringArray(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Array) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_String_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantArray(a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectStringInt(mb *methodBind, self objRef, a0 objRef, a1 string, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectStringIntInt(mb *methodBind, self objRef, a0 objRef, a1 string, a2 int64, a3 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), C.int64_t(a2), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectStringVariant(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectVector2ColorObject(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector2, a2 gdnative.Color, a3 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Vector2_Color_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+		a3.check()
+	}
+}
+
+func ptrcallVoidOfObjectVector2Int(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector2, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfObjectVector2StringColorInt(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector2, a2 string, a3 gdnative.Color, a4 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Vector2_String_Color_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
+}
+
+func ptrcallVoidOfPlane(mb *methodBind, self objRef, a0 gdnative.Plane) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Plane(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_plane)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfPoolByteArray(mb *methodBind, self objRef, a0 gdnative.PoolByteArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfPoolColorArray(mb *methodBind, self objRef, a0 gdnative.PoolColorArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolColorArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolColorArray(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfPoolIntArray(mb *methodBind, self objRef, a0 gdnative.PoolIntArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolIntArray(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfPoolRealArray(mb *methodBind, self objRef, a0 gdnative.PoolRealArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolRealArray(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfPoolStringArray(mb *methodBind, self objRef, a0 gdnative.PoolStringArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolStringArray(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfPoolStringArrayString(mb *methodBind, self objRef, a0 gdnative.PoolStringArray, a1 string) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolStringArray_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolStringArray(a0)), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfPoolVector2ArrayColorFloatBool(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.Color, a2 float64, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolVector2Array_Color_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.double(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfPoolVector2ArrayColorPoolVector2ArrayObjectObjectBool(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.Color, a2 gdnative.PoolVector2Array, a3 objRef, a4 objRef, a5 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolVector2Array_Color_PoolVector2Array_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), C.uintptr_t(uintptr(a4.p)), C.int64_t(a4.id), C.bool(a5))
+	if refusedCalls() != refused {
+		self.check()
+		a3.check()
+		a4.check()
+	}
+}
+
+func ptrcallVoidOfPoolVector2ArrayInt(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolVector2Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfPoolVector2ArrayPoolColorArrayFloatBool(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.PoolColorArray, a2 float64, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), C.double(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfPoolVector2ArrayPoolColorArrayPoolVector2ArrayObjectFloatObject(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.PoolColorArray, a2 gdnative.PoolVector2Array, a3 objRef, a4 float64, a5 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Float_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), C.double(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
+	if refusedCalls() != refused {
+		self.check()
+		a3.check()
+		a5.check()
+	}
+}
+
+func ptrcallVoidOfPoolVector2ArrayPoolColorArrayPoolVector2ArrayObjectObjectBool(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.PoolColorArray, a2 gdnative.PoolVector2Array, a3 objRef, a4 objRef, a5 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), C.uintptr_t(uintptr(a4.p)), C.int64_t(a4.id), C.bool(a5))
+	if refusedCalls() != refused {
+		self.check()
+		a3.check()
+		a4.check()
+	}
+}
+
+func ptrcallVoidOfPoolVector2ArrayPoolIntArray(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.PoolIntArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolVector2Array_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolIntArray(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfPoolVector3Array(mb *methodBind, self objRef, a0 gdnative.PoolVector3Array) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolVector3Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfPoolVector3ArrayObjectBoolBool(mb *methodBind, self objRef, a0 gdnative.PoolVector3Array, a1 objRef, a2 bool, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfPoolVector3ArrayObjectBoolColor(mb *methodBind, self objRef, a0 gdnative.PoolVector3Array, a1 objRef, a2 bool, a3 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfPoolVector3ArrayPoolVector2ArrayPoolColorArrayPoolVector2ArrayPoolVector3ArrayArray(mb *methodBind, self objRef, a0 gdnative.PoolVector3Array, a1 gdnative.PoolVector2Array, a2 gdnative.PoolColorArray, a3 gdnative.PoolVector2Array, a4 gdnative.PoolVector3Array, a5 gdnative.Array) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_PoolVector3Array_PoolVector2Array_PoolColorArray_PoolVector2Array_PoolVector3Array_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), variantC(gdnative.NewVariantPoolVector2Array(a3)), variantC(gdnative.NewVariantPoolVector3Array(a4)), variantC(gdnative.NewVariantArray(a5)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRect2(mb *methodBind, self objRef, a0 gdnative.Rect2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRect2Bool(mb *methodBind, self objRef, a0 gdnative.Rect2, a1 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rect2_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRect2ColorBoolFloatBool(mb *methodBind, self objRef, a0 gdnative.Rect2, a1 gdnative.Color, a2 bool, a3 float64, a4 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rect2_Color_Bool_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2), C.double(a3), C.bool(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidAabb(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Aabb) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Aabb(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_aabb)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidBasis(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Basis) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Basis(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_basis)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidBoolColorColorFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 gdnative.Color, a3 gdnative.Color, a4 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Bool_Color_Color_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), *(*C.godot_color)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.double(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidBoolFloatFloatFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidBoolFloatFloatFloatBoolFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64, a5 bool, a6 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Bool_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), C.bool(a5), C.double(a6))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidBoolFloatFloatFloatFloatFloatFloatFloatColorIntIntFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64, a5 float64, a6 float64, a7 float64, a8 float64, a9 gdnative.Color, a10 int64, a11 int64, a12 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Float_Float_Float_Float_Color_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), C.double(a5), C.double(a6), C.double(a7), C.double(a8), *(*C.godot_color)(unsafe.Pointer(&a9)), C.int64_t(a10), C.int64_t(a11), C.double(a12))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidBoolFloatFloatFloatInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64, a5 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), C.int64_t(a5))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidBoolFloatFloatFloatRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64, a5 gdnative.Rid) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), *(*C.godot_rid)(unsafe.Pointer(&a5)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidBoolIntFloatFloatFloatBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 int64, a3 float64, a4 float64, a5 float64, a6 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Bool_Int_Float_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.int64_t(a2), C.double(a3), C.double(a4), C.double(a5), C.bool(a6))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidBoolIntFloatFloatFloatIntFloatFloatFloatBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 int64, a3 float64, a4 float64, a5 float64, a6 int64, a7 float64, a8 float64, a9 float64, a10 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Bool_Int_Float_Float_Float_Int_Float_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.int64_t(a2), C.double(a3), C.double(a4), C.double(a5), C.int64_t(a6), C.double(a7), C.double(a8), C.double(a9), C.bool(a10))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidBoolRect2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 gdnative.Rect2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Bool_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), *(*C.godot_rect2)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidColor(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidColorFloatFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Color, a2 float64, a3 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Color_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.double(a2), C.double(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidFloatFloatFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 float64, a2 float64, a3 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.double(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidFloatFloatFloatFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 float64, a2 float64, a3 float64, a4 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.double(a3), C.double(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidFloatVector2FloatFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 float64, a2 gdnative.Vector2, a3 float64, a4 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Float_Vector2_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.double(a3), C.double(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntArrayArrayInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 gdnative.Array, a3 gdnative.Array, a4 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Array_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), variantC(gdnative.NewVariantArray(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntBoolFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 bool, a3 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Bool_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.bool(a2), C.double(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntColor(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.double(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntFloatFloatBoolFloatFloatFloatFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 float64, a3 float64, a4 bool, a5 float64, a6 float64, a7 float64, a8 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Float_Float_Bool_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.double(a2), C.double(a3), C.bool(a4), C.double(a5), C.double(a6), C.double(a7), C.double(a8))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntIntBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntIntFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64, a3 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.double(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64, a3 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntIntIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64, a3 int64, a4 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntIntIntIntIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64, a3 int64, a4 int64, a5 int64, a6 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4), C.int64_t(a5), C.int64_t(a6))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntIntPoolByteArray(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64, a3 gdnative.PoolByteArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Int_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), variantC(gdnative.NewVariantPoolByteArray(a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 gdnative.Rid) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_rid)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntTransform(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 gdnative.Transform) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_transform)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntTransform2D(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 gdnative.Transform2D) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidIntVariant(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Int_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidObjectInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 objRef, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfRidObjectIntIntIntIntIntIntIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 objRef, a2 int64, a3 int64, a4 int64, a5 int64, a6 int64, a7 int64, a8 int64, a9 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Object_Int_Int_Int_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4), C.int64_t(a5), C.int64_t(a6), C.int64_t(a7), C.int64_t(a8), C.int64_t(a9))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfRidObjectString(mb *methodBind, self objRef, a0 gdnative.Rid, a1 objRef, a2 string) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfRidObjectStringVariant(mb *methodBind, self objRef, a0 gdnative.Rid, a1 objRef, a2 string, a3 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfRidPlane(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Plane) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Plane(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_plane)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidPoolByteArray(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolByteArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolByteArray(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidPoolIntArray(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolIntArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolIntArray(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidPoolIntArrayPoolVector2ArrayPoolColorArrayPoolVector2ArrayPoolIntArrayPoolRealArrayRidIntRidBoolBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolIntArray, a2 gdnative.PoolVector2Array, a3 gdnative.PoolColorArray, a4 gdnative.PoolVector2Array, a5 gdnative.PoolIntArray, a6 gdnative.PoolRealArray, a7 gdnative.Rid, a8 int64, a9 gdnative.Rid, a10 bool, a11 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_PoolIntArray_PoolVector2Array_PoolColorArray_PoolVector2Array_PoolIntArray_PoolRealArray_Rid_Int_Rid_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolIntArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), variantC(gdnative.NewVariantPoolColorArray(a3)), variantC(gdnative.NewVariantPoolVector2Array(a4)), variantC(gdnative.NewVariantPoolIntArray(a5)), variantC(gdnative.NewVariantPoolRealArray(a6)), *(*C.godot_rid)(unsafe.Pointer(&a7)), C.int64_t(a8), *(*C.godot_rid)(unsafe.Pointer(&a9)), C.bool(a10), C.bool(a11))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidPoolRealArray(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolRealArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolRealArray(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolVector2Array) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidPoolVector2ArrayBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolVector2Array, a2 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_PoolVector2Array_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayFloatBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolVector2Array, a2 gdnative.PoolColorArray, a3 float64, a4 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), C.double(a3), C.bool(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayPoolVector2ArrayRidFloatRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolVector2Array, a2 gdnative.PoolColorArray, a3 gdnative.PoolVector2Array, a4 gdnative.Rid, a5 float64, a6 gdnative.Rid) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_PoolVector2Array_Rid_Float_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), variantC(gdnative.NewVariantPoolVector2Array(a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)), C.double(a5), *(*C.godot_rid)(unsafe.Pointer(&a6)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayPoolVector2ArrayRidRidBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolVector2Array, a2 gdnative.PoolColorArray, a3 gdnative.PoolVector2Array, a4 gdnative.Rid, a5 gdnative.Rid, a6 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_PoolVector2Array_Rid_Rid_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), variantC(gdnative.NewVariantPoolVector2Array(a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)), *(*C.godot_rid)(unsafe.Pointer(&a5)), C.bool(a6))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRect2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRect2BoolColorBoolObject(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 bool, a3 gdnative.Color, a4 bool, a5 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rect2_Bool_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
+	if refusedCalls() != refused {
+		self.check()
+		a5.check()
+	}
+}
+
+func ptrcallVoidOfRidRect2Color(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rect2_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRect2Int(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rect2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRect2Rect2ColorBoolObjectBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Rect2, a3 gdnative.Color, a4 bool, a5 objRef, a6 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rect2_Rect2_Color_Bool_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id), C.bool(a6))
+	if refusedCalls() != refused {
+		self.check()
+		a5.check()
+	}
+}
+
+func ptrcallVoidOfRidRect2Rect2RidVector2Vector2IntIntBoolColorRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Rect2, a3 gdnative.Rid, a4 gdnative.Vector2, a5 gdnative.Vector2, a6 int64, a7 int64, a8 bool, a9 gdnative.Color, a10 gdnative.Rid) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rect2_Rect2_Rid_Vector2_Vector2_Int_Int_Bool_Color_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)), *(*C.godot_vector2)(unsafe.Pointer(&a5)), C.int64_t(a6), C.int64_t(a7), C.bool(a8), *(*C.godot_color)(unsafe.Pointer(&a9)), *(*C.godot_rid)(unsafe.Pointer(&a10)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRect2RidBoolColorBoolRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Rid, a3 bool, a4 gdnative.Color, a5 bool, a6 gdnative.Rid) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rect2_Rid_Bool_Color_Bool_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), C.bool(a3), *(*C.godot_color)(unsafe.Pointer(&a4)), C.bool(a5), *(*C.godot_rid)(unsafe.Pointer(&a6)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRect2RidRect2ColorBoolRidBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Rid, a3 gdnative.Rect2, a4 gdnative.Color, a5 bool, a6 gdnative.Rid, a7 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rect2_Rid_Rect2_Color_Bool_Rid_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_rect2)(unsafe.Pointer(&a3)), *(*C.godot_color)(unsafe.Pointer(&a4)), C.bool(a5), *(*C.godot_rid)(unsafe.Pointer(&a6)), C.bool(a7))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRidIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 int64, a3 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rid_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), C.int64_t(a2), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRidRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Rid) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRidRidRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Rid, a3 gdnative.Rid) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rid_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRidTransform2D(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Transform2D) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rid_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRidTransform2DBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Transform2D, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rid_Transform2D_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRidTransform2DColorRidRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Transform2D, a3 gdnative.Color, a4 gdnative.Rid, a5 gdnative.Rid) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rid_Transform2D_Color_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)), *(*C.godot_rid)(unsafe.Pointer(&a5)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRidTransformBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Transform, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rid_Transform_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform)(unsafe.Pointer(&a2)), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidRidVector2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Rid_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidString(mb *methodBind, self objRef, a0 gdnative.Rid, a1 string) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidStringRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 string, a2 gdnative.Rid) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_String_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidStringVariant(mb *methodBind, self objRef, a0 gdnative.Rid, a1 string, a2 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidTransform(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Transform) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidTransform2D(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Transform2D) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform2d)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidVariant(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidVector2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidVector2ColorBoolObject(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2, a2 gdnative.Color, a3 bool, a4 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Vector2_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.bool(a3), C.uintptr_t(uintptr(a4.p)), C.int64_t(a4.id))
+	if refusedCalls() != refused {
+		self.check()
+		a4.check()
+	}
+}
+
+func ptrcallVoidOfRidVector2FloatColor(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2, a2 float64, a3 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Vector2_Float_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidVector2StringColorIntColor(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2, a2 string, a3 gdnative.Color, a4 int64, a5 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Vector2_String_Color_Int_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.int64_t(a4), *(*C.godot_color)(unsafe.Pointer(&a5)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidVector2Vector2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2, a2 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidVector2Vector2ColorFloatBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Color, a4 float64, a5 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Vector2_Vector2_Color_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.double(a4), C.bool(a5))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidVector3(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector3) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfRidVector3Vector3(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector3, a2 gdnative.Vector3) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Rid_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfString(mb *methodBind, self objRef, a0 string) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringArray(mb *methodBind, self objRef, a0 string, a1 gdnative.Array) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantArray(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringArrayBool(mb *methodBind, self objRef, a0 string, a1 gdnative.Array, a2 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Array_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantArray(a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringColor(mb *methodBind, self objRef, a0 string, a1 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringColorBoolBoolBool(mb *methodBind, self objRef, a0 string, a1 gdnative.Color, a2 bool, a3 bool, a4 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Color_Bool_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2), C.bool(a3), C.bool(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringDictionary(mb *methodBind, self objRef, a0 string, a1 gdnative.Dictionary) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Dictionary(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantDictionary(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringFloat(mb *methodBind, self objRef, a0 string, a1 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringFloatFloatBool(mb *methodBind, self objRef, a0 string, a1 float64, a2 float64, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1), C.double(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringFloatFloatBoolFloat(mb *methodBind, self objRef, a0 string, a1 float64, a2 float64, a3 bool, a4 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Float_Float_Bool_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1), C.double(a2), C.bool(a3), C.double(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringIntBool(mb *methodBind, self objRef, a0 string, a1 int64, a2 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringIntIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64, a3 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringIntIntIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64, a3 int64, a4 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringIntObject(mb *methodBind, self objRef, a0 string, a1 int64, a2 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	if refusedCalls() != refused {
+		self.check()
+		a2.check()
+	}
+}
+
+func ptrcallVoidOfStringIntObjectVector2(mb *methodBind, self objRef, a0 string, a1 int64, a2 objRef, a3 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Int_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+		a2.check()
+	}
+}
+
+func ptrcallVoidOfStringIntString(mb *methodBind, self objRef, a0 string, a1 int64, a2 string) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringIntStringInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 string, a3 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringIntStringIntFloat(mb *methodBind, self objRef, a0 string, a1 int64, a2 string, a3 int64, a4 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Int_String_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3), C.double(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringIntVector2(mb *methodBind, self objRef, a0 string, a1 int64, a2 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringNodePathBool(mb *methodBind, self objRef, a0 string, a1 gdnative.NodePath, a2 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_NodePath_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(string(a1)), C.int(len(a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfStringObjectBool(mb *methodBind, self objRef, a0 string, a1 objRef, a2 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfStringObjectBoolColor(mb *methodBind, self objRef, a0 string, a1 objRef, a2 bool, a3 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Object_Bool_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfStringObjectInt(mb *methodBind, self objRef, a0 string, a1 objRef, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfStringObjectString(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfStringObjectStringVariant(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string, a3 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfStringObjectVector2(mb *methodBind, self objRef, a0 string, a1 objRef, a2 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfStringPoolByteArrayBool(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolByteArray, a2 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_PoolByteArray_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolByteArray(a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringPoolStringArray(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolStringArray) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringPoolStringArrayObject(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolStringArray, a2 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_PoolStringArray_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	if refusedCalls() != refused {
+		self.check()
+		a2.check()
+	}
+}
+
+func ptrcallVoidOfStringString(mb *methodBind, self objRef, a0 string, a1 string) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringStringBool(mb *methodBind, self objRef, a0 string, a1 string, a2 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringStringBoolBool(mb *methodBind, self objRef, a0 string, a1 string, a2 bool, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_String_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringStringColor(mb *methodBind, self objRef, a0 string, a1 string, a2 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_String_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_color)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringStringColorBool(mb *methodBind, self objRef, a0 string, a1 string, a2 gdnative.Color, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_String_Color_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringStringFloat(mb *methodBind, self objRef, a0 string, a1 string, a2 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_String_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.double(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringStringInt(mb *methodBind, self objRef, a0 string, a1 string, a2 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringStringObject(mb *methodBind, self objRef, a0 string, a1 string, a2 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	if refusedCalls() != refused {
+		self.check()
+		a2.check()
+	}
+}
+
+func ptrcallVoidOfStringStringObjectObject(mb *methodBind, self objRef, a0 string, a1 string, a2 objRef, a3 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_String_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
+	if refusedCalls() != refused {
+		self.check()
+		a2.check()
+		a3.check()
+	}
+}
+
+func ptrcallVoidOfStringStringVariant(mb *methodBind, self objRef, a0 string, a1 string, a2 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringStringVariantVariant(mb *methodBind, self objRef, a0 string, a1 string, a2 gdnative.Variant, a3 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_String_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringVariant(mb *methodBind, self objRef, a0 string, a1 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringVariantBool(mb *methodBind, self objRef, a0 string, a1 gdnative.Variant, a2 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.bool(a2))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringVariantStringBool(mb *methodBind, self objRef, a0 string, a1 gdnative.Variant, a2 string, a3 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Variant_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), C.bool(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfStringVector2(mb *methodBind, self objRef, a0 string, a1 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfTransform(mb *methodBind, self objRef, a0 gdnative.Transform) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfTransform2D(mb *methodBind, self objRef, a0 gdnative.Transform2D) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVariantBool(mb *methodBind, self objRef, a0 gdnative.Variant, a1 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVariantObject(mb *methodBind, self objRef, a0 gdnative.Variant, a1 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Variant_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+}
+
+func ptrcallVoidOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector2Bool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector2Color(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector2_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector2Float(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector2FloatColor(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 float64, a2 gdnative.Color) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector2_Float_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector2FloatFloatFloatIntColorFloatBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 float64, a2 float64, a3 float64, a4 int64, a5 gdnative.Color, a6 float64, a7 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector2_Float_Float_Float_Int_Color_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.double(a3), C.int64_t(a4), *(*C.godot_color)(unsafe.Pointer(&a5)), C.double(a6), C.bool(a7))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector2FloatVector2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 float64, a2 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector2_Float_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector2Int(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector2IntBoolBoolBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 int64, a2 bool, a3 bool, a4 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector2_Int_Bool_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1), C.bool(a2), C.bool(a3), C.bool(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector2VariantObject(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Variant, a2 objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector2_Variant_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	if refusedCalls() != refused {
+		self.check()
+		a2.check()
+	}
+}
+
+func ptrcallVoidOfVector2Vector2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector2Vector2ColorFloatBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Color, a3 float64, a4 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector2_Vector2_Color_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.double(a3), C.bool(a4))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector2Vector2Vector2Int(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector2_Vector2_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector3Float(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector3_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), C.double(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector3Vector3(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector3Vector3Vector3(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector3_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector3Vector3Vector3Int(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector3_Vector3_Vector3_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), C.int64_t(a3))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }

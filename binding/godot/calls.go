@@ -81,12 +81,15 @@ func fromVariant[T any](r C.godot_variant, as func(*gdnative.Variant) T) T {
 // the engine's variant call: the fixed arguments, which it destroys, then
 // rest, which stay the caller's. The result belongs to the caller. A call
 // the engine refuses is reported on the engine console and gives nil.
-func callVarargs(b *methodBind, self unsafe.Pointer, fixed, rest []gdnative.Variant) gdnative.Variant {
+func callVarargs(b *methodBind, self objRef, fixed, rest []gdnative.Variant) gdnative.Variant {
 	args := append(fixed[:len(fixed):len(fixed)], rest...)
-	r, err := gdnative.GetMethodBind(b.className(), b.methodName()).Call(gdnative.ObjectAt(self), args...)
-	for i := range fixed {
-		args[i].Destroy()
-	}
+	defer func() {
+		for i := range fixed {
+			args[i].Destroy()
+		}
+	}()
+	self.check()
+	r, err := gdnative.GetMethodBind(b.className(), b.methodName()).Call(gdnative.ObjectAt(self.p), args...)
 	if err != nil {
 		gdnative.Error(err)
 		return gdnative.Variant{}
@@ -95,7 +98,7 @@ func callVarargs(b *methodBind, self unsafe.Pointer, fixed, rest []gdnative.Vari
 }
 
 // callVarargsVoid is callVarargs for a method without result.
-func callVarargsVoid(b *methodBind, self unsafe.Pointer, fixed, rest []gdnative.Variant) {
+func callVarargsVoid(b *methodBind, self objRef, fixed, rest []gdnative.Variant) {
 	r := callVarargs(b, self, fixed, rest)
 	r.Destroy()
 }
@@ -141,8 +144,6 @@ func singletonOf[T any, PT interface {
 	s.wrapper.Store(w)
 	return w
 }
-
-func destroyObject(p unsafe.Pointer) { C.quillon_destroy(p) }
 
 // engineReady tells whether the engine's tables are there to be called.
 func engineReady() bool { return bool(C.quillon_engine_ready()) }

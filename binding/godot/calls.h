@@ -10,17 +10,14 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "runtime/engine/forwarders.h"
-#include "runtime/entry/library_api.h"
+#include <quillon/engine/forwarders.h>
+#include "runtime/engine/utf8_string.h"
+#include <quillon/entry/library_api.h>
 
-/* A new engine string of size bytes of UTF-8 at text. */
+/* A new engine string of size bytes of UTF-8 at text: invalid UTF-8
+ * becomes U+FFFD, and the text ends at a NUL (utf8_string.h). */
 static inline godot_string quillon_string(const godot_gdnative_core_api_struct *api, const char *text, int size) {
-	godot_string s;
-	if (size == 0) {
-		go_godot_string_new(api, &s);
-		return s;
-	}
-	return go_godot_string_chars_to_utf8_with_len(api, text, size);
+	return quillon_string_of_utf8(api, text, size);
 }
 
 /* A new node path of size bytes of UTF-8 at text. */
@@ -52,6 +49,18 @@ static inline quillon_utf8 quillon_utf8_of(godot_string s) {
 
 static inline void quillon_utf8_release(godot_char_string chars) {
 	go_godot_char_string_destroy(quillon_core_api(), &chars);
+}
+
+/* The number of typed calls refused so far because the object they were
+ * made on had been freed (calls.c). */
+extern uint64_t quillon_refused_calls;
+
+/* Whether the object at self is still the live object with the instance ID
+ * id (0: not checked); a refusal is counted. */
+static inline bool quillon_self_live(uintptr_t self, int64_t id) {
+	if (id == 0 || (uintptr_t)quillon_instance_from_id(id) == self) return true;
+	__atomic_fetch_add(&quillon_refused_calls, 1, __ATOMIC_RELAXED);
+	return false;
 }
 
 static inline bool quillon_engine_ready(void) { return quillon_core_api != NULL && quillon_core_api() != NULL; }

@@ -1,8 +1,13 @@
 package godot
 
+// #include "calls.h"
+import "C"
+
 import (
+	"fmt"
 	"reflect"
 	"runtime"
+	"sync/atomic"
 	"unsafe"
 
 	"quillon.local/binding/gdnative"
@@ -15,34 +20,84 @@ type Class interface {
 	EngineObject() gdnative.Object
 	AttachObject(owner gdnative.Object)
 	className() string
+	object() *Object
 }
 
-// ptr returns the address of the engine object o stands for, the receiver
-// of a typed call. An o that stands for none panics (the binding's
-// callbacks report it): the engine would call the method on a null object.
-func (o *Object) ptr() unsafe.Pointer {
-	p := o.EngineObject().Pointer()
+var mbInstanceID = methodBind{class: "Object\x00", method: "get_instance_id\x00"}
+
+func init() {
+	// Object arguments of registered methods are checked against the class
+	// of their parameter.
+	gdnative.SetClassOf(func(value any) string {
+		if c, ok := value.(Class); ok {
+			return c.className()
+		}
+		return ""
+	})
+}
+
+// objRef is the receiver of a typed call as the call helpers take it: the
+// engine object's address and its instance ID. The C side of a helper asks
+// the engine whether the object with that ID is still the one at that
+// address before it calls, in the same trip into C; a refused call is
+// counted (refusedCalls), and the Go side, seeing the count change, checks
+// its own object again (another thread's call may have been the one
+// refused) and panics. An id of 0 is not checked.
+type objRef struct {
+	p  unsafe.Pointer
+	id int64
+}
+
+// refusedCalls is the count of typed calls refused so far.
+func refusedCalls() uint64 {
+	return atomic.LoadUint64((*uint64)(unsafe.Pointer(&C.quillon_refused_calls)))
+}
+
+// check panics when the engine object with r's instance ID is no longer the
+// one at r's address: it has been freed.
+func (r objRef) check() {
+	if r.id != 0 && C.quillon_instance_from_id(C.int64_t(r.id)) != r.p {
+		panic(fmt.Sprintf("godot: typed call on an object previously freed (instance ID %d)", r.id))
+	}
+}
+
+// ptr returns the engine object o stands for as the receiver of a typed
+// call. An o that stands for none panics (the binding's callbacks report
+// it): the engine would call the method on a null object. One that stands
+// for an object freed since panics in the call (see objRef).
+func (o *Object) ptr() objRef {
+	p := o.owner.Pointer()
 	if p == nil {
 		panic("godot: typed call on an Object that stands for no engine object")
 	}
-	return p
+	return objRef{p: p, id: o.id}
 }
 
-// ptrOf returns the address of c's engine object, or nil for a nil c,
-// also for a nil pointer of a class type.
-func ptrOf(c Class) unsafe.Pointer {
+// checkLive panics when the engine object with o's instance ID is no
+// longer the one at p.
+func (o *Object) checkLive(p unsafe.Pointer) { objRef{p: p, id: o.id}.check() }
+
+// ptrOf returns c's engine object as an object argument of a typed call
+// takes it (see objRef): none for a nil c, also for a nil pointer of a
+// class type. A c that stands for an object freed since panics in the call,
+// as a receiver does.
+func ptrOf(c Class) objRef {
 	if c == nil {
-		return nil
+		return objRef{}
 	}
 	if v := reflect.ValueOf(c); v.Kind() == reflect.Pointer && v.IsNil() {
-		return nil
+		return objRef{}
 	}
-	return c.EngineObject().Pointer()
+	o := c.object()
+	return objRef{p: o.owner.Pointer(), id: o.id}
 }
 
-// variantOfObject makes a variant of c's engine object (nil for a nil c).
+// variantOfObject makes a variant of c's engine object (nil for a nil c);
+// an object freed since panics.
 func variantOfObject(c Class) gdnative.Variant {
-	return gdnative.NewVariantObject(gdnative.ObjectAt(ptrOf(c)))
+	ref := ptrOf(c)
+	ref.check()
+	return gdnative.NewVariantObject(gdnative.ObjectAt(ref.p))
 }
 
 // keepAlive keeps c's Go value reachable up to this point: a method calls
@@ -98,7 +153,7 @@ func newReference[T any, PT interface {
 	Class
 }](class string) PT {
 	p := construct(class)
-	ptrcallBool(&mbReferenceInitRef, p)
+	ptrcallBool(&mbReferenceInitRef, objRef{p: p})
 	return wrapReference[T, PT](p)
 }
 
@@ -112,7 +167,9 @@ var packagePath = reflect.TypeOf(Object{}).PkgPath()
 // reference-counted class it holds a reference of its own.
 func ObjectAs[T Class](o Class) (T, bool) {
 	var zero T
-	p := ptrOf(o)
+	ref := ptrOf(o)
+	ref.check()
+	p := ref.p
 	if p == nil {
 		return zero, false
 	}
@@ -120,7 +177,7 @@ func ObjectAs[T Class](o Class) (T, bool) {
 	if t == nil || t.Kind() != reflect.Pointer || t.Elem().PkgPath() != packagePath {
 		return zero, false
 	}
-	if !ptrcallBoolOfString(&mbObjectIsClass, p, zero.className()) {
+	if !ptrcallBoolOfString(&mbObjectIsClass, objRef{p: p}, zero.className()) {
 		return zero, false
 	}
 	c := reflect.New(t.Elem()).Interface().(T)
@@ -136,12 +193,25 @@ func ObjectAs[T Class](o Class) (T, bool) {
 }
 
 // Free destroys the engine object o stands for, at once, as GDScript's
-// free() does. Only for objects that nothing else frees: not for a
-// reference-counted one, and for a node in the scene tree QueueFree is the
-// safe way.
+// free() does, through the engine's own free: an object that is locked
+// (inside one of its own methods, called by the engine) is refused, with
+// the engine's error "Object is locked and can't be freed." on its
+// console, and stays. A reference-counted object (Reference and below) is
+// freed when its last reference goes, never by Free: Free panics on one.
+// On a node in the scene tree QueueFree is the safe way. Free on an o that
+// stands for none does nothing; on an object freed before, it panics as a
+// typed call does.
 func (o *Object) Free() {
-	if p := o.EngineObject().Pointer(); p != nil {
-		destroyObject(p)
-		o.AttachObject(gdnative.Object{})
+	p := o.owner.Pointer()
+	if p == nil {
+		return
 	}
+	o.checkLive(p)
+	if ptrcallBoolOfString(&mbObjectIsClass, objRef{p: p}, "Reference") {
+		panic("godot: Free of a reference-counted object: it is freed when its last reference goes (let go of the Go value)")
+	}
+	if _, err := o.owner.Call("free"); err != nil {
+		return // refused: the engine said why on its console
+	}
+	o.owner, o.id = gdnative.Object{}, 0
 }

@@ -697,8 +697,8 @@ var (
 )
 
 // CenterOnHmd calls the engine's ARVRServer.center_on_hmd.
-func (o *ARVRServer_) CenterOnHmd(rotationMode int64, keepHeight bool) {
-	ptrcallVoidOfIntBool(&mbARVRServerCenterOnHmd, o.ptr(), rotationMode, keepHeight)
+func (o *ARVRServer_) CenterOnHmd(rotationMode ARVRServerRotationMode, keepHeight bool) {
+	ptrcallVoidOfIntBool(&mbARVRServerCenterOnHmd, o.ptr(), int64(rotationMode), keepHeight)
 	keepAlive(o)
 }
 
@@ -3078,8 +3078,8 @@ func (o *AnimationNodeBlendSpace2D) SetAutoTriangles(enable bool) {
 
 // SetBlendMode calls the engine's AnimationNodeBlendSpace2D.set_blend_mode.
 // It sets the property blend_mode.
-func (o *AnimationNodeBlendSpace2D) SetBlendMode(mode int64) {
-	ptrcallVoidOfInt(&mbAnimationNodeBlendSpace2DSetBlendMode, o.ptr(), mode)
+func (o *AnimationNodeBlendSpace2D) SetBlendMode(mode AnimationNodeBlendSpace2DBlendMode) {
+	ptrcallVoidOfInt(&mbAnimationNodeBlendSpace2DSetBlendMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3397,8 +3397,8 @@ func (o *AnimationNodeOneShot) SetFadeoutTime(time float64) {
 }
 
 // SetMixMode calls the engine's AnimationNodeOneShot.set_mix_mode.
-func (o *AnimationNodeOneShot) SetMixMode(mode int64) {
-	ptrcallVoidOfInt(&mbAnimationNodeOneShotSetMixMode, o.ptr(), mode)
+func (o *AnimationNodeOneShot) SetMixMode(mode AnimationNodeOneShotMixMode) {
+	ptrcallVoidOfInt(&mbAnimationNodeOneShotSetMixMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3859,8 +3859,8 @@ func (o *AnimationNodeStateMachineTransition) SetPriority(priority int64) {
 
 // SetSwitchMode calls the engine's AnimationNodeStateMachineTransition.set_switch_mode.
 // It sets the property switch_mode.
-func (o *AnimationNodeStateMachineTransition) SetSwitchMode(mode int64) {
-	ptrcallVoidOfInt(&mbAnimationNodeStateMachineTransitionSetSwitchMode, o.ptr(), mode)
+func (o *AnimationNodeStateMachineTransition) SetSwitchMode(mode AnimationNodeStateMachineTransitionSwitchMode) {
+	ptrcallVoidOfInt(&mbAnimationNodeStateMachineTransitionSetSwitchMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -4341,8 +4341,8 @@ func (o *AnimationPlayer) SetActive(active bool) {
 
 // SetAnimationProcessMode calls the engine's AnimationPlayer.set_animation_process_mode.
 // It sets the property playback_process_mode.
-func (o *AnimationPlayer) SetAnimationProcessMode(mode int64) {
-	ptrcallVoidOfInt(&mbAnimationPlayerSetAnimationProcessMode, o.ptr(), mode)
+func (o *AnimationPlayer) SetAnimationProcessMode(mode AnimationPlayerAnimationProcessMode) {
+	ptrcallVoidOfInt(&mbAnimationPlayerSetAnimationProcessMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -4382,8 +4382,8 @@ func (o *AnimationPlayer) SetDefaultBlendTime(sec float64) {
 
 // SetMethodCallMode calls the engine's AnimationPlayer.set_method_call_mode.
 // It sets the property method_call_mode.
-func (o *AnimationPlayer) SetMethodCallMode(mode int64) {
-	ptrcallVoidOfInt(&mbAnimationPlayerSetMethodCallMode, o.ptr(), mode)
+func (o *AnimationPlayer) SetMethodCallMode(mode AnimationPlayerAnimationMethodCallMode) {
+	ptrcallVoidOfInt(&mbAnimationPlayerSetMethodCallMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -4578,8 +4578,8 @@ func (o *AnimationTree) SetAnimationPlayer(root gdnative.NodePath) {
 
 // SetProcessMode calls the engine's AnimationTree.set_process_mode.
 // It sets the property process_mode.
-func (o *AnimationTree) SetProcessMode(mode int64) {
-	ptrcallVoidOfInt(&mbAnimationTreeSetProcessMode, o.ptr(), mode)
+func (o *AnimationTree) SetProcessMode(mode AnimationTreeAnimationProcessMode) {
+	ptrcallVoidOfInt(&mbAnimationTreeSetProcessMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -5050,8 +5050,8 @@ func (o *AnimationTreePlayer) SetActive(enabled bool) {
 
 // SetAnimationProcessMode calls the engine's AnimationTreePlayer.set_animation_process_mode.
 // It sets the property playback_process_mode.
-func (o *AnimationTreePlayer) SetAnimationProcessMode(mode int64) {
-	ptrcallVoidOfInt(&mbAnimationTreePlayerSetAnimationProcessMode, o.ptr(), mode)
+func (o *AnimationTreePlayer) SetAnimationProcessMode(mode AnimationTreePlayerAnimationProcessMode) {
+	ptrcallVoidOfInt(&mbAnimationTreePlayerSetAnimationProcessMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -5555,8 +5555,8 @@ func (o *Area) SetReverbUniformity(amount float64) {
 
 // SetSpaceOverrideMode calls the engine's Area.set_space_override_mode.
 // It sets the property space_override.
-func (o *Area) SetSpaceOverrideMode(enable int64) {
-	ptrcallVoidOfInt(&mbAreaSetSpaceOverrideMode, o.ptr(), enable)
+func (o *Area) SetSpaceOverrideMode(enable AreaSpaceOverride) {
+	ptrcallVoidOfInt(&mbAreaSetSpaceOverrideMode, o.ptr(), int64(enable))
 	keepAlive(o)
 }
 
@@ -5915,8 +5915,8 @@ func (o *Area2D) SetPriority(priority float64) {
 
 // SetSpaceOverrideMode calls the engine's Area2D.set_space_override_mode.
 // It sets the property space_override.
-func (o *Area2D) SetSpaceOverrideMode(spaceOverrideMode int64) {
-	ptrcallVoidOfInt(&mbArea2DSetSpaceOverrideMode, o.ptr(), spaceOverrideMode)
+func (o *Area2D) SetSpaceOverrideMode(spaceOverrideMode Area2DSpaceOverride) {
+	ptrcallVoidOfInt(&mbArea2DSetSpaceOverrideMode, o.ptr(), int64(spaceOverrideMode))
 	keepAlive(o)
 }
 
@@ -6071,8 +6071,8 @@ func (o *ArrayMesh) RegenNormalmaps() {
 
 // SetBlendShapeMode calls the engine's ArrayMesh.set_blend_shape_mode.
 // It sets the property blend_shape_mode.
-func (o *ArrayMesh) SetBlendShapeMode(mode int64) {
-	ptrcallVoidOfInt(&mbArrayMeshSetBlendShapeMode, o.ptr(), mode)
+func (o *ArrayMesh) SetBlendShapeMode(mode MeshBlendShapeMode) {
+	ptrcallVoidOfInt(&mbArrayMeshSetBlendShapeMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -7063,8 +7063,8 @@ func (o *AudioEffectDistortion) SetKeepHfHz(keepHfHz float64) {
 
 // SetMode calls the engine's AudioEffectDistortion.set_mode.
 // It sets the property mode.
-func (o *AudioEffectDistortion) SetMode(mode int64) {
-	ptrcallVoidOfInt(&mbAudioEffectDistortionSetMode, o.ptr(), mode)
+func (o *AudioEffectDistortion) SetMode(mode AudioEffectDistortionMode) {
+	ptrcallVoidOfInt(&mbAudioEffectDistortionSetMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -7301,8 +7301,8 @@ func (o *AudioEffectFilter) SetCutoff(freq float64) {
 
 // SetDb calls the engine's AudioEffectFilter.set_db.
 // It sets the property db.
-func (o *AudioEffectFilter) SetDb(amount int64) {
-	ptrcallVoidOfInt(&mbAudioEffectFilterSetDb, o.ptr(), amount)
+func (o *AudioEffectFilter) SetDb(amount AudioEffectFilterFilterDB) {
+	ptrcallVoidOfInt(&mbAudioEffectFilterSetDb, o.ptr(), int64(amount))
 	keepAlive(o)
 }
 
@@ -7806,8 +7806,8 @@ func (o *AudioEffectPitchShift) GetPitchScale() float64 {
 
 // SetFftSize calls the engine's AudioEffectPitchShift.set_fft_size.
 // It sets the property fft_size.
-func (o *AudioEffectPitchShift) SetFftSize(size int64) {
-	ptrcallVoidOfInt(&mbAudioEffectPitchShiftSetFftSize, o.ptr(), size)
+func (o *AudioEffectPitchShift) SetFftSize(size AudioEffectPitchShiftFFTSize) {
+	ptrcallVoidOfInt(&mbAudioEffectPitchShiftSetFftSize, o.ptr(), int64(size))
 	keepAlive(o)
 }
 
@@ -7883,8 +7883,8 @@ func (o *AudioEffectRecord) IsRecordingActive() bool {
 
 // SetFormat calls the engine's AudioEffectRecord.set_format.
 // It sets the property format.
-func (o *AudioEffectRecord) SetFormat(format int64) {
-	ptrcallVoidOfInt(&mbAudioEffectRecordSetFormat, o.ptr(), format)
+func (o *AudioEffectRecord) SetFormat(format AudioStreamSampleFormat) {
+	ptrcallVoidOfInt(&mbAudioEffectRecordSetFormat, o.ptr(), int64(format))
 	keepAlive(o)
 }
 
@@ -8142,8 +8142,8 @@ func (o *AudioEffectSpectrumAnalyzer) SetBufferLength(seconds float64) {
 
 // SetFftSize calls the engine's AudioEffectSpectrumAnalyzer.set_fft_size.
 // It sets the property fft_size.
-func (o *AudioEffectSpectrumAnalyzer) SetFftSize(size int64) {
-	ptrcallVoidOfInt(&mbAudioEffectSpectrumAnalyzerSetFftSize, o.ptr(), size)
+func (o *AudioEffectSpectrumAnalyzer) SetFftSize(size AudioEffectSpectrumAnalyzerFFTSize) {
+	ptrcallVoidOfInt(&mbAudioEffectSpectrumAnalyzerSetFftSize, o.ptr(), int64(size))
 	keepAlive(o)
 }
 
@@ -9153,8 +9153,8 @@ func (o *AudioStreamPlayer) SetBus(bus string) {
 
 // SetMixTarget calls the engine's AudioStreamPlayer.set_mix_target.
 // It sets the property mix_target.
-func (o *AudioStreamPlayer) SetMixTarget(mixTarget int64) {
-	ptrcallVoidOfInt(&mbAudioStreamPlayerSetMixTarget, o.ptr(), mixTarget)
+func (o *AudioStreamPlayer) SetMixTarget(mixTarget AudioStreamPlayerMixTarget) {
+	ptrcallVoidOfInt(&mbAudioStreamPlayerSetMixTarget, o.ptr(), int64(mixTarget))
 	keepAlive(o)
 }
 
@@ -9730,8 +9730,8 @@ func (o *AudioStreamPlayer3D) SetAttenuationFilterDb(db float64) {
 
 // SetAttenuationModel calls the engine's AudioStreamPlayer3D.set_attenuation_model.
 // It sets the property attenuation_model.
-func (o *AudioStreamPlayer3D) SetAttenuationModel(model int64) {
-	ptrcallVoidOfInt(&mbAudioStreamPlayer3DSetAttenuationModel, o.ptr(), model)
+func (o *AudioStreamPlayer3D) SetAttenuationModel(model AudioStreamPlayer3DAttenuationModel) {
+	ptrcallVoidOfInt(&mbAudioStreamPlayer3DSetAttenuationModel, o.ptr(), int64(model))
 	keepAlive(o)
 }
 
@@ -9751,8 +9751,8 @@ func (o *AudioStreamPlayer3D) SetBus(bus string) {
 
 // SetDopplerTracking calls the engine's AudioStreamPlayer3D.set_doppler_tracking.
 // It sets the property doppler_tracking.
-func (o *AudioStreamPlayer3D) SetDopplerTracking(mode int64) {
-	ptrcallVoidOfInt(&mbAudioStreamPlayer3DSetDopplerTracking, o.ptr(), mode)
+func (o *AudioStreamPlayer3D) SetDopplerTracking(mode AudioStreamPlayer3DDopplerTracking) {
+	ptrcallVoidOfInt(&mbAudioStreamPlayer3DSetDopplerTracking, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -9793,8 +9793,8 @@ func (o *AudioStreamPlayer3D) SetMaxDistance(metres float64) {
 
 // SetOutOfRangeMode calls the engine's AudioStreamPlayer3D.set_out_of_range_mode.
 // It sets the property out_of_range_mode.
-func (o *AudioStreamPlayer3D) SetOutOfRangeMode(mode int64) {
-	ptrcallVoidOfInt(&mbAudioStreamPlayer3DSetOutOfRangeMode, o.ptr(), mode)
+func (o *AudioStreamPlayer3D) SetOutOfRangeMode(mode AudioStreamPlayer3DOutOfRangeMode) {
+	ptrcallVoidOfInt(&mbAudioStreamPlayer3DSetOutOfRangeMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -10041,8 +10041,8 @@ func (o *AudioStreamSample) SetData(data gdnative.PoolByteArray) {
 
 // SetFormat calls the engine's AudioStreamSample.set_format.
 // It sets the property format.
-func (o *AudioStreamSample) SetFormat(format int64) {
-	ptrcallVoidOfInt(&mbAudioStreamSampleSetFormat, o.ptr(), format)
+func (o *AudioStreamSample) SetFormat(format AudioStreamSampleFormat) {
+	ptrcallVoidOfInt(&mbAudioStreamSampleSetFormat, o.ptr(), int64(format))
 	keepAlive(o)
 }
 
@@ -10062,8 +10062,8 @@ func (o *AudioStreamSample) SetLoopEnd(loopEnd int64) {
 
 // SetLoopMode calls the engine's AudioStreamSample.set_loop_mode.
 // It sets the property loop_mode.
-func (o *AudioStreamSample) SetLoopMode(loopMode int64) {
-	ptrcallVoidOfInt(&mbAudioStreamSampleSetLoopMode, o.ptr(), loopMode)
+func (o *AudioStreamSample) SetLoopMode(loopMode AudioStreamSampleLoopMode) {
+	ptrcallVoidOfInt(&mbAudioStreamSampleSetLoopMode, o.ptr(), int64(loopMode))
 	keepAlive(o)
 }
 

@@ -63,8 +63,8 @@ func (o *BackBufferCopy) GetRect() gdnative.Rect2 {
 
 // SetCopyMode calls the engine's BackBufferCopy.set_copy_mode.
 // It sets the property copy_mode.
-func (o *BackBufferCopy) SetCopyMode(copyMode int64) {
-	ptrcallVoidOfInt(&mbBackBufferCopySetCopyMode, o.ptr(), copyMode)
+func (o *BackBufferCopy) SetCopyMode(copyMode BackBufferCopyCopyMode) {
+	ptrcallVoidOfInt(&mbBackBufferCopySetCopyMode, o.ptr(), int64(copyMode))
 	keepAlive(o)
 }
 
@@ -275,15 +275,15 @@ func (o *BakedLightmap) SetBakeDefaultTexelsPerUnit(texels float64) {
 
 // SetBakeMode calls the engine's BakedLightmap.set_bake_mode.
 // It sets the property bake_mode.
-func (o *BakedLightmap) SetBakeMode(bakeMode int64) {
-	ptrcallVoidOfInt(&mbBakedLightmapSetBakeMode, o.ptr(), bakeMode)
+func (o *BakedLightmap) SetBakeMode(bakeMode BakedLightmapBakeMode) {
+	ptrcallVoidOfInt(&mbBakedLightmapSetBakeMode, o.ptr(), int64(bakeMode))
 	keepAlive(o)
 }
 
 // SetBakeQuality calls the engine's BakedLightmap.set_bake_quality.
 // It sets the property bake_quality.
-func (o *BakedLightmap) SetBakeQuality(bakeQuality int64) {
-	ptrcallVoidOfInt(&mbBakedLightmapSetBakeQuality, o.ptr(), bakeQuality)
+func (o *BakedLightmap) SetBakeQuality(bakeQuality BakedLightmapBakeQuality) {
+	ptrcallVoidOfInt(&mbBakedLightmapSetBakeQuality, o.ptr(), int64(bakeQuality))
 	keepAlive(o)
 }
 
@@ -657,8 +657,8 @@ func (o *BaseButton) IsToggleMode() bool {
 
 // SetActionMode calls the engine's BaseButton.set_action_mode.
 // It sets the property action_mode.
-func (o *BaseButton) SetActionMode(mode int64) {
-	ptrcallVoidOfInt(&mbBaseButtonSetActionMode, o.ptr(), mode)
+func (o *BaseButton) SetActionMode(mode BaseButtonActionMode) {
+	ptrcallVoidOfInt(&mbBaseButtonSetActionMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -686,8 +686,8 @@ func (o *BaseButton) SetDisabled(disabled bool) {
 
 // SetEnabledFocusMode calls the engine's BaseButton.set_enabled_focus_mode.
 // It sets the property enabled_focus_mode.
-func (o *BaseButton) SetEnabledFocusMode(mode int64) {
-	ptrcallVoidOfInt(&mbBaseButtonSetEnabledFocusMode, o.ptr(), mode)
+func (o *BaseButton) SetEnabledFocusMode(mode ControlFocusMode) {
+	ptrcallVoidOfInt(&mbBaseButtonSetEnabledFocusMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -1133,8 +1133,8 @@ func (o *BoxContainer) GetAlignment() BoxContainerAlignMode {
 
 // SetAlignment calls the engine's BoxContainer.set_alignment.
 // It sets the property alignment.
-func (o *BoxContainer) SetAlignment(alignment int64) {
-	ptrcallVoidOfInt(&mbBoxContainerSetAlignment, o.ptr(), alignment)
+func (o *BoxContainer) SetAlignment(alignment BoxContainerAlignMode) {
+	ptrcallVoidOfInt(&mbBoxContainerSetAlignment, o.ptr(), int64(alignment))
 	keepAlive(o)
 }
 
@@ -1355,8 +1355,8 @@ func (o *Button) SetText(text string) {
 
 // SetTextAlign calls the engine's Button.set_text_align.
 // It sets the property align.
-func (o *Button) SetTextAlign(align int64) {
-	ptrcallVoidOfInt(&mbButtonSetTextAlign, o.ptr(), align)
+func (o *Button) SetTextAlign(align ButtonTextAlign) {
+	ptrcallVoidOfInt(&mbButtonSetTextAlign, o.ptr(), int64(align))
 	keepAlive(o)
 }
 

@@ -427,8 +427,8 @@ func (o *CPUParticles) SetDirection(direction gdnative.Vector3) {
 
 // SetDrawOrder calls the engine's CPUParticles.set_draw_order.
 // It sets the property draw_order.
-func (o *CPUParticles) SetDrawOrder(order int64) {
-	ptrcallVoidOfInt(&mbCPUParticlesSetDrawOrder, o.ptr(), order)
+func (o *CPUParticles) SetDrawOrder(order CPUParticlesDrawOrder) {
+	ptrcallVoidOfInt(&mbCPUParticlesSetDrawOrder, o.ptr(), int64(order))
 	keepAlive(o)
 }
 
@@ -462,8 +462,8 @@ func (o *CPUParticles) SetEmissionPoints(array gdnative.PoolVector3Array) {
 
 // SetEmissionShape calls the engine's CPUParticles.set_emission_shape.
 // It sets the property emission_shape.
-func (o *CPUParticles) SetEmissionShape(shape int64) {
-	ptrcallVoidOfInt(&mbCPUParticlesSetEmissionShape, o.ptr(), shape)
+func (o *CPUParticles) SetEmissionShape(shape CPUParticlesEmissionShape) {
+	ptrcallVoidOfInt(&mbCPUParticlesSetEmissionShape, o.ptr(), int64(shape))
 	keepAlive(o)
 }
 
@@ -1027,8 +1027,8 @@ func (o *CPUParticles2D) SetDirection(direction gdnative.Vector2) {
 
 // SetDrawOrder calls the engine's CPUParticles2D.set_draw_order.
 // It sets the property draw_order.
-func (o *CPUParticles2D) SetDrawOrder(order int64) {
-	ptrcallVoidOfInt(&mbCPUParticles2DSetDrawOrder, o.ptr(), order)
+func (o *CPUParticles2D) SetDrawOrder(order CPUParticles2DDrawOrder) {
+	ptrcallVoidOfInt(&mbCPUParticles2DSetDrawOrder, o.ptr(), int64(order))
 	keepAlive(o)
 }
 
@@ -1062,8 +1062,8 @@ func (o *CPUParticles2D) SetEmissionRectExtents(extents gdnative.Vector2) {
 
 // SetEmissionShape calls the engine's CPUParticles2D.set_emission_shape.
 // It sets the property emission_shape.
-func (o *CPUParticles2D) SetEmissionShape(shape int64) {
-	ptrcallVoidOfInt(&mbCPUParticles2DSetEmissionShape, o.ptr(), shape)
+func (o *CPUParticles2D) SetEmissionShape(shape CPUParticles2DEmissionShape) {
+	ptrcallVoidOfInt(&mbCPUParticles2DSetEmissionShape, o.ptr(), int64(shape))
 	keepAlive(o)
 }
 
@@ -1713,8 +1713,8 @@ func (o *CSGPolygon) SetMaterial(material MaterialClass) {
 
 // SetMode calls the engine's CSGPolygon.set_mode.
 // It sets the property mode.
-func (o *CSGPolygon) SetMode(mode int64) {
-	ptrcallVoidOfInt(&mbCSGPolygonSetMode, o.ptr(), mode)
+func (o *CSGPolygon) SetMode(mode CSGPolygonMode) {
+	ptrcallVoidOfInt(&mbCSGPolygonSetMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -1755,8 +1755,8 @@ func (o *CSGPolygon) SetPathNode(path gdnative.NodePath) {
 
 // SetPathRotation calls the engine's CSGPolygon.set_path_rotation.
 // It sets the property path_rotation.
-func (o *CSGPolygon) SetPathRotation(mode int64) {
-	ptrcallVoidOfInt(&mbCSGPolygonSetPathRotation, o.ptr(), mode)
+func (o *CSGPolygon) SetPathRotation(mode CSGPolygonPathRotation) {
+	ptrcallVoidOfInt(&mbCSGPolygonSetPathRotation, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -1984,8 +1984,8 @@ func (o *CSGShape) SetCollisionMaskBit(bit int64, value bool) {
 
 // SetOperation calls the engine's CSGShape.set_operation.
 // It sets the property operation.
-func (o *CSGShape) SetOperation(operation int64) {
-	ptrcallVoidOfInt(&mbCSGShapeSetOperation, o.ptr(), operation)
+func (o *CSGShape) SetOperation(operation CSGShapeOperation) {
+	ptrcallVoidOfInt(&mbCSGShapeSetOperation, o.ptr(), int64(operation))
 	keepAlive(o)
 }
 
@@ -2545,8 +2545,8 @@ func (o *Camera) SetCurrent(arg0 bool) {
 
 // SetDopplerTracking calls the engine's Camera.set_doppler_tracking.
 // It sets the property doppler_tracking.
-func (o *Camera) SetDopplerTracking(mode int64) {
-	ptrcallVoidOfInt(&mbCameraSetDopplerTracking, o.ptr(), mode)
+func (o *Camera) SetDopplerTracking(mode CameraDopplerTracking) {
+	ptrcallVoidOfInt(&mbCameraSetDopplerTracking, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -2587,8 +2587,8 @@ func (o *Camera) SetHOffset(ofs float64) {
 
 // SetKeepAspectMode calls the engine's Camera.set_keep_aspect_mode.
 // It sets the property keep_aspect.
-func (o *Camera) SetKeepAspectMode(mode int64) {
-	ptrcallVoidOfInt(&mbCameraSetKeepAspectMode, o.ptr(), mode)
+func (o *Camera) SetKeepAspectMode(mode CameraKeepAspect) {
+	ptrcallVoidOfInt(&mbCameraSetKeepAspectMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -2606,8 +2606,8 @@ func (o *Camera) SetPerspective(fov float64, zNear float64, zFar float64) {
 
 // SetProjection calls the engine's Camera.set_projection.
 // It sets the property projection.
-func (o *Camera) SetProjection(arg0 int64) {
-	ptrcallVoidOfInt(&mbCameraSetProjection, o.ptr(), arg0)
+func (o *Camera) SetProjection(arg0 CameraProjection) {
+	ptrcallVoidOfInt(&mbCameraSetProjection, o.ptr(), int64(arg0))
 	keepAlive(o)
 }
 
@@ -2670,13 +2670,13 @@ func NewCamera2D() *Camera2D {
 	return newObject[Camera2D]("Camera2D\x00")
 }
 
-// Camera2DCamera2DProcessMode is the engine's enumeration Camera2D::Camera2DProcessMode.
-type Camera2DCamera2DProcessMode int64
+// Camera2DProcessMode is the engine's enumeration Camera2D::Camera2DProcessMode.
+type Camera2DProcessMode int64
 
-// The values of Camera2DCamera2DProcessMode.
+// The values of Camera2DProcessMode.
 const (
-	Camera2DCamera2dProcessPhysics Camera2DCamera2DProcessMode = 0
-	Camera2DCamera2dProcessIdle    Camera2DCamera2DProcessMode = 1
+	Camera2DProcessPhysics Camera2DProcessMode = 0
+	Camera2DProcessIdle    Camera2DProcessMode = 1
 )
 
 // Camera2DAnchorMode is the engine's enumeration Camera2D::AnchorMode.
@@ -2823,8 +2823,8 @@ func (o *Camera2D) GetOffset() gdnative.Vector2 {
 
 // GetProcessMode calls the engine's Camera2D.get_process_mode.
 // It reads the property process_mode.
-func (o *Camera2D) GetProcessMode() Camera2DCamera2DProcessMode {
-	r := Camera2DCamera2DProcessMode(ptrcallEnum(&mbCamera2DGetProcessMode, o.ptr()))
+func (o *Camera2D) GetProcessMode() Camera2DProcessMode {
+	r := Camera2DProcessMode(ptrcallEnum(&mbCamera2DGetProcessMode, o.ptr()))
 	keepAlive(o)
 	return r
 }
@@ -2931,8 +2931,8 @@ func (o *Camera2D) ResetSmoothing() {
 
 // SetAnchorMode calls the engine's Camera2D.set_anchor_mode.
 // It sets the property anchor_mode.
-func (o *Camera2D) SetAnchorMode(anchorMode int64) {
-	ptrcallVoidOfInt(&mbCamera2DSetAnchorMode, o.ptr(), anchorMode)
+func (o *Camera2D) SetAnchorMode(anchorMode Camera2DAnchorMode) {
+	ptrcallVoidOfInt(&mbCamera2DSetAnchorMode, o.ptr(), int64(anchorMode))
 	keepAlive(o)
 }
 
@@ -3014,8 +3014,8 @@ func (o *Camera2D) SetOffset(offset gdnative.Vector2) {
 
 // SetProcessMode calls the engine's Camera2D.set_process_mode.
 // It sets the property process_mode.
-func (o *Camera2D) SetProcessMode(mode int64) {
-	ptrcallVoidOfInt(&mbCamera2DSetProcessMode, o.ptr(), mode)
+func (o *Camera2D) SetProcessMode(mode Camera2DProcessMode) {
+	ptrcallVoidOfInt(&mbCamera2DSetProcessMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3320,8 +3320,8 @@ func (o *CameraTexture) SetCameraFeedId(feedId int64) {
 
 // SetWhichFeed calls the engine's CameraTexture.set_which_feed.
 // It sets the property which_feed.
-func (o *CameraTexture) SetWhichFeed(whichFeed int64) {
-	ptrcallVoidOfInt(&mbCameraTextureSetWhichFeed, o.ptr(), whichFeed)
+func (o *CameraTexture) SetWhichFeed(whichFeed CameraServerFeedImage) {
+	ptrcallVoidOfInt(&mbCameraTextureSetWhichFeed, o.ptr(), int64(whichFeed))
 	keepAlive(o)
 }
 
@@ -3963,15 +3963,15 @@ func (o *CanvasItemMaterial) GetParticlesAnimation() bool {
 
 // SetBlendMode calls the engine's CanvasItemMaterial.set_blend_mode.
 // It sets the property blend_mode.
-func (o *CanvasItemMaterial) SetBlendMode(blendMode int64) {
-	ptrcallVoidOfInt(&mbCanvasItemMaterialSetBlendMode, o.ptr(), blendMode)
+func (o *CanvasItemMaterial) SetBlendMode(blendMode CanvasItemMaterialBlendMode) {
+	ptrcallVoidOfInt(&mbCanvasItemMaterialSetBlendMode, o.ptr(), int64(blendMode))
 	keepAlive(o)
 }
 
 // SetLightMode calls the engine's CanvasItemMaterial.set_light_mode.
 // It sets the property light_mode.
-func (o *CanvasItemMaterial) SetLightMode(lightMode int64) {
-	ptrcallVoidOfInt(&mbCanvasItemMaterialSetLightMode, o.ptr(), lightMode)
+func (o *CanvasItemMaterial) SetLightMode(lightMode CanvasItemMaterialLightMode) {
+	ptrcallVoidOfInt(&mbCanvasItemMaterialSetLightMode, o.ptr(), int64(lightMode))
 	keepAlive(o)
 }
 
@@ -5128,8 +5128,8 @@ func (o *ClippedCamera) SetMargin(margin float64) {
 
 // SetProcessMode calls the engine's ClippedCamera.set_process_mode.
 // It sets the property process_mode.
-func (o *ClippedCamera) SetProcessMode(processMode int64) {
-	ptrcallVoidOfInt(&mbClippedCameraSetProcessMode, o.ptr(), processMode)
+func (o *ClippedCamera) SetProcessMode(processMode ClippedCameraProcessMode) {
+	ptrcallVoidOfInt(&mbClippedCameraSetProcessMode, o.ptr(), int64(processMode))
 	keepAlive(o)
 }
 
@@ -5682,8 +5682,8 @@ func (o *CollisionPolygon2D) IsOneWayCollisionEnabled() bool {
 
 // SetBuildMode calls the engine's CollisionPolygon2D.set_build_mode.
 // It sets the property build_mode.
-func (o *CollisionPolygon2D) SetBuildMode(buildMode int64) {
-	ptrcallVoidOfInt(&mbCollisionPolygon2DSetBuildMode, o.ptr(), buildMode)
+func (o *CollisionPolygon2D) SetBuildMode(buildMode CollisionPolygon2DBuildMode) {
+	ptrcallVoidOfInt(&mbCollisionPolygon2DSetBuildMode, o.ptr(), int64(buildMode))
 	keepAlive(o)
 }
 
@@ -6326,15 +6326,15 @@ var (
 )
 
 // GetParam calls the engine's ConeTwistJoint.get_param.
-func (o *ConeTwistJoint) GetParam(param int64) float64 {
-	r := ptrcallFloatOfInt(&mbConeTwistJointGetParam, o.ptr(), param)
+func (o *ConeTwistJoint) GetParam(param ConeTwistJointParam) float64 {
+	r := ptrcallFloatOfInt(&mbConeTwistJointGetParam, o.ptr(), int64(param))
 	keepAlive(o)
 	return r
 }
 
 // SetParam calls the engine's ConeTwistJoint.set_param.
-func (o *ConeTwistJoint) SetParam(param int64, value float64) {
-	ptrcallVoidOfIntFloat(&mbConeTwistJointSetParam, o.ptr(), param, value)
+func (o *ConeTwistJoint) SetParam(param ConeTwistJointParam, value float64) {
+	ptrcallVoidOfIntFloat(&mbConeTwistJointSetParam, o.ptr(), int64(param), value)
 	keepAlive(o)
 }
 
@@ -7330,8 +7330,8 @@ func (o *Control) SetCustomMinimumSize(size gdnative.Vector2) {
 
 // SetDefaultCursorShape calls the engine's Control.set_default_cursor_shape.
 // It sets the property mouse_default_cursor_shape.
-func (o *Control) SetDefaultCursorShape(shape int64) {
-	ptrcallVoidOfInt(&mbControlSetDefaultCursorShape, o.ptr(), shape)
+func (o *Control) SetDefaultCursorShape(shape ControlCursorShape) {
+	ptrcallVoidOfInt(&mbControlSetDefaultCursorShape, o.ptr(), int64(shape))
 	keepAlive(o)
 }
 
@@ -7357,8 +7357,8 @@ func (o *Control) SetEnd(position gdnative.Vector2) {
 
 // SetFocusMode calls the engine's Control.set_focus_mode.
 // It sets the property focus_mode.
-func (o *Control) SetFocusMode(mode int64) {
-	ptrcallVoidOfInt(&mbControlSetFocusMode, o.ptr(), mode)
+func (o *Control) SetFocusMode(mode ControlFocusMode) {
+	ptrcallVoidOfInt(&mbControlSetFocusMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -7390,8 +7390,8 @@ func (o *Control) SetGlobalPosition(position gdnative.Vector2, keepMargins bool)
 
 // SetHGrowDirection calls the engine's Control.set_h_grow_direction.
 // It sets the property grow_horizontal.
-func (o *Control) SetHGrowDirection(direction int64) {
-	ptrcallVoidOfInt(&mbControlSetHGrowDirection, o.ptr(), direction)
+func (o *Control) SetHGrowDirection(direction ControlGrowDirection) {
+	ptrcallVoidOfInt(&mbControlSetHGrowDirection, o.ptr(), int64(direction))
 	keepAlive(o)
 }
 
@@ -7416,8 +7416,8 @@ func (o *Control) SetMarginsPreset(preset int64, resizeMode int64, margin int64)
 
 // SetMouseFilter calls the engine's Control.set_mouse_filter.
 // It sets the property mouse_filter.
-func (o *Control) SetMouseFilter(filter int64) {
-	ptrcallVoidOfInt(&mbControlSetMouseFilter, o.ptr(), filter)
+func (o *Control) SetMouseFilter(filter ControlMouseFilter) {
+	ptrcallVoidOfInt(&mbControlSetMouseFilter, o.ptr(), int64(filter))
 	keepAlive(o)
 }
 
@@ -7484,8 +7484,8 @@ func (o *Control) SetTooltip(tooltip string) {
 
 // SetVGrowDirection calls the engine's Control.set_v_grow_direction.
 // It sets the property grow_vertical.
-func (o *Control) SetVGrowDirection(direction int64) {
-	ptrcallVoidOfInt(&mbControlSetVGrowDirection, o.ptr(), direction)
+func (o *Control) SetVGrowDirection(direction ControlGrowDirection) {
+	ptrcallVoidOfInt(&mbControlSetVGrowDirection, o.ptr(), int64(direction))
 	keepAlive(o)
 }
 
@@ -7803,8 +7803,8 @@ func (o *CubeMap) GetLossyStorageQuality() float64 {
 }
 
 // GetSide calls the engine's CubeMap.get_side.
-func (o *CubeMap) GetSide(side int64) *Image {
-	r := wrapReference[Image](ptrcallObjectOfInt(&mbCubeMapGetSide, o.ptr(), side))
+func (o *CubeMap) GetSide(side CubeMapSide) *Image {
+	r := wrapReference[Image](ptrcallObjectOfInt(&mbCubeMapGetSide, o.ptr(), int64(side)))
 	keepAlive(o)
 	return r
 }
@@ -7826,8 +7826,8 @@ func (o *CubeMap) GetWidth() int64 {
 
 // SetFlags calls the engine's CubeMap.set_flags.
 // It sets the property flags.
-func (o *CubeMap) SetFlags(flags int64) {
-	ptrcallVoidOfInt(&mbCubeMapSetFlags, o.ptr(), flags)
+func (o *CubeMap) SetFlags(flags CubeMapFlags) {
+	ptrcallVoidOfInt(&mbCubeMapSetFlags, o.ptr(), int64(flags))
 	keepAlive(o)
 }
 
@@ -7839,16 +7839,16 @@ func (o *CubeMap) SetLossyStorageQuality(quality float64) {
 }
 
 // SetSide calls the engine's CubeMap.set_side.
-func (o *CubeMap) SetSide(side int64, image ImageClass) {
-	ptrcallVoidOfIntObject(&mbCubeMapSetSide, o.ptr(), side, ptrOf(image))
+func (o *CubeMap) SetSide(side CubeMapSide, image ImageClass) {
+	ptrcallVoidOfIntObject(&mbCubeMapSetSide, o.ptr(), int64(side), ptrOf(image))
 	keepAlive(o)
 	keepAlive(image)
 }
 
 // SetStorage calls the engine's CubeMap.set_storage.
 // It sets the property storage_mode.
-func (o *CubeMap) SetStorage(mode int64) {
-	ptrcallVoidOfInt(&mbCubeMapSetStorage, o.ptr(), mode)
+func (o *CubeMap) SetStorage(mode CubeMapStorage) {
+	ptrcallVoidOfInt(&mbCubeMapSetStorage, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -8151,8 +8151,8 @@ func (o *Curve) SetMinValue(min float64) {
 }
 
 // SetPointLeftMode calls the engine's Curve.set_point_left_mode.
-func (o *Curve) SetPointLeftMode(index int64, mode int64) {
-	ptrcallVoidOfIntInt(&mbCurveSetPointLeftMode, o.ptr(), index, mode)
+func (o *Curve) SetPointLeftMode(index int64, mode CurveTangentMode) {
+	ptrcallVoidOfIntInt(&mbCurveSetPointLeftMode, o.ptr(), index, int64(mode))
 	keepAlive(o)
 }
 
@@ -8170,8 +8170,8 @@ func (o *Curve) SetPointOffset(index int64, offset float64) int64 {
 }
 
 // SetPointRightMode calls the engine's Curve.set_point_right_mode.
-func (o *Curve) SetPointRightMode(index int64, mode int64) {
-	ptrcallVoidOfIntInt(&mbCurveSetPointRightMode, o.ptr(), index, mode)
+func (o *Curve) SetPointRightMode(index int64, mode CurveTangentMode) {
+	ptrcallVoidOfIntInt(&mbCurveSetPointRightMode, o.ptr(), index, int64(mode))
 	keepAlive(o)
 }
 

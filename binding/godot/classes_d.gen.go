@@ -233,15 +233,15 @@ func (o *DirectionalLight) SetBlendSplits(enabled bool) {
 
 // SetShadowDepthRange calls the engine's DirectionalLight.set_shadow_depth_range.
 // It sets the property directional_shadow_depth_range.
-func (o *DirectionalLight) SetShadowDepthRange(mode int64) {
-	ptrcallVoidOfInt(&mbDirectionalLightSetShadowDepthRange, o.ptr(), mode)
+func (o *DirectionalLight) SetShadowDepthRange(mode DirectionalLightShadowDepthRange) {
+	ptrcallVoidOfInt(&mbDirectionalLightSetShadowDepthRange, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
 // SetShadowMode calls the engine's DirectionalLight.set_shadow_mode.
 // It sets the property directional_shadow_mode.
-func (o *DirectionalLight) SetShadowMode(mode int64) {
-	ptrcallVoidOfInt(&mbDirectionalLightSetShadowMode, o.ptr(), mode)
+func (o *DirectionalLight) SetShadowMode(mode DirectionalLightShadowMode) {
+	ptrcallVoidOfInt(&mbDirectionalLightSetShadowMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -707,7 +707,7 @@ func (o *DynamicFontData) SetFontPath(path string) {
 
 // SetHinting calls the engine's DynamicFontData.set_hinting.
 // It sets the property hinting.
-func (o *DynamicFontData) SetHinting(mode int64) {
-	ptrcallVoidOfInt(&mbDynamicFontDataSetHinting, o.ptr(), mode)
+func (o *DynamicFontData) SetHinting(mode DynamicFontDataHinting) {
+	ptrcallVoidOfInt(&mbDynamicFontDataSetHinting, o.ptr(), int64(mode))
 	keepAlive(o)
 }

@@ -147,8 +147,8 @@ var (
 )
 
 // GetFeatureName calls the engine's EditorFeatureProfile.get_feature_name.
-func (o *EditorFeatureProfile) GetFeatureName(feature int64) string {
-	r := ptrcallStringOfInt(&mbEditorFeatureProfileGetFeatureName, o.ptr(), feature)
+func (o *EditorFeatureProfile) GetFeatureName(feature EditorFeatureProfileFeature) string {
+	r := ptrcallStringOfInt(&mbEditorFeatureProfileGetFeatureName, o.ptr(), int64(feature))
 	keepAlive(o)
 	return r
 }
@@ -175,8 +175,8 @@ func (o *EditorFeatureProfile) IsClassPropertyDisabled(className string, propert
 }
 
 // IsFeatureDisabled calls the engine's EditorFeatureProfile.is_feature_disabled.
-func (o *EditorFeatureProfile) IsFeatureDisabled(feature int64) bool {
-	r := ptrcallBoolOfInt(&mbEditorFeatureProfileIsFeatureDisabled, o.ptr(), feature)
+func (o *EditorFeatureProfile) IsFeatureDisabled(feature EditorFeatureProfileFeature) bool {
+	r := ptrcallBoolOfInt(&mbEditorFeatureProfileIsFeatureDisabled, o.ptr(), int64(feature))
 	keepAlive(o)
 	return r
 }
@@ -214,8 +214,8 @@ func (o *EditorFeatureProfile) SetDisableClassProperty(className string, propert
 }
 
 // SetDisableFeature calls the engine's EditorFeatureProfile.set_disable_feature.
-func (o *EditorFeatureProfile) SetDisableFeature(feature int64, disable bool) {
-	ptrcallVoidOfIntBool(&mbEditorFeatureProfileSetDisableFeature, o.ptr(), feature, disable)
+func (o *EditorFeatureProfile) SetDisableFeature(feature EditorFeatureProfileFeature, disable bool) {
+	ptrcallVoidOfIntBool(&mbEditorFeatureProfileSetDisableFeature, o.ptr(), int64(feature), disable)
 	keepAlive(o)
 }
 
@@ -389,8 +389,8 @@ func (o *EditorFileDialog) IsShowingHiddenFiles() bool {
 
 // SetAccess calls the engine's EditorFileDialog.set_access.
 // It sets the property access.
-func (o *EditorFileDialog) SetAccess(access int64) {
-	ptrcallVoidOfInt(&mbEditorFileDialogSetAccess, o.ptr(), access)
+func (o *EditorFileDialog) SetAccess(access EditorFileDialogAccess) {
+	ptrcallVoidOfInt(&mbEditorFileDialogSetAccess, o.ptr(), int64(access))
 	keepAlive(o)
 }
 
@@ -424,15 +424,15 @@ func (o *EditorFileDialog) SetDisableOverwriteWarning(disable bool) {
 
 // SetDisplayMode calls the engine's EditorFileDialog.set_display_mode.
 // It sets the property display_mode.
-func (o *EditorFileDialog) SetDisplayMode(mode int64) {
-	ptrcallVoidOfInt(&mbEditorFileDialogSetDisplayMode, o.ptr(), mode)
+func (o *EditorFileDialog) SetDisplayMode(mode EditorFileDialogDisplayMode) {
+	ptrcallVoidOfInt(&mbEditorFileDialogSetDisplayMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
 // SetMode calls the engine's EditorFileDialog.set_mode.
 // It sets the property mode.
-func (o *EditorFileDialog) SetMode(mode int64) {
-	ptrcallVoidOfInt(&mbEditorFileDialogSetMode, o.ptr(), mode)
+func (o *EditorFileDialog) SetMode(mode EditorFileDialogMode) {
+	ptrcallVoidOfInt(&mbEditorFileDialogSetMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3640,8 +3640,8 @@ func (o *Environment) SetAmbientLightSkyContribution(energy float64) {
 
 // SetBackground calls the engine's Environment.set_background.
 // It sets the property background_mode.
-func (o *Environment) SetBackground(mode int64) {
-	ptrcallVoidOfInt(&mbEnvironmentSetBackground, o.ptr(), mode)
+func (o *Environment) SetBackground(mode EnvironmentBGMode) {
+	ptrcallVoidOfInt(&mbEnvironmentSetBackground, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3696,8 +3696,8 @@ func (o *Environment) SetDofBlurFarEnabled(enabled bool) {
 
 // SetDofBlurFarQuality calls the engine's Environment.set_dof_blur_far_quality.
 // It sets the property dof_blur_far_quality.
-func (o *Environment) SetDofBlurFarQuality(intensity int64) {
-	ptrcallVoidOfInt(&mbEnvironmentSetDofBlurFarQuality, o.ptr(), intensity)
+func (o *Environment) SetDofBlurFarQuality(intensity EnvironmentDOFBlurQuality) {
+	ptrcallVoidOfInt(&mbEnvironmentSetDofBlurFarQuality, o.ptr(), int64(intensity))
 	keepAlive(o)
 }
 
@@ -3731,8 +3731,8 @@ func (o *Environment) SetDofBlurNearEnabled(enabled bool) {
 
 // SetDofBlurNearQuality calls the engine's Environment.set_dof_blur_near_quality.
 // It sets the property dof_blur_near_quality.
-func (o *Environment) SetDofBlurNearQuality(level int64) {
-	ptrcallVoidOfInt(&mbEnvironmentSetDofBlurNearQuality, o.ptr(), level)
+func (o *Environment) SetDofBlurNearQuality(level EnvironmentDOFBlurQuality) {
+	ptrcallVoidOfInt(&mbEnvironmentSetDofBlurNearQuality, o.ptr(), int64(level))
 	keepAlive(o)
 }
 
@@ -3850,8 +3850,8 @@ func (o *Environment) SetGlowBicubicUpscale(enabled bool) {
 
 // SetGlowBlendMode calls the engine's Environment.set_glow_blend_mode.
 // It sets the property glow_blend_mode.
-func (o *Environment) SetGlowBlendMode(mode int64) {
-	ptrcallVoidOfInt(&mbEnvironmentSetGlowBlendMode, o.ptr(), mode)
+func (o *Environment) SetGlowBlendMode(mode EnvironmentGlowBlendMode) {
+	ptrcallVoidOfInt(&mbEnvironmentSetGlowBlendMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3962,8 +3962,8 @@ func (o *Environment) SetSsaoBias(bias float64) {
 
 // SetSsaoBlur calls the engine's Environment.set_ssao_blur.
 // It sets the property ssao_blur.
-func (o *Environment) SetSsaoBlur(mode int64) {
-	ptrcallVoidOfInt(&mbEnvironmentSetSsaoBlur, o.ptr(), mode)
+func (o *Environment) SetSsaoBlur(mode EnvironmentSSAOBlur) {
+	ptrcallVoidOfInt(&mbEnvironmentSetSsaoBlur, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -4011,8 +4011,8 @@ func (o *Environment) SetSsaoIntensity2(intensity float64) {
 
 // SetSsaoQuality calls the engine's Environment.set_ssao_quality.
 // It sets the property ssao_quality.
-func (o *Environment) SetSsaoQuality(quality int64) {
-	ptrcallVoidOfInt(&mbEnvironmentSetSsaoQuality, o.ptr(), quality)
+func (o *Environment) SetSsaoQuality(quality EnvironmentSSAOQuality) {
+	ptrcallVoidOfInt(&mbEnvironmentSetSsaoQuality, o.ptr(), int64(quality))
 	keepAlive(o)
 }
 
@@ -4123,8 +4123,8 @@ func (o *Environment) SetTonemapWhite(white float64) {
 
 // SetTonemapper calls the engine's Environment.set_tonemapper.
 // It sets the property tonemap_mode.
-func (o *Environment) SetTonemapper(mode int64) {
-	ptrcallVoidOfInt(&mbEnvironmentSetTonemapper, o.ptr(), mode)
+func (o *Environment) SetTonemapper(mode EnvironmentToneMapper) {
+	ptrcallVoidOfInt(&mbEnvironmentSetTonemapper, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 

@@ -292,22 +292,22 @@ func (o *File) Open(path string, flags int64) Error {
 }
 
 // OpenCompressed calls the engine's _File.open_compressed.
-func (o *File) OpenCompressed(path string, modeFlags int64, compressionMode int64) Error {
-	r := Error(ptrcallEnumOfStringIntInt(&mbFileOpenCompressed, o.ptr(), path, modeFlags, compressionMode))
+func (o *File) OpenCompressed(path string, modeFlags FileModeFlags, compressionMode FileCompressionMode) Error {
+	r := Error(ptrcallEnumOfStringIntInt(&mbFileOpenCompressed, o.ptr(), path, int64(modeFlags), int64(compressionMode)))
 	keepAlive(o)
 	return r
 }
 
 // OpenEncrypted calls the engine's _File.open_encrypted.
-func (o *File) OpenEncrypted(path string, modeFlags int64, key gdnative.PoolByteArray) Error {
-	r := Error(ptrcallEnumOfStringIntPoolByteArray(&mbFileOpenEncrypted, o.ptr(), path, modeFlags, key))
+func (o *File) OpenEncrypted(path string, modeFlags FileModeFlags, key gdnative.PoolByteArray) Error {
+	r := Error(ptrcallEnumOfStringIntPoolByteArray(&mbFileOpenEncrypted, o.ptr(), path, int64(modeFlags), key))
 	keepAlive(o)
 	return r
 }
 
 // OpenEncryptedWithPass calls the engine's _File.open_encrypted_with_pass.
-func (o *File) OpenEncryptedWithPass(path string, modeFlags int64, pass string) Error {
-	r := Error(ptrcallEnumOfStringIntString(&mbFileOpenEncryptedWithPass, o.ptr(), path, modeFlags, pass))
+func (o *File) OpenEncryptedWithPass(path string, modeFlags FileModeFlags, pass string) Error {
+	r := Error(ptrcallEnumOfStringIntString(&mbFileOpenEncryptedWithPass, o.ptr(), path, int64(modeFlags), pass))
 	keepAlive(o)
 	return r
 }
@@ -591,8 +591,8 @@ func (o *FileDialog) IsShowingHiddenFiles() bool {
 
 // SetAccess calls the engine's FileDialog.set_access.
 // It sets the property access.
-func (o *FileDialog) SetAccess(access int64) {
-	ptrcallVoidOfInt(&mbFileDialogSetAccess, o.ptr(), access)
+func (o *FileDialog) SetAccess(access FileDialogAccess) {
+	ptrcallVoidOfInt(&mbFileDialogSetAccess, o.ptr(), int64(access))
 	keepAlive(o)
 }
 
@@ -626,8 +626,8 @@ func (o *FileDialog) SetFilters(filters gdnative.PoolStringArray) {
 
 // SetMode calls the engine's FileDialog.set_mode.
 // It sets the property mode.
-func (o *FileDialog) SetMode(mode int64) {
-	ptrcallVoidOfInt(&mbFileDialogSetMode, o.ptr(), mode)
+func (o *FileDialog) SetMode(mode FileDialogMode) {
+	ptrcallVoidOfInt(&mbFileDialogSetMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 

@@ -517,8 +517,8 @@ func (o *GIProbe) SetPropagation(max float64) {
 
 // SetSubdiv calls the engine's GIProbe.set_subdiv.
 // It sets the property subdiv.
-func (o *GIProbe) SetSubdiv(subdiv int64) {
-	ptrcallVoidOfInt(&mbGIProbeSetSubdiv, o.ptr(), subdiv)
+func (o *GIProbe) SetSubdiv(subdiv GIProbeSubdiv) {
+	ptrcallVoidOfInt(&mbGIProbeSetSubdiv, o.ptr(), int64(subdiv))
 	keepAlive(o)
 }
 
@@ -824,43 +824,43 @@ var (
 )
 
 // GetFlagX calls the engine's Generic6DOFJoint.get_flag_x.
-func (o *Generic6DOFJoint) GetFlagX(flag int64) bool {
-	r := ptrcallBoolOfInt(&mbGeneric6DOFJointGetFlagX, o.ptr(), flag)
+func (o *Generic6DOFJoint) GetFlagX(flag Generic6DOFJointFlag) bool {
+	r := ptrcallBoolOfInt(&mbGeneric6DOFJointGetFlagX, o.ptr(), int64(flag))
 	keepAlive(o)
 	return r
 }
 
 // GetFlagY calls the engine's Generic6DOFJoint.get_flag_y.
-func (o *Generic6DOFJoint) GetFlagY(flag int64) bool {
-	r := ptrcallBoolOfInt(&mbGeneric6DOFJointGetFlagY, o.ptr(), flag)
+func (o *Generic6DOFJoint) GetFlagY(flag Generic6DOFJointFlag) bool {
+	r := ptrcallBoolOfInt(&mbGeneric6DOFJointGetFlagY, o.ptr(), int64(flag))
 	keepAlive(o)
 	return r
 }
 
 // GetFlagZ calls the engine's Generic6DOFJoint.get_flag_z.
-func (o *Generic6DOFJoint) GetFlagZ(flag int64) bool {
-	r := ptrcallBoolOfInt(&mbGeneric6DOFJointGetFlagZ, o.ptr(), flag)
+func (o *Generic6DOFJoint) GetFlagZ(flag Generic6DOFJointFlag) bool {
+	r := ptrcallBoolOfInt(&mbGeneric6DOFJointGetFlagZ, o.ptr(), int64(flag))
 	keepAlive(o)
 	return r
 }
 
 // GetParamX calls the engine's Generic6DOFJoint.get_param_x.
-func (o *Generic6DOFJoint) GetParamX(param int64) float64 {
-	r := ptrcallFloatOfInt(&mbGeneric6DOFJointGetParamX, o.ptr(), param)
+func (o *Generic6DOFJoint) GetParamX(param Generic6DOFJointParam) float64 {
+	r := ptrcallFloatOfInt(&mbGeneric6DOFJointGetParamX, o.ptr(), int64(param))
 	keepAlive(o)
 	return r
 }
 
 // GetParamY calls the engine's Generic6DOFJoint.get_param_y.
-func (o *Generic6DOFJoint) GetParamY(param int64) float64 {
-	r := ptrcallFloatOfInt(&mbGeneric6DOFJointGetParamY, o.ptr(), param)
+func (o *Generic6DOFJoint) GetParamY(param Generic6DOFJointParam) float64 {
+	r := ptrcallFloatOfInt(&mbGeneric6DOFJointGetParamY, o.ptr(), int64(param))
 	keepAlive(o)
 	return r
 }
 
 // GetParamZ calls the engine's Generic6DOFJoint.get_param_z.
-func (o *Generic6DOFJoint) GetParamZ(param int64) float64 {
-	r := ptrcallFloatOfInt(&mbGeneric6DOFJointGetParamZ, o.ptr(), param)
+func (o *Generic6DOFJoint) GetParamZ(param Generic6DOFJointParam) float64 {
+	r := ptrcallFloatOfInt(&mbGeneric6DOFJointGetParamZ, o.ptr(), int64(param))
 	keepAlive(o)
 	return r
 }
@@ -874,38 +874,38 @@ func (o *Generic6DOFJoint) GetPrecision() int64 {
 }
 
 // SetFlagX calls the engine's Generic6DOFJoint.set_flag_x.
-func (o *Generic6DOFJoint) SetFlagX(flag int64, value bool) {
-	ptrcallVoidOfIntBool(&mbGeneric6DOFJointSetFlagX, o.ptr(), flag, value)
+func (o *Generic6DOFJoint) SetFlagX(flag Generic6DOFJointFlag, value bool) {
+	ptrcallVoidOfIntBool(&mbGeneric6DOFJointSetFlagX, o.ptr(), int64(flag), value)
 	keepAlive(o)
 }
 
 // SetFlagY calls the engine's Generic6DOFJoint.set_flag_y.
-func (o *Generic6DOFJoint) SetFlagY(flag int64, value bool) {
-	ptrcallVoidOfIntBool(&mbGeneric6DOFJointSetFlagY, o.ptr(), flag, value)
+func (o *Generic6DOFJoint) SetFlagY(flag Generic6DOFJointFlag, value bool) {
+	ptrcallVoidOfIntBool(&mbGeneric6DOFJointSetFlagY, o.ptr(), int64(flag), value)
 	keepAlive(o)
 }
 
 // SetFlagZ calls the engine's Generic6DOFJoint.set_flag_z.
-func (o *Generic6DOFJoint) SetFlagZ(flag int64, value bool) {
-	ptrcallVoidOfIntBool(&mbGeneric6DOFJointSetFlagZ, o.ptr(), flag, value)
+func (o *Generic6DOFJoint) SetFlagZ(flag Generic6DOFJointFlag, value bool) {
+	ptrcallVoidOfIntBool(&mbGeneric6DOFJointSetFlagZ, o.ptr(), int64(flag), value)
 	keepAlive(o)
 }
 
 // SetParamX calls the engine's Generic6DOFJoint.set_param_x.
-func (o *Generic6DOFJoint) SetParamX(param int64, value float64) {
-	ptrcallVoidOfIntFloat(&mbGeneric6DOFJointSetParamX, o.ptr(), param, value)
+func (o *Generic6DOFJoint) SetParamX(param Generic6DOFJointParam, value float64) {
+	ptrcallVoidOfIntFloat(&mbGeneric6DOFJointSetParamX, o.ptr(), int64(param), value)
 	keepAlive(o)
 }
 
 // SetParamY calls the engine's Generic6DOFJoint.set_param_y.
-func (o *Generic6DOFJoint) SetParamY(param int64, value float64) {
-	ptrcallVoidOfIntFloat(&mbGeneric6DOFJointSetParamY, o.ptr(), param, value)
+func (o *Generic6DOFJoint) SetParamY(param Generic6DOFJointParam, value float64) {
+	ptrcallVoidOfIntFloat(&mbGeneric6DOFJointSetParamY, o.ptr(), int64(param), value)
 	keepAlive(o)
 }
 
 // SetParamZ calls the engine's Generic6DOFJoint.set_param_z.
-func (o *Generic6DOFJoint) SetParamZ(param int64, value float64) {
-	ptrcallVoidOfIntFloat(&mbGeneric6DOFJointSetParamZ, o.ptr(), param, value)
+func (o *Generic6DOFJoint) SetParamZ(param Generic6DOFJointParam, value float64) {
+	ptrcallVoidOfIntFloat(&mbGeneric6DOFJointSetParamZ, o.ptr(), int64(param), value)
 	keepAlive(o)
 }
 
@@ -1382,8 +1382,8 @@ func (o *GeometryInstance) GetMaterialOverride() *Material {
 
 // SetCastShadowsSetting calls the engine's GeometryInstance.set_cast_shadows_setting.
 // It sets the property cast_shadow.
-func (o *GeometryInstance) SetCastShadowsSetting(shadowCastingSetting int64) {
-	ptrcallVoidOfInt(&mbGeometryInstanceSetCastShadowsSetting, o.ptr(), shadowCastingSetting)
+func (o *GeometryInstance) SetCastShadowsSetting(shadowCastingSetting GeometryInstanceShadowCastingSetting) {
+	ptrcallVoidOfInt(&mbGeometryInstanceSetCastShadowsSetting, o.ptr(), int64(shadowCastingSetting))
 	keepAlive(o)
 }
 
@@ -2120,8 +2120,8 @@ func (o *GraphNode) SetOffset(offset gdnative.Vector2) {
 
 // SetOverlay calls the engine's GraphNode.set_overlay.
 // It sets the property overlay.
-func (o *GraphNode) SetOverlay(overlay int64) {
-	ptrcallVoidOfInt(&mbGraphNodeSetOverlay, o.ptr(), overlay)
+func (o *GraphNode) SetOverlay(overlay GraphNodeOverlay) {
+	ptrcallVoidOfInt(&mbGraphNodeSetOverlay, o.ptr(), int64(overlay))
 	keepAlive(o)
 }
 

@@ -383,15 +383,15 @@ func (o *HTTPClient) ReadResponseBodyChunk() gdnative.PoolByteArray {
 }
 
 // Request calls the engine's HTTPClient.request.
-func (o *HTTPClient) Request(method int64, url string, headers gdnative.PoolStringArray, body string) Error {
-	r := Error(ptrcallEnumOfIntStringPoolStringArrayString(&mbHTTPClientRequest, o.ptr(), method, url, headers, body))
+func (o *HTTPClient) Request(method HTTPClientMethod, url string, headers gdnative.PoolStringArray, body string) Error {
+	r := Error(ptrcallEnumOfIntStringPoolStringArrayString(&mbHTTPClientRequest, o.ptr(), int64(method), url, headers, body))
 	keepAlive(o)
 	return r
 }
 
 // RequestRaw calls the engine's HTTPClient.request_raw.
-func (o *HTTPClient) RequestRaw(method int64, url string, headers gdnative.PoolStringArray, body gdnative.PoolByteArray) Error {
-	r := Error(ptrcallEnumOfIntStringPoolStringArrayPoolByteArray(&mbHTTPClientRequestRaw, o.ptr(), method, url, headers, body))
+func (o *HTTPClient) RequestRaw(method HTTPClientMethod, url string, headers gdnative.PoolStringArray, body gdnative.PoolByteArray) Error {
+	r := Error(ptrcallEnumOfIntStringPoolStringArrayPoolByteArray(&mbHTTPClientRequestRaw, o.ptr(), int64(method), url, headers, body))
 	keepAlive(o)
 	return r
 }
@@ -812,27 +812,27 @@ var (
 )
 
 // GetFlag calls the engine's HingeJoint.get_flag.
-func (o *HingeJoint) GetFlag(flag int64) bool {
-	r := ptrcallBoolOfInt(&mbHingeJointGetFlag, o.ptr(), flag)
+func (o *HingeJoint) GetFlag(flag HingeJointFlag) bool {
+	r := ptrcallBoolOfInt(&mbHingeJointGetFlag, o.ptr(), int64(flag))
 	keepAlive(o)
 	return r
 }
 
 // GetParam calls the engine's HingeJoint.get_param.
-func (o *HingeJoint) GetParam(param int64) float64 {
-	r := ptrcallFloatOfInt(&mbHingeJointGetParam, o.ptr(), param)
+func (o *HingeJoint) GetParam(param HingeJointParam) float64 {
+	r := ptrcallFloatOfInt(&mbHingeJointGetParam, o.ptr(), int64(param))
 	keepAlive(o)
 	return r
 }
 
 // SetFlag calls the engine's HingeJoint.set_flag.
-func (o *HingeJoint) SetFlag(flag int64, enabled bool) {
-	ptrcallVoidOfIntBool(&mbHingeJointSetFlag, o.ptr(), flag, enabled)
+func (o *HingeJoint) SetFlag(flag HingeJointFlag, enabled bool) {
+	ptrcallVoidOfIntBool(&mbHingeJointSetFlag, o.ptr(), int64(flag), enabled)
 	keepAlive(o)
 }
 
 // SetParam calls the engine's HingeJoint.set_param.
-func (o *HingeJoint) SetParam(param int64, value float64) {
-	ptrcallVoidOfIntFloat(&mbHingeJointSetParam, o.ptr(), param, value)
+func (o *HingeJoint) SetParam(param HingeJointParam, value float64) {
+	ptrcallVoidOfIntFloat(&mbHingeJointSetParam, o.ptr(), int64(param), value)
 	keepAlive(o)
 }

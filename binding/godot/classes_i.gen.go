@@ -364,8 +364,8 @@ func (o *Image) Compress(mode int64, source int64, lossyQuality float64) Error {
 }
 
 // Convert calls the engine's Image.convert.
-func (o *Image) Convert(format int64) {
-	ptrcallVoidOfInt(&mbImageConvert, o.ptr(), format)
+func (o *Image) Convert(format ImageFormat) {
+	ptrcallVoidOfInt(&mbImageConvert, o.ptr(), int64(format))
 	keepAlive(o)
 }
 
@@ -377,14 +377,14 @@ func (o *Image) CopyFrom(src ImageClass) {
 }
 
 // Create calls the engine's Image.create.
-func (o *Image) Create(width int64, height int64, useMipmaps bool, format int64) {
-	ptrcallVoidOfIntIntBoolInt(&mbImageCreate, o.ptr(), width, height, useMipmaps, format)
+func (o *Image) Create(width int64, height int64, useMipmaps bool, format ImageFormat) {
+	ptrcallVoidOfIntIntBoolInt(&mbImageCreate, o.ptr(), width, height, useMipmaps, int64(format))
 	keepAlive(o)
 }
 
 // CreateFromData calls the engine's Image.create_from_data.
-func (o *Image) CreateFromData(width int64, height int64, useMipmaps bool, format int64, data gdnative.PoolByteArray) {
-	ptrcallVoidOfIntIntBoolIntPoolByteArray(&mbImageCreateFromData, o.ptr(), width, height, useMipmaps, format, data)
+func (o *Image) CreateFromData(width int64, height int64, useMipmaps bool, format ImageFormat, data gdnative.PoolByteArray) {
+	ptrcallVoidOfIntIntBoolIntPoolByteArray(&mbImageCreateFromData, o.ptr(), width, height, useMipmaps, int64(format), data)
 	keepAlive(o)
 }
 
@@ -597,8 +597,8 @@ func (o *Image) PremultiplyAlpha() {
 }
 
 // Resize calls the engine's Image.resize.
-func (o *Image) Resize(width int64, height int64, interpolation int64) {
-	ptrcallVoidOfIntIntInt(&mbImageResize, o.ptr(), width, height, interpolation)
+func (o *Image) Resize(width int64, height int64, interpolation ImageInterpolation) {
+	ptrcallVoidOfIntIntInt(&mbImageResize, o.ptr(), width, height, int64(interpolation))
 	keepAlive(o)
 }
 
@@ -716,14 +716,14 @@ var (
 )
 
 // Create calls the engine's ImageTexture.create.
-func (o *ImageTexture) Create(width int64, height int64, format int64, flags int64) {
-	ptrcallVoidOfIntIntIntInt(&mbImageTextureCreate, o.ptr(), width, height, format, flags)
+func (o *ImageTexture) Create(width int64, height int64, format int64, flags TextureFlags) {
+	ptrcallVoidOfIntIntIntInt(&mbImageTextureCreate, o.ptr(), width, height, format, int64(flags))
 	keepAlive(o)
 }
 
 // CreateFromImage calls the engine's ImageTexture.create_from_image.
-func (o *ImageTexture) CreateFromImage(image ImageClass, flags int64) {
-	ptrcallVoidOfObjectInt(&mbImageTextureCreateFromImage, o.ptr(), ptrOf(image), flags)
+func (o *ImageTexture) CreateFromImage(image ImageClass, flags TextureFlags) {
+	ptrcallVoidOfObjectInt(&mbImageTextureCreateFromImage, o.ptr(), ptrOf(image), int64(flags))
 	keepAlive(o)
 	keepAlive(image)
 }
@@ -780,8 +780,8 @@ func (o *ImageTexture) SetSizeOverride(size gdnative.Vector2) {
 
 // SetStorage calls the engine's ImageTexture.set_storage.
 // It sets the property storage.
-func (o *ImageTexture) SetStorage(mode int64) {
-	ptrcallVoidOfInt(&mbImageTextureSetStorage, o.ptr(), mode)
+func (o *ImageTexture) SetStorage(mode ImageTextureStorage) {
+	ptrcallVoidOfInt(&mbImageTextureSetStorage, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -1222,8 +1222,8 @@ func (o *Input_) SetDefaultCursorShape(shape int64) {
 }
 
 // SetMouseMode calls the engine's Input.set_mouse_mode.
-func (o *Input_) SetMouseMode(mode int64) {
-	ptrcallVoidOfInt(&mbInputSetMouseMode, o.ptr(), mode)
+func (o *Input_) SetMouseMode(mode InputMouseMode) {
+	ptrcallVoidOfInt(&mbInputSetMouseMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3195,8 +3195,8 @@ func (o *ItemList) SetFixedIconSize(size gdnative.Vector2) {
 
 // SetIconMode calls the engine's ItemList.set_icon_mode.
 // It sets the property icon_mode.
-func (o *ItemList) SetIconMode(mode int64) {
-	ptrcallVoidOfInt(&mbItemListSetIconMode, o.ptr(), mode)
+func (o *ItemList) SetIconMode(mode ItemListIconMode) {
+	ptrcallVoidOfInt(&mbItemListSetIconMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3303,8 +3303,8 @@ func (o *ItemList) SetSameColumnWidth(enable bool) {
 
 // SetSelectMode calls the engine's ItemList.set_select_mode.
 // It sets the property select_mode.
-func (o *ItemList) SetSelectMode(mode int64) {
-	ptrcallVoidOfInt(&mbItemListSetSelectMode, o.ptr(), mode)
+func (o *ItemList) SetSelectMode(mode ItemListSelectMode) {
+	ptrcallVoidOfInt(&mbItemListSetSelectMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 

@@ -142,8 +142,8 @@ func (o *JSONParseResult) GetResult() gdnative.Variant {
 
 // SetError calls the engine's JSONParseResult.set_error.
 // It sets the property error.
-func (o *JSONParseResult) SetError(error_ int64) {
-	ptrcallVoidOfInt(&mbJSONParseResultSetError, o.ptr(), error_)
+func (o *JSONParseResult) SetError(error_ Error) {
+	ptrcallVoidOfInt(&mbJSONParseResultSetError, o.ptr(), int64(error_))
 	keepAlive(o)
 }
 

@@ -187,8 +187,8 @@ func (o *Label) IsUppercase() bool {
 
 // SetAlign calls the engine's Label.set_align.
 // It sets the property align.
-func (o *Label) SetAlign(align int64) {
-	ptrcallVoidOfInt(&mbLabelSetAlign, o.ptr(), align)
+func (o *Label) SetAlign(align LabelAlign) {
+	ptrcallVoidOfInt(&mbLabelSetAlign, o.ptr(), int64(align))
 	keepAlive(o)
 }
 
@@ -243,8 +243,8 @@ func (o *Label) SetUppercase(enable bool) {
 
 // SetValign calls the engine's Label.set_valign.
 // It sets the property valign.
-func (o *Label) SetValign(valign int64) {
-	ptrcallVoidOfInt(&mbLabelSetValign, o.ptr(), valign)
+func (o *Label) SetValign(valign LabelVAlign) {
+	ptrcallVoidOfInt(&mbLabelSetValign, o.ptr(), int64(valign))
 	keepAlive(o)
 }
 
@@ -442,8 +442,8 @@ func (o *Light) GetCullMask() int64 {
 }
 
 // GetParam calls the engine's Light.get_param.
-func (o *Light) GetParam(param int64) float64 {
-	r := ptrcallFloatOfInt(&mbLightGetParam, o.ptr(), param)
+func (o *Light) GetParam(param LightParam) float64 {
+	r := ptrcallFloatOfInt(&mbLightGetParam, o.ptr(), int64(param))
 	keepAlive(o)
 	return r
 }
@@ -490,8 +490,8 @@ func (o *Light) IsNegative() bool {
 
 // SetBakeMode calls the engine's Light.set_bake_mode.
 // It sets the property light_bake_mode.
-func (o *Light) SetBakeMode(bakeMode int64) {
-	ptrcallVoidOfInt(&mbLightSetBakeMode, o.ptr(), bakeMode)
+func (o *Light) SetBakeMode(bakeMode LightBakeMode) {
+	ptrcallVoidOfInt(&mbLightSetBakeMode, o.ptr(), int64(bakeMode))
 	keepAlive(o)
 }
 
@@ -524,8 +524,8 @@ func (o *Light) SetNegative(enabled bool) {
 }
 
 // SetParam calls the engine's Light.set_param.
-func (o *Light) SetParam(param int64, value float64) {
-	ptrcallVoidOfIntFloat(&mbLightSetParam, o.ptr(), param, value)
+func (o *Light) SetParam(param LightParam, value float64) {
+	ptrcallVoidOfIntFloat(&mbLightSetParam, o.ptr(), int64(param), value)
 	keepAlive(o)
 }
 
@@ -876,8 +876,8 @@ func (o *Light2D) SetLayerRangeMin(layer int64) {
 
 // SetMode calls the engine's Light2D.set_mode.
 // It sets the property mode.
-func (o *Light2D) SetMode(mode int64) {
-	ptrcallVoidOfInt(&mbLight2DSetMode, o.ptr(), mode)
+func (o *Light2D) SetMode(mode Light2DMode) {
+	ptrcallVoidOfInt(&mbLight2DSetMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -904,8 +904,8 @@ func (o *Light2D) SetShadowEnabled(enabled bool) {
 
 // SetShadowFilter calls the engine's Light2D.set_shadow_filter.
 // It sets the property shadow_filter.
-func (o *Light2D) SetShadowFilter(filter int64) {
-	ptrcallVoidOfInt(&mbLight2DSetShadowFilter, o.ptr(), filter)
+func (o *Light2D) SetShadowFilter(filter Light2DShadowFilter) {
+	ptrcallVoidOfInt(&mbLight2DSetShadowFilter, o.ptr(), int64(filter))
 	keepAlive(o)
 }
 
@@ -1255,8 +1255,8 @@ func (o *Line2D) SetAntialiased(antialiased bool) {
 
 // SetBeginCapMode calls the engine's Line2D.set_begin_cap_mode.
 // It sets the property begin_cap_mode.
-func (o *Line2D) SetBeginCapMode(mode int64) {
-	ptrcallVoidOfInt(&mbLine2DSetBeginCapMode, o.ptr(), mode)
+func (o *Line2D) SetBeginCapMode(mode Line2DLineCapMode) {
+	ptrcallVoidOfInt(&mbLine2DSetBeginCapMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -1277,8 +1277,8 @@ func (o *Line2D) SetDefaultColor(color gdnative.Color) {
 
 // SetEndCapMode calls the engine's Line2D.set_end_cap_mode.
 // It sets the property end_cap_mode.
-func (o *Line2D) SetEndCapMode(mode int64) {
-	ptrcallVoidOfInt(&mbLine2DSetEndCapMode, o.ptr(), mode)
+func (o *Line2D) SetEndCapMode(mode Line2DLineCapMode) {
+	ptrcallVoidOfInt(&mbLine2DSetEndCapMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -1292,8 +1292,8 @@ func (o *Line2D) SetGradient(color GradientClass) {
 
 // SetJointMode calls the engine's Line2D.set_joint_mode.
 // It sets the property joint_mode.
-func (o *Line2D) SetJointMode(mode int64) {
-	ptrcallVoidOfInt(&mbLine2DSetJointMode, o.ptr(), mode)
+func (o *Line2D) SetJointMode(mode Line2DLineJointMode) {
+	ptrcallVoidOfInt(&mbLine2DSetJointMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -1334,8 +1334,8 @@ func (o *Line2D) SetTexture(texture TextureClass) {
 
 // SetTextureMode calls the engine's Line2D.set_texture_mode.
 // It sets the property texture_mode.
-func (o *Line2D) SetTextureMode(mode int64) {
-	ptrcallVoidOfInt(&mbLine2DSetTextureMode, o.ptr(), mode)
+func (o *Line2D) SetTextureMode(mode Line2DLineTextureMode) {
+	ptrcallVoidOfInt(&mbLine2DSetTextureMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -1666,8 +1666,8 @@ func (o *LineEdit) SelectAll() {
 
 // SetAlign calls the engine's LineEdit.set_align.
 // It sets the property align.
-func (o *LineEdit) SetAlign(align int64) {
-	ptrcallVoidOfInt(&mbLineEditSetAlign, o.ptr(), align)
+func (o *LineEdit) SetAlign(align LineEditAlign) {
+	ptrcallVoidOfInt(&mbLineEditSetAlign, o.ptr(), int64(align))
 	keepAlive(o)
 }
 
@@ -1906,8 +1906,8 @@ func (o *LinkButton) SetText(text string) {
 
 // SetUnderlineMode calls the engine's LinkButton.set_underline_mode.
 // It sets the property underline.
-func (o *LinkButton) SetUnderlineMode(underlineMode int64) {
-	ptrcallVoidOfInt(&mbLinkButtonSetUnderlineMode, o.ptr(), underlineMode)
+func (o *LinkButton) SetUnderlineMode(underlineMode LinkButtonUnderlineMode) {
+	ptrcallVoidOfInt(&mbLinkButtonSetUnderlineMode, o.ptr(), int64(underlineMode))
 	keepAlive(o)
 }
 

@@ -1626,15 +1626,15 @@ func (o *MultiMesh) SetAsBulkArray(array gdnative.PoolRealArray) {
 
 // SetColorFormat calls the engine's MultiMesh.set_color_format.
 // It sets the property color_format.
-func (o *MultiMesh) SetColorFormat(format int64) {
-	ptrcallVoidOfInt(&mbMultiMeshSetColorFormat, o.ptr(), format)
+func (o *MultiMesh) SetColorFormat(format MultiMeshColorFormat) {
+	ptrcallVoidOfInt(&mbMultiMeshSetColorFormat, o.ptr(), int64(format))
 	keepAlive(o)
 }
 
 // SetCustomDataFormat calls the engine's MultiMesh.set_custom_data_format.
 // It sets the property custom_data_format.
-func (o *MultiMesh) SetCustomDataFormat(format int64) {
-	ptrcallVoidOfInt(&mbMultiMeshSetCustomDataFormat, o.ptr(), format)
+func (o *MultiMesh) SetCustomDataFormat(format MultiMeshCustomDataFormat) {
+	ptrcallVoidOfInt(&mbMultiMeshSetCustomDataFormat, o.ptr(), int64(format))
 	keepAlive(o)
 }
 
@@ -1679,8 +1679,8 @@ func (o *MultiMesh) SetMesh(mesh MeshClass) {
 
 // SetTransformFormat calls the engine's MultiMesh.set_transform_format.
 // It sets the property transform_format.
-func (o *MultiMesh) SetTransformFormat(format int64) {
-	ptrcallVoidOfInt(&mbMultiMeshSetTransformFormat, o.ptr(), format)
+func (o *MultiMesh) SetTransformFormat(format MultiMeshTransformFormat) {
+	ptrcallVoidOfInt(&mbMultiMeshSetTransformFormat, o.ptr(), int64(format))
 	keepAlive(o)
 }
 

@@ -1250,8 +1250,8 @@ func (o *NetworkedMultiplayerENet) SetChannelCount(channels int64) {
 
 // SetCompressionMode calls the engine's NetworkedMultiplayerENet.set_compression_mode.
 // It sets the property compression_mode.
-func (o *NetworkedMultiplayerENet) SetCompressionMode(mode int64) {
-	ptrcallVoidOfInt(&mbNetworkedMultiplayerENetSetCompressionMode, o.ptr(), mode)
+func (o *NetworkedMultiplayerENet) SetCompressionMode(mode NetworkedMultiplayerENetCompressionMode) {
+	ptrcallVoidOfInt(&mbNetworkedMultiplayerENetSetCompressionMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -1421,8 +1421,8 @@ func (o *NetworkedMultiplayerPeer) SetTargetPeer(id int64) {
 
 // SetTransferMode calls the engine's NetworkedMultiplayerPeer.set_transfer_mode.
 // It sets the property transfer_mode.
-func (o *NetworkedMultiplayerPeer) SetTransferMode(mode int64) {
-	ptrcallVoidOfInt(&mbNetworkedMultiplayerPeerSetTransferMode, o.ptr(), mode)
+func (o *NetworkedMultiplayerPeer) SetTransferMode(mode NetworkedMultiplayerPeerTransferMode) {
+	ptrcallVoidOfInt(&mbNetworkedMultiplayerPeerSetTransferMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -1536,8 +1536,8 @@ func (o *NinePatchRect) SetDrawCenter(drawCenter bool) {
 
 // SetHAxisStretchMode calls the engine's NinePatchRect.set_h_axis_stretch_mode.
 // It sets the property axis_stretch_horizontal.
-func (o *NinePatchRect) SetHAxisStretchMode(mode int64) {
-	ptrcallVoidOfInt(&mbNinePatchRectSetHAxisStretchMode, o.ptr(), mode)
+func (o *NinePatchRect) SetHAxisStretchMode(mode NinePatchRectAxisStretchMode) {
+	ptrcallVoidOfInt(&mbNinePatchRectSetHAxisStretchMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -1564,8 +1564,8 @@ func (o *NinePatchRect) SetTexture(texture TextureClass) {
 
 // SetVAxisStretchMode calls the engine's NinePatchRect.set_v_axis_stretch_mode.
 // It sets the property axis_stretch_vertical.
-func (o *NinePatchRect) SetVAxisStretchMode(mode int64) {
-	ptrcallVoidOfInt(&mbNinePatchRectSetVAxisStretchMode, o.ptr(), mode)
+func (o *NinePatchRect) SetVAxisStretchMode(mode NinePatchRectAxisStretchMode) {
+	ptrcallVoidOfInt(&mbNinePatchRectSetVAxisStretchMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -1676,7 +1676,6 @@ var (
 	mbNodeGetMultiplayer                  = methodBind{class: "Node\x00", method: "get_multiplayer\x00"}
 	mbNodeGetName                         = methodBind{class: "Node\x00", method: "get_name\x00"}
 	mbNodeGetNetworkMaster                = methodBind{class: "Node\x00", method: "get_network_master\x00"}
-	mbNodeGetNode                         = methodBind{class: "Node\x00", method: "get_node\x00"}
 	mbNodeGetNodeAndResource              = methodBind{class: "Node\x00", method: "get_node_and_resource\x00"}
 	mbNodeGetNodeOrNull                   = methodBind{class: "Node\x00", method: "get_node_or_null\x00"}
 	mbNodeGetOwner                        = methodBind{class: "Node\x00", method: "get_owner\x00"}
@@ -1867,13 +1866,6 @@ func (o *Node) GetName() string {
 // GetNetworkMaster calls the engine's Node.get_network_master.
 func (o *Node) GetNetworkMaster() int64 {
 	r := ptrcallInt(&mbNodeGetNetworkMaster, o.ptr())
-	keepAlive(o)
-	return r
-}
-
-// GetNode calls the engine's Node.get_node.
-func (o *Node) GetNode(path gdnative.NodePath) *Node {
-	r := wrapObject[Node](ptrcallObjectOfNodePath(&mbNodeGetNode, o.ptr(), path))
 	keepAlive(o)
 	return r
 }
@@ -2280,8 +2272,8 @@ func (o *Node) SetOwner(owner NodeClass) {
 
 // SetPauseMode calls the engine's Node.set_pause_mode.
 // It sets the property pause_mode.
-func (o *Node) SetPauseMode(mode int64) {
-	ptrcallVoidOfInt(&mbNodeSetPauseMode, o.ptr(), mode)
+func (o *Node) SetPauseMode(mode NodePauseMode) {
+	ptrcallVoidOfInt(&mbNodeSetPauseMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 

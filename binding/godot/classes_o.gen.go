@@ -1181,8 +1181,8 @@ func (o *OS_) SetNativeIcon(filename string) {
 
 // SetScreenOrientation calls the engine's _OS.set_screen_orientation.
 // It sets the property screen_orientation.
-func (o *OS_) SetScreenOrientation(orientation int64) {
-	ptrcallVoidOfInt(&mbOSSetScreenOrientation, o.ptr(), orientation)
+func (o *OS_) SetScreenOrientation(orientation OSScreenOrientation) {
+	ptrcallVoidOfInt(&mbOSSetScreenOrientation, o.ptr(), int64(orientation))
 	keepAlive(o)
 }
 
@@ -1677,8 +1677,8 @@ func (o *OccluderPolygon2D) SetClosed(closed bool) {
 
 // SetCullMode calls the engine's OccluderPolygon2D.set_cull_mode.
 // It sets the property cull_mode.
-func (o *OccluderPolygon2D) SetCullMode(cullMode int64) {
-	ptrcallVoidOfInt(&mbOccluderPolygon2DSetCullMode, o.ptr(), cullMode)
+func (o *OccluderPolygon2D) SetCullMode(cullMode OccluderPolygon2DCullMode) {
+	ptrcallVoidOfInt(&mbOccluderPolygon2DSetCullMode, o.ptr(), int64(cullMode))
 	keepAlive(o)
 }
 
@@ -1756,15 +1756,15 @@ func (o *OmniLight) GetShadowMode() OmniLightShadowMode {
 
 // SetShadowDetail calls the engine's OmniLight.set_shadow_detail.
 // It sets the property omni_shadow_detail.
-func (o *OmniLight) SetShadowDetail(detail int64) {
-	ptrcallVoidOfInt(&mbOmniLightSetShadowDetail, o.ptr(), detail)
+func (o *OmniLight) SetShadowDetail(detail OmniLightShadowDetail) {
+	ptrcallVoidOfInt(&mbOmniLightSetShadowDetail, o.ptr(), int64(detail))
 	keepAlive(o)
 }
 
 // SetShadowMode calls the engine's OmniLight.set_shadow_mode.
 // It sets the property omni_shadow_mode.
-func (o *OmniLight) SetShadowMode(mode int64) {
-	ptrcallVoidOfInt(&mbOmniLightSetShadowMode, o.ptr(), mode)
+func (o *OmniLight) SetShadowMode(mode OmniLightShadowMode) {
+	ptrcallVoidOfInt(&mbOmniLightSetShadowMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 

@@ -1176,8 +1176,8 @@ func (o *Particles) SetAmount(amount int64) {
 
 // SetDrawOrder calls the engine's Particles.set_draw_order.
 // It sets the property draw_order.
-func (o *Particles) SetDrawOrder(order int64) {
-	ptrcallVoidOfInt(&mbParticlesSetDrawOrder, o.ptr(), order)
+func (o *Particles) SetDrawOrder(order ParticlesDrawOrder) {
+	ptrcallVoidOfInt(&mbParticlesSetDrawOrder, o.ptr(), int64(order))
 	keepAlive(o)
 }
 
@@ -1500,8 +1500,8 @@ func (o *Particles2D) SetAmount(amount int64) {
 
 // SetDrawOrder calls the engine's Particles2D.set_draw_order.
 // It sets the property draw_order.
-func (o *Particles2D) SetDrawOrder(order int64) {
-	ptrcallVoidOfInt(&mbParticles2DSetDrawOrder, o.ptr(), order)
+func (o *Particles2D) SetDrawOrder(order Particles2DDrawOrder) {
+	ptrcallVoidOfInt(&mbParticles2DSetDrawOrder, o.ptr(), int64(order))
 	keepAlive(o)
 }
 
@@ -1947,8 +1947,8 @@ func (o *ParticlesMaterial) SetEmissionPointTexture(texture TextureClass) {
 
 // SetEmissionShape calls the engine's ParticlesMaterial.set_emission_shape.
 // It sets the property emission_shape.
-func (o *ParticlesMaterial) SetEmissionShape(shape int64) {
-	ptrcallVoidOfInt(&mbParticlesMaterialSetEmissionShape, o.ptr(), shape)
+func (o *ParticlesMaterial) SetEmissionShape(shape ParticlesMaterialEmissionShape) {
+	ptrcallVoidOfInt(&mbParticlesMaterialSetEmissionShape, o.ptr(), int64(shape))
 	keepAlive(o)
 }
 
@@ -2269,8 +2269,8 @@ func (o *PathFollow) SetOffset(offset float64) {
 
 // SetRotationMode calls the engine's PathFollow.set_rotation_mode.
 // It sets the property rotation_mode.
-func (o *PathFollow) SetRotationMode(rotationMode int64) {
-	ptrcallVoidOfInt(&mbPathFollowSetRotationMode, o.ptr(), rotationMode)
+func (o *PathFollow) SetRotationMode(rotationMode PathFollowRotationMode) {
+	ptrcallVoidOfInt(&mbPathFollowSetRotationMode, o.ptr(), int64(rotationMode))
 	keepAlive(o)
 }
 
@@ -2518,8 +2518,8 @@ var (
 )
 
 // GetMonitor calls the engine's Performance.get_monitor.
-func (o *Performance_) GetMonitor(monitor int64) float64 {
-	r := ptrcallFloatOfInt(&mbPerformanceGetMonitor, o.ptr(), monitor)
+func (o *Performance_) GetMonitor(monitor PerformanceMonitor) float64 {
+	r := ptrcallFloatOfInt(&mbPerformanceGetMonitor, o.ptr(), int64(monitor))
 	keepAlive(o)
 	return r
 }
@@ -2727,8 +2727,8 @@ func (o *PhysicalBone) SetJointOffset(offset gdnative.Transform) {
 
 // SetJointType calls the engine's PhysicalBone.set_joint_type.
 // It sets the property joint_type.
-func (o *PhysicalBone) SetJointType(jointType int64) {
-	ptrcallVoidOfInt(&mbPhysicalBoneSetJointType, o.ptr(), jointType)
+func (o *PhysicalBone) SetJointType(jointType PhysicalBoneJointType) {
+	ptrcallVoidOfInt(&mbPhysicalBoneSetJointType, o.ptr(), int64(jointType))
 	keepAlive(o)
 }
 
@@ -3954,8 +3954,8 @@ func (o *Physics2DServer_) FreeRid(rid gdnative.Rid) {
 }
 
 // GetProcessInfo calls the engine's Physics2DServer.get_process_info.
-func (o *Physics2DServer_) GetProcessInfo(processInfo int64) int64 {
-	r := ptrcallIntOfInt(&mbPhysics2DServerGetProcessInfo, o.ptr(), processInfo)
+func (o *Physics2DServer_) GetProcessInfo(processInfo Physics2DServerProcessInfo) int64 {
+	r := ptrcallIntOfInt(&mbPhysics2DServerGetProcessInfo, o.ptr(), int64(processInfo))
 	keepAlive(o)
 	return r
 }
@@ -6052,8 +6052,8 @@ func (o *PhysicsServer_) Generic6dofJointSetParam(joint gdnative.Rid, axis int64
 }
 
 // GetProcessInfo calls the engine's PhysicsServer.get_process_info.
-func (o *PhysicsServer_) GetProcessInfo(processInfo int64) int64 {
-	r := ptrcallIntOfInt(&mbPhysicsServerGetProcessInfo, o.ptr(), processInfo)
+func (o *PhysicsServer_) GetProcessInfo(processInfo PhysicsServerProcessInfo) int64 {
+	r := ptrcallIntOfInt(&mbPhysicsServerGetProcessInfo, o.ptr(), int64(processInfo))
 	keepAlive(o)
 	return r
 }
@@ -6525,15 +6525,15 @@ var (
 )
 
 // GetParam calls the engine's PinJoint.get_param.
-func (o *PinJoint) GetParam(param int64) float64 {
-	r := ptrcallFloatOfInt(&mbPinJointGetParam, o.ptr(), param)
+func (o *PinJoint) GetParam(param PinJointParam) float64 {
+	r := ptrcallFloatOfInt(&mbPinJointGetParam, o.ptr(), int64(param))
 	keepAlive(o)
 	return r
 }
 
 // SetParam calls the engine's PinJoint.set_param.
-func (o *PinJoint) SetParam(param int64, value float64) {
-	ptrcallVoidOfIntFloat(&mbPinJointSetParam, o.ptr(), param, value)
+func (o *PinJoint) SetParam(param PinJointParam, value float64) {
+	ptrcallVoidOfIntFloat(&mbPinJointSetParam, o.ptr(), int64(param), value)
 	keepAlive(o)
 }
 
@@ -8443,8 +8443,8 @@ func (o *ProceduralSky) SetSunLongitude(degrees float64) {
 
 // SetTextureSize calls the engine's ProceduralSky.set_texture_size.
 // It sets the property texture_size.
-func (o *ProceduralSky) SetTextureSize(size int64) {
-	ptrcallVoidOfInt(&mbProceduralSkySetTextureSize, o.ptr(), size)
+func (o *ProceduralSky) SetTextureSize(size ProceduralSkyTextureSize) {
+	ptrcallVoidOfInt(&mbProceduralSkySetTextureSize, o.ptr(), int64(size))
 	keepAlive(o)
 }
 
@@ -8717,8 +8717,8 @@ func (o *ProximityGroup) GetGroupName() string {
 
 // SetDispatchMode calls the engine's ProximityGroup.set_dispatch_mode.
 // It sets the property dispatch_mode.
-func (o *ProximityGroup) SetDispatchMode(mode int64) {
-	ptrcallVoidOfInt(&mbProximityGroupSetDispatchMode, o.ptr(), mode)
+func (o *ProximityGroup) SetDispatchMode(mode ProximityGroupDispatchMode) {
+	ptrcallVoidOfInt(&mbProximityGroupSetDispatchMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 

@@ -1285,8 +1285,8 @@ func (o *ReflectionProbe) SetOriginOffset(originOffset gdnative.Vector3) {
 
 // SetUpdateMode calls the engine's ReflectionProbe.set_update_mode.
 // It sets the property update_mode.
-func (o *ReflectionProbe) SetUpdateMode(mode int64) {
-	ptrcallVoidOfInt(&mbReflectionProbeSetUpdateMode, o.ptr(), mode)
+func (o *ReflectionProbe) SetUpdateMode(mode ReflectionProbeUpdateMode) {
+	ptrcallVoidOfInt(&mbReflectionProbeSetUpdateMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -2557,8 +2557,8 @@ func (o *RichTextLabel) Pop() {
 }
 
 // PushAlign calls the engine's RichTextLabel.push_align.
-func (o *RichTextLabel) PushAlign(align int64) {
-	ptrcallVoidOfInt(&mbRichTextLabelPushAlign, o.ptr(), align)
+func (o *RichTextLabel) PushAlign(align RichTextLabelAlign) {
+	ptrcallVoidOfInt(&mbRichTextLabelPushAlign, o.ptr(), int64(align))
 	keepAlive(o)
 }
 
@@ -3133,8 +3133,8 @@ func (o *RigidBody) SetMaxContactsReported(amount int64) {
 
 // SetMode calls the engine's RigidBody.set_mode.
 // It sets the property mode.
-func (o *RigidBody) SetMode(mode int64) {
-	ptrcallVoidOfInt(&mbRigidBodySetMode, o.ptr(), mode)
+func (o *RigidBody) SetMode(mode RigidBodyMode) {
+	ptrcallVoidOfInt(&mbRigidBodySetMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3540,8 +3540,8 @@ func (o *RigidBody2D) SetContactMonitor(enabled bool) {
 
 // SetContinuousCollisionDetectionMode calls the engine's RigidBody2D.set_continuous_collision_detection_mode.
 // It sets the property continuous_cd.
-func (o *RigidBody2D) SetContinuousCollisionDetectionMode(mode int64) {
-	ptrcallVoidOfInt(&mbRigidBody2DSetContinuousCollisionDetectionMode, o.ptr(), mode)
+func (o *RigidBody2D) SetContinuousCollisionDetectionMode(mode RigidBody2DCCDMode) {
+	ptrcallVoidOfInt(&mbRigidBody2DSetContinuousCollisionDetectionMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3596,8 +3596,8 @@ func (o *RigidBody2D) SetMaxContactsReported(amount int64) {
 
 // SetMode calls the engine's RigidBody2D.set_mode.
 // It sets the property mode.
-func (o *RigidBody2D) SetMode(mode int64) {
-	ptrcallVoidOfInt(&mbRigidBody2DSetMode, o.ptr(), mode)
+func (o *RigidBody2D) SetMode(mode RigidBody2DMode) {
+	ptrcallVoidOfInt(&mbRigidBody2DSetMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 

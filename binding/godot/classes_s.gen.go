@@ -2378,8 +2378,8 @@ func (o *Sky) GetRadianceSize() SkyRadianceSize {
 
 // SetRadianceSize calls the engine's Sky.set_radiance_size.
 // It sets the property radiance_size.
-func (o *Sky) SetRadianceSize(size int64) {
-	ptrcallVoidOfInt(&mbSkySetRadianceSize, o.ptr(), size)
+func (o *Sky) SetRadianceSize(size SkyRadianceSize) {
+	ptrcallVoidOfInt(&mbSkySetRadianceSize, o.ptr(), int64(size))
 	keepAlive(o)
 }
 
@@ -2531,15 +2531,15 @@ var (
 )
 
 // GetParam calls the engine's SliderJoint.get_param.
-func (o *SliderJoint) GetParam(param int64) float64 {
-	r := ptrcallFloatOfInt(&mbSliderJointGetParam, o.ptr(), param)
+func (o *SliderJoint) GetParam(param SliderJointParam) float64 {
+	r := ptrcallFloatOfInt(&mbSliderJointGetParam, o.ptr(), int64(param))
 	keepAlive(o)
 	return r
 }
 
 // SetParam calls the engine's SliderJoint.set_param.
-func (o *SliderJoint) SetParam(param int64, value float64) {
-	ptrcallVoidOfIntFloat(&mbSliderJointSetParam, o.ptr(), param, value)
+func (o *SliderJoint) SetParam(param SliderJointParam, value float64) {
+	ptrcallVoidOfIntFloat(&mbSliderJointSetParam, o.ptr(), int64(param), value)
 	keepAlive(o)
 }
 
@@ -3804,8 +3804,8 @@ func (o *SpatialMaterial) GetEmissionOperator() SpatialMaterialEmissionOperator 
 }
 
 // GetFeature calls the engine's SpatialMaterial.get_feature.
-func (o *SpatialMaterial) GetFeature(feature int64) bool {
-	r := ptrcallBoolOfInt(&mbSpatialMaterialGetFeature, o.ptr(), feature)
+func (o *SpatialMaterial) GetFeature(feature SpatialMaterialFeature) bool {
+	r := ptrcallBoolOfInt(&mbSpatialMaterialGetFeature, o.ptr(), int64(feature))
 	keepAlive(o)
 	return r
 }
@@ -4086,22 +4086,22 @@ func (o *SpatialMaterial) SetAoLightAffect(amount float64) {
 
 // SetAoTextureChannel calls the engine's SpatialMaterial.set_ao_texture_channel.
 // It sets the property ao_texture_channel.
-func (o *SpatialMaterial) SetAoTextureChannel(channel int64) {
-	ptrcallVoidOfInt(&mbSpatialMaterialSetAoTextureChannel, o.ptr(), channel)
+func (o *SpatialMaterial) SetAoTextureChannel(channel SpatialMaterialTextureChannel) {
+	ptrcallVoidOfInt(&mbSpatialMaterialSetAoTextureChannel, o.ptr(), int64(channel))
 	keepAlive(o)
 }
 
 // SetBillboardMode calls the engine's SpatialMaterial.set_billboard_mode.
 // It sets the property params_billboard_mode.
-func (o *SpatialMaterial) SetBillboardMode(mode int64) {
-	ptrcallVoidOfInt(&mbSpatialMaterialSetBillboardMode, o.ptr(), mode)
+func (o *SpatialMaterial) SetBillboardMode(mode SpatialMaterialBillboardMode) {
+	ptrcallVoidOfInt(&mbSpatialMaterialSetBillboardMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
 // SetBlendMode calls the engine's SpatialMaterial.set_blend_mode.
 // It sets the property params_blend_mode.
-func (o *SpatialMaterial) SetBlendMode(blendMode int64) {
-	ptrcallVoidOfInt(&mbSpatialMaterialSetBlendMode, o.ptr(), blendMode)
+func (o *SpatialMaterial) SetBlendMode(blendMode SpatialMaterialBlendMode) {
+	ptrcallVoidOfInt(&mbSpatialMaterialSetBlendMode, o.ptr(), int64(blendMode))
 	keepAlive(o)
 }
 
@@ -4121,8 +4121,8 @@ func (o *SpatialMaterial) SetClearcoatGloss(clearcoatGloss float64) {
 
 // SetCullMode calls the engine's SpatialMaterial.set_cull_mode.
 // It sets the property params_cull_mode.
-func (o *SpatialMaterial) SetCullMode(cullMode int64) {
-	ptrcallVoidOfInt(&mbSpatialMaterialSetCullMode, o.ptr(), cullMode)
+func (o *SpatialMaterial) SetCullMode(cullMode SpatialMaterialCullMode) {
+	ptrcallVoidOfInt(&mbSpatialMaterialSetCullMode, o.ptr(), int64(cullMode))
 	keepAlive(o)
 }
 
@@ -4163,8 +4163,8 @@ func (o *SpatialMaterial) SetDepthDeepParallaxMinLayers(layer int64) {
 
 // SetDepthDrawMode calls the engine's SpatialMaterial.set_depth_draw_mode.
 // It sets the property params_depth_draw_mode.
-func (o *SpatialMaterial) SetDepthDrawMode(depthDrawMode int64) {
-	ptrcallVoidOfInt(&mbSpatialMaterialSetDepthDrawMode, o.ptr(), depthDrawMode)
+func (o *SpatialMaterial) SetDepthDrawMode(depthDrawMode SpatialMaterialDepthDrawMode) {
+	ptrcallVoidOfInt(&mbSpatialMaterialSetDepthDrawMode, o.ptr(), int64(depthDrawMode))
 	keepAlive(o)
 }
 
@@ -4177,29 +4177,29 @@ func (o *SpatialMaterial) SetDepthScale(depthScale float64) {
 
 // SetDetailBlendMode calls the engine's SpatialMaterial.set_detail_blend_mode.
 // It sets the property detail_blend_mode.
-func (o *SpatialMaterial) SetDetailBlendMode(detailBlendMode int64) {
-	ptrcallVoidOfInt(&mbSpatialMaterialSetDetailBlendMode, o.ptr(), detailBlendMode)
+func (o *SpatialMaterial) SetDetailBlendMode(detailBlendMode SpatialMaterialBlendMode) {
+	ptrcallVoidOfInt(&mbSpatialMaterialSetDetailBlendMode, o.ptr(), int64(detailBlendMode))
 	keepAlive(o)
 }
 
 // SetDetailUv calls the engine's SpatialMaterial.set_detail_uv.
 // It sets the property detail_uv_layer.
-func (o *SpatialMaterial) SetDetailUv(detailUv int64) {
-	ptrcallVoidOfInt(&mbSpatialMaterialSetDetailUv, o.ptr(), detailUv)
+func (o *SpatialMaterial) SetDetailUv(detailUv SpatialMaterialDetailUV) {
+	ptrcallVoidOfInt(&mbSpatialMaterialSetDetailUv, o.ptr(), int64(detailUv))
 	keepAlive(o)
 }
 
 // SetDiffuseMode calls the engine's SpatialMaterial.set_diffuse_mode.
 // It sets the property params_diffuse_mode.
-func (o *SpatialMaterial) SetDiffuseMode(diffuseMode int64) {
-	ptrcallVoidOfInt(&mbSpatialMaterialSetDiffuseMode, o.ptr(), diffuseMode)
+func (o *SpatialMaterial) SetDiffuseMode(diffuseMode SpatialMaterialDiffuseMode) {
+	ptrcallVoidOfInt(&mbSpatialMaterialSetDiffuseMode, o.ptr(), int64(diffuseMode))
 	keepAlive(o)
 }
 
 // SetDistanceFade calls the engine's SpatialMaterial.set_distance_fade.
 // It sets the property distance_fade_mode.
-func (o *SpatialMaterial) SetDistanceFade(mode int64) {
-	ptrcallVoidOfInt(&mbSpatialMaterialSetDistanceFade, o.ptr(), mode)
+func (o *SpatialMaterial) SetDistanceFade(mode SpatialMaterialDistanceFadeMode) {
+	ptrcallVoidOfInt(&mbSpatialMaterialSetDistanceFade, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -4233,14 +4233,14 @@ func (o *SpatialMaterial) SetEmissionEnergy(emissionEnergy float64) {
 
 // SetEmissionOperator calls the engine's SpatialMaterial.set_emission_operator.
 // It sets the property emission_operator.
-func (o *SpatialMaterial) SetEmissionOperator(operator int64) {
-	ptrcallVoidOfInt(&mbSpatialMaterialSetEmissionOperator, o.ptr(), operator)
+func (o *SpatialMaterial) SetEmissionOperator(operator SpatialMaterialEmissionOperator) {
+	ptrcallVoidOfInt(&mbSpatialMaterialSetEmissionOperator, o.ptr(), int64(operator))
 	keepAlive(o)
 }
 
 // SetFeature calls the engine's SpatialMaterial.set_feature.
-func (o *SpatialMaterial) SetFeature(feature int64, enable bool) {
-	ptrcallVoidOfIntBool(&mbSpatialMaterialSetFeature, o.ptr(), feature, enable)
+func (o *SpatialMaterial) SetFeature(feature SpatialMaterialFeature, enable bool) {
+	ptrcallVoidOfIntBool(&mbSpatialMaterialSetFeature, o.ptr(), int64(feature), enable)
 	keepAlive(o)
 }
 
@@ -4280,8 +4280,8 @@ func (o *SpatialMaterial) SetMetallic(metallic float64) {
 
 // SetMetallicTextureChannel calls the engine's SpatialMaterial.set_metallic_texture_channel.
 // It sets the property metallic_texture_channel.
-func (o *SpatialMaterial) SetMetallicTextureChannel(channel int64) {
-	ptrcallVoidOfInt(&mbSpatialMaterialSetMetallicTextureChannel, o.ptr(), channel)
+func (o *SpatialMaterial) SetMetallicTextureChannel(channel SpatialMaterialTextureChannel) {
+	ptrcallVoidOfInt(&mbSpatialMaterialSetMetallicTextureChannel, o.ptr(), int64(channel))
 	keepAlive(o)
 }
 
@@ -4343,8 +4343,8 @@ func (o *SpatialMaterial) SetRefraction(refraction float64) {
 
 // SetRefractionTextureChannel calls the engine's SpatialMaterial.set_refraction_texture_channel.
 // It sets the property refraction_texture_channel.
-func (o *SpatialMaterial) SetRefractionTextureChannel(channel int64) {
-	ptrcallVoidOfInt(&mbSpatialMaterialSetRefractionTextureChannel, o.ptr(), channel)
+func (o *SpatialMaterial) SetRefractionTextureChannel(channel SpatialMaterialTextureChannel) {
+	ptrcallVoidOfInt(&mbSpatialMaterialSetRefractionTextureChannel, o.ptr(), int64(channel))
 	keepAlive(o)
 }
 
@@ -4371,8 +4371,8 @@ func (o *SpatialMaterial) SetRoughness(roughness float64) {
 
 // SetRoughnessTextureChannel calls the engine's SpatialMaterial.set_roughness_texture_channel.
 // It sets the property roughness_texture_channel.
-func (o *SpatialMaterial) SetRoughnessTextureChannel(channel int64) {
-	ptrcallVoidOfInt(&mbSpatialMaterialSetRoughnessTextureChannel, o.ptr(), channel)
+func (o *SpatialMaterial) SetRoughnessTextureChannel(channel SpatialMaterialTextureChannel) {
+	ptrcallVoidOfInt(&mbSpatialMaterialSetRoughnessTextureChannel, o.ptr(), int64(channel))
 	keepAlive(o)
 }
 
@@ -4385,8 +4385,8 @@ func (o *SpatialMaterial) SetSpecular(specular float64) {
 
 // SetSpecularMode calls the engine's SpatialMaterial.set_specular_mode.
 // It sets the property params_specular_mode.
-func (o *SpatialMaterial) SetSpecularMode(specularMode int64) {
-	ptrcallVoidOfInt(&mbSpatialMaterialSetSpecularMode, o.ptr(), specularMode)
+func (o *SpatialMaterial) SetSpecularMode(specularMode SpatialMaterialSpecularMode) {
+	ptrcallVoidOfInt(&mbSpatialMaterialSetSpecularMode, o.ptr(), int64(specularMode))
 	keepAlive(o)
 }
 
@@ -4765,8 +4765,8 @@ func (o *SpinBox) IsEditable() bool {
 
 // SetAlign calls the engine's SpinBox.set_align.
 // It sets the property align.
-func (o *SpinBox) SetAlign(align int64) {
-	ptrcallVoidOfInt(&mbSpinBoxSetAlign, o.ptr(), align)
+func (o *SpinBox) SetAlign(align LineEditAlign) {
+	ptrcallVoidOfInt(&mbSpinBoxSetAlign, o.ptr(), int64(align))
 	keepAlive(o)
 }
 
@@ -4872,8 +4872,8 @@ func (o *SplitContainer) SetCollapsed(collapsed bool) {
 
 // SetDraggerVisibility calls the engine's SplitContainer.set_dragger_visibility.
 // It sets the property dragger_visibility.
-func (o *SplitContainer) SetDraggerVisibility(mode int64) {
-	ptrcallVoidOfInt(&mbSplitContainerSetDraggerVisibility, o.ptr(), mode)
+func (o *SplitContainer) SetDraggerVisibility(mode SplitContainerDraggerVisibility) {
+	ptrcallVoidOfInt(&mbSplitContainerSetDraggerVisibility, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -5626,22 +5626,22 @@ func (o *SpriteBase3D) IsFlippedV() bool {
 
 // SetAlphaCutMode calls the engine's SpriteBase3D.set_alpha_cut_mode.
 // It sets the property alpha_cut.
-func (o *SpriteBase3D) SetAlphaCutMode(mode int64) {
-	ptrcallVoidOfInt(&mbSpriteBase3DSetAlphaCutMode, o.ptr(), mode)
+func (o *SpriteBase3D) SetAlphaCutMode(mode SpriteBase3DAlphaCutMode) {
+	ptrcallVoidOfInt(&mbSpriteBase3DSetAlphaCutMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
 // SetAxis calls the engine's SpriteBase3D.set_axis.
 // It sets the property axis.
-func (o *SpriteBase3D) SetAxis(axis int64) {
-	ptrcallVoidOfInt(&mbSpriteBase3DSetAxis, o.ptr(), axis)
+func (o *SpriteBase3D) SetAxis(axis Vector3Axis) {
+	ptrcallVoidOfInt(&mbSpriteBase3DSetAxis, o.ptr(), int64(axis))
 	keepAlive(o)
 }
 
 // SetBillboardMode calls the engine's SpriteBase3D.set_billboard_mode.
 // It sets the property billboard.
-func (o *SpriteBase3D) SetBillboardMode(mode int64) {
-	ptrcallVoidOfInt(&mbSpriteBase3DSetBillboardMode, o.ptr(), mode)
+func (o *SpriteBase3D) SetBillboardMode(mode SpatialMaterialBillboardMode) {
+	ptrcallVoidOfInt(&mbSpriteBase3DSetBillboardMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -7390,8 +7390,8 @@ func (o *StyleBoxTexture) SetExpandMarginSize(margin int64, size float64) {
 
 // SetHAxisStretchMode calls the engine's StyleBoxTexture.set_h_axis_stretch_mode.
 // It sets the property axis_stretch_horizontal.
-func (o *StyleBoxTexture) SetHAxisStretchMode(mode int64) {
-	ptrcallVoidOfInt(&mbStyleBoxTextureSetHAxisStretchMode, o.ptr(), mode)
+func (o *StyleBoxTexture) SetHAxisStretchMode(mode StyleBoxTextureAxisStretchMode) {
+	ptrcallVoidOfInt(&mbStyleBoxTextureSetHAxisStretchMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -7433,8 +7433,8 @@ func (o *StyleBoxTexture) SetTexture(texture TextureClass) {
 
 // SetVAxisStretchMode calls the engine's StyleBoxTexture.set_v_axis_stretch_mode.
 // It sets the property axis_stretch_vertical.
-func (o *StyleBoxTexture) SetVAxisStretchMode(mode int64) {
-	ptrcallVoidOfInt(&mbStyleBoxTextureSetVAxisStretchMode, o.ptr(), mode)
+func (o *StyleBoxTexture) SetVAxisStretchMode(mode StyleBoxTextureAxisStretchMode) {
+	ptrcallVoidOfInt(&mbStyleBoxTextureSetVAxisStretchMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 

@@ -266,8 +266,8 @@ func (o *TabContainer) SetPopup(popup NodeClass) {
 
 // SetTabAlign calls the engine's TabContainer.set_tab_align.
 // It sets the property tab_align.
-func (o *TabContainer) SetTabAlign(align int64) {
-	ptrcallVoidOfInt(&mbTabContainerSetTabAlign, o.ptr(), align)
+func (o *TabContainer) SetTabAlign(align TabContainerTabAlign) {
+	ptrcallVoidOfInt(&mbTabContainerSetTabAlign, o.ptr(), int64(align))
 	keepAlive(o)
 }
 
@@ -554,15 +554,15 @@ func (o *Tabs) SetSelectWithRmb(enabled bool) {
 
 // SetTabAlign calls the engine's Tabs.set_tab_align.
 // It sets the property tab_align.
-func (o *Tabs) SetTabAlign(align int64) {
-	ptrcallVoidOfInt(&mbTabsSetTabAlign, o.ptr(), align)
+func (o *Tabs) SetTabAlign(align TabsTabAlign) {
+	ptrcallVoidOfInt(&mbTabsSetTabAlign, o.ptr(), int64(align))
 	keepAlive(o)
 }
 
 // SetTabCloseDisplayPolicy calls the engine's Tabs.set_tab_close_display_policy.
 // It sets the property tab_close_display_policy.
-func (o *Tabs) SetTabCloseDisplayPolicy(policy int64) {
-	ptrcallVoidOfInt(&mbTabsSetTabCloseDisplayPolicy, o.ptr(), policy)
+func (o *Tabs) SetTabCloseDisplayPolicy(policy TabsCloseButtonDisplayPolicy) {
+	ptrcallVoidOfInt(&mbTabsSetTabCloseDisplayPolicy, o.ptr(), int64(policy))
 	keepAlive(o)
 }
 
@@ -1587,8 +1587,8 @@ func (o *Texture) HasAlpha() bool {
 
 // SetFlags calls the engine's Texture.set_flags.
 // It sets the property flags.
-func (o *Texture) SetFlags(flags int64) {
-	ptrcallVoidOfInt(&mbTextureSetFlags, o.ptr(), flags)
+func (o *Texture) SetFlags(flags TextureFlags) {
+	ptrcallVoidOfInt(&mbTextureSetFlags, o.ptr(), int64(flags))
 	keepAlive(o)
 }
 
@@ -1822,8 +1822,8 @@ func (o *TextureButton) SetPressedTexture(texture TextureClass) {
 
 // SetStretchMode calls the engine's TextureButton.set_stretch_mode.
 // It sets the property stretch_mode.
-func (o *TextureButton) SetStretchMode(pMode int64) {
-	ptrcallVoidOfInt(&mbTextureButtonSetStretchMode, o.ptr(), pMode)
+func (o *TextureButton) SetStretchMode(pMode TextureButtonStretchMode) {
+	ptrcallVoidOfInt(&mbTextureButtonSetStretchMode, o.ptr(), int64(pMode))
 	keepAlive(o)
 }
 
@@ -1871,8 +1871,8 @@ var (
 )
 
 // Create calls the engine's TextureLayered.create.
-func (o *TextureLayered) Create(width int64, height int64, depth int64, format int64, flags int64) {
-	ptrcallVoidOfIntIntIntIntInt(&mbTextureLayeredCreate, o.ptr(), width, height, depth, format, flags)
+func (o *TextureLayered) Create(width int64, height int64, depth int64, format int64, flags TextureLayeredFlags) {
+	ptrcallVoidOfIntIntIntIntInt(&mbTextureLayeredCreate, o.ptr(), width, height, depth, format, int64(flags))
 	keepAlive(o)
 }
 
@@ -1928,8 +1928,8 @@ func (o *TextureLayered) SetDataPartial(image ImageClass, xOffset int64, yOffset
 
 // SetFlags calls the engine's TextureLayered.set_flags.
 // It sets the property flags.
-func (o *TextureLayered) SetFlags(flags int64) {
-	ptrcallVoidOfInt(&mbTextureLayeredSetFlags, o.ptr(), flags)
+func (o *TextureLayered) SetFlags(flags TextureLayeredFlags) {
+	ptrcallVoidOfInt(&mbTextureLayeredSetFlags, o.ptr(), int64(flags))
 	keepAlive(o)
 }
 
@@ -2303,8 +2303,8 @@ func (o *TextureRect) SetFlipV(enable bool) {
 
 // SetStretchMode calls the engine's TextureRect.set_stretch_mode.
 // It sets the property stretch_mode.
-func (o *TextureRect) SetStretchMode(stretchMode int64) {
-	ptrcallVoidOfInt(&mbTextureRectSetStretchMode, o.ptr(), stretchMode)
+func (o *TextureRect) SetStretchMode(stretchMode TextureRectStretchMode) {
+	ptrcallVoidOfInt(&mbTextureRectSetStretchMode, o.ptr(), int64(stretchMode))
 	keepAlive(o)
 }
 
@@ -2652,8 +2652,8 @@ func (o *Thread) IsActive() bool {
 }
 
 // Start calls the engine's _Thread.start.
-func (o *Thread) Start(instance ObjectClass, method string, userdata gdnative.Variant, priority int64) Error {
-	r := Error(ptrcallEnumOfObjectStringVariantInt(&mbThreadStart, o.ptr(), ptrOf(instance), method, userdata, priority))
+func (o *Thread) Start(instance ObjectClass, method string, userdata gdnative.Variant, priority ThreadPriority) Error {
+	r := Error(ptrcallEnumOfObjectStringVariantInt(&mbThreadStart, o.ptr(), ptrOf(instance), method, userdata, int64(priority)))
 	keepAlive(o)
 	keepAlive(instance)
 	return r
@@ -3137,15 +3137,15 @@ func (o *TileMap) SetCustomTransform(customTransform gdnative.Transform2D) {
 
 // SetHalfOffset calls the engine's TileMap.set_half_offset.
 // It sets the property cell_half_offset.
-func (o *TileMap) SetHalfOffset(halfOffset int64) {
-	ptrcallVoidOfInt(&mbTileMapSetHalfOffset, o.ptr(), halfOffset)
+func (o *TileMap) SetHalfOffset(halfOffset TileMapHalfOffset) {
+	ptrcallVoidOfInt(&mbTileMapSetHalfOffset, o.ptr(), int64(halfOffset))
 	keepAlive(o)
 }
 
 // SetMode calls the engine's TileMap.set_mode.
 // It sets the property mode.
-func (o *TileMap) SetMode(mode int64) {
-	ptrcallVoidOfInt(&mbTileMapSetMode, o.ptr(), mode)
+func (o *TileMap) SetMode(mode TileMapMode) {
+	ptrcallVoidOfInt(&mbTileMapSetMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3165,8 +3165,8 @@ func (o *TileMap) SetQuadrantSize(size int64) {
 
 // SetTileOrigin calls the engine's TileMap.set_tile_origin.
 // It sets the property cell_tile_origin.
-func (o *TileMap) SetTileOrigin(origin int64) {
-	ptrcallVoidOfInt(&mbTileMapSetTileOrigin, o.ptr(), origin)
+func (o *TileMap) SetTileOrigin(origin TileMapTileOrigin) {
+	ptrcallVoidOfInt(&mbTileMapSetTileOrigin, o.ptr(), int64(origin))
 	keepAlive(o)
 }
 
@@ -3795,13 +3795,13 @@ func NewTimer() *Timer {
 	return newObject[Timer]("Timer\x00")
 }
 
-// TimerTimerProcessMode is the engine's enumeration Timer::TimerProcessMode.
-type TimerTimerProcessMode int64
+// TimerProcessMode is the engine's enumeration Timer::TimerProcessMode.
+type TimerProcessMode int64
 
-// The values of TimerTimerProcessMode.
+// The values of TimerProcessMode.
 const (
-	TimerTimerProcessPhysics TimerTimerProcessMode = 0
-	TimerTimerProcessIdle    TimerTimerProcessMode = 1
+	TimerProcessPhysics TimerProcessMode = 0
+	TimerProcessIdle    TimerProcessMode = 1
 )
 
 // The signals of Timer, by name.
@@ -3836,8 +3836,8 @@ func (o *Timer) GetTimeLeft() float64 {
 
 // GetTimerProcessMode calls the engine's Timer.get_timer_process_mode.
 // It reads the property process_mode.
-func (o *Timer) GetTimerProcessMode() TimerTimerProcessMode {
-	r := TimerTimerProcessMode(ptrcallEnum(&mbTimerGetTimerProcessMode, o.ptr()))
+func (o *Timer) GetTimerProcessMode() TimerProcessMode {
+	r := TimerProcessMode(ptrcallEnum(&mbTimerGetTimerProcessMode, o.ptr()))
 	keepAlive(o)
 	return r
 }
@@ -3904,8 +3904,8 @@ func (o *Timer) SetPaused(paused bool) {
 
 // SetTimerProcessMode calls the engine's Timer.set_timer_process_mode.
 // It sets the property process_mode.
-func (o *Timer) SetTimerProcessMode(mode int64) {
-	ptrcallVoidOfInt(&mbTimerSetTimerProcessMode, o.ptr(), mode)
+func (o *Timer) SetTimerProcessMode(mode TimerProcessMode) {
+	ptrcallVoidOfInt(&mbTimerSetTimerProcessMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -4154,8 +4154,8 @@ func (o *TouchScreenButton) SetTexturePressed(texturePressed TextureClass) {
 
 // SetVisibilityMode calls the engine's TouchScreenButton.set_visibility_mode.
 // It sets the property visibility_mode.
-func (o *TouchScreenButton) SetVisibilityMode(mode int64) {
-	ptrcallVoidOfInt(&mbTouchScreenButtonSetVisibilityMode, o.ptr(), mode)
+func (o *TouchScreenButton) SetVisibilityMode(mode TouchScreenButtonVisibilityMode) {
+	ptrcallVoidOfInt(&mbTouchScreenButtonSetVisibilityMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -4695,8 +4695,8 @@ func (o *Tree) SetHideRoot(enable bool) {
 
 // SetSelectMode calls the engine's Tree.set_select_mode.
 // It sets the property select_mode.
-func (o *Tree) SetSelectMode(mode int64) {
-	ptrcallVoidOfInt(&mbTreeSetSelectMode, o.ptr(), mode)
+func (o *Tree) SetSelectMode(mode TreeSelectMode) {
+	ptrcallVoidOfInt(&mbTreeSetSelectMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -5123,8 +5123,8 @@ func (o *TreeItem) SetButtonDisabled(column int64, buttonIdx int64, disabled boo
 }
 
 // SetCellMode calls the engine's TreeItem.set_cell_mode.
-func (o *TreeItem) SetCellMode(column int64, mode int64) {
-	ptrcallVoidOfIntInt(&mbTreeItemSetCellMode, o.ptr(), column, mode)
+func (o *TreeItem) SetCellMode(column int64, mode TreeItemTreeCellMode) {
+	ptrcallVoidOfIntInt(&mbTreeItemSetCellMode, o.ptr(), column, int64(mode))
 	keepAlive(o)
 }
 
@@ -5254,8 +5254,8 @@ func (o *TreeItem) SetText(column int64, text string) {
 }
 
 // SetTextAlign calls the engine's TreeItem.set_text_align.
-func (o *TreeItem) SetTextAlign(column int64, textAlign int64) {
-	ptrcallVoidOfIntInt(&mbTreeItemSetTextAlign, o.ptr(), column, textAlign)
+func (o *TreeItem) SetTextAlign(column int64, textAlign TreeItemTextAlign) {
+	ptrcallVoidOfIntInt(&mbTreeItemSetTextAlign, o.ptr(), column, int64(textAlign))
 	keepAlive(o)
 }
 
@@ -5333,13 +5333,13 @@ const (
 	TweenTransBack    TweenTransitionType = 10
 )
 
-// TweenTweenProcessMode is the engine's enumeration Tween::TweenProcessMode.
-type TweenTweenProcessMode int64
+// TweenProcessMode is the engine's enumeration Tween::TweenProcessMode.
+type TweenProcessMode int64
 
-// The values of TweenTweenProcessMode.
+// The values of TweenProcessMode.
 const (
-	TweenTweenProcessPhysics TweenTweenProcessMode = 0
-	TweenTweenProcessIdle    TweenTweenProcessMode = 1
+	TweenProcessPhysics TweenProcessMode = 0
+	TweenProcessIdle    TweenProcessMode = 1
 )
 
 // TweenEaseType is the engine's enumeration Tween::EaseType.
@@ -5393,8 +5393,8 @@ var (
 )
 
 // FollowMethod calls the engine's Tween.follow_method.
-func (o *Tween) FollowMethod(object ObjectClass, method string, initialVal gdnative.Variant, target ObjectClass, targetMethod string, duration float64, transType int64, easeType int64, delay float64) bool {
-	r := ptrcallBoolOfObjectStringVariantObjectStringFloatIntIntFloat(&mbTweenFollowMethod, o.ptr(), ptrOf(object), method, initialVal, ptrOf(target), targetMethod, duration, transType, easeType, delay)
+func (o *Tween) FollowMethod(object ObjectClass, method string, initialVal gdnative.Variant, target ObjectClass, targetMethod string, duration float64, transType int64, easeType TweenEaseType, delay float64) bool {
+	r := ptrcallBoolOfObjectStringVariantObjectStringFloatIntIntFloat(&mbTweenFollowMethod, o.ptr(), ptrOf(object), method, initialVal, ptrOf(target), targetMethod, duration, transType, int64(easeType), delay)
 	keepAlive(o)
 	keepAlive(object)
 	keepAlive(target)
@@ -5402,8 +5402,8 @@ func (o *Tween) FollowMethod(object ObjectClass, method string, initialVal gdnat
 }
 
 // FollowProperty calls the engine's Tween.follow_property.
-func (o *Tween) FollowProperty(object ObjectClass, property gdnative.NodePath, initialVal gdnative.Variant, target ObjectClass, targetProperty gdnative.NodePath, duration float64, transType int64, easeType int64, delay float64) bool {
-	r := ptrcallBoolOfObjectNodePathVariantObjectNodePathFloatIntIntFloat(&mbTweenFollowProperty, o.ptr(), ptrOf(object), property, initialVal, ptrOf(target), targetProperty, duration, transType, easeType, delay)
+func (o *Tween) FollowProperty(object ObjectClass, property gdnative.NodePath, initialVal gdnative.Variant, target ObjectClass, targetProperty gdnative.NodePath, duration float64, transType int64, easeType TweenEaseType, delay float64) bool {
+	r := ptrcallBoolOfObjectNodePathVariantObjectNodePathFloatIntIntFloat(&mbTweenFollowProperty, o.ptr(), ptrOf(object), property, initialVal, ptrOf(target), targetProperty, duration, transType, int64(easeType), delay)
 	keepAlive(o)
 	keepAlive(object)
 	keepAlive(target)
@@ -5427,8 +5427,8 @@ func (o *Tween) GetSpeedScale() float64 {
 
 // GetTweenProcessMode calls the engine's Tween.get_tween_process_mode.
 // It reads the property playback_process_mode.
-func (o *Tween) GetTweenProcessMode() TweenTweenProcessMode {
-	r := TweenTweenProcessMode(ptrcallEnum(&mbTweenGetTweenProcessMode, o.ptr()))
+func (o *Tween) GetTweenProcessMode() TweenProcessMode {
+	r := TweenProcessMode(ptrcallEnum(&mbTweenGetTweenProcessMode, o.ptr()))
 	keepAlive(o)
 	return r
 }
@@ -5450,16 +5450,16 @@ func (o *Tween) InterpolateDeferredCallback(object ObjectClass, duration float64
 }
 
 // InterpolateMethod calls the engine's Tween.interpolate_method.
-func (o *Tween) InterpolateMethod(object ObjectClass, method string, initialVal gdnative.Variant, finalVal gdnative.Variant, duration float64, transType int64, easeType int64, delay float64) bool {
-	r := ptrcallBoolOfObjectStringVariantVariantFloatIntIntFloat(&mbTweenInterpolateMethod, o.ptr(), ptrOf(object), method, initialVal, finalVal, duration, transType, easeType, delay)
+func (o *Tween) InterpolateMethod(object ObjectClass, method string, initialVal gdnative.Variant, finalVal gdnative.Variant, duration float64, transType int64, easeType TweenEaseType, delay float64) bool {
+	r := ptrcallBoolOfObjectStringVariantVariantFloatIntIntFloat(&mbTweenInterpolateMethod, o.ptr(), ptrOf(object), method, initialVal, finalVal, duration, transType, int64(easeType), delay)
 	keepAlive(o)
 	keepAlive(object)
 	return r
 }
 
 // InterpolateProperty calls the engine's Tween.interpolate_property.
-func (o *Tween) InterpolateProperty(object ObjectClass, property gdnative.NodePath, initialVal gdnative.Variant, finalVal gdnative.Variant, duration float64, transType int64, easeType int64, delay float64) bool {
-	r := ptrcallBoolOfObjectNodePathVariantVariantFloatIntIntFloat(&mbTweenInterpolateProperty, o.ptr(), ptrOf(object), property, initialVal, finalVal, duration, transType, easeType, delay)
+func (o *Tween) InterpolateProperty(object ObjectClass, property gdnative.NodePath, initialVal gdnative.Variant, finalVal gdnative.Variant, duration float64, transType int64, easeType TweenEaseType, delay float64) bool {
+	r := ptrcallBoolOfObjectNodePathVariantVariantFloatIntIntFloat(&mbTweenInterpolateProperty, o.ptr(), ptrOf(object), property, initialVal, finalVal, duration, transType, int64(easeType), delay)
 	keepAlive(o)
 	keepAlive(object)
 	return r
@@ -5554,8 +5554,8 @@ func (o *Tween) SetSpeedScale(speed float64) {
 
 // SetTweenProcessMode calls the engine's Tween.set_tween_process_mode.
 // It sets the property playback_process_mode.
-func (o *Tween) SetTweenProcessMode(mode int64) {
-	ptrcallVoidOfInt(&mbTweenSetTweenProcessMode, o.ptr(), mode)
+func (o *Tween) SetTweenProcessMode(mode TweenProcessMode) {
+	ptrcallVoidOfInt(&mbTweenSetTweenProcessMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -5582,8 +5582,8 @@ func (o *Tween) StopAll() bool {
 }
 
 // TargetingMethod calls the engine's Tween.targeting_method.
-func (o *Tween) TargetingMethod(object ObjectClass, method string, initial ObjectClass, initialMethod string, finalVal gdnative.Variant, duration float64, transType int64, easeType int64, delay float64) bool {
-	r := ptrcallBoolOfObjectStringObjectStringVariantFloatIntIntFloat(&mbTweenTargetingMethod, o.ptr(), ptrOf(object), method, ptrOf(initial), initialMethod, finalVal, duration, transType, easeType, delay)
+func (o *Tween) TargetingMethod(object ObjectClass, method string, initial ObjectClass, initialMethod string, finalVal gdnative.Variant, duration float64, transType int64, easeType TweenEaseType, delay float64) bool {
+	r := ptrcallBoolOfObjectStringObjectStringVariantFloatIntIntFloat(&mbTweenTargetingMethod, o.ptr(), ptrOf(object), method, ptrOf(initial), initialMethod, finalVal, duration, transType, int64(easeType), delay)
 	keepAlive(o)
 	keepAlive(object)
 	keepAlive(initial)
@@ -5591,8 +5591,8 @@ func (o *Tween) TargetingMethod(object ObjectClass, method string, initial Objec
 }
 
 // TargetingProperty calls the engine's Tween.targeting_property.
-func (o *Tween) TargetingProperty(object ObjectClass, property gdnative.NodePath, initial ObjectClass, initialVal gdnative.NodePath, finalVal gdnative.Variant, duration float64, transType int64, easeType int64, delay float64) bool {
-	r := ptrcallBoolOfObjectNodePathObjectNodePathVariantFloatIntIntFloat(&mbTweenTargetingProperty, o.ptr(), ptrOf(object), property, ptrOf(initial), initialVal, finalVal, duration, transType, easeType, delay)
+func (o *Tween) TargetingProperty(object ObjectClass, property gdnative.NodePath, initial ObjectClass, initialVal gdnative.NodePath, finalVal gdnative.Variant, duration float64, transType int64, easeType TweenEaseType, delay float64) bool {
+	r := ptrcallBoolOfObjectNodePathObjectNodePathVariantFloatIntIntFloat(&mbTweenTargetingProperty, o.ptr(), ptrOf(object), property, ptrOf(initial), initialVal, finalVal, duration, transType, int64(easeType), delay)
 	keepAlive(o)
 	keepAlive(object)
 	keepAlive(initial)

@@ -123,40 +123,40 @@ func NewUPNP() *UPNP {
 	return newReference[UPNP]("UPNP\x00")
 }
 
-// UPNPUPNPResult is the engine's enumeration UPNP::UPNPResult.
-type UPNPUPNPResult int64
+// UPNPResult is the engine's enumeration UPNP::UPNPResult.
+type UPNPResult int64
 
-// The values of UPNPUPNPResult.
+// The values of UPNPResult.
 const (
-	UPNPUpnpResultSuccess                     UPNPUPNPResult = 0
-	UPNPUpnpResultNotAuthorized               UPNPUPNPResult = 1
-	UPNPUpnpResultPortMappingNotFound         UPNPUPNPResult = 2
-	UPNPUpnpResultInconsistentParameters      UPNPUPNPResult = 3
-	UPNPUpnpResultNoSuchEntryInArray          UPNPUPNPResult = 4
-	UPNPUpnpResultActionFailed                UPNPUPNPResult = 5
-	UPNPUpnpResultSrcIpWildcardNotPermitted   UPNPUPNPResult = 6
-	UPNPUpnpResultExtPortWildcardNotPermitted UPNPUPNPResult = 7
-	UPNPUpnpResultIntPortWildcardNotPermitted UPNPUPNPResult = 8
-	UPNPUpnpResultRemoteHostMustBeWildcard    UPNPUPNPResult = 9
-	UPNPUpnpResultExtPortMustBeWildcard       UPNPUPNPResult = 10
-	UPNPUpnpResultNoPortMapsAvailable         UPNPUPNPResult = 11
-	UPNPUpnpResultConflictWithOtherMechanism  UPNPUPNPResult = 12
-	UPNPUpnpResultConflictWithOtherMapping    UPNPUPNPResult = 13
-	UPNPUpnpResultSamePortValuesRequired      UPNPUPNPResult = 14
-	UPNPUpnpResultOnlyPermanentLeaseSupported UPNPUPNPResult = 15
-	UPNPUpnpResultInvalidGateway              UPNPUPNPResult = 16
-	UPNPUpnpResultInvalidPort                 UPNPUPNPResult = 17
-	UPNPUpnpResultInvalidProtocol             UPNPUPNPResult = 18
-	UPNPUpnpResultInvalidDuration             UPNPUPNPResult = 19
-	UPNPUpnpResultInvalidArgs                 UPNPUPNPResult = 20
-	UPNPUpnpResultInvalidResponse             UPNPUPNPResult = 21
-	UPNPUpnpResultInvalidParam                UPNPUPNPResult = 22
-	UPNPUpnpResultHttpError                   UPNPUPNPResult = 23
-	UPNPUpnpResultSocketError                 UPNPUPNPResult = 24
-	UPNPUpnpResultMemAllocError               UPNPUPNPResult = 25
-	UPNPUpnpResultNoGateway                   UPNPUPNPResult = 26
-	UPNPUpnpResultNoDevices                   UPNPUPNPResult = 27
-	UPNPUpnpResultUnknownError                UPNPUPNPResult = 28
+	UPNPResultSuccess                     UPNPResult = 0
+	UPNPResultNotAuthorized               UPNPResult = 1
+	UPNPResultPortMappingNotFound         UPNPResult = 2
+	UPNPResultInconsistentParameters      UPNPResult = 3
+	UPNPResultNoSuchEntryInArray          UPNPResult = 4
+	UPNPResultActionFailed                UPNPResult = 5
+	UPNPResultSrcIpWildcardNotPermitted   UPNPResult = 6
+	UPNPResultExtPortWildcardNotPermitted UPNPResult = 7
+	UPNPResultIntPortWildcardNotPermitted UPNPResult = 8
+	UPNPResultRemoteHostMustBeWildcard    UPNPResult = 9
+	UPNPResultExtPortMustBeWildcard       UPNPResult = 10
+	UPNPResultNoPortMapsAvailable         UPNPResult = 11
+	UPNPResultConflictWithOtherMechanism  UPNPResult = 12
+	UPNPResultConflictWithOtherMapping    UPNPResult = 13
+	UPNPResultSamePortValuesRequired      UPNPResult = 14
+	UPNPResultOnlyPermanentLeaseSupported UPNPResult = 15
+	UPNPResultInvalidGateway              UPNPResult = 16
+	UPNPResultInvalidPort                 UPNPResult = 17
+	UPNPResultInvalidProtocol             UPNPResult = 18
+	UPNPResultInvalidDuration             UPNPResult = 19
+	UPNPResultInvalidArgs                 UPNPResult = 20
+	UPNPResultInvalidResponse             UPNPResult = 21
+	UPNPResultInvalidParam                UPNPResult = 22
+	UPNPResultHttpError                   UPNPResult = 23
+	UPNPResultSocketError                 UPNPResult = 24
+	UPNPResultMemAllocError               UPNPResult = 25
+	UPNPResultNoGateway                   UPNPResult = 26
+	UPNPResultNoDevices                   UPNPResult = 27
+	UPNPResultUnknownError                UPNPResult = 28
 )
 
 var (
@@ -467,8 +467,8 @@ func (o *UPNPDevice) SetIgdServiceType(type_ string) {
 
 // SetIgdStatus calls the engine's UPNPDevice.set_igd_status.
 // It sets the property igd_status.
-func (o *UPNPDevice) SetIgdStatus(status int64) {
-	ptrcallVoidOfInt(&mbUPNPDeviceSetIgdStatus, o.ptr(), status)
+func (o *UPNPDevice) SetIgdStatus(status UPNPDeviceIGDStatus) {
+	ptrcallVoidOfInt(&mbUPNPDeviceSetIgdStatus, o.ptr(), int64(status))
 	keepAlive(o)
 }
 
@@ -594,8 +594,8 @@ func (o *UndoRedo) CommitAction() {
 }
 
 // CreateAction calls the engine's UndoRedo.create_action.
-func (o *UndoRedo) CreateAction(name string, mergeMode int64) {
-	ptrcallVoidOfStringInt(&mbUndoRedoCreateAction, o.ptr(), name, mergeMode)
+func (o *UndoRedo) CreateAction(name string, mergeMode UndoRedoMergeMode) {
+	ptrcallVoidOfStringInt(&mbUndoRedoCreateAction, o.ptr(), name, int64(mergeMode))
 	keepAlive(o)
 }
 

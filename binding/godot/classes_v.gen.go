@@ -1441,15 +1441,15 @@ func (o *Viewport) SetCanvasTransform(xform gdnative.Transform2D) {
 
 // SetClearMode calls the engine's Viewport.set_clear_mode.
 // It sets the property render_target_clear_mode.
-func (o *Viewport) SetClearMode(mode int64) {
-	ptrcallVoidOfInt(&mbViewportSetClearMode, o.ptr(), mode)
+func (o *Viewport) SetClearMode(mode ViewportClearMode) {
+	ptrcallVoidOfInt(&mbViewportSetClearMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
 // SetDebugDraw calls the engine's Viewport.set_debug_draw.
 // It sets the property debug_draw.
-func (o *Viewport) SetDebugDraw(debugDraw int64) {
-	ptrcallVoidOfInt(&mbViewportSetDebugDraw, o.ptr(), debugDraw)
+func (o *Viewport) SetDebugDraw(debugDraw ViewportDebugDraw) {
+	ptrcallVoidOfInt(&mbViewportSetDebugDraw, o.ptr(), int64(debugDraw))
 	keepAlive(o)
 }
 
@@ -1503,8 +1503,8 @@ func (o *Viewport) SetKeep3dLinear(keep3dLinear bool) {
 
 // SetMsaa calls the engine's Viewport.set_msaa.
 // It sets the property msaa.
-func (o *Viewport) SetMsaa(msaa int64) {
-	ptrcallVoidOfInt(&mbViewportSetMsaa, o.ptr(), msaa)
+func (o *Viewport) SetMsaa(msaa ViewportMsaa) {
+	ptrcallVoidOfInt(&mbViewportSetMsaa, o.ptr(), int64(msaa))
 	keepAlive(o)
 }
 
@@ -1516,8 +1516,8 @@ func (o *Viewport) SetPhysicsObjectPicking(enable bool) {
 }
 
 // SetShadowAtlasQuadrantSubdiv calls the engine's Viewport.set_shadow_atlas_quadrant_subdiv.
-func (o *Viewport) SetShadowAtlasQuadrantSubdiv(quadrant int64, subdiv int64) {
-	ptrcallVoidOfIntInt(&mbViewportSetShadowAtlasQuadrantSubdiv, o.ptr(), quadrant, subdiv)
+func (o *Viewport) SetShadowAtlasQuadrantSubdiv(quadrant int64, subdiv ViewportShadowAtlasQuadrantSubdiv) {
+	ptrcallVoidOfIntInt(&mbViewportSetShadowAtlasQuadrantSubdiv, o.ptr(), quadrant, int64(subdiv))
 	keepAlive(o)
 }
 
@@ -1564,15 +1564,15 @@ func (o *Viewport) SetTransparentBackground(enable bool) {
 
 // SetUpdateMode calls the engine's Viewport.set_update_mode.
 // It sets the property render_target_update_mode.
-func (o *Viewport) SetUpdateMode(mode int64) {
-	ptrcallVoidOfInt(&mbViewportSetUpdateMode, o.ptr(), mode)
+func (o *Viewport) SetUpdateMode(mode ViewportUpdateMode) {
+	ptrcallVoidOfInt(&mbViewportSetUpdateMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
 // SetUsage calls the engine's Viewport.set_usage.
 // It sets the property usage.
-func (o *Viewport) SetUsage(usage int64) {
-	ptrcallVoidOfInt(&mbViewportSetUsage, o.ptr(), usage)
+func (o *Viewport) SetUsage(usage ViewportUsage) {
+	ptrcallVoidOfInt(&mbViewportSetUsage, o.ptr(), int64(usage))
 	keepAlive(o)
 }
 
@@ -1794,15 +1794,15 @@ var (
 )
 
 // IsEnablerEnabled calls the engine's VisibilityEnabler.is_enabler_enabled.
-func (o *VisibilityEnabler) IsEnablerEnabled(enabler int64) bool {
-	r := ptrcallBoolOfInt(&mbVisibilityEnablerIsEnablerEnabled, o.ptr(), enabler)
+func (o *VisibilityEnabler) IsEnablerEnabled(enabler VisibilityEnablerEnabler) bool {
+	r := ptrcallBoolOfInt(&mbVisibilityEnablerIsEnablerEnabled, o.ptr(), int64(enabler))
 	keepAlive(o)
 	return r
 }
 
 // SetEnabler calls the engine's VisibilityEnabler.set_enabler.
-func (o *VisibilityEnabler) SetEnabler(enabler int64, enabled bool) {
-	ptrcallVoidOfIntBool(&mbVisibilityEnablerSetEnabler, o.ptr(), enabler, enabled)
+func (o *VisibilityEnabler) SetEnabler(enabler VisibilityEnablerEnabler, enabled bool) {
+	ptrcallVoidOfIntBool(&mbVisibilityEnablerSetEnabler, o.ptr(), int64(enabler), enabled)
 	keepAlive(o)
 }
 
@@ -1850,15 +1850,15 @@ var (
 )
 
 // IsEnablerEnabled calls the engine's VisibilityEnabler2D.is_enabler_enabled.
-func (o *VisibilityEnabler2D) IsEnablerEnabled(enabler int64) bool {
-	r := ptrcallBoolOfInt(&mbVisibilityEnabler2DIsEnablerEnabled, o.ptr(), enabler)
+func (o *VisibilityEnabler2D) IsEnablerEnabled(enabler VisibilityEnabler2DEnabler) bool {
+	r := ptrcallBoolOfInt(&mbVisibilityEnabler2DIsEnablerEnabled, o.ptr(), int64(enabler))
 	keepAlive(o)
 	return r
 }
 
 // SetEnabler calls the engine's VisibilityEnabler2D.set_enabler.
-func (o *VisibilityEnabler2D) SetEnabler(enabler int64, enabled bool) {
-	ptrcallVoidOfIntBool(&mbVisibilityEnabler2DSetEnabler, o.ptr(), enabler, enabled)
+func (o *VisibilityEnabler2D) SetEnabler(enabler VisibilityEnabler2DEnabler, enabled bool) {
+	ptrcallVoidOfIntBool(&mbVisibilityEnabler2DSetEnabler, o.ptr(), int64(enabler), enabled)
 	keepAlive(o)
 }
 
@@ -2472,8 +2472,8 @@ func (o *VisualScriptBasicTypeConstant) GetBasicTypeConstant() string {
 
 // SetBasicType calls the engine's VisualScriptBasicTypeConstant.set_basic_type.
 // It sets the property basic_type.
-func (o *VisualScriptBasicTypeConstant) SetBasicType(name int64) {
-	ptrcallVoidOfInt(&mbVisualScriptBasicTypeConstantSetBasicType, o.ptr(), name)
+func (o *VisualScriptBasicTypeConstant) SetBasicType(name VariantType) {
+	ptrcallVoidOfInt(&mbVisualScriptBasicTypeConstantSetBasicType, o.ptr(), int64(name))
 	keepAlive(o)
 }
 
@@ -2601,8 +2601,8 @@ func (o *VisualScriptBuiltinFunc) GetFunc() VisualScriptBuiltinFuncBuiltinFunc {
 
 // SetFunc calls the engine's VisualScriptBuiltinFunc.set_func.
 // It sets the property function.
-func (o *VisualScriptBuiltinFunc) SetFunc(which int64) {
-	ptrcallVoidOfInt(&mbVisualScriptBuiltinFuncSetFunc, o.ptr(), which)
+func (o *VisualScriptBuiltinFunc) SetFunc(which VisualScriptBuiltinFuncBuiltinFunc) {
+	ptrcallVoidOfInt(&mbVisualScriptBuiltinFuncSetFunc, o.ptr(), int64(which))
 	keepAlive(o)
 }
 
@@ -2855,8 +2855,8 @@ func (o *VisualScriptConstant) GetConstantValue() gdnative.Variant {
 
 // SetConstantType calls the engine's VisualScriptConstant.set_constant_type.
 // It sets the property type.
-func (o *VisualScriptConstant) SetConstantType(type_ int64) {
-	ptrcallVoidOfInt(&mbVisualScriptConstantSetConstantType, o.ptr(), type_)
+func (o *VisualScriptConstant) SetConstantType(type_ VariantType) {
+	ptrcallVoidOfInt(&mbVisualScriptConstantSetConstantType, o.ptr(), int64(type_))
 	keepAlive(o)
 }
 
@@ -2925,8 +2925,8 @@ func (o *VisualScriptConstructor) SetConstructor(constructor gdnative.Dictionary
 
 // SetConstructorType calls the engine's VisualScriptConstructor.set_constructor_type.
 // It sets the property type.
-func (o *VisualScriptConstructor) SetConstructorType(type_ int64) {
-	ptrcallVoidOfInt(&mbVisualScriptConstructorSetConstructorType, o.ptr(), type_)
+func (o *VisualScriptConstructor) SetConstructorType(type_ VariantType) {
+	ptrcallVoidOfInt(&mbVisualScriptConstructorSetConstructorType, o.ptr(), int64(type_))
 	keepAlive(o)
 }
 
@@ -3016,8 +3016,8 @@ func (o *VisualScriptDeconstruct) GetDeconstructType() VariantType {
 
 // SetDeconstructType calls the engine's VisualScriptDeconstruct.set_deconstruct_type.
 // It sets the property type.
-func (o *VisualScriptDeconstruct) SetDeconstructType(type_ int64) {
-	ptrcallVoidOfInt(&mbVisualScriptDeconstructSetDeconstructType, o.ptr(), type_)
+func (o *VisualScriptDeconstruct) SetDeconstructType(type_ VariantType) {
+	ptrcallVoidOfInt(&mbVisualScriptDeconstructSetDeconstructType, o.ptr(), int64(type_))
 	keepAlive(o)
 }
 
@@ -3392,15 +3392,15 @@ func (o *VisualScriptFunctionCall) SetBaseType(baseType string) {
 
 // SetBasicType calls the engine's VisualScriptFunctionCall.set_basic_type.
 // It sets the property basic_type.
-func (o *VisualScriptFunctionCall) SetBasicType(basicType int64) {
-	ptrcallVoidOfInt(&mbVisualScriptFunctionCallSetBasicType, o.ptr(), basicType)
+func (o *VisualScriptFunctionCall) SetBasicType(basicType VariantType) {
+	ptrcallVoidOfInt(&mbVisualScriptFunctionCallSetBasicType, o.ptr(), int64(basicType))
 	keepAlive(o)
 }
 
 // SetCallMode calls the engine's VisualScriptFunctionCall.set_call_mode.
 // It sets the property call_mode.
-func (o *VisualScriptFunctionCall) SetCallMode(mode int64) {
-	ptrcallVoidOfInt(&mbVisualScriptFunctionCallSetCallMode, o.ptr(), mode)
+func (o *VisualScriptFunctionCall) SetCallMode(mode VisualScriptFunctionCallCallMode) {
+	ptrcallVoidOfInt(&mbVisualScriptFunctionCallSetCallMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3413,8 +3413,8 @@ func (o *VisualScriptFunctionCall) SetFunction(function string) {
 
 // SetRpcCallMode calls the engine's VisualScriptFunctionCall.set_rpc_call_mode.
 // It sets the property rpc_call_mode.
-func (o *VisualScriptFunctionCall) SetRpcCallMode(mode int64) {
-	ptrcallVoidOfInt(&mbVisualScriptFunctionCallSetRpcCallMode, o.ptr(), mode)
+func (o *VisualScriptFunctionCall) SetRpcCallMode(mode VisualScriptFunctionCallRPCCallMode) {
+	ptrcallVoidOfInt(&mbVisualScriptFunctionCallSetRpcCallMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3657,8 +3657,8 @@ func (o *VisualScriptInputAction) GetActionName() string {
 
 // SetActionMode calls the engine's VisualScriptInputAction.set_action_mode.
 // It sets the property mode.
-func (o *VisualScriptInputAction) SetActionMode(mode int64) {
-	ptrcallVoidOfInt(&mbVisualScriptInputActionSetActionMode, o.ptr(), mode)
+func (o *VisualScriptInputAction) SetActionMode(mode VisualScriptInputActionMode) {
+	ptrcallVoidOfInt(&mbVisualScriptInputActionSetActionMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -3831,8 +3831,8 @@ func (o *VisualScriptLocalVar) SetVarName(name string) {
 
 // SetVarType calls the engine's VisualScriptLocalVar.set_var_type.
 // It sets the property type.
-func (o *VisualScriptLocalVar) SetVarType(type_ int64) {
-	ptrcallVoidOfInt(&mbVisualScriptLocalVarSetVarType, o.ptr(), type_)
+func (o *VisualScriptLocalVar) SetVarType(type_ VariantType) {
+	ptrcallVoidOfInt(&mbVisualScriptLocalVarSetVarType, o.ptr(), int64(type_))
 	keepAlive(o)
 }
 
@@ -3894,8 +3894,8 @@ func (o *VisualScriptLocalVarSet) SetVarName(name string) {
 
 // SetVarType calls the engine's VisualScriptLocalVarSet.set_var_type.
 // It sets the property type.
-func (o *VisualScriptLocalVarSet) SetVarType(type_ int64) {
-	ptrcallVoidOfInt(&mbVisualScriptLocalVarSetSetVarType, o.ptr(), type_)
+func (o *VisualScriptLocalVarSet) SetVarType(type_ VariantType) {
+	ptrcallVoidOfInt(&mbVisualScriptLocalVarSetSetVarType, o.ptr(), int64(type_))
 	keepAlive(o)
 }
 
@@ -3956,8 +3956,8 @@ func (o *VisualScriptMathConstant) GetMathConstant() VisualScriptMathConstantMat
 
 // SetMathConstant calls the engine's VisualScriptMathConstant.set_math_constant.
 // It sets the property constant.
-func (o *VisualScriptMathConstant) SetMathConstant(which int64) {
-	ptrcallVoidOfInt(&mbVisualScriptMathConstantSetMathConstant, o.ptr(), which)
+func (o *VisualScriptMathConstant) SetMathConstant(which VisualScriptMathConstantMathConstant) {
+	ptrcallVoidOfInt(&mbVisualScriptMathConstantSetMathConstant, o.ptr(), int64(which))
 	keepAlive(o)
 }
 
@@ -4070,15 +4070,15 @@ func (o *VisualScriptOperator) GetTyped() VariantType {
 
 // SetOperator calls the engine's VisualScriptOperator.set_operator.
 // It sets the property operator.
-func (o *VisualScriptOperator) SetOperator(op int64) {
-	ptrcallVoidOfInt(&mbVisualScriptOperatorSetOperator, o.ptr(), op)
+func (o *VisualScriptOperator) SetOperator(op VariantOperator) {
+	ptrcallVoidOfInt(&mbVisualScriptOperatorSetOperator, o.ptr(), int64(op))
 	keepAlive(o)
 }
 
 // SetTyped calls the engine's VisualScriptOperator.set_typed.
 // It sets the property type.
-func (o *VisualScriptOperator) SetTyped(type_ int64) {
-	ptrcallVoidOfInt(&mbVisualScriptOperatorSetTyped, o.ptr(), type_)
+func (o *VisualScriptOperator) SetTyped(type_ VariantType) {
+	ptrcallVoidOfInt(&mbVisualScriptOperatorSetTyped, o.ptr(), int64(type_))
 	keepAlive(o)
 }
 
@@ -4261,15 +4261,15 @@ func (o *VisualScriptPropertyGet) SetBaseType(baseType string) {
 
 // SetBasicType calls the engine's VisualScriptPropertyGet.set_basic_type.
 // It sets the property basic_type.
-func (o *VisualScriptPropertyGet) SetBasicType(basicType int64) {
-	ptrcallVoidOfInt(&mbVisualScriptPropertyGetSetBasicType, o.ptr(), basicType)
+func (o *VisualScriptPropertyGet) SetBasicType(basicType VariantType) {
+	ptrcallVoidOfInt(&mbVisualScriptPropertyGetSetBasicType, o.ptr(), int64(basicType))
 	keepAlive(o)
 }
 
 // SetCallMode calls the engine's VisualScriptPropertyGet.set_call_mode.
 // It sets the property set_mode.
-func (o *VisualScriptPropertyGet) SetCallMode(mode int64) {
-	ptrcallVoidOfInt(&mbVisualScriptPropertyGetSetCallMode, o.ptr(), mode)
+func (o *VisualScriptPropertyGet) SetCallMode(mode VisualScriptPropertyGetCallMode) {
+	ptrcallVoidOfInt(&mbVisualScriptPropertyGetSetCallMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -4427,8 +4427,8 @@ func (o *VisualScriptPropertySet) GetProperty() string {
 
 // SetAssignOp calls the engine's VisualScriptPropertySet.set_assign_op.
 // It sets the property assign_op.
-func (o *VisualScriptPropertySet) SetAssignOp(assignOp int64) {
-	ptrcallVoidOfInt(&mbVisualScriptPropertySetSetAssignOp, o.ptr(), assignOp)
+func (o *VisualScriptPropertySet) SetAssignOp(assignOp VisualScriptPropertySetAssignOp) {
+	ptrcallVoidOfInt(&mbVisualScriptPropertySetSetAssignOp, o.ptr(), int64(assignOp))
 	keepAlive(o)
 }
 
@@ -4455,15 +4455,15 @@ func (o *VisualScriptPropertySet) SetBaseType(baseType string) {
 
 // SetBasicType calls the engine's VisualScriptPropertySet.set_basic_type.
 // It sets the property basic_type.
-func (o *VisualScriptPropertySet) SetBasicType(basicType int64) {
-	ptrcallVoidOfInt(&mbVisualScriptPropertySetSetBasicType, o.ptr(), basicType)
+func (o *VisualScriptPropertySet) SetBasicType(basicType VariantType) {
+	ptrcallVoidOfInt(&mbVisualScriptPropertySetSetBasicType, o.ptr(), int64(basicType))
 	keepAlive(o)
 }
 
 // SetCallMode calls the engine's VisualScriptPropertySet.set_call_mode.
 // It sets the property set_mode.
-func (o *VisualScriptPropertySet) SetCallMode(mode int64) {
-	ptrcallVoidOfInt(&mbVisualScriptPropertySetSetCallMode, o.ptr(), mode)
+func (o *VisualScriptPropertySet) SetCallMode(mode VisualScriptPropertySetCallMode) {
+	ptrcallVoidOfInt(&mbVisualScriptPropertySetSetCallMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -4585,8 +4585,8 @@ func (o *VisualScriptReturn) SetEnableReturnValue(enable bool) {
 
 // SetReturnType calls the engine's VisualScriptReturn.set_return_type.
 // It sets the property return_type.
-func (o *VisualScriptReturn) SetReturnType(type_ int64) {
-	ptrcallVoidOfInt(&mbVisualScriptReturnSetReturnType, o.ptr(), type_)
+func (o *VisualScriptReturn) SetReturnType(type_ VariantType) {
+	ptrcallVoidOfInt(&mbVisualScriptReturnSetReturnType, o.ptr(), int64(type_))
 	keepAlive(o)
 }
 
@@ -4703,8 +4703,8 @@ func (o *VisualScriptSelect) GetTyped() VariantType {
 
 // SetTyped calls the engine's VisualScriptSelect.set_typed.
 // It sets the property type.
-func (o *VisualScriptSelect) SetTyped(type_ int64) {
-	ptrcallVoidOfInt(&mbVisualScriptSelectSetTyped, o.ptr(), type_)
+func (o *VisualScriptSelect) SetTyped(type_ VariantType) {
+	ptrcallVoidOfInt(&mbVisualScriptSelectSetTyped, o.ptr(), int64(type_))
 	keepAlive(o)
 }
 
@@ -5081,8 +5081,8 @@ func (o *VisualScriptYield) SetWaitTime(sec float64) {
 
 // SetYieldMode calls the engine's VisualScriptYield.set_yield_mode.
 // It sets the property mode.
-func (o *VisualScriptYield) SetYieldMode(mode int64) {
-	ptrcallVoidOfInt(&mbVisualScriptYieldSetYieldMode, o.ptr(), mode)
+func (o *VisualScriptYield) SetYieldMode(mode VisualScriptYieldYieldMode) {
+	ptrcallVoidOfInt(&mbVisualScriptYieldSetYieldMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -5181,8 +5181,8 @@ func (o *VisualScriptYieldSignal) SetBaseType(baseType string) {
 
 // SetCallMode calls the engine's VisualScriptYieldSignal.set_call_mode.
 // It sets the property call_mode.
-func (o *VisualScriptYieldSignal) SetCallMode(mode int64) {
-	ptrcallVoidOfInt(&mbVisualScriptYieldSignalSetCallMode, o.ptr(), mode)
+func (o *VisualScriptYieldSignal) SetCallMode(mode VisualScriptYieldSignalCallMode) {
+	ptrcallVoidOfInt(&mbVisualScriptYieldSignalSetCallMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
@@ -7061,8 +7061,8 @@ func (o *VisualServer_) InstanceGeometrySetAsInstanceLod(instance gdnative.Rid, 
 }
 
 // InstanceGeometrySetCastShadowsSetting calls the engine's VisualServer.instance_geometry_set_cast_shadows_setting.
-func (o *VisualServer_) InstanceGeometrySetCastShadowsSetting(instance gdnative.Rid, shadowCastingSetting int64) {
-	ptrcallVoidOfRidInt(&mbVisualServerInstanceGeometrySetCastShadowsSetting, o.ptr(), instance, shadowCastingSetting)
+func (o *VisualServer_) InstanceGeometrySetCastShadowsSetting(instance gdnative.Rid, shadowCastingSetting VisualServerShadowCastingSetting) {
+	ptrcallVoidOfRidInt(&mbVisualServerInstanceGeometrySetCastShadowsSetting, o.ptr(), instance, int64(shadowCastingSetting))
 	keepAlive(o)
 }
 
@@ -8490,35 +8490,35 @@ var (
 )
 
 // AddNode calls the engine's VisualShader.add_node.
-func (o *VisualShader) AddNode(type_ int64, node VisualShaderNodeClass, position gdnative.Vector2, id int64) {
-	ptrcallVoidOfIntObjectVector2Int(&mbVisualShaderAddNode, o.ptr(), type_, ptrOf(node), position, id)
+func (o *VisualShader) AddNode(type_ VisualShaderType, node VisualShaderNodeClass, position gdnative.Vector2, id int64) {
+	ptrcallVoidOfIntObjectVector2Int(&mbVisualShaderAddNode, o.ptr(), int64(type_), ptrOf(node), position, id)
 	keepAlive(o)
 	keepAlive(node)
 }
 
 // CanConnectNodes calls the engine's VisualShader.can_connect_nodes.
-func (o *VisualShader) CanConnectNodes(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) bool {
-	r := ptrcallBoolOfIntIntIntIntInt(&mbVisualShaderCanConnectNodes, o.ptr(), type_, fromNode, fromPort, toNode, toPort)
+func (o *VisualShader) CanConnectNodes(type_ VisualShaderType, fromNode int64, fromPort int64, toNode int64, toPort int64) bool {
+	r := ptrcallBoolOfIntIntIntIntInt(&mbVisualShaderCanConnectNodes, o.ptr(), int64(type_), fromNode, fromPort, toNode, toPort)
 	keepAlive(o)
 	return r
 }
 
 // ConnectNodes calls the engine's VisualShader.connect_nodes.
-func (o *VisualShader) ConnectNodes(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) Error {
-	r := Error(ptrcallEnumOfIntIntIntIntInt(&mbVisualShaderConnectNodes, o.ptr(), type_, fromNode, fromPort, toNode, toPort))
+func (o *VisualShader) ConnectNodes(type_ VisualShaderType, fromNode int64, fromPort int64, toNode int64, toPort int64) Error {
+	r := Error(ptrcallEnumOfIntIntIntIntInt(&mbVisualShaderConnectNodes, o.ptr(), int64(type_), fromNode, fromPort, toNode, toPort))
 	keepAlive(o)
 	return r
 }
 
 // ConnectNodesForced calls the engine's VisualShader.connect_nodes_forced.
-func (o *VisualShader) ConnectNodesForced(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) {
-	ptrcallVoidOfIntIntIntIntInt(&mbVisualShaderConnectNodesForced, o.ptr(), type_, fromNode, fromPort, toNode, toPort)
+func (o *VisualShader) ConnectNodesForced(type_ VisualShaderType, fromNode int64, fromPort int64, toNode int64, toPort int64) {
+	ptrcallVoidOfIntIntIntIntInt(&mbVisualShaderConnectNodesForced, o.ptr(), int64(type_), fromNode, fromPort, toNode, toPort)
 	keepAlive(o)
 }
 
 // DisconnectNodes calls the engine's VisualShader.disconnect_nodes.
-func (o *VisualShader) DisconnectNodes(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) {
-	ptrcallVoidOfIntIntIntIntInt(&mbVisualShaderDisconnectNodes, o.ptr(), type_, fromNode, fromPort, toNode, toPort)
+func (o *VisualShader) DisconnectNodes(type_ VisualShaderType, fromNode int64, fromPort int64, toNode int64, toPort int64) {
+	ptrcallVoidOfIntIntIntIntInt(&mbVisualShaderDisconnectNodes, o.ptr(), int64(type_), fromNode, fromPort, toNode, toPort)
 	keepAlive(o)
 }
 
@@ -8531,50 +8531,50 @@ func (o *VisualShader) GetGraphOffset() gdnative.Vector2 {
 }
 
 // GetNode calls the engine's VisualShader.get_node.
-func (o *VisualShader) GetNode(type_ int64, id int64) *VisualShaderNode {
-	r := wrapReference[VisualShaderNode](ptrcallObjectOfIntInt(&mbVisualShaderGetNode, o.ptr(), type_, id))
+func (o *VisualShader) GetNode(type_ VisualShaderType, id int64) *VisualShaderNode {
+	r := wrapReference[VisualShaderNode](ptrcallObjectOfIntInt(&mbVisualShaderGetNode, o.ptr(), int64(type_), id))
 	keepAlive(o)
 	return r
 }
 
 // GetNodeConnections calls the engine's VisualShader.get_node_connections.
-func (o *VisualShader) GetNodeConnections(type_ int64) gdnative.Array {
-	r := ptrcallArrayOfInt(&mbVisualShaderGetNodeConnections, o.ptr(), type_)
+func (o *VisualShader) GetNodeConnections(type_ VisualShaderType) gdnative.Array {
+	r := ptrcallArrayOfInt(&mbVisualShaderGetNodeConnections, o.ptr(), int64(type_))
 	keepAlive(o)
 	return r
 }
 
 // GetNodeList calls the engine's VisualShader.get_node_list.
-func (o *VisualShader) GetNodeList(type_ int64) gdnative.PoolIntArray {
-	r := ptrcallPoolIntArrayOfInt(&mbVisualShaderGetNodeList, o.ptr(), type_)
+func (o *VisualShader) GetNodeList(type_ VisualShaderType) gdnative.PoolIntArray {
+	r := ptrcallPoolIntArrayOfInt(&mbVisualShaderGetNodeList, o.ptr(), int64(type_))
 	keepAlive(o)
 	return r
 }
 
 // GetNodePosition calls the engine's VisualShader.get_node_position.
-func (o *VisualShader) GetNodePosition(type_ int64, id int64) gdnative.Vector2 {
-	r := ptrcallVector2OfIntInt(&mbVisualShaderGetNodePosition, o.ptr(), type_, id)
+func (o *VisualShader) GetNodePosition(type_ VisualShaderType, id int64) gdnative.Vector2 {
+	r := ptrcallVector2OfIntInt(&mbVisualShaderGetNodePosition, o.ptr(), int64(type_), id)
 	keepAlive(o)
 	return r
 }
 
 // GetValidNodeId calls the engine's VisualShader.get_valid_node_id.
-func (o *VisualShader) GetValidNodeId(type_ int64) int64 {
-	r := ptrcallIntOfInt(&mbVisualShaderGetValidNodeId, o.ptr(), type_)
+func (o *VisualShader) GetValidNodeId(type_ VisualShaderType) int64 {
+	r := ptrcallIntOfInt(&mbVisualShaderGetValidNodeId, o.ptr(), int64(type_))
 	keepAlive(o)
 	return r
 }
 
 // IsNodeConnection calls the engine's VisualShader.is_node_connection.
-func (o *VisualShader) IsNodeConnection(type_ int64, fromNode int64, fromPort int64, toNode int64, toPort int64) bool {
-	r := ptrcallBoolOfIntIntIntIntInt(&mbVisualShaderIsNodeConnection, o.ptr(), type_, fromNode, fromPort, toNode, toPort)
+func (o *VisualShader) IsNodeConnection(type_ VisualShaderType, fromNode int64, fromPort int64, toNode int64, toPort int64) bool {
+	r := ptrcallBoolOfIntIntIntIntInt(&mbVisualShaderIsNodeConnection, o.ptr(), int64(type_), fromNode, fromPort, toNode, toPort)
 	keepAlive(o)
 	return r
 }
 
 // RemoveNode calls the engine's VisualShader.remove_node.
-func (o *VisualShader) RemoveNode(type_ int64, id int64) {
-	ptrcallVoidOfIntInt(&mbVisualShaderRemoveNode, o.ptr(), type_, id)
+func (o *VisualShader) RemoveNode(type_ VisualShaderType, id int64) {
+	ptrcallVoidOfIntInt(&mbVisualShaderRemoveNode, o.ptr(), int64(type_), id)
 	keepAlive(o)
 }
 
@@ -8586,14 +8586,14 @@ func (o *VisualShader) SetGraphOffset(offset gdnative.Vector2) {
 }
 
 // SetMode calls the engine's VisualShader.set_mode.
-func (o *VisualShader) SetMode(mode int64) {
-	ptrcallVoidOfInt(&mbVisualShaderSetMode, o.ptr(), mode)
+func (o *VisualShader) SetMode(mode ShaderMode) {
+	ptrcallVoidOfInt(&mbVisualShaderSetMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 
 // SetNodePosition calls the engine's VisualShader.set_node_position.
-func (o *VisualShader) SetNodePosition(type_ int64, id int64, position gdnative.Vector2) {
-	ptrcallVoidOfIntIntVector2(&mbVisualShaderSetNodePosition, o.ptr(), type_, id, position)
+func (o *VisualShader) SetNodePosition(type_ VisualShaderType, id int64, position gdnative.Vector2) {
+	ptrcallVoidOfIntIntVector2(&mbVisualShaderSetNodePosition, o.ptr(), int64(type_), id, position)
 	keepAlive(o)
 }
 
@@ -8863,8 +8863,8 @@ func (o *VisualShaderNodeColorFunc) GetFunction() VisualShaderNodeColorFuncFunct
 
 // SetFunction calls the engine's VisualShaderNodeColorFunc.set_function.
 // It sets the property function.
-func (o *VisualShaderNodeColorFunc) SetFunction(func_ int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeColorFuncSetFunction, o.ptr(), func_)
+func (o *VisualShaderNodeColorFunc) SetFunction(func_ VisualShaderNodeColorFuncFunction) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeColorFuncSetFunction, o.ptr(), int64(func_))
 	keepAlive(o)
 }
 
@@ -8925,8 +8925,8 @@ func (o *VisualShaderNodeColorOp) GetOperator() VisualShaderNodeColorOpOperator 
 
 // SetOperator calls the engine's VisualShaderNodeColorOp.set_operator.
 // It sets the property operator.
-func (o *VisualShaderNodeColorOp) SetOperator(op int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeColorOpSetOperator, o.ptr(), op)
+func (o *VisualShaderNodeColorOp) SetOperator(op VisualShaderNodeColorOpOperator) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeColorOpSetOperator, o.ptr(), int64(op))
 	keepAlive(o)
 }
 
@@ -9052,22 +9052,22 @@ func (o *VisualShaderNodeCompare) GetFunction() VisualShaderNodeCompareFunction 
 
 // SetComparisonType calls the engine's VisualShaderNodeCompare.set_comparison_type.
 // It sets the property type.
-func (o *VisualShaderNodeCompare) SetComparisonType(type_ int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeCompareSetComparisonType, o.ptr(), type_)
+func (o *VisualShaderNodeCompare) SetComparisonType(type_ VisualShaderNodeCompareComparisonType) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeCompareSetComparisonType, o.ptr(), int64(type_))
 	keepAlive(o)
 }
 
 // SetCondition calls the engine's VisualShaderNodeCompare.set_condition.
 // It sets the property condition.
-func (o *VisualShaderNodeCompare) SetCondition(condition int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeCompareSetCondition, o.ptr(), condition)
+func (o *VisualShaderNodeCompare) SetCondition(condition VisualShaderNodeCompareCondition) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeCompareSetCondition, o.ptr(), int64(condition))
 	keepAlive(o)
 }
 
 // SetFunction calls the engine's VisualShaderNodeCompare.set_function.
 // It sets the property function.
-func (o *VisualShaderNodeCompare) SetFunction(func_ int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeCompareSetFunction, o.ptr(), func_)
+func (o *VisualShaderNodeCompare) SetFunction(func_ VisualShaderNodeCompareFunction) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeCompareSetFunction, o.ptr(), int64(func_))
 	keepAlive(o)
 }
 
@@ -9159,15 +9159,15 @@ func (o *VisualShaderNodeCubeMap) SetCubeMap(value CubeMapClass) {
 
 // SetSource calls the engine's VisualShaderNodeCubeMap.set_source.
 // It sets the property source.
-func (o *VisualShaderNodeCubeMap) SetSource(value int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeCubeMapSetSource, o.ptr(), value)
+func (o *VisualShaderNodeCubeMap) SetSource(value VisualShaderNodeCubeMapSource) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeCubeMapSetSource, o.ptr(), int64(value))
 	keepAlive(o)
 }
 
 // SetTextureType calls the engine's VisualShaderNodeCubeMap.set_texture_type.
 // It sets the property texture_type.
-func (o *VisualShaderNodeCubeMap) SetTextureType(value int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeCubeMapSetTextureType, o.ptr(), value)
+func (o *VisualShaderNodeCubeMap) SetTextureType(value VisualShaderNodeCubeMapTextureType) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeCubeMapSetTextureType, o.ptr(), int64(value))
 	keepAlive(o)
 }
 
@@ -9752,8 +9752,8 @@ func (o *VisualShaderNodeIs) GetFunction() VisualShaderNodeIsFunction {
 
 // SetFunction calls the engine's VisualShaderNodeIs.set_function.
 // It sets the property function.
-func (o *VisualShaderNodeIs) SetFunction(func_ int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeIsSetFunction, o.ptr(), func_)
+func (o *VisualShaderNodeIs) SetFunction(func_ VisualShaderNodeIsFunction) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeIsSetFunction, o.ptr(), int64(func_))
 	keepAlive(o)
 }
 
@@ -9935,8 +9935,8 @@ func (o *VisualShaderNodeScalarDerivativeFunc) GetFunction() VisualShaderNodeSca
 
 // SetFunction calls the engine's VisualShaderNodeScalarDerivativeFunc.set_function.
 // It sets the property function.
-func (o *VisualShaderNodeScalarDerivativeFunc) SetFunction(func_ int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeScalarDerivativeFuncSetFunction, o.ptr(), func_)
+func (o *VisualShaderNodeScalarDerivativeFunc) SetFunction(func_ VisualShaderNodeScalarDerivativeFuncFunction) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeScalarDerivativeFuncSetFunction, o.ptr(), int64(func_))
 	keepAlive(o)
 }
 
@@ -10022,8 +10022,8 @@ func (o *VisualShaderNodeScalarFunc) GetFunction() VisualShaderNodeScalarFuncFun
 
 // SetFunction calls the engine's VisualShaderNodeScalarFunc.set_function.
 // It sets the property function.
-func (o *VisualShaderNodeScalarFunc) SetFunction(func_ int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeScalarFuncSetFunction, o.ptr(), func_)
+func (o *VisualShaderNodeScalarFunc) SetFunction(func_ VisualShaderNodeScalarFuncFunction) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeScalarFuncSetFunction, o.ptr(), int64(func_))
 	keepAlive(o)
 }
 
@@ -10113,8 +10113,8 @@ func (o *VisualShaderNodeScalarOp) GetOperator() VisualShaderNodeScalarOpOperato
 
 // SetOperator calls the engine's VisualShaderNodeScalarOp.set_operator.
 // It sets the property operator.
-func (o *VisualShaderNodeScalarOp) SetOperator(op int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeScalarOpSetOperator, o.ptr(), op)
+func (o *VisualShaderNodeScalarOp) SetOperator(op VisualShaderNodeScalarOpOperator) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeScalarOpSetOperator, o.ptr(), int64(op))
 	keepAlive(o)
 }
 
@@ -10314,8 +10314,8 @@ func (o *VisualShaderNodeTexture) GetTextureType() VisualShaderNodeTextureTextur
 
 // SetSource calls the engine's VisualShaderNodeTexture.set_source.
 // It sets the property source.
-func (o *VisualShaderNodeTexture) SetSource(value int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeTextureSetSource, o.ptr(), value)
+func (o *VisualShaderNodeTexture) SetSource(value VisualShaderNodeTextureSource) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeTextureSetSource, o.ptr(), int64(value))
 	keepAlive(o)
 }
 
@@ -10329,8 +10329,8 @@ func (o *VisualShaderNodeTexture) SetTexture(value TextureClass) {
 
 // SetTextureType calls the engine's VisualShaderNodeTexture.set_texture_type.
 // It sets the property texture_type.
-func (o *VisualShaderNodeTexture) SetTextureType(value int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeTextureSetTextureType, o.ptr(), value)
+func (o *VisualShaderNodeTexture) SetTextureType(value VisualShaderNodeTextureTextureType) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeTextureSetTextureType, o.ptr(), int64(value))
 	keepAlive(o)
 }
 
@@ -10407,15 +10407,15 @@ func (o *VisualShaderNodeTextureUniform) GetTextureType() VisualShaderNodeTextur
 
 // SetColorDefault calls the engine's VisualShaderNodeTextureUniform.set_color_default.
 // It sets the property color_default.
-func (o *VisualShaderNodeTextureUniform) SetColorDefault(type_ int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeTextureUniformSetColorDefault, o.ptr(), type_)
+func (o *VisualShaderNodeTextureUniform) SetColorDefault(type_ VisualShaderNodeTextureUniformColorDefault) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeTextureUniformSetColorDefault, o.ptr(), int64(type_))
 	keepAlive(o)
 }
 
 // SetTextureType calls the engine's VisualShaderNodeTextureUniform.set_texture_type.
 // It sets the property texture_type.
-func (o *VisualShaderNodeTextureUniform) SetTextureType(type_ int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeTextureUniformSetTextureType, o.ptr(), type_)
+func (o *VisualShaderNodeTextureUniform) SetTextureType(type_ VisualShaderNodeTextureUniformTextureType) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeTextureUniformSetTextureType, o.ptr(), int64(type_))
 	keepAlive(o)
 }
 
@@ -10611,8 +10611,8 @@ func (o *VisualShaderNodeTransformFunc) GetFunction() VisualShaderNodeTransformF
 
 // SetFunction calls the engine's VisualShaderNodeTransformFunc.set_function.
 // It sets the property function.
-func (o *VisualShaderNodeTransformFunc) SetFunction(func_ int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeTransformFuncSetFunction, o.ptr(), func_)
+func (o *VisualShaderNodeTransformFunc) SetFunction(func_ VisualShaderNodeTransformFuncFunction) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeTransformFuncSetFunction, o.ptr(), int64(func_))
 	keepAlive(o)
 }
 
@@ -10670,8 +10670,8 @@ func (o *VisualShaderNodeTransformMult) GetOperator() VisualShaderNodeTransformM
 
 // SetOperator calls the engine's VisualShaderNodeTransformMult.set_operator.
 // It sets the property operator.
-func (o *VisualShaderNodeTransformMult) SetOperator(op int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeTransformMultSetOperator, o.ptr(), op)
+func (o *VisualShaderNodeTransformMult) SetOperator(op VisualShaderNodeTransformMultOperator) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeTransformMultSetOperator, o.ptr(), int64(op))
 	keepAlive(o)
 }
 
@@ -10761,8 +10761,8 @@ func (o *VisualShaderNodeTransformVecMult) GetOperator() VisualShaderNodeTransfo
 
 // SetOperator calls the engine's VisualShaderNodeTransformVecMult.set_operator.
 // It sets the property operator.
-func (o *VisualShaderNodeTransformVecMult) SetOperator(op int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeTransformVecMultSetOperator, o.ptr(), op)
+func (o *VisualShaderNodeTransformVecMult) SetOperator(op VisualShaderNodeTransformVecMultOperator) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeTransformVecMultSetOperator, o.ptr(), int64(op))
 	keepAlive(o)
 }
 
@@ -11020,8 +11020,8 @@ func (o *VisualShaderNodeVectorDerivativeFunc) GetFunction() VisualShaderNodeVec
 
 // SetFunction calls the engine's VisualShaderNodeVectorDerivativeFunc.set_function.
 // It sets the property function.
-func (o *VisualShaderNodeVectorDerivativeFunc) SetFunction(func_ int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeVectorDerivativeFuncSetFunction, o.ptr(), func_)
+func (o *VisualShaderNodeVectorDerivativeFunc) SetFunction(func_ VisualShaderNodeVectorDerivativeFuncFunction) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeVectorDerivativeFuncSetFunction, o.ptr(), int64(func_))
 	keepAlive(o)
 }
 
@@ -11138,8 +11138,8 @@ func (o *VisualShaderNodeVectorFunc) GetFunction() VisualShaderNodeVectorFuncFun
 
 // SetFunction calls the engine's VisualShaderNodeVectorFunc.set_function.
 // It sets the property function.
-func (o *VisualShaderNodeVectorFunc) SetFunction(func_ int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeVectorFuncSetFunction, o.ptr(), func_)
+func (o *VisualShaderNodeVectorFunc) SetFunction(func_ VisualShaderNodeVectorFuncFunction) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeVectorFuncSetFunction, o.ptr(), int64(func_))
 	keepAlive(o)
 }
 
@@ -11259,8 +11259,8 @@ func (o *VisualShaderNodeVectorOp) GetOperator() VisualShaderNodeVectorOpOperato
 
 // SetOperator calls the engine's VisualShaderNodeVectorOp.set_operator.
 // It sets the property operator.
-func (o *VisualShaderNodeVectorOp) SetOperator(op int64) {
-	ptrcallVoidOfInt(&mbVisualShaderNodeVectorOpSetOperator, o.ptr(), op)
+func (o *VisualShaderNodeVectorOp) SetOperator(op VisualShaderNodeVectorOpOperator) {
+	ptrcallVoidOfInt(&mbVisualShaderNodeVectorOpSetOperator, o.ptr(), int64(op))
 	keepAlive(o)
 }
 

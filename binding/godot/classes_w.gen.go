@@ -176,8 +176,8 @@ func (o *WebRTCDataChannel) Poll() Error {
 
 // SetWriteMode calls the engine's WebRTCDataChannel.set_write_mode.
 // It sets the property write_mode.
-func (o *WebRTCDataChannel) SetWriteMode(writeMode int64) {
-	ptrcallVoidOfInt(&mbWebRTCDataChannelSetWriteMode, o.ptr(), writeMode)
+func (o *WebRTCDataChannel) SetWriteMode(writeMode WebRTCDataChannelWriteMode) {
+	ptrcallVoidOfInt(&mbWebRTCDataChannelSetWriteMode, o.ptr(), int64(writeMode))
 	keepAlive(o)
 }
 
@@ -682,8 +682,8 @@ func (o *WebSocketPeer) SetNoDelay(enabled bool) {
 }
 
 // SetWriteMode calls the engine's WebSocketPeer.set_write_mode.
-func (o *WebSocketPeer) SetWriteMode(mode int64) {
-	ptrcallVoidOfInt(&mbWebSocketPeerSetWriteMode, o.ptr(), mode)
+func (o *WebSocketPeer) SetWriteMode(mode WebSocketPeerWriteMode) {
+	ptrcallVoidOfInt(&mbWebSocketPeerSetWriteMode, o.ptr(), int64(mode))
 	keepAlive(o)
 }
 

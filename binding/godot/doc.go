@@ -1,11 +1,33 @@
 // Package godot holds the engine's classes as Go types, for user structs to
 // embed as their base and for engine objects that Go code handles.
 //
+// Finding a class: the engine class Sprite is the Go type Sprite
+// (NewSprite makes one; a method that takes one takes a SpriteClass); a
+// singleton is a function (Input(), OS()). The engine's methods, constants,
+// enums and signals are members in CamelCase: set_position is SetPosition,
+// Node's NOTIFICATION_READY is NodeNotificationReady, its enum PauseMode is
+// NodePauseMode, its signal "ready" is NodeSignalReady. `go doc
+// godot.Sprite` lists a class.
+//
+// Naming: engine names become CamelCase, and a class's name is written
+// once: an enum or constant whose own name repeats the class's keeps it
+// once (Timer::TimerProcessMode is TimerProcessMode, not
+// TimerTimerProcessMode). The whole rule is under Names below.
+//
+// Lifetimes: a Go value of a class stands for the engine object, it is not
+// a copy. A reference-counted object (Reference and below: resources,
+// images) lives while Go or the engine holds it; any other object lives
+// until it is freed (Free, QueueFree) or its parent frees it. See
+// Lifetimes below.
+//
 // Object is the root: it knows its engine object (once attached, which the
 // generated create wrapper does for a registered struct) and offers the
 // dynamic calls that every engine object takes: Call, Get, Set, EmitSignal
-// and GetNode. Each class type embeds its engine base class, so a struct
-// that embeds KinematicBody2D reaches all of them on itself.
+// and GetNode. Each returns the engine's refusal as an error: a
+// *gdnative.CallError for a call the engine refuses, a
+// *gdnative.MissingError for a signal, property or node the object does not
+// have. Each class type embeds its engine base class, so a struct that
+// embeds KinematicBody2D reaches all of them on itself.
 //
 // # Typed classes
 //
@@ -18,6 +40,7 @@
 //	sprite := godot.NewSprite()
 //	p.AddChild(sprite, false)
 //	if godot.Input().IsActionPressed("jump") { ... }
+//	node.SetPauseMode(godot.NodePauseModeProcess)
 //
 // Parameters and results take the engine's value types from gdnative
 // (String as a Go string, int as int64, float as float64, Variant as
@@ -26,13 +49,26 @@
 // class: a method that takes a Node takes a NodeClass, which *Node and every
 // type embedding Node satisfy, and a method that returns a Node returns a
 // *Node, nil for none. A method with varargs takes them as
-// ...gdnative.Variant. A property is read and written through its getter and
-// setter methods; the doc comment of each names the property. Each method
-// finds its engine method bind once, on first use, and calls it with
-// ptrcall; a method the engine lacks panics with its name, and so does a
-// call on a value that stands for no object, or one made before the engine
-// has initialised the library (the binding's callbacks report the panic on
-// the engine console).
+// ...gdnative.Variant.
+//
+// An integer parameter takes an enum type where the API description ties
+// it to one: the value of a setter whose getter returns the enum (the
+// getter named by the same property of the class, or set_x paired with
+// get_x or is_x: SetPauseMode takes a NodePauseMode as GetPauseMode
+// returns one), and a parameter named as an enum of its class or of a base
+// class (Image.Create's format takes an ImageFormat, Light.GetParam's param
+// a LightParam). An untyped constant still converts (SetPauseMode(1)); an
+// int64 variable needs a conversion (NodePauseMode(mode)).
+//
+// A property is read and written through its getter and setter methods;
+// the doc comment of each names the property. Each method finds its engine
+// method bind once, on first use, and calls it with ptrcall; a method the
+// engine lacks panics with its name, and so does a call on a value that
+// stands for no object, or one made before the engine has initialised the
+// library (the binding's callbacks report the panic on the engine console).
+// Node.GetNode is written by hand: it returns the node and a
+// *gdnative.MissingError for a path that leads to none (GetNodeOrNull is
+// the engine's form, nil and a console error).
 //
 // Left out: the engine's virtual methods (_ready, _process, ...: a
 // registered struct implements them as VReady, VProcess, ...), its internal
@@ -52,6 +88,17 @@
 // singleton is a function of its name (Input, OS, Engine, ResourceLoader).
 // Parameters are in lower camel case (legibleUniqueName).
 //
+// A repeated prefix is dropped: when an enum's or constant's own CamelCase
+// name begins with the class's name (letters compared without regard to
+// case) followed by a capital letter, that beginning is not written again
+// after the prefix. So Timer::TimerProcessMode is TimerProcessMode and its
+// TIMER_PROCESS_IDLE is TimerProcessIdle, Camera2D::CAMERA2D_PROCESS_IDLE
+// is Camera2DProcessIdle, UPNP::UPNP_RESULT_SUCCESS is UPNPResultSuccess.
+// The short name is taken only when no other name of the package would be
+// the same (another member's name, a class, a constructor, a global
+// constant, a signal name); otherwise the member keeps the long name, so
+// that the names of one API description are the same at every generation.
+//
 // One rule settles clashes: names are taken in a fixed order, and a name
 // already taken gets an underscore appended until it is free. In the
 // package scope the order is the hand-written names of this package, the
@@ -62,7 +109,8 @@
 // methods the embedded base's name, the As method (AsNode) and the method
 // names go vet holds to standard signatures (Seek, ReadByte, ...) come
 // first: File.seek is Seek_. In a parameter list Go's keywords and
-// predeclared identifiers come first: type is type_.
+// predeclared identifiers come first: type is type_. A method written by
+// hand in this package (Node.GetNode) replaces the generated one.
 //
 // # Lifetimes
 //
@@ -75,4 +123,17 @@
 // creates one that lives until it is freed (Free, QueueFree) or its parent
 // frees it. ObjectAs casts to a class type after asking the engine whether
 // the object is of that class.
+//
+// A value keeps its object's instance ID, and every call first asks the
+// engine whether that object still lives: a call on an object freed since
+// panics with "previously freed" (reported by the binding's callbacks).
+// Free goes through the engine's own free, which refuses a locked object
+// (one inside its own method); Free on a reference-counted object panics.
+//
+// # For generated code
+//
+// The functions whose names begin with Generated (GeneratedClassName,
+// GeneratedObjectProperty, GeneratedObjectVariant) and Object.AttachObject
+// are called by the registration code that quillc generates; game code has
+// no use for them.
 package godot

@@ -4,12 +4,38 @@ import "quillon.local/binding/gdnative"
 
 // Object is the root of the engine's classes: the engine object a Go value
 // stands for. The zero Object stands for none; AttachObject sets it.
-type Object struct{ owner gdnative.Object }
+//
+// An Object keeps its engine object's instance ID besides its address, and
+// every typed call first asks the engine whether the object with that ID
+// is still the one at that address: a call on an object freed since (a
+// node kept in a Go field after its parent freed it, say) panics with
+// "previously freed" instead of reaching freed memory.
+type Object struct {
+	owner gdnative.Object
+	id    int64 // the engine's instance ID of owner; 0 for none
+}
 
 // AttachObject makes o stand for the engine object owner. The create
 // wrapper of generated code calls it on a registered struct that embeds an
 // engine class, so that the struct's methods reach their own engine object.
-func (o *Object) AttachObject(owner gdnative.Object) { o.owner = owner }
+func (o *Object) AttachObject(owner gdnative.Object) {
+	o.owner, o.id = owner, 0
+	if p := owner.Pointer(); p != nil {
+		o.id = ptrcallInt(&mbInstanceID, objRef{p: p})
+	}
+}
+
+// live is o's engine object for a dynamic call; an object freed since
+// panics, as a typed call on it does.
+func (o *Object) live() gdnative.Object {
+	if p := o.owner.Pointer(); p != nil {
+		o.checkLive(p)
+	}
+	return o.owner
+}
+
+// object is the Object at the root of a class value.
+func (o *Object) object() *Object { return o }
 
 // EngineObject returns the engine object o stands for (a nil Object before
 // AttachObject).
@@ -18,27 +44,35 @@ func (o *Object) EngineObject() gdnative.Object { return o.owner }
 // Call calls the engine's or the object's script method named method with
 // args (converted as gdnative.VariantOf converts them) and returns its
 // result as a Go value (see gdnative.Variant.Interface), or why the engine
-// refused the call.
+// refused the call (a *gdnative.CallError).
 func (o *Object) Call(method string, args ...any) (any, error) {
-	return o.owner.Call(method, args...)
+	return o.live().Call(method, args...)
 }
 
-// Get reads the property named property, as GDScript's get() does.
-func (o *Object) Get(property string) any { return o.owner.Get(property) }
+// Get reads the property named property, as GDScript's get() does, as a
+// Go value. A property the object does not have is a
+// *gdnative.MissingError.
+func (o *Object) Get(property string) (any, error) { return o.live().Get(property) }
 
-// Set writes the property named property, as GDScript's set() does.
-func (o *Object) Set(property string, value any) { o.owner.Set(property, value) }
+// Set writes the property named property, as GDScript's set() does. A
+// property the object does not have is a *gdnative.MissingError.
+func (o *Object) Set(property string, value any) error { return o.live().Set(property, value) }
 
 // EmitSignal emits the object's signal name with args; the engine runs the
-// connected handlers before EmitSignal returns.
+// connected handlers before EmitSignal returns. A signal the object does
+// not have is a *gdnative.MissingError naming it, and nothing is emitted.
 func (o *Object) EmitSignal(name string, args ...any) error {
-	return o.owner.EmitSignal(name, args...)
+	return o.live().EmitSignal(name, args...)
 }
 
 // GetNode returns the node at path (relative to o, which must be a node),
-// or an Object that stands for none.
-func (o *Object) GetNode(path string) Object {
-	return Object{owner: o.owner.GetNode(path)}
+// or an Object that stands for none and a *gdnative.MissingError. Node's
+// own GetNode, typed, is the one a node finds first.
+func (o *Object) GetNode(path string) (Object, error) {
+	var node Object
+	n, err := o.live().GetNode(path)
+	node.AttachObject(n)
+	return node, err
 }
 
 // IsNil tells whether o stands for no engine object.

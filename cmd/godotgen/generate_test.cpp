@@ -53,7 +53,10 @@ class GenerateTest : public ::testing::Test {
 // class and of the global scope, constants, signals, a varargs method,
 // Variant, object and packed arguments, an editor class, and clashes: a
 // method named like the embedded base, parameters named like Go keywords
-// and a constant named like a hand-written function. Set
+// and a constant named like a hand-written function; a class whose enum
+// repeats its name (Timer), with a constant that the shortened name of an
+// enum value would clash with, setters tied to their enum by a property and
+// by name, and arguments named as an enum of their class or its base. Set
 // GODOTGEN_UPDATE_GOLDEN=1 to rewrite the expected files after a change.
 TEST_F(GenerateTest, SmallDumpGivesTheExpectedPackage) {
   base::Status s = Generate(options_);
@@ -74,6 +77,30 @@ TEST_F(GenerateTest, SmallDumpGivesTheExpectedPackage) {
     ASSERT_TRUE(got.count(name)) << name;
     EXPECT_EQ(got[name], text) << name;
   }
+}
+
+// The rules the golden files show, stated: a repeated class name is written
+// once unless the short name is wanted twice; a setter's value takes the
+// enum its getter returns, and an argument named as an enum takes it.
+TEST_F(GenerateTest, RepeatedPrefixDroppedAndSettersTakeTheirEnum) {
+  ASSERT_TRUE(Generate(options_).ok());
+  std::map<std::string, std::string> got = Generated();
+  const std::string& timer = got["classes_t.gen.go"];
+  for (std::string_view want : {
+           "type TimerProcessMode int64",              // not TimerTimerProcessMode
+           "\tTimerProcessPhysics   TimerProcessMode = 0",  // not TimerTimerProcessPhysics
+           "\tTimerTimerProcessIdle TimerProcessMode = 1",  // TimerProcessIdle is the constant PROCESS_IDLE
+           "\tTimerProcessIdle = 7",
+           "func (o *Timer) SetTimerProcessMode(mode TimerProcessMode) {",   // by the property process_mode
+           "func (o *Timer) SetTrackMode(track int64, mode TimerProcessMode) {",  // by is_track_mode
+           "func (o *Timer) SetWaitTime(timeSec float64) {",
+           "func (o *Timer) Start(pauseMode NodePauseMode) {",  // named as an enum of the base class
+       }) {
+    EXPECT_NE(timer.find(want), std::string::npos) << want;
+  }
+  EXPECT_NE(got["classes_n.gen.go"].find("func (o *Node) SetPauseMode(mode NodePauseMode) {"), std::string::npos);
+  EXPECT_NE(got["classes_i.gen.go"].find("func (o *Image) Convert(format ImageFormat, flags int64) {"),
+            std::string::npos);
 }
 
 TEST_F(GenerateTest, SameDumpSameBytesAndStaleFilesGo) {

@@ -1,6 +1,7 @@
 #include "cmd/godotgen/go_package.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "cmd/godotgen/engine_types.h"
@@ -66,7 +67,7 @@ const gotemplate::MethodTable& ShapeArg::TemplateMethods() {
   static const gotemplate::MethodTable t = {
       Bind("Name", &ShapeArg::Name),       Bind("GoType", &ShapeArg::GoType),   Bind("ToC", &ShapeArg::ToC),
       Bind("CParams", &ShapeArg::CParams), Bind("CSlot", &ShapeArg::CSlot),     Bind("CBefore", &ShapeArg::CBefore),
-      Bind("CAfter", &ShapeArg::CAfter)};
+      Bind("CAfter", &ShapeArg::CAfter),   Bind("IsObject", &ShapeArg::IsObject)};
   return t;
 }
 
@@ -229,9 +230,16 @@ class Builder {
   void NameEnums();
   base::Status BuildClass(const ApiClass& c, GoClass* out);
   base::Result<TypeUse> Resolve(const std::string& type) const;
-  base::Status BuildMethod(const ApiClass& c, const ApiMethod& m, NameScope& methods, GoClass* out);
+  // `enums` names the enumeration an integer argument takes, by index.
+  base::Status BuildMethod(const ApiClass& c, const ApiMethod& m, const std::map<size_t, std::string>& enums,
+                           NameScope& methods, GoClass* out);
   std::string ShapeFor(const TypeUse& result, const std::vector<TypeUse>& args);
   std::string EnumName(const std::string& reference) const;
+  void NoteMemberNames();
+  std::string TakeMember(const std::string& plain, const std::string& member);
+  // By method name, then argument index: the enumeration ("enum.Node::PauseMode").
+  using EnumArgs = std::map<std::string, std::map<size_t, std::string>>;
+  EnumArgs EnumArguments(const ApiClass& c) const;
 
   const std::vector<ApiClass>& api_;
   const HandWritten& hand_written_;
@@ -243,7 +251,39 @@ class Builder {
   std::map<std::string, std::string> global_enums_;  // reference -> name, for enums of no class
   NameScope package_;
   std::map<std::string, std::unique_ptr<GoShape>> shapes_;
+  // How many names of the package would be each name once every class
+  // member has dropped its repeated prefix: a short name wanted twice is
+  // not taken.
+  std::map<std::string, int, std::less<>> wanted_;
 };
+
+// A class member's Go name (an enum type, an enum value, a constant) is the
+// class's name and then the member's; when the member's own name begins
+// with the class's name, letters compared regardless of case, followed by a
+// capital letter, that beginning is dropped instead of written twice:
+// Timer + TimerProcessMode = TimerProcessMode, UPNP + UpnpResultSuccess =
+// UPNPResultSuccess. `Short` gives that name, or "" when the member repeats
+// nothing.
+std::string Short(const std::string& plain, const std::string& member) {
+  if (member.size() <= plain.size()) return "";
+  for (size_t i = 0; i < plain.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(plain[i])) != std::tolower(static_cast<unsigned char>(member[i]))) {
+      return "";
+    }
+  }
+  const char next = member[plain.size()];
+  return next >= 'A' && next <= 'Z' ? plain + member.substr(plain.size()) : "";
+}
+
+// The values of a class's constants that are not also enum values.
+bool IsEnumValue(const ApiClass& c, const std::string& name) {
+  for (const ApiEnum& e : c.enums) {
+    for (const auto& value : e.values) {
+      if (value.first == name) return true;
+    }
+  }
+  return false;
+}
 
 void Builder::NameClasses() {
   for (const ApiClass& c : api_) {
@@ -270,12 +310,21 @@ void Builder::NameClasses() {
   for (const ApiClass* c : classes_) names_[c->name].interface = package_.Take(names_[c->name].plain + "Class");
 }
 
+// The Go name of an enumeration of no class, before clashes:
+// `enum.Variant::Type` -> VariantType, `enum.Error` -> Error.
+std::string LooseEnumName(const std::string& type) {
+  std::string words = type.substr(5);
+  size_t sep = words.find("::");
+  if (sep == std::string::npos) return CamelCase(words);
+  return CamelCase(PlainName(words.substr(0, sep))) + CamelCase(words.substr(sep + 2));
+}
+
 // Class enumerations by their class, then the enumerations the dump names
 // without a class of that name (`enum.Error`, `enum.Variant::Type`).
 void Builder::NameEnums() {
   for (const ApiClass* c : classes_) {
     for (const ApiEnum& e : c->enums) {
-      enums_["enum." + c->name + "::" + e.name] = package_.Take(names_[c->name].plain + CamelCase(e.name));
+      enums_["enum." + c->name + "::" + e.name] = TakeMember(names_[c->name].plain, CamelCase(e.name));
     }
   }
   std::set<std::string> loose;
@@ -288,17 +337,116 @@ void Builder::NameEnums() {
       for (const ApiArgument& a : m.arguments) note(a.type);
     }
   }
-  for (const std::string& type : loose) {
-    std::string words = type.substr(5);
-    std::string name;
-    size_t sep = words.find("::");
-    if (sep == std::string::npos) {
-      name = CamelCase(words);
-    } else {
-      name = CamelCase(PlainName(words.substr(0, sep))) + CamelCase(words.substr(sep + 2));
+  for (const std::string& type : loose) global_enums_[type] = enums_[type] = package_.Take(LooseEnumName(type));
+}
+
+// Counts the names that compete with the short names of class members:
+// every member's name as it would be written, and the names taken after the
+// members' (the enumerations of no class, constructors, global constants,
+// signal names), which take their own names whatever the members do.
+void Builder::NoteMemberNames() {
+  auto want = [&](const std::string& plain, const std::string& member) {
+    std::string shorter = Short(plain, member);
+    ++wanted_[shorter.empty() ? plain + member : shorter];
+  };
+  for (const ApiClass* c : classes_) {
+    const std::string& plain = names_.at(c->name).plain;
+    for (const ApiEnum& e : c->enums) {
+      want(plain, CamelCase(e.name));
+      for (const auto& value : e.values) want(plain, CamelCase(value.first));
     }
-    global_enums_[type] = enums_[type] = package_.Take(name);
+    for (const auto& constant : c->constants) {
+      if (!IsEnumValue(*c, constant.first)) want(plain, CamelCase(constant.first));
+    }
+    if (c->instanciable && !c->singleton) ++wanted_["New" + plain];
+    for (const ApiSignal& signal : c->signals) ++wanted_[plain + "Signal" + CamelCase(signal.name)];
   }
+  if (globals_ != nullptr) {
+    for (const auto& constant : globals_->constants) ++wanted_[CamelCase(constant.first)];
+  }
+  std::set<std::string> class_enums, loose;
+  for (const ApiClass* c : classes_) {
+    for (const ApiEnum& e : c->enums) class_enums.insert("enum." + c->name + "::" + e.name);
+  }
+  auto note = [&](const std::string& type) {
+    if (type.rfind("enum.", 0) == 0 && class_enums.count(type) == 0) loose.insert(type);
+  };
+  for (const ApiClass* c : classes_) {
+    for (const ApiMethod& m : c->methods) {
+      note(m.return_type);
+      for (const ApiArgument& a : m.arguments) note(a.type);
+    }
+  }
+  for (const std::string& type : loose) ++wanted_[LooseEnumName(type)];
+}
+
+// Takes the Go name of a class member: the short name when the member
+// repeats the class's name and nothing else in the package wants or has
+// that name, the class's name and the member's otherwise.
+std::string Builder::TakeMember(const std::string& plain, const std::string& member) {
+  std::string shorter = Short(plain, member);
+  if (!shorter.empty() && !package_.Has(shorter)) {
+    auto it = wanted_.find(shorter);
+    if (it != wanted_.end() && it->second == 1) return package_.Take(shorter);
+  }
+  return package_.Take(plain + member);
+}
+
+// The integer arguments of a class's methods that the dump ties to an
+// enumeration: the value argument of a setter whose getter returns the
+// enumeration, and an argument named as an enumeration of the class or of a
+// base class (format for Image::Format), the nearest class first. A setter
+// and its getter pair up as a property of the class names them, or by
+// name: set_x and get_x or is_x, the getter taking the setter's arguments
+// but the last.
+Builder::EnumArgs Builder::EnumArguments(const ApiClass& c) const {
+  std::map<std::string, const ApiMethod*> methods;
+  for (const ApiMethod& m : c.methods) methods[m.name] = &m;
+  auto find = [&](const std::string& name) -> const ApiMethod* {
+    auto it = methods.find(name);
+    return it == methods.end() ? nullptr : it->second;
+  };
+  auto pairs = [&](const ApiMethod* setter, const ApiMethod* getter) {
+    if (setter == nullptr || getter == nullptr || getter->return_type.rfind("enum.", 0) != 0) return false;
+    if (EnumName(getter->return_type).empty()) return false;
+    if (setter->arguments.size() != getter->arguments.size() + 1 || setter->arguments.back().type != "int") {
+      return false;
+    }
+    for (size_t i = 0; i < getter->arguments.size(); ++i) {
+      if (setter->arguments[i].type != getter->arguments[i].type) return false;
+    }
+    return true;
+  };
+  EnumArgs out;
+  for (const ApiProperty& p : c.properties) {
+    const ApiMethod* setter = find(p.setter);
+    const ApiMethod* getter = find(p.getter);
+    if (p.index == -1 && pairs(setter, getter)) out[setter->name][setter->arguments.size() - 1] = getter->return_type;
+  }
+  for (const ApiMethod& m : c.methods) {
+    if (m.name.rfind("set_", 0) != 0 || out.count(m.name) != 0) continue;
+    for (const char* prefix : {"get_", "is_"}) {
+      const ApiMethod* getter = find(prefix + m.name.substr(4));
+      if (pairs(&m, getter)) {
+        out[m.name][m.arguments.size() - 1] = getter->return_type;
+        break;
+      }
+    }
+  }
+  std::map<std::string, std::string> named;  // "Format" -> "enum.Image::Format", the nearest class's
+  for (const ApiClass* k = &c; k != nullptr;) {
+    for (const ApiEnum& e : k->enums) named.emplace(CamelCase(e.name), "enum." + k->name + "::" + e.name);
+    auto base = by_name_.find(k->base_class);
+    k = base == by_name_.end() ? nullptr : base->second;
+  }
+  for (const ApiMethod& m : c.methods) {
+    for (size_t i = 0; i < m.arguments.size(); ++i) {
+      if (m.arguments[i].type != "int") continue;
+      auto e = named.find(CamelCase(m.arguments[i].name));
+      if (e != named.end() && !EnumName(e->second).empty()) out[m.name].emplace(i, e->second);
+    }
+  }
+  return out;
 }
 
 std::string Builder::EnumName(const std::string& reference) const {
@@ -372,9 +520,11 @@ std::string Builder::ShapeFor(const TypeUse& result, const std::vector<TypeUse>&
         break;
       }
       case TravelKind::kObject:
-        a.to_c_ = "C.uintptr_t(uintptr(" + a.name_ + "))";
-        a.c_params_ = "uintptr_t a" + n;
+        a.go_type_ = "objRef";
+        a.to_c_ = Replace("C.uintptr_t(uintptr(a$.p)), C.int64_t(a$.id)", n);
+        a.c_params_ = Replace("uintptr_t a$, int64_t a$id", n);
         a.c_slot_ = "(const void *)a" + n;
+        a.is_object_ = true;
         break;
       case TravelKind::kBytes:
         a.to_c_ = "*(*C." + c_type + ")(unsafe.Pointer(&a" + n + "))";
@@ -479,13 +629,16 @@ base::Result<std::string> VariantOf(const TypeUse& use, const std::string& name)
   return base::Error("no variant form");
 }
 
-base::Status Builder::BuildMethod(const ApiClass& c, const ApiMethod& m, NameScope& methods, GoClass* out) {
+base::Status Builder::BuildMethod(const ApiClass& c, const ApiMethod& m, const std::map<size_t, std::string>& enums,
+                                  NameScope& methods, GoClass* out) {
   const std::string where = c.name + "." + m.name + ": ";
   base::Result<TypeUse> result = Resolve(m.return_type);
   if (!result.ok()) return base::Error::Wrap(where + "result: ", result.error());
   std::vector<TypeUse> args;
-  for (const ApiArgument& a : m.arguments) {
-    base::Result<TypeUse> use = Resolve(a.type);
+  for (size_t i = 0; i < m.arguments.size(); ++i) {
+    const ApiArgument& a = m.arguments[i];
+    auto e = enums.find(i);
+    base::Result<TypeUse> use = Resolve(e == enums.end() ? a.type : e->second);
     if (!use.ok()) return base::Error::Wrap(where + "argument " + a.name + ": ", use.error());
     args.push_back(*use);
   }
@@ -607,6 +760,7 @@ base::Status Builder::BuildClass(const ApiClass& c, GoClass* out) {
 base::Result<std::unique_ptr<GoPackage>> Builder::Build(std::string source) {
   for (const std::string& name : hand_written_.package_names) package_.Reserve(name);
   NameClasses();
+  NoteMemberNames();
   NameEnums();
 
   auto package = std::make_unique<GoPackage>();
@@ -634,13 +788,13 @@ base::Result<std::unique_ptr<GoPackage>> Builder::Build(std::string source) {
       ge.name_ = enums_.at("enum." + ge.engine_name_);
       for (const auto& [name, value] : e.values) {
         enum_values.insert(name);
-        ge.values_.emplace_back(package_.Take(plain + CamelCase(name)), name, std::to_string(value));
+        ge.values_.emplace_back(TakeMember(plain, CamelCase(name)), name, std::to_string(value));
       }
       out.enums_.push_back(std::move(ge));
     }
     for (const auto& [name, value] : c.constants) {
       if (enum_values.count(name) != 0) continue;
-      out.constants_.emplace_back(package_.Take(plain + CamelCase(name)), name, std::to_string(value));
+      out.constants_.emplace_back(TakeMember(plain, CamelCase(name)), name, std::to_string(value));
     }
   }
   for (size_t i = 0; i < classes_.size(); ++i) {
@@ -661,16 +815,22 @@ base::Result<std::unique_ptr<GoPackage>> Builder::Build(std::string source) {
                       "UnmarshalJSON", "UnmarshalXML", "UnreadByte", "UnreadRune", "WriteByte",  "WriteTo"};
     if (!out.base_.empty()) methods.Reserve(out.base_);
     const bool object = c.base_class.empty();
-    if (object) {
-      for (const std::string& name : hand_written_.object_methods) methods.Reserve(name);
+    const std::vector<std::string>* by_hand = &hand_written_.object_methods;
+    if (!object) {
+      static const std::vector<std::string> none;
+      auto found = hand_written_.class_methods.find(out.name_);
+      by_hand = found == hand_written_.class_methods.end() ? &none : &found->second;
     }
+    for (const std::string& name : *by_hand) methods.Reserve(name);
+    const EnumArgs enum_arguments = EnumArguments(c);
     for (const ApiMethod& m : c.methods) {
       if (m.is_virtual || m.name.empty() || m.name[0] == '_' || LeftToDynamicCalls(c.name, m.name)) continue;
-      if (object && std::find(hand_written_.object_methods.begin(), hand_written_.object_methods.end(),
-                              CamelCase(m.name)) != hand_written_.object_methods.end()) {
+      if (std::find(by_hand->begin(), by_hand->end(), CamelCase(m.name)) != by_hand->end()) {
         continue;
       }
-      base::Status s = BuildMethod(c, m, methods, &out);
+      static const std::map<size_t, std::string> none;
+      auto enums = enum_arguments.find(m.name);
+      base::Status s = BuildMethod(c, m, enums == enum_arguments.end() ? none : enums->second, methods, &out);
       if (!s.ok()) return s.error();
     }
   }

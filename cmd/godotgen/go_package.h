@@ -141,9 +141,13 @@ class ShapeArg final : public gotemplate::BoundObject<ShapeArg> {
   const std::string& CSlot() const { return c_slot_; }     // &a0
   const std::vector<std::string>& CBefore() const { return c_before_; }
   const std::vector<std::string>& CAfter() const { return c_after_; }
+  // An object, which travels with its instance ID (an objRef) and is
+  // checked to be live before the call, as the receiver is.
+  bool IsObject() const { return is_object_; }
 
   std::string name_, go_type_, to_c_, c_params_, c_slot_;
   std::vector<std::string> c_before_, c_after_;
+  bool is_object_ = false;
 };
 
 // A call helper: one pair of a C function and a Go function per distinct
@@ -204,6 +208,9 @@ class GoClassFile final : public gotemplate::BoundObject<GoClassFile> {
 struct HandWritten {
   std::vector<std::string> package_names;  // types, functions, variables, constants
   std::vector<std::string> object_methods; // methods of the base object type, left out of Object
+  // Methods written by hand on other class types, by Go type ("Node" ->
+  // {"GetNode"}): the class's generated method of that name is left out.
+  std::map<std::string, std::vector<std::string>> class_methods;
 };
 
 // Builds the package. `source` names the dump in the files' headers. Fails

@@ -77,7 +77,8 @@ void ScanHandWritten(std::string_view source, std::string_view root, HandWritten
       size_t space = receiver.rfind(' ');
       size_t start = star != std::string_view::npos ? star + 1 : (space != std::string_view::npos ? space + 1 : 0);
       std::string_view type = Ident(receiver.substr(start));
-      if (type == root && Consume(line, " ")) Add(out->object_methods, Ident(line));
+      if (!Consume(line, " ")) continue;
+      Add(type == root ? out->object_methods : out->class_methods[std::string(type)], Ident(line));
       continue;
     }
     Add(out->package_names, Ident(line));

@@ -12,7 +12,7 @@ namespace godotgen {
 
 // The names that gofmt'd Go source declares at the top level (types,
 // functions, variables and constants, grouped or not) and the methods it
-// declares on `root`, the hand-written base type. Reads declarations only
+// declares on `root`, the hand-written base type, and on other types. Reads declarations only
 // from lines that start them; bodies are skipped by their indentation.
 void ScanHandWritten(std::string_view source, std::string_view root, HandWritten* out);
 

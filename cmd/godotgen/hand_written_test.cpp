@@ -5,7 +5,7 @@
 namespace godotgen {
 namespace {
 
-TEST(HandWrittenTest, TopLevelNamesAndTheRootsMethods) {
+TEST(HandWrittenTest, TopLevelNamesAndMethods) {
   constexpr char kSource[] = R"(package godot
 
 import "unsafe"
@@ -33,6 +33,7 @@ func (Object) IsNil() bool {
 	return inner == 0
 }
 func (b *methodBind) get() unsafe.Pointer { return nil }
+func (o *Node) GetNode(path gdnative.NodePath) (*Node, error) { return nil, nil }
 func wrapObject[T any](p unsafe.Pointer) *T { return nil }
 )";
   HandWritten out;
@@ -40,6 +41,8 @@ func wrapObject[T any](p unsafe.Pointer) *T { return nil }
   EXPECT_EQ(out.package_names, (std::vector<std::string>{"Object", "Class", "methodBind", "cacheA", "cacheB", "mu",
                                                          "kMax", "wrapObject"}));
   EXPECT_EQ(out.object_methods, (std::vector<std::string>{"Call", "IsNil"}));
+  EXPECT_EQ(out.class_methods, (std::map<std::string, std::vector<std::string>>{{"methodBind", {"get"}},
+                                                                                 {"Node", {"GetNode"}}}));
 }
 
 }  // namespace

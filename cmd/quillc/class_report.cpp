@@ -4,7 +4,7 @@
 
 namespace quillc {
 
-void WriteClassEntry(std::ostream& out, std::string_view name, const gdnative::registry::Registrable& registrable) {
+void WriteClassEntry(std::ostream& out, std::string_view name, const quillon::model::Registrable& registrable) {
   out << "Found Structure: " << name;
   if (const std::string& base = registrable.GetBase(); !base.empty()) out << '(' << base << ')';
   out << '\n';
@@ -20,7 +20,7 @@ void WriteClassEntry(std::ostream& out, std::string_view name, const gdnative::r
   }
   if (const auto& signals = registrable.Signals(); !signals.empty()) {
     out << "\tSignals:\n";
-    for (const gdnative::registry::registrySignal* signal : signals) out << "\t\tsignal " << signal->Name();
+    for (const quillon::model::RegistrySignal* signal : signals) out << "\t\tsignal " << signal->Name();
   }
   out << '\n';
 }

@@ -17,7 +17,7 @@ namespace quillc {
 //   \tSignals:\n\t\tsignal NAME...     only with signals, all on one line
 //   \n                                 always: ends the signals' line, or
 //                                      leaves an empty line
-void WriteClassEntry(std::ostream& out, std::string_view name, const gdnative::registry::Registrable& registrable);
+void WriteClassEntry(std::ostream& out, std::string_view name, const quillon::model::Registrable& registrable);
 
 }  // namespace quillc
 

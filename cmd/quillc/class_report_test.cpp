@@ -14,7 +14,7 @@
 namespace quillc {
 namespace {
 
-using namespace gdnative::registry;
+using namespace quillon::model;
 
 std::string Entry(std::string_view name, const Registrable& registrable) {
   std::ostringstream out;
@@ -23,7 +23,7 @@ std::string Entry(std::string_view name, const Registrable& registrable) {
 }
 
 TEST(ClassReportTest, BareClassKeepsConstructorAndDestructorLines) {
-  registryClass bare("", "");
+  RegistryClass bare("", "");
   EXPECT_EQ(Entry("Player", bare),
             "Found Structure: Player\n"
             "\tConstructor:\n\t\t\n"
@@ -33,19 +33,19 @@ TEST(ClassReportTest, BareClassKeepsConstructorAndDestructorLines) {
 
 TEST(ClassReportTest, FullClass) {
   base::Arena arena;
-  registryClass player("godot.Node2D", "Hero");
-  player.AddProperty(arena.New<registryProperty>(registryProperty::Fields{.name = "Speed", .alias = "speed"}));
-  player.AddProperty(arena.New<registryProperty>(registryProperty::Fields{.name = "Lives"}));
-  player.SetConstructor(arena.New<registryConstructor>("Player", "NewPlayer"));
-  player.SetDestructor(arena.New<registryDestructor>("Player", "DestroyPlayer"));
-  player.AddMethod(arena.New<registryMethod>("Player", "Ready", "", std::vector<const registryMethodParam*>{},
-                                             std::vector<const registryMethodReturnValue*>{}));
-  player.AddMethod(arena.New<registryMethod>(
-      "Player", "Split", "", std::vector<const registryMethodParam*>{arena.New<registryMethodParam>("s", "string")},
-      std::vector<const registryMethodReturnValue*>{arena.New<registryMethodReturnValue>("string"),
-                                                    arena.New<registryMethodReturnValue>("error")}));
-  player.AddSignal(arena.New<registrySignal>("\"hit\"", "", ""));
-  player.AddSignal(arena.New<registrySignal>("\"died\"", "", ""));
+  RegistryClass player("godot.Node2D", "Hero");
+  player.AddProperty(arena.New<RegistryProperty>(RegistryProperty::Fields{.name = "Speed", .alias = "speed"}));
+  player.AddProperty(arena.New<RegistryProperty>(RegistryProperty::Fields{.name = "Lives"}));
+  player.SetConstructor(arena.New<RegistryConstructor>("Player", "NewPlayer"));
+  player.SetDestructor(arena.New<RegistryDestructor>("Player", "DestroyPlayer"));
+  player.AddMethod(arena.New<RegistryMethod>("Player", "Ready", "", std::vector<const RegistryMethodParam*>{},
+                                             std::vector<const RegistryMethodReturnValue*>{}));
+  player.AddMethod(arena.New<RegistryMethod>(
+      "Player", "Split", "", std::vector<const RegistryMethodParam*>{arena.New<RegistryMethodParam>("s", "string")},
+      std::vector<const RegistryMethodReturnValue*>{arena.New<RegistryMethodReturnValue>("string"),
+                                                    arena.New<RegistryMethodReturnValue>("error")}));
+  player.AddSignal(arena.New<RegistrySignal>("\"hit\"", "", ""));
+  player.AddSignal(arena.New<RegistrySignal>("\"died\"", "", ""));
   EXPECT_EQ(Entry("Player", player),
             "Found Structure: Player(godot.Node2D)\n"
             "\tProperties:\n\t\tSpeed\n\t\tLives\n"

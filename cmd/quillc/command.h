@@ -12,7 +12,7 @@ namespace quillc {
 
 // The input of every command: the parsed command line, not a cancellation
 // context.
-struct context {
+struct Context {
   std::string Path;      // the package directory, already absolute
   bool Verbose = false;  // whether --verbose was given
 };
@@ -48,7 +48,7 @@ class CommandResult {
 class Command {
  public:
   virtual ~Command() = default;
-  virtual CommandResult Run(const context& ctx, Console& console) = 0;
+  virtual CommandResult Run(const Context& ctx, Console& console) = 0;
 };
 
 }  // namespace quillc

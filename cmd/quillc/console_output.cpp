@@ -2,7 +2,7 @@
 
 namespace quillc {
 
-using gdnative::ast::Stream;
+using quillon::scan::Stream;
 
 std::ostream& ConsoleOutput::StreamFor(Stream stream) const {
   return stream == Stream::kStdout ? console_.out : console_.err;
@@ -16,18 +16,18 @@ void ConsoleOutput::Write(Stream stream, std::string_view text) {
   StreamFor(stream) << text;
 }
 
-CommandResult ConsoleOutput::Stop(const gdnative::ast::Fatal& fatal) {
+CommandResult ConsoleOutput::Stop(const quillon::scan::Fatal& fatal) {
   // A constructor of the wrong shape is reported on standard error as a
   // line, with a status of its own; every other fault goes to standard
   // output as it stands.
-  if (fatal.kind == gdnative::ast::Fatal::Kind::kBadConstructor) {
+  if (fatal.kind == quillon::scan::Fatal::Kind::kBadConstructor) {
     Write(Stream::kStderr, fatal.message + "\n");
   } else {
     Write(Stream::kStdout, fatal.message);
   }
   console_.out.flush();
   console_.err.flush();
-  return CommandResult::Stop(fatal.kind == gdnative::ast::Fatal::Kind::kBadConstructor ? 2 : 1);
+  return CommandResult::Stop(fatal.kind == quillon::scan::Fatal::Kind::kBadConstructor ? 2 : 1);
 }
 
 }  // namespace quillc

@@ -11,23 +11,23 @@ namespace quillc {
 // stream it flushes the other if that one was written last, so that what
 // lands on a shared terminal or pipe keeps the order in which it was
 // written.
-class ConsoleOutput final : public gdnative::ast::Output {
+class ConsoleOutput final : public quillon::scan::Output {
  public:
   explicit ConsoleOutput(Console& console) : console_(console) {}
 
-  void Write(gdnative::ast::Stream stream, std::string_view text) override;
+  void Write(quillon::scan::Stream stream, std::string_view text) override;
 
   // Reports a fault and flushes both streams: a constructor of the wrong
   // shape as a line on standard error, with exit status 2; every other
   // fault as its message stands on standard output, with exit status 1.
   // Returns the stop with that status.
-  CommandResult Stop(const gdnative::ast::Fatal& fatal);
+  CommandResult Stop(const quillon::scan::Fatal& fatal);
 
  private:
-  std::ostream& StreamFor(gdnative::ast::Stream stream) const;
+  std::ostream& StreamFor(quillon::scan::Stream stream) const;
 
   Console& console_;
-  gdnative::ast::Stream last_ = gdnative::ast::Stream::kStdout;
+  quillon::scan::Stream last_ = quillon::scan::Stream::kStdout;
 };
 
 }  // namespace quillc

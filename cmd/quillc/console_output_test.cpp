@@ -7,8 +7,8 @@
 namespace quillc {
 namespace {
 
-using gdnative::ast::Fatal;
-using gdnative::ast::Stream;
+using quillon::scan::Fatal;
+using quillon::scan::Stream;
 
 // A stream buffer that logs every write and flush into one shared text, so
 // a test can see when each stream's text would reach the terminal.

@@ -56,12 +56,12 @@ void RestoreAfterFormatter(const std::string& dir, const std::string& file, cons
 
 }  // namespace
 
-generateCmd::generateCmd() : template_path_(BuiltTemplateLocation()) {}
+GenerateCmd::GenerateCmd(GenerateOptions options) : template_path_(BuiltTemplateLocation()), options_(options) {}
 
-generateCmd::generateCmd(std::string_view source_file)
-    : template_path_(gdnative::codegen::TemplateLocation(source_file)) {}
+GenerateCmd::GenerateCmd(std::string_view source_file, GenerateOptions options)
+    : template_path_(quillon::codegen::TemplateLocation(source_file)), options_(options) {}
 
-CommandResult generateCmd::Run(const context& ctx, Console& console) {
+CommandResult GenerateCmd::Run(const Context& ctx, Console& console) {
   gosyntax::FileSet fset;
   base::Arena arena;
   base::Result<ParsedDirectory> parsed = ParseDirectory(fset, arena, ctx.Path);
@@ -76,7 +76,7 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
   const std::string& package = parsed->packages.begin()->first;
 
   ConsoleOutput output(console);
-  gdnative::ast::FatalOr<gdnative::ast::ClassTable> classes = parsed->indexes.at(package)->Scan(output);
+  quillon::scan::FatalOr<quillon::scan::ClassTable> classes = parsed->indexes.at(package)->Scan(output);
   if (!classes.ok()) return output.Stop(classes.error());
   if (classes->empty()) {
     console.out << "not found any registrable sources on " << ctx.Path;
@@ -85,7 +85,7 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
 
   // The whole text is made before anything is written, and the file is
   // replaced in one step: a failed run leaves an earlier file as it was.
-  base::Result<std::string> code = gdnative::codegen::RenderRegistration(*template_path_, package, *classes);
+  base::Result<std::string> code = quillon::codegen::RenderRegistration(*template_path_, package, *classes);
   if (!code.ok()) return CommandResult::Fail(code.error());
   const std::string output_name = package + "_registrable.gen.go";
   const std::string output_path = base::filepath::Join({ctx.Path, output_name});
@@ -98,7 +98,7 @@ CommandResult generateCmd::Run(const context& ctx, Console& console) {
   console.out << "gofmt -w " << output_path << "\n";
   console.out.flush();
   const std::set<std::string> backups = FormatterBackups(ctx.Path, output_name);
-  base::Status formatted = base::RunProgram("gofmt", {"-w", output_path}, kFormatterTimeLimit);
+  base::Status formatted = base::RunProgram(options_.formatter, {"-w", output_path}, options_.formatter_time_limit);
   if (!formatted.ok()) {
     RestoreAfterFormatter(ctx.Path, output_name, *code, backups);
     return CommandResult::Fail(formatted.error());

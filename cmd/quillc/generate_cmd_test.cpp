@@ -14,7 +14,7 @@ namespace quillc {
 namespace {
 
 namespace fs = std::filesystem;
-using gdnative::codegen::kTemplateFileName;
+using quillon::codegen::kTemplateFileName;
 
 const char kGame[] = R"(package game
 
@@ -47,10 +47,10 @@ class GenerateCmdTest : public ::testing::Test {
 
   // Runs generate as if built from root_/src; returns the exit status.
   int Generate(const std::string& source_file = "") {
-    generateCmd command(source_file.empty() ? (root_ / "src" / "codegen" / "template_location.cpp").string()
+    GenerateCmd command(source_file.empty() ? (root_ / "src" / "codegen" / "template_location.cpp").string()
                                             : source_file);
     Console console{out_, err_, "quillc"};
-    CommandResult result = command.Run(context{(root_ / "pkg").string(), false}, console);
+    CommandResult result = command.Run(Context{(root_ / "pkg").string(), false}, console);
     error_ = result.error() ? result.error()->message() : "";
     return result.exit_status();
   }

@@ -8,7 +8,7 @@
 
 namespace quillc {
 
-CommandResult listCmd::Run(const context& ctx, Console& console) {
+CommandResult ListCmd::Run(const Context& ctx, Console& console) {
   gosyntax::FileSet fset;
   base::Arena arena;
   base::Result<ParsedDirectory> parsed = ParseDirectory(fset, arena, ctx.Path);
@@ -16,7 +16,7 @@ CommandResult listCmd::Run(const context& ctx, Console& console) {
   ConsoleOutput output(console);
   for (const auto& [name, package] : parsed->packages) {
     console.out << "Analyzing package: " << name << "\n";
-    gdnative::ast::FatalOr<gdnative::ast::ClassTable> classes = parsed->indexes.at(name)->Scan(output);
+    quillon::scan::FatalOr<quillon::scan::ClassTable> classes = parsed->indexes.at(name)->Scan(output);
     if (!classes.ok()) return output.Stop(classes.error());
     for (const auto& [class_name, registrable] : *classes) WriteClassEntry(console.out, class_name, *registrable);
     if (ctx.Verbose) console.out << gosyntax::DumpPackage(fset, package);

@@ -12,9 +12,9 @@ namespace quillc {
 // parse Go files at PATH: CAUSE" before anything is printed; a fault that a
 // scan finds stops the run as ConsoleOutput::Stop reports it, after what
 // was printed before it. The command object of `quillc list`, not a list.
-class listCmd : public Command {
+class ListCmd : public Command {
  public:
-  CommandResult Run(const context& ctx, Console& console) override;
+  CommandResult Run(const Context& ctx, Console& console) override;
 };
 
 }  // namespace quillc

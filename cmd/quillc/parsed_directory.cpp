@@ -8,7 +8,7 @@ base::Result<ParsedDirectory> ParseDirectory(gosyntax::FileSet& fset, base::Aren
   ParsedDirectory parsed;
   auto index_file = [&](const std::string&, const gosyntax::File& file) {
     auto& index = parsed.indexes[std::string(file.Name->Name())];
-    if (!index) index = std::make_unique<gdnative::ast::PackageIndex>(arena);
+    if (!index) index = std::make_unique<quillon::scan::PackageIndex>(arena);
     index->AddFile(file);
   };
   base::Result<gosyntax::PackageTable> packages = gosyntax::ParseDir(fset, dir, IsSourceFile, index_file);

@@ -16,7 +16,7 @@ namespace quillc {
 // index that the type scan answers from.
 struct ParsedDirectory {
   gosyntax::PackageTable packages;  // by package name
-  std::map<std::string, std::unique_ptr<gdnative::ast::PackageIndex>, std::less<>> indexes;  // by package name
+  std::map<std::string, std::unique_ptr<quillon::scan::PackageIndex>, std::less<>> indexes;  // by package name
 };
 
 // Parses every source file of `dir` (see IsSourceFile) and indexes each

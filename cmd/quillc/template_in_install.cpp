@@ -11,7 +11,7 @@ namespace quillc {
 base::Result<std::string> BuiltTemplateLocation() {
   base::Result<std::string> self = base::ExecutablePath();
   if (!self.ok()) return base::Error::Wrap("could not get current file execution path: ", self.error());
-  return gdnative::codegen::InstalledTemplateLocation(*self, QUILLON_INSTALLED_TEMPLATE);
+  return quillon::codegen::InstalledTemplateLocation(*self, QUILLON_INSTALLED_TEMPLATE);
 }
 
 }  // namespace quillc

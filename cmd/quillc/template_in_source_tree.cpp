@@ -6,7 +6,7 @@
 namespace quillc {
 
 base::Result<std::string> BuiltTemplateLocation() {
-  return gdnative::codegen::TemplateLocation(gdnative::codegen::RecordedSourceFile());
+  return quillon::codegen::TemplateLocation(quillon::codegen::RecordedSourceFile());
 }
 
 }  // namespace quillc

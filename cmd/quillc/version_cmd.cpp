@@ -9,7 +9,7 @@ std::string FormatVersion(const std::string& program, const BuildInfo& info) {
                      info.date, info.builder);
 }
 
-CommandResult versionCmd::Run(const context&, Console& console) {
+CommandResult VersionCmd::Run(const Context&, Console& console) {
   console.out << FormatVersion(console.program, GetBuildInfo());
   return CommandResult::Ok();
 }

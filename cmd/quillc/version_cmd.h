@@ -7,9 +7,9 @@
 namespace quillc {
 
 // Prints the program name, version, commit, build date and builder.
-class versionCmd : public Command {
+class VersionCmd : public Command {
  public:
-  CommandResult Run(const context& ctx, Console& console) override;
+  CommandResult Run(const Context& ctx, Console& console) override;
 };
 
 // The three lines that `version` prints for `info`.

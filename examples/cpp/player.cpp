@@ -1,7 +1,5 @@
 #include "examples/cpp/player.h"
 
-#include "runtime/nativescript/console.h"
-#include "runtime/nativescript/emit_signal.h"
 
 Player::Player(quillon::Object owner) : owner_(owner) { live_++; }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/nativescript/class_builder.h"
+#include <quillon/quillon.hpp>
 
 class Player {
  public:

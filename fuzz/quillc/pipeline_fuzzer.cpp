@@ -107,7 +107,7 @@ struct Run {
 Run RunCommand(quillc::Command& command, const std::string& dir) {
   std::ostringstream out, err;
   quillc::Console console{out, err, "quillc"};
-  const quillc::CommandResult result = command.Run(quillc::context{dir, false}, console);
+  const quillc::CommandResult result = command.Run(quillc::Context{dir, false}, console);
   return {result.exit_status(), result.error() ? result.error()->message() : "", out.str(), err.str()};
 }
 
@@ -172,9 +172,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     input.remove_prefix(cut + 1);
   }
 
-  quillc::listCmd list_command;
+  quillc::ListCmd list_command;
   const Run list = RunCommand(list_command, dir);
-  quillc::generateCmd generate_command;
+  quillc::GenerateCmd generate_command;
   const Run generate = RunCommand(generate_command, dir);
 
   std::set<std::string> written = Entries(dir);

@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace gdnative::ast;
+using namespace quillon::scan;
 
 [[noreturn]] void Fail(const std::string& what, std::string_view raw) {
   std::fprintf(stderr, "annotation invariant broken: %s\nfor %.*s\n", what.c_str(), static_cast<int>(raw.size()),
@@ -41,7 +41,7 @@ void CheckExport(std::string_view raw) {
   if (!file.ok()) return;
   const auto* function = gosyntax::As<gosyntax::FuncDecl>((*file)->Decls.front());
   if (function == nullptr || !function->Doc) Fail("a line comment above a function is no doc comment", raw);
-  const ExportAnnotation annotation = extractExportedAndAliasFromDoc(function->Doc);
+  const ExportAnnotation annotation = ExtractExportedAndAliasFromDoc(function->Doc);
   const std::string text = AnnotationText(function->Doc->List.front()->Text());
   if (annotation.exported != text.starts_with("godot::export")) Fail("export read as " + text, raw);
   if (!IsWord(annotation.alias)) Fail("export alias \"" + annotation.alias + "\"", raw);

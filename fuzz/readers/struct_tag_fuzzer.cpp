@@ -20,12 +20,12 @@
 
 namespace {
 
-using gdnative::ast::Fatal;
-using gdnative::ast::MaybeFatal;
-using gdnative::ast::mustSetPropertyTagHint;
-using gdnative::ast::mustSetPropertyTagRset;
-using gdnative::ast::mustSetPropertyTagUsage;
-using gdnative::registry::registryProperty;
+using quillon::scan::Fatal;
+using quillon::scan::MaybeFatal;
+using quillon::scan::MustSetPropertyTagHint;
+using quillon::scan::MustSetPropertyTagRset;
+using quillon::scan::MustSetPropertyTagUsage;
+using quillon::model::RegistryProperty;
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "struct tag invariant broken: %s\n", what.c_str());
@@ -33,17 +33,17 @@ using gdnative::registry::registryProperty;
 }
 
 void CheckTagValue(std::string_view key, const std::string& value) {
-  registryProperty property(registryProperty::Fields{.name = "Speed"});
+  RegistryProperty property(RegistryProperty::Fields{.name = "Speed"});
   MaybeFatal fatal;
   const std::string* stored = nullptr;
   if (key == "hint") {
-    fatal = mustSetPropertyTagHint(property, value);
+    fatal = MustSetPropertyTagHint(property, value);
     stored = &property.Hint();
   } else if (key == "rset_type") {
-    fatal = mustSetPropertyTagRset(property, value);
+    fatal = MustSetPropertyTagRset(property, value);
     stored = &property.RsetType();
   } else if (key == "usage") {
-    fatal = mustSetPropertyTagUsage(property, value);
+    fatal = MustSetPropertyTagUsage(property, value);
     stored = &property.Usage();
   } else {
     return;

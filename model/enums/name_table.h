@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace gdnative::enums {
+namespace quillon::model::enums {
 
 // One key and its value, as a table is declared.
 template <typename T>
@@ -74,6 +74,6 @@ constexpr NameTable<T, N> ExplicitNameTable(const NameEntry<T> (&entries)[N]) {
   return NameTable<T, N>(std::to_array(entries));
 }
 
-}  // namespace gdnative::enums
+}  // namespace quillon::model::enums
 
 #endif  // QUILLON_MODEL_ENUMS_NAME_TABLE_H_

@@ -13,7 +13,7 @@
 //
 // Each enumeration has its own machine-word signed integer type, as the
 // binding library declares it.
-namespace gdnative::enums {
+namespace quillon::model::enums {
 
 enum class Error : std::intptr_t {};
 enum class MethodRpcMode : std::intptr_t {};
@@ -25,7 +25,7 @@ enum class VariantOperator : std::intptr_t {};
 enum class Vector3Axis : std::intptr_t {};
 
 // Keys carry no prefix: "Ok" is 0, "ErrFileNotFound" 7, "ErrPrinterOnFire" 48.
-inline constexpr auto errorByName = SequentialNameTable<Error>({
+inline constexpr auto kErrorByName = SequentialNameTable<Error>({
     "Ok",
     "Failed",
     "ErrUnavailable",
@@ -78,7 +78,7 @@ inline constexpr auto errorByName = SequentialNameTable<Error>({
 });
 
 // Read by the property scan for the rset_type tag.
-inline constexpr auto methodRpcModeByName = SequentialNameTable<MethodRpcMode>({
+inline constexpr auto kMethodRpcModeByName = SequentialNameTable<MethodRpcMode>({
     "MethodRpcModeDisabled",
     "MethodRpcModeRemote",
     "MethodRpcModeMaster",
@@ -92,7 +92,7 @@ inline constexpr auto methodRpcModeByName = SequentialNameTable<MethodRpcMode>({
 
 // Read by the property scan for the hint tag. "PropertyHintMax" (34) is an
 // ordinary key.
-inline constexpr auto propertyHintByName = SequentialNameTable<PropertyHint>({
+inline constexpr auto kPropertyHintByName = SequentialNameTable<PropertyHint>({
     "PropertyHintNone",
     "PropertyHintRange",
     "PropertyHintExpRange",
@@ -133,7 +133,7 @@ inline constexpr auto propertyHintByName = SequentialNameTable<PropertyHint>({
 // Read by the property scan for the usage tag. The prefix is
 // "PropertyUsage", not the type's name; the last three keys name
 // combinations of the single bits.
-inline constexpr auto propertyUsageFlagsByName = ExplicitNameTable<PropertyUsageFlags>({
+inline constexpr auto kPropertyUsageFlagsByName = ExplicitNameTable<PropertyUsageFlags>({
     {"PropertyUsageStorage", PropertyUsageFlags{1}},
     {"PropertyUsageEditor", PropertyUsageFlags{2}},
     {"PropertyUsageNetwork", PropertyUsageFlags{4}},
@@ -157,7 +157,7 @@ inline constexpr auto propertyUsageFlagsByName = ExplicitNameTable<PropertyUsage
 });
 
 // Read by the property scan to choose a property's variant type.
-inline constexpr auto variantTypeByName = SequentialNameTable<VariantType>({
+inline constexpr auto kVariantTypeByName = SequentialNameTable<VariantType>({
     "VariantTypeNil",
     "VariantTypeBool",
     "VariantTypeInt",
@@ -189,7 +189,7 @@ inline constexpr auto variantTypeByName = SequentialNameTable<VariantType>({
 
 // The prefix is "CallError", and the members themselves begin with
 // "CallError" again.
-inline constexpr auto variantCallErrorByName = SequentialNameTable<VariantCallErrorError>({
+inline constexpr auto kVariantCallErrorByName = SequentialNameTable<VariantCallErrorError>({
     "CallErrorCallOk",
     "CallErrorCallErrorInvalidMethod",
     "CallErrorCallErrorInvalidArgument",
@@ -198,7 +198,7 @@ inline constexpr auto variantCallErrorByName = SequentialNameTable<VariantCallEr
     "CallErrorCallErrorInstanceIsNull",
 });
 
-inline constexpr auto variantOperatorByName = SequentialNameTable<VariantOperator>({
+inline constexpr auto kVariantOperatorByName = SequentialNameTable<VariantOperator>({
     "VariantOpEqual",
     "VariantOpNotEqual",
     "VariantOpLess",
@@ -227,12 +227,12 @@ inline constexpr auto variantOperatorByName = SequentialNameTable<VariantOperato
     "VariantOpMax",
 });
 
-inline constexpr auto vector3AxisByName = SequentialNameTable<Vector3Axis>({
+inline constexpr auto kVector3AxisByName = SequentialNameTable<Vector3Axis>({
     "Vector3AxisX",
     "Vector3AxisY",
     "Vector3AxisZ",
 });
 
-}  // namespace gdnative::enums
+}  // namespace quillon::model::enums
 
 #endif  // QUILLON_MODEL_ENUMS_TABLES_H_

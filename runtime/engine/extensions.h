@@ -6,8 +6,8 @@
 
 #include <stdint.h>
 
-#include "runtime/engine/export.h"
-#include "runtime/engine/godot_api.h"
+#include <quillon/engine/export.h>
+#include <quillon/engine/godot_api.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -16,7 +16,7 @@ extern "C" {
 /* The element at position index of extensions (the core table's
  * extensions array). index is not checked: the caller keeps it below the
  * core table's num_extensions. */
-QUILLON_EXPORT const godot_gdnative_api_struct *cgo_get_ext(const godot_gdnative_api_struct **extensions,
+QUILLON_LINK_ONLY const godot_gdnative_api_struct *cgo_get_ext(const godot_gdnative_api_struct **extensions,
                                                            int32_t index);
 
 #ifdef __cplusplus

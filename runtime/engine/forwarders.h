@@ -1,5 +1,7 @@
-/* The forwarders: one exported C function for every function pointer of the
- * core API table and of the six extension tables, 772 in all.
+/* The forwarders: one C function for every function pointer of the core API
+ * table and of the six extension tables, 772 in all, for a binding that
+ * links libquillon.a and cannot call a function pointer itself (see
+ * export.h).
  *
  * go_godot_X(api, params...) calls the table's godot_X(params...) with the
  * parameters unchanged and returns its result unchanged, records returned by
@@ -18,17 +20,17 @@
 #ifndef QUILLON_RUNTIME_ENGINE_FORWARDERS_H_
 #define QUILLON_RUNTIME_ENGINE_FORWARDERS_H_
 
-#include "runtime/engine/export.h"
-#include "runtime/engine/godot_api.h"
+#include <quillon/engine/export.h>
+#include <quillon/engine/godot_api.h>
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 #define QUILLON_API_FN(ret, name, ...) \
-  QUILLON_EXPORT ret go_godot_##name(const QUILLON_API_TABLE *api, QUILLON_API_PARAMS(__VA_ARGS__));
-#define QUILLON_API_FN0(ret, name) QUILLON_EXPORT ret go_godot_##name(const QUILLON_API_TABLE *api);
-#include "runtime/engine/api/tables.def"
+  QUILLON_LINK_ONLY ret go_godot_##name(const QUILLON_API_TABLE *api, QUILLON_API_PARAMS(__VA_ARGS__));
+#define QUILLON_API_FN0(ret, name) QUILLON_LINK_ONLY ret go_godot_##name(const QUILLON_API_TABLE *api);
+#include <quillon/engine/api/tables.def>
 #undef QUILLON_API_FN
 #undef QUILLON_API_FN0
 

@@ -18,10 +18,10 @@
 
 namespace {
 
-using quillon::testing::Bytes;
-using quillon::testing::BytesOf;
-using quillon::testing::FakeCall;
-using quillon::testing::FakeEngine;
+using quillon::runtime::testing::Bytes;
+using quillon::runtime::testing::BytesOf;
+using quillon::runtime::testing::FakeCall;
+using quillon::runtime::testing::FakeEngine;
 
 // A value of type T made from seed: different seeds give different values
 // (as far as the type allows), and every value is valid for its type, so

@@ -11,8 +11,8 @@
 #ifndef QUILLON_RUNTIME_ENGINE_GODOT_API_H_
 #define QUILLON_RUNTIME_ENGINE_GODOT_API_H_
 
-#include "runtime/engine/api_macros.h"
-#include "runtime/engine/godot_types.h"
+#include <quillon/engine/api_macros.h>
+#include <quillon/engine/godot_types.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -55,37 +55,37 @@ typedef struct godot_gdnative_core_api_struct {
   QUILLON_API_HEADER
   unsigned int num_extensions;
   const godot_gdnative_api_struct **extensions;
-#include "runtime/engine/api/core.def"
+#include <quillon/engine/api/core.def>
 } godot_gdnative_core_api_struct;
 
 typedef struct godot_gdnative_ext_nativescript_api_struct {
   QUILLON_API_HEADER
-#include "runtime/engine/api/nativescript.def"
+#include <quillon/engine/api/nativescript.def>
 } godot_gdnative_ext_nativescript_api_struct;
 
 typedef struct godot_gdnative_ext_android_api_struct {
   QUILLON_API_HEADER
-#include "runtime/engine/api/android.def"
+#include <quillon/engine/api/android.def>
 } godot_gdnative_ext_android_api_struct;
 
 typedef struct godot_gdnative_ext_arvr_api_struct {
   QUILLON_API_HEADER
-#include "runtime/engine/api/arvr.def"
+#include <quillon/engine/api/arvr.def>
 } godot_gdnative_ext_arvr_api_struct;
 
 typedef struct godot_gdnative_ext_net_api_struct {
   QUILLON_API_HEADER
-#include "runtime/engine/api/net.def"
+#include <quillon/engine/api/net.def>
 } godot_gdnative_ext_net_api_struct;
 
 typedef struct godot_gdnative_ext_pluginscript_api_struct {
   QUILLON_API_HEADER
-#include "runtime/engine/api/pluginscript.def"
+#include <quillon/engine/api/pluginscript.def>
 } godot_gdnative_ext_pluginscript_api_struct;
 
 typedef struct godot_gdnative_ext_videodecoder_api_struct {
   QUILLON_API_HEADER
-#include "runtime/engine/api/videodecoder.def"
+#include <quillon/engine/api/videodecoder.def>
 } godot_gdnative_ext_videodecoder_api_struct;
 
 #undef QUILLON_API_FN
@@ -118,7 +118,7 @@ typedef struct godot_gdnative_terminate_options {
 #define QUILLON_API_TABLE_BEGIN() QUILLON_API_CAT(QUILLON_API_COUNT_, QUILLON_API_TABLE_NAME) = 0
 #define QUILLON_API_TABLE_END() ,
 enum {
-#include "runtime/engine/api/tables.def"
+#include <quillon/engine/api/tables.def>
 };
 #undef QUILLON_API_FN
 #undef QUILLON_API_FN0

@@ -296,7 +296,13 @@ typedef struct godot_signal {
 QUILLON_STATIC_ASSERT(sizeof(godot_bool) == 1, "godot_bool is a C bool");
 QUILLON_STATIC_ASSERT(sizeof(godot_int) == 4, "godot_int is 32 bits");
 QUILLON_STATIC_ASSERT(sizeof(godot_real) == 4, "godot_real is a float");
+#ifdef _WIN32
+/* The engine's wide characters are those of the platform: UTF-16 units on
+ * Windows. */
+QUILLON_STATIC_ASSERT(sizeof(godot_char_type) == 2, "wide characters are 16-bit units on Windows");
+#else
 QUILLON_STATIC_ASSERT(sizeof(godot_char_type) == 4, "wide characters are 32-bit units");
+#endif
 QUILLON_STATIC_ASSERT(sizeof(void *) == 8, "the interface is laid out for 64-bit builds");
 QUILLON_STATIC_ASSERT(sizeof(godot_error) == 4 && sizeof(godot_variant_type) == 4, "enumerations are ints");
 QUILLON_STATIC_ASSERT(sizeof(godot_variant_call_error) == 12, "call error record");

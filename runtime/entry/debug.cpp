@@ -1,9 +1,9 @@
 #include "runtime/entry/debug.h"
 
-namespace gdnative {
+namespace quillon::runtime {
 
-constinit std::atomic<bool> debugEnabled{false};
+constinit std::atomic<bool> debug_enabled{false};
 
-void SetDebugEnabled(bool enabled) { debugEnabled.store(enabled, std::memory_order_relaxed); }
+void SetDebugEnabled(bool enabled) { debug_enabled.store(enabled, std::memory_order_relaxed); }
 
-}  // namespace gdnative
+}  // namespace quillon::runtime

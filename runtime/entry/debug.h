@@ -9,13 +9,13 @@
 
 #include <atomic>
 
-namespace gdnative {
+namespace quillon::runtime {
 
-extern constinit std::atomic<bool> debugEnabled;
+extern constinit std::atomic<bool> debug_enabled;
 
-inline bool DebugEnabled() { return debugEnabled.load(std::memory_order_relaxed); }
+inline bool DebugEnabled() { return debug_enabled.load(std::memory_order_relaxed); }
 void SetDebugEnabled(bool enabled);
 
-}  // namespace gdnative
+}  // namespace quillon::runtime
 
 #endif  // QUILLON_RUNTIME_ENTRY_DEBUG_H_

@@ -9,6 +9,10 @@
  *                                     extensions (the last of type 1 wins)
  *   godot_nativescript_init(handle)   stores the handle and runs the init
  *                                     list, which registers the classes
+ *   godot_nativescript_terminate(handle)
+ *                                     when the engine lets NativeScript go,
+ *                                     at exit, before it counts the objects
+ *                                     left: runs the terminate list
  *   godot_gdnative_terminate(options) before unloading: clears both tables;
  *                                     the library stays initialised and the
  *                                     handle stays
@@ -28,6 +32,7 @@ extern "C" {
 QUILLON_EXPORT void godot_gdnative_init(godot_gdnative_init_options *options);
 QUILLON_EXPORT void godot_gdnative_terminate(godot_gdnative_terminate_options *options);
 QUILLON_EXPORT void godot_nativescript_init(void *handle);
+QUILLON_EXPORT void godot_nativescript_terminate(void *handle);
 
 #ifdef __cplusplus
 }

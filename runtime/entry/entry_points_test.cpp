@@ -16,12 +16,12 @@
 #include "runtime/log/line_logger.h"
 #include "runtime/util/testing/fake_values.h"
 
-namespace gdnative {
+namespace quillon::runtime {
 namespace {
 
-using quillon::testing::FakeEngine;
-using quillon::testing::FakeValues;
-using quillon::testing::Printed;
+using quillon::runtime::testing::FakeEngine;
+using quillon::runtime::testing::FakeValues;
+using quillon::runtime::testing::Printed;
 
 constexpr char kMissingInit[] =
     "NativeScript initialization function was not set! Use `gdnative.SetNativeScriptInit` to define the function "
@@ -32,8 +32,9 @@ class EntryPointsTest : public ::testing::Test {
   void TearDown() override {
     godot_gdnative_terminate(nullptr);
     SetNativeScriptInit({});
+    SetNativeScriptTerminate({});
     SetDebugEnabled(false);
-    log::standardLogger.SetOutput(nullptr);
+    log::standard_logger.SetOutput(nullptr);
   }
 
   std::vector<std::string> Lines() const {
@@ -51,15 +52,15 @@ class EntryPointsTest : public ::testing::Test {
 
 TEST_F(EntryPointsTest, InitStoresTheCoreTableAndFindsNativeScript) {
   godot_gdnative_init(engine_.init_options());
-  EXPECT_EQ(gdNative.api, &engine_.core());
-  EXPECT_TRUE(gdNative.IsInitialized());
-  EXPECT_EQ(nativeScript.api, &engine_.nativescript());
+  EXPECT_EQ(gdnative_holder.api, &engine_.core());
+  EXPECT_TRUE(gdnative_holder.IsInitialized());
+  EXPECT_EQ(nativescript_holder.api, &engine_.nativescript());
   EXPECT_EQ(quillon_core_api(), &engine_.core());
 }
 
 TEST_F(EntryPointsTest, InitSendsTheStandardLoggerToTheConsoleWithDateTimeAndPosition) {
   godot_gdnative_init(engine_.init_options());
-  log::standardLogger.Println("through", "the", "standard", "logger", 1);
+  log::standard_logger.Println("through", "the", "standard", "logger", 1);
   const int line = __LINE__ - 1;
   ASSERT_EQ(Lines().size(), 1u);
   EXPECT_TRUE(std::regex_match(Lines()[0], std::regex(R"(\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} )"
@@ -80,7 +81,7 @@ TEST_F(EntryPointsTest, TheLastExtensionTableOfTypeOneWins) {
   engine_.core().num_extensions = 4;
   SetDebugEnabled(true);
   godot_gdnative_init(engine_.init_options());
-  EXPECT_EQ(nativeScript.api, &second);
+  EXPECT_EQ(nativescript_holder.api, &second);
   int found = 0;
   for (const std::string& line : Lines()) found += line.ends_with(": Found nativescript extension!");
   EXPECT_EQ(found, 2) << "one line per table of type 1";
@@ -90,7 +91,7 @@ TEST_F(EntryPointsTest, NoExtensionsLeaveNativeScriptEmptyAndSayNothing) {
   engine_.core().num_extensions = 0;
   SetDebugEnabled(true);
   godot_gdnative_init(engine_.init_options());
-  EXPECT_EQ(nativeScript.api, nullptr);
+  EXPECT_EQ(nativescript_holder.api, nullptr);
   for (const std::string& line : Lines()) EXPECT_EQ(line.find("extension"), std::string::npos) << line;
 }
 
@@ -121,19 +122,19 @@ TEST_F(EntryPointsTest, TerminateClearsBothTablesAndKeepsTheRest) {
   godot_gdnative_init(engine_.init_options());
   godot_nativescript_init(&handle_);
   godot_gdnative_terminate(nullptr);
-  EXPECT_EQ(gdNative.api, nullptr);
-  EXPECT_EQ(nativeScript.api, nullptr);
-  EXPECT_TRUE(gdNative.IsInitialized());
-  EXPECT_EQ(nativeScript.handle, &handle_);
+  EXPECT_EQ(gdnative_holder.api, nullptr);
+  EXPECT_EQ(nativescript_holder.api, nullptr);
+  EXPECT_TRUE(gdnative_holder.IsInitialized());
+  EXPECT_EQ(nativescript_holder.handle, &handle_);
   // Logging goes on, without the engine.
   ::testing::internal::CaptureStderr();
-  log::standardLogger.Println("after terminate");
+  log::standard_logger.Println("after terminate");
   EXPECT_NE(::testing::internal::GetCapturedStderr().find(": after terminate\n"), std::string::npos);
   EXPECT_TRUE(values_.printed().empty());
 
   godot_gdnative_init(engine_.init_options());
-  EXPECT_EQ(gdNative.api, &engine_.core());
-  EXPECT_EQ(nativeScript.api, &engine_.nativescript());
+  EXPECT_EQ(gdnative_holder.api, &engine_.core());
+  EXPECT_EQ(nativescript_holder.api, &engine_.nativescript());
 }
 
 TEST_F(EntryPointsTest, NativeScriptInitStoresTheHandleAndRunsTheListInOrderEachTime) {
@@ -141,7 +142,7 @@ TEST_F(EntryPointsTest, NativeScriptInitStoresTheHandleAndRunsTheListInOrderEach
   SetNativeScriptInit({[&] { ran.push_back(1); }, [&] { ran.push_back(2); }, [&] { ran.push_back(3); }});
   godot_gdnative_init(engine_.init_options());
   godot_nativescript_init(&handle_);
-  EXPECT_EQ(nativeScript.handle, &handle_);
+  EXPECT_EQ(nativescript_holder.handle, &handle_);
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
   godot_nativescript_init(&handle_);
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 1, 2, 3}));
@@ -151,7 +152,7 @@ TEST_F(EntryPointsTest, NativeScriptInitStoresTheHandleAndRunsTheListInOrderEach
 TEST_F(EntryPointsTest, AnEmptyInitListIsReportedTwiceWhateverTheDebugSwitch) {
   godot_gdnative_init(engine_.init_options());
   godot_nativescript_init(&handle_);
-  EXPECT_EQ(nativeScript.handle, &handle_);
+  EXPECT_EQ(nativescript_holder.handle, &handle_);
   const auto printed = values_.printed();
   ASSERT_EQ(printed.size(), 2u);
   EXPECT_EQ(printed[0].kind, Printed::kLine);
@@ -176,12 +177,12 @@ TEST_F(EntryPointsTest, TheCInterfaceReplacesTheListAndDropsMissingFunctions) {
       {[](void* user) { ran.push_back(*static_cast<std::string*>(user) + "!"); }, &b},
   };
   quillon_set_nativescript_init(entries, 3);
-  EXPECT_EQ(nativeScriptInitFuncs.size(), 2u);
+  EXPECT_EQ(nativescript_init_funcs.size(), 2u);
   godot_gdnative_init(engine_.init_options());
   godot_nativescript_init(&handle_);
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b!"}));
   quillon_set_nativescript_init(nullptr, 0);
-  EXPECT_TRUE(nativeScriptInitFuncs.empty());
+  EXPECT_TRUE(nativescript_init_funcs.empty());
 }
 
 TEST_F(EntryPointsTest, AFailingInitFunctionIsReportedAndTheNextOneStillRuns) {
@@ -196,5 +197,38 @@ TEST_F(EntryPointsTest, AFailingInitFunctionIsReportedAndTheNextOneStillRuns) {
   EXPECT_EQ(printed[0].text, "NativeScript initialization function failed: no memory for classes");
 }
 
+// The terminate list runs like the init list, through the same C interface:
+// in order, every time, each function whatever the others did, leaving the
+// tables and the handle to godot_gdnative_terminate.
+TEST_F(EntryPointsTest, NativeScriptTerminateRunsTheTerminateListLikeTheInitList) {
+  static std::vector<std::string> ran;
+  ran.clear();
+  std::string a = "a", b = "b";
+  const auto record = [](void* user) { ran.push_back(*static_cast<std::string*>(user)); };
+  const quillon_init_entry entries[] = {{record, &a}, {nullptr, &a}, {record, &b}};
+  quillon_set_nativescript_terminate(entries, 3);
+  SetNativeScriptInit({[] { ran.push_back("init"); }});
+  godot_gdnative_init(engine_.init_options());
+  godot_nativescript_init(&handle_);
+  godot_nativescript_terminate(&handle_);
+  EXPECT_EQ(ran, (std::vector<std::string>{"init", "a", "b"}));
+  EXPECT_EQ(gdnative_holder.api, &engine_.core());
+  EXPECT_EQ(nativescript_holder.handle, &handle_);
+
+  SetNativeScriptTerminate({[] { throw std::runtime_error("lost"); }, [] { ran.push_back("after"); }});
+  godot_nativescript_terminate(&handle_);
+  EXPECT_EQ(ran.back(), "after");
+  const auto printed = values_.printed();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].kind, Printed::kError);
+  EXPECT_EQ(printed[0].text, "NativeScript termination function failed: lost");
+  EXPECT_NE(printed[0].function.find("NativeScriptTerminate"), std::string::npos) << printed[0].function;
+
+  quillon_set_nativescript_terminate(nullptr, 0);
+  EXPECT_TRUE(nativescript_terminate_funcs.empty());
+  godot_nativescript_terminate(&handle_);  // nothing to run, nothing said
+  EXPECT_EQ(values_.printed().size(), 1u);
+}
+
 }  // namespace
-}  // namespace gdnative
+}  // namespace quillon::runtime

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace gdnative {
+namespace quillon::runtime {
 
-constinit GDNativeHolder gdNative;
-constinit NativeScriptHolder nativeScript;
+constinit GDNativeHolder gdnative_holder;
+constinit NativeScriptHolder nativescript_holder;
 
-void checkInit() {
-  if (gdNative.IsInitialized()) return;
+void CheckInit() {
+  if (gdnative_holder.IsInitialized()) return;
   // A fatal error that nothing may catch: an exception would have to unwind
   // through the engine's C frames, so the process ends here instead.
   std::fprintf(stderr, "%s\n", kNotInitializedMessage);
@@ -17,4 +17,4 @@ void checkInit() {
   std::abort();
 }
 
-}  // namespace gdnative
+}  // namespace quillon::runtime

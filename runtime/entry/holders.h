@@ -12,12 +12,15 @@
 
 #include "runtime/engine/godot_api.h"
 
-namespace gdnative {
+namespace quillon::runtime {
 
 struct GDNativeHolder {
   // The engine's core API table: null until godot_gdnative_init, and again
   // after godot_gdnative_terminate.
   const godot_gdnative_core_api_struct* api = nullptr;
+  // The engine's GDNativeLibrary resource that loaded this library, as
+  // godot_gdnative_init received it; null before, and after terminate.
+  godot_object* library = nullptr;
   // Set by godot_gdnative_init and never cleared.
   bool initialized = false;
 
@@ -33,18 +36,18 @@ struct NativeScriptHolder {
   void* handle = nullptr;
 };
 
-extern constinit GDNativeHolder gdNative;
-extern constinit NativeScriptHolder nativeScript;
+extern constinit GDNativeHolder gdnative_holder;
+extern constinit NativeScriptHolder nativescript_holder;
 
-// The message of the fatal error that checkInit raises.
+// The message of the fatal error that CheckInit raises.
 inline constexpr const char kNotInitializedMessage[] =
     "GDNative has not initialized! You cannot call this in init()!";
 
 // Does nothing once godot_gdnative_init has run. Before that it is a fatal
 // error: the message and a line feed go to standard error and the process
 // aborts. Nothing is thrown, so no engine frame is unwound.
-void checkInit();
+void CheckInit();
 
-}  // namespace gdnative
+}  // namespace quillon::runtime
 
 #endif  // QUILLON_RUNTIME_ENTRY_HOLDERS_H_

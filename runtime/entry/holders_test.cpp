@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace gdnative {
+namespace quillon::runtime {
 namespace {
 
 TEST(HoldersDeathTest, StartEmptyAndCheckInitIsFatalUntilInit) {
@@ -12,22 +12,22 @@ TEST(HoldersDeathTest, StartEmptyAndCheckInitIsFatalUntilInit) {
   EXPECT_DEATH(
       {
         // The start-up state, checked in the fresh process itself.
-        if (gdNative.api != nullptr || gdNative.IsInitialized() || nativeScript.api != nullptr ||
-            nativeScript.handle != nullptr) {
+        if (gdnative_holder.api != nullptr || gdnative_holder.IsInitialized() || nativescript_holder.api != nullptr ||
+            nativescript_holder.handle != nullptr) {
           std::exit(3);
         }
-        checkInit();
+        CheckInit();
       },
       "GDNative has not initialized! You cannot call this in init\\(\\)!");
 }
 
 TEST(HoldersTest, CheckInitDoesNothingOnceInitialized) {
-  const bool was = gdNative.initialized;
-  gdNative.initialized = true;
-  checkInit();
-  EXPECT_TRUE(gdNative.IsInitialized());
-  gdNative.initialized = was;
+  const bool was = gdnative_holder.initialized;
+  gdnative_holder.initialized = true;
+  CheckInit();
+  EXPECT_TRUE(gdnative_holder.IsInitialized());
+  gdnative_holder.initialized = was;
 }
 
 }  // namespace
-}  // namespace gdnative
+}  // namespace quillon::runtime

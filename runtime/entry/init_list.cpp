@@ -2,13 +2,26 @@
 
 #include <utility>
 
-namespace gdnative {
+namespace quillon::runtime {
 
-constinit std::vector<NativeScriptInitFunc> nativeScriptInitFuncs;
+constinit std::vector<NativeScriptInitFunc> nativescript_init_funcs;
+constinit std::vector<NativeScriptTerminateFunc> nativescript_terminate_funcs;
 
-void SetNativeScriptInit(std::vector<NativeScriptInitFunc> funcs) {
-  std::erase_if(funcs, [](const NativeScriptInitFunc& f) { return !f; });
-  nativeScriptInitFuncs = std::move(funcs);
+namespace {
+
+std::vector<std::function<void()>> WithoutEmpty(std::vector<std::function<void()>> funcs) {
+  std::erase_if(funcs, [](const std::function<void()>& f) { return !f; });
+  return funcs;
 }
 
-}  // namespace gdnative
+}  // namespace
+
+void SetNativeScriptInit(std::vector<NativeScriptInitFunc> funcs) {
+  nativescript_init_funcs = WithoutEmpty(std::move(funcs));
+}
+
+void SetNativeScriptTerminate(std::vector<NativeScriptTerminateFunc> funcs) {
+  nativescript_terminate_funcs = WithoutEmpty(std::move(funcs));
+}
+
+}  // namespace quillon::runtime

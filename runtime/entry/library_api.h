@@ -1,6 +1,6 @@
-/* The library's own C interface for code in other languages (and for the C++
- * layer of nativescript, which is compiled into the user's library): naming
- * the init list, the debug switch, and the engine's core table.
+/* The library's own C interface, for every binding (the C++ class API, which
+ * is compiled into the user's library, included): naming the init and
+ * terminate lists, the debug switch, and the engine's core table.
  *
  * Plain C, so that C code (and cgo) can include it. */
 #ifndef QUILLON_RUNTIME_ENTRY_LIBRARY_API_H_
@@ -9,14 +9,15 @@
 #include <stdbool.h>
 #include <stdint.h>
 
-#include "runtime/engine/export.h"
-#include "runtime/engine/godot_api.h"
+#include <quillon/engine/export.h>
+#include <quillon/engine/godot_api.h>
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* One function of the init list and the user pointer it is called with. */
+/* One function of the init or terminate list and the user pointer it is
+ * called with. */
 typedef struct quillon_init_entry {
   void (*func)(void *user);
   void *user;
@@ -29,13 +30,31 @@ typedef struct quillon_init_entry {
  * constant-initialised, so that is safe. */
 QUILLON_EXPORT void quillon_set_nativescript_init(const quillon_init_entry *entries, int32_t count);
 
+/* Replaces the terminate list, which godot_nativescript_terminate runs in
+ * order when the engine lets NativeScript go (at exit, before it counts the
+ * objects left), with the count entries of entries, like
+ * quillon_set_nativescript_init does for the init list; the same rules and
+ * the same time to call it. */
+QUILLON_EXPORT void quillon_set_nativescript_terminate(const quillon_init_entry *entries, int32_t count);
+
 /* Turns the debug lines of the entry points and the instance callbacks on or
  * off. Off at start. */
 QUILLON_EXPORT void quillon_set_debug(bool enabled);
 
-/* The engine's core API table, for calling the go_godot_* forwarders: null
+/* The engine's core API table: null
  * before godot_gdnative_init and after godot_gdnative_terminate. */
 QUILLON_EXPORT const godot_gdnative_core_api_struct *quillon_core_api(void);
+
+/* The engine's GDNativeLibrary resource that loaded this library (the
+ * library of a NativeScript resource made at run time): null before
+ * godot_gdnative_init and after godot_gdnative_terminate. */
+QUILLON_EXPORT godot_object *quillon_gdnative_library(void);
+
+/* The live engine object whose instance ID is id (Object.get_instance_id),
+ * or null when there is none: never there, or freed since. Asks the
+ * engine's object table, through the core API 1.2 table; null when the
+ * engine has no such table, and before godot_gdnative_init. */
+QUILLON_EXPORT godot_object *quillon_instance_from_id(int64_t id);
 
 #ifdef __cplusplus
 }

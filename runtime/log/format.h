@@ -28,7 +28,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace gdnative::log {
+namespace quillon::runtime::log {
 
 namespace format_internal {
 
@@ -187,6 +187,6 @@ std::string FormatOperands(const FormatArg& first, const Rest&... rest) {
   return FormatOperandList(values);
 }
 
-}  // namespace gdnative::log
+}  // namespace quillon::runtime::log
 
 #endif  // QUILLON_RUNTIME_LOG_FORMAT_H_

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace gdnative::log {
+namespace quillon::runtime::log {
 namespace {
 
 struct Named {
@@ -67,4 +67,4 @@ TEST(FormatTest, OperandsAreAlwaysJoinedByBlanks) {
 }
 
 }  // namespace
-}  // namespace gdnative::log
+}  // namespace quillon::runtime::log

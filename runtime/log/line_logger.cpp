@@ -4,7 +4,7 @@
 
 #include "runtime/util/std_streams.h"
 
-namespace gdnative::log {
+namespace quillon::runtime::log {
 namespace {
 
 std::string_view BaseName(std::string_view path) {
@@ -14,7 +14,7 @@ std::string_view BaseName(std::string_view path) {
 
 }  // namespace
 
-constinit LineLogger standardLogger;
+QUILLON_LOGGER_CONSTINIT LineLogger standard_logger;
 
 void LineLogger::SetOutput(Writer* out) {
   std::lock_guard lock(mu_);
@@ -54,7 +54,11 @@ std::string LineLogger::Prefix(unsigned flags, const std::tm& when, std::source_
 void LineLogger::Output(std::source_location caller, std::string_view message) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
   localtime_r(&now, &local);
+#endif
   std::lock_guard lock(mu_);
   std::string line = Prefix(flags_, local, caller);
   line += message;
@@ -66,4 +70,4 @@ void LineLogger::Output(std::source_location caller, std::string_view message) {
   }
 }
 
-}  // namespace gdnative::log
+}  // namespace quillon::runtime::log

@@ -7,9 +7,9 @@
 // Lines from concurrent threads never interleave: a mutex covers the
 // formatting of the prefix and the write to the output.
 //
-// `standardLogger` is the process-wide one. It starts out writing to
+// `standard_logger` is the process-wide one. It starts out writing to
 // standard error with the date and time; godot_gdnative_init adds the short
-// source position and sends its lines to the engine console (defaultLogger).
+// source position and sends its lines to the engine console (default_logger).
 #ifndef QUILLON_RUNTIME_LOG_LINE_LOGGER_H_
 #define QUILLON_RUNTIME_LOG_LINE_LOGGER_H_
 
@@ -22,7 +22,18 @@
 #include "runtime/log/format.h"
 #include "runtime/log/writer.h"
 
-namespace gdnative::log {
+// The logger is initialised before any code runs where its mutex allows
+// (glibc's is constexpr); MinGW's POSIX-threads mutex is not, and there it
+// is initialised with the library's other globals.
+#ifdef _WIN32
+#define QUILLON_LOGGER_CONSTEXPR
+#define QUILLON_LOGGER_CONSTINIT
+#else
+#define QUILLON_LOGGER_CONSTEXPR constexpr
+#define QUILLON_LOGGER_CONSTINIT constinit
+#endif
+
+namespace quillon::runtime::log {
 
 class LineLogger {
  public:
@@ -34,7 +45,7 @@ class LineLogger {
   };
   static constexpr unsigned kStandardFlags = kDate | kTime;
 
-  constexpr LineLogger() = default;
+  QUILLON_LOGGER_CONSTEXPR LineLogger() = default;
   LineLogger(const LineLogger&) = delete;
   LineLogger& operator=(const LineLogger&) = delete;
 
@@ -67,8 +78,8 @@ class LineLogger {
 };
 
 // The process-wide standard line logger (see above).
-extern constinit LineLogger standardLogger;
+extern QUILLON_LOGGER_CONSTINIT LineLogger standard_logger;
 
-}  // namespace gdnative::log
+}  // namespace quillon::runtime::log
 
 #endif  // QUILLON_RUNTIME_LOG_LINE_LOGGER_H_

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-namespace gdnative::log {
+namespace quillon::runtime::log {
 namespace {
 
 // Keeps every Write as one element.
@@ -109,4 +109,4 @@ TEST(LineLoggerTest, WithoutAnOutputItWritesToStandardError) {
 }
 
 }  // namespace
-}  // namespace gdnative::log
+}  // namespace quillon::runtime::log

@@ -1,8 +1,8 @@
 /* The engine logger for code in other languages (and for the C++ layer of
- * nativescript): defaultLogger's plain line, and its warning and error with
+ * nativescript): default_logger's plain line, and its warning and error with
  * the position the caller names, since only the caller knows where it is.
  *
- * Like defaultLogger, each of them is a fatal error before
+ * Like default_logger, each of them is a fatal error before
  * godot_gdnative_init (the process ends) and writes to standard error
  * between godot_gdnative_terminate and a new godot_gdnative_init.
  * Texts are UTF-8; null is taken as the empty text.
@@ -13,7 +13,7 @@
 
 #include <stdint.h>
 
-#include "runtime/engine/export.h"
+#include <quillon/engine/export.h>
 
 #ifdef __cplusplus
 extern "C" {

@@ -6,7 +6,7 @@
 #include "runtime/util/godot_string.h"
 #include "runtime/util/std_streams.h"
 
-namespace gdnative::log {
+namespace quillon::runtime::log {
 namespace {
 
 // The console output without the engine: its core table is gone after
@@ -26,7 +26,7 @@ void PrintWithoutEngine(bool error, std::string_view text, std::string_view func
 }
 
 void Emit(bool error, std::string_view text, std::string_view function, std::string_view file, int32_t line) {
-  const godot_gdnative_core_api_struct* api = gdNative.api;
+  const godot_gdnative_core_api_struct* api = gdnative_holder.api;
   if (api == nullptr) {
     PrintWithoutEngine(error, text, function, file, line);
     return;
@@ -42,15 +42,15 @@ void Emit(bool error, std::string_view text, std::string_view function, std::str
 
 }  // namespace
 
-constinit Logger defaultLogger{2};
+constinit Logger default_logger{2};
 
 void Logger::PrintText(std::string_view text) {
-  const godot_gdnative_core_api_struct* api = gdNative.api;
+  const godot_gdnative_core_api_struct* api = gdnative_holder.api;
   if (api == nullptr) {
     util::WriteToStandardError(std::string(text) + "\n");
     return;
   }
-  godot_string message = util::stringAsGodotString(api, text);
+  godot_string message = util::StringAsGodotString(api, text);
   go_godot_print(api, &message);
   go_godot_string_destroy(api, &message);
 }
@@ -78,16 +78,16 @@ void Logger::log(bool error, std::string_view text, std::source_location caller,
 
 void Logger::LogAt(bool error, std::string_view text, std::string_view function, std::string_view file,
                    int32_t line) {
-  checkInit();
+  CheckInit();
   Emit(error, text, function.empty() ? "unknown" : function, file, line);
 }
 
 base::Result<size_t> Logger::Write(std::string_view bytes) {
-  checkInit();
+  CheckInit();
   std::string_view text = bytes;
   while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
   Println(text);
   return bytes.size();
 }
 
-}  // namespace gdnative::log
+}  // namespace quillon::runtime::log

@@ -1,11 +1,11 @@
 // The engine logger: plain lines, warnings and errors on the engine's
 // console, and the byte-stream writer behind the standard line logger.
 //
-//   defaultLogger.Println("loaded", 3, "classes");        // a plain line
-//   defaultLogger.Warning("health is low:", health);      // with this function, file and line
-//   defaultLogger.Error("no such node", path);
+//   default_logger.Println("loaded", 3, "classes");        // a plain line
+//   default_logger.Warning("health is low:", health);      // with this function, file and line
+//   default_logger.Error("no such node", path);
 //
-// Each operation first runs checkInit: before godot_gdnative_init that is a
+// Each operation first runs CheckInit: before godot_gdnative_init that is a
 // fatal error that ends the process. Between godot_gdnative_terminate and a
 // new godot_gdnative_init the core table is gone; the operations then write
 // to standard error instead of calling the engine.
@@ -22,7 +22,7 @@
 #include "runtime/log/format.h"
 #include "runtime/log/writer.h"
 
-namespace gdnative::log {
+namespace quillon::runtime::log {
 
 class Logger : public Writer {
  public:
@@ -40,7 +40,7 @@ class Logger : public Writer {
   // neighbours only when neither is a text), as one line on the console.
   template <class... Values>
   void Println(const Values&... values) {
-    checkInit();
+    CheckInit();
     const std::array<FormatArg, sizeof...(Values)> args = {FormatArg(values)...};
     PrintText(FormatValueList(args));
   }
@@ -49,20 +49,20 @@ class Logger : public Writer {
   // file and line that StackNum selects.
   template <class... Rest>
   void Warning(Located first, const Rest&... rest) {
-    checkInit();
+    CheckInit();
     log(false, FormatValues(first.value, rest...), first.caller, std::source_location::current());
   }
   void Warning(std::source_location caller = std::source_location::current()) {
-    checkInit();
+    CheckInit();
     log(false, "", caller, std::source_location::current());
   }
   template <class... Rest>
   void Error(Located first, const Rest&... rest) {
-    checkInit();
+    CheckInit();
     log(true, FormatValues(first.value, rest...), first.caller, std::source_location::current());
   }
   void Error(std::source_location caller = std::source_location::current()) {
-    checkInit();
+    CheckInit();
     log(true, "", caller, std::source_location::current());
   }
 
@@ -71,7 +71,7 @@ class Logger : public Writer {
   base::Result<size_t> Write(std::string_view bytes) override;
 
   // A warning (error false) or error whose position the caller names itself,
-  // for code that captured it on its side (the C interface). Runs checkInit.
+  // for code that captured it on its side (the C interface). Runs CheckInit.
   void LogAt(bool error, std::string_view text, std::string_view function, std::string_view file, int32_t line);
 
  private:
@@ -82,8 +82,8 @@ class Logger : public Writer {
 
 // The library's engine logger, with StackNum 2: warnings and errors name
 // the code that called Warning or Error.
-extern constinit Logger defaultLogger;
+extern constinit Logger default_logger;
 
-}  // namespace gdnative::log
+}  // namespace quillon::runtime::log
 
 #endif  // QUILLON_RUNTIME_LOG_LOGGER_H_

@@ -8,22 +8,22 @@
 #include "runtime/entry/holders.h"
 #include "runtime/util/testing/fake_values.h"
 
-namespace gdnative::log {
+namespace quillon::runtime::log {
 namespace {
 
-using quillon::testing::FakeEngine;
-using quillon::testing::FakeValues;
-using quillon::testing::Printed;
+using quillon::runtime::testing::FakeEngine;
+using quillon::runtime::testing::FakeValues;
+using quillon::runtime::testing::Printed;
 
 class LoggerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    gdNative.api = &engine_.core();
-    gdNative.initialized = true;
+    gdnative_holder.api = &engine_.core();
+    gdnative_holder.initialized = true;
   }
   void TearDown() override {
-    gdNative.api = nullptr;
-    gdNative.initialized = false;
+    gdnative_holder.api = nullptr;
+    gdnative_holder.initialized = false;
   }
 
   FakeEngine engine_;
@@ -36,7 +36,7 @@ void WarnFromHere(Logger& logger, int* line) {
 }
 
 TEST_F(LoggerTest, PrintlnPrintsTheFormattedValuesAsOneEngineString) {
-  defaultLogger.Println("loaded", 3, 4, "classes");
+  default_logger.Println("loaded", 3, 4, "classes");
   ASSERT_EQ(values_.printed().size(), 1u);
   EXPECT_EQ(values_.printed()[0].kind, Printed::kLine);
   EXPECT_EQ(values_.printed()[0].text, "loaded3 4classes");
@@ -53,10 +53,10 @@ TEST_F(LoggerTest, EmptyLinesAndTextsThatStopAtAZeroByte) {
     wide_strings++;
     real_wide(r, units, size);
   };
-  defaultLogger.Println();
-  defaultLogger.Println("");
+  default_logger.Println();
+  default_logger.Println("");
   EXPECT_EQ(wide_strings, 0) << "an empty text needs no conversion";
-  defaultLogger.Println(std::string_view("before\0after", 12));
+  default_logger.Println(std::string_view("before\0after", 12));
   const auto printed = values_.printed();
   ASSERT_EQ(printed.size(), 3u);
   EXPECT_EQ(printed[0].text, "");
@@ -66,8 +66,8 @@ TEST_F(LoggerTest, EmptyLinesAndTextsThatStopAtAZeroByte) {
 
 TEST_F(LoggerTest, TextThatIsNotUtf8PrintsTheDecodingLineAndAnEmptyLine) {
   ::testing::internal::CaptureStdout();
-  defaultLogger.Println("caf\xff!");
-  defaultLogger.Println("cut short \xe9");  // a sequence that the text ends inside
+  default_logger.Println("caf\xff!");
+  default_logger.Println("cut short \xe9");  // a sequence that the text ends inside
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
             "Error decoding string 'caf\xff!':  Invalid or incomplete multibyte or wide character\n"
             "Error decoding string 'cut short \xe9':  Invalid argument\n");
@@ -77,10 +77,10 @@ TEST_F(LoggerTest, TextThatIsNotUtf8PrintsTheDecodingLineAndAnEmptyLine) {
 }
 
 TEST_F(LoggerTest, WriteDropsEveryTrailingLineFeedAndReturnsTheByteCount) {
-  base::Result<size_t> n = defaultLogger.Write("abc\n\n");
+  base::Result<size_t> n = default_logger.Write("abc\n\n");
   ASSERT_TRUE(n.ok());
   EXPECT_EQ(*n, 5u);
-  EXPECT_EQ(defaultLogger.Write("a\nb\n").value(), 4u);
+  EXPECT_EQ(default_logger.Write("a\nb\n").value(), 4u);
   const auto printed = values_.printed();
   ASSERT_EQ(printed.size(), 2u);
   EXPECT_EQ(printed[0].text, "abc");
@@ -89,8 +89,8 @@ TEST_F(LoggerTest, WriteDropsEveryTrailingLineFeedAndReturnsTheByteCount) {
 
 TEST_F(LoggerTest, WarningAndErrorNameTheCallingFunctionFileAndLine) {
   int line = 0;
-  WarnFromHere(defaultLogger, &line);
-  defaultLogger.Error("no such node", 7);
+  WarnFromHere(default_logger, &line);
+  default_logger.Error("no such node", 7);
   const int error_line = __LINE__ - 1;
   const auto printed = values_.printed();
   ASSERT_EQ(printed.size(), 2u);
@@ -132,8 +132,8 @@ TEST_F(LoggerTest, AnUnknownCallerDropsTheMessageWithOneLineOnStandardOutput) {
 }
 
 TEST_F(LoggerTest, LogAtUsesThePositionItIsGiven) {
-  defaultLogger.LogAt(true, "from C", "Player::Jump", "player.cpp", 12);
-  defaultLogger.LogAt(false, "nameless", "", "x.c", 1);
+  default_logger.LogAt(true, "from C", "Player::Jump", "player.cpp", 12);
+  default_logger.LogAt(false, "nameless", "", "x.c", 1);
   const auto printed = values_.printed();
   ASSERT_EQ(printed.size(), 2u);
   EXPECT_EQ(printed[0].kind, Printed::kError);
@@ -144,12 +144,12 @@ TEST_F(LoggerTest, LogAtUsesThePositionItIsGiven) {
 }
 
 TEST_F(LoggerTest, WithoutTheCoreTableItWritesToStandardErrorAndNotToTheEngine) {
-  gdNative.api = nullptr;  // as after godot_gdnative_terminate: still initialised
+  gdnative_holder.api = nullptr;  // as after godot_gdnative_terminate: still initialised
   engine_.ClearCalls();
   ::testing::internal::CaptureStderr();
-  defaultLogger.Println("line", 1);
-  defaultLogger.Warning("careful");
-  defaultLogger.Write("written\n");
+  default_logger.Println("line", 1);
+  default_logger.Warning("careful");
+  default_logger.Write("written\n");
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("line1\n"), std::string::npos) << err;
   EXPECT_NE(err.find("WARNING: "), std::string::npos) << err;
@@ -162,11 +162,11 @@ TEST_F(LoggerTest, WithoutTheCoreTableItWritesToStandardErrorAndNotToTheEngine) 
 TEST(LoggerDeathTest, EveryOperationBeforeInitIsFatal) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: never initialised
   const char* message = "GDNative has not initialized! You cannot call this in init\\(\\)!";
-  EXPECT_DEATH(defaultLogger.Println("early"), message);
-  EXPECT_DEATH(defaultLogger.Warning("early"), message);
-  EXPECT_DEATH(defaultLogger.Error("early"), message);
-  EXPECT_DEATH(defaultLogger.Write("early"), message);
+  EXPECT_DEATH(default_logger.Println("early"), message);
+  EXPECT_DEATH(default_logger.Warning("early"), message);
+  EXPECT_DEATH(default_logger.Error("early"), message);
+  EXPECT_DEATH(default_logger.Write("early"), message);
 }
 
 }  // namespace
-}  // namespace gdnative::log
+}  // namespace quillon::runtime::log

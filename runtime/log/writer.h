@@ -6,7 +6,7 @@
 
 #include "base/error.h"
 
-namespace gdnative::log {
+namespace quillon::runtime::log {
 
 // A sink for bytes: where a line logger's lines go.
 class Writer {
@@ -18,6 +18,6 @@ class Writer {
   ~Writer() = default;
 };
 
-}  // namespace gdnative::log
+}  // namespace quillon::runtime::log
 
 #endif  // QUILLON_RUNTIME_LOG_WRITER_H_

@@ -11,8 +11,8 @@
 
 namespace {
 
-using quillon::testing::BridgeTest;
-using quillon::testing::FakeValues;
+using quillon::runtime::testing::BridgeTest;
+using quillon::runtime::testing::FakeValues;
 
 using CBindingTest = BridgeTest;
 
@@ -39,8 +39,7 @@ TEST_F(CBindingTest, AClassWrittenInCRegistersAndRuns) {
   godot_variant forty = FakeValues::Int(40);
   total.set.set_func(nullptr, total.set.method_data, instance, &forty);
   EXPECT_EQ(FakeValues::Describe(total.get.get_func(nullptr, total.get.method_data, instance)), "int:40");
-  classes[0].destroy.destroy_func(nullptr, classes[0].destroy.method_data, instance);
-  std::free(instance);
+  classes[0].destroy.destroy_func(nullptr, classes[0].destroy.method_data, instance);  // frees the text
 }
 
 }  // namespace

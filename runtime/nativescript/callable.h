@@ -24,7 +24,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 
 template <class Signature>
 class Callable;
@@ -144,6 +144,6 @@ class Callable<R(Args...)> {
   mutable Storage storage_{};
 };
 
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript
 
 #endif  // QUILLON_RUNTIME_NATIVESCRIPT_CALLABLE_H_

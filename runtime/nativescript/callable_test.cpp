@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 namespace {
 
 int Twice(int x) { return 2 * x; }
@@ -87,4 +87,4 @@ TEST(CallableTest, ArgumentsArriveByValueAndMoveOnward) {
 }
 
 }  // namespace
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript

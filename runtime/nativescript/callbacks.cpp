@@ -23,16 +23,16 @@
 #include "runtime/util/std_streams.h"
 #include "runtime/util/text.h"
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 namespace {
 
-using log::standardLogger;
+using log::standard_logger;
 
 constexpr int32_t kMaxArguments = 50;
 
 godot_variant NilVariant() {
   godot_variant nil;
-  if (const godot_gdnative_core_api_struct* api = gdNative.api) {
+  if (const godot_gdnative_core_api_struct* api = gdnative_holder.api) {
     go_godot_variant_new_nil(api, &nil);
   } else {
     std::memset(&nil, 0, sizeof nil);  // the engine's nil is all zero bytes
@@ -45,8 +45,8 @@ godot_variant NilVariant() {
 [[gnu::cold, gnu::noinline]] void Report(std::string_view message,
                                         std::source_location where = std::source_location::current()) noexcept {
   try {
-    if (gdNative.IsInitialized()) {
-      log::defaultLogger.Error(log::Located(message, where));
+    if (gdnative_holder.IsInitialized()) {
+      log::default_logger.Error(log::Located(message, where));
     } else {
       util::WriteToStandardError("quillon: " + std::string(message) + "\n");
     }
@@ -57,7 +57,7 @@ godot_variant NilVariant() {
 [[gnu::cold, gnu::noinline]] void ReportMissing(std::string_view what, const char* method_data,
                                                std::source_location where = std::source_location::current()) noexcept {
   try {
-    Report("No " + std::string(what) + " registered for \"" + util::unsafeToGoString(method_data) + "\".", where);
+    Report("No " + std::string(what) + " registered for \"" + util::UnsafeToString(method_data) + "\".", where);
   } catch (...) {
   }
 }
@@ -65,7 +65,7 @@ godot_variant NilVariant() {
 [[gnu::cold, gnu::noinline]] void ReportException(std::string_view what, const char* method_data,
                                                  std::source_location where = std::source_location::current()) noexcept {
   try {
-    std::string message = std::string(what) + " \"" + util::unsafeToGoString(method_data) + "\" failed";
+    std::string message = std::string(what) + " \"" + util::UnsafeToString(method_data) + "\" failed";
     try {
       throw;
     } catch (const std::exception& e) {
@@ -95,13 +95,13 @@ template <const char* What>
 template <const char* What>
 inline godot_variant CopyOut(Variant result, const ZStringView& method_data,
                              std::source_location where = std::source_location::current()) {
-  if (result.getBase() == nullptr) [[unlikely]] {
+  if (result.GetBase() == nullptr) [[unlikely]] {
     return ReportNoValue<What>(&method_data, where);
   }
-  return *result.getBase();
+  return *result.GetBase();
 }
 
-[[gnu::cold, gnu::noinline]] void TraceMethod() { standardLogger.Println("  Getting size of argument pointer"); }
+[[gnu::cold, gnu::noinline]] void TraceMethod() { standard_logger.Println("  Getting size of argument pointer"); }
 
 // A C-allocated copy of text up to its first zero byte; null only when the
 // allocator fails.
@@ -116,7 +116,7 @@ char* CopyText(std::string_view text) {
 
 // Calls a method entry's function with method_data, the entry's own text;
 // the list reads the engine's own array of pointers, not copied.
-inline godot_variant InvokeMethod(const decltype(methodFuncs)::Entry& entry, godot_object* object,
+inline godot_variant InvokeMethod(const decltype(method_funcs)::Entry& entry, godot_object* object,
                                   const char* method_data, const char* user_data, int32_t count,
                                   godot_variant** args, std::source_location where = std::source_location::current()) {
   if (const CMethod& c = entry.direct; c.func != nullptr) {
@@ -139,7 +139,7 @@ inline godot_variant InvokeMethod(const decltype(methodFuncs)::Entry& entry, god
       Report("Too many arguments. Invalid method.", where);
       return NilVariant();
     }
-    const auto* entry = methodFuncs.Find(method_data);
+    const auto* entry = method_funcs.Find(method_data);
     if (entry == nullptr || !entry->func) {
       ReportMissing("method", method_data, where);
       return NilVariant();
@@ -156,18 +156,18 @@ inline godot_variant InvokeMethod(const decltype(methodFuncs)::Entry& entry, god
 }
 
 }  // namespace
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript
 
-using gdnative::DebugEnabled;
-using gdnative::util::unsafeView;
-using namespace gdnative::nativescript;
+using quillon::runtime::DebugEnabled;
+using quillon::runtime::util::UnsafeView;
+using namespace quillon::runtime::nativescript;
 
 extern "C" {
 
 char* go_create_func(godot_object* object, const char* method_data) {
   try {
-    if (DebugEnabled()) standardLogger.Println("Create function called for:", unsafeView(method_data));
-    const auto* entry = createFuncs.Find(method_data);
+    if (DebugEnabled()) standard_logger.Println("Create function called for:", UnsafeView(method_data));
+    const auto* entry = create_funcs.Find(method_data);
     if (entry == nullptr || !entry->func) {
       ReportMissing("create function", method_data);
       return CopyText("");
@@ -179,10 +179,17 @@ char* go_create_func(godot_object* object, const char* method_data) {
   }
 }
 
+// user_data is the copy that go_create_func made for this instance: the
+// engine hands it back here for the last time, so it is released on the way
+// out, whatever the destroy function did.
 void go_destroy_func(godot_object* object, const char* method_data, const char* user_data) {
+  struct ReleaseText {
+    const char* text;
+    ~ReleaseText() { std::free(const_cast<char*>(text)); }
+  } release{user_data};
   try {
-    if (DebugEnabled()) standardLogger.Println("Destroy function called for:", unsafeView(method_data));
-    const auto* entry = destroyFuncs.Find(method_data);
+    if (DebugEnabled()) standard_logger.Println("Destroy function called for:", UnsafeView(method_data));
+    const auto* entry = destroy_funcs.Find(method_data);
     if (entry == nullptr || !entry->func) return ReportMissing("destroy function", method_data);
     entry->func(Object{object}, entry->text, ZStringView(user_data));
   } catch (...) {
@@ -192,8 +199,8 @@ void go_destroy_func(godot_object* object, const char* method_data, const char* 
 
 void go_free_func(const char* method_data) {
   try {
-    if (DebugEnabled()) standardLogger.Println("Free function called for:", unsafeView(method_data));
-    const auto* entry = freeFuncs.Find(method_data);
+    if (DebugEnabled()) standard_logger.Println("Free function called for:", UnsafeView(method_data));
+    const auto* entry = free_funcs.Find(method_data);
     if (entry == nullptr || !entry->func) return ReportMissing("free function", method_data);
     entry->func(entry->text);
   } catch (...) {
@@ -209,7 +216,7 @@ void go_free_func(const char* method_data) {
 godot_variant go_method_func(godot_object* object, const char* method_data, const char* user_data, int32_t count,
                              godot_variant** args) {
   // Found only with a function to call.
-  const auto* entry = methodFuncs.FindOwnCopy(method_data);
+  const auto* entry = method_funcs.FindOwnCopy(method_data);
   // Compared unsigned, the count leaves 0 to 50 here, the engine's counts,
   // and null arguments only a count of 0 (no list): one comparison with the
   // limit the arguments allow, not a branch for each.
@@ -230,7 +237,7 @@ godot_variant go_method_func(godot_object* object, const char* method_data, cons
 void go_set_property_func(godot_object* object, const char* method_data, const char* user_data,
                           godot_variant* value) {
   try {
-    const auto* entry = setPropertyFuncs.Find(method_data);
+    const auto* entry = set_property_funcs.Find(method_data);
     if (entry == nullptr || !entry->func) [[unlikely]] {
       return ReportMissing("property setter", method_data);
     }
@@ -242,7 +249,7 @@ void go_set_property_func(godot_object* object, const char* method_data, const c
 
 godot_variant go_get_property_func(godot_object* object, const char* method_data, const char* user_data) {
   try {
-    const auto* entry = getPropertyFuncs.Find(method_data);
+    const auto* entry = get_property_funcs.Find(method_data);
     if (entry == nullptr || !entry->func) [[unlikely]] {
       ReportMissing("property getter", method_data);
       return NilVariant();

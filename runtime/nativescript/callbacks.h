@@ -49,24 +49,24 @@
 extern "C" {
 #endif
 
-QUILLON_EXPORT char *go_create_func(godot_object *object, const char *method_data);
-QUILLON_EXPORT void go_destroy_func(godot_object *object, const char *method_data, const char *user_data);
-QUILLON_EXPORT void go_free_func(const char *method_data);
-QUILLON_EXPORT godot_variant go_method_func(godot_object *object, const char *method_data, const char *user_data,
+QUILLON_LINK_ONLY char *go_create_func(godot_object *object, const char *method_data);
+QUILLON_LINK_ONLY void go_destroy_func(godot_object *object, const char *method_data, const char *user_data);
+QUILLON_LINK_ONLY void go_free_func(const char *method_data);
+QUILLON_LINK_ONLY godot_variant go_method_func(godot_object *object, const char *method_data, const char *user_data,
                                             int32_t count, godot_variant **args);
-QUILLON_EXPORT void go_set_property_func(godot_object *object, const char *method_data, const char *user_data,
+QUILLON_LINK_ONLY void go_set_property_func(godot_object *object, const char *method_data, const char *user_data,
                                          godot_variant *value);
-QUILLON_EXPORT godot_variant go_get_property_func(godot_object *object, const char *method_data,
+QUILLON_LINK_ONLY godot_variant go_get_property_func(godot_object *object, const char *method_data,
                                                   const char *user_data);
 
-QUILLON_EXPORT void *cgo_gateway_create_func(godot_object *object, void *method_data);
-QUILLON_EXPORT void cgo_gateway_destroy_func(godot_object *object, void *method_data, void *user_data);
-QUILLON_EXPORT void cgo_gateway_free_func(void *method_data);
-QUILLON_EXPORT godot_variant cgo_gateway_method_func(godot_object *object, void *method_data, void *user_data,
+QUILLON_LINK_ONLY void *cgo_gateway_create_func(godot_object *object, void *method_data);
+QUILLON_LINK_ONLY void cgo_gateway_destroy_func(godot_object *object, void *method_data, void *user_data);
+QUILLON_LINK_ONLY void cgo_gateway_free_func(void *method_data);
+QUILLON_LINK_ONLY godot_variant cgo_gateway_method_func(godot_object *object, void *method_data, void *user_data,
                                                      int num_args, godot_variant **args);
-QUILLON_EXPORT void cgo_gateway_property_set_func(godot_object *object, void *method_data, void *user_data,
+QUILLON_LINK_ONLY void cgo_gateway_property_set_func(godot_object *object, void *method_data, void *user_data,
                                                   godot_variant *value);
-QUILLON_EXPORT godot_variant cgo_gateway_property_get_func(godot_object *object, void *method_data,
+QUILLON_LINK_ONLY godot_variant cgo_gateway_property_get_func(godot_object *object, void *method_data,
                                                            void *user_data);
 
 #ifdef __cplusplus

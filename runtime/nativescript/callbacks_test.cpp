@@ -15,12 +15,12 @@
 #include "runtime/nativescript/registries.h"
 #include "runtime/nativescript/testing/bridge_fixture.h"
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 namespace {
 
-using quillon::testing::BridgeTest;
-using quillon::testing::FakeValues;
-using quillon::testing::Printed;
+using quillon::runtime::testing::BridgeTest;
+using quillon::runtime::testing::FakeValues;
+using quillon::runtime::testing::Printed;
 
 godot_object* const kObject = reinterpret_cast<godot_object*>(0x1000);
 
@@ -37,7 +37,7 @@ class CallbacksTest : public BridgeTest {
   // Registers a method under `text` that keeps what it saw and returns the
   // int 42.
   char* RegisterRecordingMethod(const std::string& text) {
-    return const_cast<char*>(methodFuncs.Set(text, [this](Object object, std::string_view method_data,
+    return const_cast<char*>(method_funcs.Set(text, [this](Object object, std::string_view method_data,
                                                           std::string_view instance, intptr_t count,
                                                           VariantList args) {
       EXPECT_EQ(object.base, kObject);
@@ -46,7 +46,7 @@ class CallbacksTest : public BridgeTest {
       seen_.method_data = method_data;
       seen_.instance = instance;
       seen_.args.clear();
-      for (Variant v : args) seen_.args.push_back(v.getBase());
+      for (Variant v : args) seen_.args.push_back(v.GetBase());
       return Variant{&result_};
     }));
   }
@@ -136,8 +136,8 @@ TEST_F(CallbacksTest, MissingArgumentsOrFunctionsAreReportedWithoutACall) {
                     return FakeValues::Int(1);
                   },
                   &c_calls};
-  char* empty = const_cast<char*>(methodFuncs.Set("Callbacks.empty", nullptr));
-  char* empty_c = const_cast<char*>(methodFuncs.Set("Callbacks.empty.c", nullptr, c));
+  char* empty = const_cast<char*>(method_funcs.Set("Callbacks.empty", nullptr));
+  char* empty_c = const_cast<char*>(method_funcs.Set("Callbacks.empty.c", nullptr, c));
   EXPECT_EQ(FakeValues::Describe(cgo_gateway_method_func(kObject, empty, nullptr, 0, nullptr)), "nil");
   EXPECT_EQ(FakeValues::Describe(cgo_gateway_method_func(kObject, empty_c, nullptr, 0, nullptr)), "nil");
   EXPECT_EQ(c_calls, 0);
@@ -155,7 +155,7 @@ TEST_F(CallbacksTest, MissingArgumentsOrFunctionsAreReportedWithoutACall) {
 TEST_F(CallbacksTest, MethodsWhoseTextsLieBeyondTheKeyTablesFirstChunkAreCalled) {
   // Far more method-data text than the first chunk of the key table holds.
   for (int i = 0; i < 4000; i++) {
-    methodFuncs.Set("Callbacks.filler." + std::to_string(i) + std::string(20, 'x'),
+    method_funcs.Set("Callbacks.filler." + std::to_string(i) + std::string(20, 'x'),
                     [](Object, std::string_view, std::string_view, intptr_t, VariantList) { return Variant{nullptr}; });
   }
   char* method_data = RegisterRecordingMethod("Callbacks.late");
@@ -172,9 +172,9 @@ TEST_F(CallbacksTest, MethodsWhoseTextsLieBeyondTheKeyTablesFirstChunkAreCalled)
 
 TEST_F(CallbacksTest, TextsThatDifferByATrailingBlankAreDifferentKeys) {
   godot_variant plain = FakeValues::Int(1), blank = FakeValues::Int(2);
-  methodFuncs.Set("Callbacks.key", [&](Object, std::string_view, std::string_view, intptr_t,
+  method_funcs.Set("Callbacks.key", [&](Object, std::string_view, std::string_view, intptr_t,
                                        VariantList) { return Variant{&plain}; });
-  methodFuncs.Set("Callbacks.key ", [&](Object, std::string_view, std::string_view, intptr_t,
+  method_funcs.Set("Callbacks.key ", [&](Object, std::string_view, std::string_view, intptr_t,
                                         VariantList) { return Variant{&blank}; });
   // The engine may hand back texts that are not the registry's own copies.
   char key[] = "Callbacks.key", key_blank[] = "Callbacks.key ";
@@ -183,13 +183,13 @@ TEST_F(CallbacksTest, TextsThatDifferByATrailingBlankAreDifferentKeys) {
 }
 
 TEST_F(CallbacksTest, CreateReturnsACAllocatedCopyThatComesBackAsTheInstanceText) {
-  createFuncs.Set("Callbacks.Made", [](Object object, std::string_view method_data) {
+  create_funcs.Set("Callbacks.Made", [](Object object, std::string_view method_data) {
     EXPECT_EQ(object.base, kObject);
     EXPECT_EQ(method_data, "Callbacks.Made");
     return std::string("inst\0ance", 9);
   });
   std::string destroyed_instance;
-  destroyFuncs.Set("Callbacks.Made", [&](Object, std::string_view, std::string_view instance) {
+  destroy_funcs.Set("Callbacks.Made", [&](Object, std::string_view, std::string_view instance) {
     destroyed_instance = instance;
   });
   char method_data[] = "Callbacks.Made";
@@ -198,30 +198,30 @@ TEST_F(CallbacksTest, CreateReturnsACAllocatedCopyThatComesBackAsTheInstanceText
   EXPECT_STREQ(static_cast<char*>(user_data), "inst");
   cgo_gateway_destroy_func(kObject, method_data, user_data);
   EXPECT_EQ(destroyed_instance, "inst") << "byte for byte, up to the first zero byte";
-  std::free(user_data);  // the engine's to keep; released here only because the test is the engine
+  // destroy released the copy: under ASan a second free or a leak fails here
 }
 
 TEST_F(CallbacksTest, PropertiesPassTheEngineVariantAndReturnTheGettersBytes) {
   Variant set_value{nullptr};
   std::string set_instance;
-  setPropertyFuncs.Set("Callbacks.speed.set", [&](Object, std::string_view, std::string_view instance, Variant v) {
+  set_property_funcs.Set("Callbacks.speed.set", [&](Object, std::string_view, std::string_view instance, Variant v) {
     set_value = v;
     set_instance = instance;
   });
   godot_variant stored = FakeValues::Real(2.5);
-  getPropertyFuncs.Set("Callbacks.speed.get",
+  get_property_funcs.Set("Callbacks.speed.get",
                        [&](Object, std::string_view, std::string_view) { return Variant{&stored}; });
   char set_text[] = "Callbacks.speed.set", get_text[] = "Callbacks.speed.get", instance[] = "me";
   godot_variant value = FakeValues::Int(9);
   cgo_gateway_property_set_func(kObject, set_text, instance, &value);
-  EXPECT_EQ(set_value.getBase(), &value) << "not copied";
+  EXPECT_EQ(set_value.GetBase(), &value) << "not copied";
   EXPECT_EQ(set_instance, "me");
   EXPECT_EQ(FakeValues::Describe(cgo_gateway_property_get_func(kObject, get_text, instance)), "real:2.5");
 }
 
 TEST_F(CallbacksTest, FreeCallsTheFreeFunctionWithItsText) {
   std::vector<std::string> freed;
-  freeFuncs.Set("Callbacks.freed", [&](std::string_view text) { freed.emplace_back(text); });
+  free_funcs.Set("Callbacks.freed", [&](std::string_view text) { freed.emplace_back(text); });
   char text[] = "Callbacks.freed";
   cgo_gateway_free_func(text);
   cgo_gateway_free_func(text);
@@ -237,8 +237,7 @@ TEST_F(CallbacksTest, AnUnregisteredTextCallsNothingAndIsReported) {
   void* instance = cgo_gateway_create_func(kObject, text);
   ASSERT_NE(instance, nullptr);
   EXPECT_STREQ(static_cast<char*>(instance), "");
-  std::free(instance);
-  cgo_gateway_destroy_func(kObject, text, nullptr);
+  cgo_gateway_destroy_func(kObject, text, instance);  // releases the copy, found or not
   cgo_gateway_free_func(text);
   cgo_gateway_free_func(nullptr);
   EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{
@@ -253,12 +252,12 @@ TEST_F(CallbacksTest, AnUnregisteredTextCallsNothingAndIsReported) {
 }
 
 TEST_F(CallbacksTest, ANullResultOrAnExceptionGivesNilAndIsReported) {
-  methodFuncs.Set("Callbacks.null", [](Object, std::string_view, std::string_view, intptr_t,
+  method_funcs.Set("Callbacks.null", [](Object, std::string_view, std::string_view, intptr_t,
                                        VariantList) { return Variant{nullptr}; });
-  methodFuncs.Set("Callbacks.throws", [](Object, std::string_view, std::string_view, intptr_t,
+  method_funcs.Set("Callbacks.throws", [](Object, std::string_view, std::string_view, intptr_t,
                                          VariantList) -> Variant { throw std::runtime_error("boom"); });
-  getPropertyFuncs.Set("Callbacks.null.get", [](Object, std::string_view, std::string_view) { return Variant{nullptr}; });
-  createFuncs.Set("Callbacks.Throws", [](Object, std::string_view) -> std::string { throw 7; });
+  get_property_funcs.Set("Callbacks.null.get", [](Object, std::string_view, std::string_view) { return Variant{nullptr}; });
+  create_funcs.Set("Callbacks.Throws", [](Object, std::string_view) -> std::string { throw 7; });
   char null_method[] = "Callbacks.null", throws[] = "Callbacks.throws", null_get[] = "Callbacks.null.get",
        create[] = "Callbacks.Throws";
   EXPECT_EQ(FakeValues::Describe(cgo_gateway_method_func(kObject, null_method, nullptr, 0, nullptr)), "nil");
@@ -276,12 +275,12 @@ TEST_F(CallbacksTest, ANullResultOrAnExceptionGivesNilAndIsReported) {
 }
 
 TEST_F(CallbacksTest, DebugLinesForCreateDestroyFreeAndMethodOnly) {
-  createFuncs.Set("Callbacks.Traced", [](Object, std::string_view) { return std::string("t"); });
-  destroyFuncs.Set("Callbacks.Traced", [](Object, std::string_view, std::string_view) {});
-  freeFuncs.Set("Callbacks.Traced", [](std::string_view) {});
+  create_funcs.Set("Callbacks.Traced", [](Object, std::string_view) { return std::string("t"); });
+  destroy_funcs.Set("Callbacks.Traced", [](Object, std::string_view, std::string_view) {});
+  free_funcs.Set("Callbacks.Traced", [](std::string_view) {});
   char* method = RegisterRecordingMethod("Callbacks.traced");
-  setPropertyFuncs.Set("Callbacks.Traced.p.set", [](Object, std::string_view, std::string_view, Variant) {});
-  getPropertyFuncs.Set("Callbacks.Traced.p.get",
+  set_property_funcs.Set("Callbacks.Traced.p.set", [](Object, std::string_view, std::string_view, Variant) {});
+  get_property_funcs.Set("Callbacks.Traced.p.get",
                        [this](Object, std::string_view, std::string_view) { return Variant{&result_}; });
   char text[] = "Callbacks.Traced", set[] = "Callbacks.Traced.p.set", get[] = "Callbacks.Traced.p.get";
   godot_variant value = FakeValues::Int(1);
@@ -294,8 +293,8 @@ TEST_F(CallbacksTest, DebugLinesForCreateDestroyFreeAndMethodOnly) {
   cgo_gateway_destroy_func(kObject, text, instance);
   cgo_gateway_free_func(text);
   SetDebugEnabled(false);
-  cgo_gateway_method_func(kObject, method, instance, 0, nullptr);
-  std::free(instance);
+  char other_instance[] = "t";
+  cgo_gateway_method_func(kObject, method, other_instance, 0, nullptr);
 
   const auto lines = PrintedTexts(Printed::kLine);
   const char* expected[] = {"Create function called for: Callbacks.Traced", "  Getting size of argument pointer",
@@ -309,4 +308,4 @@ TEST_F(CallbacksTest, DebugLinesForCreateDestroyFreeAndMethodOnly) {
 }
 
 }  // namespace
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript

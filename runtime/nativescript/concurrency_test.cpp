@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "runtime/entry/debug.h"
-#include "runtime/nativescript/class_builder.h"
+#include "runtime/classes/class_builder.h"
 #include "runtime/nativescript/testing/bridge_fixture.h"
 
 namespace {
 
-using quillon::testing::BridgeTest;
-using quillon::testing::FakeValues;
-using quillon::testing::Printed;
+using quillon::runtime::testing::BridgeTest;
+using quillon::runtime::testing::FakeValues;
+using quillon::runtime::testing::Printed;
 
 class Racer {
  public:
@@ -43,7 +43,7 @@ TEST_F(ConcurrencyTest, SixteenThreadsCallOneClassAtOnce) {
   const auto sum3 = values_.methods().at(1).method;
   const auto level = values_.properties().at(0);
   godot_object* const owner = reinterpret_cast<godot_object*>(0x5000);
-  gdnative::SetDebugEnabled(true);
+  quillon::runtime::SetDebugEnabled(true);
 
   // One instance shared by every thread, and one of each thread's own.
   char* shared = static_cast<char*>(c.create.create_func(owner, c.create.method_data));
@@ -66,14 +66,12 @@ TEST_F(ConcurrencyTest, SixteenThreadsCallOneClassAtOnce) {
           wrong++;
         }
       }
-      c.destroy.destroy_func(owner, c.destroy.method_data, own);
-      std::free(own);
+      c.destroy.destroy_func(owner, c.destroy.method_data, own);  // releases the text
     });
   }
   for (std::thread& t : threads) t.join();
-  c.destroy.destroy_func(owner, c.destroy.method_data, shared);
-  std::free(shared);
-  gdnative::SetDebugEnabled(false);
+  c.destroy.destroy_func(owner, c.destroy.method_data, shared);  // releases the text
+  quillon::runtime::SetDebugEnabled(false);
 
   EXPECT_EQ(wrong.load(), 0);
   EXPECT_TRUE(PrintedTexts(Printed::kError).empty());

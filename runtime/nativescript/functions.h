@@ -25,18 +25,18 @@
 #include "runtime/nativescript/variant.h"
 #include "runtime/nativescript/z_string_view.h"
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 
 // Makes a new instance; returns its instance text, which the engine keeps as
 // the instance's user data (up to its first zero byte) and hands back to
 // every later callback of the instance.
-using CreateFunc = Callable<std::string(Object object, ZStringView methodData)>;
+using CreateFunc = Callable<std::string(Object object, ZStringView method_data)>;
 
 // Ends an instance.
-using DestroyFunc = Callable<void(Object object, ZStringView methodData, ZStringView instance)>;
+using DestroyFunc = Callable<void(Object object, ZStringView method_data, ZStringView instance)>;
 
 // Called when the engine drops a callback record with this method data.
-using FreeFunc = Callable<void(ZStringView methodData)>;
+using FreeFunc = Callable<void(ZStringView method_data)>;
 
 // Runs a method. count is the engine's argument count, passed on unchanged
 // (even when negative); args holds the arguments, and is empty when count is
@@ -62,9 +62,9 @@ class MethodFunc {
 
   // args must be what the engine's count makes it: count arguments, or none
   // when count is 0 or less.
-  Variant operator()(Object object, ZStringView methodData, ZStringView instance, intptr_t count,
+  Variant operator()(Object object, ZStringView method_data, ZStringView instance, intptr_t count,
                      VariantList args) const {
-    return call_(object, methodData, instance, count, args.pointers());
+    return call_(object, method_data, instance, count, args.pointers());
   }
 
  private:
@@ -76,9 +76,9 @@ class MethodFunc {
     if constexpr (std::is_pointer_v<Held>) {
       if (f == nullptr) return {};
     }
-    return [held = Held(std::forward<F>(f))](Object object, ZStringView methodData, ZStringView instance,
+    return [held = Held(std::forward<F>(f))](Object object, ZStringView method_data, ZStringView instance,
                                              intptr_t count, godot_variant* const* args) mutable -> Variant {
-      return std::invoke(held, object, methodData, instance, count,
+      return std::invoke(held, object, method_data, instance, count,
                          VariantList(args, count > 0 ? static_cast<size_t>(count) : 0));
     };
   }
@@ -97,10 +97,10 @@ struct CMethod {
 };
 
 // Sets a property to value (the engine's variant, borrowed).
-using SetPropertyFunc = Callable<void(Object object, ZStringView methodData, ZStringView instance, Variant value)>;
+using SetPropertyFunc = Callable<void(Object object, ZStringView method_data, ZStringView instance, Variant value)>;
 
 // Gets a property; the result travels as a MethodFunc's does.
-using GetPropertyFunc = Callable<Variant(Object object, ZStringView methodData, ZStringView instance)>;
+using GetPropertyFunc = Callable<Variant(Object object, ZStringView method_data, ZStringView instance)>;
 
 // A property getter written in C (quillon_get_property_func), kept and
 // called as a CMethod is.
@@ -109,6 +109,6 @@ struct CGetProperty {
   void* user = nullptr;
 };
 
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript
 
 #endif  // QUILLON_RUNTIME_NATIVESCRIPT_FUNCTIONS_H_

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 namespace {
 
 // Room for a couple of thousand method texts: keys in the first chunk take
@@ -128,4 +128,4 @@ uint32_t KeyTable::FindText(const char* bytes) const {
   return Find(bytes == nullptr ? std::string_view("", 0) : std::string_view(bytes));
 }
 
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 
 class KeyTable {
  public:
@@ -134,6 +134,6 @@ class KeyTable {
   std::vector<uint32_t> slots_;
 };
 
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript
 
 #endif  // QUILLON_RUNTIME_NATIVESCRIPT_KEY_TABLE_H_

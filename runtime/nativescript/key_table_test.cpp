@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 namespace {
 
 TEST(KeyTableTest, InsertKeepsOneZeroTerminatedCopyPerText) {
@@ -83,4 +83,4 @@ TEST(KeyTableTest, ManyKeysStayFindableAcrossChunksAndGrowth) {
 }
 
 }  // namespace
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "runtime/engine/godot_types.h"
+#include <quillon/engine/godot_types.h>
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 
 // One engine object, by its pointer. Passed by value; owns nothing.
 struct Object {
@@ -16,6 +16,6 @@ struct Object {
   std::string ID() const;
 };
 
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript
 
 #endif  // QUILLON_RUNTIME_NATIVESCRIPT_OBJECT_H_

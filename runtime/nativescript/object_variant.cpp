@@ -4,7 +4,7 @@
 #include "runtime/nativescript/object.h"
 #include "runtime/nativescript/variant.h"
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 
 std::string Object::ID() const {
   std::string id;
@@ -13,7 +13,7 @@ std::string Object::ID() const {
 }
 
 void Variant::Destroy() const {
-  if (base != nullptr && gdNative.api != nullptr) go_godot_variant_destroy(gdNative.api, base);
+  if (base != nullptr && gdnative_holder.api != nullptr) go_godot_variant_destroy(gdnative_holder.api, base);
 }
 
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript

@@ -7,11 +7,11 @@
 #include "runtime/nativescript/testing/bridge_fixture.h"
 #include "runtime/nativescript/variant.h"
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 namespace {
 
-using quillon::testing::BridgeTest;
-using quillon::testing::FakeValues;
+using quillon::runtime::testing::BridgeTest;
+using quillon::runtime::testing::FakeValues;
 
 using ObjectVariantTest = BridgeTest;
 
@@ -41,9 +41,9 @@ TEST_F(ObjectVariantTest, AVariantListReadsTheEnginesArrayInPlace) {
   EXPECT_EQ(list.size(), 3u);
   EXPECT_FALSE(list.empty());
   EXPECT_EQ(list.pointers(), engine);
-  EXPECT_EQ(list[1].getBase(), &b);
+  EXPECT_EQ(list[1].GetBase(), &b);
   std::vector<godot_variant*> seen;
-  for (Variant v : list) seen.push_back(v.getBase());
+  for (Variant v : list) seen.push_back(v.GetBase());
   EXPECT_EQ(seen, (std::vector<godot_variant*>{&a, &b, &c}));
   EXPECT_EQ(VariantList(engine, 1).end(), ++VariantList(engine, 1).begin());
   VariantList none;
@@ -52,4 +52,4 @@ TEST_F(ObjectVariantTest, AVariantListReadsTheEnginesArrayInPlace) {
 }
 
 }  // namespace
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript

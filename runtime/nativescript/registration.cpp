@@ -9,7 +9,7 @@
 #include "runtime/nativescript/registries.h"
 #include "runtime/util/godot_string.h"
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 namespace {
 
 // The tables registration goes through, or why there are none.
@@ -20,14 +20,14 @@ struct Engine {
 };
 
 base::Result<Engine> NativeScriptEngine() {
-  if (gdNative.api == nullptr || nativeScript.api == nullptr) {
+  if (gdnative_holder.api == nullptr || nativescript_holder.api == nullptr) {
     return base::Error("NativeScript is not available: the engine offered no NativeScript table, or the library "
                        "is not loaded");
   }
-  if (nativeScript.handle == nullptr) {
+  if (nativescript_holder.handle == nullptr) {
     return base::Error("NativeScript is not initialised yet: register from a function of the init list");
   }
-  return Engine{gdNative.api, nativeScript.api, nativeScript.handle};
+  return Engine{gdnative_holder.api, nativescript_holder.api, nativescript_holder.handle};
 }
 
 base::Status CheckName(std::string_view what, std::string_view name) {
@@ -39,7 +39,7 @@ base::Status CheckName(std::string_view what, std::string_view name) {
 // Keeps `free` under `text`; without one, an empty function, so that the
 // engine's drop of the record finds something to call.
 void SetFree(const std::string& text, FreeFunc free) {
-  freeFuncs.Set(text, free ? std::move(free) : FreeFunc([](std::string_view) {}));
+  free_funcs.Set(text, free ? std::move(free) : FreeFunc([](std::string_view) {}));
 }
 
 // An engine copy of the variant at `value`, or a nil; destroyed by the
@@ -64,9 +64,9 @@ base::Status RegisterClassWith(bool tool, std::string_view name, std::string_vie
 
   const std::string text = ClassMethodData(name);
   godot_instance_create_func create_record = {
-      &cgo_gateway_create_func, const_cast<char*>(createFuncs.Set(text, std::move(create))), &cgo_gateway_free_func};
+      &cgo_gateway_create_func, const_cast<char*>(create_funcs.Set(text, std::move(create))), &cgo_gateway_free_func};
   godot_instance_destroy_func destroy_record = {
-      &cgo_gateway_destroy_func, const_cast<char*>(destroyFuncs.Set(text, std::move(destroy))),
+      &cgo_gateway_destroy_func, const_cast<char*>(destroy_funcs.Set(text, std::move(destroy))),
       &cgo_gateway_free_func};
   SetFree(text, std::move(free));
 
@@ -117,7 +117,7 @@ base::Status RegisterMethod(std::string_view class_name, std::string_view method
 
   const std::string text = MethodMethodData(class_name, method);
   godot_method_attributes attributes = {rpc_mode};
-  godot_instance_method record = {&cgo_gateway_method_func, const_cast<char*>(methodFuncs.Set(text, std::move(func), direct)),
+  godot_instance_method record = {&cgo_gateway_method_func, const_cast<char*>(method_funcs.Set(text, std::move(func), direct)),
                                   &cgo_gateway_free_func};
   SetFree(text, std::move(free));
 
@@ -142,10 +142,10 @@ base::Status RegisterProperty(std::string_view class_name, std::string_view path
   const std::string set_text = PropertySetMethodData(class_name, path);
   const std::string get_text = PropertyGetMethodData(class_name, path);
   godot_property_set_func set_record = {&cgo_gateway_property_set_func,
-                                        const_cast<char*>(setPropertyFuncs.Set(set_text, std::move(set))),
+                                        const_cast<char*>(set_property_funcs.Set(set_text, std::move(set))),
                                         &cgo_gateway_free_func};
   godot_property_get_func get_record = {&cgo_gateway_property_get_func,
-                                        const_cast<char*>(getPropertyFuncs.Set(get_text, std::move(get), direct_get)),
+                                        const_cast<char*>(get_property_funcs.Set(get_text, std::move(get), direct_get)),
                                         &cgo_gateway_free_func};
   SetFree(set_text, free);
   SetFree(get_text, std::move(free));
@@ -154,7 +154,7 @@ base::Status RegisterProperty(std::string_view class_name, std::string_view path
   engine_attributes.rset_type = attributes.rset_type;
   engine_attributes.type = attributes.type;
   engine_attributes.hint = attributes.hint;
-  engine_attributes.hint_string = util::stringAsGodotString(engine->core, attributes.hint_string);
+  engine_attributes.hint_string = util::StringAsGodotString(engine->core, attributes.hint_string);
   engine_attributes.usage = attributes.usage;
   engine_attributes.default_value = CopyOrNil(engine->core, attributes.default_value);
 
@@ -184,10 +184,10 @@ base::Status RegisterSignal(std::string_view class_name, std::string_view name,
   std::vector<godot_signal_argument> engine_args(args.size());
   for (size_t i = 0; i < args.size(); i++) {
     godot_signal_argument& a = engine_args[i];
-    a.name = util::stringAsGodotString(core, args[i].name);
+    a.name = util::StringAsGodotString(core, args[i].name);
     a.type = args[i].type;
     a.hint = args[i].hint;
-    a.hint_string = util::stringAsGodotString(core, args[i].hint_string);
+    a.hint_string = util::StringAsGodotString(core, args[i].hint_string);
     a.usage = args[i].usage;
     a.default_value = CopyOrNil(core, args[i].default_value);
   }
@@ -195,7 +195,7 @@ base::Status RegisterSignal(std::string_view class_name, std::string_view name,
   for (size_t i = 0; i < defaults.size(); i++) go_godot_variant_new_copy(core, &engine_defaults[i], &defaults[i]);
 
   godot_signal signal;
-  signal.name = util::stringAsGodotString(core, name);
+  signal.name = util::StringAsGodotString(core, name);
   signal.num_args = static_cast<int>(engine_args.size());
   signal.args = engine_args.empty() ? nullptr : engine_args.data();
   signal.num_default_args = static_cast<int>(engine_defaults.size());
@@ -214,4 +214,4 @@ base::Status RegisterSignal(std::string_view class_name, std::string_view name,
   return {};
 }
 
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript

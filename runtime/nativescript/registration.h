@@ -3,7 +3,7 @@
 // Each operation fills the registries (registries.h) under a method-data
 // text and hands the engine callback records whose callback is the matching
 // gateway (callbacks.h), whose method_data is the registry's copy of that
-// text and whose free_func is cgo_gateway_free_func, with freeFuncs holding
+// text and whose free_func is cgo_gateway_free_func, with free_funcs holding
 // the same text. The texts are
 //
 //   "<class>"                 the class's create and destroy records
@@ -29,7 +29,7 @@
 #include "runtime/engine/godot_types.h"
 #include "runtime/nativescript/functions.h"
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 
 // The engine's usage flags for an ordinary property: storage, editor and
 // network.
@@ -81,6 +81,6 @@ base::Status RegisterProperty(std::string_view class_name, std::string_view path
 base::Status RegisterSignal(std::string_view class_name, std::string_view name,
                             std::span<const SignalArgument> args, std::span<const godot_variant> defaults = {});
 
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript
 
 #endif  // QUILLON_RUNTIME_NATIVESCRIPT_REGISTRATION_H_

@@ -12,16 +12,16 @@
 #include "runtime/util/std_streams.h"
 #include "runtime/util/text.h"
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 namespace {
 
-using util::unsafeView;
+using util::UnsafeView;
 
 bool Reported(const char* operation, const base::Status& status) {
   if (status) return true;
   const std::string message = std::string(operation) + ": " + status.error().message();
-  if (gdNative.IsInitialized()) {
-    log::defaultLogger.Error(log::Located(message, std::source_location::current()));
+  if (gdnative_holder.IsInitialized()) {
+    log::default_logger.Error(log::Located(message, std::source_location::current()));
   } else {
     util::WriteToStandardError("quillon: " + message + "\n");
   }
@@ -50,7 +50,7 @@ bool Guarded(const char* operation, F register_it) noexcept {
 CreateFunc AdaptCreate(quillon_create_func f, void* user) {
   if (f == nullptr) return {};
   return [f, user](Object object, ZStringView method_data) {
-    return util::unsafeToGoString(f(user, object.base, method_data.data()));
+    return util::UnsafeToString(f(user, object.base, method_data.data()));
   };
 }
 
@@ -85,7 +85,7 @@ MethodFunc AdaptMethod(quillon_method_func f, void* user) {
 SetPropertyFunc AdaptSet(quillon_set_property_func f, void* user) {
   if (f == nullptr) return {};
   return [f, user](Object object, ZStringView method_data, ZStringView instance, Variant value) {
-    f(user, object.base, method_data.data(), instance.data(), value.getBase());
+    f(user, object.base, method_data.data(), instance.data(), value.GetBase());
   };
 }
 
@@ -99,24 +99,24 @@ GetPropertyFunc AdaptGet(quillon_get_property_func f, void* user) {
 }
 
 }  // namespace
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript
 
-using namespace gdnative::nativescript;
-using gdnative::util::unsafeView;
+using namespace quillon::runtime::nativescript;
+using quillon::runtime::util::UnsafeView;
 
 extern "C" {
 
 bool quillon_register_class(const char* name, const char* base, quillon_create_func create,
                             quillon_destroy_func destroy, void* user) {
   return Guarded("quillon_register_class", [&] {
-    return RegisterClass(unsafeView(name), unsafeView(base), AdaptCreate(create, user), AdaptDestroy(destroy, user));
+    return RegisterClass(UnsafeView(name), UnsafeView(base), AdaptCreate(create, user), AdaptDestroy(destroy, user));
   });
 }
 
 bool quillon_register_tool_class(const char* name, const char* base, quillon_create_func create,
                                  quillon_destroy_func destroy, void* user) {
   return Guarded("quillon_register_tool_class", [&] {
-    return RegisterToolClass(unsafeView(name), unsafeView(base), AdaptCreate(create, user),
+    return RegisterToolClass(UnsafeView(name), UnsafeView(base), AdaptCreate(create, user),
                              AdaptDestroy(destroy, user));
   });
 }
@@ -124,7 +124,7 @@ bool quillon_register_tool_class(const char* name, const char* base, quillon_cre
 bool quillon_register_method(const char* class_name, const char* method, godot_method_rpc_mode rpc_mode,
                              quillon_method_func func, void* user) {
   return Guarded("quillon_register_method", [&] {
-    return RegisterMethod(unsafeView(class_name), unsafeView(method), rpc_mode, AdaptMethod(func, user), {},
+    return RegisterMethod(UnsafeView(class_name), UnsafeView(method), rpc_mode, AdaptMethod(func, user), {},
                           CMethod{func, user});
   });
 }
@@ -138,10 +138,10 @@ bool quillon_register_property(const char* class_name, const char* path,
     a.rset_type = attributes->rset_type;
     a.type = static_cast<godot_variant_type>(attributes->type);
     a.hint = attributes->hint;
-    a.hint_string = unsafeView(attributes->hint_string);
+    a.hint_string = UnsafeView(attributes->hint_string);
     a.usage = attributes->usage;
     a.default_value = attributes->default_value;
-    return RegisterProperty(unsafeView(class_name), unsafeView(path), a, AdaptSet(set, user), AdaptGet(get, user), {},
+    return RegisterProperty(UnsafeView(class_name), UnsafeView(path), a, AdaptSet(set, user), AdaptGet(get, user), {},
                             CGetProperty{get, user});
   });
 }
@@ -156,15 +156,15 @@ bool quillon_register_signal(const char* class_name, const char* name, const qui
     std::vector<SignalArgument> list;
     for (int32_t i = 0; i < num_args; i++) {
       SignalArgument a;
-      a.name = unsafeView(args[i].name);
+      a.name = UnsafeView(args[i].name);
       a.type = static_cast<godot_variant_type>(args[i].type);
       a.hint = args[i].hint;
-      a.hint_string = unsafeView(args[i].hint_string);
+      a.hint_string = UnsafeView(args[i].hint_string);
       a.usage = args[i].usage;
       a.default_value = args[i].default_value;
       list.push_back(std::move(a));
     }
-    return RegisterSignal(unsafeView(class_name), unsafeView(name), list,
+    return RegisterSignal(UnsafeView(class_name), UnsafeView(name), list,
                           std::span<const godot_variant>(default_args, static_cast<size_t>(num_default_args)));
   });
 }

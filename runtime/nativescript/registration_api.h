@@ -19,8 +19,8 @@
 #include <stdbool.h>
 #include <stdint.h>
 
-#include "runtime/engine/export.h"
-#include "runtime/engine/godot_types.h"
+#include <quillon/engine/export.h>
+#include <quillon/engine/godot_types.h>
 
 #ifdef __cplusplus
 extern "C" {

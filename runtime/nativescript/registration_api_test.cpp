@@ -15,9 +15,9 @@
 
 namespace {
 
-using quillon::testing::BridgeTest;
-using quillon::testing::FakeValues;
-using quillon::testing::Printed;
+using quillon::runtime::testing::BridgeTest;
+using quillon::runtime::testing::FakeValues;
+using quillon::runtime::testing::Printed;
 
 godot_object* const kObject = reinterpret_cast<godot_object*>(0x3000);
 
@@ -73,8 +73,7 @@ TEST_F(RegistrationApiTest, ClassAndMethodRoundTripThroughTheGateways) {
   EXPECT_EQ(FakeValues::Describe(r), "int:42");
   r = methods[0].method.method(kObject, methods[0].method.method_data, instance, -2, args);
   EXPECT_EQ(FakeValues::Describe(r), "int:0");
-  classes[0].destroy.destroy_func(kObject, classes[0].destroy.method_data, instance);
-  std::free(instance);
+  classes[0].destroy.destroy_func(kObject, classes[0].destroy.method_data, instance);  // releases the text
   EXPECT_EQ(binding.calls, (std::vector<std::string>{"create CPlayer", "sum CPlayer.sum c-instance 2",
                                                      "sum CPlayer.sum c-instance -2",
                                                      "destroy CPlayer c-instance"}));
@@ -83,23 +82,23 @@ TEST_F(RegistrationApiTest, ClassAndMethodRoundTripThroughTheGateways) {
 // The callbacks call a C method or getter directly; the registries' own
 // functions for them, which any other caller gets, give the same results.
 TEST_F(RegistrationApiTest, TheRegistriesFunctionsForCCallbacksAgreeWithTheCallbacks) {
-  using namespace gdnative::nativescript;
+  using namespace quillon::runtime::nativescript;
   Binding binding;
   ASSERT_TRUE(quillon_register_method("CAgree", "sum", GODOT_METHOD_RPC_MODE_DISABLED, &Sum, &binding));
   const quillon_property_attributes attributes = {GODOT_METHOD_RPC_MODE_DISABLED, GODOT_VARIANT_TYPE_INT, 0,
                                                   nullptr, 7, nullptr};
   ASSERT_TRUE(quillon_register_property("CAgree", "level", &attributes, &Set, &Get, &binding));
   binding.value = 9;
-  const auto* method = methodFuncs.Find("CAgree.sum");
-  const auto* getter = getPropertyFuncs.Find("CAgree.level.get");
+  const auto* method = method_funcs.Find("CAgree.sum");
+  const auto* getter = get_property_funcs.Find("CAgree.level.get");
   ASSERT_NE(method, nullptr);
   ASSERT_NE(getter, nullptr);
   godot_variant a = FakeValues::Int(2), b = FakeValues::Int(40);
   godot_variant* args[] = {&a, &b};
   char instance[] = "c-instance";
   const Variant direct = method->func(Object{kObject}, method->text.data(), instance, 2, VariantList(args, 2));
-  EXPECT_EQ(FakeValues::Describe(*direct.getBase()), "int:42");
-  EXPECT_EQ(FakeValues::Describe(*getter->func(Object{kObject}, getter->text.data(), instance).getBase()), "int:9");
+  EXPECT_EQ(FakeValues::Describe(*direct.GetBase()), "int:42");
+  EXPECT_EQ(FakeValues::Describe(*getter->func(Object{kObject}, getter->text.data(), instance).GetBase()), "int:9");
   const auto m = values_.methods().at(0);
   EXPECT_EQ(FakeValues::Describe(m.method.method(kObject, m.method.method_data, instance, 2, args)), "int:42");
   const auto p = values_.properties().at(0);

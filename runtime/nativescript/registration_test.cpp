@@ -13,11 +13,11 @@
 #include "runtime/nativescript/registries.h"
 #include "runtime/nativescript/testing/bridge_fixture.h"
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 namespace {
 
-using quillon::testing::BridgeTest;
-using quillon::testing::FakeValues;
+using quillon::runtime::testing::BridgeTest;
+using quillon::runtime::testing::FakeValues;
 
 godot_object* const kObject = reinterpret_cast<godot_object*>(0x2000);
 
@@ -43,9 +43,9 @@ TEST_F(RegistrationTest, AClassGetsGatewayRecordsWhoseMethodDataIsTheRegistryKey
   EXPECT_EQ(c.destroy.destroy_func, &cgo_gateway_destroy_func);
   EXPECT_EQ(c.destroy.free_func, &cgo_gateway_free_func);
   EXPECT_STREQ(static_cast<char*>(c.create.method_data), "RegPlayer");
-  EXPECT_EQ(createFuncs.Find("RegPlayer")->text.data(), c.create.method_data) << "the registry's own copy";
-  EXPECT_EQ(destroyFuncs.Find("RegPlayer")->text.data(), c.destroy.method_data);
-  EXPECT_NE(freeFuncs.Find("RegPlayer"), nullptr);
+  EXPECT_EQ(create_funcs.Find("RegPlayer")->text.data(), c.create.method_data) << "the registry's own copy";
+  EXPECT_EQ(destroy_funcs.Find("RegPlayer")->text.data(), c.destroy.method_data);
+  EXPECT_NE(free_funcs.Find("RegPlayer"), nullptr);
 
   void* instance = c.create.create_func(kObject, c.create.method_data);
   EXPECT_STREQ(static_cast<char*>(instance), "p1");
@@ -80,8 +80,8 @@ TEST_F(RegistrationTest, AMethodRecordCarriesItsRpcModeAndLeadsToTheFunction) {
   EXPECT_EQ(m.attributes.rpc_type, GODOT_METHOD_RPC_MODE_REMOTESYNC);
   EXPECT_EQ(m.method.method, &cgo_gateway_method_func);
   EXPECT_EQ(m.method.free_func, &cgo_gateway_free_func);
-  EXPECT_EQ(methodFuncs.Find("RegPlayer.jump")->text.data(), m.method.method_data);
-  EXPECT_NE(freeFuncs.Find("RegPlayer.jump"), nullptr);
+  EXPECT_EQ(method_funcs.Find("RegPlayer.jump")->text.data(), m.method.method_data);
+  EXPECT_NE(free_funcs.Find("RegPlayer.jump"), nullptr);
   char instance[] = "p1";
   EXPECT_EQ(FakeValues::Describe(m.method.method(kObject, m.method.method_data, instance, 0, nullptr)), "int:5");
 }
@@ -101,7 +101,7 @@ TEST_F(RegistrationTest, APropertyCarriesItsAttributesAndTwoRecords) {
       "RegPlayer", "stats/health", attributes,
       [&](Object, std::string_view method_data, std::string_view, Variant v) {
         EXPECT_EQ(method_data, "RegPlayer.stats/health.set");
-        value = std::stoll(FakeValues::Describe(*v.getBase()).substr(4));
+        value = std::stoll(FakeValues::Describe(*v.GetBase()).substr(4));
       },
       [&](Object, std::string_view method_data, std::string_view) {
         EXPECT_EQ(method_data, "RegPlayer.stats/health.get");
@@ -123,10 +123,10 @@ TEST_F(RegistrationTest, APropertyCarriesItsAttributesAndTwoRecords) {
   EXPECT_EQ(p.get.get_func, &cgo_gateway_property_get_func);
   EXPECT_EQ(p.set.free_func, &cgo_gateway_free_func);
   EXPECT_EQ(p.get.free_func, &cgo_gateway_free_func);
-  EXPECT_EQ(setPropertyFuncs.Find("RegPlayer.stats/health.set")->text.data(), p.set.method_data);
-  EXPECT_EQ(getPropertyFuncs.Find("RegPlayer.stats/health.get")->text.data(), p.get.method_data);
-  EXPECT_NE(freeFuncs.Find("RegPlayer.stats/health.set"), nullptr);
-  EXPECT_NE(freeFuncs.Find("RegPlayer.stats/health.get"), nullptr);
+  EXPECT_EQ(set_property_funcs.Find("RegPlayer.stats/health.set")->text.data(), p.set.method_data);
+  EXPECT_EQ(get_property_funcs.Find("RegPlayer.stats/health.get")->text.data(), p.get.method_data);
+  EXPECT_NE(free_funcs.Find("RegPlayer.stats/health.set"), nullptr);
+  EXPECT_NE(free_funcs.Find("RegPlayer.stats/health.get"), nullptr);
   EXPECT_EQ(values_.live_strings(), 0) << "the hint string and the default's copy are destroyed";
 
   godot_variant nine = FakeValues::Int(9);
@@ -202,13 +202,13 @@ TEST_F(RegistrationTest, BadRequestsRegisterNothing) {
   EXPECT_FALSE(RegisterProperty("RegBad", "p", {}, nullptr, nullptr));
   const SignalArgument unnamed[1] = {};
   EXPECT_FALSE(RegisterSignal("RegBad", "s", unnamed));
-  EXPECT_EQ(methodFuncs.Find("RegBad.a"), nullptr);
+  EXPECT_EQ(method_funcs.Find("RegBad.a"), nullptr);
 
   godot_gdnative_terminate(nullptr);  // no NativeScript table any more
   base::Status s = RegisterMethod("RegBad", "late", GODOT_METHOD_RPC_MODE_DISABLED, method);
   ASSERT_FALSE(s);
   EXPECT_NE(s.error().message().find("NativeScript is not available"), std::string::npos);
-  EXPECT_EQ(methodFuncs.Find("RegBad.late"), nullptr);
+  EXPECT_EQ(method_funcs.Find("RegBad.late"), nullptr);
   EXPECT_TRUE(values_.classes().empty());
   EXPECT_TRUE(values_.methods().empty());
   EXPECT_TRUE(values_.properties().empty());
@@ -216,4 +216,4 @@ TEST_F(RegistrationTest, BadRequestsRegisterNothing) {
 }
 
 }  // namespace
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript

@@ -1,12 +1,12 @@
 #include "runtime/nativescript/registries.h"
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 
-constinit Registry<CreateFunc> createFuncs;
-constinit Registry<DestroyFunc> destroyFuncs;
-constinit Registry<FreeFunc> freeFuncs;
-constinit Registry<MethodFunc, CMethod> methodFuncs;
-constinit Registry<SetPropertyFunc> setPropertyFuncs;
-constinit Registry<GetPropertyFunc, CGetProperty> getPropertyFuncs;
+constinit Registry<CreateFunc> create_funcs;
+constinit Registry<DestroyFunc> destroy_funcs;
+constinit Registry<FreeFunc> free_funcs;
+constinit Registry<MethodFunc, CMethod> method_funcs;
+constinit Registry<SetPropertyFunc> set_property_funcs;
+constinit Registry<GetPropertyFunc, CGetProperty> get_property_funcs;
 
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript

@@ -8,15 +8,15 @@
 #include "runtime/nativescript/functions.h"
 #include "runtime/nativescript/registry.h"
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 
-extern constinit Registry<CreateFunc> createFuncs;
-extern constinit Registry<DestroyFunc> destroyFuncs;
-extern constinit Registry<FreeFunc> freeFuncs;
-extern constinit Registry<MethodFunc, CMethod> methodFuncs;
-extern constinit Registry<SetPropertyFunc> setPropertyFuncs;
-extern constinit Registry<GetPropertyFunc, CGetProperty> getPropertyFuncs;
+extern constinit Registry<CreateFunc> create_funcs;
+extern constinit Registry<DestroyFunc> destroy_funcs;
+extern constinit Registry<FreeFunc> free_funcs;
+extern constinit Registry<MethodFunc, CMethod> method_funcs;
+extern constinit Registry<SetPropertyFunc> set_property_funcs;
+extern constinit Registry<GetPropertyFunc, CGetProperty> get_property_funcs;
 
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript
 
 #endif  // QUILLON_RUNTIME_NATIVESCRIPT_REGISTRIES_H_

@@ -15,7 +15,7 @@
 #include "runtime/nativescript/key_table.h"
 #include "runtime/nativescript/z_string_view.h"
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 
 // No second form of function.
 struct NoDirect {};
@@ -96,6 +96,6 @@ class alignas(64) Registry {
   KeyTable keys_;  // its first-chunk fields lead it
 };
 
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript
 
 #endif  // QUILLON_RUNTIME_NATIVESCRIPT_REGISTRY_H_

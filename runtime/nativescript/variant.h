@@ -6,7 +6,7 @@
 
 #include "runtime/engine/godot_types.h"
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 
 // A pointer to one 24-byte engine variant. Passed by value; owns nothing.
 // The variants that callbacks hand to registered functions are the engine's
@@ -14,7 +14,7 @@ namespace gdnative::nativescript {
 struct Variant {
   godot_variant* base;
 
-  godot_variant* getBase() const { return base; }
+  godot_variant* GetBase() const { return base; }
 
   // Destroys the engine variant at base through the core table, when there
   // is one and base is not null. The memory itself stays with its owner.
@@ -69,6 +69,6 @@ class VariantList {
   size_t size_ = 0;
 };
 
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript
 
 #endif  // QUILLON_RUNTIME_NATIVESCRIPT_VARIANT_H_

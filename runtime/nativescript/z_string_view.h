@@ -18,7 +18,7 @@
 #include <iosfwd>
 #include <string_view>
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 
 class ZStringView {
  public:
@@ -49,6 +49,6 @@ class ZStringView {
   const char* data_ = nullptr;
 };
 
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript
 
 #endif  // QUILLON_RUNTIME_NATIVESCRIPT_Z_STRING_VIEW_H_

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace gdnative::nativescript {
+namespace quillon::runtime::nativescript {
 namespace {
 
 TEST(ZStringViewTest, SeesTheBytesUpToTheFirstZeroInPlace) {
@@ -57,4 +57,4 @@ TEST(ZStringViewTest, ComparesExactBytes) {
 }
 
 }  // namespace
-}  // namespace gdnative::nativescript
+}  // namespace quillon::runtime::nativescript

@@ -5,7 +5,7 @@
 
 #include "runtime/engine/godot_api.h"
 
-namespace gdnative::util {
+namespace quillon::runtime::util {
 
 // A new engine string holding the UTF-8 text `text`, made through the
 // forwarders with the core table `api`. The caller owns it and destroys it
@@ -23,8 +23,8 @@ namespace gdnative::util {
 //
 // The record itself is returned by value: it is the engine's 8-byte handle,
 // and the caller's copy is the one it destroys.
-godot_string stringAsGodotString(const godot_gdnative_core_api_struct* api, std::string_view text);
+godot_string StringAsGodotString(const godot_gdnative_core_api_struct* api, std::string_view text);
 
-}  // namespace gdnative::util
+}  // namespace quillon::runtime::util
 
 #endif  // QUILLON_RUNTIME_UTIL_GODOT_STRING_H_

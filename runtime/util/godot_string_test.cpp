@@ -1,4 +1,4 @@
-// stringAsGodotString against the fake engine. The fake's string slots are
+// StringAsGodotString against the fake engine. The fake's string slots are
 // replaced by functions that keep what the engine would have received: the
 // wide units up to the first zero and the size argument.
 #include "runtime/util/godot_string.h"
@@ -9,10 +9,10 @@
 
 #include "runtime/engine/testing/fake_engine.h"
 
-namespace gdnative::util {
+namespace quillon::runtime::util {
 namespace {
 
-using quillon::testing::FakeEngine;
+using quillon::runtime::testing::FakeEngine;
 
 struct WideCall {
   std::wstring units;  // up to the first zero unit, as the engine reads them
@@ -51,7 +51,7 @@ TEST_F(StringAsGodotStringTest, PassesWideUnitsAndTheUtf8ByteLength) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    stringAsGodotString(&engine_.core(), c.text);
+    StringAsGodotString(&engine_.core(), c.text);
     EXPECT_EQ(last_wide.units, c.units);
     EXPECT_EQ(last_wide.size, c.size);
   }
@@ -60,7 +60,7 @@ TEST_F(StringAsGodotStringTest, PassesWideUnitsAndTheUtf8ByteLength) {
 
 TEST_F(StringAsGodotStringTest, EmptyTextIsAnEmptyEngineStringWithoutConversion) {
   ::testing::internal::CaptureStdout();
-  stringAsGodotString(&engine_.core(), "");
+  StringAsGodotString(&engine_.core(), "");
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(empty_strings, 1);
   EXPECT_EQ(last_wide.size, -1) << "no wide string was made";
@@ -68,7 +68,7 @@ TEST_F(StringAsGodotStringTest, EmptyTextIsAnEmptyEngineStringWithoutConversion)
 
 TEST_F(StringAsGodotStringTest, InvalidUtf8WritesTheDecodingLineAndGivesAnEmptyString) {
   ::testing::internal::CaptureStdout();
-  stringAsGodotString(&engine_.core(), "bad \xff byte");
+  StringAsGodotString(&engine_.core(), "bad \xff byte");
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
             "Error decoding string 'bad \xff byte':  Invalid or incomplete multibyte or wide character\n");
   EXPECT_EQ(empty_strings, 1);
@@ -76,4 +76,4 @@ TEST_F(StringAsGodotStringTest, InvalidUtf8WritesTheDecodingLineAndGivesAnEmptyS
 }
 
 }  // namespace
-}  // namespace gdnative::util
+}  // namespace quillon::runtime::util

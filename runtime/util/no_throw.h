@@ -6,7 +6,7 @@
 
 #include "runtime/util/std_streams.h"
 
-namespace gdnative::util {
+namespace quillon::runtime::util {
 
 // Runs `body` for a C entry point named `where`. An exception it throws does
 // not cross into the C caller (the engine, or a binding in another
@@ -32,6 +32,6 @@ void NoThrow(const char* where, Body body) noexcept {
   }
 }
 
-}  // namespace gdnative::util
+}  // namespace quillon::runtime::util
 
 #endif  // QUILLON_RUNTIME_UTIL_NO_THROW_H_

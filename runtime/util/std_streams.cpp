@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace gdnative::util {
+namespace quillon::runtime::util {
 namespace {
 
 void WriteTo(std::FILE* stream, std::string_view bytes) {
@@ -15,4 +15,4 @@ void WriteTo(std::FILE* stream, std::string_view bytes) {
 void WriteToStandardOutput(std::string_view bytes) { WriteTo(stdout, bytes); }
 void WriteToStandardError(std::string_view bytes) { WriteTo(stderr, bytes); }
 
-}  // namespace gdnative::util
+}  // namespace quillon::runtime::util

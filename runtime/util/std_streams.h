@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace gdnative::util {
+namespace quillon::runtime::util {
 
 // Write `bytes` to the process's standard output or standard error and
 // flush at once, so that the line lands in order with what the engine
@@ -12,6 +12,6 @@ namespace gdnative::util {
 void WriteToStandardOutput(std::string_view bytes);
 void WriteToStandardError(std::string_view bytes);
 
-}  // namespace gdnative::util
+}  // namespace quillon::runtime::util
 
 #endif  // QUILLON_RUNTIME_UTIL_STD_STREAMS_H_

@@ -1,7 +1,7 @@
 #include "runtime/util/text.h"
 
-namespace gdnative::util {
+namespace quillon::runtime::util {
 
-std::string unsafeToGoString(const char* text) { return std::string(unsafeView(text)); }
+std::string UnsafeToString(const char* text) { return std::string(UnsafeView(text)); }
 
-}  // namespace gdnative::util
+}  // namespace quillon::runtime::util

@@ -8,14 +8,14 @@
 #include "scan/package_index.h"
 #include "scan/properties.h"
 
-namespace gdnative::ast::testing {
+namespace quillon::scan::testing {
 
 using namespace gosyntax;
-using registry::registryConstructor;
-using registry::registryDestructor;
-using registry::registryMethod;
-using registry::registryProperty;
-using registry::registrySignal;
+using model::RegistryConstructor;
+using model::RegistryDestructor;
+using model::RegistryMethod;
+using model::RegistryProperty;
+using model::RegistrySignal;
 
 namespace {
 
@@ -45,34 +45,34 @@ FileAnnotations ReadAnnotations(const File& file, std::string_view keyword, std:
 
 }  // namespace
 
-registry::ClassTable findRegistrableTypes(const Package& package, base::Arena& arena) {
-  registry::ClassTable table;
+model::ClassTable FindRegistrableTypes(const Package& package, base::Arena& arena) {
+  model::ClassTable table;
   for (const auto& [path, file] : package.Files) RegisterClasses(AnnotatedStructs(*file), arena, &table);
   return table;
 }
 
-FatalOr<const registryConstructor*> lookupInstanceCreateFunc(std::string_view class_name, const File& file,
+FatalOr<const RegistryConstructor*> LookupInstanceCreateFunc(std::string_view class_name, const File& file,
                                                              base::Arena& arena, Output& out) {
   const FileAnnotations found = ReadAnnotations(file, kConstructorKeyword, class_name);
   return ScanConstructor(class_name, found.all, found.unreadable, found.own, arena, out);
 }
 
-FatalOr<const registryDestructor*> lookupInstanceDestroyFunc(std::string_view class_name, const File& file,
+FatalOr<const RegistryDestructor*> LookupInstanceDestroyFunc(std::string_view class_name, const File& file,
                                                              base::Arena& arena) {
   const FileAnnotations found = ReadAnnotations(file, kDestructorKeyword, class_name);
   const uint32_t first_unreadable = found.unreadable.empty() ? kNoAnnotation : found.unreadable.front();
   return ScanDestructor(class_name, found.all, first_unreadable, found.own, arena);
 }
 
-FatalOr<std::vector<const registryMethod*>> lookupMethods(std::string_view class_name, const File& file,
+FatalOr<std::vector<const RegistryMethod*>> LookupMethods(std::string_view class_name, const File& file,
                                                           base::Arena& arena) {
-  std::vector<const registryMethod*> methods;
+  std::vector<const RegistryMethod*> methods;
   for (const Decl* decl : file.Decls) {
     auto* function = As<FuncDecl>(decl);
     if (function == nullptr) continue;
     if (function->Name->Name() == "init") return InitFunctionFatal();
     if (!function->Recv || ReceiverTypeName(function) != class_name) continue;
-    if (const registryMethod* method = MethodRecord(class_name, function, arena)) methods.push_back(method);
+    if (const RegistryMethod* method = MethodRecord(class_name, function, arena)) methods.push_back(method);
   }
   return methods;
 }
@@ -81,9 +81,9 @@ std::string SignalOwner(const FuncDecl& function, const IsClassName& is_class) {
   return ResolveSignalOwner(OwnerCandidatesOf(function), is_class);
 }
 
-std::vector<const registrySignal*> lookupSignals(std::string_view class_name, const File& file,
+std::vector<const RegistrySignal*> LookupSignals(std::string_view class_name, const File& file,
                                                  const IsClassName& is_class, base::Arena& arena, Output& out) {
-  std::vector<const registrySignal*> signals;
+  std::vector<const RegistrySignal*> signals;
   const FuncDecl* last_function = nullptr;
   std::string owner;
   ForEachSignalLiteral(file, [&](const CompositeLit* literal, const FuncDecl* body_of) {
@@ -99,9 +99,9 @@ std::vector<const registrySignal*> lookupSignals(std::string_view class_name, co
   return signals;
 }
 
-FatalOr<std::vector<registryProperty*>> lookupProperties(std::string_view class_name, const File& file,
+FatalOr<std::vector<RegistryProperty*>> LookupProperties(std::string_view class_name, const File& file,
                                                          base::Arena& arena) {
-  std::vector<registryProperty*> properties;
+  std::vector<RegistryProperty*> properties;
   for (const Decl* decl : file.Decls) {
     auto* general = As<GenDecl>(decl);
     if (general == nullptr) continue;
@@ -110,7 +110,7 @@ FatalOr<std::vector<registryProperty*>> lookupProperties(std::string_view class_
       if (type_spec == nullptr || type_spec->Name->Name() != class_name) continue;
       const StructType* type = StructWithFields(*type_spec);
       if (type == nullptr) continue;
-      FatalOr<std::vector<registryProperty*>> found = PropertiesOfStruct(*type, arena);
+      FatalOr<std::vector<RegistryProperty*>> found = PropertiesOfStruct(*type, arena);
       if (!found.ok()) return found.error();
       properties.insert(properties.end(), found->begin(), found->end());
     }
@@ -118,23 +118,23 @@ FatalOr<std::vector<registryProperty*>> lookupProperties(std::string_view class_
   return properties;
 }
 
-FatalOr<registry::ClassTable> NaiveLookupRegistrableTypeDeclarations(const Package& package, base::Arena& arena,
+FatalOr<model::ClassTable> NaiveLookupRegistrableTypeDeclarations(const Package& package, base::Arena& arena,
                                                                      Output& out) {
-  registry::ClassTable table = findRegistrableTypes(package, arena);
+  model::ClassTable table = FindRegistrableTypes(package, arena);
   const IsClassName is_class = [&](std::string_view name) { return table.find(name) != table.end(); };
   for (const auto& [name, target] : table) {
     for (const auto& [path, file] : package.Files) {
-      auto constructor = lookupInstanceCreateFunc(name, *file, arena, out);
+      auto constructor = LookupInstanceCreateFunc(name, *file, arena, out);
       if (!constructor.ok()) return constructor.error();
       target->SetConstructor(*constructor);
-      auto destructor = lookupInstanceDestroyFunc(name, *file, arena);
+      auto destructor = LookupInstanceDestroyFunc(name, *file, arena);
       if (!destructor.ok()) return destructor.error();
       target->SetDestructor(*destructor);
-      auto methods = lookupMethods(name, *file, arena);
+      auto methods = LookupMethods(name, *file, arena);
       if (!methods.ok()) return methods.error();
       target->AddMethods(*methods);
-      target->AddSignals(lookupSignals(name, *file, is_class, arena, out));
-      auto properties = lookupProperties(name, *file, arena);
+      target->AddSignals(LookupSignals(name, *file, is_class, arena, out));
+      auto properties = LookupProperties(name, *file, arena);
       if (!properties.ok()) return properties.error();
       target->AddProperties(*properties);
     }
@@ -142,4 +142,4 @@ FatalOr<registry::ClassTable> NaiveLookupRegistrableTypeDeclarations(const Packa
   return table;
 }
 
-}  // namespace gdnative::ast::testing
+}  // namespace quillon::scan::testing

@@ -20,35 +20,35 @@
 // indexed pass (PackageIndex) and serves as the reference that the indexed
 // pass must match, message for message; the tool never runs it, since it
 // walks every file once per class.
-namespace gdnative::ast::testing {
+namespace quillon::scan::testing {
 
 // The first pass: one class per struct type spec whose general
 // declaration's doc comment holds a line whose annotation text, lower-cased,
 // begins with "godot::register". Files are visited in path order,
 // declarations and specs in source order; a later annotation of the same
 // name replaces the earlier class. Members are left empty.
-registry::ClassTable findRegistrableTypes(const gosyntax::Package& package, base::Arena& arena);
+model::ClassTable FindRegistrableTypes(const gosyntax::Package& package, base::Arena& arena);
 
 // The constructor scan of `class_name` over `file` (ScanConstructor over
 // every constructor annotation of the file): the record of the first
 // annotation naming the class exactly, validated; null when none does.
 // Unreadable annotations met before it are reported on `out` and passed
 // over.
-FatalOr<const registry::registryConstructor*> lookupInstanceCreateFunc(std::string_view class_name,
+FatalOr<const model::RegistryConstructor*> LookupInstanceCreateFunc(std::string_view class_name,
                                                                        const gosyntax::File& file, base::Arena& arena,
                                                                        Output& out);
 
-// As lookupInstanceCreateFunc, for "godot::destructor" (ScanDestructor): an
+// As LookupInstanceCreateFunc, for "godot::destructor" (ScanDestructor): an
 // unreadable annotation met before the class's own, whichever class it
 // names, is the fault.
-FatalOr<const registry::registryDestructor*> lookupInstanceDestroyFunc(std::string_view class_name,
+FatalOr<const model::RegistryDestructor*> LookupInstanceDestroyFunc(std::string_view class_name,
                                                                        const gosyntax::File& file, base::Arena& arena);
 
 // The methods of class `class_name` in `file`, in source order: those
 // whose receiver names the class (T or *T, exactly) and that are exported
 // or annotated (MethodRecord). Any function named init in the file, method
 // or not, is the init fault instead.
-FatalOr<std::vector<const registry::registryMethod*>> lookupMethods(std::string_view class_name,
+FatalOr<std::vector<const model::RegistryMethod*>> LookupMethods(std::string_view class_name,
                                                                     const gosyntax::File& file, base::Arena& arena);
 
 // The class a signal literal in the body of `function` belongs to
@@ -57,22 +57,22 @@ std::string SignalOwner(const gosyntax::FuncDecl& function, const IsClassName& i
 
 // The records of the file's signal literals that belong to `class_name`,
 // in walk order, printing each one's warnings on `out` as it is read.
-std::vector<const registry::registrySignal*> lookupSignals(std::string_view class_name, const gosyntax::File& file,
+std::vector<const model::RegistrySignal*> LookupSignals(std::string_view class_name, const gosyntax::File& file,
                                                            const IsClassName& is_class, base::Arena& arena,
                                                            Output& out);
 
 // The properties (PropertiesOfStruct) of every struct of the file's
 // top-level general declarations named `class_name` that has fields
 // (StructWithFields), in source order; the first fault stops.
-FatalOr<std::vector<registry::registryProperty*>> lookupProperties(std::string_view class_name,
+FatalOr<std::vector<model::RegistryProperty*>> LookupProperties(std::string_view class_name,
                                                                    const gosyntax::File& file, base::Arena& arena);
 
-// Both passes: findRegistrableTypes, then for each class in name order and
+// Both passes: FindRegistrableTypes, then for each class in name order and
 // each file in path order the five member scans above, in that order. A
 // package without classes is not scanned further.
-FatalOr<registry::ClassTable> NaiveLookupRegistrableTypeDeclarations(const gosyntax::Package& package,
+FatalOr<model::ClassTable> NaiveLookupRegistrableTypeDeclarations(const gosyntax::Package& package,
                                                                      base::Arena& arena, Output& out);
 
-}  // namespace gdnative::ast::testing
+}  // namespace quillon::scan::testing
 
 #endif  // QUILLON_SCAN_TESTING_NAIVE_SCAN_H_

@@ -6,7 +6,7 @@
 #include "model/registry_dump.h"
 #include "gosyntax/parser.h"
 
-namespace gdnative::ast::testing {
+namespace quillon::scan::testing {
 
 void RecordingOutput::Write(Stream stream, std::string_view text) { pieces_.emplace_back(stream, text); }
 
@@ -48,12 +48,12 @@ const gosyntax::File* Sources::Parse(const std::string& path, std::string_view s
 
 const gosyntax::Package& Sources::Package(const std::string& name) { return packages_[name]; }
 
-std::string DumpTable(const registry::ClassTable& table) {
+std::string DumpTable(const model::ClassTable& table) {
   std::string text;
   for (const auto& [name, registrable] : table) {
-    text += name + " " + registry::Dump(static_cast<const registry::registryClass&>(*registrable));
+    text += name + " " + model::Dump(static_cast<const model::RegistryClass&>(*registrable));
   }
   return text;
 }
 
-}  // namespace gdnative::ast::testing
+}  // namespace quillon::scan::testing

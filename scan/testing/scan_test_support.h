@@ -17,7 +17,7 @@
 
 // Helpers for the scan tests: parsing snippets, recording output, comparing
 // faults and class tables.
-namespace gdnative::ast::testing {
+namespace quillon::scan::testing {
 
 // Records what the scans write, in order, with the stream of each piece.
 class RecordingOutput final : public Output {
@@ -54,8 +54,8 @@ class Sources {
 
 // Every class of the table with its members, in the registry dump format,
 // each class introduced by "NAME ".
-std::string DumpTable(const registry::ClassTable& table);
+std::string DumpTable(const model::ClassTable& table);
 
-}  // namespace gdnative::ast::testing
+}  // namespace quillon::scan::testing
 
 #endif  // QUILLON_SCAN_TESTING_SCAN_TEST_SUPPORT_H_

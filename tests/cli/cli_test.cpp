@@ -26,7 +26,7 @@ TEST(CliTest, NoArgumentsPrintsHelpThenTheMissingCommandError) {
   ProcessResult r = Quillc({});
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.out, ApplicationHelp() + "\n");
-  EXPECT_EQ(r.err, "quillc: error: expected one of \"generate\",  \"list\",  \"version\"\n");
+  EXPECT_EQ(r.err, "quillc: error: expected one of \"build\",  \"generate\",  \"list\",  \"test\",  \"version\"\n");
 }
 
 TEST(CliTest, ApplicationHelpNamesEverything) {
@@ -56,6 +56,18 @@ TEST(CliTest, HelpBeforeOrAfterACommandShowsThatCommand) {
   }
 }
 
+// The build command's help lists its own flags after the application's;
+// no other command's help shows them.
+TEST(CliTest, OnlyTheBuildCommandsHelpShowsItsFlags) {
+  const std::string build = Quillc({"build", "--help"}).out;
+  const std::string list = Quillc({"list", "--help"}).out;
+  for (const char* flag : {"--project=\"\"", "--out=\"\"", "--target=\"linux/amd64\"", "--Werror"}) {
+    EXPECT_NE(build.find(flag), std::string::npos) << flag << "\n" << build;
+    EXPECT_EQ(list.find(flag), std::string::npos) << flag << "\n" << list;
+  }
+  EXPECT_LT(build.find("--verbose"), build.find("--project")) << build;
+}
+
 TEST(CliTest, UsageErrorsShowHelpAndTheParserMessage) {
   struct Case {
     std::vector<std::string> args;
@@ -67,6 +79,10 @@ TEST(CliTest, UsageErrorsShowHelpAndTheParserMessage) {
       {{"list", "generate"}, "list", "unexpected argument generate"},
       {{"list", "--path"}, "list", "--path: expected a value but got nothing"},
       {{"version", "stray"}, "version", "unexpected argument stray"},
+      // The build command's own flags belong to it alone.
+      {{"list", "--project", "p"}, "list", "unknown flag --project"},
+      {{"--Werror", "generate"}, "generate", "unknown flag --Werror"},
+      {{"build", "--target"}, "build", "--target: expected a value but got nothing"},
   };
   for (const Case& c : cases) {
     ProcessResult r = Quillc(c.args);

@@ -1,15 +1,15 @@
-// What libquillon exports: the shared library's dynamic symbols are the C
-// call layer (the 772 forwarders, the allocation and array helpers and
-// cgo_get_ext), the runtime bridge's entry points, callbacks and C
-// interface, and nothing of the internals.
+// What libquillon exports: the shared library's dynamic symbols are the
+// engine's entry points and the library's C interface; the static library
+// holds besides them the C call layer (the 772 forwarders, the allocation
+// and array helpers and cgo_get_ext) and the instance callbacks, for the
+// bindings that link it; nothing of the internals is exported.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
-#include "runtime/engine/godot_api.h"
+#include <quillon/engine/godot_api.h>
 #include "tests/support/process.h"
 
 namespace {
@@ -24,30 +24,31 @@ std::set<std::string> CallLayerNames() {
                                  "cgo_get_ext"};
 #define QUILLON_API_FN(ret, name, ...) names.insert("go_godot_" #name);
 #define QUILLON_API_FN0(ret, name) names.insert("go_godot_" #name);
-#include "runtime/engine/api/tables.def"
+#include <quillon/engine/api/tables.def>
 #undef QUILLON_API_FN
 #undef QUILLON_API_FN0
   return names;
 }
 
-// The runtime bridge's own exports: the entry points the engine looks up,
-// the gateways and the exported callbacks, and the library's C interface
-// (registration, init list, debug switch, logging).
-const std::set<std::string> kBridgeNames = {"godot_gdnative_init", "godot_gdnative_terminate",
-                                            "godot_nativescript_init"};
-const std::regex kBridgePattern("cgo_gateway_[a-z_]+|go_[a-z_]+_func|quillon_[a-z_]+");
+// What libquillon.so exports, and nothing else: the entry points the engine
+// looks up and the library's C interface (registration, init and terminate
+// lists, debug switch, logging). The C call layer and the instance
+// callbacks (go_*, cgo_*) are for bindings that link libquillon.a.
+const std::set<std::string> kSharedExports = {
+    "godot_gdnative_init",           "godot_gdnative_terminate",    "godot_nativescript_init",
+    "godot_nativescript_terminate",  "quillon_register_class",      "quillon_register_tool_class",
+    "quillon_register_method",       "quillon_register_property",   "quillon_register_signal",
+    "quillon_set_nativescript_init", "quillon_set_nativescript_terminate", "quillon_set_debug",
+    "quillon_core_api",              "quillon_log_println",         "quillon_log_warning",
+    "quillon_log_error",             "quillon_gdnative_library",    "quillon_instance_from_id"};
 
-// Every one of these must be exported.
-const std::set<std::string> kBridgeRequired = {
-    "godot_gdnative_init",          "godot_gdnative_terminate",      "godot_nativescript_init",
-    "cgo_gateway_create_func",      "cgo_gateway_destroy_func",      "cgo_gateway_free_func",
-    "cgo_gateway_method_func",      "cgo_gateway_property_set_func", "cgo_gateway_property_get_func",
-    "go_create_func",               "go_destroy_func",               "go_free_func",
-    "go_method_func",               "go_set_property_func",          "go_get_property_func",
-    "quillon_register_class",       "quillon_register_tool_class",   "quillon_register_method",
-    "quillon_register_property",    "quillon_register_signal",       "quillon_set_nativescript_init",
-    "quillon_set_debug",            "quillon_core_api",              "quillon_log_println",
-    "quillon_log_warning",          "quillon_log_error"};
+// The bridge's symbols that a binding linking libquillon.a calls or hands
+// to the engine.
+const std::set<std::string> kBridgeNames = {
+    "cgo_gateway_create_func", "cgo_gateway_destroy_func",      "cgo_gateway_free_func",
+    "cgo_gateway_method_func", "cgo_gateway_property_set_func", "cgo_gateway_property_get_func",
+    "go_create_func",          "go_destroy_func",               "go_free_func",
+    "go_method_func",          "go_set_property_func",          "go_get_property_func"};
 
 // The defined dynamic symbols of a shared library, or of every member of an
 // archive with the global ones only, as nm lists them.
@@ -68,21 +69,22 @@ std::set<std::string> DefinedSymbols(const std::vector<std::string>& nm_args) {
   return names;
 }
 
-TEST(ExportsTest, SharedLibraryExportsExactlyTheCallLayer) {
-  const std::set<std::string> expected = CallLayerNames();
-  ASSERT_EQ(expected.size(), 772u + 7u);
+TEST(ExportsTest, SharedLibraryExportsTheEntryPointsAndTheCInterfaceOnly) {
   const std::set<std::string> exported = DefinedSymbols({"-D", "--defined-only", QUILLON_SHARED_LIBRARY});
-  for (const std::string& name : expected) EXPECT_TRUE(exported.count(name)) << "not exported: " << name;
-  for (const std::string& name : kBridgeRequired) EXPECT_TRUE(exported.count(name)) << "not exported: " << name;
+  for (const std::string& name : kSharedExports) EXPECT_TRUE(exported.count(name)) << "not exported: " << name;
   for (const std::string& name : exported) {
-    if (expected.count(name) || kBridgeNames.count(name) || std::regex_match(name, kBridgePattern)) continue;
-    ADD_FAILURE() << "exported but not part of the C call layer: " << name;
+    // The version node that the version script gives the library.
+    if (name.starts_with("VERS_") || name == "quillon") continue;
+    EXPECT_TRUE(kSharedExports.count(name)) << "exported: " << name;
   }
 }
 
-TEST(ExportsTest, StaticLibraryHoldsTheCallLayer) {
+TEST(ExportsTest, StaticLibraryHoldsTheCallLayerTheCallbacksAndTheCInterface) {
   const std::set<std::string> defined = DefinedSymbols({"--defined-only", "--extern-only", QUILLON_STATIC_LIBRARY});
+  ASSERT_EQ(CallLayerNames().size(), 772u + 7u);
   for (const std::string& name : CallLayerNames()) EXPECT_TRUE(defined.count(name)) << "missing: " << name;
+  for (const std::string& name : kBridgeNames) EXPECT_TRUE(defined.count(name)) << "missing: " << name;
+  for (const std::string& name : kSharedExports) EXPECT_TRUE(defined.count(name)) << "missing: " << name;
 }
 
 }  // namespace

@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/engine/alloc_helpers.h"
-#include "runtime/engine/extensions.h"
-#include "runtime/engine/forwarders.h"
+#include <quillon/engine/alloc_helpers.h>
+#include <quillon/engine/extensions.h>
+#include <quillon/engine/forwarders.h>
 
 namespace {
 

@@ -17,15 +17,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cmd/quillc/app.h"
+#include "cmdline/path.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -257,13 +263,35 @@ std::string TemplateOutput() {
   return ReadFile(package.output).value_or("");
 }
 
-void ExpectFormatterFailure(const std::string& script, const std::string& message, const std::string& bin_dir) {
+// generate in `dir` as the tool runs it, in this process, with a time limit
+// for gofmt of `limit` (the tool's is 30 s) and `bin_dir` as PATH.
+ProcessResult GenerateInProcess(const std::string& dir, const std::string& bin_dir, std::chrono::milliseconds limit) {
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", bin_dir.c_str(), 1);
+  std::ostringstream out, err;
+  quillc::Console console{out, err, "quillc"};
+  quillc::AppOptions options;
+  options.generate.formatter_time_limit = limit;
+  ProcessResult r;
+  r.exit_status =
+      quillc::RunApp({"generate", "--path", dir}, cmdline::PathEnvironment::FromSystem(), console, options);
+  setenv("PATH", path.c_str(), 1);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+// generate fails with `message` when gofmt is `script` (none when empty),
+// and leaves the template's output as it wrote it. With a time limit, the
+// run is in process (see GenerateInProcess); otherwise the tool runs.
+void ExpectFormatterFailure(const std::string& script, const std::string& message, const std::string& bin_dir,
+                            std::optional<std::chrono::milliseconds> limit = std::nullopt) {
   TempDir dir;
   Package package(dir.path());
   if (!script.empty()) MakeExecutable(bin_dir + "/gofmt", script);
   ProcessOptions options;
   options.env["PATH"] = bin_dir;
-  ProcessResult r = Quillc("generate", dir.path(), options);
+  ProcessResult r = limit ? GenerateInProcess(dir.path(), bin_dir, *limit) : Quillc("generate", dir.path(), options);
   EXPECT_FALSE(r.timed_out);
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.out, "gofmt -w " + package.output + "\n");
@@ -290,11 +318,12 @@ TEST(FormatterFault, MissingFailingOrKilled) {
   }
 }
 
+// The tool's own limit is 30 s; its runner's option sets 1 s here.
 TEST(FormatterFault, HangingGofmtIsKilledAfterTheTimeLimit) {
   TempDir bin;
   const std::string pid_file = bin.path() + "/pid";
   ExpectFormatterFailure("#!/bin/sh\necho $$ > " + pid_file + "\nexec /bin/sleep 600\n",
-                         "signal: killed (still running after 30s)", bin.path());
+                         "signal: killed (still running after 1s)", bin.path(), std::chrono::seconds(1));
   const pid_t pid = std::stoi(ReadFile(pid_file).value_or("0"));
   ASSERT_GT(pid, 0);
   EXPECT_NE(kill(pid, 0), 0) << "the hung formatter is still running";

@@ -42,35 +42,35 @@ void Array(std::string& out, const List& items, Item item) {
 
 }  // namespace
 
-std::string ModelJson(const std::string& package, const gdnative::ast::ClassTable& classes) {
-  using namespace gdnative::registry;
+std::string ModelJson(const std::string& package, const quillon::scan::ClassTable& classes) {
+  using namespace quillon::model;
   std::string out = "{\"Package\":" + Quote(package) + ",\"Classes\":{";
   bool first_class = true;
   for (const auto& [name, registrable] : classes) {
-    const auto& c = static_cast<const registryClass&>(*registrable);
+    const auto& c = static_cast<const RegistryClass&>(*registrable);
     if (!first_class) out += ",";
     first_class = false;
     out += Quote(name) + ":{\"base\":" + Quote(c.GetBase()) + ",\"alias\":" + Quote(c.Alias()) +
            ",\"constructor\":" + Quote(c.Constructor()) + ",\"destructor\":" + Quote(c.Destructor()) +
            ",\"methods\":";
-    Array(out, c.Methods(), [&](const registryMethod& m) {
+    Array(out, c.Methods(), [&](const RegistryMethod& m) {
       out += "{\"name\":" + Quote(m.GetName()) + ",\"alias\":" + Quote(m.Alias()) + ",\"params\":";
-      Array(out, m.Arguments(), [&](const registryMethodParam& p) {
+      Array(out, m.Arguments(), [&](const RegistryMethodParam& p) {
         out += "{\"name\":" + Quote(p.Name()) + ",\"kind\":" + Quote(p.Kind()) + "}";
       });
       out += ",\"returns\":";
-      Array(out, m.return_values(), [&](const registryMethodReturnValue& r) { out += Quote(r.kind()); });
+      Array(out, m.return_values(), [&](const RegistryMethodReturnValue& r) { out += Quote(r.kind()); });
       out += "}";
     });
     out += ",\"properties\":";
-    Array(out, c.Properties(), [&](const registryProperty& p) {
+    Array(out, c.Properties(), [&](const RegistryProperty& p) {
       out += "{\"name\":" + Quote(p.Name()) + ",\"alias\":" + Quote(p.Alias()) + ",\"kind\":" +
              Quote(p.variant_kind()) + ",\"gdnativeKind\":" + Quote(p.Kind()) + ",\"hint\":" + Quote(p.Hint()) +
              ",\"hintString\":" + Quote(p.HintString()) + ",\"usage\":" + Quote(p.Usage()) +
              ",\"rset\":" + Quote(p.RsetType()) + "}";
     });
     out += ",\"signals\":";
-    Array(out, c.Signals(), [&](const registrySignal& s) {
+    Array(out, c.Signals(), [&](const RegistrySignal& s) {
       out += "{\"name\":" + Quote(s.Name()) + ",\"args\":" + Quote(s.Args()) + ",\"defaults\":" +
              Quote(s.Defaults()) + "}";
     });

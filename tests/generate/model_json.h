@@ -10,7 +10,7 @@ namespace generatetest {
 // The registry model of one package as the JSON that gorender (the Go
 // reference renderer next to this file) reads: the same classes, members
 // and texts that the template reaches through the records' operations.
-std::string ModelJson(const std::string& package, const gdnative::ast::ClassTable& classes);
+std::string ModelJson(const std::string& package, const quillon::scan::ClassTable& classes);
 
 }  // namespace generatetest
 

@@ -35,7 +35,7 @@ const std::map<std::string, std::string>& KnownListingDifferences() {
   static const auto* known = [] {
     auto* m = new std::map<std::string, std::string>;
     const std::string physical_lines =
-        "comment groups and doc comments follow physical lines; go/parser 1.19 groups by the lines that //line "
+        "comment groups and doc comments follow physical lines; go/parser groups by the lines that //line "
         "directives claim";
     for (const char* name : {"z2", "z3", "z4", "z5", "z6", "z7", "z8", "z9", "z10", "z11", "z12", "z13", "z14",
                              "z15", "z16", "z17", "z19", "z20"}) {
@@ -43,27 +43,13 @@ const std::map<std::string, std::string>& KnownListingDifferences() {
     }
     (*m)["test/dwarf/linedirectives.go"] = physical_lines;
     const std::string physical_errors =
-        "error positions are physical; go/parser 1.19 reports (and orders) errors by //line directive positions";
+        "error positions are physical; go/parser reports (and orders) errors by //line directive positions";
     (*m)["test/fixedbugs/issue15611.go"] = physical_errors;
     (*m)["test/fixedbugs/issue18393.go"] = physical_errors;
     (*m)["test/fixedbugs/issue32133.go"] = physical_errors;
-    (*m)["test/fixedbugs/issue14520.go"] =
-        "the semicolon inserted at a /* */ comment that spans a newline sits at that newline, as current Go has it; "
-        "go/parser 1.19 put it at the comment's start";
     return m;
   }();
   return *known;
-}
-
-std::string FindOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    fs::path candidate = fs::path(dir.empty() ? "." : dir) / program;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-  }
-  return "";
 }
 
 ProcessOptions GoEnvironment() {

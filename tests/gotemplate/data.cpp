@@ -45,6 +45,7 @@ class Person : public gotemplate::BoundObject<Person, Named> {
         gotemplate::Bind("Describe", &Person::Describe),
         gotemplate::Bind("Self", &Person::Self),
         gotemplate::Bind("Nothing", &Person::Nothing),
+        gotemplate::BindNoResults("Forget", 1),
         gotemplate::Bind("Members", &Person::Members),
         gotemplate::Bind("String", &Person::String),
     };

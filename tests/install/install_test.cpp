@@ -165,17 +165,28 @@ TEST_F(InstallTest, EveryPartCarriesTheProjectsVersion) {
   EXPECT_NE(configure(next_minor).exit_status, 0) << next_minor;
 }
 
-// Only the public headers are installed, and each compiles on its own with
-// nothing but the installed include directory; the C ones as strict C too.
+// The installed name of a public header of this tree: runtime/ is quillon/.
+std::vector<std::string> InstalledNames(const std::vector<std::string>& headers) {
+  std::vector<std::string> names;
+  for (const std::string& header : headers) names.push_back("quillon/" + header.substr(header.find('/') + 1));
+  return names;
+}
+
+// Only the public headers are installed, all under include/quillon, and
+// each compiles on its own with nothing but the installed include directory,
+// included as a user includes it (<quillon/...>); the C ones as strict C too.
 TEST_F(InstallTest, EachPublicHeaderCompilesOnItsOwn) {
-  const fs::path include = Installed("include/quillon");
+  const fs::path include = Installed("include");
   std::vector<std::string> installed;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(include)) {
-    if (entry.path().extension() == ".h") installed.push_back(entry.path().lexically_relative(include).string());
+    const fs::path extension = entry.path().extension();
+    if (extension == ".h" || extension == ".hpp") {
+      installed.push_back(entry.path().lexically_relative(include).string());
+    }
   }
-  std::vector<std::string> c_headers = Words(QUILLON_PUBLIC_C_HEADERS);
+  std::vector<std::string> c_headers = InstalledNames(Words(QUILLON_PUBLIC_C_HEADERS));
   std::vector<std::string> public_headers = c_headers;
-  for (const std::string& header : Words(QUILLON_PUBLIC_CXX_HEADERS)) public_headers.push_back(header);
+  for (const std::string& header : InstalledNames(Words(QUILLON_PUBLIC_CXX_HEADERS))) public_headers.push_back(header);
   std::sort(installed.begin(), installed.end());
   std::sort(public_headers.begin(), public_headers.end());
   EXPECT_EQ(installed, public_headers);
@@ -194,8 +205,8 @@ TEST_F(InstallTest, EachPublicHeaderCompilesOnItsOwn) {
       // of its own (so the include guard is tried too), before a declaration
       // (a C translation unit may not be empty).
       const std::string user = Path("headers/" + header + ".use");
-      temp_.WriteFile("headers/" + header + ".use", "#include \"" + header + "\"\n#include \"" + header +
-                                                        "\"\ntypedef int header_user;\n");
+      temp_.WriteFile("headers/" + header + ".use",
+                      "#include <" + header + ">\n#include <" + header + ">\ntypedef int header_user;\n");
       std::vector<std::string> argv{compiler.program};
       argv.insert(argv.end(), compiler.flags.begin(), compiler.flags.end());
       for (const std::string& arg : {std::string("-fsyntax-only"), "-I" + include.string(), user}) argv.push_back(arg);
@@ -206,8 +217,9 @@ TEST_F(InstallTest, EachPublicHeaderCompilesOnItsOwn) {
 }
 
 // A C++ project finds the installed package and builds examples/cpp's Player
-// twice, against libquillon.so and with libquillon.a linked whole; the
-// engine runs tests/godot's script on each.
+// twice, against libquillon.so and with libquillon.a linked whole, and the
+// same sources build a third time with nothing but what pkg-config says of
+// the installed quillon.pc; the engine runs tests/godot's script on each.
 TEST_F(InstallTest, ACppProjectBuildsTheExampleClassForTheEngine) {
   ASSERT_NE(std::string(QUILLON_GODOT_SERVER), "") << "godot3-server is not installed (run scripts/setup)";
   Copy(QUILLON_CPP_PROJECT, Path("project"));
@@ -225,9 +237,21 @@ TEST_F(InstallTest, ACppProjectBuildsTheExampleClassForTheEngine) {
   const ProcessResult built = Hidden({QUILLON_CMAKE, "--build", Path("project/build"), "-j", "4"});
   ASSERT_EQ(built.exit_status, 0) << Output(built);
 
+  ProcessOptions pc;
+  pc.env["PKG_CONFIG_PATH"] = Installed("lib/pkgconfig");
+  const ProcessResult flags = Hidden({QUILLON_PKG_CONFIG, "--cflags", "--libs", "quillon"}, pc);
+  ASSERT_EQ(flags.exit_status, 0) << Output(flags);
+  std::vector<std::string> compile{QUILLON_CXX_COMPILER, "-std=c++20", "-shared", "-fPIC", "-I" + Path("project/src"),
+                                   "-o", Path("project/build/libplayer_pc.so"),
+                                   Path("project/src/examples/cpp/player.cpp"),
+                                   Path("project/src/examples/cpp/register_player.cpp"), "-Wl,--no-undefined"};
+  for (const std::string& flag : Words(flags.out)) compile.push_back(flag);
+  const ProcessResult compiled = Hidden(compile);
+  ASSERT_EQ(compiled.exit_status, 0) << Output(compiled);
+
   // The engine, too, runs with the tree hidden.
   const std::string godot = HiddenGodot();
-  for (const char* player : {"libplayer_shared.so", "libplayer_static.so"}) {
+  for (const char* player : {"libplayer_shared.so", "libplayer_static.so", "libplayer_pc.so"}) {
     const ProcessResult r = testsupport::RunGodotProject(
         godot, Path(std::string("godot_run/") + player), Path("godot_project"),
         {{"player.gdnlib", Path(std::string("project/build/") + player)},
@@ -239,6 +263,13 @@ TEST_F(InstallTest, ACppProjectBuildsTheExampleClassForTheEngine) {
     EXPECT_EQ(std::stoi(m[2]), 0) << player << "\n" << Output(r);
     EXPECT_GE(std::stoi(m[1]), 18) << player << "\n" << Output(r);
     EXPECT_EQ(r.exit_status, 0) << player << "\n" << Output(r);
+
+    // The library neither exports nor needs the call layer or the instance
+    // callbacks (go_*, cgo_*): they stay inside libquillon.
+    const ProcessResult symbols =
+        RunProcess({QUILLON_READELF, "--dyn-syms", "-W", Path(std::string("project/build/") + player)});
+    std::smatch bridge;
+    EXPECT_FALSE(std::regex_search(symbols.out, bridge, std::regex(R"(\s(c?go_\w+))"))) << player << ": " << bridge[1];
   }
   const ProcessResult needed = RunProcess({QUILLON_READELF, "-d", Path("project/build/libplayer_shared.so")});
   EXPECT_NE(needed.out.find("Shared library: [libquillon.so." QUILLON_VERSION_MAJOR_MINOR "]"), std::string::npos)
@@ -246,10 +277,11 @@ TEST_F(InstallTest, ACppProjectBuildsTheExampleClassForTheEngine) {
 }
 
 // A Go game as a user builds one on the installed tree: examples/player,
-// its go.mod pointing at the binding's installed sources, generated by the
-// installed quillc and built with -buildmode=c-shared, cgo reading the
-// installed quillon.pc. The library holds libquillon whole, exports the
-// engine's entry points, and the engine plays the example's script on it.
+// its go.mod pointing at the binding's installed sources, built into its
+// project by the installed quillc build (generate, then -buildmode=c-shared
+// with cgo reading the installed quillon.pc). The library holds libquillon
+// whole, exports the engine's entry points, and the engine plays the
+// example's script on it.
 TEST_F(InstallTest, AGoGameBuildsAgainstTheInstalledBinding) {
   ASSERT_NE(std::string(QUILLON_GODOT_SERVER), "") << "godot3-server is not installed (run scripts/setup)";
   const std::string binding = Installed("share/gocode/src/" QUILLON_GO_MODULE);
@@ -262,16 +294,15 @@ TEST_F(InstallTest, AGoGameBuildsAgainstTheInstalledBinding) {
   const std::regex replace_line("(\nreplace " QUILLON_GO_MODULE " => )[^\n]*");
   ASSERT_TRUE(std::regex_search(*go_mod, replace_line)) << *go_mod;
   temp_.WriteFile("game/go.mod", std::regex_replace(*go_mod, replace_line, "$1" + binding));
-  temp_.WriteFile("game/lib/main.go", "package main\n\nimport _ \"quillon.local/examples/player\"\n\nfunc main() {}\n");
-
-  const ProcessResult generated = Hidden({Installed("bin/quillc"), "generate", "--path", Path("game")});
-  ASSERT_EQ(generated.exit_status, 0) << Output(generated);
+  // The installed quillc finds Go, the installed quillon.pc and its
+  // template by itself; it writes the library and the project's files.
   ProcessOptions go = GoOffline();
   go.working_dir = Path("game");
-  go.env["PKG_CONFIG_PATH"] = Installed("lib/pkgconfig");
-  const std::string library = Path("game/libgame.so");
-  const ProcessResult built = Hidden({QUILLON_GO, "build", "-buildmode=c-shared", "-o", library, "./lib"}, go);
+  go.env["XDG_CACHE_HOME"] = Path("cache");
+  const ProcessResult built = Hidden({Installed("bin/quillc"), "build", "--project", "project"}, go);
   ASSERT_EQ(built.exit_status, 0) << Output(built);
+  EXPECT_NE(built.out.find("registered Hero (KinematicBody2D): "), std::string::npos) << Output(built);
+  const std::string library = Path("game/project/bin/libgame.so");
 
   // libquillon is inside, not beside: the entry points are the library's
   // own exports and it needs no libquillon.so.
@@ -283,8 +314,8 @@ TEST_F(InstallTest, AGoGameBuildsAgainstTheInstalledBinding) {
   const ProcessResult needed = RunProcess({QUILLON_READELF, "-d", library});
   EXPECT_EQ(needed.out.find("libquillon"), std::string::npos) << needed.out;
 
-  const ProcessResult r = testsupport::RunGodotProject(HiddenGodot(), Path("godot_run"), Path("game/project"),
-                                                       {{"game.gdnlib", library}}, "main.gd");
+  const ProcessResult r =
+      testsupport::RunGodotProject(HiddenGodot(), Path("godot_run"), Path("game/project"), {}, "main.gd");
   for (const char* line : {"main.gd: greeting: hello, hero\n", "main.gd: lives after a hit: 2\n",
                            "main.gd: the hero was hit for 1\n", "main.gd: done\n"}) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line << Output(r);

@@ -25,7 +25,11 @@ ProcessResult RunGodotProject(const EngineCommand& command, const std::string& w
   fs::copy(project, root / "project", fs::copy_options::recursive);
   for (const auto& [name, library] : libraries)
     std::ofstream(root / "project" / name) << GdnLib(library, command.platform);
+  // On a fresh HOME the engine's log file would have it create its log
+  // directory before the user data directory and print an error.
+  std::ofstream(root / "project" / "override.cfg") << "[logging]\n\nfile_logging/enable_file_logging.pc=false\n";
   ProcessOptions options;
+  options.env["LANG"] = "en_US.UTF-8";
   options.env["HOME"] = (root / "home").string();
   options.env["XDG_DATA_HOME"] = (root / "home" / "data").string();
   options.env["XDG_CONFIG_HOME"] = (root / "home" / "config").string();

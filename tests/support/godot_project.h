@@ -29,7 +29,8 @@ struct EngineCommand {
 // Lays out a fresh copy of the Godot project `project` in `work`/project,
 // writes a .gdnlib per entry of `libraries` (file name → built library), and
 // runs `script` in it with godot3-server (`godot_server`), a HOME under
-// `work` and a two-minute timeout. Everything the engine writes stays under
+// `work`, LANG=en_US.UTF-8, the engine's log file turned off (override.cfg)
+// and a two-minute timeout. Everything the engine writes stays under
 // `work`, which is emptied first.
 ProcessResult RunGodotProject(const std::string& godot_server, const std::string& work, const std::string& project,
                               const std::map<std::string, std::string>& libraries, const std::string& script);

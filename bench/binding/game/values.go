@@ -7,8 +7,8 @@ package game
 
 /*
 #cgo pkg-config: quillon
-#include "runtime/engine/forwarders.h"
-#include "runtime/entry/library_api.h"
+#include <quillon/engine/forwarders.h>
+#include <quillon/entry/library_api.h>
 
 // The engine's way, one trip through cgo each: values in and out by value,
 // so that Go hands C no address of its own.

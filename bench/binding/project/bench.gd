@@ -6,7 +6,9 @@
 # the resident size after WARM, after CALLS and after twice CALLS calls of
 # greet. Then the cost of making and reading variants of composite values
 # in Go: from Go's own bytes, through the engine, and as the binding does;
-# last, of reading an engine object from a variant.
+# last, of reading an engine object from a variant. And the resident size
+# over INSTANCES instances of the Go and the C++ class made and freed one
+# after the other.
 #
 # Prints a table; exits with 1 when a method gave a wrong result.
 extends SceneTree
@@ -17,6 +19,9 @@ const ROUNDS = 3
 const NAME = "player"
 const ADD_RATIO_GOAL = 1.5
 const RSS_GROWTH_GOAL_KB = 2048
+const INSTANCES = 500000
+const INSTANCE_WARM = 10000
+const INSTANCE_RSS_GOAL_KB = 1024
 # The value kinds of the last table; the engine keeps the last four behind a
 # pointer, in memory of its own.
 const VALUE_KINDS = ["Vector2", "Vector3", "Rect2", "Plane", "Quat", "Color",
@@ -35,6 +40,9 @@ func _init():
 	var rss = {}
 	for lang in ["Go", "C++"]:
 		rss[lang] = greet_rss(callees[lang])
+	var instance_rss = {}
+	for lang in [["Go", "res://go_bench.gdns"], ["C++", "res://cpp_player.gdns"]]:
+		instance_rss[lang[0]] = instances_rss(load(lang[1]))
 
 	var go_allocs = {}
 	var m0 = go.mallocs()
@@ -82,6 +90,7 @@ func _init():
 	report_empty(best, empty)
 	report_values(value_ns)
 	report_objects(object_ns)
+	report_instances(instance_rss)
 	cpp.free()
 	quit(1 if failed else 0)
 
@@ -124,6 +133,35 @@ func greet_rss(o):
 	var full = rss_kb()
 	time_greet(o, CALLS)
 	return [warm, full, rss_kb()]
+
+# n instances of script made and freed, one after the other: a Reference
+# goes with its last reference, anything else is freed.
+func make_and_free(script, n):
+	for i in n:
+		var o = script.new()
+		if not o is Reference:
+			o.free()
+
+# The resident size in kB after INSTANCE_WARM instances of script made and
+# freed, after INSTANCES more, and after INSTANCES more again.
+func instances_rss(script):
+	make_and_free(script, INSTANCE_WARM)
+	var warm = rss_kb()
+	make_and_free(script, INSTANCES)
+	var full = rss_kb()
+	make_and_free(script, INSTANCES)
+	return [warm, full, rss_kb()]
+
+func report_instances(instance_rss):
+	print("")
+	print("Resident size (VmRSS) over instances made and freed one after the other, kB")
+	print("%-26s %9s %9s %9s %9s %9s" % ["class", "%d" % INSTANCE_WARM, "+%d" % INSTANCES, "+%d" % INSTANCES,
+			"growth", "then"])
+	for lang in ["Go", "C++"]:
+		var r = instance_rss[lang]
+		var growth = r[1] - r[0]
+		print("%-26s %9d %9d %9d %9d %9d   goal <= %d: %s" % [lang, r[0], r[1], r[2], growth, r[2] - r[1],
+				INSTANCE_RSS_GOAL_KB, verdict(growth <= INSTANCE_RSS_GOAL_KB)])
 
 func rss_kb():
 	var f = File.new()

@@ -1,3 +1,3 @@
 module quillon.local/bench/list/goparse
 
-go 1.19
+go 1.23

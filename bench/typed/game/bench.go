@@ -3,7 +3,8 @@
 // through godot_method_bind_ptrcall.
 package typedbench
 
-// #cgo CXXFLAGS: -std=c++20 -O2 -I${SRCDIR}/../../..
+// #cgo CXXFLAGS: -std=c++20 -O2
+// #cgo pkg-config: quillon
 // #include <stdint.h>
 // double quillon_bench_cpp_ptrcall(void *node, int64_t n);
 // static void quillon_bench_nothing(void) {}

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
-#include "runtime/engine/forwarders.h"
-#include "runtime/entry/library_api.h"
+#include <quillon/engine/forwarders.h>
+#include <quillon/entry/library_api.h>
 
 // libquillon is linked by package gdnative; the references here are weak,
 // so that cgo's link check of this package alone needs no library.

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace quillon::testing {
+namespace quillon::runtime::testing {
 namespace {
 
 FakeEngine* current = nullptr;
@@ -74,4 +74,4 @@ FakeEngine& FakeEngine::Current() {
   return *current;
 }
 
-}  // namespace quillon::testing
+}  // namespace quillon::runtime::testing

@@ -22,7 +22,7 @@
 
 #include "runtime/engine/godot_api.h"
 
-namespace quillon::testing {
+namespace quillon::runtime::testing {
 
 using Bytes = std::vector<unsigned char>;
 
@@ -135,6 +135,6 @@ Table& FakeEngine::table() {
   }
 }
 
-}  // namespace quillon::testing
+}  // namespace quillon::runtime::testing
 
 #endif  // QUILLON_RUNTIME_ENGINE_TESTING_FAKE_ENGINE_H_

@@ -5,10 +5,10 @@
 #include "runtime/entry/init_list.h"
 #include "runtime/log/line_logger.h"
 
-namespace quillon::testing {
+namespace quillon::runtime::testing {
 
 void BridgeTest::SetUp() {
-  gdnative::SetNativeScriptInit({[] {}});
+  quillon::runtime::SetNativeScriptInit({[] {}});
   godot_gdnative_init(engine_.init_options());
   godot_nativescript_init(handle());
   values_.ClearPrinted();
@@ -16,12 +16,12 @@ void BridgeTest::SetUp() {
 
 void BridgeTest::TearDown() {
   godot_gdnative_terminate(nullptr);
-  gdnative::SetNativeScriptInit({});
-  gdnative::SetDebugEnabled(false);
-  gdnative::log::standardLogger.SetOutput(nullptr);
+  quillon::runtime::SetNativeScriptInit({});
+  quillon::runtime::SetDebugEnabled(false);
+  quillon::runtime::log::standard_logger.SetOutput(nullptr);
 }
 
-std::vector<std::string> BridgeTest::PrintedTexts(quillon::testing::Printed::Kind kind) const {
+std::vector<std::string> BridgeTest::PrintedTexts(quillon::runtime::testing::Printed::Kind kind) const {
   std::vector<std::string> texts;
   for (const auto& p : values_.printed()) {
     if (p.kind == kind) texts.push_back(p.text);
@@ -29,4 +29,4 @@ std::vector<std::string> BridgeTest::PrintedTexts(quillon::testing::Printed::Kin
   return texts;
 }
 
-}  // namespace quillon::testing
+}  // namespace quillon::runtime::testing

@@ -17,7 +17,7 @@
 #include "runtime/engine/testing/fake_engine.h"
 #include "runtime/util/testing/fake_values.h"
 
-namespace quillon::testing {
+namespace quillon::runtime::testing {
 
 class BridgeTest : public ::testing::Test {
  protected:
@@ -26,7 +26,7 @@ class BridgeTest : public ::testing::Test {
 
   void* handle() { return &handle_; }
   // The texts that reached the console as plain lines, warnings or errors.
-  std::vector<std::string> PrintedTexts(quillon::testing::Printed::Kind kind) const;
+  std::vector<std::string> PrintedTexts(quillon::runtime::testing::Printed::Kind kind) const;
 
   FakeEngine engine_;
   FakeValues values_{engine_};
@@ -35,6 +35,6 @@ class BridgeTest : public ::testing::Test {
   int handle_ = 0;
 };
 
-}  // namespace quillon::testing
+}  // namespace quillon::runtime::testing
 
 #endif  // QUILLON_RUNTIME_NATIVESCRIPT_TESTING_BRIDGE_FIXTURE_H_

@@ -9,7 +9,7 @@
 
 #include "unicode/utf8.h"
 
-namespace quillon::testing {
+namespace quillon::runtime::testing {
 namespace {
 
 FakeValues* current = nullptr;
@@ -353,4 +353,4 @@ void FakeValues::ClearPrinted() {
   printed_.clear();
 }
 
-}  // namespace quillon::testing
+}  // namespace quillon::runtime::testing

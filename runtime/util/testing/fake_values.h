@@ -24,7 +24,7 @@
 #include "runtime/engine/godot_api.h"
 #include "runtime/engine/testing/fake_engine.h"
 
-namespace quillon::testing {
+namespace quillon::runtime::testing {
 
 struct Printed {
   enum Kind { kLine, kWarning, kError };
@@ -131,6 +131,6 @@ class FakeValues {
   std::vector<BindCall> bind_calls_;
 };
 
-}  // namespace quillon::testing
+}  // namespace quillon::runtime::testing
 
 #endif  // QUILLON_RUNTIME_UTIL_TESTING_FAKE_VALUES_H_

@@ -1,3 +1,3 @@
 module quillon.local/bench/gorender
 
-go 1.19
+go 1.23

@@ -175,6 +175,42 @@ func (m *registryMethod) NewVariantType() string {
 	return "value"
 }
 
+// UnconvertibleResult is the first result type text that no variant holds,
+// or "".
+func (m *registryMethod) UnconvertibleResult() string {
+	for _, k := range m.ReturnValues {
+		if !resultConverts(k) {
+			return k
+		}
+	}
+	return ""
+}
+
+var (
+	predeclared = map[string]bool{"bool": true, "string": true, "int": true, "int8": true, "int16": true,
+		"int32": true, "int64": true, "uint": true, "uint8": true, "uint16": true, "uint32": true, "uint64": true,
+		"uintptr": true, "byte": true, "rune": true, "float32": true, "float64": true, "complex64": true,
+		"complex128": true, "error": true, "any": true}
+	poolElements = map[string]bool{"byte": true, "uint8": true, "int32": true, "string": true, "any": true,
+		"gdnative.Real": true, "gdnative.String": true, "gdnative.Vector2": true, "gdnative.Vector3": true,
+		"gdnative.Color": true, "ArrayType[]": true}
+)
+
+func resultConverts(k string) bool {
+	switch {
+	case k == "error" || k == "complex64" || k == "complex128" || k == "gdnative.Pointer":
+		return false
+	case strings.HasPrefix(k, "MapType") || strings.HasPrefix(k, "*MapType") || strings.HasPrefix(k, "*ArrayType"):
+		return false
+	case strings.HasPrefix(k, "ArrayType[") && strings.HasSuffix(k, "]"):
+		return poolElements[k[len("ArrayType["):len(k)-1]]
+	case strings.HasPrefix(k, "*"):
+		p := k[1:]
+		return !predeclared[p] && (!strings.HasPrefix(p, "gdnative.") || p == "gdnative.Variant")
+	}
+	return true
+}
+
 func (m *registryMethod) WrapsResultsInVector() bool {
 	return strings.HasPrefix(m.NewVariantType(), "NewVariantVector")
 }
@@ -199,7 +235,30 @@ func (p *registryProperty) Hint() string       { return p.PropHint }
 func (p *registryProperty) HintString() string { return p.PropHintStr }
 func (p *registryProperty) Usage() string      { return p.PropUsage }
 func (p *registryProperty) RsetType() string   { return p.PropRset }
+
+// HoldsObject tells whether the field is a pointer to an engine class.
+func (p *registryProperty) HoldsObject() bool {
+	name := strings.TrimPrefix(p.GdnativeKind, "*godot.")
+	if name == p.GdnativeKind || name == "" {
+		return false
+	}
+	for _, c := range name {
+		if !(c >= 'a' && c <= 'z' || c >= 'A' && c <= 'Z' || c >= '0' && c <= '9' || c == '_') {
+			return false
+		}
+	}
+	return true
+}
+func (p *registryProperty) ClassHintString() string {
+	if !p.HoldsObject() || p.PropHintStr != "" {
+		return ""
+	}
+	return "godot.GeneratedClassName[" + p.GdnativeKind + "]()"
+}
 func (p *registryProperty) HasConversion() bool {
+	if p.HoldsObject() {
+		return true
+	}
 	switch k := p.GdnativeKind; k {
 	case "bool", "int", "int64", "float32", "float64", "string":
 		return true
@@ -208,12 +267,22 @@ func (p *registryProperty) HasConversion() bool {
 	}
 }
 func (p *registryProperty) SetConvert() string {
+	if p.HoldsObject() {
+		registered := p.PropAlias
+		if registered == "" {
+			registered = p.PropName
+		}
+		return fmt.Sprintf("godot.GeneratedObjectProperty(property, class.class.%s, %q)", p.PropName, registered)
+	}
 	if p.GdnativeKind == "gdnative.Int" {
 		return "gdnative.Int(property.AsInt())"
 	}
 	return fmt.Sprintf("property.As%s()", strings.ReplaceAll(p.GdnativeKind, "gdnative.", ""))
 }
 func (p *registryProperty) GetConvert() string {
+	if p.HoldsObject() {
+		return fmt.Sprintf("godot.GeneratedObjectVariant(class.class.%s)", p.PropName)
+	}
 	if p.GdnativeKind == "gdnative.Int" {
 		return fmt.Sprintf("gdnative.NewVariant%s(gdnative.Int64T(class.class.%s))", "Int", p.PropName)
 	}

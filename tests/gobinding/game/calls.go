@@ -17,17 +17,21 @@ type Calls struct {
 }
 
 // OnNoObject makes the dynamic calls on a nil Object and on a godot.Object
-// that stands for none, and returns what each gave.
+// that stands for none, and GetNode on itself, which is no node, and
+// returns what each gave.
 func (c *Calls) OnNoObject() gdnative.Array {
 	var o gdnative.Object
 	_, callErr := o.Call("get_name")
 	emitErr := o.EmitSignal("renamed")
-	o.Set("name", "x")
+	setErr := o.Set("name", "x")
+	got, getErr := o.Get("name")
+	child, _ := o.GetNode("x")
 	var none godot.Object
 	_, noneErr := none.Call("get_name")
-	node := none.GetNode("x")
-	return gdnative.Array{fmt.Sprint(callErr), fmt.Sprint(emitErr), o.Get("name"), o.GetNode("x").IsNil(),
-		fmt.Sprint(noneErr), node.IsNil()}
+	node, _ := none.GetNode("x")
+	_, notNodeErr := c.Object.GetNode("x")
+	return gdnative.Array{fmt.Sprint(callErr), fmt.Sprint(emitErr), got, child.IsNil(),
+		fmt.Sprint(noneErr), node.IsNil(), fmt.Sprint(getErr), fmt.Sprint(setErr), fmt.Sprint(notNodeErr)}
 }
 
 // TypedOnNoObject makes a typed call on a node value that stands for none:

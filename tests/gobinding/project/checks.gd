@@ -19,8 +19,12 @@ func check(ok, what):
 # Equal values of the same engine type. Dictionaries (and arrays holding
 # them) compare by identity in the engine, so those compare by content.
 func same(got, want, what):
-	var equal = got.hash() == want.hash() if typeof(got) in [TYPE_ARRAY, TYPE_DICTIONARY] else got == want
-	check(typeof(got) == typeof(want) and str(got) == str(want) and equal,
+	# Values of different types are told apart first: == between them is a
+	# script error, which would skip the check instead of failing it.
+	var equal = typeof(got) == typeof(want)
+	if equal:
+		equal = got.hash() == want.hash() if typeof(got) in [TYPE_ARRAY, TYPE_DICTIONARY] else got == want
+	check(equal and str(got) == str(want),
 		"%s: got %s (type %d), want %s (type %d)" % [what, str(got), typeof(got), str(want), typeof(want)])
 
 func summary(name):

@@ -41,5 +41,16 @@ func _init():
 	e.add_child(child)
 	same(e.ChildName("Kid"), "Kid", "GetNode of a child")
 
+	var m = e.Missing()
+	same(m[0], 'emit_signal: Node has no signal "fierd"', "EmitSignal of a missing signal is an error naming it")
+	same(m[1], 'get: Node has no property "no_such_property"', "Get of a missing property is an error")
+	same(m[2], 'set: Node has no property "no_such_property"', "Set of a missing property is an error")
+	same(m[3], 'get_node: Node has no node "Nowhere"', "Node's typed GetNode of a missing path is an error")
+	same(m[4], 'get_node: Node has no node "Nowhere"', "Object's GetNode of a missing path is an error")
+	same(m[5], true, "Get of a property that holds no object gives a nil Object and no error")
+	same(m[6], "call of no_such_method: no such method", "a CallError says why in words")
+	same(m[7], "call of add_child: argument 1 should be of type Object", "a bad argument is named with its type")
+	same(m[8], true, "the error is a *gdnative.MissingError")
+
 	e.free()
 	summary("signals")

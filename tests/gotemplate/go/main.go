@@ -119,6 +119,7 @@ func (p *Person) Echo(v any) any          { return v }
 func (p *Person) Describe(v any) string   { return fmt.Sprintf("%T:%v", v, v) }
 func (p *Person) Self() *Person           { return p }
 func (p *Person) Nothing() any            { return nil }
+func (p *Person) Forget(v any)            {}
 func (p *Person) Members() []Named {
 	out := make([]Named, len(p.pFriends))
 	for i, f := range p.pFriends {

@@ -39,13 +39,31 @@ func (c *Checker) AddSprite() gdnative.Vector2 {
 // FindSprite finds the sprite by its path and casts it: to a Sprite, which
 // it is, and to a Camera2D, which it is not; a missing node is nil.
 func (c *Checker) FindSprite() gdnative.String {
-	n := c.GetNode("Sprite")
+	n, _ := c.GetNode("Sprite")
 	s, isSprite := godot.ObjectAs[*godot.Sprite](n)
 	_, isCamera := godot.ObjectAs[*godot.Camera2D](n)
 	missing := c.GetNodeOrNull("Missing")
 	_, castNil := godot.ObjectAs[*godot.Sprite](missing)
 	return gdnative.String(fmt.Sprintf("%s sprite=%v at %v camera=%v missing=%v cast=%v",
 		n.GetName(), isSprite, s.GetPosition(), isCamera, missing == nil, castNil))
+}
+
+// PauseModes sets the node's pause mode through its typed setter, with the
+// enum and with a plain integer constant, and a Timer's process mode, whose
+// enum drops the repeated class name; each is read back.
+func (c *Checker) PauseModes() gdnative.String {
+	c.SetPauseMode(godot.NodePauseModeProcess)
+	withEnum := c.GetPauseMode()
+	c.SetPauseMode(1)
+	withConstant := c.GetPauseMode()
+	c.SetPauseMode(godot.NodePauseModeInherit)
+	t := godot.NewTimer()
+	t.SetTimerProcessMode(godot.TimerProcessPhysics)
+	timer := t.GetTimerProcessMode()
+	t.Free()
+	return gdnative.String(fmt.Sprintf("enum=%v constant=%v stop=%v timer physics=%v",
+		withEnum == godot.NodePauseModeProcess, withConstant, withConstant == godot.NodePauseModeStop,
+		timer == godot.TimerProcessPhysics))
 }
 
 // EngineVersion reads Engine.get_version_info(), a Dictionary.
@@ -102,7 +120,7 @@ func (c *Checker) LoadResource() gdnative.String {
 // instance ID.
 func (c *Checker) MakeImage() gdnative.Int {
 	c.image = godot.NewImage()
-	c.image.Create(2, 3, false, int64(godot.ImageFormatRgba8))
+	c.image.Create(2, 3, false, godot.ImageFormatRgba8)
 	return gdnative.Int(c.image.GetInstanceId())
 }
 

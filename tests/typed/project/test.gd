@@ -7,12 +7,20 @@ func count():
 
 func _init():
 	var script = load("res://checker.gdns")
+	# The first call into Go on the main thread makes the binding's own
+	# objects (its frame hook), which live until the library goes: they are
+	# counted before.
+	var warm = script.new()
+	warm.EngineVersion()
+	warm.free()
 	var before = count()
 	var t = script.new()
 	root.add_child(t)
 	print("typed: sprite position %s" % t.AddSprite())
 	print("typed: seen from the script %s" % t.get_node("Sprite").position)
 	print("typed: found %s" % t.FindSprite())
+	print("typed: pause modes %s" % t.PauseModes())
+	print("typed: pause mode seen from the script %d" % t.pause_mode)
 	print("typed: engine %s" % t.EngineVersion())
 	print("typed: collections %s" % t.Collections())
 	print("typed: connect %s" % t.ConnectSignal())

@@ -7,213 +7,324 @@ package godot
 // bind through ptrcall and hands back the result, and its Go side. The
 // method bind and the objects, which the engine allocates, cross into C as
 // integers: cgo then has no Go pointer to check for them, a check that
-// would cost as much as the engine's call.
+// would cost as much as the engine's call. The C side calls only when the
+// receiver and the object arguments are still the live objects of their
+// instance IDs, and otherwise gives a zero result, which the Go side turns
+// into a panic (see objRef).
 
 /*
 #include "calls.h"
 
-static bool quillon_ptrcall_Bool(uintptr_t mb, uintptr_t self) {
+static bool quillon_ptrcall_Bool(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static bool quillon_ptrcall_Bool_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static bool quillon_ptrcall_Bool_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	bool r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		bool none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_color quillon_ptrcall_Color_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static godot_color quillon_ptrcall_Color_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	godot_color r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_color none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Enum(uintptr_t mb, uintptr_t self) {
+static int64_t quillon_ptrcall_Enum(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
+static int64_t quillon_ptrcall_Enum_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
+	const godot_gdnative_core_api_struct *api = quillon_core_api();
+	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
+	int64_t r;
+	memset(&r, 0, sizeof r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
+	return (int64_t)(int32_t)r;
+}
+
+static int64_t quillon_ptrcall_Enum_String(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0};
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static int64_t quillon_ptrcall_Enum_String_Object_String_Array_Int(uintptr_t mb, uintptr_t self, const char *a0, int a0n, uintptr_t a1, const char *a2, int a2n, godot_variant a3, int64_t a4) {
+static int64_t quillon_ptrcall_Enum_String_Object_String_Array_Int(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, uintptr_t a1, int64_t a1id, const char *a2, int a2n, godot_variant a3, int64_t a4) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	godot_string s2 = quillon_string(api, a2, a2n);
 	godot_array h3 = go_godot_variant_as_array(api, &a3);
 	const void *args[] = {&s0, (const void *)a1, &s2, &h3, &a4};
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a1, a1id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
 	go_godot_string_destroy(api, &s0);
 	go_godot_string_destroy(api, &s2);
 	go_godot_array_destroy(api, &h3);
 	go_godot_variant_destroy(api, &a3);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return (int64_t)(int32_t)r;
 }
 
-static double quillon_ptrcall_Float(uintptr_t mb, uintptr_t self) {
+static double quillon_ptrcall_Float(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static double quillon_ptrcall_Float_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static double quillon_ptrcall_Float_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	double r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		double none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static int64_t quillon_ptrcall_Int(uintptr_t mb, uintptr_t self) {
+static int64_t quillon_ptrcall_Int(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	int64_t r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		int64_t none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object(uintptr_t mb, uintptr_t self) {
+static void * quillon_ptrcall_Object(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_Int_Int(uintptr_t mb, uintptr_t self, int64_t a0, int64_t a1) {
+static void * quillon_ptrcall_Object_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
 	void * r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		void * none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void * quillon_ptrcall_Object_NodePath(uintptr_t mb, uintptr_t self, const char *a0, int a0n) {
-	const godot_gdnative_core_api_struct *api = quillon_core_api();
-	godot_node_path s0 = quillon_node_path(api, a0, a0n);
-	const void *args[] = {&s0};
-	void * r;
-	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
-	go_godot_node_path_destroy(api, &s0);
-	return r;
-}
-
-static godot_variant quillon_ptrcall_PoolByteArray(uintptr_t mb, uintptr_t self) {
+static godot_variant quillon_ptrcall_PoolByteArray(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_pool_byte_array r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_variant none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	godot_variant v;
 	go_godot_variant_new_pool_byte_array(api, &v, &r);
 	go_godot_pool_byte_array_destroy(api, &r);
 	return v;
 }
 
-static godot_string quillon_ptrcall_String(uintptr_t mb, uintptr_t self) {
+static godot_string quillon_ptrcall_String(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_string quillon_ptrcall_String_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static godot_string quillon_ptrcall_String_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
+	const bool live = quillon_self_live(self, id);
 	godot_string r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_string none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static godot_vector2 quillon_ptrcall_Vector2(uintptr_t mb, uintptr_t self) {
+static godot_vector2 quillon_ptrcall_Vector2(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
+	const bool live = quillon_self_live(self, id);
 	godot_vector2 r;
 	memset(&r, 0, sizeof r);
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, &r);
+	if (!live) {
+		godot_vector2 none;
+		memset(&none, 0, sizeof none);
+		return none;
+	}
 	return r;
 }
 
-static void quillon_ptrcall_Void(uintptr_t mb, uintptr_t self) {
+static void quillon_ptrcall_Void(uintptr_t mb, uintptr_t self, int64_t id) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void **args = NULL;
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Float(uintptr_t mb, uintptr_t self, double a0) {
+static void quillon_ptrcall_Void_Float(uintptr_t mb, uintptr_t self, int64_t id, double a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Float_Bool(uintptr_t mb, uintptr_t self, double a0, bool a1) {
+static void quillon_ptrcall_Void_Float_Bool(uintptr_t mb, uintptr_t self, int64_t id, double a0, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Int(uintptr_t mb, uintptr_t self, int64_t a0) {
+static void quillon_ptrcall_Void_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_Object_Bool(uintptr_t mb, uintptr_t self, uintptr_t a0, bool a1) {
+static void quillon_ptrcall_Void_Int_Int(uintptr_t mb, uintptr_t self, int64_t id, int64_t a0, int64_t a1) {
+	const godot_gdnative_core_api_struct *api = quillon_core_api();
+	const void *args[] = {&a0, &a1};
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+}
+
+static void quillon_ptrcall_Void_Object_Bool(uintptr_t mb, uintptr_t self, int64_t id, uintptr_t a0, int64_t a0id, bool a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {(const void *)a0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id) && quillon_self_live(a0, a0id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 
-static void quillon_ptrcall_Void_String_Variant(uintptr_t mb, uintptr_t self, const char *a0, int a0n, godot_variant a1) {
+static void quillon_ptrcall_Void_String_Variant(uintptr_t mb, uintptr_t self, int64_t id, const char *a0, int a0n, godot_variant a1) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	godot_string s0 = quillon_string(api, a0, a0n);
 	const void *args[] = {&s0, &a1};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 	go_godot_string_destroy(api, &s0);
 }
 
-static void quillon_ptrcall_Void_Vector2(uintptr_t mb, uintptr_t self, godot_vector2 a0) {
+static void quillon_ptrcall_Void_Vector2(uintptr_t mb, uintptr_t self, int64_t id, godot_vector2 a0) {
 	const godot_gdnative_core_api_struct *api = quillon_core_api();
 	const void *args[] = {&a0};
-	go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
+	const bool live = quillon_self_live(self, id);
+	if (live) go_godot_method_bind_ptrcall(api, (godot_method_bind *)mb, (godot_object *)self, args, NULL);
 }
 */
 import "C"
@@ -224,110 +335,212 @@ import (
 	"quillon.local/binding/gdnative"
 )
 
-func ptrcallBool(mb *methodBind, self unsafe.Pointer) bool {
-	r := C.quillon_ptrcall_Bool(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallBool(mb *methodBind, self objRef) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallBoolOfString(mb *methodBind, self unsafe.Pointer, a0 string) bool {
-	r := C.quillon_ptrcall_Bool_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallBoolOfString(mb *methodBind, self objRef, a0 string) bool {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Bool_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return bool(r)
 }
 
-func ptrcallColorOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) gdnative.Color {
-	r := C.quillon_ptrcall_Color_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallColorOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.Color {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Color_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Color)(unsafe.Pointer(&r))
 }
 
-func ptrcallEnum(mb *methodBind, self unsafe.Pointer) int64 {
-	r := C.quillon_ptrcall_Enum(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallEnum(mb *methodBind, self objRef) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfString(mb *methodBind, self unsafe.Pointer, a0 string) int64 {
-	r := C.quillon_ptrcall_Enum_String(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)))
+func ptrcallEnumOfInt(mb *methodBind, self objRef, a0 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallEnumOfStringObjectStringArrayInt(mb *methodBind, self unsafe.Pointer, a0 string, a1 unsafe.Pointer, a2 string, a3 gdnative.Array, a4 int64) int64 {
-	r := C.quillon_ptrcall_Enum_String_Object_String_Array_Int(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1)), chars(a2), C.int(len(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
+func ptrcallEnumOfString(mb *methodBind, self objRef, a0 string) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallFloat(mb *methodBind, self unsafe.Pointer) float64 {
-	r := C.quillon_ptrcall_Float(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallEnumOfStringObjectStringArrayInt(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string, a3 gdnative.Array, a4 int64) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Enum_String_Object_String_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
+	if refusedCalls() != refused {
+		self.check()
+		a1.check()
+	}
+	return int64(r)
+}
+
+func ptrcallFloat(mb *methodBind, self objRef) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallFloatOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) float64 {
-	r := C.quillon_ptrcall_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallFloatOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) float64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return float64(r)
 }
 
-func ptrcallInt(mb *methodBind, self unsafe.Pointer) int64 {
-	r := C.quillon_ptrcall_Int(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallInt(mb *methodBind, self objRef) int64 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return int64(r)
 }
 
-func ptrcallObject(mb *methodBind, self unsafe.Pointer) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallObject(mb *methodBind, self objRef) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfIntInt(mb *methodBind, self unsafe.Pointer, a0 int64, a1 int64) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0), C.int64_t(a1))
+func ptrcallObjectOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) unsafe.Pointer {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return r
 }
 
-func ptrcallObjectOfNodePath(mb *methodBind, self unsafe.Pointer, a0 gdnative.NodePath) unsafe.Pointer {
-	r := C.quillon_ptrcall_Object_NodePath(mb.c(), C.uintptr_t(uintptr(self)), chars(string(a0)), C.int(len(a0)))
-	return r
-}
-
-func ptrcallPoolByteArray(mb *methodBind, self unsafe.Pointer) gdnative.PoolByteArray {
-	r := C.quillon_ptrcall_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallPoolByteArray(mb *methodBind, self objRef) gdnative.PoolByteArray {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return fromVariant(r, (*gdnative.Variant).AsPoolByteArray)
 }
 
-func ptrcallString(mb *methodBind, self unsafe.Pointer) string {
-	r := C.quillon_ptrcall_String(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallString(mb *methodBind, self objRef) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallStringOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) string {
-	r := C.quillon_ptrcall_String_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallStringOfInt(mb *methodBind, self objRef, a0 int64) string {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return goString(r)
 }
 
-func ptrcallVector2(mb *methodBind, self unsafe.Pointer) gdnative.Vector2 {
-	r := C.quillon_ptrcall_Vector2(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallVector2(mb *methodBind, self objRef) gdnative.Vector2 {
+	refused := refusedCalls()
+	r := C.quillon_ptrcall_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 	return *(*gdnative.Vector2)(unsafe.Pointer(&r))
 }
 
-func ptrcallVoid(mb *methodBind, self unsafe.Pointer) {
-	C.quillon_ptrcall_Void(mb.c(), C.uintptr_t(uintptr(self)))
+func ptrcallVoid(mb *methodBind, self objRef) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfFloat(mb *methodBind, self unsafe.Pointer, a0 float64) {
-	C.quillon_ptrcall_Void_Float(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0))
+func ptrcallVoidOfFloat(mb *methodBind, self objRef, a0 float64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfFloatBool(mb *methodBind, self unsafe.Pointer, a0 float64, a1 bool) {
-	C.quillon_ptrcall_Void_Float_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.double(a0), C.bool(a1))
+func ptrcallVoidOfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfInt(mb *methodBind, self unsafe.Pointer, a0 int64) {
-	C.quillon_ptrcall_Void_Int(mb.c(), C.uintptr_t(uintptr(self)), C.int64_t(a0))
+func ptrcallVoidOfInt(mb *methodBind, self objRef, a0 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfObjectBool(mb *methodBind, self unsafe.Pointer, a0 unsafe.Pointer, a1 bool) {
-	C.quillon_ptrcall_Void_Object_Bool(mb.c(), C.uintptr_t(uintptr(self)), C.uintptr_t(uintptr(a0)), C.bool(a1))
+func ptrcallVoidOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }
 
-func ptrcallVoidOfStringVariant(mb *methodBind, self unsafe.Pointer, a0 string, a1 gdnative.Variant) {
-	C.quillon_ptrcall_Void_String_Variant(mb.c(), C.uintptr_t(uintptr(self)), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+func ptrcallVoidOfObjectBool(mb *methodBind, self objRef, a0 objRef, a1 bool) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1))
+	if refusedCalls() != refused {
+		self.check()
+		a0.check()
+	}
 }
 
-func ptrcallVoidOfVector2(mb *methodBind, self unsafe.Pointer, a0 gdnative.Vector2) {
-	C.quillon_ptrcall_Void_Vector2(mb.c(), C.uintptr_t(uintptr(self)), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+func ptrcallVoidOfStringVariant(mb *methodBind, self objRef, a0 string, a1 gdnative.Variant) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	if refusedCalls() != refused {
+		self.check()
+	}
+}
+
+func ptrcallVoidOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) {
+	refused := refusedCalls()
+	C.quillon_ptrcall_Void_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	if refusedCalls() != refused {
+		self.check()
+	}
 }

@@ -47,6 +47,7 @@ var (
 	mbImageGetFormat = methodBind{class: "Image\x00", method: "get_format\x00"}
 	mbImageGetPixel  = methodBind{class: "Image\x00", method: "get_pixel\x00"}
 	mbImageSavePng   = methodBind{class: "Image\x00", method: "save_png\x00"}
+	mbImageConvert   = methodBind{class: "Image\x00", method: "convert\x00"}
 )
 
 // GetData calls the engine's Image.get_data.
@@ -75,6 +76,12 @@ func (o *Image) SavePng(path string) Error {
 	r := Error(ptrcallEnumOfString(&mbImageSavePng, o.ptr(), path))
 	keepAlive(o)
 	return r
+}
+
+// Convert calls the engine's Image.convert.
+func (o *Image) Convert(format ImageFormat, flags int64) {
+	ptrcallVoidOfIntInt(&mbImageConvert, o.ptr(), int64(format), flags)
+	keepAlive(o)
 }
 
 // Input_ is the engine class Input, which extends Object.

@@ -50,7 +50,6 @@ const (
 
 var (
 	mbNodeAddChild     = methodBind{class: "Node\x00", method: "add_child\x00"}
-	mbNodeGetNode      = methodBind{class: "Node\x00", method: "get_node\x00"}
 	mbNodeGetPauseMode = methodBind{class: "Node\x00", method: "get_pause_mode\x00"}
 	mbNodeRpc          = methodBind{class: "Node\x00", method: "rpc\x00"}
 	mbNodeSetPauseMode = methodBind{class: "Node\x00", method: "set_pause_mode\x00"}
@@ -61,13 +60,6 @@ func (o *Node) AddChild(node NodeClass, legibleUniqueName bool) {
 	ptrcallVoidOfObjectBool(&mbNodeAddChild, o.ptr(), ptrOf(node), legibleUniqueName)
 	keepAlive(o)
 	keepAlive(node)
-}
-
-// GetNode calls the engine's Node.get_node.
-func (o *Node) GetNode(path gdnative.NodePath) *Node {
-	r := wrapObject[Node](ptrcallObjectOfNodePath(&mbNodeGetNode, o.ptr(), path))
-	keepAlive(o)
-	return r
 }
 
 // GetPauseMode calls the engine's Node.get_pause_mode.

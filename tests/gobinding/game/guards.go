@@ -1,0 +1,65 @@
+package game
+
+import (
+	"quillon.local/binding/gdnative"
+	"quillon.local/binding/godot"
+)
+
+// Guarded takes objects and keeps them, to be called on what is not there:
+// an argument of the wrong class, a node freed since Go kept it, Free on a
+// locked object and on a Reference.
+//
+// godot::register
+type Guarded struct {
+	godot.Node
+
+	kept *godot.Node
+}
+
+// ChildCountOf returns the number of children of n; the driver hands it a
+// Reference and a Resource too.
+func (g *Guarded) ChildCountOf(n *godot.Node) int64 { return n.GetChildCount() }
+
+// Keep keeps n.
+func (g *Guarded) Keep(n *godot.Node) { g.kept = n }
+
+// KeptName returns the kept node's name: a panic once it is freed.
+func (g *Guarded) KeptName() string {
+	return g.kept.GetName() // the kept node's name
+}
+
+// KeptCall calls get_name on the kept node dynamically.
+func (g *Guarded) KeptCall() any {
+	r, err := g.kept.Call("get_name")
+	if err != nil {
+		gdnative.Error(err)
+	}
+	return r
+}
+
+// KeptAsArgument adds the kept node as a child of a new node: a typed call
+// with the freed node as its argument.
+func (g *Guarded) KeptAsArgument() int64 {
+	parent := godot.NewNode()
+	defer parent.Free()
+	parent.AddChild(g.kept, false) // the freed node as an argument
+	return parent.GetChildCount()
+}
+
+// FreeSelf frees the instance inside its own method: the engine refuses.
+// It returns whether the instance still answers a typed call afterwards.
+func (g *Guarded) FreeSelf() bool {
+	g.Free()
+	g.GetChildCount() // panics on a freed instance
+	return true
+}
+
+// FreeOther frees n, which is not locked.
+func (g *Guarded) FreeOther(n *godot.Node) { n.Free() }
+
+// FreeReference frees a Reference that Go made: a panic.
+func (g *Guarded) FreeReference() bool {
+	img := godot.NewImage()
+	img.Free() // Free of a reference-counted object
+	return true
+}

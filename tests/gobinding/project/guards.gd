@@ -1,0 +1,28 @@
+# Calls on what is not there: each is refused and reported, never a crash.
+extends "res://checks.gd"
+
+func _init():
+	var g = load("res://guarded.gdns").new()
+	var node = Node.new()
+	node.add_child(Node.new())
+	same(g.ChildCountOf(node), 1, "a Node argument reaches the method")
+	same(g.ChildCountOf(Reference.new()), null, "a Reference for a Node parameter is refused")
+	same(g.ChildCountOf(Resource.new()), null, "a Resource for a Node parameter is refused")
+	same(g.ChildCountOf(null), null, "no object: the method runs and its panic is reported")
+
+	g.Keep(node)
+	same(g.KeptName(), str(node.name), "the kept node answers while it lives")
+	node.free()
+	same(g.KeptName(), null, "a typed call on the freed node is refused")
+	same(g.KeptCall(), null, "a dynamic call on the freed node is refused")
+	same(g.KeptAsArgument(), null, "the freed node as an argument is refused")
+
+	same(g.FreeSelf(), true, "Free inside its own method is refused: the instance stays")
+	check(is_instance_valid(g), "the instance lives")
+	var other = Node.new()
+	g.FreeOther(other)
+	check(not is_instance_valid(other), "Free of an unlocked node frees it")
+	same(g.FreeReference(), null, "Free of a Reference panics, reported")
+	g.free()
+	print("guards: the engine went on")
+	summary("guards")

@@ -1,0 +1,13 @@
+# Texts from Go that are not plain UTF-8 reach the engine as Go decodes
+# them: each invalid byte a replacement character; a NUL ends the text.
+extends "res://checks.gd"
+
+func _init():
+	var t = load("res://texts.gdns").new()
+	same(t.Invalid(), "a\uFFFDb\uFFFD\uFFFDc", "invalid bytes become U+FFFD, one each")
+	same(t.WithNul(), "left", "the engine's String ends at the NUL")
+	same(t.WithBOM(), "\uFEFFmarked", "a leading byte order mark is kept")
+	same(t.WithBOM().length(), 7, "the mark is one character")
+	same(t.ThroughTypedCall(), "x\uFFFDy", "through a typed call too")
+	same(t.Length("\uFFFD"), 3, "and back: U+FFFD is three bytes in Go")
+	summary("texts")
