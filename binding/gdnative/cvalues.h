@@ -7,7 +7,7 @@
 
 #include <string.h>
 #include <quillon/engine/forwarders.h>
-#include "runtime/engine/utf8_string.h"
+#include <quillon/engine/utf8_string.h>
 #include <quillon/entry/library_api.h>
 
 static inline const godot_gdnative_core_api_struct *q_api(void) { return quillon_core_api(); }

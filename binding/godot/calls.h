@@ -11,7 +11,7 @@
 #include <string.h>
 
 #include <quillon/engine/forwarders.h>
-#include "runtime/engine/utf8_string.h"
+#include <quillon/engine/utf8_string.h>
 #include <quillon/entry/library_api.h>
 
 /* A new engine string of size bytes of UTF-8 at text: invalid UTF-8

@@ -18,7 +18,7 @@
 #include <stdlib.h>
 #include <wchar.h>
 
-#include "runtime/engine/forwarders.h"
+#include <quillon/engine/forwarders.h>
 
 /* The length of the valid sequence at s (n bytes left) and its code point
  * in *cp; 0 when the byte at s begins none. */
