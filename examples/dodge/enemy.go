@@ -44,15 +44,15 @@ func (e *Enemy) ExitTree() { forget(e) }
 //
 // godot::export as _physics_process
 func (e *Enemy) PhysicsProcess(delta float64) {
-	e.phase += delta * length(e.GetLinearVelocity()) / 20
-	e.body.SetScale(vec(1, 1+0.25*math.Sin(e.phase)))
+	e.phase += delta * float64(e.GetLinearVelocity().Length()) / 20
+	e.body.SetScale(gdnative.Vector2{X: 1, Y: gdnative.Real(1 + 0.25*math.Sin(e.phase))})
 }
 
 // Launch sets the enemy off from at in the direction (radians), at speed.
 func (e *Enemy) Launch(at gdnative.Vector2, direction, speed float64) {
 	e.SetPosition(at)
 	e.SetRotation(direction)
-	e.SetLinearVelocity(rotated(vec(speed, 0), direction))
+	e.SetLinearVelocity(gdnative.Vector2{X: gdnative.Real(speed)}.Rotated(gdnative.Real(direction)))
 }
 
 // OnScreenExited is its notifier's screen_exited: the enemy is gone.

@@ -17,12 +17,11 @@ type Main struct {
 	godot.Node
 
 	// EnemyScene is the scene of an enemy, instanced for each one.
-	EnemyScene gdnative.String `hint:"file" hint_string:"*.tscn"`
+	EnemyScene *godot.PackedScene `usage:"default"`
 	// Seed seeds the random choices of the enemies' places, directions and
 	// speeds; 0 seeds them from the clock.
 	Seed gdnative.Int `hint:"none"`
 
-	enemy         *godot.PackedScene
 	rng           *rand.Rand
 	score         int
 	player        *Player
@@ -37,19 +36,17 @@ type Main struct {
 // NewMain makes the game.
 //
 // godot::constructor(Main)
-func NewMain() *Main { return &Main{EnemyScene: "res://enemy.tscn"} }
+func NewMain() *Main { return &Main{} }
 
-// VReady loads the enemy's scene and finds the game's parts.
+// VReady finds the game's parts.
 func (m *Main) VReady() {
 	seed := uint64(m.Seed)
 	if seed == 0 {
 		seed = rand.Uint64()
 	}
 	m.rng = rand.New(rand.NewPCG(seed, seed))
-	res := godot.ResourceLoader().Load(string(m.EnemyScene), "PackedScene", false)
-	m.enemy = resourceAs[*godot.PackedScene](res, string(m.EnemyScene))
-	m.player, _ = goValue[*Player](m.GetNode("Player"))
-	m.hud, _ = goValue[*HUD](m.GetNode("HUD"))
+	m.player = goValueAt[*Player](m, "Player")
+	m.hud = goValueAt[*HUD](m, "HUD")
 	m.startPosition = nodeAs[*godot.Node2D](m, "StartPosition")
 	m.spawnPoint = nodeAs[*godot.PathFollow2D](m, "EnemyPath/SpawnPoint")
 	m.startTimer = nodeAs[*godot.Timer](m, "StartTimer")
@@ -90,20 +87,10 @@ func (m *Main) OnScoreTimerTimeout() {
 // heading into the screen.
 func (m *Main) OnEnemyTimerTimeout() {
 	m.spawnPoint.SetUnitOffset(m.rng.Float64())
-	node := m.enemy.Instance(0)
+	node := m.EnemyScene.Instance(0)
 	m.AddChild(node, false)
-	enemy, _ := goValue[*Enemy](node)
+	enemy := goValue[*Enemy](node)
 	direction := m.spawnPoint.GetRotation() + math.Pi/2 + (m.rng.Float64()-0.5)*math.Pi/2
 	speed := float64(enemy.MinSpeed) + m.rng.Float64()*float64(enemy.MaxSpeed-enemy.MinSpeed)
 	enemy.Launch(m.spawnPoint.GetPosition(), direction, speed)
-}
-
-// resourceAs returns the resource res loaded from path as T, or panics
-// naming path.
-func resourceAs[T godot.Class](res *godot.Resource, path string) T {
-	r, ok := godot.ObjectAs[T](res)
-	if !ok {
-		panic("dodge: cannot load " + path)
-	}
-	return r
 }

@@ -71,9 +71,9 @@ func (p *Player) VProcess(delta float64) {
 	if velocity == (gdnative.Vector2{}) {
 		return
 	}
-	at := add(p.GetPosition(), scale(normalized(velocity), float64(p.Speed)*delta))
-	at.X = clamp(at.X, 0, p.screen.X)
-	at.Y = clamp(at.Y, 0, p.screen.Y)
+	at := p.GetPosition().Add(velocity.Normalized().MulScalar(p.Speed * gdnative.Real(delta)))
+	at.X = max(0, min(at.X, p.screen.X))
+	at.Y = max(0, min(at.Y, p.screen.Y))
 	p.SetPosition(at)
 }
 
@@ -82,8 +82,8 @@ func (p *Player) VDraw() {
 	r := float64(p.Radius)
 	p.DrawCircle(gdnative.Vector2{}, r, playerColor)
 	eye := gdnative.Color{R: 0.1, G: 0.1, B: 0.15, A: 1}
-	p.DrawCircle(vec(-r/2.5, -r/3), r/6, eye)
-	p.DrawCircle(vec(r/2.5, -r/3), r/6, eye)
+	p.DrawCircle(gdnative.Vector2{X: p.Radius / -2.5, Y: p.Radius / -3}, r/6, eye)
+	p.DrawCircle(gdnative.Vector2{X: p.Radius / 2.5, Y: p.Radius / -3}, r/6, eye)
 }
 
 // Start puts the player at at and lets enemies hit it again.

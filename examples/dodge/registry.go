@@ -1,8 +1,10 @@
 package dodge
 
 import (
+	"fmt"
 	"unsafe"
 
+	"quillon.local/binding/gdnative"
 	"quillon.local/binding/godot"
 )
 
@@ -17,8 +19,17 @@ func remember(n godot.Class, value any) { goValues[n.EngineObject().Pointer()] =
 
 func forget(n godot.Class) { delete(goValues, n.EngineObject().Pointer()) }
 
-// goValue returns the Go value of the node n when it is a T of this package.
-func goValue[T any](n godot.Class) (T, bool) {
-	v, ok := goValues[n.EngineObject().Pointer()].(T)
-	return v, ok
+// goValue returns the Go value of node, a T of this package; the game's
+// scenes always have it, so another node is a panic.
+func goValue[T any](node godot.Class) T {
+	v, ok := goValues[node.EngineObject().Pointer()].(T)
+	if !ok {
+		panic(fmt.Sprintf("dodge: the node is no %T", v))
+	}
+	return v
+}
+
+// goValueAt returns the Go value of the node at path from n, as goValue.
+func goValueAt[T any](n parent, path gdnative.NodePath) T {
+	return goValue[T](nodeAs[*godot.Node](n, path))
 }

@@ -47,7 +47,7 @@ void ExpectAllPassed(const ProcessResult& r, const std::string& name, int least)
 TEST(DodgeTest, AScriptedPlayerSeesTheWholeGameHeadless) {
   ASSERT_NE(std::string(QUILLON_GODOT_SERVER), "") << "godot3-server is not installed (run scripts/setup)";
   const ProcessResult r =
-      RunScript({QUILLON_GODOT_SERVER, {}, {"--fixed-fps", "60"}, {{"LANG", "en_US.UTF-8"}}, "Server.64"}, "play.gd");
+      RunScript({QUILLON_GODOT_SERVER, {}, {"--fixed-fps", "60"}, {}, "Server.64"}, "play.gd");
   ExpectAllPassed(r, "play", 40);
 }
 
@@ -57,7 +57,7 @@ TEST(DodgeTest, TheDesktopEngineDrawsThePlayerWhereTheGameHasIt) {
   const ProcessResult r = RunScript({QUILLON_GODOT_DESKTOP,
                                      {QUILLON_XVFB_RUN, "-a", "-s", "-screen 0 1024x768x24"},
                                      {"--fixed-fps", "60"},
-                                     {{"LANG", "en_US.UTF-8"}, {"LIBGL_ALWAYS_SOFTWARE", "1"}},
+                                     {{"LIBGL_ALWAYS_SOFTWARE", "1"}},
                                      "X11.64"},
                                     "shoot.gd");
   ExpectAllPassed(r, "shots", 15);
