@@ -48,9 +48,13 @@ func (s *Swarm) Adopt(enemy *godot.Node) {
 	if !ok {
 		panic("bench: a swarm adopts RigidBody2D nodes")
 	}
-	wings, ok := godot.ObjectAs[*godot.Node2D](enemy.GetNode("Body"))
+	node, err := enemy.GetNode("Body")
+	if err != nil {
+		panic(err)
+	}
+	wings, ok := godot.ObjectAs[*godot.Node2D](node)
 	if !ok {
-		panic("bench: an enemy without its Body")
+		panic("bench: an enemy's Body is no Node2D")
 	}
 	s.index[enemy.EngineObject().Pointer()] = len(s.flyers)
 	s.flyers = append(s.flyers, flyer{body: body, wings: wings})
@@ -81,15 +85,9 @@ func (s *Swarm) PhysicsProcess(delta float64) {
 	for i := range s.flyers {
 		f := &s.flyers[i]
 		v := f.body.GetLinearVelocity()
-		f.phase += delta * speed(v) / 20
+		f.phase += delta * float64(v.Length()) / 20
 		f.wings.SetScale(gdnative.Vector2{X: 1, Y: gdnative.Real(1 + 0.25*math.Sin(f.phase))})
 	}
-}
-
-// speed is v's length, as GDScript's Vector2.length computes it.
-func speed(v gdnative.Vector2) float64 {
-	x, y := float64(v.X), float64(v.Y)
-	return math.Sqrt(x*x + y*y)
 }
 
 // Profile runs the swarm's step `steps` times in three ways and returns
@@ -128,7 +126,7 @@ func (s *Swarm) Profile(steps int) gdnative.Array {
 		for i := range s.flyers {
 			f := &s.flyers[i]
 			v := velocities[i]
-			f.phase += delta * speed(v) / 20
+			f.phase += delta * float64(v.Length()) / 20
 			sink = gdnative.Vector2{X: 1, Y: gdnative.Real(1 + 0.25*math.Sin(f.phase))}
 		}
 	}

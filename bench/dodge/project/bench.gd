@@ -137,7 +137,7 @@ func run():
 		for r in ROUNDS:
 			var main = load(twin[1]).instance()
 			main.Seed = SEED
-			main.EnemyScene = twin[2]
+			main.EnemyScene = load(twin[2])
 			root.add_child(main)
 			var start = OS.get_ticks_usec()
 			for i in SPAWNS:

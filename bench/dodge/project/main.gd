@@ -2,10 +2,9 @@
 # (examples/dodge/main.go) and what it needs from _ready.
 extends Node
 
-export var EnemyScene = "res://enemy_twin.tscn"
+export(PackedScene) var EnemyScene
 export var Seed = 0
 
-var enemy
 var rng = RandomNumberGenerator.new()
 var spawn_point
 
@@ -15,13 +14,12 @@ func _ready():
 		rng.seed = Seed
 	else:
 		rng.randomize()
-	enemy = load(EnemyScene)
 	spawn_point = $EnemyPath/SpawnPoint
 
 
 func OnEnemyTimerTimeout():
 	spawn_point.unit_offset = rng.randf()
-	var node = enemy.instance()
+	var node = EnemyScene.instance()
 	add_child(node)
 	var direction = spawn_point.rotation + PI / 2 + (rng.randf() - 0.5) * PI / 2
 	var speed = node.MinSpeed + rng.randf() * (node.MaxSpeed - node.MinSpeed)
