@@ -26,7 +26,7 @@ fs::path WorkDir() {
 
 ProcessResult RunScript(const EngineCommand& command, const std::string& script) {
   return testsupport::RunGodotProject(command, WorkDir().string(), QUILLON_DODGE_PROJECT,
-                                      {{"game.gdnlib", QUILLON_DODGE_LIBRARY}},
+                                      {{"dodge.gdnlib", QUILLON_DODGE_LIBRARY}},
                                       std::string(QUILLON_DODGE_SCRIPTS) + "/" + script);
 }
 
