@@ -68,11 +68,13 @@ godot-package: build
 
 # Builds every benchmark, and runs the binding's: method calls on Go, C++
 # and GDScript classes inside the engine, side by side; then the math of
-# the value types in Go against the engine's.
+# the value types in Go against the engine's, and the dodging game's logic
+# per frame in Go and in GDScript.
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	cmake --build $(BUILD) --target binding_bench
 	cmake --build $(BUILD) --target math_bench
+	cmake --build $(BUILD) --target dodge_bench
 
 # The Debian package, $(BUILD)/quillon_<version>_amd64.deb, from the Release
 # build (CPack; see packaging/).

@@ -16,6 +16,7 @@
 #include "cmd/quillc/built_pkgconfig.h"
 #include "cmd/quillc/generate_cmd.h"
 #include "cmd/quillc/go_toolchain.h"
+#include "cmd/quillc/go_library_build.h"
 #include "cmd/quillc/godot_project_files.h"
 #include "cmd/quillc/library_workspace.h"
 #include "cmd/quillc/parsed_directory.h"
@@ -74,49 +75,6 @@ base::Status CheckCrossCompiler(const BuildTarget& target) {
   return base::Error("the C compiler for " + target.Name() + ", " + target.c_compiler + ", is missing (" +
                      ran.error().message() + "): install Debian's " + target.c_compiler_package +
                      " (apt-get install " + target.c_compiler_package + ")");
-}
-
-base::Result<std::string> PkgConfigDirFor(const BuildTarget& target) {
-  base::Result<std::string> dir = BuiltPkgConfigDir(target);
-  if (!dir.ok()) return dir;
-  std::error_code ec;
-  if (!fs::is_regular_file(base::filepath::Join({*dir, "quillon.pc"}), ec)) {
-    return base::Error("libquillon for " + target.Name() + " not found (no quillon.pc in " + *dir +
-                       "): " + MissingLibraryHint(target));
-  }
-  return dir;
-}
-
-// The search path `first`, then the directories the environment variable
-// `name` already lists: libquillon is found first, and the libraries the
-// game's own cgo code asks pkg-config for are still found.
-std::string SearchPathWith(const std::string& first, const char* name) {
-  const char* present = std::getenv(name);
-  return present == nullptr || *present == '\0' ? first : first + ":" + present;
-}
-
-base::Status GoBuild(const GoToolchain& go, const BuildTarget& target, const std::string& work_dir,
-                     const std::string& pkgconfig_dir, const std::string& built) {
-  base::ProgramOptions options;
-  options.dir = work_dir;
-  options.env = {
-      {"GOWORK", base::filepath::Join({work_dir, "go.work"})},
-      // A workspace accepts no -mod=mod, which offline setups put in GOFLAGS.
-      {"GOFLAGS", ""},
-      {"GOTOOLCHAIN", "local"},
-      {"CGO_ENABLED", "1"},
-      {"GOOS", target.goos},
-      {"GOARCH", target.goarch},
-      {"PKG_CONFIG_PATH", SearchPathWith(pkgconfig_dir, "PKG_CONFIG_PATH")},
-  };
-  if (!target.c_compiler.empty()) options.env.emplace_back("CC", target.c_compiler);
-  std::string output;
-  options.output = &output;
-  options.time_limit = kGoBuildTimeLimit;
-  base::Status built_ok = base::RunProgramWith(go.go, {"build", "-buildmode=c-shared", "-o", built, "."}, options);
-  if (built_ok.ok()) return built_ok;
-  return base::Error("go build for " + target.Name() + " failed (" + built_ok.error().message() +
-                     "); fix what it reports and build again:\n" + output);
 }
 
 // A class's NativeScript file: its engine name and the file's name.
@@ -256,7 +214,7 @@ CommandResult BuildCmd::Run(const Context& ctx, Console& console) {
     const std::string built = base::filepath::Join({built_dir, "lib" + package + target.extension});
     console.out << "go build -buildmode=c-shared (" << target.Name() << ", " << go->version << ")\n";
     console.out.flush();
-    if (base::Status status = GoBuild(*go, target, *work_dir, pkgconfig_dirs[i], built); !status.ok()) {
+    if (base::Status status = GoBuild(*go, target, *work_dir, pkgconfig_dirs[i], built, {}); !status.ok()) {
       return CommandResult::Fail(status.error());
     }
     const std::string library = LibraryPath(out, target);

@@ -1,5 +1,6 @@
 #include "cmd/quillc/go_library_build.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -22,6 +23,18 @@ base::Result<std::string> PkgConfigDirFor(const BuildTarget& target) {
   return dir;
 }
 
+namespace {
+
+// The search path `first`, then the directories the environment variable
+// `name` already lists: libquillon is found first, and the libraries the
+// game's own cgo code asks pkg-config for are still found.
+std::string SearchPathWith(const std::string& first, const char* name) {
+  const char* present = std::getenv(name);
+  return present == nullptr || *present == '\0' ? first : first + ":" + present;
+}
+
+}  // namespace
+
 base::Status GoBuild(const GoToolchain& go, const BuildTarget& target, const std::string& work_dir,
                      const std::string& pkgconfig_dir, const std::string& built,
                      const std::vector<std::string>& build_flags) {
@@ -35,7 +48,7 @@ base::Status GoBuild(const GoToolchain& go, const BuildTarget& target, const std
       {"CGO_ENABLED", "1"},
       {"GOOS", target.goos},
       {"GOARCH", target.goarch},
-      {"PKG_CONFIG_PATH", pkgconfig_dir},
+      {"PKG_CONFIG_PATH", SearchPathWith(pkgconfig_dir, "PKG_CONFIG_PATH")},
   };
   if (!target.c_compiler.empty()) options.env.emplace_back("CC", target.c_compiler);
   std::string output;
