@@ -1,4 +1,4 @@
-# The two entry points that the README names:
+# The two entry points of the README:
 #   make example   set up, build, and run the bundled Go game in the engine
 #   make test      set up, build, and run every test through CTest
 # Everything else here serves those two.
