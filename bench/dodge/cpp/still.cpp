@@ -1,7 +1,7 @@
 // An enemy whose step does nothing, in C++ through libquillon's
 // ClassBuilder: a frame of many of them costs what the engine's own
 // NativeScript dispatch costs, the floor under the Go class Still.
-#include "runtime/quillon.hpp"
+#include <quillon/quillon.hpp>
 
 namespace {
 
