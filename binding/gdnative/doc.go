@@ -4,8 +4,10 @@
 // calls into the engine, and the engine console.
 //
 // The package links libquillon through cgo; pkg-config finds it as
-// "quillon" (see the README for PKG_CONFIG_PATH). A game is built with
-// `go build -buildmode=c-shared` from a main package that imports it.
+// "quillon". A game is built into a GDNative library by `quillc build`,
+// which writes the main package that imports it and runs
+// `go build -buildmode=c-shared` with libquillon's quillon.pc; docs/guide.md
+// of the source tree shows the same steps by hand.
 //
 // # Ownership
 //
