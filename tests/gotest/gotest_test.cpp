@@ -155,6 +155,18 @@ TEST_F(GoTestTest, PanickingTestShowsThePanicAndItsLine) {
   ExpectSummary(r, "FAIL");
 }
 
+// As go test gives it: os.Exit(0) inside a test is no pass.
+TEST_F(GoTestTest, ExitInsideATestFails) {
+  const ProcessResult r = Test({"-run", "TestExitsMidway"});
+  EXPECT_EQ(r.exit_status, 1) << Output(r);
+  for (const std::string& text : {std::string("panic: unexpected call to os.Exit(0) during test\n"),
+                                  "/cases/cases_test.go:" + std::to_string(LineOf("os.Exit(0)")) + " +0x",
+                                  std::string("\nexit status 2\n")}) {
+    EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << Output(r);
+  }
+  ExpectSummary(r, "FAIL");
+}
+
 TEST_F(GoTestTest, HangingTestsTimeOut) {
   for (const std::string test : {"TestHangs$", "TestHangsInFrames"}) {
     const auto start = std::chrono::steady_clock::now();
