@@ -281,6 +281,7 @@ func onMain(f func() (*Connection, error)) (*Connection, error) {
 	}, callerSite(2)) {
 		return nil, errLetGo
 	}
+	wantMain()
 	got := <-r
 	return got.c, got.err
 }

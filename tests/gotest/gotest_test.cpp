@@ -184,10 +184,11 @@ TEST_F(GoTestTest, HangingTestsTimeOut) {
 
 TEST_F(GoTestTest, TestsMakeNodesAndWaitForFrames) {
   const ProcessResult r =
-      Test({"-run", "TestSceneAndFrames|TestPhysicsBodyMoves|TestGoClassCountsFrames|TestEnvironment", "-v"});
+      Test({"-run", "TestSceneAndFrames|TestPhysicsBodyMoves|TestGoClassCountsFrames|TestEnvironment|TestConnectsSignals",
+            "-v", "-timeout", "60s"});
   EXPECT_EQ(r.exit_status, 0) << Output(r);
-  for (const std::string test :
-       {"TestSceneAndFrames", "TestPhysicsBodyMoves", "TestGoClassCountsFrames", "TestEnvironment"}) {
+  for (const std::string test : {"TestSceneAndFrames", "TestPhysicsBodyMoves", "TestGoClassCountsFrames",
+                                 "TestEnvironment", "TestConnectsSignals"}) {
     EXPECT_NE(r.out.find("--- PASS: " + test + " ("), std::string::npos) << test << "\n" << Output(r);
   }
   ExpectSummary(r, "ok  ");
