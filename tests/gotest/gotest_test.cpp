@@ -309,4 +309,34 @@ TEST_F(GoTestTest, InterruptionStopsTheRun) {
   }
 }
 
+// A closed output (`quillc test | head`) stops the run as a signal does:
+// quillc's write into it raises SIGPIPE while the engine runs a hanging
+// test, whose -timeout would otherwise end the engine only much later.
+TEST_F(GoTestTest, ClosedOutputStopsTheRun) {
+  const ProcessOptions options = Options();
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (chdir(options.working_dir->c_str()) != 0) _exit(126);
+    for (const auto& [name, value] : options.env) setenv(name.c_str(), value->c_str(), 1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(out[1], 1);
+    dup2(null, 2);
+    close(out[0]);
+    execl(QUILLC_PATH, QUILLC_PATH, "test", "-run", "TestHangs$", "-timeout", "100s", "-v", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[0]);
+  close(out[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(90));
+  EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  ExpectNothingLeft();
+}
+
 }  // namespace
