@@ -194,7 +194,7 @@ TEST_F(GoBindingTest, CallsOnWhatIsNotThereAreRefusedAndReported) {
 
 TEST_F(GoBindingTest, TextsThatAreNotPlainUtf8ReachTheEngineAsGoDecodesThem) {
   const ProcessResult r = RunDriver("texts.gd");
-  ExpectAllPassed(r, "texts", 6);
+  ExpectAllPassed(r, "texts", 8);
   EXPECT_EQ(r.out.find("Unicode error"), std::string::npos) << Output(r);
 }
 
