@@ -176,10 +176,18 @@ func OnSignal(source Object, signal string, f func(args []any)) (*Connection, er
 // freed, and when the engine lets the library go.
 func SignalChannel(source Object, signal string, size int) (<-chan []any, *Connection, error) {
 	ch := make(chan []any, size)
+	// An emission on another thread may meet the end on the main thread.
+	var mu sync.Mutex
+	closed := false
 	at := callerSite(1)
 	id := instanceID(source)
 	c, err := onMain(func() (*Connection, error) {
 		c, err := connect(source, id, signal, func(args []any) {
+			mu.Lock()
+			defer mu.Unlock()
+			if closed {
+				return
+			}
 			select {
 			case ch <- args:
 			default:
@@ -187,7 +195,12 @@ func SignalChannel(source Object, signal string, size int) (<-chan []any, *Conne
 			}
 		}, false, at)
 		if err == nil {
-			endedBy(c, func(error) { close(ch) })
+			endedBy(c, func(error) {
+				mu.Lock()
+				closed = true
+				close(ch)
+				mu.Unlock()
+			})
 		}
 		return c, err
 	})
