@@ -205,12 +205,13 @@ TEST_F(GoTestTest, HangingTestsTimeOut) {
 }
 
 TEST_F(GoTestTest, TestsMakeNodesAndWaitForFrames) {
-  const ProcessResult r =
-      Test({"-run", "TestSceneAndFrames|TestPhysicsBodyMoves|TestGoClassCountsFrames|TestEnvironment|TestConnectsSignals",
-            "-v", "-timeout", "60s"});
+  const ProcessResult r = Test({"-run",
+                                "TestSceneAndFrames|TestPhysicsBodyMoves|TestGoClassCountsFrames|TestEnvironment|"
+                                "TestConnectsSignals|TestRenamedSceneIsFreed",
+                                "-v", "-timeout", "60s"});
   EXPECT_EQ(r.exit_status, 0) << Output(r);
   for (const std::string test : {"TestSceneAndFrames", "TestPhysicsBodyMoves", "TestGoClassCountsFrames",
-                                 "TestEnvironment", "TestConnectsSignals"}) {
+                                 "TestEnvironment", "TestConnectsSignals", "TestRenamedSceneIsFreed"}) {
     EXPECT_NE(r.out.find("--- PASS: " + test + " ("), std::string::npos) << test << "\n" << Output(r);
   }
   ExpectSummary(r, "ok  ");
