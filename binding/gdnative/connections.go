@@ -41,7 +41,14 @@ type connection struct {
 	f        func(args []any)
 	at       site
 	oneShot  bool
+	ended    func(why error) // called once when the connection ends without a call of f; nil for nothing
 }
+
+// Why a connection ended without an emission (connection.ended).
+var (
+	errSourceFreed = errors.New("its object was freed")
+	errLetGo       = errors.New("the engine let the library go")
+)
 
 // binding is the binding's own engine state; the main thread's only.
 var binding struct {
@@ -53,6 +60,7 @@ var binding struct {
 	creating    uint64
 	next        uint64
 	connections map[uint64]*connection
+	closed      atomic.Bool // the engine let the library go: no connection is made
 }
 
 func registerBindingClass() {
@@ -61,6 +69,7 @@ func registerBindingClass() {
 	}, nil)
 	RegisterMethod(bindingInstances, frameMethod, 0, func(*bindingObject, []*Variant) Variant {
 		drainMain()
+		endFreedConnections()
 		return Variant{}
 	})
 	registerVarargsMethod(bindingInstances, signalMethod, func(b *bindingObject, args []*Variant) Variant {
@@ -69,6 +78,8 @@ func registerBindingClass() {
 	})
 	// The first call into Go on the main thread tries to hook the frame.
 	atomic.StoreInt32(mainWork(), 1)
+	binding.closed.Store(false)
+	openMainQueue()
 }
 
 // newBindingObject makes an instance of the binding's class that receives
@@ -153,24 +164,45 @@ type Connection struct{ id uint64 }
 // on the engine console. From a goroutine other than the main thread's,
 // OnSignal waits until the main thread has made the connection.
 func OnSignal(source Object, signal string, f func(args []any)) (*Connection, error) {
-	return onMain(func() (*Connection, error) { return connect(source, signal, f, false, callerSite(2)) })
+	id := instanceID(source)
+	return onMain(func() (*Connection, error) { return connect(source, id, signal, f, false, callerSite(2)) })
 }
 
 // SignalChannel connects the signal of source to a channel of size
 // places: each emission sends the signal's arguments. An emission that
 // finds the channel full is dropped, with a warning on the engine console:
-// the main thread never waits for Go.
+// the main thread never waits for Go. The channel is closed when the
+// connection ends: at Disconnect, at the first frame after source was
+// freed, and when the engine lets the library go.
 func SignalChannel(source Object, signal string, size int) (<-chan []any, *Connection, error) {
 	ch := make(chan []any, size)
+	// An emission on another thread may meet the end on the main thread.
+	var mu sync.Mutex
+	closed := false
 	at := callerSite(1)
+	id := instanceID(source)
 	c, err := onMain(func() (*Connection, error) {
-		return connect(source, signal, func(args []any) {
+		c, err := connect(source, id, signal, func(args []any) {
+			mu.Lock()
+			defer mu.Unlock()
+			if closed {
+				return
+			}
 			select {
 			case ch <- args:
 			default:
 				logLine(fmt.Sprintf("gdnative: signal %s: channel full, emission dropped", signal), at, false)
 			}
 		}, false, at)
+		if err == nil {
+			endedBy(c, func(error) {
+				mu.Lock()
+				closed = true
+				close(ch)
+				mu.Unlock()
+			})
+		}
+		return c, err
 	})
 	return ch, c, err
 }
@@ -178,19 +210,32 @@ func SignalChannel(source Object, signal string, size int) (<-chan []any, *Conne
 // AwaitSignal waits, in a goroutine, for the next emission of the signal
 // of source and returns its arguments; the engine's frame goes on
 // meanwhile. On the main thread it returns an error at once: waiting there
-// would stop the frame that is to emit the signal.
+// would stop the frame that is to emit the signal. When source is freed
+// before it emits the signal, AwaitSignal returns an error at the next
+// frame; when the engine lets the library go, at once.
 func AwaitSignal(source Object, signal string) ([]any, error) {
 	if OnMainThread() {
 		return nil, errors.New("gdnative: AwaitSignal on the main thread would stop the engine's frame")
 	}
 	got := make(chan []any, 1)
+	ended := make(chan error, 1)
 	at := callerSite(1)
+	id := instanceID(source)
 	if _, err := onMain(func() (*Connection, error) {
-		return connect(source, signal, func(args []any) { got <- args }, true, at)
+		c, err := connect(source, id, signal, func(args []any) { got <- args }, true, at)
+		if err == nil {
+			endedBy(c, func(why error) { ended <- why })
+		}
+		return c, err
 	}); err != nil {
 		return nil, err
 	}
-	return <-got, nil
+	select {
+	case args := <-got:
+		return args, nil
+	case why := <-ended:
+		return nil, fmt.Errorf("gdnative: AwaitSignal of %s: %w", signal, why)
+	}
 }
 
 // AwaitTimer waits, in a goroutine, for a timer of the scene tree of
@@ -202,6 +247,7 @@ func AwaitTimer(seconds float64) error {
 		return errors.New("gdnative: AwaitTimer on the main thread would stop the engine's frame")
 	}
 	done := make(chan struct{})
+	ended := make(chan error, 1)
 	at := callerSite(1)
 	_, err := onMain(func() (*Connection, error) {
 		loop, _ := GetSingleton("Engine").Call("get_main_loop")
@@ -214,13 +260,21 @@ func AwaitTimer(seconds float64) error {
 			return nil, err
 		}
 		timer, _ := made.(Object)
-		return connect(timer, "timeout", func([]any) { close(done) }, true, at)
+		c, err := connect(timer, instanceID(timer), "timeout", func([]any) { close(done) }, true, at)
+		if err == nil {
+			endedBy(c, func(why error) { ended <- why })
+		}
+		return c, err
 	})
 	if err != nil {
 		return err
 	}
-	<-done
-	return nil
+	select {
+	case <-done:
+		return nil
+	case why := <-ended:
+		return fmt.Errorf("gdnative: AwaitTimer: %w", why)
+	}
 }
 
 // onMain runs f on the main thread and returns its results: at once on the
@@ -234,21 +288,40 @@ func onMain(f func() (*Connection, error)) (*Connection, error) {
 		err error
 	}
 	r := make(chan result, 1)
-	RunOnMain(func() {
+	if !runOnMain(func() {
 		c, err := f()
 		r <- result{c, err}
-	})
+	}, callerSite(2)) {
+		return nil, errLetGo
+	}
+	wantMain()
 	got := <-r
 	return got.c, got.err
 }
 
-// connect connects the signal of source to f. On the main thread.
-func connect(source Object, signal string, f func([]any), oneShot bool, at site) (*Connection, error) {
+// instanceID is the engine's instance ID of o, 0 for a nil o. The
+// functions that connect take it where they are called: the main thread
+// connects later, and o may be freed meanwhile.
+func instanceID(o Object) int64 {
+	if o.IsNil() {
+		return 0
+	}
+	id, _ := o.Call("get_instance_id")
+	n, _ := id.(int64)
+	return n
+}
+
+// connect connects the signal of source, whose instance ID is sourceID, to
+// f. On the main thread.
+func connect(source Object, sourceID int64, signal string, f func([]any), oneShot bool, at site) (*Connection, error) {
 	if source.IsNil() {
 		return nil, fmt.Errorf("gdnative: connect of %s on a nil Object", signal)
 	}
 	if f == nil {
 		return nil, fmt.Errorf("gdnative: connect of %s to a nil function", signal)
+	}
+	if binding.closed.Load() {
+		return nil, fmt.Errorf("gdnative: connect of %s: %w", signal, errLetGo)
 	}
 	binding.mu.Lock()
 	binding.next++
@@ -258,9 +331,11 @@ func connect(source Object, signal string, f func([]any), oneShot bool, at site)
 	if err != nil {
 		return nil, err
 	}
-	sourceID, _ := source.Call("get_instance_id")
-	c := &connection{source: source, signal: signal, target: target, f: f, at: at, oneShot: oneShot}
-	c.sourceID, _ = sourceID.(int64)
+	c := &connection{source: source, sourceID: sourceID, signal: signal, target: target, f: f, at: at, oneShot: oneShot}
+	if !c.sourceLive() {
+		target.releaseLater()
+		return nil, fmt.Errorf("gdnative: connect of %s: %w", signal, errSourceFreed)
+	}
 	flags := int64(0)
 	if oneShot {
 		flags = connectOneShot
@@ -301,9 +376,10 @@ func fire(id uint64, args []*Variant) {
 	c.f(values)
 }
 
-// Disconnect ends the connection; the function is not called again. On the
-// main thread at once, from elsewhere at the main thread's next drain.
-// Disconnecting twice, or from an object already freed, does nothing.
+// Disconnect ends the connection; the function is not called again (and a
+// SignalChannel's channel is closed). On the main thread at once, from
+// elsewhere at the main thread's next drain. Disconnecting twice, or from
+// an object already freed, does nothing.
 func (c *Connection) Disconnect() {
 	if c == nil {
 		return
@@ -319,20 +395,64 @@ func (c *Connection) Disconnect() {
 	if conn == nil {
 		return
 	}
-	if unsafe.Pointer(C.quillon_instance_from_id(C.int64_t(conn.sourceID))) == conn.source.ptr {
+	if conn.sourceLive() {
 		conn.source.Call("disconnect", conn.signal, conn.target, signalMethod)
 	}
-	conn.target.releaseLater()
+	conn.end(nil)
+}
+
+// endedBy sets what runs when c ends without an emission. On the main
+// thread, right after connect.
+func endedBy(c *Connection, f func(why error)) {
+	binding.mu.Lock()
+	if conn := binding.connections[c.id]; conn != nil {
+		conn.ended = f
+	}
+	binding.mu.Unlock()
+}
+
+// sourceLive tells whether the source of c is still the object it was
+// connected on.
+func (c *connection) sourceLive() bool {
+	return unsafe.Pointer(C.quillon_instance_from_id(C.int64_t(c.sourceID))) == c.source.ptr
+}
+
+// end lets go of c, which is out of the connections already. On the main
+// thread.
+func (c *connection) end(why error) {
+	c.target.releaseLater()
+	if c.ended != nil {
+		c.ended(why)
+	}
+}
+
+// endFreedConnections ends the connections whose source has been freed:
+// the engine dropped them with the object, without a word to Go. The frame
+// hook runs it once per frame.
+func endFreedConnections() {
+	var freed []*connection
+	binding.mu.Lock()
+	for id, c := range binding.connections {
+		if !c.sourceLive() {
+			delete(binding.connections, id)
+			freed = append(freed, c)
+		}
+	}
+	binding.mu.Unlock()
+	for _, c := range freed {
+		c.end(errSourceFreed)
+	}
 }
 
 // releaseBindingObjects gives back the binding's own objects, at terminate.
 func releaseBindingObjects() {
+	binding.closed.Store(true)
 	binding.mu.Lock()
 	conns := binding.connections
 	binding.connections = nil
 	binding.mu.Unlock()
 	for _, c := range conns {
-		c.target.releaseLater()
+		c.end(errLetGo)
 	}
 	binding.hook.releaseLater()
 	binding.script.releaseLater()

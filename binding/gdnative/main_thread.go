@@ -27,6 +27,7 @@ var mainQueue struct {
 	mu       sync.Mutex
 	releases []unsafe.Pointer // references to give back
 	funcs    []queuedFunc
+	closed   bool // the engine let the library go: nothing runs any more
 }
 
 // draining is set while the main thread drains the queue: a call into Go
@@ -51,15 +52,32 @@ func queueRelease(ptr unsafe.Pointer) {
 // goroutine; on the main thread too, where f still waits for the next
 // drain. A panic in f is reported on the engine console, naming the place
 // that called RunOnMain when the panic's own place is not user code.
-// Functions still queued when the engine lets the library go run then.
+// Functions still queued when the engine lets the library go run then;
+// once it has, there is no main thread to run f, and RunOnMain drops it.
 func RunOnMain(f func()) {
-	if f == nil {
-		return
+	if f != nil {
+		runOnMain(f, callerSite(1))
 	}
-	q := queuedFunc{f: f, at: callerSite(1)}
+}
+
+// runOnMain queues f as RunOnMain does, called at at, and tells whether f
+// will run.
+func runOnMain(f func(), at site) bool {
 	mainQueue.mu.Lock()
-	mainQueue.funcs = append(mainQueue.funcs, q)
+	defer mainQueue.mu.Unlock()
+	if mainQueue.closed {
+		return false
+	}
+	mainQueue.funcs = append(mainQueue.funcs, queuedFunc{f: f, at: at})
 	atomic.StoreInt32(mainWork(), 1)
+	return true
+}
+
+// openMainQueue lets functions be queued again, when the engine
+// initialises the library.
+func openMainQueue() {
+	mainQueue.mu.Lock()
+	mainQueue.closed = false
 	mainQueue.mu.Unlock()
 }
 
@@ -111,8 +129,15 @@ func quillonGoDrainMain() { drainMain() }
 // (Go's garbage is collected until none is left, or until some collections
 // in a row give none back: Go still reaches those, in a package variable
 // say). The engine calls it on its main thread.
+//
+// Functions queued from then on are dropped: what waits for one (OnSignal
+// from a goroutine, AwaitSignal) returns an error instead of waiting for
+// a main thread that is gone.
 func releaseAtTerminate() {
 	releaseBindingObjects()
+	mainQueue.mu.Lock()
+	mainQueue.closed = true
+	mainQueue.mu.Unlock()
 	drainMain()
 	dropUnreachedReferences(drainMain)
 }

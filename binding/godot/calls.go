@@ -58,12 +58,13 @@ func chars(s string) *C.char {
 	return (*C.char)(*(*unsafe.Pointer)(unsafe.Pointer(&s)))
 }
 
-// goString copies an engine string into Go and destroys it.
+// goString copies an engine string into Go and destroys it; a character
+// that is no code point becomes U+FFFD (validText).
 func goString(s C.godot_string) string {
 	t := C.quillon_utf8_of(s)
 	text := C.GoStringN(t.data, C.int(t.size))
 	C.quillon_utf8_release(t.chars)
-	return text
+	return validText(text)
 }
 
 // variantC is a variant's bytes as C takes them.

@@ -54,9 +54,11 @@ const defaultTimeout = "10m0s"
 // binaryFlags turns go test's command line (-run X, -v, -bench=.) into the
 // test binary's (-test.run X, -test.v, -test.bench=.), as go test does:
 // flags it does not know, and everything after -args, are passed as they
-// are. A run without -timeout gets go test's default, defaultTimeout.
+// are. A run without -timeout gets go test's default, defaultTimeout, and
+// every run -test.paniconexit0, as go test gives it: os.Exit(0) inside a
+// test fails it.
 func binaryFlags(args []string) ([]string, error) {
-	var out []string
+	out := []string{"-test.paniconexit0"}
 	timeout := false
 	for i := 0; i < len(args); i++ {
 		arg := args[i]
@@ -88,7 +90,7 @@ func binaryFlags(args []string) ([]string, error) {
 		}
 	}
 	if !timeout {
-		out = append([]string{"-test.timeout=" + defaultTimeout}, out...)
+		out = append([]string{out[0], "-test.timeout=" + defaultTimeout}, out[1:]...)
 	}
 	return out, nil
 }

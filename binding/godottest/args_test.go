@@ -12,16 +12,16 @@ func TestBinaryFlags(t *testing.T) {
 		args []string
 		want []string
 	}{
-		{nil, []string{"-test.timeout=10m0s"}},
+		{nil, []string{"-test.paniconexit0", "-test.timeout=10m0s"}},
 		{[]string{"-run", "TestX/sub", "-v", "-count=2", "-timeout", "2s"},
-			[]string{"-test.run", "TestX/sub", "-test.v", "-test.count=2", "-test.timeout", "2s"}},
+			[]string{"-test.paniconexit0", "-test.run", "TestX/sub", "-test.v", "-test.count=2", "-test.timeout", "2s"}},
 		// A value that looks like a flag stays the flag's value.
 		{[]string{"--bench", "-", "-benchmem", "-timeout=1s"},
-			[]string{"-test.bench", "-", "-test.benchmem", "-test.timeout=1s"}},
-		{[]string{"-test.v", "-timeout", "0"}, []string{"-test.v", "-test.timeout", "0"}},
+			[]string{"-test.paniconexit0", "-test.bench", "-", "-test.benchmem", "-test.timeout=1s"}},
+		{[]string{"-test.v", "-timeout", "0"}, []string{"-test.paniconexit0", "-test.v", "-test.timeout", "0"}},
 		// The package's own flags, and all after -args, pass as they are.
 		{[]string{"-timeout=1s", "-level", "3", "-args", "-v", "x"},
-			[]string{"-test.timeout=1s", "-level", "3", "-v", "x"}},
+			[]string{"-test.paniconexit0", "-test.timeout=1s", "-level", "3", "-v", "x"}},
 	}
 	for _, tt := range tests {
 		got, err := binaryFlags(tt.args)

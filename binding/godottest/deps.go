@@ -8,6 +8,7 @@ import (
 	"regexp"
 	"runtime/pprof"
 	"time"
+	_ "unsafe" // for go:linkname
 )
 
 // corpusEntry is the testing package's fuzz input, the same type.
@@ -60,7 +61,17 @@ func (deps) WriteProfileTo(name string, w io.Writer, debug int) error {
 func (d deps) ImportPath() string   { return d.importPath }
 func (deps) StartTestLog(io.Writer) {}
 func (deps) StopTestLog() error     { return nil }
-func (deps) SetPanicOnExit0(bool)   {}
+
+// SetPanicOnExit0 tells the os package whether os.Exit(0) panics, as the
+// testing package asks while the tests run: a test that ends the process
+// with status 0 midway fails instead of passing the run.
+func (deps) SetPanicOnExit0(v bool) { setPanicOnExit0(v) }
+
+// setPanicOnExit0 is the os package's switch, which go test's own test
+// programs set; the runtime keeps it for other runners of tests.
+//
+//go:linkname setPanicOnExit0 internal/testlog.SetPanicOnExit0
+func setPanicOnExit0(bool)
 func (deps) CoordinateFuzzing(time.Duration, int64, time.Duration, int64, int, []corpusEntry, []reflect.Type,
 	string, string) error {
 	return errNoFuzzing

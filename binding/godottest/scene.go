@@ -6,7 +6,6 @@ import (
 	"sync/atomic"
 	"testing"
 
-	"quillon.local/binding/gdnative"
 	"quillon.local/binding/godot"
 )
 
@@ -45,11 +44,16 @@ func Scene(tb testing.TB) *godot.Node {
 	node := godot.NewNode()
 	node.SetName(name)
 	root.AddChild(node, false)
+	id := node.GetInstanceId()
 	tb.Cleanup(func() {
-		// The test may have freed the scene itself; only a node still
-		// under the root is freed here.
-		if n := root.GetNodeOrNull(gdnative.NodePath(name)); n != nil {
-			n.Free()
+		// The test may have freed the scene itself, or renamed it; only
+		// the node still under the root is freed here, found by its
+		// instance ID (a freed node's never comes back).
+		for i := root.GetChildCount() - 1; i >= 0; i-- {
+			if n := root.GetChild(i); n.GetInstanceId() == id {
+				n.Free()
+				return
+			}
 		}
 	})
 	return node

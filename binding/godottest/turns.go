@@ -1,6 +1,10 @@
 package godottest
 
-import "sync/atomic"
+import (
+	"sync/atomic"
+
+	"quillon.local/binding/gdnative"
+)
 
 // The engine's main thread and the tests take turns, so that engine calls
 // made by a test never overlap the engine's own frame. The main thread hands
@@ -36,9 +40,18 @@ var (
 )
 
 // awaitTurn blocks the main thread until the tests wait for a frame.
+// Meanwhile it runs what a goroutine (a test connecting a signal, say)
+// waits for the main thread to run.
 func awaitTurn() {
-	w := <-turnsBack
-	pending = &w
+	for {
+		select {
+		case w := <-turnsBack:
+			pending = &w
+			return
+		case <-gdnative.MainWanted():
+			gdnative.ServeMain()
+		}
+	}
 }
 
 // runFrame is called on the main thread for each frame of kind: it resumes

@@ -135,7 +135,7 @@ base::Result<EngineOutcome> RunEngine(const EngineRun& run, std::ostream& output
   if (pid == 0) {
     // Only async-signal-safe calls from here on.
     setpgid(0, 0);
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) signal(s, SIG_DFL);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(s, SIG_DFL);
     dup2(null_fd, 0);
     dup2(console_pipe.write, 1);
     dup2(console_pipe.write, 2);

@@ -29,7 +29,7 @@ struct EngineOutcome {
   int exit_status = -1;  // the exit code when it exited, else -1
   int signal = 0;        // the signal that ended it, else 0
   bool timed_out = false;
-  // The signal (SIGINT, SIGTERM, SIGHUP) that stopped quillc's wait, else 0.
+  // The signal (SIGINT, SIGTERM, SIGHUP, SIGPIPE) that stopped quillc's wait, else 0.
   int interrupted_by = 0;
 };
 
@@ -39,10 +39,10 @@ struct EngineOutcome {
 // console) to `console`, line by line behind `console_prefix`. Returns when
 // the engine has ended; every process still in its group is then killed,
 // so nothing it started outlives the run. The time limit, and SIGINT,
-// SIGTERM or SIGHUP sent to quillc meanwhile (see StopSignals; one is made
-// for the run when the caller holds none), kill the group with SIGKILL (the
-// outcome says which); the engine is not started when such a signal came
-// before. Fails when the engine cannot be started
+// SIGTERM, SIGHUP or SIGPIPE sent to quillc meanwhile (see StopSignals; one
+// is made for the run when the caller holds none), kill the group with
+// SIGKILL (the outcome says which); the engine is not started when such a
+// signal came before. Fails when the engine cannot be started
 // ("exec: "godot3-server": executable file not found in $PATH").
 base::Result<EngineOutcome> RunEngine(const EngineRun& run, std::ostream& output, std::ostream& console);
 

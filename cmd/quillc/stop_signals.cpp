@@ -9,7 +9,9 @@
 namespace quillc {
 namespace {
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// SIGPIPE: quillc's output was closed (`quillc test | head`); the run stops
+// as for the others, and the writes that follow fail instead.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 std::atomic<int> received{0};
 int wake_read = -1, wake_write = -1;
 

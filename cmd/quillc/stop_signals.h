@@ -5,8 +5,8 @@
 
 namespace quillc {
 
-// While a StopSignals lives, SIGINT, SIGTERM and SIGHUP no longer end the
-// process: the first one is recorded, for the work under way to stop
+// While a StopSignals lives, SIGINT, SIGTERM, SIGHUP and SIGPIPE no longer
+// end the process: the first one is recorded, for the work under way to stop
 // itself, its children and its scratch files before quillc ends. The
 // handlers of before come back when it goes. One at a time.
 class StopSignals {

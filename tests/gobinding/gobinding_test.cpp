@@ -194,7 +194,7 @@ TEST_F(GoBindingTest, CallsOnWhatIsNotThereAreRefusedAndReported) {
 
 TEST_F(GoBindingTest, TextsThatAreNotPlainUtf8ReachTheEngineAsGoDecodesThem) {
   const ProcessResult r = RunDriver("texts.gd");
-  ExpectAllPassed(r, "texts", 6);
+  ExpectAllPassed(r, "texts", 8);
   EXPECT_EQ(r.out.find("Unicode error"), std::string::npos) << Output(r);
 }
 
@@ -219,10 +219,12 @@ TEST_F(GoBindingTest, ResultsWithoutAnEngineTypeAreLeftOutOrRefused) {
 }
 
 // A goroutine waits for a timer and a signal while frames go on, then runs
-// code on the main thread; a panic there is reported at its line.
+// code on the main thread; a panic there is reported at its line. Waiting
+// for a signal of an object freed meanwhile ends with an error, and
+// goroutines that still connect while the engine quits leave nothing behind.
 TEST_F(GoBindingTest, GoroutinesWaitForTimersAndSignalsAndRunOnTheMainThread) {
   const ProcessResult r = RunDriver("async.gd");
-  ExpectAllPassed(r, "async", 11);
+  ExpectAllPassed(r, "async", 13);
   EXPECT_EQ(r.err.find("leaked at exit"), std::string::npos) << Output(r);
   const std::string error = "RunOnMain.function: panic: queued function failed";
   const size_t at = r.err.find(error);

@@ -97,6 +97,28 @@ class GoTestTest : public ::testing::Test {
     return r;
   }
 
+  // Starts quillc test with `args` in the background, its standard output
+  // on `out` (the null device for -1) and its standard error on the null
+  // device, for a test that signals it or closes its output.
+  pid_t Start(std::vector<std::string> args, int out = -1) const {
+    const ProcessOptions options = Options();
+    args.insert(args.begin(), {QUILLC_PATH, "test"});
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (chdir(options.working_dir->c_str()) != 0) _exit(126);
+      for (const auto& [name, value] : options.env) setenv(name.c_str(), value->c_str(), 1);
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(out >= 0 ? out : null, 1);
+      dup2(null, 2);
+      execv(QUILLC_PATH, argv.data());
+      _exit(127);
+    }
+    return pid;
+  }
+
   void ExpectNothingLeft() const {
     EXPECT_TRUE(fs::is_empty(work_ / "tmp")) << "a scratch directory is left in " << work_ / "tmp";
     EXPECT_FALSE(ProcessMentions((work_ / "tmp").string())) << "an engine process is left";
@@ -155,6 +177,18 @@ TEST_F(GoTestTest, PanickingTestShowsThePanicAndItsLine) {
   ExpectSummary(r, "FAIL");
 }
 
+// As go test gives it: os.Exit(0) inside a test is no pass.
+TEST_F(GoTestTest, ExitInsideATestFails) {
+  const ProcessResult r = Test({"-run", "TestExitsMidway"});
+  EXPECT_EQ(r.exit_status, 1) << Output(r);
+  for (const std::string& text : {std::string("panic: unexpected call to os.Exit(0) during test\n"),
+                                  "/cases/cases_test.go:" + std::to_string(LineOf("os.Exit(0)")) + " +0x",
+                                  std::string("\nexit status 2\n")}) {
+    EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << Output(r);
+  }
+  ExpectSummary(r, "FAIL");
+}
+
 TEST_F(GoTestTest, HangingTestsTimeOut) {
   for (const std::string test : {"TestHangs$", "TestHangsInFrames"}) {
     const auto start = std::chrono::steady_clock::now();
@@ -171,11 +205,13 @@ TEST_F(GoTestTest, HangingTestsTimeOut) {
 }
 
 TEST_F(GoTestTest, TestsMakeNodesAndWaitForFrames) {
-  const ProcessResult r =
-      Test({"-run", "TestSceneAndFrames|TestPhysicsBodyMoves|TestGoClassCountsFrames|TestEnvironment", "-v"});
+  const ProcessResult r = Test({"-run",
+                                "TestSceneAndFrames|TestPhysicsBodyMoves|TestGoClassCountsFrames|TestEnvironment|"
+                                "TestConnectsSignals|TestRenamedSceneIsFreed",
+                                "-v", "-timeout", "60s"});
   EXPECT_EQ(r.exit_status, 0) << Output(r);
-  for (const std::string test :
-       {"TestSceneAndFrames", "TestPhysicsBodyMoves", "TestGoClassCountsFrames", "TestEnvironment"}) {
+  for (const std::string test : {"TestSceneAndFrames", "TestPhysicsBodyMoves", "TestGoClassCountsFrames",
+                                 "TestEnvironment", "TestConnectsSignals", "TestRenamedSceneIsFreed"}) {
     EXPECT_NE(r.out.find("--- PASS: " + test + " ("), std::string::npos) << test << "\n" << Output(r);
   }
   ExpectSummary(r, "ok  ");
@@ -264,24 +300,14 @@ TEST_F(GoTestTest, ThePlayerExamplesTestsPass) {
 // being made (go run and go build finish first), and while a test hangs
 // with no timeout of its own (the engine is killed).
 TEST_F(GoTestTest, InterruptionStopsTheRun) {
-  const ProcessOptions options = Options();
   const std::string scratch = (work_ / "tmp").string() + "/quillc-test-";
   struct Case {
     const char* when;
     std::string sign;  // what a process's command line holds at that time
   };
   for (const Case& c : std::vector<Case>{{"building", scratch}, {"running", "--path " + scratch}}) {
-    const pid_t pid = fork();
+    const pid_t pid = Start({"-run", "TestHangs$", "-timeout", "0"});
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      if (chdir(options.working_dir->c_str()) != 0) _exit(126);
-      for (const auto& [name, value] : options.env) setenv(name.c_str(), value->c_str(), 1);
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, 1);
-      dup2(null, 2);
-      execl(QUILLC_PATH, QUILLC_PATH, "test", "-run", "TestHangs$", "-timeout", "0", static_cast<char*>(nullptr));
-      _exit(127);
-    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
     while (!ProcessMentions(c.sign) && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -294,6 +320,25 @@ TEST_F(GoTestTest, InterruptionStopsTheRun) {
     EXPECT_EQ(WEXITSTATUS(status), 1) << c.when;
     ExpectNothingLeft();
   }
+}
+
+// A closed output (`quillc test | head`) stops the run as a signal does:
+// quillc's write into it raises SIGPIPE while the engine runs a hanging
+// test, whose -timeout would otherwise end the engine only much later.
+TEST_F(GoTestTest, ClosedOutputStopsTheRun) {
+  int out[2];
+  ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = Start({"-run", "TestHangs$", "-timeout", "100s", "-v"}, out[1]);
+  ASSERT_GE(pid, 0);
+  close(out[0]);
+  close(out[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(90));
+  EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  ExpectNothingLeft();
 }
 
 }  // namespace

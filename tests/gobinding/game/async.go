@@ -118,3 +118,42 @@ func (w *Waiter) PanicOnMain() {
 		panic("queued function failed")
 	})
 }
+
+// AwaitFreed waits in a goroutine for a signal of o, which the driver frees
+// before it emits, and listens to it through a channel, which the freeing
+// closes.
+func (w *Waiter) AwaitFreed(o gdnative.Object) {
+	go func() {
+		_, err := gdnative.AwaitSignal(o, "poked")
+		w.step(fmt.Sprint("freed: ", err))
+	}()
+	ch, _, err := gdnative.SignalChannel(o, "poked", 1)
+	if err != nil {
+		w.step("freed channel: " + err.Error())
+		return
+	}
+	go func() {
+		for range ch {
+		}
+		w.step("freed channel closed")
+	}()
+}
+
+// ConnectUntilRefused connects to and disconnects from the signal "poked"
+// of o in a loop, and waits for timers in another, until the engine lets
+// the library go: neither may leave an engine object behind.
+func (w *Waiter) ConnectUntilRefused(o gdnative.Object) {
+	go func() {
+		for {
+			c, err := gdnative.OnSignal(o, "poked", func([]any) {})
+			if err != nil {
+				return
+			}
+			c.Disconnect()
+		}
+	}()
+	go func() {
+		for gdnative.AwaitTimer(0.001) == nil {
+		}
+	}()
+}

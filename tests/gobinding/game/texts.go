@@ -30,3 +30,14 @@ func (t *Texts) ThroughTypedCall() string {
 
 // Length returns the length of s in bytes, as Go received it.
 func (t *Texts) Length(s string) int { return len(s) }
+
+// TypedName reads the name of n through a typed call: the engine's text
+// holds a code point that UTF-8 cannot (a lone surrogate).
+func (t *Texts) TypedName(n *godot.Node) string { return n.GetName() }
+
+// DynamicName reads the name of n through a dynamic call.
+func (t *Texts) DynamicName(n *godot.Node) string {
+	name, _ := n.Call("get_name")
+	s, _ := name.(string)
+	return s
+}

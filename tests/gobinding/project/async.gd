@@ -10,6 +10,7 @@ var emitter
 var frames = 0
 var poked = false  # the emitter was poked at least once
 var later_frames = -1  # frames since SetLater
+var doomed  # freed while a goroutine waits for its signal
 
 func _init():
 	w = load("res://maker.gdns").new()
@@ -21,9 +22,15 @@ func _init():
 	same(w.Listen(emitter), "listening", "a Go function and a channel connected")
 	w.Start(emitter)
 	w.PanicOnMain()
+	doomed = Node.new()
+	doomed.add_user_signal("poked")
+	w.AwaitFreed(doomed)
+	w.ConnectUntilRefused(emitter)
 
 func _idle(_delta):
 	frames += 1
+	if frames == 3:
+		doomed.free()
 	if later_frames >= 0:
 		# No call into Go in this phase: only the frame hook drains the queue.
 		later_frames += 1
@@ -53,6 +60,13 @@ func _idle(_delta):
 	check("main true true" in steps, "the queued function ran on the main thread: " + str(steps))
 	check("channel [42]" in steps, "the signal reached the channel: " + str(steps))
 	same(emitter.get_meta("seen"), 42, "the queued function called the engine")
+	# Freed before or after the main thread connected the waiting goroutine.
+	var ended = false
+	for s in steps:
+		if s.begins_with("freed: gdnative: ") and s.ends_with("poked: its object was freed"):
+			ended = true
+	check(ended, "waiting for a signal of a freed object ends: " + str(steps))
+	check("freed channel closed" in steps, "the channel of a freed object's signal is closed: " + str(steps))
 	var got = w.Got()
 	check(got.size() > 0 and got.count(42) == got.size(), "the Go function got the signal's argument: " + str(got))
 	w.Unlisten()

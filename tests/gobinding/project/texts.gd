@@ -10,4 +10,11 @@ func _init():
 	same(t.WithBOM().length(), 7, "the mark is one character")
 	same(t.ThroughTypedCall(), "x\uFFFDy", "through a typed call too")
 	same(t.Length("\uFFFD"), 3, "and back: U+FFFD is three bytes in Go")
+	# From the engine, a code point that UTF-8 cannot hold is one U+FFFD,
+	# through a dynamic and a typed call alike.
+	var n = Node.new()
+	n.name = "x" + char(0xD800) + "y"
+	same(t.DynamicName(n), "x\uFFFDy", "a lone surrogate from the engine, dynamic call")
+	same(t.TypedName(n), "x\uFFFDy", "a lone surrogate from the engine, typed call")
+	n.free()
 	summary("texts")
