@@ -33,18 +33,12 @@ func NewHUD() *HUD { return &HUD{startGame: gdnative.Signal{Name: "start_game"}}
 
 // VReady finds the HUD's parts.
 func (h *HUD) VReady() {
-	remember(h, h)
-	h.score = nodeAs[*godot.Label](h, "ScoreLabel")
-	h.message = nodeAs[*godot.Label](h, "Message")
-	h.button = nodeAs[*godot.Button](h, "StartButton")
-	h.messageTimer = nodeAs[*godot.Timer](h, "MessageTimer")
-	h.buttonTimer = nodeAs[*godot.Timer](h, "ButtonTimer")
+	h.score = node[*godot.Label](h, "ScoreLabel")
+	h.message = node[*godot.Label](h, "Message")
+	h.button = node[*godot.Button](h, "StartButton")
+	h.messageTimer = node[*godot.Timer](h, "MessageTimer")
+	h.buttonTimer = node[*godot.Timer](h, "ButtonTimer")
 }
-
-// ExitTree forgets the HUD.
-//
-// godot::export as _exit_tree
-func (h *HUD) ExitTree() { forget(h) }
 
 // ShowMessage shows text for as long as the message timer runs.
 func (h *HUD) ShowMessage(text string) {
