@@ -38,6 +38,11 @@ TEST(TypedClassesTest, AGoClassCallsTheEngineThroughTypedClasses) {
       "typed: pause mode seen from the script 0",
       "typed: engine 3.2",
       "typed: collections last group=checkers children=1",
+      "typed: go values holder=true wrong=false self=true sprite=false nil=false path=true as Node; "
+      "get_node: the node at \"Sprite\" is a Sprite, not a Camera2D; "
+      "get_node: the node at \"Sprite\" is a Sprite, not a *typed.Holder; "
+      "get_node: the node at \"Held\" is a Node (*typed.Holder), not a *typed.Checker; "
+      "get_node: Node2D has no node \"Missing\"",
       "typed: connect 0",
       "typed: renamed bound:Renamed",
       "typed: loaded Resource thing",

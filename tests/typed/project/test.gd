@@ -23,6 +23,12 @@ func _init():
 	print("typed: pause mode seen from the script %d" % t.pause_mode)
 	print("typed: engine %s" % t.EngineVersion())
 	print("typed: collections %s" % t.Collections())
+	var held = load("res://holder.gdns").new()
+	held.name = "Held"
+	t.add_child(held)
+	print("typed: go values %s" % t.GoValues())
+	t.remove_child(held)
+	held.free()
 	print("typed: connect %s" % t.ConnectSignal())
 	print("typed: renamed %s" % t.Renamed())
 	print("typed: loaded %s" % t.LoadResource())
