@@ -48,7 +48,12 @@ func (h *HUD) ShowMessage(text string) {
 }
 
 // ShowGameOver says the game is over, then shows the title and, a second
-// later, the start button.
+// later, the start button. The waits are the scene's timers, whose
+// timeouts call back (OnMessageTimerTimeout, OnButtonTimerTimeout): a
+// goroutine waiting with gdnative.AwaitSignal and AwaitTimer would resume
+// when Go's scheduler runs it and change the nodes through RunOnMain a
+// frame or more later, so the sequence would no longer fall on the same
+// frames on every machine for one seed.
 func (h *HUD) ShowGameOver() {
 	h.over = true
 	h.ShowMessage("Game Over")
