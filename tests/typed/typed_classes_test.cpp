@@ -50,6 +50,11 @@ TEST(TypedClassesTest, AGoClassCallsTheEngineThroughTypedClasses) {
       "typed: texture ImageTexture 2x3",
       "typed: call group nil result=true",
       "typed: renamed bound:Renamed,group:Renamed",
+      "typed: deferred set=<nil> call=<nil>; "
+      "set_deferred of visible: argument 1: gdnative: a value of Go type chan int has no engine type: nil instead; "
+      "call_deferred of set_name: argument 1: gdnative: a value of Go type struct {} has no engine type: nil instead; "
+      "call_group of set_name: argument 1: gdnative: a value of Go type func() has no engine type: nil instead; "
+      "visible still true",
       "typed: children after freeing 0",
       "typed: image released True",
   };

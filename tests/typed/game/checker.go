@@ -199,3 +199,20 @@ func (c *Checker) GoValues() gdnative.String {
 }
 
 func second[T any](_ T, err error) error { return err }
+
+// DeferredValues defers a set and a call with Go values, and with values
+// that have no engine form, which are refused before anything is queued;
+// CallEachInGroup with such a value is refused the same way. The deferred
+// ones have not run when it returns.
+func (c *Checker) DeferredValues() gdnative.String {
+	refused := []error{
+		c.DeferSet("visible", make(chan int)),
+		c.DeferCall("set_name", struct{}{}),
+		c.GetTree().CallEachInGroup("checkers", "set_name", func() {}),
+	}
+	out := fmt.Sprintf("set=%v call=%v", c.DeferSet("visible", false), c.DeferCall("set_name", "Deferred"))
+	for _, e := range refused {
+		out += fmt.Sprintf("; %v", e)
+	}
+	return gdnative.String(fmt.Sprintf("%s; visible still %v", out, c.IsVisible()))
+}

@@ -38,6 +38,7 @@ func _init():
 	print("typed: texture %s" % t.TextureSprite())
 	print("typed: call group %s" % t.CallGroup())
 	print("typed: renamed %s" % t.Renamed())
+	print("typed: deferred %s" % t.DeferredValues())
 	t.FreeMade()
 	print("typed: children after freeing %d" % t.get_child_count())
 	t.DropReferences()
