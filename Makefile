@@ -17,7 +17,7 @@ export PATH := $(GO_BIN):$(PATH)
 GO_OFFLINE := GOCACHE=$(CURDIR)/$(BUILD)/go/cache GOPATH=$(CURDIR)/$(BUILD)/go/path GOFLAGS=-mod=mod \
               GOPROXY=off GO111MODULE=on GOTOOLCHAIN=local
 
-.PHONY: example test setup build build-asan build-tsan bench fuzz fuzz-smoke deb clean godot-package
+.PHONY: example dodge test setup build build-asan build-tsan bench fuzz fuzz-smoke deb clean godot-package
 
 # The README's story: list the classes, build the game's GDNative library
 # and its Godot files with `quillc build`, and run the game's script in the
@@ -31,6 +31,16 @@ example: setup
 	cd examples/player && $(GO_OFFLINE) PKG_CONFIG_PATH=$(CURDIR)/$(BUILD)/pkgconfig go vet ./... && \
 	  echo "examples/player: go vet clean"
 	scripts/run-godot-project examples/player/project $(BUILD)/example-run main.gd
+
+# The dodging game of examples/dodge, built by `quillc build` into its own
+# Godot project and played in the desktop engine (a window: arrow keys and
+# the Start button).
+dodge: setup
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS) --target quillc quillon
+	$(GO_OFFLINE) XDG_CACHE_HOME=$(CURDIR)/$(BUILD)/quillon-cache \
+	  ./$(BUILD)/quillc build --path examples/dodge --project examples/dodge/project
+	godot3 --path examples/dodge/project
 
 test: build build-asan build-tsan fuzz
 	scripts/fuzz-smoke $(CURDIR)/$(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)

@@ -201,7 +201,17 @@ std::string NewVariantTypeFor(const std::vector<std::string_view>& result_kinds)
   return WrapResults(result_kinds).text;
 }
 
+// The engine types that Go's own property types convert to, as their
+// variant-type names.
+constexpr TextPair kPlainPropertyVariantTypes[] = {
+    {"bool", "Bool"},    {"int", "Int"},      {"int64", "Int"},
+    {"float32", "Real"}, {"float64", "Real"}, {"string", "String"},
+};
+
 std::string PropertyVariantType(std::string_view type_text) {
+  if (std::string_view plain = Find(kPlainPropertyVariantTypes, type_text); !plain.empty()) {
+    return "gdnative.VariantType" + std::string(plain);
+  }
   std::string key = "VariantType" + WithoutLibraryPrefix(type_text);
   if (!enums::kVariantTypeByName.Contains(key)) return "gdnative.VariantTypeObject";
   return "gdnative." + key;

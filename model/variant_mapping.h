@@ -103,8 +103,11 @@ std::string NewVariantTypeFor(const std::vector<std::string_view>& result_kinds)
 // The variant-type constant a property of type text `type_text` is
 // registered with: "gdnative.VariantTypeReal" for gdnative.Real, that is
 // "VariantType" and the text with every "gdnative." removed, when the
-// engine has such a variant type; "gdnative.VariantTypeObject" for any
-// other text (int, a pointer, a slice).
+// engine has such a variant type; for Go's own types, the engine type
+// they convert to: bool gives VariantTypeBool, int and int64
+// VariantTypeInt, float32 and float64 VariantTypeReal, string
+// VariantTypeString; "gdnative.VariantTypeObject" for any other text (a
+// pointer, a slice, uint8).
 std::string PropertyVariantType(std::string_view type_text);
 
 // Whether a property of type text `type_text` has a variant conversion in

@@ -30,14 +30,8 @@ func NewEnemy() *Enemy { return &Enemy{MinSpeed: 150, MaxSpeed: 250} }
 
 // VReady finds the body it flaps.
 func (e *Enemy) VReady() {
-	remember(e, e)
-	e.body = nodeAs[*godot.Node2D](e, "Body")
+	e.body = node[*godot.Node2D](e, "Body")
 }
-
-// ExitTree forgets the enemy.
-//
-// godot::export as _exit_tree
-func (e *Enemy) ExitTree() { forget(e) }
 
 // PhysicsProcess flaps the enemy's wings: its body is squeezed and
 // stretched, at a pace that follows its speed.

@@ -33,18 +33,12 @@ func NewHUD() *HUD { return &HUD{startGame: gdnative.Signal{Name: "start_game"}}
 
 // VReady finds the HUD's parts.
 func (h *HUD) VReady() {
-	remember(h, h)
-	h.score = nodeAs[*godot.Label](h, "ScoreLabel")
-	h.message = nodeAs[*godot.Label](h, "Message")
-	h.button = nodeAs[*godot.Button](h, "StartButton")
-	h.messageTimer = nodeAs[*godot.Timer](h, "MessageTimer")
-	h.buttonTimer = nodeAs[*godot.Timer](h, "ButtonTimer")
+	h.score = node[*godot.Label](h, "ScoreLabel")
+	h.message = node[*godot.Label](h, "Message")
+	h.button = node[*godot.Button](h, "StartButton")
+	h.messageTimer = node[*godot.Timer](h, "MessageTimer")
+	h.buttonTimer = node[*godot.Timer](h, "ButtonTimer")
 }
-
-// ExitTree forgets the HUD.
-//
-// godot::export as _exit_tree
-func (h *HUD) ExitTree() { forget(h) }
 
 // ShowMessage shows text for as long as the message timer runs.
 func (h *HUD) ShowMessage(text string) {
@@ -54,7 +48,12 @@ func (h *HUD) ShowMessage(text string) {
 }
 
 // ShowGameOver says the game is over, then shows the title and, a second
-// later, the start button.
+// later, the start button. The waits are the scene's timers, whose
+// timeouts call back (OnMessageTimerTimeout, OnButtonTimerTimeout): a
+// goroutine waiting with gdnative.AwaitSignal and AwaitTimer would resume
+// when Go's scheduler runs it and change the nodes through RunOnMain a
+// frame or more later, so the sequence would no longer fall on the same
+// frames on every machine for one seed.
 func (h *HUD) ShowGameOver() {
 	h.over = true
 	h.ShowMessage("Game Over")

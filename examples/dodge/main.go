@@ -45,19 +45,19 @@ func (m *Main) VReady() {
 		seed = rand.Uint64()
 	}
 	m.rng = rand.New(rand.NewPCG(seed, seed))
-	m.player = goValueAt[*Player](m, "Player")
-	m.hud = goValueAt[*HUD](m, "HUD")
-	m.startPosition = nodeAs[*godot.Node2D](m, "StartPosition")
-	m.spawnPoint = nodeAs[*godot.PathFollow2D](m, "EnemyPath/SpawnPoint")
-	m.startTimer = nodeAs[*godot.Timer](m, "StartTimer")
-	m.scoreTimer = nodeAs[*godot.Timer](m, "ScoreTimer")
-	m.enemyTimer = nodeAs[*godot.Timer](m, "EnemyTimer")
+	m.player = node[*Player](m, "Player")
+	m.hud = node[*HUD](m, "HUD")
+	m.startPosition = node[*godot.Node2D](m, "StartPosition")
+	m.spawnPoint = node[*godot.PathFollow2D](m, "EnemyPath/SpawnPoint")
+	m.startTimer = node[*godot.Timer](m, "StartTimer")
+	m.scoreTimer = node[*godot.Timer](m, "ScoreTimer")
+	m.enemyTimer = node[*godot.Timer](m, "EnemyTimer")
 }
 
 // NewGame clears the screen of enemies and starts a game.
 func (m *Main) NewGame() {
 	m.score = 0
-	m.GetTree().CallGroup("enemies", "queue_free")
+	m.GetTree().CallEachInGroup("enemies", "queue_free")
 	m.player.Start(m.startPosition.GetPosition())
 	m.startTimer.Start(-1)
 	m.hud.UpdateScore(m.score)
@@ -87,9 +87,11 @@ func (m *Main) OnScoreTimerTimeout() {
 // heading into the screen.
 func (m *Main) OnEnemyTimerTimeout() {
 	m.spawnPoint.SetUnitOffset(m.rng.Float64())
-	node := m.EnemyScene.Instance(0)
-	m.AddChild(node, false)
-	enemy := goValue[*Enemy](node)
+	enemy, ok := godot.GoInstance[*Enemy](m.EnemyScene.Instance(0))
+	if !ok {
+		panic("dodge: the enemy scene's root is no Enemy")
+	}
+	m.AddChild(enemy, false)
 	direction := m.spawnPoint.GetRotation() + math.Pi/2 + (m.rng.Float64()-0.5)*math.Pi/2
 	speed := float64(enemy.MinSpeed) + m.rng.Float64()*float64(enemy.MaxSpeed-enemy.MinSpeed)
 	enemy.Launch(m.spawnPoint.GetPosition(), direction, speed)

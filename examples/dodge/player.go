@@ -41,16 +41,10 @@ func NewPlayer() *Player {
 
 // VReady hides the player until a game starts.
 func (p *Player) VReady() {
-	remember(p, p)
 	p.screen = p.GetViewportRect().Size
-	p.shape = nodeAs[*godot.CollisionShape2D](p, "CollisionShape2D")
+	p.shape = node[*godot.CollisionShape2D](p, "CollisionShape2D")
 	p.Hide()
 }
-
-// ExitTree forgets the player.
-//
-// godot::export as _exit_tree
-func (p *Player) ExitTree() { forget(p) }
 
 // VProcess moves the player as the arrow keys say, inside the screen.
 func (p *Player) VProcess(delta float64) {
@@ -99,7 +93,5 @@ func (p *Player) OnBodyEntered(body *godot.Node) {
 	p.EmitSignal("hit")
 	// The physics server is in the middle of its step: the shape is turned
 	// off once it is done.
-	disabled := gdnative.NewVariantBool(true)
-	p.shape.SetDeferred("disabled", disabled)
-	disabled.Destroy()
+	p.shape.DeferSet("disabled", true)
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/engine/forwarders.h"
 #include "runtime/entry/debug.h"
 #include "runtime/entry/holders.h"
 #include "runtime/entry/init_list.h"
@@ -56,6 +57,12 @@ godot_object* quillon_instance_from_id(int64_t id) {
     return functions[kInstanceFromId](static_cast<godot_int>(id));
   }
   return nullptr;
+}
+
+void* quillon_instance_user_data(godot_object* object) {
+  const godot_gdnative_ext_nativescript_api_struct* api = quillon::runtime::nativescript_holder.api;
+  if (api == nullptr || object == nullptr) return nullptr;
+  return go_godot_nativescript_get_userdata(api, object);
 }
 
 }  // extern "C"

@@ -56,6 +56,13 @@ QUILLON_EXPORT godot_object *quillon_gdnative_library(void);
  * engine has no such table, and before godot_gdnative_init. */
 QUILLON_EXPORT godot_object *quillon_instance_from_id(int64_t id);
 
+/* The user data of object's NativeScript instance: what the create function
+ * of its class returned, or null when object has no NativeScript instance
+ * (no script, or a script of another language). The instance may be of any
+ * library's class: the caller tells its own apart. Null before
+ * godot_gdnative_init and when the engine gave no NativeScript table. */
+QUILLON_EXPORT void *quillon_instance_user_data(godot_object *object);
+
 #ifdef __cplusplus
 }
 #endif

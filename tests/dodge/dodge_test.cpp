@@ -25,8 +25,8 @@ fs::path WorkDir() {
 }
 
 ProcessResult RunScript(const EngineCommand& command, const std::string& script) {
-  return testsupport::RunGodotProject(command, WorkDir().string(), QUILLON_DODGE_PROJECT,
-                                      {{"dodge.gdnlib", QUILLON_DODGE_LIBRARY}},
+  // The project holds the dodge.gdnlib that quillc build wrote.
+  return testsupport::RunGodotProject(command, WorkDir().string(), QUILLON_DODGE_PROJECT, {},
                                       std::string(QUILLON_DODGE_SCRIPTS) + "/" + script);
 }
 

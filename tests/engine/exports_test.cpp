@@ -40,7 +40,8 @@ const std::set<std::string> kSharedExports = {
     "quillon_register_method",       "quillon_register_property",   "quillon_register_signal",
     "quillon_set_nativescript_init", "quillon_set_nativescript_terminate", "quillon_set_debug",
     "quillon_core_api",              "quillon_log_println",         "quillon_log_warning",
-    "quillon_log_error",             "quillon_gdnative_library",    "quillon_instance_from_id"};
+    "quillon_log_error",             "quillon_gdnative_library",    "quillon_instance_from_id",
+    "quillon_instance_user_data"};
 
 // The bridge's symbols that a binding linking libquillon.a calls or hands
 // to the engine.

@@ -38,6 +38,11 @@ TEST(TypedClassesTest, AGoClassCallsTheEngineThroughTypedClasses) {
       "typed: pause mode seen from the script 0",
       "typed: engine 3.2",
       "typed: collections last group=checkers children=1",
+      "typed: go values holder=true wrong=false self=true sprite=false nil=false path=true as Node; "
+      "get_node: the node at \"Sprite\" is a Sprite, not a Camera2D; "
+      "get_node: the node at \"Sprite\" is a Sprite, not a *typed.Holder; "
+      "get_node: the node at \"Held\" is a Node (*typed.Holder), not a *typed.Checker; "
+      "get_node: Node2D has no node \"Missing\"",
       "typed: connect 0",
       "typed: renamed bound:Renamed",
       "typed: loaded Resource thing",
@@ -45,6 +50,11 @@ TEST(TypedClassesTest, AGoClassCallsTheEngineThroughTypedClasses) {
       "typed: texture ImageTexture 2x3",
       "typed: call group nil result=true",
       "typed: renamed bound:Renamed,group:Renamed",
+      "typed: deferred set=<nil> call=<nil>; "
+      "set_deferred of visible: argument 1: gdnative: a value of Go type chan int has no engine type: nil instead; "
+      "call_deferred of set_name: argument 1: gdnative: a value of Go type struct {} has no engine type: nil instead; "
+      "call_group of set_name: argument 1: gdnative: a value of Go type func() has no engine type: nil instead; "
+      "visible still true",
       "typed: children after freeing 0",
       "typed: image released True",
   };

@@ -38,6 +38,9 @@ func _init():
 		"title": [TYPE_STRING, PROPERTY_HINT_NONE, "", PROPERTY_USAGE_STORAGE],
 		"Visible": [TYPE_BOOL, PROPERTY_HINT_NONE, "", default_usage],
 		"Where": [TYPE_VECTOR2, PROPERTY_HINT_NONE, "", default_usage],
+		# Go's own int and string: the engine type they convert to.
+		"Count": [TYPE_INT, PROPERTY_HINT_RANGE, "0,10", default_usage],
+		"Label": [TYPE_STRING, PROPERTY_HINT_NONE, "", default_usage],
 	}
 	for name in want:
 		same(listed.get(name), want[name], "get_property_list() entry of %s" % name)

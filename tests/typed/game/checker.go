@@ -169,3 +169,50 @@ func (c *Checker) DropReferences() {
 // Collect runs Go's garbage collector, which releases the references of
 // dropped values.
 func (c *Checker) Collect() { runtime.GC() }
+
+// GoValues reaches the Go values behind nodes: the child "Held", a Holder
+// the script added, itself, and the sprite, which has no script; then finds
+// nodes by path as engine classes and as Go classes, the wrong ones
+// included.
+func (c *Checker) GoValues() gdnative.String {
+	held, _ := c.GetNode("Held")
+	_, holder := godot.GoInstance[*Holder](held)
+	_, wrongType := godot.GoInstance[*Checker](held)
+	self, _ := godot.GoInstance[*Checker](c)
+	_, sprite := godot.GoInstance[*Holder](c.sprite)
+	_, nilNode := godot.GoInstance[*Holder](nil)
+	byPath, err := godot.GetNodeAs[*Holder](c, "Held")
+	out := fmt.Sprintf("holder=%v wrong=%v self=%v sprite=%v nil=%v path=%v",
+		holder, wrongType, self == c, sprite, nilNode, err == nil && byPath != nil)
+	if n, err := godot.GetNodeAs[*godot.Node](c, "Held"); err == nil {
+		out += " as " + n.GetClass()
+	}
+	for _, e := range []error{
+		second(godot.GetNodeAs[*godot.Camera2D](c, "Sprite")),
+		second(godot.GetNodeAs[*Holder](c, "Sprite")),
+		second(godot.GetNodeAs[*Checker](c, "Held")),
+		second(godot.GetNodeAs[*godot.Sprite](c, "Missing")),
+	} {
+		out += fmt.Sprintf("; %v", e)
+	}
+	return gdnative.String(out)
+}
+
+func second[T any](_ T, err error) error { return err }
+
+// DeferredValues defers a set and a call with Go values, and with values
+// that have no engine form, which are refused before anything is queued;
+// CallEachInGroup with such a value is refused the same way. The deferred
+// ones have not run when it returns.
+func (c *Checker) DeferredValues() gdnative.String {
+	refused := []error{
+		c.DeferSet("visible", make(chan int)),
+		c.DeferCall("set_name", struct{}{}),
+		c.GetTree().CallEachInGroup("checkers", "set_name", func() {}),
+	}
+	out := fmt.Sprintf("set=%v call=%v", c.DeferSet("visible", false), c.DeferCall("set_name", "Deferred"))
+	for _, e := range refused {
+		out += fmt.Sprintf("; %v", e)
+	}
+	return gdnative.String(fmt.Sprintf("%s; visible still %v", out, c.IsVisible()))
+}
