@@ -38,9 +38,9 @@ TEST(PropertiesTest, KindsAndTagValues) {
        Property("Speed",
                 "kind=gdnative.VariantTypeReal type=gdnative.Real hint=Range hint_string=0,100 "
                 "usage=Default rset=Disabled")},
-      {"Count int `hint:\"none\"`",
+      {"Count int `hint:\"none\"`",  // Go's own int registers as the engine's int
        Property("Count",
-                "kind=gdnative.VariantTypeObject type=int hint=None hint_string= usage=Default rset=Disabled")},
+                "kind=gdnative.VariantTypeInt type=int hint=None hint_string= usage=Default rset=Disabled")},
       {"V gdnative.Vector2 `usage:\"noEditor\" rset_type:\"remote\"`",
        Property("V",
                 "kind=gdnative.VariantTypeVector2 type=gdnative.Vector2 hint=None hint_string= usage=NoEditor "
