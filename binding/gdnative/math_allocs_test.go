@@ -60,6 +60,7 @@ func TestMathAllocatesNothing(t *testing.T) {
 		{"Color", func() {
 			sink.c = ColorFromHSV(c.H(), c.S(), c.V(), 1).Blend(c.Darkened(0.2)).Contrasted()
 			sink.c, sink.ok = ColorNamed("aliceblue", 0.5)
+			sink.c, sink.ok = ColorFromHTML("#80ff8000")
 		}},
 	} {
 		if n := testing.AllocsPerRun(100, tc.run); n != 0 {
