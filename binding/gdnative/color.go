@@ -3,6 +3,7 @@ package gdnative
 import (
 	"math"
 	"sort"
+	"strings"
 )
 
 // The colour's operations, as the engine computes them in 32-bit reals.
@@ -29,6 +30,56 @@ func ColorNames() []string {
 	}
 	sort.Strings(names)
 	return names
+}
+
+// ColorFromHTML returns the colour of a hexadecimal code, as GDScript's
+// Color(String) reads it: "rrggbb" or "aarrggbb", either case, with or
+// without a leading '#', or a short form of 3 or 4 digits ("rgb",
+// "argb") in which each digit stands for two. It returns opaque black and
+// false for any other text (the engine gives that colour too, with an
+// error, and gives it silently for the empty text).
+func ColorFromHTML(code string) (Color, bool) {
+	black := Color{0, 0, 0, 1}
+	digits := strings.TrimPrefix(code, "#")
+	var bytes [4]int
+	n := 0
+	switch len(digits) {
+	case 3, 4:
+		for i := 0; i < len(digits); i++ {
+			d := hexDigit(digits[i])
+			if d < 0 {
+				return black, false
+			}
+			bytes[n], n = d*17, n+1
+		}
+	case 6, 8:
+		for i := 0; i < len(digits); i += 2 {
+			hi, lo := hexDigit(digits[i]), hexDigit(digits[i+1])
+			if hi < 0 || lo < 0 {
+				return black, false
+			}
+			bytes[n], n = hi*16+lo, n+1
+		}
+	default:
+		return black, false
+	}
+	if n == 3 {
+		return Color8(bytes[0], bytes[1], bytes[2], 255), true
+	}
+	return Color8(bytes[1], bytes[2], bytes[3], bytes[0]), true
+}
+
+// hexDigit is the value of one hexadecimal digit, or -1.
+func hexDigit(c byte) int {
+	switch {
+	case '0' <= c && c <= '9':
+		return int(c - '0')
+	case 'a' <= c && c <= 'f':
+		return int(c-'a') + 10
+	case 'A' <= c && c <= 'F':
+		return int(c-'A') + 10
+	}
+	return -1
 }
 
 // Color8 returns the colour of 8-bit components (0 to 255), as

@@ -147,16 +147,18 @@ static void terminate_trampoline(void *user) {
 }
 
 // Runs when the library is loaded, before the engine can call
-// godot_nativescript_init. The init and terminate lists then hold one
-// function each, which calls into Go; a call into Go waits until every
+// godot_nativescript_init. It adds one function to each of the init and
+// terminate lists, which calls into Go, after any that C++ classes of the
+// same library added (and before those added later); a call into Go waits
+// until every
 // package of the library has been initialised, so the functions that the
 // game hands to SetNativeScriptInit from its init functions are known by
 // then, whatever the order in which the engine and Go's start-up get to run.
 __attribute__((constructor)) static void install_nativescript_hooks(void) {
   const quillon_init_entry init = {init_trampoline, NULL};
-  quillon_set_nativescript_init(&init, 1);
+  quillon_add_nativescript_init(&init, 1);
   const quillon_init_entry terminate = {terminate_trampoline, NULL};
-  quillon_set_nativescript_terminate(&terminate, 1);
+  quillon_add_nativescript_terminate(&terminate, 1);
 }
 
 bool quillon_go_register_class(const char *name, const char *base, uintptr_t index, bool tool) {

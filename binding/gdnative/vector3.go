@@ -203,7 +203,7 @@ func (v Vector3) Posmodv(m Vector3) Vector3 {
 }
 
 // MaxAxis returns the axis of the largest component (Vector3AxisX, Y or Z);
-// of equal ones, the later.
+// of equal ones, the earlier (MinAxis takes the later, as the engine does).
 func (v Vector3) MaxAxis() int {
 	if v.X < v.Y {
 		if v.Y < v.Z {

@@ -85,20 +85,22 @@ inline std::vector<quillon_init_entry> Entries(std::initializer_list<void (*)()>
 
 }  // namespace class_builder_internal
 
-// Replaces libquillon's init list with these functions, in order. Returns
-// true, so that a namespace-scope constant can run it at load time.
+// Adds these functions, in order, after those of libquillon's init list:
+// each file of a library (and each language's binding in it) names its
+// own, whatever order their load-time initialisers run in. Returns true, so
+// that a namespace-scope constant can run it at load time.
 inline bool SetNativeScriptInit(std::initializer_list<void (*)()> funcs) {
   const std::vector<quillon_init_entry> entries = class_builder_internal::Entries(funcs);
-  quillon_set_nativescript_init(entries.data(), static_cast<int32_t>(entries.size()));
+  quillon_add_nativescript_init(entries.data(), static_cast<int32_t>(entries.size()));
   return true;
 }
 
-// Replaces libquillon's terminate list, which runs when the engine lets
-// NativeScript go (at exit, before it counts the objects left), with these
-// functions, in order. Returns true, like SetNativeScriptInit.
+// Adds these functions, in order, after those of libquillon's terminate
+// list, which runs when the engine lets NativeScript go (at exit, before it
+// counts the objects left), like SetNativeScriptInit. Returns true.
 inline bool SetNativeScriptTerminate(std::initializer_list<void (*)()> funcs) {
   const std::vector<quillon_init_entry> entries = class_builder_internal::Entries(funcs);
-  quillon_set_nativescript_terminate(entries.data(), static_cast<int32_t>(entries.size()));
+  quillon_add_nativescript_terminate(entries.data(), static_cast<int32_t>(entries.size()));
   return true;
 }
 

@@ -230,12 +230,18 @@ TEST_F(ClassBuilderTest, ConsoleHelpersReportTheirCallersPosition) {
   EXPECT_EQ(printed[2].text, "lost2lives");
 }
 
-TEST_F(ClassBuilderTest, SetNativeScriptInitHandsPlainFunctionsToTheInitList) {
-  static int ran = 0;
-  ran = 0;
-  EXPECT_TRUE(quillon::SetNativeScriptInit({[] { ran += 1; }, [] { ran += 10; }}));
+// Each call adds to the lists: two files of a library (or a C++ file and
+// the Go binding) both register, whichever initialiser runs first.
+TEST_F(ClassBuilderTest, SetNativeScriptInitAndTerminateAddPlainFunctionsToTheLists) {
+  static std::string ran;
+  ran.clear();
+  EXPECT_TRUE(quillon::SetNativeScriptInit({[] { ran += "a"; }, [] { ran += "b"; }}));
+  EXPECT_TRUE(quillon::SetNativeScriptInit({[] { ran += "c"; }}));
+  EXPECT_TRUE(quillon::SetNativeScriptTerminate({[] { ran += "x"; }}));
+  EXPECT_TRUE(quillon::SetNativeScriptTerminate({[] { ran += "y"; }, [] { ran += "z"; }}));
   godot_nativescript_init(handle());
-  EXPECT_EQ(ran, 11);
+  godot_nativescript_terminate(handle());
+  EXPECT_EQ(ran, "abcxyz");
 }
 
 }  // namespace

@@ -185,6 +185,27 @@ TEST_F(EntryPointsTest, TheCInterfaceReplacesTheListAndDropsMissingFunctions) {
   EXPECT_TRUE(nativescript_init_funcs.empty());
 }
 
+// What a binding calls at load time: its functions go after those already
+// in each list, so a library holding C++ and Go classes registers both,
+// whichever load-time initialiser runs first.
+TEST_F(EntryPointsTest, TheCInterfaceAddsAfterEachListAndDropsMissingFunctions) {
+  static std::vector<std::string> ran;
+  ran.clear();
+  std::string a = "a", b = "b";
+  const auto record = [](void* user) { ran.push_back(*static_cast<std::string*>(user)); };
+  const quillon_init_entry entries[] = {{record, &a}, {nullptr, &a}, {record, &b}};
+  SetNativeScriptInit({[] { ran.push_back("init"); }});
+  quillon_add_nativescript_init(entries, 3);
+  quillon_add_nativescript_init(nullptr, 0);
+  SetNativeScriptTerminate({[] { ran.push_back("terminate"); }});
+  quillon_add_nativescript_terminate(entries, 3);
+  EXPECT_EQ(nativescript_init_funcs.size(), 3u);
+  godot_gdnative_init(engine_.init_options());
+  godot_nativescript_init(&handle_);
+  godot_nativescript_terminate(&handle_);
+  EXPECT_EQ(ran, (std::vector<std::string>{"init", "a", "b", "terminate", "a", "b"}));
+}
+
 TEST_F(EntryPointsTest, AFailingInitFunctionIsReportedAndTheNextOneStillRuns) {
   bool second_ran = false;
   SetNativeScriptInit({[] { throw std::runtime_error("no memory for classes"); }, [&] { second_ran = true; }});

@@ -14,14 +14,24 @@ std::vector<std::function<void()>> WithoutEmpty(std::vector<std::function<void()
   return funcs;
 }
 
+void Append(std::vector<std::function<void()>>& list, std::vector<std::function<void()>> funcs) {
+  for (std::function<void()>& f : WithoutEmpty(std::move(funcs))) list.push_back(std::move(f));
+}
+
 }  // namespace
 
 void SetNativeScriptInit(std::vector<NativeScriptInitFunc> funcs) {
   nativescript_init_funcs = WithoutEmpty(std::move(funcs));
 }
 
+void AddNativeScriptInit(std::vector<NativeScriptInitFunc> funcs) { Append(nativescript_init_funcs, std::move(funcs)); }
+
 void SetNativeScriptTerminate(std::vector<NativeScriptTerminateFunc> funcs) {
   nativescript_terminate_funcs = WithoutEmpty(std::move(funcs));
+}
+
+void AddNativeScriptTerminate(std::vector<NativeScriptTerminateFunc> funcs) {
+  Append(nativescript_terminate_funcs, std::move(funcs));
 }
 
 }  // namespace quillon::runtime

@@ -36,6 +36,16 @@ void quillon_set_nativescript_terminate(const quillon_init_entry* entries, int32
                                   [&] { quillon::runtime::SetNativeScriptTerminate(Functions(entries, count)); });
 }
 
+void quillon_add_nativescript_init(const quillon_init_entry* entries, int32_t count) {
+  quillon::runtime::util::NoThrow("quillon_add_nativescript_init",
+                                  [&] { quillon::runtime::AddNativeScriptInit(Functions(entries, count)); });
+}
+
+void quillon_add_nativescript_terminate(const quillon_init_entry* entries, int32_t count) {
+  quillon::runtime::util::NoThrow("quillon_add_nativescript_terminate",
+                                  [&] { quillon::runtime::AddNativeScriptTerminate(Functions(entries, count)); });
+}
+
 void quillon_set_debug(bool enabled) { quillon::runtime::SetDebugEnabled(enabled); }
 
 const godot_gdnative_core_api_struct* quillon_core_api(void) { return quillon::runtime::gdnative_holder.api; }

@@ -37,6 +37,14 @@ QUILLON_EXPORT void quillon_set_nativescript_init(const quillon_init_entry *entr
  * the same time to call it. */
 QUILLON_EXPORT void quillon_set_nativescript_terminate(const quillon_init_entry *entries, int32_t count);
 
+/* Add the count entries of entries after those of the init list, or of the
+ * terminate list, in order, with the rules and at the time of the two
+ * functions above. A binding (and each file of the C++ class API) adds
+ * rather than replaces, so that one library can hold classes of several
+ * languages and files, whatever order their load-time initialisers run in. */
+QUILLON_EXPORT void quillon_add_nativescript_init(const quillon_init_entry *entries, int32_t count);
+QUILLON_EXPORT void quillon_add_nativescript_terminate(const quillon_init_entry *entries, int32_t count);
+
 /* Turns the debug lines of the entry points and the instance callbacks on or
  * off. Off at start. */
 QUILLON_EXPORT void quillon_set_debug(bool enabled);

@@ -39,6 +39,7 @@ const std::set<std::string> kSharedExports = {
     "godot_nativescript_terminate",  "quillon_register_class",      "quillon_register_tool_class",
     "quillon_register_method",       "quillon_register_property",   "quillon_register_signal",
     "quillon_set_nativescript_init", "quillon_set_nativescript_terminate", "quillon_set_debug",
+    "quillon_add_nativescript_init", "quillon_add_nativescript_terminate",
     "quillon_core_api",              "quillon_log_println",         "quillon_log_warning",
     "quillon_log_error",             "quillon_gdnative_library",    "quillon_instance_from_id",
     "quillon_instance_user_data"};

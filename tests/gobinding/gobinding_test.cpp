@@ -108,9 +108,13 @@ TEST_F(GoBindingTest, ObjectsReadFromVariantsLiveWhileGoKeepsThem) {
 
 TEST_F(GoBindingTest, EightThreadsCallGoMethodsAtOnce) { ExpectAllPassed(RunDriver("threads.gd"), "threads", 41); }
 
+// The slow library also holds a C++ class: the Go binding and the C++ class
+// API both add to libquillon's lists, so each language's classes are
+// registered and each one's terminate function runs, at exit.
 TEST_F(GoBindingTest, RegistrationWaitsForPackageInitialisation) {
   const ProcessResult r = RunDriver("startup.gd");
-  ExpectAllPassed(r, "startup", 3);
+  ExpectAllPassed(r, "startup", 5);
+  EXPECT_NE(r.out.find("slowstart: the C++ terminate function ran\n"), std::string::npos) << Output(r);
   EXPECT_EQ(r.out.find("initialization function was not set"), std::string::npos) << Output(r);
   EXPECT_EQ(r.err.find("initialization function was not set"), std::string::npos) << Output(r);
 }

@@ -307,7 +307,8 @@ TEST_F(InstallTest, AGoGameBuildsAgainstTheInstalledBinding) {
   // libquillon is inside, not beside: the entry points are the library's
   // own exports and it needs no libquillon.so.
   const ProcessResult symbols = RunProcess({QUILLON_READELF, "--dyn-syms", "-W", library});
-  for (const char* entry : {"godot_gdnative_init", "godot_nativescript_init", "godot_gdnative_terminate"}) {
+  for (const char* entry : {"godot_gdnative_init", "godot_nativescript_init", "godot_nativescript_terminate",
+                            "godot_gdnative_terminate"}) {
     const std::regex exported(std::string(R"(FUNC +GLOBAL +DEFAULT +\d+ )") + entry + "\n");
     EXPECT_TRUE(std::regex_search(symbols.out, exported)) << entry << "\n" << symbols.out;
   }

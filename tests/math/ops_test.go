@@ -69,6 +69,25 @@ func colorN(name string, alpha gd.Real) gd.Color {
 	return c
 }
 
+func colorFromHTML(code string) gd.Color {
+	c, _ := gd.ColorFromHTML(code)
+	return c
+}
+
+// HTMLCode draws hexadecimal colour codes of every form the engine reads:
+// 3, 4, 6 or 8 digits of either case, with or without '#'.
+var HTMLCode gen = func(r *rand.Rand) any {
+	const digits = "0123456789abcdefABCDEF"
+	code := []byte{}
+	if r.Intn(2) == 0 {
+		code = append(code, '#')
+	}
+	for n := []int{3, 4, 6, 8}[r.Intn(4)]; n > 0; n-- {
+		code = append(code, digits[r.Intn(len(digits))])
+	}
+	return string(code)
+}
+
 // ColorName draws the engine's colour names, each of them in turn.
 var ColorName gen = func() gen {
 	names, i := gd.ColorNames(), 0
@@ -286,6 +305,7 @@ var ops = []op{
 	o("Color.ToABGR32", "a.to_abgr32()", gd.Color.ToABGR32, C),
 	o("Color.ToHTML", "a.to_html(b)", gd.Color.ToHTML, C, Bool),
 	o("ColorNamed", "ColorN(a, b)", colorN, ColorName, CU),
+	o("ColorFromHTML", "Color(a)", colorFromHTML, HTMLCode),
 	o("Color.Lerp", "lerp(a, b, c)", gd.Color.Lerp, C, C, W),
 	o("Color8", "Color8(a, b, c, d)", gd.Color8, I256, I256, I256, I256),
 	o("ColorFromRGBA32", "Color(a)", colorFromRGBA32, I32),

@@ -17,6 +17,7 @@ void BridgeTest::SetUp() {
 void BridgeTest::TearDown() {
   godot_gdnative_terminate(nullptr);
   quillon::runtime::SetNativeScriptInit({});
+  quillon::runtime::SetNativeScriptTerminate({});
   quillon::runtime::SetDebugEnabled(false);
   quillon::runtime::log::standard_logger.SetOutput(nullptr);
 }
