@@ -23,7 +23,7 @@ type Class interface {
 	object() *Object
 }
 
-var mbInstanceID = methodBind{class: "Object\x00", method: "get_instance_id\x00"}
+var mbInstanceID = methodBind{Class: "Object", Method: "get_instance_id"}
 
 func init() {
 	// Object arguments of registered methods are checked against the class
