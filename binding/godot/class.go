@@ -70,6 +70,9 @@ func (o *Object) ptr() objRef {
 	if p == nil {
 		panic("godot: typed call on an Object that stands for no engine object")
 	}
+	if o.own != nil && o.own.Load() {
+		return objRef{p: p} // an instance's own object, live (see Object.own)
+	}
 	return objRef{p: p, id: o.id}
 }
 

@@ -30,6 +30,12 @@ func (b *Bind) Get() unsafe.Pointer {
 	if p := atomic.LoadPointer(&b.p); p != nil {
 		return p
 	}
+	return b.mustFind()
+}
+
+// mustFind is Get's first use, apart so that Get is inlined in the typed
+// calls.
+func (b *Bind) mustFind() unsafe.Pointer {
 	if !Ready() {
 		panic(fmt.Sprintf("godot: %s.%s called before the engine initialised the library", b.Class, b.Method))
 	}
