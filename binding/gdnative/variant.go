@@ -261,10 +261,6 @@ func (v *Variant) AsFloat() Float { return Float(v.AsDouble()) }
 
 // AsString reads the variant as a text.
 func (v *Variant) AsString() String {
-	if v.Type() == VariantTypeString {
-		// The engine's string lives in the variant's own bytes.
-		return String(goString(*(*C.godot_string)(v.data())))
-	}
 	return String(engine.VariantString((*engine.Variant)(&v.raw)))
 }
 

@@ -75,15 +75,6 @@ static inline godot_string qe_string_new(const char *text, int size) {
 
 static inline void qe_string_destroy(godot_string s) { go_godot_string_destroy(quillon_core_api(), &s); }
 
-static inline godot_variant qe_variant_new_string(const char *text, int size) {
-	const godot_gdnative_core_api_struct *api = quillon_core_api();
-	godot_string s = qe_string_new(text, size);
-	godot_variant v;
-	go_godot_variant_new_string(api, &v, &s);
-	go_godot_string_destroy(api, &s);
-	return v;
-}
-
 static inline godot_string qe_variant_as_string(const godot_variant *v) {
 	return go_godot_variant_as_string(quillon_core_api(), v);
 }

@@ -4,6 +4,7 @@ package engine
 import "C"
 
 import (
+	"sync/atomic"
 	"unicode/utf8"
 	"unsafe"
 )
@@ -11,7 +12,7 @@ import (
 // String is an engine string (a godot_string): one pointer to characters
 // that the engine counts references to. Convert a package's own C form
 // with unsafe: *(*engine.String)(unsafe.Pointer(&s)).
-type String struct{ p uintptr }
+type String struct{ p unsafe.Pointer }
 
 // Variant is an engine variant (a godot_variant), in the layout of the
 // binding's own Variant.
@@ -50,11 +51,51 @@ func (s String) Destroy() { C.qe_string_destroy(s.c()) }
 // The engine's wide characters are 32-bit code points; one that is not a
 // valid code point becomes U+FFFD.
 func GoString(s String) string {
+	if layout.Load() == layoutKnown {
+		// The characters are read in place: no call into C.
+		if s.p == nil {
+			return ""
+		}
+		n := *(*uint32)(unsafe.Add(s.p, -4))
+		if n <= 1 {
+			return ""
+		}
+		return fromWide(unsafe.Slice((*uint32)(s.p), int(n-1)))
+	}
 	wide := C.qe_string_wide(s.c())
 	if wide.size <= 0 || wide.text == nil {
 		return ""
 	}
+	learnLayout(s, wide)
 	return fromWide(unsafe.Slice((*uint32)(unsafe.Pointer(wide.text)), int(wide.size)))
+}
+
+// The engine's string is a pointer to its characters, which end in a
+// zero; the 32-bit word before them holds their count with the zero. Once
+// a string of the engine showed that layout, GoString reads strings in
+// place. The first strings it reads are asked of the engine, and compared
+// with what the layout says; a string that does not match turns the
+// reading in place off for good.
+var layout atomic.Int32
+
+const (
+	layoutUnknown = iota
+	layoutKnown
+	layoutOther
+)
+
+// learnLayout compares what the engine told of s, which is not empty,
+// with the layout.
+func learnLayout(s String, wide C.qe_wide_text) {
+	if layout.Load() != layoutUnknown {
+		return
+	}
+	if s.p == unsafe.Pointer(wide.text) && int64(*(*uint32)(unsafe.Add(s.p, -4))) == int64(wide.size)+1 &&
+		*(*uint32)(unsafe.Add(s.p, 4*int(wide.size))) == 0 {
+		layout.CompareAndSwap(layoutUnknown, layoutKnown)
+	} else {
+		layout.Store(layoutOther)
+	}
 }
 
 // TakeString is GoString of an engine string that it then destroys.
@@ -96,15 +137,23 @@ func toRune(u uint32) rune {
 	return r
 }
 
+// variantTypeString is the engine's type of a text variant, which holds
+// its engine string in its own bytes after the type word.
+const variantTypeString = 4
+
 // NewStringVariant makes a variant of the engine string of text (see
-// NewString), owned by the caller.
+// NewString), owned by the caller. The variant takes the new string over:
+// no copy is made.
 func NewStringVariant(text string) Variant {
-	v := C.qe_variant_new_string(chars(text), C.int(len(text)))
-	return *(*Variant)(unsafe.Pointer(&v))
+	s := NewString(text)
+	return Variant{variantTypeString, uint64(uintptr(s.p))}
 }
 
 // VariantString reads a variant as a text, as the engine converts it.
 func VariantString(v *Variant) string {
+	if uint32(v[0]) == variantTypeString { // the type: the first word's low half
+		return GoString(*(*String)(unsafe.Pointer(&v[1])))
+	}
 	s := C.qe_variant_as_string((*C.godot_variant)(unsafe.Pointer(v)))
 	return TakeString(*(*String)(unsafe.Pointer(&s)))
 }
