@@ -51,6 +51,7 @@ int main() {
   fs::create_directories(module / "godot");
   fs::copy(fs::path(QUILLON_SOURCE_DIR) / "binding" / "go.mod", module / "go.mod");
   fs::copy(fs::path(QUILLON_SOURCE_DIR) / "binding" / "gdnative", module / "gdnative");
+  fs::copy(fs::path(QUILLON_SOURCE_DIR) / "binding" / "internal", module / "internal", fs::copy_options::recursive);
   for (const auto& e : fs::directory_iterator(committed)) {
     if (e.is_regular_file() && !Generated(e.path())) fs::copy(e.path(), module / "godot" / e.path().filename());
   }
