@@ -3,9 +3,10 @@
 //      description (godotgen, gofmt included), and the package's size;
 //   2. `go build` of the package with an empty build cache and again warm;
 //   3. inside godot3-server, ns per call of Node2D.get_position: the typed
-//      GetPosition from Go, the dynamic Call("get_position") from Go, and
-//      C++ through godot_method_bind_ptrcall, with the ratios; and an empty
-//      cgo call, the floor under every call from Go.
+//      GetPosition from Go (on the registered instance's own node, and on
+//      another node), the dynamic Call("get_position") from Go, C++ through
+//      godot_method_bind_ptrcall and a GDScript loop, with the ratios; and
+//      an empty cgo call, the floor under every call from Go.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -50,6 +51,7 @@ int main() {
   fs::create_directories(module / "godot");
   fs::copy(fs::path(QUILLON_SOURCE_DIR) / "binding" / "go.mod", module / "go.mod");
   fs::copy(fs::path(QUILLON_SOURCE_DIR) / "binding" / "gdnative", module / "gdnative");
+  fs::copy(fs::path(QUILLON_SOURCE_DIR) / "binding" / "internal", module / "internal", fs::copy_options::recursive);
   for (const auto& e : fs::directory_iterator(committed)) {
     if (e.is_regular_file() && !Generated(e.path())) fs::copy(e.path(), module / "godot" / e.path().filename());
   }
@@ -95,15 +97,24 @@ int main() {
       QUILLON_GODOT_SERVER, QUILLON_GODOT_WORK_DIR, QUILLON_GODOT_PROJECT, {{"bench.gdnlib", QUILLON_BENCH_LIBRARY}},
       "bench.gd");
   std::smatch m;
-  double typed = 0, cpp = 0, dynamic = 0, cgo = 0;
+  double typed = 0, other = 0, cpp = 0, dynamic = 0, cgo = 0, gdscript = 0;
   if (std::regex_search(r.out, m, std::regex("bench: cgo ([0-9.]+)"))) cgo = std::stod(m[1]);
   if (std::regex_search(r.out, m, std::regex("bench: typed ([0-9.]+)"))) typed = std::stod(m[1]);
+  if (std::regex_search(r.out, m, std::regex("bench: typed other ([0-9.]+)"))) other = std::stod(m[1]);
+  if (std::regex_search(r.out, m, std::regex("bench: gdscript ([0-9.]+)"))) gdscript = std::stod(m[1]);
   if (std::regex_search(r.out, m, std::regex("bench: cpp ([0-9.]+)"))) cpp = std::stod(m[1]);
   if (std::regex_search(r.out, m, std::regex("bench: dynamic ([0-9.]+)"))) dynamic = std::stod(m[1]);
-  if (typed == 0 || cpp == 0 || dynamic == 0) return Fail("no figures from the engine", r);
-  std::printf("get_position, ns per call: typed Go %.1f, dynamic Call %.1f, C++ ptrcall %.1f\n", typed, dynamic, cpp);
+  if (typed == 0 || other == 0 || cpp == 0 || dynamic == 0 || cgo == 0 || gdscript == 0) {
+    return Fail("no figures from the engine", r);
+  }
+  std::printf("get_position, ns per call: typed Go %.1f (on another node %.1f), dynamic Call %.1f, C++ ptrcall %.1f, "
+              "GDScript %.1f\n",
+              typed, other, dynamic, cpp, gdscript);
   std::printf("typed / C++ = %.2f (goal <= 2), dynamic / typed = %.1f\n", typed / cpp, dynamic / typed);
   std::printf("an empty cgo call from the same library: %.1f ns (%.1f x the C++ ptrcall)\n", cgo, cgo / cpp);
+  std::printf("typed - cgo = %.1f ns (goal <= 10: %s; on another node %.1f ns)\n", typed - cgo,
+              typed - cgo <= 10 ? "met" : "MISSED", other - cgo);
+  std::printf("typed / GDScript = %.2f (goal <= 0.5: %s)\n", typed / gdscript, typed / gdscript <= 0.5 ? "met" : "MISSED");
   if (std::regex_search(r.out, m, std::regex("bench: typed allocations ([0-9.]+)"))) {
     std::printf("Go heap allocations per typed GetPosition + SetPosition: %s\n", m[1].str().c_str());
   }

@@ -10,6 +10,8 @@ import (
 	"sync"
 	"sync/atomic"
 	"unsafe"
+
+	"quillon.local/binding/internal/engine"
 )
 
 // The binding's own class, QuillonGoBinding: what the engine connects to
@@ -119,7 +121,7 @@ func newBindingObject(id uint64) (Object, error) {
 // signal, once there is a scene tree; a main loop of another kind has no
 // frame signal, and then only calls into Go drain the queue.
 func ensureFrameHook() {
-	if binding.hooked || binding.gaveUp || !engineReady() {
+	if binding.hooked || binding.gaveUp || !engine.Ready() {
 		return
 	}
 	loop, _ := GetSingleton("Engine").Call("get_main_loop")

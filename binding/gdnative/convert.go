@@ -90,6 +90,7 @@ type EngineObjectAttacher interface {
 func AttachObject(value any, o Object) {
 	if a, ok := value.(EngineObjectAttacher); ok {
 		a.AttachObject(o)
+		creations.attached(o.ptr, value)
 	}
 }
 

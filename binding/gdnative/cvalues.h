@@ -12,43 +12,10 @@
 
 static inline const godot_gdnative_core_api_struct *q_api(void) { return quillon_core_api(); }
 
-static inline int q_ready(void) { return quillon_core_api() != NULL; }
-
 /* Invalid UTF-8 becomes U+FFFD; the text ends at a NUL (utf8_string.h). */
 static inline void q_string_new(godot_string *dest, const char *text, godot_int size) {
 	*dest = quillon_string_of_utf8(q_api(), text, (int)size);
 }
-
-/* A text's wide characters and their count, as the engine holds them. */
-typedef struct {
-	const wchar_t *text;
-	godot_int size;
-} q_wide_text;
-
-/* The engine's strings are one pointer, to data the engine counts
- * references to: the helpers below take them by value and work on the
- * copy, so that Go hands C no address of its own (which would move its
- * variable to the heap). */
-static inline q_wide_text q_string_wide(godot_string s) {
-	const godot_gdnative_core_api_struct *api = q_api();
-	q_wide_text w = {NULL, go_godot_string_length(api, &s)};
-	w.text = go_godot_string_wide_str(api, &s);
-	return w;
-}
-
-/* Destroys s, of which the caller keeps no other copy. */
-static inline void q_string_destroy(godot_string s) { go_godot_string_destroy(q_api(), &s); }
-
-static inline godot_variant q_variant_new_string(const char *text, godot_int size) {
-	godot_string s;
-	godot_variant v;
-	q_string_new(&s, text, size);
-	go_godot_variant_new_string(q_api(), &v, &s);
-	go_godot_string_destroy(q_api(), &s);
-	return v;
-}
-
-static inline godot_string q_variant_as_string(const godot_variant *v) { return go_godot_variant_as_string(q_api(), v); }
 
 static inline godot_variant q_variant_new_node_path(const char *text, godot_int size) {
 	const godot_gdnative_core_api_struct *api = q_api();
@@ -210,15 +177,6 @@ static inline void q_dictionary_destroy(godot_dictionary *d) { go_godot_dictiona
 
 /* Engine methods, found by class and name, called with variants or with
  * pointers to their arguments in the engine's own forms. */
-static inline godot_method_bind *q_method_bind(const char *class_name, const char *method) {
-	return go_godot_method_bind_get_method(q_api(), class_name, method);
-}
-static inline void q_method_bind_call(godot_method_bind *mb, godot_object *o, godot_variant *args, int n,
-                                      godot_variant *result, godot_variant_call_error *error) {
-	const godot_variant *pointers[n > 0 ? n : 1];
-	for (int i = 0; i < n; i++) pointers[i] = &args[i];
-	*result = go_godot_method_bind_call(q_api(), mb, o, pointers, n, error);
-}
 /* args holds n values one after the other, at the offsets given; an
  * offset's complement (negative) is where an object's address is, which the
  * engine takes as the argument itself. */
@@ -230,8 +188,6 @@ static inline void q_method_bind_ptrcall(godot_method_bind *mb, godot_object *o,
 	}
 	go_godot_method_bind_ptrcall(q_api(), mb, o, pointers, ret);
 }
-static inline godot_object *q_singleton(char *name) { return go_godot_global_get_singleton(q_api(), name); }
-
 /* Takes a reference of the object when it is reference-counted (a
  * Reference) and not already on its way out, and tells whether it did:
  * the engine refuses a reference to an object whose count has reached

@@ -2,7 +2,10 @@ package gdnative
 
 import (
 	"fmt"
+	"sync"
 	"unsafe"
+
+	"quillon.local/binding/internal/engine"
 )
 
 // The Go side of the instance callbacks. Each finds its registered Go
@@ -20,14 +23,20 @@ func createInstance(index uintptr, object Object, text *[instanceTextSize + 1]by
 		return
 	}
 	defer recoverInto(c.name, "constructor", c.site, nil)
+	defer creations.end(object.ptr) // after a panic in create
+	creations.begin(object.ptr)
 	value := c.create(object)
-	id := instances.add(value, object)
+	class := creations.end(object.ptr)
+	id := instances.add(value, class, object)
 	if id == 0 {
 		report(c.site, "%s: too many live instances", c.name)
 		return
 	}
 	formatInstanceText((*[instanceTextSize]byte)(unsafe.Pointer(text)), id)
 	text[instanceTextSize] = 0
+	if class != nil {
+		engine.InstanceAttached(class)
+	}
 }
 
 // destroyInstance forgets the instance of text and runs its class's
@@ -43,6 +52,9 @@ func destroyInstance(index uintptr, text unsafe.Pointer) {
 	if r == nil {
 		report(c.site, "%s: destroy of an unknown or already freed instance", c.name)
 		return
+	}
+	if r.class != nil {
+		engine.InstanceDestroyed(r.class)
 	}
 	defer recoverInto(c.name, "destructor", c.site, nil)
 	c.destroy(r.value)
@@ -123,4 +135,41 @@ func recoverInto(class, member string, fallback site, out *Variant, args ...*Var
 		text += stackText(frames)
 	}
 	report(at, "%s", text)
+}
+
+// creationTable holds, while a class's create wrapper runs, the Go value
+// that the wrapper attached to the new instance's engine object
+// (AttachObject): the class value, which the wrapper holds.
+type creationTable struct {
+	mu     sync.Mutex
+	values map[unsafe.Pointer]any // engine object → attached value (nil: none yet)
+}
+
+var creations creationTable
+
+func (t *creationTable) begin(object unsafe.Pointer) {
+	t.mu.Lock()
+	defer t.mu.Unlock()
+	if t.values == nil {
+		t.values = make(map[unsafe.Pointer]any)
+	}
+	t.values[object] = nil
+}
+
+// attached notes value for object when an instance is being made for it.
+func (t *creationTable) attached(object unsafe.Pointer, value any) {
+	t.mu.Lock()
+	defer t.mu.Unlock()
+	if _, ok := t.values[object]; ok {
+		t.values[object] = value
+	}
+}
+
+// end forgets object and returns the value attached to it.
+func (t *creationTable) end(object unsafe.Pointer) any {
+	t.mu.Lock()
+	defer t.mu.Unlock()
+	v := t.values[object]
+	delete(t.values, object)
+	return v
 }

@@ -29,16 +29,16 @@ func TestCallMethodChecksTheCallBeforeTheMethodRuns(t *testing.T) {
 	explode := registry.methods.add(newMethodEntry(in, "explode", 2, panicMethod))
 
 	live := &adder{}
-	liveID := instances.add(live, Object{})
+	liveID := instances.add(live, nil, Object{})
 	freed := &adder{}
-	freedID := instances.add(freed, Object{})
+	freedID := instances.add(freed, nil, Object{})
 	if instances.remove(freedID) == nil {
 		t.Fatal("remove of a live instance found nothing")
 	}
 	// The freed slot is taken again, under a new generation.
 	reused := &adder{}
-	reusedID := instances.add(reused, Object{})
-	foreignID := instances.add(&struct{}{}, Object{})
+	reusedID := instances.add(reused, nil, Object{})
+	foreignID := instances.add(&struct{}{}, nil, Object{})
 
 	a, b := NewVariantInt(2), NewVariantInt(40)
 	two := []*Variant{&a, &b}
@@ -88,7 +88,7 @@ func TestCallMethodChecksTheCallBeforeTheMethodRuns(t *testing.T) {
 func TestMethodDispatchAllocatesNothing(t *testing.T) {
 	in := &Instances[adder]{class: "Adder"}
 	add := registry.methods.add(newMethodEntry(in, "add", 2, addMethod))
-	text := textOf(instances.add(&adder{}, Object{}))
+	text := textOf(instances.add(&adder{}, nil, Object{}))
 	a, b := NewVariantInt(2), NewVariantInt(40)
 	args := []*Variant{&a, &b}
 	var out Variant
@@ -106,7 +106,7 @@ func TestMethodDispatchAllocatesNothing(t *testing.T) {
 func BenchmarkMethodDispatch(b *testing.B) {
 	in := &Instances[adder]{class: "Adder"}
 	add := registry.methods.add(newMethodEntry(in, "add", 2, addMethod))
-	text := textOf(instances.add(&adder{}, Object{}))
+	text := textOf(instances.add(&adder{}, nil, Object{}))
 	x, y := NewVariantInt(2), NewVariantInt(40)
 	args := []*Variant{&x, &y}
 	var out Variant

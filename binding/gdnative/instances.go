@@ -28,6 +28,7 @@ const (
 // instanceRecord is one live instance.
 type instanceRecord struct {
 	value      any // the *T that the class's create wrapper made
+	class      any // the value it attached to object (AttachObject), or nil
 	object     Object
 	generation uint32
 }
@@ -57,9 +58,10 @@ func (t *instanceTable) slot(index uint32) *instanceSlot {
 	return &chunk[index&(slotChunkSize-1)]
 }
 
-// add keeps a new instance and returns its id (never 0), or 0 when the
+// add keeps a new instance (value, and class, the value attached to object
+// when there is one) and returns its id (never 0), or 0 when the
 // table is full.
-func (t *instanceTable) add(value any, object Object) uint64 {
+func (t *instanceTable) add(value, class any, object Object) uint64 {
 	t.mu.Lock()
 	defer t.mu.Unlock()
 	var index uint32
@@ -79,7 +81,7 @@ func (t *instanceTable) add(value any, object Object) uint64 {
 	}
 	t.generations[index]++
 	g := t.generations[index]
-	t.slot(index).record.Store(&instanceRecord{value: value, object: object, generation: g})
+	t.slot(index).record.Store(&instanceRecord{value: value, class: class, object: object, generation: g})
 	return uint64(g)<<32 | uint64(index+1)
 }
 

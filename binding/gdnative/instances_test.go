@@ -8,7 +8,7 @@ import (
 
 func TestInstanceTextsNameOneLiveInstance(t *testing.T) {
 	var table instanceTable
-	first := table.add("first", Object{})
+	first := table.add("first", nil, Object{})
 	if table.find(first) == nil {
 		t.Fatal("a new instance is not found")
 	}
@@ -18,7 +18,7 @@ func TestInstanceTextsNameOneLiveInstance(t *testing.T) {
 	if table.remove(first) != nil {
 		t.Fatal("a second remove found the instance again")
 	}
-	second := table.add("second", Object{})
+	second := table.add("second", nil, Object{})
 	if uint32(second) != uint32(first) {
 		t.Fatalf("the freed slot was not reused: %x after %x", second, first)
 	}
@@ -73,7 +73,7 @@ func TestInstancesAddAndFindFromManyGoroutines(t *testing.T) {
 			defer wg.Done()
 			for i := 0; i < each; i++ {
 				value := w*each + i
-				id := table.add(value, Object{})
+				id := table.add(value, nil, Object{})
 				if r := table.find(id); r == nil || r.value != value {
 					t.Errorf("instance %d found as %v", value, r)
 					return

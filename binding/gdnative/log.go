@@ -13,6 +13,8 @@ import (
 	"runtime"
 	"strings"
 	"unsafe"
+
+	"quillon.local/binding/internal/engine"
 )
 
 // site is a place in Go code that a warning or an error names.
@@ -123,12 +125,8 @@ func stackText(frames []runtime.Frame) string {
 	return b.String()
 }
 
-// engineReady tells whether the engine has initialised the library; before
-// that, and after it terminates, output goes to standard error.
-func engineReady() bool { return C.q_ready() != 0 }
-
 func logLine(text string, at site, error bool) {
-	if !engineReady() {
+	if !engine.Ready() {
 		kind := "WARNING"
 		if error {
 			kind = "ERROR"
@@ -156,7 +154,7 @@ func report(at site, format string, args ...any) {
 // fmt.Sprint formats them.
 func Print(values ...any) {
 	text := fmt.Sprint(values...)
-	if !engineReady() {
+	if !engine.Ready() {
 		fmt.Fprintln(os.Stderr, text)
 		return
 	}

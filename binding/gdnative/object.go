@@ -1,6 +1,5 @@
 package gdnative
 
-// #include <stdlib.h>
 // #include "cvalues.h"
 import "C"
 
@@ -8,8 +7,9 @@ import (
 	"fmt"
 	"runtime"
 	"sync"
-	"sync/atomic"
 	"unsafe"
+
+	"quillon.local/binding/internal/engine"
 )
 
 // MethodBind is an engine method of an engine class, as the engine's
@@ -31,13 +31,7 @@ func GetMethodBind(class, method string) MethodBind {
 	if b, ok := bindCache.Load(key); ok {
 		return b.(MethodBind)
 	}
-	if !engineReady() {
-		return MethodBind{name: key}
-	}
-	c, m := C.CString(class), C.CString(method)
-	defer C.free(unsafe.Pointer(c))
-	defer C.free(unsafe.Pointer(m))
-	b := MethodBind{p: C.q_method_bind(c, m), name: key}
+	b := MethodBind{p: (*C.godot_method_bind)(engine.Lookup(class, method)), name: key}
 	if b.IsValid() {
 		bindCache.Store(key, b)
 	}
@@ -52,20 +46,25 @@ func (m MethodBind) IsValid() bool { return m.p != nil }
 // or the engine's reason for refusing the call; a nil o is refused with
 // code 5, as the engine has no check of its own.
 func (m MethodBind) Call(o Object, args ...Variant) (Variant, error) {
-	var result Variant
-	if !m.IsValid() {
-		return result, &CallError{Method: m.methodName(), Code: CallInvalidMethod}
+	return call(unsafe.Pointer(m.p), o, m.methodName(), args)
+}
+
+// call calls the engine's method bind (nil: none) on o, as MethodBind.Call
+// does; method names it in errors.
+func call(bind unsafe.Pointer, o Object, method string, args []Variant) (Variant, error) {
+	if bind == nil {
+		return Variant{}, &CallError{Method: method, Code: CallInvalidMethod}
 	}
 	if o.ptr == nil {
-		return result, &CallError{Method: m.methodName(), Code: CallInstanceIsNull}
+		return Variant{}, &CallError{Method: method, Code: CallInstanceIsNull}
 	}
-	var e C.godot_variant_call_error
-	C.q_method_bind_call(m.p, o.ptr, (*C.godot_variant)(sliceData(args)), C.int(len(args)), result.c(), &e)
+	r, s := engine.Call(bind, o.ptr, (*engine.Variant)(sliceData(args)), len(args))
 	runtime.KeepAlive(o)
-	if e.error != 0 {
+	result := Variant{raw: r}
+	if s.Error != 0 {
 		result.Destroy()
-		return Variant{}, &CallError{Method: m.methodName(), Code: CallErrorCode(e.error), Argument: int(e.argument),
-			Expected: VariantType(e.expected)}
+		return Variant{}, &CallError{Method: method, Code: CallErrorCode(s.Error), Argument: s.Argument,
+			Expected: VariantType(s.Expected)}
 	}
 	return result, nil
 }
@@ -138,11 +137,11 @@ func (m MethodBind) PtrCall(o Object, args *PtrArgs, ret unsafe.Pointer) {
 // class derived from it, as the engine's Object.is_class does; false for a
 // nil o.
 func (o Object) IsClass(class string) bool {
-	b := objectIsClass.get()
-	if o.ptr == nil || !b.IsValid() {
+	b := cBind(&objectIsClass)
+	if o.ptr == nil || b == nil {
 		return false
 	}
-	is := C.q_is_class(b.p, o.ptr, stringData(class), C.godot_int(len(class)))
+	is := C.q_is_class(b, o.ptr, stringData(class), C.godot_int(len(class)))
 	runtime.KeepAlive(o)
 	return bool(is)
 }
@@ -151,48 +150,30 @@ func (o Object) IsClass(class string) bool {
 // "Engine" or "OS"), or a nil Object (also before the engine has
 // initialised the library).
 func GetSingleton(name string) Object {
-	if !engineReady() {
-		return Object{}
-	}
-	n := C.CString(name)
-	defer C.free(unsafe.Pointer(n))
-	return ObjectAt(unsafe.Pointer(C.q_singleton(n)))
+	return ObjectAt(engine.Singleton(name))
 }
 
 var (
-	objectCall            = lazyBind{class: "Object", method: "call"}
-	objectGet             = lazyBind{class: "Object", method: "get"}
-	objectSet             = lazyBind{class: "Object", method: "set"}
-	objectEmitSignal      = lazyBind{class: "Object", method: "emit_signal"}
-	objectHasSignal       = lazyBind{class: "Object", method: "has_signal"}
-	objectGetPropertyList = lazyBind{class: "Object", method: "get_property_list"}
-	objectGetClass        = lazyBind{class: "Object", method: "get_class"}
-	nodeGetNode           = lazyBind{class: "Node", method: "get_node"}
-	nodeHasNode           = lazyBind{class: "Node", method: "has_node"}
+	objectCall            = engine.Bind{Class: "Object", Method: "call"}
+	objectGet             = engine.Bind{Class: "Object", Method: "get"}
+	objectSet             = engine.Bind{Class: "Object", Method: "set"}
+	objectEmitSignal      = engine.Bind{Class: "Object", Method: "emit_signal"}
+	objectHasSignal       = engine.Bind{Class: "Object", Method: "has_signal"}
+	objectGetPropertyList = engine.Bind{Class: "Object", Method: "get_property_list"}
+	objectGetClass        = engine.Bind{Class: "Object", Method: "get_class"}
+	nodeGetNode           = engine.Bind{Class: "Node", Method: "get_node"}
+	nodeHasNode           = engine.Bind{Class: "Node", Method: "has_node"}
 )
 
-// lazyBind is a method bind found on first use: the first use once the
-// engine has initialised the library and has the method.
-type lazyBind struct {
-	class, method string
-	bind          atomic.Pointer[MethodBind]
-}
-
-func (l *lazyBind) get() MethodBind {
-	if b := l.bind.Load(); b != nil {
-		return *b
-	}
-	b := GetMethodBind(l.class, l.method)
-	if b.IsValid() {
-		l.bind.Store(&b)
-	}
-	return b
-}
+// cBind is a bind found on first use (see engine.Bind.Find) as C takes it:
+// nil until the engine has initialised the library, and when it has no
+// such method.
+func cBind(b *engine.Bind) *C.godot_method_bind { return (*C.godot_method_bind)(b.Find()) }
 
 // callWith calls bind on o with the first variants followed by the
 // variants of args (see VariantOf), destroying every variant it made. An
 // argument of no engine type refuses the call.
-func callWith(bind *lazyBind, o Object, name string, first []Variant, args []any) (Variant, error) {
+func callWith(bind *engine.Bind, o Object, name string, first []Variant, args []any) (Variant, error) {
 	list := make([]Variant, 0, len(first)+len(args))
 	list = append(list, first...)
 	defer func() {
@@ -207,11 +188,7 @@ func callWith(bind *lazyBind, o Object, name string, first []Variant, args []any
 		}
 		list = append(list, v)
 	}
-	r, err := bind.get().Call(o, list...)
-	if ce, ok := err.(*CallError); ok {
-		ce.Method = name
-	}
-	return r, err
+	return call(bind.Find(), o, name, list)
 }
 
 // Call calls the engine method (or script method) named method on o, as
@@ -249,7 +226,7 @@ func (o Object) missing(op, what, name string) error {
 
 // asks calls the query bind on o with name and reads its bool result; a
 // refused call is false.
-func (o Object) asks(bind *lazyBind, op string, name Variant) bool {
+func (o Object) asks(bind *engine.Bind, op string, name Variant) bool {
 	r, err := callWith(bind, o, op, []Variant{name.Copy()}, nil)
 	defer r.Destroy()
 	return err == nil && bool(r.AsBool())

@@ -8,6 +8,8 @@ import (
 	"sync/atomic"
 	"time"
 	"unsafe"
+
+	"quillon.local/binding/internal/engine"
 )
 
 // heldReference is one reference to a reference-counted engine object,
@@ -19,9 +21,9 @@ type heldReference struct {
 }
 
 var (
-	objectIsClass        = lazyBind{class: "Object", method: "is_class"}
-	referenceReference   = lazyBind{class: "Reference", method: "reference"}
-	referenceUnreference = lazyBind{class: "Reference", method: "unreference"}
+	objectIsClass        = engine.Bind{Class: "Object", Method: "is_class"}
+	referenceReference   = engine.Bind{Class: "Reference", Method: "reference"}
+	referenceUnreference = engine.Bind{Class: "Reference", Method: "unreference"}
 
 	// heldReferences counts the references held for Go and not yet given
 	// back.
@@ -39,7 +41,7 @@ func HoldObject(ptr unsafe.Pointer) Object {
 	if ptr == nil {
 		return Object{}
 	}
-	if !bool(C.q_reference_taken(objectIsClass.get().p, referenceReference.get().p, ptr)) {
+	if !bool(C.q_reference_taken(cBind(&objectIsClass), cBind(&referenceReference), ptr)) {
 		return Object{ptr: ptr}
 	}
 	return holding(ptr)
@@ -48,7 +50,7 @@ func HoldObject(ptr unsafe.Pointer) Object {
 // objectOfVariant is AsObject's work: the object of an object variant,
 // held as HoldObject holds it.
 func objectOfVariant(v *C.godot_variant) Object {
-	h := C.q_variant_object_held(v, objectIsClass.get().p, referenceReference.get().p)
+	h := C.q_variant_object_held(v, cBind(&objectIsClass), cBind(&referenceReference))
 	if !bool(h.taken) {
 		return Object{ptr: unsafe.Pointer(h.object)}
 	}
@@ -88,11 +90,11 @@ func (h *heldReference) drop() {
 // give back. Only on the main thread.
 func giveBack(ptr unsafe.Pointer) {
 	defer heldReferences.Add(-1)
-	if !engineReady() {
+	if !engine.Ready() {
 		return
 	}
-	if unreference := referenceUnreference.get(); unreference.IsValid() {
-		C.q_reference_drop(unreference.p, ptr)
+	if unreference := cBind(&referenceUnreference); unreference != nil {
+		C.q_reference_drop(unreference, ptr)
 	}
 }
 

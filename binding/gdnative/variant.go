@@ -7,6 +7,8 @@ import (
 	"math"
 	"runtime"
 	"unsafe"
+
+	"quillon.local/binding/internal/engine"
 )
 
 // Variant is the engine's dynamically typed value: 24 bytes, the type in the
@@ -149,7 +151,7 @@ func stringData(s string) *C.char {
 // NewVariantString makes a text variant, owned by the caller until it is
 // handed to the engine.
 func NewVariantString(s String) Variant {
-	return fromC(C.q_variant_new_string(stringData(string(s)), C.godot_int(len(s))))
+	return Variant{raw: engine.NewStringVariant(string(s))}
 }
 
 // NewVariantNodePath makes a path variant.
@@ -259,19 +261,13 @@ func (v *Variant) AsFloat() Float { return Float(v.AsDouble()) }
 
 // AsString reads the variant as a text.
 func (v *Variant) AsString() String {
-	if v.Type() == VariantTypeString {
-		// The engine's string lives in the variant's own bytes.
-		return String(goString(*(*C.godot_string)(v.data())))
-	}
-	s := C.q_variant_as_string(v.c())
-	defer C.q_string_destroy(s)
-	return String(goString(s))
+	return String(engine.VariantString((*engine.Variant)(&v.raw)))
 }
 
 // AsNodePath reads the variant as a path.
 func (v *Variant) AsNodePath() NodePath {
 	s := C.q_variant_node_path_string(v.c())
-	defer C.q_string_destroy(s)
+	defer destroyString(s)
 	return NodePath(goString(s))
 }
 

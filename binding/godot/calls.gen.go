@@ -8659,7 +8659,7 @@ import (
 
 func ptrcallAabb(mb *methodBind, self objRef) gdnative.Aabb {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Aabb(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Aabb(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8668,7 +8668,7 @@ func ptrcallAabb(mb *methodBind, self objRef) gdnative.Aabb {
 
 func ptrcallAabbOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Aabb {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Aabb_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Aabb_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8677,7 +8677,7 @@ func ptrcallAabbOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Aab
 
 func ptrcallAabbOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.Aabb {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Aabb_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Aabb_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8686,7 +8686,7 @@ func ptrcallAabbOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64)
 
 func ptrcallArray(mb *methodBind, self objRef) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8695,7 +8695,7 @@ func ptrcallArray(mb *methodBind, self objRef) gdnative.Array {
 
 func ptrcallArrayOfAabbRid(mb *methodBind, self objRef, a0 gdnative.Aabb, a1 gdnative.Rid) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Aabb_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_aabb)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
+	r := C.quillon_ptrcall_Array_Aabb_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_aabb)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8704,7 +8704,7 @@ func ptrcallArrayOfAabbRid(mb *methodBind, self objRef, a0 gdnative.Aabb, a1 gdn
 
 func ptrcallArrayOfArrayInt(mb *methodBind, self objRef, a0 gdnative.Array, a1 int64) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Array_Array_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8713,7 +8713,7 @@ func ptrcallArrayOfArrayInt(mb *methodBind, self objRef, a0 gdnative.Array, a1 i
 
 func ptrcallArrayOfArrayRid(mb *methodBind, self objRef, a0 gdnative.Array, a1 gdnative.Rid) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Array_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
+	r := C.quillon_ptrcall_Array_Array_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8722,7 +8722,7 @@ func ptrcallArrayOfArrayRid(mb *methodBind, self objRef, a0 gdnative.Array, a1 g
 
 func ptrcallArrayOfFloatFloatIntInt(mb *methodBind, self objRef, a0 float64, a1 float64, a2 int64, a3 int64) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Float_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.int64_t(a2), C.int64_t(a3))
+	r := C.quillon_ptrcall_Array_Float_Float_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.int64_t(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8731,7 +8731,7 @@ func ptrcallArrayOfFloatFloatIntInt(mb *methodBind, self objRef, a0 float64, a1 
 
 func ptrcallArrayOfFloatFloatIntIntInt(mb *methodBind, self objRef, a0 float64, a1 float64, a2 int64, a3 int64, a4 int64) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Float_Float_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	r := C.quillon_ptrcall_Array_Float_Float_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8740,7 +8740,7 @@ func ptrcallArrayOfFloatFloatIntIntInt(mb *methodBind, self objRef, a0 float64, 
 
 func ptrcallArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Array_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8749,7 +8749,7 @@ func ptrcallArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Array {
 
 func ptrcallArrayOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	r := C.quillon_ptrcall_Array_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8758,7 +8758,7 @@ func ptrcallArrayOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) g
 
 func ptrcallArrayOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_Array_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8767,7 +8767,7 @@ func ptrcallArrayOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnat
 
 func ptrcallArrayOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
+	r := C.quillon_ptrcall_Array_NodePath(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8776,7 +8776,7 @@ func ptrcallArrayOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) g
 
 func ptrcallArrayOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	r := C.quillon_ptrcall_Array_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -8786,7 +8786,7 @@ func ptrcallArrayOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.Array
 
 func ptrcallArrayOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
+	r := C.quillon_ptrcall_Array_Object_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -8796,7 +8796,7 @@ func ptrcallArrayOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) g
 
 func ptrcallArrayOfObjectVector3(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector3) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Object_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
+	r := C.quillon_ptrcall_Array_Object_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -8806,7 +8806,7 @@ func ptrcallArrayOfObjectVector3(mb *methodBind, self objRef, a0 objRef, a1 gdna
 
 func ptrcallArrayOfPoolByteArray(mb *methodBind, self objRef, a0 gdnative.PoolByteArray) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)))
+	r := C.quillon_ptrcall_Array_PoolByteArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8815,7 +8815,7 @@ func ptrcallArrayOfPoolByteArray(mb *methodBind, self objRef, a0 gdnative.PoolBy
 
 func ptrcallArrayOfPoolVector2ArrayFloatInt(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 float64, a2 int64) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_PoolVector2Array_Float_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), C.double(a1), C.int64_t(a2))
+	r := C.quillon_ptrcall_Array_PoolVector2Array_Float_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), C.double(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8824,7 +8824,7 @@ func ptrcallArrayOfPoolVector2ArrayFloatInt(mb *methodBind, self objRef, a0 gdna
 
 func ptrcallArrayOfPoolVector2ArrayFloatIntInt(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 float64, a2 int64, a3 int64) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_PoolVector2Array_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), C.double(a1), C.int64_t(a2), C.int64_t(a3))
+	r := C.quillon_ptrcall_Array_PoolVector2Array_Float_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), C.double(a1), C.int64_t(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8833,7 +8833,7 @@ func ptrcallArrayOfPoolVector2ArrayFloatIntInt(mb *methodBind, self objRef, a0 g
 
 func ptrcallArrayOfPoolVector2ArrayPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.PoolVector2Array) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_PoolVector2Array_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)))
+	r := C.quillon_ptrcall_Array_PoolVector2Array_PoolVector2Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8842,7 +8842,7 @@ func ptrcallArrayOfPoolVector2ArrayPoolVector2Array(mb *methodBind, self objRef,
 
 func ptrcallArrayOfRect2Float(mb *methodBind, self objRef, a0 gdnative.Rect2, a1 float64) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Rect2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)), C.double(a1))
+	r := C.quillon_ptrcall_Array_Rect2_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8851,7 +8851,7 @@ func ptrcallArrayOfRect2Float(mb *methodBind, self objRef, a0 gdnative.Rect2, a1
 
 func ptrcallArrayOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Array_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8860,7 +8860,7 @@ func ptrcallArrayOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Ar
 
 func ptrcallArrayOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Array_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8869,7 +8869,7 @@ func ptrcallArrayOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64
 
 func ptrcallArrayOfString(mb *methodBind, self objRef, a0 string) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_Array_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8878,7 +8878,7 @@ func ptrcallArrayOfString(mb *methodBind, self objRef, a0 string) gdnative.Array
 
 func ptrcallArrayOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
+	r := C.quillon_ptrcall_Array_String_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8887,7 +8887,7 @@ func ptrcallArrayOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) g
 
 func ptrcallArrayOfStringIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
+	r := C.quillon_ptrcall_Array_String_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8896,7 +8896,7 @@ func ptrcallArrayOfStringIntInt(mb *methodBind, self objRef, a0 string, a1 int64
 
 func ptrcallArrayOfTransform2DObjectTransform2D(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 objRef, a2 gdnative.Transform2D) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Transform2D_Object_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
+	r := C.quillon_ptrcall_Array_Transform2D_Object_Transform2D(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -8906,7 +8906,7 @@ func ptrcallArrayOfTransform2DObjectTransform2D(mb *methodBind, self objRef, a0 
 
 func ptrcallArrayOfTransform2DVector2ObjectTransform2DVector2(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 gdnative.Vector2, a2 objRef, a3 gdnative.Transform2D, a4 gdnative.Vector2) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Transform2D_Vector2_Object_Transform2D_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
+	r := C.quillon_ptrcall_Array_Transform2D_Vector2_Object_Transform2D_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
 	if refusedCalls() != refused {
 		self.check()
 		a2.check()
@@ -8916,7 +8916,7 @@ func ptrcallArrayOfTransform2DVector2ObjectTransform2DVector2(mb *methodBind, se
 
 func ptrcallArrayOfVector2IntArrayIntBoolBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 int64, a2 gdnative.Array, a3 int64, a4 bool, a5 bool) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Vector2_Int_Array_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3), C.bool(a4), C.bool(a5))
+	r := C.quillon_ptrcall_Array_Vector2_Int_Array_Int_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3), C.bool(a4), C.bool(a5))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8925,7 +8925,7 @@ func ptrcallArrayOfVector2IntArrayIntBoolBool(mb *methodBind, self objRef, a0 gd
 
 func ptrcallArrayOfVector2IntIntArrayIntBoolBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 int64, a2 int64, a3 gdnative.Array, a4 int64, a5 bool, a6 bool) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Vector2_Int_Int_Array_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4), C.bool(a5), C.bool(a6))
+	r := C.quillon_ptrcall_Array_Vector2_Int_Int_Array_Int_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4), C.bool(a5), C.bool(a6))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8934,7 +8934,7 @@ func ptrcallArrayOfVector2IntIntArrayIntBoolBool(mb *methodBind, self objRef, a0
 
 func ptrcallArrayOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Array_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8943,7 +8943,7 @@ func ptrcallArrayOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) gdn
 
 func ptrcallArrayOfVector3Vector3Rid(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Rid) gdnative.Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Array_Vector3_Vector3_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
+	r := C.quillon_ptrcall_Array_Vector3_Vector3_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8952,7 +8952,7 @@ func ptrcallArrayOfVector3Vector3Rid(mb *methodBind, self objRef, a0 gdnative.Ve
 
 func ptrcallBasis(mb *methodBind, self objRef) gdnative.Basis {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Basis(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Basis(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8961,7 +8961,7 @@ func ptrcallBasis(mb *methodBind, self objRef) gdnative.Basis {
 
 func ptrcallBool(mb *methodBind, self objRef) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8970,7 +8970,7 @@ func ptrcallBool(mb *methodBind, self objRef) bool {
 
 func ptrcallBoolOfBool(mb *methodBind, self objRef, a0 bool) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
+	r := C.quillon_ptrcall_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8979,7 +8979,7 @@ func ptrcallBoolOfBool(mb *methodBind, self objRef, a0 bool) bool {
 
 func ptrcallBoolOfFloat(mb *methodBind, self objRef, a0 float64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	r := C.quillon_ptrcall_Bool_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8988,7 +8988,7 @@ func ptrcallBoolOfFloat(mb *methodBind, self objRef, a0 float64) bool {
 
 func ptrcallBoolOfInt(mb *methodBind, self objRef, a0 int64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Bool_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -8997,7 +8997,7 @@ func ptrcallBoolOfInt(mb *methodBind, self objRef, a0 int64) bool {
 
 func ptrcallBoolOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_Bool_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9006,7 +9006,7 @@ func ptrcallBoolOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) bool {
 
 func ptrcallBoolOfIntIntBool(mb *methodBind, self objRef, a0 int64, a1 int64, a2 bool) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Int_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.bool(a2))
+	r := C.quillon_ptrcall_Bool_Int_Int_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9015,7 +9015,7 @@ func ptrcallBoolOfIntIntBool(mb *methodBind, self objRef, a0 int64, a1 int64, a2
 
 func ptrcallBoolOfIntIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64, a3 int64, a4 int64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	r := C.quillon_ptrcall_Bool_Int_Int_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9024,7 +9024,7 @@ func ptrcallBoolOfIntIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int6
 
 func ptrcallBoolOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
+	r := C.quillon_ptrcall_Bool_NodePath(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9033,7 +9033,7 @@ func ptrcallBoolOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) bo
 
 func ptrcallBoolOfObject(mb *methodBind, self objRef, a0 objRef) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	r := C.quillon_ptrcall_Bool_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9043,7 +9043,7 @@ func ptrcallBoolOfObject(mb *methodBind, self objRef, a0 objRef) bool {
 
 func ptrcallBoolOfObjectFloatStringVariantVariantVariantVariantVariant(mb *methodBind, self objRef, a0 objRef, a1 float64, a2 string, a3 gdnative.Variant, a4 gdnative.Variant, a5 gdnative.Variant, a6 gdnative.Variant, a7 gdnative.Variant) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_Float_String_Variant_Variant_Variant_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), *(*C.godot_variant)(unsafe.Pointer(&a5)), *(*C.godot_variant)(unsafe.Pointer(&a6)), *(*C.godot_variant)(unsafe.Pointer(&a7)))
+	r := C.quillon_ptrcall_Bool_Object_Float_String_Variant_Variant_Variant_Variant_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), *(*C.godot_variant)(unsafe.Pointer(&a5)), *(*C.godot_variant)(unsafe.Pointer(&a6)), *(*C.godot_variant)(unsafe.Pointer(&a7)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9053,7 +9053,7 @@ func ptrcallBoolOfObjectFloatStringVariantVariantVariantVariantVariant(mb *metho
 
 func ptrcallBoolOfObjectNodePathObjectNodePathVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 gdnative.NodePath, a2 objRef, a3 gdnative.NodePath, a4 gdnative.Variant, a5 float64, a6 int64, a7 int64, a8 float64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_NodePath_Object_NodePath_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(string(a1)), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), chars(string(a3)), C.int(len(a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+	r := C.quillon_ptrcall_Bool_Object_NodePath_Object_NodePath_Variant_Float_Int_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(string(a1)), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), chars(string(a3)), C.int(len(a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9064,7 +9064,7 @@ func ptrcallBoolOfObjectNodePathObjectNodePathVariantFloatIntIntFloat(mb *method
 
 func ptrcallBoolOfObjectNodePathVariantObjectNodePathFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 gdnative.NodePath, a2 gdnative.Variant, a3 objRef, a4 gdnative.NodePath, a5 float64, a6 int64, a7 int64, a8 float64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_NodePath_Variant_Object_NodePath_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(string(a1)), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), chars(string(a4)), C.int(len(a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+	r := C.quillon_ptrcall_Bool_Object_NodePath_Variant_Object_NodePath_Float_Int_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(string(a1)), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), chars(string(a4)), C.int(len(a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9075,7 +9075,7 @@ func ptrcallBoolOfObjectNodePathVariantObjectNodePathFloatIntIntFloat(mb *method
 
 func ptrcallBoolOfObjectNodePathVariantVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 gdnative.NodePath, a2 gdnative.Variant, a3 gdnative.Variant, a4 float64, a5 int64, a6 int64, a7 float64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_NodePath_Variant_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(string(a1)), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), C.double(a4), C.int64_t(a5), C.int64_t(a6), C.double(a7))
+	r := C.quillon_ptrcall_Bool_Object_NodePath_Variant_Variant_Float_Int_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(string(a1)), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), C.double(a4), C.int64_t(a5), C.int64_t(a6), C.double(a7))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9085,7 +9085,7 @@ func ptrcallBoolOfObjectNodePathVariantVariantFloatIntIntFloat(mb *methodBind, s
 
 func ptrcallBoolOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 string) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Bool_Object_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9095,7 +9095,7 @@ func ptrcallBoolOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 string
 
 func ptrcallBoolOfObjectStringObjectStringVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 string, a2 objRef, a3 string, a4 gdnative.Variant, a5 float64, a6 int64, a7 int64, a8 float64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_String_Object_String_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), chars(a3), C.int(len(a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+	r := C.quillon_ptrcall_Bool_Object_String_Object_String_Variant_Float_Int_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), chars(a3), C.int(len(a3)), *(*C.godot_variant)(unsafe.Pointer(&a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9106,7 +9106,7 @@ func ptrcallBoolOfObjectStringObjectStringVariantFloatIntIntFloat(mb *methodBind
 
 func ptrcallBoolOfObjectStringVariantObjectStringFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant, a3 objRef, a4 string, a5 float64, a6 int64, a7 int64, a8 float64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_String_Variant_Object_String_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), chars(a4), C.int(len(a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
+	r := C.quillon_ptrcall_Bool_Object_String_Variant_Object_String_Float_Int_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), chars(a4), C.int(len(a4)), C.double(a5), C.int64_t(a6), C.int64_t(a7), C.double(a8))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9117,7 +9117,7 @@ func ptrcallBoolOfObjectStringVariantObjectStringFloatIntIntFloat(mb *methodBind
 
 func ptrcallBoolOfObjectStringVariantVariantFloatIntIntFloat(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant, a3 gdnative.Variant, a4 float64, a5 int64, a6 int64, a7 float64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Object_String_Variant_Variant_Float_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), C.double(a4), C.int64_t(a5), C.int64_t(a6), C.double(a7))
+	r := C.quillon_ptrcall_Bool_Object_String_Variant_Variant_Float_Int_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)), C.double(a4), C.int64_t(a5), C.int64_t(a6), C.double(a7))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9127,7 +9127,7 @@ func ptrcallBoolOfObjectStringVariantVariantFloatIntIntFloat(mb *methodBind, sel
 
 func ptrcallBoolOfPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
+	r := C.quillon_ptrcall_Bool_PoolVector2Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9136,7 +9136,7 @@ func ptrcallBoolOfPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.Pool
 
 func ptrcallBoolOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Bool_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9145,7 +9145,7 @@ func ptrcallBoolOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) bool {
 
 func ptrcallBoolOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Bool_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9154,7 +9154,7 @@ func ptrcallBoolOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64)
 
 func ptrcallBoolOfRidIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Rid_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2))
+	r := C.quillon_ptrcall_Bool_Rid_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9163,7 +9163,7 @@ func ptrcallBoolOfRidIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int
 
 func ptrcallBoolOfRidTransform2DVector2BoolFloatObject(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Transform2D, a2 gdnative.Vector2, a3 bool, a4 float64, a5 objRef) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Rid_Transform2D_Vector2_Bool_Float_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform2d)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.bool(a3), C.double(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
+	r := C.quillon_ptrcall_Bool_Rid_Transform2D_Vector2_Bool_Float_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform2d)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.bool(a3), C.double(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
 	if refusedCalls() != refused {
 		self.check()
 		a5.check()
@@ -9173,7 +9173,7 @@ func ptrcallBoolOfRidTransform2DVector2BoolFloatObject(mb *methodBind, self objR
 
 func ptrcallBoolOfString(mb *methodBind, self objRef, a0 string) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_Bool_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9182,7 +9182,7 @@ func ptrcallBoolOfString(mb *methodBind, self objRef, a0 string) bool {
 
 func ptrcallBoolOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
+	r := C.quillon_ptrcall_Bool_String_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9191,7 +9191,7 @@ func ptrcallBoolOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) bo
 
 func ptrcallBoolOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Bool_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9200,7 +9200,7 @@ func ptrcallBoolOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) bo
 
 func ptrcallBoolOfStringIntIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64, a3 int64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_String_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+	r := C.quillon_ptrcall_Bool_String_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9209,7 +9209,7 @@ func ptrcallBoolOfStringIntIntInt(mb *methodBind, self objRef, a0 string, a1 int
 
 func ptrcallBoolOfStringIntIntIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64, a3 int64, a4 int64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_String_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	r := C.quillon_ptrcall_Bool_String_Int_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9218,7 +9218,7 @@ func ptrcallBoolOfStringIntIntIntInt(mb *methodBind, self objRef, a0 string, a1 
 
 func ptrcallBoolOfStringIntStringInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 string, a3 int64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_String_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3))
+	r := C.quillon_ptrcall_Bool_String_Int_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9227,7 +9227,7 @@ func ptrcallBoolOfStringIntStringInt(mb *methodBind, self objRef, a0 string, a1 
 
 func ptrcallBoolOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	r := C.quillon_ptrcall_Bool_String_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -9237,7 +9237,7 @@ func ptrcallBoolOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef
 
 func ptrcallBoolOfStringObjectString(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_String_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
+	r := C.quillon_ptrcall_Bool_String_Object_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -9247,7 +9247,7 @@ func ptrcallBoolOfStringObjectString(mb *methodBind, self objRef, a0 string, a1 
 
 func ptrcallBoolOfStringString(mb *methodBind, self objRef, a0 string, a1 string) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Bool_String_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9256,7 +9256,7 @@ func ptrcallBoolOfStringString(mb *methodBind, self objRef, a0 string, a1 string
 
 func ptrcallBoolOfStringStringBool(mb *methodBind, self objRef, a0 string, a1 string, a2 bool) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_String_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2))
+	r := C.quillon_ptrcall_Bool_String_String_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9265,7 +9265,7 @@ func ptrcallBoolOfStringStringBool(mb *methodBind, self objRef, a0 string, a1 st
 
 func ptrcallBoolOfStringStringInt(mb *methodBind, self objRef, a0 string, a1 string, a2 int64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_String_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2))
+	r := C.quillon_ptrcall_Bool_String_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9274,7 +9274,7 @@ func ptrcallBoolOfStringStringInt(mb *methodBind, self objRef, a0 string, a1 str
 
 func ptrcallBoolOfTransform2DObjectTransform2D(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 objRef, a2 gdnative.Transform2D) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Transform2D_Object_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
+	r := C.quillon_ptrcall_Bool_Transform2D_Object_Transform2D(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -9284,7 +9284,7 @@ func ptrcallBoolOfTransform2DObjectTransform2D(mb *methodBind, self objRef, a0 g
 
 func ptrcallBoolOfTransform2DVector2Bool(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 gdnative.Vector2, a2 bool) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Transform2D_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.bool(a2))
+	r := C.quillon_ptrcall_Bool_Transform2D_Vector2_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9293,7 +9293,7 @@ func ptrcallBoolOfTransform2DVector2Bool(mb *methodBind, self objRef, a0 gdnativ
 
 func ptrcallBoolOfTransform2DVector2ObjectTransform2DVector2(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 gdnative.Vector2, a2 objRef, a3 gdnative.Transform2D, a4 gdnative.Vector2) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Transform2D_Vector2_Object_Transform2D_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
+	r := C.quillon_ptrcall_Bool_Transform2D_Vector2_Object_Transform2D_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
 	if refusedCalls() != refused {
 		self.check()
 		a2.check()
@@ -9303,7 +9303,7 @@ func ptrcallBoolOfTransform2DVector2ObjectTransform2DVector2(mb *methodBind, sel
 
 func ptrcallBoolOfTransformVector3Bool(mb *methodBind, self objRef, a0 gdnative.Transform, a1 gdnative.Vector3, a2 bool) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Transform_Vector3_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2))
+	r := C.quillon_ptrcall_Bool_Transform_Vector3_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9312,7 +9312,7 @@ func ptrcallBoolOfTransformVector3Bool(mb *methodBind, self objRef, a0 gdnative.
 
 func ptrcallBoolOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Bool_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9321,7 +9321,7 @@ func ptrcallBoolOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) bool
 
 func ptrcallBoolOfVector2BoolFloatObject(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 bool, a2 float64, a3 objRef) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Vector2_Bool_Float_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
+	r := C.quillon_ptrcall_Bool_Vector2_Bool_Float_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
 	if refusedCalls() != refused {
 		self.check()
 		a3.check()
@@ -9331,7 +9331,7 @@ func ptrcallBoolOfVector2BoolFloatObject(mb *methodBind, self objRef, a0 gdnativ
 
 func ptrcallBoolOfVector2PoolVector2Array(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.PoolVector2Array) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Vector2_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)))
+	r := C.quillon_ptrcall_Bool_Vector2_PoolVector2Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9340,7 +9340,7 @@ func ptrcallBoolOfVector2PoolVector2Array(mb *methodBind, self objRef, a0 gdnati
 
 func ptrcallBoolOfVector2Rect2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Rect2) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Vector2_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
+	r := C.quillon_ptrcall_Bool_Vector2_Rect2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9349,7 +9349,7 @@ func ptrcallBoolOfVector2Rect2(mb *methodBind, self objRef, a0 gdnative.Vector2,
 
 func ptrcallBoolOfVector2VariantObject(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Variant, a2 objRef) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Vector2_Variant_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	r := C.quillon_ptrcall_Bool_Vector2_Variant_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
 		a2.check()
@@ -9359,7 +9359,7 @@ func ptrcallBoolOfVector2VariantObject(mb *methodBind, self objRef, a0 gdnative.
 
 func ptrcallBoolOfVector2Vector2Float(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 float64) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Vector2_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2))
+	r := C.quillon_ptrcall_Bool_Vector2_Vector2_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9368,7 +9368,7 @@ func ptrcallBoolOfVector2Vector2Float(mb *methodBind, self objRef, a0 gdnative.V
 
 func ptrcallBoolOfVector2Vector2Vector2Vector2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Vector2) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Vector2_Vector2_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+	r := C.quillon_ptrcall_Bool_Vector2_Vector2_Vector2_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9377,7 +9377,7 @@ func ptrcallBoolOfVector2Vector2Vector2Vector2(mb *methodBind, self objRef, a0 g
 
 func ptrcallBoolOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Bool_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9386,7 +9386,7 @@ func ptrcallBoolOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) bool
 
 func ptrcallColor(mb *methodBind, self objRef) gdnative.Color {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9395,7 +9395,7 @@ func ptrcallColor(mb *methodBind, self objRef) gdnative.Color {
 
 func ptrcallColorOfFloat(mb *methodBind, self objRef, a0 float64) gdnative.Color {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Color_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	r := C.quillon_ptrcall_Color_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9404,7 +9404,7 @@ func ptrcallColorOfFloat(mb *methodBind, self objRef, a0 float64) gdnative.Color
 
 func ptrcallColorOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Color {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Color_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Color_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9413,7 +9413,7 @@ func ptrcallColorOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Color {
 
 func ptrcallColorOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.Color {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Color_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_Color_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9422,7 +9422,7 @@ func ptrcallColorOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnat
 
 func ptrcallColorOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.Color {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Color_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Color_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9431,7 +9431,7 @@ func ptrcallColorOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64
 
 func ptrcallColorOfString(mb *methodBind, self objRef, a0 string) gdnative.Color {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Color_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_Color_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9440,7 +9440,7 @@ func ptrcallColorOfString(mb *methodBind, self objRef, a0 string) gdnative.Color
 
 func ptrcallColorOfStringString(mb *methodBind, self objRef, a0 string, a1 string) gdnative.Color {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Color_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Color_String_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9449,7 +9449,7 @@ func ptrcallColorOfStringString(mb *methodBind, self objRef, a0 string, a1 strin
 
 func ptrcallColorOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) gdnative.Color {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Color_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Color_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9458,7 +9458,7 @@ func ptrcallColorOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) gdn
 
 func ptrcallDictionary(mb *methodBind, self objRef) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Dictionary(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9467,7 +9467,7 @@ func ptrcallDictionary(mb *methodBind, self objRef) gdnative.Dictionary {
 
 func ptrcallDictionaryOfBool(mb *methodBind, self objRef, a0 bool) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
+	r := C.quillon_ptrcall_Dictionary_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9476,7 +9476,7 @@ func ptrcallDictionaryOfBool(mb *methodBind, self objRef, a0 bool) gdnative.Dict
 
 func ptrcallDictionaryOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Dictionary_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9485,7 +9485,7 @@ func ptrcallDictionaryOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Dict
 
 func ptrcallDictionaryOfIntStringVariant(mb *methodBind, self objRef, a0 int64, a1 string, a2 gdnative.Variant) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary_Int_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	r := C.quillon_ptrcall_Dictionary_Int_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9494,7 +9494,7 @@ func ptrcallDictionaryOfIntStringVariant(mb *methodBind, self objRef, a0 int64, 
 
 func ptrcallDictionaryOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	r := C.quillon_ptrcall_Dictionary_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9504,7 +9504,7 @@ func ptrcallDictionaryOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.
 
 func ptrcallDictionaryOfPoolStringArray(mb *methodBind, self objRef, a0 gdnative.PoolStringArray) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolStringArray(a0)))
+	r := C.quillon_ptrcall_Dictionary_PoolStringArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolStringArray(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9513,7 +9513,7 @@ func ptrcallDictionaryOfPoolStringArray(mb *methodBind, self objRef, a0 gdnative
 
 func ptrcallDictionaryOfPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
+	r := C.quillon_ptrcall_Dictionary_PoolVector2Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9522,7 +9522,7 @@ func ptrcallDictionaryOfPoolVector2Array(mb *methodBind, self objRef, a0 gdnativ
 
 func ptrcallDictionaryOfString(mb *methodBind, self objRef, a0 string) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_Dictionary_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9531,7 +9531,7 @@ func ptrcallDictionaryOfString(mb *methodBind, self objRef, a0 string) gdnative.
 
 func ptrcallDictionaryOfStringString(mb *methodBind, self objRef, a0 string, a1 string) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Dictionary_String_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9540,7 +9540,7 @@ func ptrcallDictionaryOfStringString(mb *methodBind, self objRef, a0 string, a1 
 
 func ptrcallDictionaryOfStringVariant(mb *methodBind, self objRef, a0 string, a1 gdnative.Variant) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	r := C.quillon_ptrcall_Dictionary_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9549,7 +9549,7 @@ func ptrcallDictionaryOfStringVariant(mb *methodBind, self objRef, a0 string, a1
 
 func ptrcallDictionaryOfStringVariantVariant(mb *methodBind, self objRef, a0 string, a1 gdnative.Variant, a2 gdnative.Variant) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary_String_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	r := C.quillon_ptrcall_Dictionary_String_Variant_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9558,7 +9558,7 @@ func ptrcallDictionaryOfStringVariantVariant(mb *methodBind, self objRef, a0 str
 
 func ptrcallDictionaryOfVariantVariant(mb *methodBind, self objRef, a0 gdnative.Variant, a1 gdnative.Variant) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	r := C.quillon_ptrcall_Dictionary_Variant_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9567,7 +9567,7 @@ func ptrcallDictionaryOfVariantVariant(mb *methodBind, self objRef, a0 gdnative.
 
 func ptrcallDictionaryOfVector2Vector2ArrayIntBoolBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Array, a3 int64, a4 bool, a5 bool) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary_Vector2_Vector2_Array_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3), C.bool(a4), C.bool(a5))
+	r := C.quillon_ptrcall_Dictionary_Vector2_Vector2_Array_Int_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3), C.bool(a4), C.bool(a5))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9576,7 +9576,7 @@ func ptrcallDictionaryOfVector2Vector2ArrayIntBoolBool(mb *methodBind, self objR
 
 func ptrcallDictionaryOfVector3Vector3ArrayIntBoolBool(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Array, a3 int64, a4 bool, a5 bool) gdnative.Dictionary {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Dictionary_Vector3_Vector3_Array_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3), C.bool(a4), C.bool(a5))
+	r := C.quillon_ptrcall_Dictionary_Vector3_Vector3_Array_Int_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3), C.bool(a4), C.bool(a5))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9585,7 +9585,7 @@ func ptrcallDictionaryOfVector3Vector3ArrayIntBoolBool(mb *methodBind, self objR
 
 func ptrcallEnum(mb *methodBind, self objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Enum(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9594,7 +9594,7 @@ func ptrcallEnum(mb *methodBind, self objRef) int64 {
 
 func ptrcallEnumOfBool(mb *methodBind, self objRef, a0 bool) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
+	r := C.quillon_ptrcall_Enum_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9603,7 +9603,7 @@ func ptrcallEnumOfBool(mb *methodBind, self objRef, a0 bool) int64 {
 
 func ptrcallEnumOfBoolBool(mb *methodBind, self objRef, a0 bool, a1 bool) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), C.bool(a1))
+	r := C.quillon_ptrcall_Enum_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9612,7 +9612,7 @@ func ptrcallEnumOfBoolBool(mb *methodBind, self objRef, a0 bool, a1 bool) int64 
 
 func ptrcallEnumOfDictionary(mb *methodBind, self objRef, a0 gdnative.Dictionary) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Dictionary(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantDictionary(a0)))
+	r := C.quillon_ptrcall_Enum_Dictionary(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantDictionary(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9621,7 +9621,7 @@ func ptrcallEnumOfDictionary(mb *methodBind, self objRef, a0 gdnative.Dictionary
 
 func ptrcallEnumOfInt(mb *methodBind, self objRef, a0 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Enum_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9630,7 +9630,7 @@ func ptrcallEnumOfInt(mb *methodBind, self objRef, a0 int64) int64 {
 
 func ptrcallEnumOfIntBool(mb *methodBind, self objRef, a0 int64, a1 bool) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1))
+	r := C.quillon_ptrcall_Enum_Int_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9639,7 +9639,7 @@ func ptrcallEnumOfIntBool(mb *methodBind, self objRef, a0 int64, a1 bool) int64 
 
 func ptrcallEnumOfIntIntFloat(mb *methodBind, self objRef, a0 int64, a1 int64, a2 float64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.double(a2))
+	r := C.quillon_ptrcall_Enum_Int_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.double(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9648,7 +9648,7 @@ func ptrcallEnumOfIntIntFloat(mb *methodBind, self objRef, a0 int64, a1 int64, a
 
 func ptrcallEnumOfIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64, a3 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+	r := C.quillon_ptrcall_Enum_Int_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9657,7 +9657,7 @@ func ptrcallEnumOfIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, 
 
 func ptrcallEnumOfIntIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64, a3 int64, a4 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	r := C.quillon_ptrcall_Enum_Int_Int_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9666,7 +9666,7 @@ func ptrcallEnumOfIntIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int6
 
 func ptrcallEnumOfIntPoolStringArrayBool(mb *methodBind, self objRef, a0 int64, a1 gdnative.PoolStringArray, a2 bool) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Int_PoolStringArray_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2))
+	r := C.quillon_ptrcall_Enum_Int_PoolStringArray_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9675,7 +9675,7 @@ func ptrcallEnumOfIntPoolStringArrayBool(mb *methodBind, self objRef, a0 int64, 
 
 func ptrcallEnumOfIntString(mb *methodBind, self objRef, a0 int64, a1 string) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Enum_Int_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9684,7 +9684,7 @@ func ptrcallEnumOfIntString(mb *methodBind, self objRef, a0 int64, a1 string) in
 
 func ptrcallEnumOfIntStringInt(mb *methodBind, self objRef, a0 int64, a1 string, a2 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), C.int64_t(a2))
+	r := C.quillon_ptrcall_Enum_Int_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9693,7 +9693,7 @@ func ptrcallEnumOfIntStringInt(mb *methodBind, self objRef, a0 int64, a1 string,
 
 func ptrcallEnumOfIntStringPoolStringArrayPoolByteArray(mb *methodBind, self objRef, a0 int64, a1 string, a2 gdnative.PoolStringArray, a3 gdnative.PoolByteArray) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Int_String_PoolStringArray_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantPoolStringArray(a2)), variantC(gdnative.NewVariantPoolByteArray(a3)))
+	r := C.quillon_ptrcall_Enum_Int_String_PoolStringArray_PoolByteArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantPoolStringArray(a2)), variantC(gdnative.NewVariantPoolByteArray(a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9702,7 +9702,7 @@ func ptrcallEnumOfIntStringPoolStringArrayPoolByteArray(mb *methodBind, self obj
 
 func ptrcallEnumOfIntStringPoolStringArrayString(mb *methodBind, self objRef, a0 int64, a1 string, a2 gdnative.PoolStringArray, a3 string) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Int_String_PoolStringArray_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantPoolStringArray(a2)), chars(a3), C.int(len(a3)))
+	r := C.quillon_ptrcall_Enum_Int_String_PoolStringArray_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantPoolStringArray(a2)), chars(a3), C.int(len(a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9711,7 +9711,7 @@ func ptrcallEnumOfIntStringPoolStringArrayString(mb *methodBind, self objRef, a0
 
 func ptrcallEnumOfObject(mb *methodBind, self objRef, a0 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	r := C.quillon_ptrcall_Enum_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9721,7 +9721,7 @@ func ptrcallEnumOfObject(mb *methodBind, self objRef, a0 objRef) int64 {
 
 func ptrcallEnumOfObjectBool(mb *methodBind, self objRef, a0 objRef, a1 bool) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1))
+	r := C.quillon_ptrcall_Enum_Object_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9731,7 +9731,7 @@ func ptrcallEnumOfObjectBool(mb *methodBind, self objRef, a0 objRef, a1 bool) in
 
 func ptrcallEnumOfObjectBoolStringObject(mb *methodBind, self objRef, a0 objRef, a1 bool, a2 string, a3 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_Bool_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1), chars(a2), C.int(len(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
+	r := C.quillon_ptrcall_Enum_Object_Bool_String_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1), chars(a2), C.int(len(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9742,7 +9742,7 @@ func ptrcallEnumOfObjectBoolStringObject(mb *methodBind, self objRef, a0 objRef,
 
 func ptrcallEnumOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
+	r := C.quillon_ptrcall_Enum_Object_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9752,7 +9752,7 @@ func ptrcallEnumOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) in
 
 func ptrcallEnumOfObjectIntInt(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.int64_t(a2))
+	r := C.quillon_ptrcall_Enum_Object_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9762,7 +9762,7 @@ func ptrcallEnumOfObjectIntInt(mb *methodBind, self objRef, a0 objRef, a1 int64,
 
 func ptrcallEnumOfObjectObjectObject(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	r := C.quillon_ptrcall_Enum_Object_Object_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9774,7 +9774,7 @@ func ptrcallEnumOfObjectObjectObject(mb *methodBind, self objRef, a0 objRef, a1 
 
 func ptrcallEnumOfObjectObjectObjectObject(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 objRef, a3 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
+	r := C.quillon_ptrcall_Enum_Object_Object_Object_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9787,7 +9787,7 @@ func ptrcallEnumOfObjectObjectObjectObject(mb *methodBind, self objRef, a0 objRe
 
 func ptrcallEnumOfObjectStringVariant(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	r := C.quillon_ptrcall_Enum_Object_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9797,7 +9797,7 @@ func ptrcallEnumOfObjectStringVariant(mb *methodBind, self objRef, a0 objRef, a1
 
 func ptrcallEnumOfObjectStringVariantInt(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant, a3 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Object_String_Variant_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.int64_t(a3))
+	r := C.quillon_ptrcall_Enum_Object_String_Variant_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -9807,7 +9807,7 @@ func ptrcallEnumOfObjectStringVariantInt(mb *methodBind, self objRef, a0 objRef,
 
 func ptrcallEnumOfPoolByteArray(mb *methodBind, self objRef, a0 gdnative.PoolByteArray) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)))
+	r := C.quillon_ptrcall_Enum_PoolByteArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9816,7 +9816,7 @@ func ptrcallEnumOfPoolByteArray(mb *methodBind, self objRef, a0 gdnative.PoolByt
 
 func ptrcallEnumOfPoolByteArrayIntInt(mb *methodBind, self objRef, a0 gdnative.PoolByteArray, a1 int64, a2 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_PoolByteArray_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)), C.int64_t(a1), C.int64_t(a2))
+	r := C.quillon_ptrcall_Enum_PoolByteArray_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9825,7 +9825,7 @@ func ptrcallEnumOfPoolByteArrayIntInt(mb *methodBind, self objRef, a0 gdnative.P
 
 func ptrcallEnumOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Enum_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9834,7 +9834,7 @@ func ptrcallEnumOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) int64 {
 
 func ptrcallEnumOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Enum_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9843,7 +9843,7 @@ func ptrcallEnumOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64)
 
 func ptrcallEnumOfString(mb *methodBind, self objRef, a0 string) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_Enum_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9852,7 +9852,7 @@ func ptrcallEnumOfString(mb *methodBind, self objRef, a0 string) int64 {
 
 func ptrcallEnumOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
+	r := C.quillon_ptrcall_Enum_String_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9861,7 +9861,7 @@ func ptrcallEnumOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) in
 
 func ptrcallEnumOfStringFloatStringString(mb *methodBind, self objRef, a0 string, a1 float64, a2 string, a3 string) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Float_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)))
+	r := C.quillon_ptrcall_Enum_String_Float_String_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9870,7 +9870,7 @@ func ptrcallEnumOfStringFloatStringString(mb *methodBind, self objRef, a0 string
 
 func ptrcallEnumOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Enum_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9879,7 +9879,7 @@ func ptrcallEnumOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) in
 
 func ptrcallEnumOfStringIntBoolBool(mb *methodBind, self objRef, a0 string, a1 int64, a2 bool, a3 bool) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Int_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.bool(a2), C.bool(a3))
+	r := C.quillon_ptrcall_Enum_String_Int_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.bool(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9888,7 +9888,7 @@ func ptrcallEnumOfStringIntBoolBool(mb *methodBind, self objRef, a0 string, a1 i
 
 func ptrcallEnumOfStringIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
+	r := C.quillon_ptrcall_Enum_String_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9897,7 +9897,7 @@ func ptrcallEnumOfStringIntInt(mb *methodBind, self objRef, a0 string, a1 int64,
 
 func ptrcallEnumOfStringIntIntIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64, a3 int64, a4 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	r := C.quillon_ptrcall_Enum_String_Int_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9906,7 +9906,7 @@ func ptrcallEnumOfStringIntIntIntInt(mb *methodBind, self objRef, a0 string, a1 
 
 func ptrcallEnumOfStringIntPoolByteArray(mb *methodBind, self objRef, a0 string, a1 int64, a2 gdnative.PoolByteArray) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Int_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), variantC(gdnative.NewVariantPoolByteArray(a2)))
+	r := C.quillon_ptrcall_Enum_String_Int_PoolByteArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), variantC(gdnative.NewVariantPoolByteArray(a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9915,7 +9915,7 @@ func ptrcallEnumOfStringIntPoolByteArray(mb *methodBind, self objRef, a0 string,
 
 func ptrcallEnumOfStringIntString(mb *methodBind, self objRef, a0 string, a1 int64, a2 string) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)))
+	r := C.quillon_ptrcall_Enum_String_Int_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9924,7 +9924,7 @@ func ptrcallEnumOfStringIntString(mb *methodBind, self objRef, a0 string, a1 int
 
 func ptrcallEnumOfStringIntStringInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 string, a3 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3))
+	r := C.quillon_ptrcall_Enum_String_Int_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9933,7 +9933,7 @@ func ptrcallEnumOfStringIntStringInt(mb *methodBind, self objRef, a0 string, a1 
 
 func ptrcallEnumOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	r := C.quillon_ptrcall_Enum_String_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -9943,7 +9943,7 @@ func ptrcallEnumOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef
 
 func ptrcallEnumOfStringObjectInt(mb *methodBind, self objRef, a0 string, a1 objRef, a2 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
+	r := C.quillon_ptrcall_Enum_String_Object_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -9953,7 +9953,7 @@ func ptrcallEnumOfStringObjectInt(mb *methodBind, self objRef, a0 string, a1 obj
 
 func ptrcallEnumOfStringObjectStringArrayInt(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string, a3 gdnative.Array, a4 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Object_String_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
+	r := C.quillon_ptrcall_Enum_String_Object_String_Array_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -9963,7 +9963,7 @@ func ptrcallEnumOfStringObjectStringArrayInt(mb *methodBind, self objRef, a0 str
 
 func ptrcallEnumOfStringPoolByteArray(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolByteArray) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolByteArray(a1)))
+	r := C.quillon_ptrcall_Enum_String_PoolByteArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolByteArray(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9972,7 +9972,7 @@ func ptrcallEnumOfStringPoolByteArray(mb *methodBind, self objRef, a0 string, a1
 
 func ptrcallEnumOfStringPoolStringArray(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolStringArray) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)))
+	r := C.quillon_ptrcall_Enum_String_PoolStringArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9981,7 +9981,7 @@ func ptrcallEnumOfStringPoolStringArray(mb *methodBind, self objRef, a0 string, 
 
 func ptrcallEnumOfStringPoolStringArrayBoolIntString(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolStringArray, a2 bool, a3 int64, a4 string) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_PoolStringArray_Bool_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2), C.int64_t(a3), chars(a4), C.int(len(a4)))
+	r := C.quillon_ptrcall_Enum_String_PoolStringArray_Bool_Int_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2), C.int64_t(a3), chars(a4), C.int(len(a4)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9990,7 +9990,7 @@ func ptrcallEnumOfStringPoolStringArrayBoolIntString(mb *methodBind, self objRef
 
 func ptrcallEnumOfStringPoolStringArrayBoolPoolStringArray(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolStringArray, a2 bool, a3 gdnative.PoolStringArray) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_PoolStringArray_Bool_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2), variantC(gdnative.NewVariantPoolStringArray(a3)))
+	r := C.quillon_ptrcall_Enum_String_PoolStringArray_Bool_PoolStringArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2), variantC(gdnative.NewVariantPoolStringArray(a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -9999,7 +9999,7 @@ func ptrcallEnumOfStringPoolStringArrayBoolPoolStringArray(mb *methodBind, self 
 
 func ptrcallEnumOfStringString(mb *methodBind, self objRef, a0 string, a1 string) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Enum_String_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10008,7 +10008,7 @@ func ptrcallEnumOfStringString(mb *methodBind, self objRef, a0 string, a1 string
 
 func ptrcallEnumOfStringStringInt(mb *methodBind, self objRef, a0 string, a1 string, a2 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2))
+	r := C.quillon_ptrcall_Enum_String_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10017,7 +10017,7 @@ func ptrcallEnumOfStringStringInt(mb *methodBind, self objRef, a0 string, a1 str
 
 func ptrcallEnumOfTransformFloat(mb *methodBind, self objRef, a0 gdnative.Transform, a1 float64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Transform_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform)(unsafe.Pointer(&a0)), C.double(a1))
+	r := C.quillon_ptrcall_Enum_Transform_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform)(unsafe.Pointer(&a0)), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10026,7 +10026,7 @@ func ptrcallEnumOfTransformFloat(mb *methodBind, self objRef, a0 gdnative.Transf
 
 func ptrcallEnumOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Enum_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10035,7 +10035,7 @@ func ptrcallEnumOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) int6
 
 func ptrcallEnumOfVariantBool(mb *methodBind, self objRef, a0 gdnative.Variant, a1 bool) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
+	r := C.quillon_ptrcall_Enum_Variant_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10044,7 +10044,7 @@ func ptrcallEnumOfVariantBool(mb *methodBind, self objRef, a0 gdnative.Variant, 
 
 func ptrcallEnumOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Enum_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10053,7 +10053,7 @@ func ptrcallEnumOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) int6
 
 func ptrcallFloat(mb *methodBind, self objRef) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10062,7 +10062,7 @@ func ptrcallFloat(mb *methodBind, self objRef) float64 {
 
 func ptrcallFloatOfFloat(mb *methodBind, self objRef, a0 float64) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	r := C.quillon_ptrcall_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10071,7 +10071,7 @@ func ptrcallFloatOfFloat(mb *methodBind, self objRef, a0 float64) float64 {
 
 func ptrcallFloatOfFloatFloat(mb *methodBind, self objRef, a0 float64, a1 float64) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1))
+	r := C.quillon_ptrcall_Float_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10080,7 +10080,7 @@ func ptrcallFloatOfFloatFloat(mb *methodBind, self objRef, a0 float64, a1 float6
 
 func ptrcallFloatOfFloatFloatFloat(mb *methodBind, self objRef, a0 float64, a1 float64, a2 float64) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.double(a2))
+	r := C.quillon_ptrcall_Float_Float_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.double(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10089,7 +10089,7 @@ func ptrcallFloatOfFloatFloatFloat(mb *methodBind, self objRef, a0 float64, a1 f
 
 func ptrcallFloatOfFloatFloatFloatFloat(mb *methodBind, self objRef, a0 float64, a1 float64, a2 float64, a3 float64) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.double(a2), C.double(a3))
+	r := C.quillon_ptrcall_Float_Float_Float_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.double(a2), C.double(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10098,7 +10098,7 @@ func ptrcallFloatOfFloatFloatFloatFloat(mb *methodBind, self objRef, a0 float64,
 
 func ptrcallFloatOfInt(mb *methodBind, self objRef, a0 int64) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Float_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10107,7 +10107,7 @@ func ptrcallFloatOfInt(mb *methodBind, self objRef, a0 int64) float64 {
 
 func ptrcallFloatOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	r := C.quillon_ptrcall_Float_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10116,7 +10116,7 @@ func ptrcallFloatOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) f
 
 func ptrcallFloatOfIntFloatBoolFloatIntBool(mb *methodBind, self objRef, a0 int64, a1 float64, a2 bool, a3 float64, a4 int64, a5 bool) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Int_Float_Bool_Float_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.bool(a2), C.double(a3), C.int64_t(a4), C.bool(a5))
+	r := C.quillon_ptrcall_Float_Int_Float_Bool_Float_Int_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.bool(a2), C.double(a3), C.int64_t(a4), C.bool(a5))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10125,7 +10125,7 @@ func ptrcallFloatOfIntFloatBoolFloatIntBool(mb *methodBind, self objRef, a0 int6
 
 func ptrcallFloatOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_Float_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10134,7 +10134,7 @@ func ptrcallFloatOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) float
 
 func ptrcallFloatOfObjectVector2StringStringColor(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector2, a2 string, a3 string, a4 gdnative.Color) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Object_Vector2_String_String_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)), *(*C.godot_color)(unsafe.Pointer(&a4)))
+	r := C.quillon_ptrcall_Float_Object_Vector2_String_String_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)), *(*C.godot_color)(unsafe.Pointer(&a4)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -10144,7 +10144,7 @@ func ptrcallFloatOfObjectVector2StringStringColor(mb *methodBind, self objRef, a
 
 func ptrcallFloatOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Float_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10153,7 +10153,7 @@ func ptrcallFloatOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) float64 {
 
 func ptrcallFloatOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Float_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10162,7 +10162,7 @@ func ptrcallFloatOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64
 
 func ptrcallFloatOfRidIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Rid_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2))
+	r := C.quillon_ptrcall_Float_Rid_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10171,7 +10171,7 @@ func ptrcallFloatOfRidIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 in
 
 func ptrcallFloatOfRidVector2IntIntColorBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2, a2 int64, a3 int64, a4 gdnative.Color, a5 bool) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Rid_Vector2_Int_Int_Color_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.int64_t(a2), C.int64_t(a3), *(*C.godot_color)(unsafe.Pointer(&a4)), C.bool(a5))
+	r := C.quillon_ptrcall_Float_Rid_Vector2_Int_Int_Color_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.int64_t(a2), C.int64_t(a3), *(*C.godot_color)(unsafe.Pointer(&a4)), C.bool(a5))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10180,7 +10180,7 @@ func ptrcallFloatOfRidVector2IntIntColorBool(mb *methodBind, self objRef, a0 gdn
 
 func ptrcallFloatOfString(mb *methodBind, self objRef, a0 string) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_Float_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10189,7 +10189,7 @@ func ptrcallFloatOfString(mb *methodBind, self objRef, a0 string) float64 {
 
 func ptrcallFloatOfStringObjectFloatBoolFloatIntBool(mb *methodBind, self objRef, a0 string, a1 objRef, a2 float64, a3 bool, a4 float64, a5 int64, a6 bool) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_String_Object_Float_Bool_Float_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.double(a2), C.bool(a3), C.double(a4), C.int64_t(a5), C.bool(a6))
+	r := C.quillon_ptrcall_Float_String_Object_Float_Bool_Float_Int_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.double(a2), C.bool(a3), C.double(a4), C.int64_t(a5), C.bool(a6))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -10199,7 +10199,7 @@ func ptrcallFloatOfStringObjectFloatBoolFloatIntBool(mb *methodBind, self objRef
 
 func ptrcallFloatOfStringString(mb *methodBind, self objRef, a0 string, a1 string) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Float_String_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10208,7 +10208,7 @@ func ptrcallFloatOfStringString(mb *methodBind, self objRef, a0 string, a1 strin
 
 func ptrcallFloatOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Float_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10217,7 +10217,7 @@ func ptrcallFloatOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) flo
 
 func ptrcallFloatOfVector2Vector2Vector2Float(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 float64) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Vector2_Vector2_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.double(a3))
+	r := C.quillon_ptrcall_Float_Vector2_Vector2_Vector2_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.double(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10226,7 +10226,7 @@ func ptrcallFloatOfVector2Vector2Vector2Float(mb *methodBind, self objRef, a0 gd
 
 func ptrcallFloatOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Float_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10235,7 +10235,7 @@ func ptrcallFloatOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) flo
 
 func ptrcallInt(mb *methodBind, self objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10244,7 +10244,7 @@ func ptrcallInt(mb *methodBind, self objRef) int64 {
 
 func ptrcallIntOfDictionary(mb *methodBind, self objRef, a0 gdnative.Dictionary) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Dictionary(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantDictionary(a0)))
+	r := C.quillon_ptrcall_Int_Dictionary(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantDictionary(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10253,7 +10253,7 @@ func ptrcallIntOfDictionary(mb *methodBind, self objRef, a0 gdnative.Dictionary)
 
 func ptrcallIntOfInt(mb *methodBind, self objRef, a0 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10262,7 +10262,7 @@ func ptrcallIntOfInt(mb *methodBind, self objRef, a0 int64) int64 {
 
 func ptrcallIntOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	r := C.quillon_ptrcall_Int_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10271,7 +10271,7 @@ func ptrcallIntOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) int
 
 func ptrcallIntOfIntFloatBool(mb *methodBind, self objRef, a0 int64, a1 float64, a2 bool) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.bool(a2))
+	r := C.quillon_ptrcall_Int_Int_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10280,7 +10280,7 @@ func ptrcallIntOfIntFloatBool(mb *methodBind, self objRef, a0 int64, a1 float64,
 
 func ptrcallIntOfIntFloatFloatVector2Vector2(mb *methodBind, self objRef, a0 int64, a1 float64, a2 float64, a3 gdnative.Vector2, a4 gdnative.Vector2) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int_Float_Float_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2), *(*C.godot_vector2)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
+	r := C.quillon_ptrcall_Int_Int_Float_Float_Vector2_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2), *(*C.godot_vector2)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10289,7 +10289,7 @@ func ptrcallIntOfIntFloatFloatVector2Vector2(mb *methodBind, self objRef, a0 int
 
 func ptrcallIntOfIntFloatObjectFloatFloat(mb *methodBind, self objRef, a0 int64, a1 float64, a2 objRef, a3 float64, a4 float64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int_Float_Object_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.double(a3), C.double(a4))
+	r := C.quillon_ptrcall_Int_Int_Float_Object_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.double(a3), C.double(a4))
 	if refusedCalls() != refused {
 		self.check()
 		a2.check()
@@ -10299,7 +10299,7 @@ func ptrcallIntOfIntFloatObjectFloatFloat(mb *methodBind, self objRef, a0 int64,
 
 func ptrcallIntOfIntFloatString(mb *methodBind, self objRef, a0 int64, a1 float64, a2 string) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int_Float_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), chars(a2), C.int(len(a2)))
+	r := C.quillon_ptrcall_Int_Int_Float_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10308,7 +10308,7 @@ func ptrcallIntOfIntFloatString(mb *methodBind, self objRef, a0 int64, a1 float6
 
 func ptrcallIntOfIntFloatVector3QuatVector3(mb *methodBind, self objRef, a0 int64, a1 float64, a2 gdnative.Vector3, a3 gdnative.Quat, a4 gdnative.Vector3) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int_Float_Vector3_Quat_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), *(*C.godot_vector3)(unsafe.Pointer(&a2)), *(*C.godot_quat)(unsafe.Pointer(&a3)), *(*C.godot_vector3)(unsafe.Pointer(&a4)))
+	r := C.quillon_ptrcall_Int_Int_Float_Vector3_Quat_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), *(*C.godot_vector3)(unsafe.Pointer(&a2)), *(*C.godot_quat)(unsafe.Pointer(&a3)), *(*C.godot_vector3)(unsafe.Pointer(&a4)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10317,7 +10317,7 @@ func ptrcallIntOfIntFloatVector3QuatVector3(mb *methodBind, self objRef, a0 int6
 
 func ptrcallIntOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10326,7 +10326,7 @@ func ptrcallIntOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) int64 {
 
 func ptrcallIntOfIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
+	r := C.quillon_ptrcall_Int_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10335,7 +10335,7 @@ func ptrcallIntOfIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 i
 
 func ptrcallIntOfIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64, a3 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+	r := C.quillon_ptrcall_Int_Int_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10344,7 +10344,7 @@ func ptrcallIntOfIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a
 
 func ptrcallIntOfIntIntString(mb *methodBind, self objRef, a0 int64, a1 int64, a2 string) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), chars(a2), C.int(len(a2)))
+	r := C.quillon_ptrcall_Int_Int_Int_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10353,7 +10353,7 @@ func ptrcallIntOfIntIntString(mb *methodBind, self objRef, a0 int64, a1 int64, a
 
 func ptrcallIntOfIntIntStringStringInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 string, a3 string, a4 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int_Int_String_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)), C.int64_t(a4))
+	r := C.quillon_ptrcall_Int_Int_Int_String_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10362,7 +10362,7 @@ func ptrcallIntOfIntIntStringStringInt(mb *methodBind, self objRef, a0 int64, a1
 
 func ptrcallIntOfIntString(mb *methodBind, self objRef, a0 int64, a1 string) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Int_Int_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10371,7 +10371,7 @@ func ptrcallIntOfIntString(mb *methodBind, self objRef, a0 int64, a1 string) int
 
 func ptrcallIntOfIntVector2(mb *methodBind, self objRef, a0 int64, a1 gdnative.Vector2) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	r := C.quillon_ptrcall_Int_Int_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10380,7 +10380,7 @@ func ptrcallIntOfIntVector2(mb *methodBind, self objRef, a0 int64, a1 gdnative.V
 
 func ptrcallIntOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
+	r := C.quillon_ptrcall_Int_NodePath(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10389,7 +10389,7 @@ func ptrcallIntOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) int
 
 func ptrcallIntOfObject(mb *methodBind, self objRef, a0 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	r := C.quillon_ptrcall_Int_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -10399,7 +10399,7 @@ func ptrcallIntOfObject(mb *methodBind, self objRef, a0 objRef) int64 {
 
 func ptrcallIntOfObjectTransform2DObject(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Transform2D, a2 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Object_Transform2D_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_transform2d)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	r := C.quillon_ptrcall_Int_Object_Transform2D_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_transform2d)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -10410,7 +10410,7 @@ func ptrcallIntOfObjectTransform2DObject(mb *methodBind, self objRef, a0 objRef,
 
 func ptrcallIntOfObjectTransformObject(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Transform, a2 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Object_Transform_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_transform)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	r := C.quillon_ptrcall_Int_Object_Transform_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_transform)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -10421,7 +10421,7 @@ func ptrcallIntOfObjectTransformObject(mb *methodBind, self objRef, a0 objRef, a
 
 func ptrcallIntOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Int_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10430,7 +10430,7 @@ func ptrcallIntOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) int64 {
 
 func ptrcallIntOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Int_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10439,7 +10439,7 @@ func ptrcallIntOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) 
 
 func ptrcallIntOfString(mb *methodBind, self objRef, a0 string) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_Int_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10448,7 +10448,7 @@ func ptrcallIntOfString(mb *methodBind, self objRef, a0 string) int64 {
 
 func ptrcallIntOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Int_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10457,7 +10457,7 @@ func ptrcallIntOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) int
 
 func ptrcallIntOfStringPoolStringArrayBoolArrayBool(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolStringArray, a2 bool, a3 gdnative.Array, a4 bool) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_String_PoolStringArray_Bool_Array_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2), variantC(gdnative.NewVariantArray(a3)), C.bool(a4))
+	r := C.quillon_ptrcall_Int_String_PoolStringArray_Bool_Array_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.bool(a2), variantC(gdnative.NewVariantArray(a3)), C.bool(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10466,7 +10466,7 @@ func ptrcallIntOfStringPoolStringArrayBoolArrayBool(mb *methodBind, self objRef,
 
 func ptrcallIntOfStringString(mb *methodBind, self objRef, a0 string, a1 string) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Int_String_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10475,7 +10475,7 @@ func ptrcallIntOfStringString(mb *methodBind, self objRef, a0 string, a1 string)
 
 func ptrcallIntOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Int_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10484,7 +10484,7 @@ func ptrcallIntOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) int64
 
 func ptrcallIntOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Int_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10493,7 +10493,7 @@ func ptrcallIntOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) int64
 
 func ptrcallIntOfVector2Bool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 bool) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1))
+	r := C.quillon_ptrcall_Int_Vector2_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10502,7 +10502,7 @@ func ptrcallIntOfVector2Bool(mb *methodBind, self objRef, a0 gdnative.Vector2, a
 
 func ptrcallIntOfVector2FloatFloatIntInt(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 float64, a2 float64, a3 int64, a4 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Vector2_Float_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.int64_t(a3), C.int64_t(a4))
+	r := C.quillon_ptrcall_Int_Vector2_Float_Float_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.int64_t(a3), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10511,7 +10511,7 @@ func ptrcallIntOfVector2FloatFloatIntInt(mb *methodBind, self objRef, a0 gdnativ
 
 func ptrcallIntOfVector2Object(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Vector2_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	r := C.quillon_ptrcall_Int_Vector2_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -10521,7 +10521,7 @@ func ptrcallIntOfVector2Object(mb *methodBind, self objRef, a0 gdnative.Vector2,
 
 func ptrcallIntOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Int_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10530,7 +10530,7 @@ func ptrcallIntOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) int64
 
 func ptrcallIntOfVector3Bool(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 bool) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int_Vector3_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), C.bool(a1))
+	r := C.quillon_ptrcall_Int_Vector3_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10539,7 +10539,7 @@ func ptrcallIntOfVector3Bool(mb *methodBind, self objRef, a0 gdnative.Vector3, a
 
 func ptrcallNodePath(mb *methodBind, self objRef) gdnative.NodePath {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_NodePath(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10548,7 +10548,7 @@ func ptrcallNodePath(mb *methodBind, self objRef) gdnative.NodePath {
 
 func ptrcallNodePathOfInt(mb *methodBind, self objRef, a0 int64) gdnative.NodePath {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_NodePath_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_NodePath_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10557,7 +10557,7 @@ func ptrcallNodePathOfInt(mb *methodBind, self objRef, a0 int64) gdnative.NodePa
 
 func ptrcallNodePathOfIntBool(mb *methodBind, self objRef, a0 int64, a1 bool) gdnative.NodePath {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_NodePath_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1))
+	r := C.quillon_ptrcall_NodePath_Int_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10566,7 +10566,7 @@ func ptrcallNodePathOfIntBool(mb *methodBind, self objRef, a0 int64, a1 bool) gd
 
 func ptrcallNodePathOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.NodePath {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_NodePath_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	r := C.quillon_ptrcall_NodePath_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -10576,7 +10576,7 @@ func ptrcallNodePathOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.No
 
 func ptrcallObject(mb *methodBind, self objRef) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10585,7 +10585,7 @@ func ptrcallObject(mb *methodBind, self objRef) unsafe.Pointer {
 
 func ptrcallObjectOfBool(mb *methodBind, self objRef, a0 bool) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
+	r := C.quillon_ptrcall_Object_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10594,7 +10594,7 @@ func ptrcallObjectOfBool(mb *methodBind, self objRef, a0 bool) unsafe.Pointer {
 
 func ptrcallObjectOfBoolObject(mb *methodBind, self objRef, a0 bool, a1 objRef) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	r := C.quillon_ptrcall_Object_Bool_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -10604,7 +10604,7 @@ func ptrcallObjectOfBoolObject(mb *methodBind, self objRef, a0 bool, a1 objRef) 
 
 func ptrcallObjectOfFloat(mb *methodBind, self objRef, a0 float64) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	r := C.quillon_ptrcall_Object_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10613,7 +10613,7 @@ func ptrcallObjectOfFloat(mb *methodBind, self objRef, a0 float64) unsafe.Pointe
 
 func ptrcallObjectOfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
+	r := C.quillon_ptrcall_Object_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10622,7 +10622,7 @@ func ptrcallObjectOfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool) 
 
 func ptrcallObjectOfInt(mb *methodBind, self objRef, a0 int64) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Object_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10631,7 +10631,7 @@ func ptrcallObjectOfInt(mb *methodBind, self objRef, a0 int64) unsafe.Pointer {
 
 func ptrcallObjectOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_Object_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10640,7 +10640,7 @@ func ptrcallObjectOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) unsa
 
 func ptrcallObjectOfIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
+	r := C.quillon_ptrcall_Object_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10649,7 +10649,7 @@ func ptrcallObjectOfIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a
 
 func ptrcallObjectOfIntVector2(mb *methodBind, self objRef, a0 int64, a1 gdnative.Vector2) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	r := C.quillon_ptrcall_Object_Int_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10658,7 +10658,7 @@ func ptrcallObjectOfIntVector2(mb *methodBind, self objRef, a0 int64, a1 gdnativ
 
 func ptrcallObjectOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
+	r := C.quillon_ptrcall_Object_NodePath(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10667,7 +10667,7 @@ func ptrcallObjectOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) 
 
 func ptrcallObjectOfObject(mb *methodBind, self objRef, a0 objRef) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	r := C.quillon_ptrcall_Object_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -10677,7 +10677,7 @@ func ptrcallObjectOfObject(mb *methodBind, self objRef, a0 objRef) unsafe.Pointe
 
 func ptrcallObjectOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
+	r := C.quillon_ptrcall_Object_Object_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -10687,7 +10687,7 @@ func ptrcallObjectOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) 
 
 func ptrcallObjectOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 string) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Object_Object_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -10697,7 +10697,7 @@ func ptrcallObjectOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 stri
 
 func ptrcallObjectOfObjectStringStringString(mb *methodBind, self objRef, a0 objRef, a1 string, a2 string, a3 string) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Object_String_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)))
+	r := C.quillon_ptrcall_Object_Object_String_String_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -10707,7 +10707,7 @@ func ptrcallObjectOfObjectStringStringString(mb *methodBind, self objRef, a0 obj
 
 func ptrcallObjectOfRect2(mb *methodBind, self objRef, a0 gdnative.Rect2) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Object_Rect2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10716,7 +10716,7 @@ func ptrcallObjectOfRect2(mb *methodBind, self objRef, a0 gdnative.Rect2) unsafe
 
 func ptrcallObjectOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Object_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10725,7 +10725,7 @@ func ptrcallObjectOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) unsafe.Poi
 
 func ptrcallObjectOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Object_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10734,7 +10734,7 @@ func ptrcallObjectOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int6
 
 func ptrcallObjectOfString(mb *methodBind, self objRef, a0 string) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_Object_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10743,7 +10743,7 @@ func ptrcallObjectOfString(mb *methodBind, self objRef, a0 string) unsafe.Pointe
 
 func ptrcallObjectOfStringBoolBool(mb *methodBind, self objRef, a0 string, a1 bool, a2 bool) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_String_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1), C.bool(a2))
+	r := C.quillon_ptrcall_Object_String_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10752,7 +10752,7 @@ func ptrcallObjectOfStringBoolBool(mb *methodBind, self objRef, a0 string, a1 bo
 
 func ptrcallObjectOfStringBoolString(mb *methodBind, self objRef, a0 string, a1 bool, a2 string) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_String_Bool_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1), chars(a2), C.int(len(a2)))
+	r := C.quillon_ptrcall_Object_String_Bool_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10761,7 +10761,7 @@ func ptrcallObjectOfStringBoolString(mb *methodBind, self objRef, a0 string, a1 
 
 func ptrcallObjectOfStringDictionary(mb *methodBind, self objRef, a0 string, a1 gdnative.Dictionary) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_String_Dictionary(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantDictionary(a1)))
+	r := C.quillon_ptrcall_Object_String_Dictionary(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantDictionary(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10770,7 +10770,7 @@ func ptrcallObjectOfStringDictionary(mb *methodBind, self objRef, a0 string, a1 
 
 func ptrcallObjectOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Object_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10779,7 +10779,7 @@ func ptrcallObjectOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) 
 
 func ptrcallObjectOfStringIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
+	r := C.quillon_ptrcall_Object_String_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10788,7 +10788,7 @@ func ptrcallObjectOfStringIntInt(mb *methodBind, self objRef, a0 string, a1 int6
 
 func ptrcallObjectOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	r := C.quillon_ptrcall_Object_String_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -10798,7 +10798,7 @@ func ptrcallObjectOfStringObject(mb *methodBind, self objRef, a0 string, a1 objR
 
 func ptrcallObjectOfStringString(mb *methodBind, self objRef, a0 string, a1 string) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Object_String_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10807,7 +10807,7 @@ func ptrcallObjectOfStringString(mb *methodBind, self objRef, a0 string, a1 stri
 
 func ptrcallObjectOfStringStringBool(mb *methodBind, self objRef, a0 string, a1 string, a2 bool) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_String_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2))
+	r := C.quillon_ptrcall_Object_String_String_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10816,7 +10816,7 @@ func ptrcallObjectOfStringStringBool(mb *methodBind, self objRef, a0 string, a1 
 
 func ptrcallObjectOfTransform2DVector2(mb *methodBind, self objRef, a0 gdnative.Transform2D, a1 gdnative.Vector2) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Transform2D_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	r := C.quillon_ptrcall_Object_Transform2D_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10825,7 +10825,7 @@ func ptrcallObjectOfTransform2DVector2(mb *methodBind, self objRef, a0 gdnative.
 
 func ptrcallObjectOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Object_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10834,7 +10834,7 @@ func ptrcallObjectOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) un
 
 func ptrcallObjectOfVector2BoolBoolBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 bool, a2 bool, a3 bool) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Vector2_Bool_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1), C.bool(a2), C.bool(a3))
+	r := C.quillon_ptrcall_Object_Vector2_Bool_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1), C.bool(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10843,7 +10843,7 @@ func ptrcallObjectOfVector2BoolBoolBool(mb *methodBind, self objRef, a0 gdnative
 
 func ptrcallObjectOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Object_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10852,7 +10852,7 @@ func ptrcallObjectOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) un
 
 func ptrcallObjectOfVector3BoolBoolBool(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 bool, a2 bool, a3 bool) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Vector3_Bool_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), C.bool(a1), C.bool(a2), C.bool(a3))
+	r := C.quillon_ptrcall_Object_Vector3_Bool_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), C.bool(a1), C.bool(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10861,7 +10861,7 @@ func ptrcallObjectOfVector3BoolBoolBool(mb *methodBind, self objRef, a0 gdnative
 
 func ptrcallPlane(mb *methodBind, self objRef) gdnative.Plane {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Plane(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Plane(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10870,7 +10870,7 @@ func ptrcallPlane(mb *methodBind, self objRef) gdnative.Plane {
 
 func ptrcallPlaneOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Plane {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Plane_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Plane_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10879,7 +10879,7 @@ func ptrcallPlaneOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Plane {
 
 func ptrcallPoolByteArray(mb *methodBind, self objRef) gdnative.PoolByteArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_PoolByteArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10888,7 +10888,7 @@ func ptrcallPoolByteArray(mb *methodBind, self objRef) gdnative.PoolByteArray {
 
 func ptrcallPoolByteArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.PoolByteArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolByteArray_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_PoolByteArray_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10897,7 +10897,7 @@ func ptrcallPoolByteArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.P
 
 func ptrcallPoolByteArrayOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.PoolByteArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolByteArray_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_PoolByteArray_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10906,7 +10906,7 @@ func ptrcallPoolByteArrayOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdn
 
 func ptrcallPoolByteArrayOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.PoolByteArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolByteArray_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_PoolByteArray_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10915,7 +10915,7 @@ func ptrcallPoolByteArrayOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, 
 
 func ptrcallPoolByteArrayOfString(mb *methodBind, self objRef, a0 string) gdnative.PoolByteArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolByteArray_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_PoolByteArray_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10924,7 +10924,7 @@ func ptrcallPoolByteArrayOfString(mb *methodBind, self objRef, a0 string) gdnati
 
 func ptrcallPoolColorArray(mb *methodBind, self objRef) gdnative.PoolColorArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolColorArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_PoolColorArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10933,7 +10933,7 @@ func ptrcallPoolColorArray(mb *methodBind, self objRef) gdnative.PoolColorArray 
 
 func ptrcallPoolIntArray(mb *methodBind, self objRef) gdnative.PoolIntArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_PoolIntArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10942,7 +10942,7 @@ func ptrcallPoolIntArray(mb *methodBind, self objRef) gdnative.PoolIntArray {
 
 func ptrcallPoolIntArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.PoolIntArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolIntArray_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_PoolIntArray_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10951,7 +10951,7 @@ func ptrcallPoolIntArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Po
 
 func ptrcallPoolIntArrayOfIntFloatFloat(mb *methodBind, self objRef, a0 int64, a1 float64, a2 float64) gdnative.PoolIntArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolIntArray_Int_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2))
+	r := C.quillon_ptrcall_PoolIntArray_Int_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10960,7 +10960,7 @@ func ptrcallPoolIntArrayOfIntFloatFloat(mb *methodBind, self objRef, a0 int64, a
 
 func ptrcallPoolIntArrayOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.PoolIntArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolIntArray_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_PoolIntArray_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10969,7 +10969,7 @@ func ptrcallPoolIntArrayOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64
 
 func ptrcallPoolIntArrayOfPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array) gdnative.PoolIntArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolIntArray_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
+	r := C.quillon_ptrcall_PoolIntArray_PoolVector2Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10978,7 +10978,7 @@ func ptrcallPoolIntArrayOfPoolVector2Array(mb *methodBind, self objRef, a0 gdnat
 
 func ptrcallPoolIntArrayOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.PoolIntArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolIntArray_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_PoolIntArray_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10987,7 +10987,7 @@ func ptrcallPoolIntArrayOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdna
 
 func ptrcallPoolIntArrayOfStringIntIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64, a3 int64) gdnative.PoolIntArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolIntArray_String_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+	r := C.quillon_ptrcall_PoolIntArray_String_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -10996,7 +10996,7 @@ func ptrcallPoolIntArrayOfStringIntIntInt(mb *methodBind, self objRef, a0 string
 
 func ptrcallPoolRealArray(mb *methodBind, self objRef) gdnative.PoolRealArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_PoolRealArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11005,7 +11005,7 @@ func ptrcallPoolRealArray(mb *methodBind, self objRef) gdnative.PoolRealArray {
 
 func ptrcallPoolRealArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.PoolRealArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolRealArray_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_PoolRealArray_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11014,7 +11014,7 @@ func ptrcallPoolRealArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.P
 
 func ptrcallPoolStringArray(mb *methodBind, self objRef) gdnative.PoolStringArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_PoolStringArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11023,7 +11023,7 @@ func ptrcallPoolStringArray(mb *methodBind, self objRef) gdnative.PoolStringArra
 
 func ptrcallPoolStringArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.PoolStringArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolStringArray_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_PoolStringArray_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11032,7 +11032,7 @@ func ptrcallPoolStringArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative
 
 func ptrcallPoolStringArrayOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.PoolStringArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolStringArray_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	r := C.quillon_ptrcall_PoolStringArray_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -11042,7 +11042,7 @@ func ptrcallPoolStringArrayOfObject(mb *methodBind, self objRef, a0 objRef) gdna
 
 func ptrcallPoolStringArrayOfString(mb *methodBind, self objRef, a0 string) gdnative.PoolStringArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolStringArray_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_PoolStringArray_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11051,7 +11051,7 @@ func ptrcallPoolStringArrayOfString(mb *methodBind, self objRef, a0 string) gdna
 
 func ptrcallPoolStringArrayOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) gdnative.PoolStringArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolStringArray_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
+	r := C.quillon_ptrcall_PoolStringArray_String_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11060,7 +11060,7 @@ func ptrcallPoolStringArrayOfStringBool(mb *methodBind, self objRef, a0 string, 
 
 func ptrcallPoolVector2Array(mb *methodBind, self objRef) gdnative.PoolVector2Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_PoolVector2Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11069,7 +11069,7 @@ func ptrcallPoolVector2Array(mb *methodBind, self objRef) gdnative.PoolVector2Ar
 
 func ptrcallPoolVector2ArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnative.PoolVector2Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector2Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_PoolVector2Array_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11078,7 +11078,7 @@ func ptrcallPoolVector2ArrayOfInt(mb *methodBind, self objRef, a0 int64) gdnativ
 
 func ptrcallPoolVector2ArrayOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) gdnative.PoolVector2Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector2Array_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	r := C.quillon_ptrcall_PoolVector2Array_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11087,7 +11087,7 @@ func ptrcallPoolVector2ArrayOfIntFloat(mb *methodBind, self objRef, a0 int64, a1
 
 func ptrcallPoolVector2ArrayOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.PoolVector2Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector2Array_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_PoolVector2Array_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11096,7 +11096,7 @@ func ptrcallPoolVector2ArrayOfIntInt(mb *methodBind, self objRef, a0 int64, a1 i
 
 func ptrcallPoolVector2ArrayOfPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array) gdnative.PoolVector2Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector2Array_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
+	r := C.quillon_ptrcall_PoolVector2Array_PoolVector2Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11105,7 +11105,7 @@ func ptrcallPoolVector2ArrayOfPoolVector2Array(mb *methodBind, self objRef, a0 g
 
 func ptrcallPoolVector2ArrayOfVector2Vector2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2) gdnative.PoolVector2Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector2Array_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	r := C.quillon_ptrcall_PoolVector2Array_Vector2_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11114,7 +11114,7 @@ func ptrcallPoolVector2ArrayOfVector2Vector2(mb *methodBind, self objRef, a0 gdn
 
 func ptrcallPoolVector2ArrayOfVector2Vector2Bool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 bool) gdnative.PoolVector2Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector2Array_Vector2_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.bool(a2))
+	r := C.quillon_ptrcall_PoolVector2Array_Vector2_Vector2_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11123,7 +11123,7 @@ func ptrcallPoolVector2ArrayOfVector2Vector2Bool(mb *methodBind, self objRef, a0
 
 func ptrcallPoolVector2ArrayOfVector2Vector2Vector2Vector2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Vector2) gdnative.PoolVector2Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector2Array_Vector2_Vector2_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+	r := C.quillon_ptrcall_PoolVector2Array_Vector2_Vector2_Vector2_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11132,7 +11132,7 @@ func ptrcallPoolVector2ArrayOfVector2Vector2Vector2Vector2(mb *methodBind, self 
 
 func ptrcallPoolVector3Array(mb *methodBind, self objRef) gdnative.PoolVector3Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector3Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_PoolVector3Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11141,7 +11141,7 @@ func ptrcallPoolVector3Array(mb *methodBind, self objRef) gdnative.PoolVector3Ar
 
 func ptrcallPoolVector3ArrayOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) gdnative.PoolVector3Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector3Array_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	r := C.quillon_ptrcall_PoolVector3Array_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11150,7 +11150,7 @@ func ptrcallPoolVector3ArrayOfIntFloat(mb *methodBind, self objRef, a0 int64, a1
 
 func ptrcallPoolVector3ArrayOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.PoolVector3Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector3Array_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_PoolVector3Array_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11159,7 +11159,7 @@ func ptrcallPoolVector3ArrayOfIntInt(mb *methodBind, self objRef, a0 int64, a1 i
 
 func ptrcallPoolVector3ArrayOfPoolVector3ArrayPlane(mb *methodBind, self objRef, a0 gdnative.PoolVector3Array, a1 gdnative.Plane) gdnative.PoolVector3Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector3Array_PoolVector3Array_Plane(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), *(*C.godot_plane)(unsafe.Pointer(&a1)))
+	r := C.quillon_ptrcall_PoolVector3Array_PoolVector3Array_Plane(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), *(*C.godot_plane)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11168,7 +11168,7 @@ func ptrcallPoolVector3ArrayOfPoolVector3ArrayPlane(mb *methodBind, self objRef,
 
 func ptrcallPoolVector3ArrayOfVector3Vector3Array(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Array) gdnative.PoolVector3Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantArray(a2)))
+	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantArray(a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11177,7 +11177,7 @@ func ptrcallPoolVector3ArrayOfVector3Vector3Array(mb *methodBind, self objRef, a
 
 func ptrcallPoolVector3ArrayOfVector3Vector3Bool(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 bool) gdnative.PoolVector3Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2))
+	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11186,7 +11186,7 @@ func ptrcallPoolVector3ArrayOfVector3Vector3Bool(mb *methodBind, self objRef, a0
 
 func ptrcallPoolVector3ArrayOfVector3Vector3FloatFloat(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 float64, a3 float64) gdnative.PoolVector3Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.double(a2), C.double(a3))
+	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.double(a2), C.double(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11195,7 +11195,7 @@ func ptrcallPoolVector3ArrayOfVector3Vector3FloatFloat(mb *methodBind, self objR
 
 func ptrcallPoolVector3ArrayOfVector3Vector3Vector3Float(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 float64) gdnative.PoolVector3Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Vector3_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), C.double(a3))
+	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Vector3_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), C.double(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11204,7 +11204,7 @@ func ptrcallPoolVector3ArrayOfVector3Vector3Vector3Float(mb *methodBind, self ob
 
 func ptrcallPoolVector3ArrayOfVector3Vector3Vector3Vector3(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 gdnative.Vector3) gdnative.PoolVector3Array {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), *(*C.godot_vector3)(unsafe.Pointer(&a3)))
+	r := C.quillon_ptrcall_PoolVector3Array_Vector3_Vector3_Vector3_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), *(*C.godot_vector3)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11213,7 +11213,7 @@ func ptrcallPoolVector3ArrayOfVector3Vector3Vector3Vector3(mb *methodBind, self 
 
 func ptrcallRect2(mb *methodBind, self objRef) gdnative.Rect2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Rect2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11222,7 +11222,7 @@ func ptrcallRect2(mb *methodBind, self objRef) gdnative.Rect2 {
 
 func ptrcallRect2OfInt(mb *methodBind, self objRef, a0 int64) gdnative.Rect2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rect2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Rect2_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11231,7 +11231,7 @@ func ptrcallRect2OfInt(mb *methodBind, self objRef, a0 int64) gdnative.Rect2 {
 
 func ptrcallRect2OfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) gdnative.Rect2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rect2_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
+	r := C.quillon_ptrcall_Rect2_Object_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -11241,7 +11241,7 @@ func ptrcallRect2OfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) g
 
 func ptrcallRid(mb *methodBind, self objRef) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11250,7 +11250,7 @@ func ptrcallRid(mb *methodBind, self objRef) gdnative.Rid {
 
 func ptrcallRidOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11259,7 +11259,7 @@ func ptrcallRidOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Rid {
 
 func ptrcallRidOfIntBool(mb *methodBind, self objRef, a0 int64, a1 bool) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1))
+	r := C.quillon_ptrcall_Rid_Int_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11268,7 +11268,7 @@ func ptrcallRidOfIntBool(mb *methodBind, self objRef, a0 int64, a1 bool) gdnativ
 
 func ptrcallRidOfIntIntFloat(mb *methodBind, self objRef, a0 int64, a1 int64, a2 float64) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.double(a2))
+	r := C.quillon_ptrcall_Rid_Int_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.double(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11277,7 +11277,7 @@ func ptrcallRidOfIntIntFloat(mb *methodBind, self objRef, a0 int64, a1 int64, a2
 
 func ptrcallRidOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
+	r := C.quillon_ptrcall_Rid_Object_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -11287,7 +11287,7 @@ func ptrcallRidOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) gdn
 
 func ptrcallRidOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Rid_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11296,7 +11296,7 @@ func ptrcallRidOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Rid 
 
 func ptrcallRidOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Rid_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11305,7 +11305,7 @@ func ptrcallRidOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) 
 
 func ptrcallRidOfRidRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
+	r := C.quillon_ptrcall_Rid_Rid_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11314,7 +11314,7 @@ func ptrcallRidOfRidRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnativ
 
 func ptrcallRidOfRidString(mb *methodBind, self objRef, a0 gdnative.Rid, a1 string) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid_Rid_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Rid_Rid_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11323,7 +11323,7 @@ func ptrcallRidOfRidString(mb *methodBind, self objRef, a0 gdnative.Rid, a1 stri
 
 func ptrcallRidOfRidTransformRidTransform(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Transform, a2 gdnative.Rid, a3 gdnative.Transform) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid_Rid_Transform_Rid_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_transform)(unsafe.Pointer(&a3)))
+	r := C.quillon_ptrcall_Rid_Rid_Transform_Rid_Transform(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_transform)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11332,7 +11332,7 @@ func ptrcallRidOfRidTransformRidTransform(mb *methodBind, self objRef, a0 gdnati
 
 func ptrcallRidOfRidVector3RidVector3(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector3, a2 gdnative.Rid, a3 gdnative.Vector3) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid_Rid_Vector3_Rid_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_vector3)(unsafe.Pointer(&a3)))
+	r := C.quillon_ptrcall_Rid_Rid_Vector3_Rid_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_vector3)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11341,7 +11341,7 @@ func ptrcallRidOfRidVector3RidVector3(mb *methodBind, self objRef, a0 gdnative.R
 
 func ptrcallRidOfVector2RidRid(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Rid, a2 gdnative.Rid) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid_Vector2_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
+	r := C.quillon_ptrcall_Rid_Vector2_Rid_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11350,7 +11350,7 @@ func ptrcallRidOfVector2RidRid(mb *methodBind, self objRef, a0 gdnative.Vector2,
 
 func ptrcallRidOfVector2Vector2RidRid(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Rid, a3 gdnative.Rid) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid_Vector2_Vector2_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)))
+	r := C.quillon_ptrcall_Rid_Vector2_Vector2_Rid_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11359,7 +11359,7 @@ func ptrcallRidOfVector2Vector2RidRid(mb *methodBind, self objRef, a0 gdnative.V
 
 func ptrcallRidOfVector2Vector2Vector2RidRid(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Rid, a4 gdnative.Rid) gdnative.Rid {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Rid_Vector2_Vector2_Vector2_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)))
+	r := C.quillon_ptrcall_Rid_Vector2_Vector2_Vector2_Rid_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11368,7 +11368,7 @@ func ptrcallRidOfVector2Vector2Vector2RidRid(mb *methodBind, self objRef, a0 gdn
 
 func ptrcallString(mb *methodBind, self objRef) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11377,7 +11377,7 @@ func ptrcallString(mb *methodBind, self objRef) string {
 
 func ptrcallStringOfDictionary(mb *methodBind, self objRef, a0 gdnative.Dictionary) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_Dictionary(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantDictionary(a0)))
+	r := C.quillon_ptrcall_String_Dictionary(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantDictionary(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11386,7 +11386,7 @@ func ptrcallStringOfDictionary(mb *methodBind, self objRef, a0 gdnative.Dictiona
 
 func ptrcallStringOfInt(mb *methodBind, self objRef, a0 int64) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11395,7 +11395,7 @@ func ptrcallStringOfInt(mb *methodBind, self objRef, a0 int64) string {
 
 func ptrcallStringOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_String_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11404,7 +11404,7 @@ func ptrcallStringOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) stri
 
 func ptrcallStringOfObject(mb *methodBind, self objRef, a0 objRef) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	r := C.quillon_ptrcall_String_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -11414,7 +11414,7 @@ func ptrcallStringOfObject(mb *methodBind, self objRef, a0 objRef) string {
 
 func ptrcallStringOfPoolByteArray(mb *methodBind, self objRef, a0 gdnative.PoolByteArray) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)))
+	r := C.quillon_ptrcall_String_PoolByteArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11423,7 +11423,7 @@ func ptrcallStringOfPoolByteArray(mb *methodBind, self objRef, a0 gdnative.PoolB
 
 func ptrcallStringOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_String_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11432,7 +11432,7 @@ func ptrcallStringOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) string {
 
 func ptrcallStringOfString(mb *methodBind, self objRef, a0 string) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_String_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11441,7 +11441,7 @@ func ptrcallStringOfString(mb *methodBind, self objRef, a0 string) string {
 
 func ptrcallStringOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_String_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11450,7 +11450,7 @@ func ptrcallStringOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) 
 
 func ptrcallStringOfStringStringBoolIntInt(mb *methodBind, self objRef, a0 string, a1 string, a2 bool, a3 int64, a4 int64) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_String_String_Bool_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2), C.int64_t(a3), C.int64_t(a4))
+	r := C.quillon_ptrcall_String_String_String_Bool_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2), C.int64_t(a3), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11459,7 +11459,7 @@ func ptrcallStringOfStringStringBoolIntInt(mb *methodBind, self objRef, a0 strin
 
 func ptrcallStringOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11468,7 +11468,7 @@ func ptrcallStringOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) st
 
 func ptrcallStringOfVariantBool(mb *methodBind, self objRef, a0 gdnative.Variant, a1 bool) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
+	r := C.quillon_ptrcall_String_Variant_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11477,7 +11477,7 @@ func ptrcallStringOfVariantBool(mb *methodBind, self objRef, a0 gdnative.Variant
 
 func ptrcallStringOfVariantStringBool(mb *methodBind, self objRef, a0 gdnative.Variant, a1 string, a2 bool) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_Variant_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)), C.bool(a2))
+	r := C.quillon_ptrcall_String_Variant_String_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11486,7 +11486,7 @@ func ptrcallStringOfVariantStringBool(mb *methodBind, self objRef, a0 gdnative.V
 
 func ptrcallStringOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_String_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11495,7 +11495,7 @@ func ptrcallStringOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) st
 
 func ptrcallTransform(mb *methodBind, self objRef) gdnative.Transform {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Transform(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11504,7 +11504,7 @@ func ptrcallTransform(mb *methodBind, self objRef) gdnative.Transform {
 
 func ptrcallTransform2D(mb *methodBind, self objRef) gdnative.Transform2D {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Transform2D(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11513,7 +11513,7 @@ func ptrcallTransform2D(mb *methodBind, self objRef) gdnative.Transform2D {
 
 func ptrcallTransform2DOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Transform2D {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Transform2D_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Transform2D_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11522,7 +11522,7 @@ func ptrcallTransform2DOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Tra
 
 func ptrcallTransform2DOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.Transform2D {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Transform2D_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_Transform2D_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11531,7 +11531,7 @@ func ptrcallTransform2DOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64)
 
 func ptrcallTransform2DOfObject(mb *methodBind, self objRef, a0 objRef) gdnative.Transform2D {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Transform2D_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	r := C.quillon_ptrcall_Transform2D_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -11541,7 +11541,7 @@ func ptrcallTransform2DOfObject(mb *methodBind, self objRef, a0 objRef) gdnative
 
 func ptrcallTransform2DOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Transform2D {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Transform2D_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Transform2D_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11550,7 +11550,7 @@ func ptrcallTransform2DOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnat
 
 func ptrcallTransform2DOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.Transform2D {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Transform2D_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Transform2D_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11559,7 +11559,7 @@ func ptrcallTransform2DOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1
 
 func ptrcallTransformOfBool(mb *methodBind, self objRef, a0 bool) gdnative.Transform {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Transform_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
+	r := C.quillon_ptrcall_Transform_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11568,7 +11568,7 @@ func ptrcallTransformOfBool(mb *methodBind, self objRef, a0 bool) gdnative.Trans
 
 func ptrcallTransformOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Transform {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Transform_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Transform_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11577,7 +11577,7 @@ func ptrcallTransformOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Trans
 
 func ptrcallTransformOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Transform {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Transform_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Transform_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11586,7 +11586,7 @@ func ptrcallTransformOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnativ
 
 func ptrcallTransformOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.Transform {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Transform_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Transform_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11595,7 +11595,7 @@ func ptrcallTransformOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 i
 
 func ptrcallVariant(mb *methodBind, self objRef) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11604,7 +11604,7 @@ func ptrcallVariant(mb *methodBind, self objRef) gdnative.Variant {
 
 func ptrcallVariantOfArray(mb *methodBind, self objRef, a0 gdnative.Array) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)))
+	r := C.quillon_ptrcall_Variant_Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11613,7 +11613,7 @@ func ptrcallVariantOfArray(mb *methodBind, self objRef, a0 gdnative.Array) gdnat
 
 func ptrcallVariantOfArrayObjectBool(mb *methodBind, self objRef, a0 gdnative.Array, a1 objRef, a2 bool) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Array_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
+	r := C.quillon_ptrcall_Variant_Array_Object_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -11623,7 +11623,7 @@ func ptrcallVariantOfArrayObjectBool(mb *methodBind, self objRef, a0 gdnative.Ar
 
 func ptrcallVariantOfBool(mb *methodBind, self objRef, a0 bool) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
+	r := C.quillon_ptrcall_Variant_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11632,7 +11632,7 @@ func ptrcallVariantOfBool(mb *methodBind, self objRef, a0 bool) gdnative.Variant
 
 func ptrcallVariantOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Variant_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11641,7 +11641,7 @@ func ptrcallVariantOfInt(mb *methodBind, self objRef, a0 int64) gdnative.Variant
 
 func ptrcallVariantOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_Variant_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11650,7 +11650,7 @@ func ptrcallVariantOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdn
 
 func ptrcallVariantOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
+	r := C.quillon_ptrcall_Variant_NodePath(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11659,7 +11659,7 @@ func ptrcallVariantOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath)
 
 func ptrcallVariantOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 string) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Variant_Object_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -11669,7 +11669,7 @@ func ptrcallVariantOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 str
 
 func ptrcallVariantOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Variant_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11678,7 +11678,7 @@ func ptrcallVariantOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.
 
 func ptrcallVariantOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Variant_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11687,7 +11687,7 @@ func ptrcallVariantOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int
 
 func ptrcallVariantOfRidString(mb *methodBind, self objRef, a0 gdnative.Rid, a1 string) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Rid_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)))
+	r := C.quillon_ptrcall_Variant_Rid_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11696,7 +11696,7 @@ func ptrcallVariantOfRidString(mb *methodBind, self objRef, a0 gdnative.Rid, a1 
 
 func ptrcallVariantOfString(mb *methodBind, self objRef, a0 string) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_Variant_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11705,7 +11705,7 @@ func ptrcallVariantOfString(mb *methodBind, self objRef, a0 string) gdnative.Var
 
 func ptrcallVariantOfStringArray(mb *methodBind, self objRef, a0 string, a1 gdnative.Array) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_String_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantArray(a1)))
+	r := C.quillon_ptrcall_Variant_String_Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantArray(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11714,7 +11714,7 @@ func ptrcallVariantOfStringArray(mb *methodBind, self objRef, a0 string, a1 gdna
 
 func ptrcallVariantOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
+	r := C.quillon_ptrcall_Variant_String_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11723,7 +11723,7 @@ func ptrcallVariantOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool)
 
 func ptrcallVariantOfStringStringArray(mb *methodBind, self objRef, a0 string, a1 string, a2 gdnative.Array) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_String_String_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantArray(a2)))
+	r := C.quillon_ptrcall_Variant_String_String_Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantArray(a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11732,7 +11732,7 @@ func ptrcallVariantOfStringStringArray(mb *methodBind, self objRef, a0 string, a
 
 func ptrcallVariantOfStringStringVariant(mb *methodBind, self objRef, a0 string, a1 string, a2 gdnative.Variant) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_String_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	r := C.quillon_ptrcall_Variant_String_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11741,7 +11741,7 @@ func ptrcallVariantOfStringStringVariant(mb *methodBind, self objRef, a0 string,
 
 func ptrcallVariantOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Variant_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11750,7 +11750,7 @@ func ptrcallVariantOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) g
 
 func ptrcallVariantOfVariantBool(mb *methodBind, self objRef, a0 gdnative.Variant, a1 bool) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
+	r := C.quillon_ptrcall_Variant_Variant_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11759,7 +11759,7 @@ func ptrcallVariantOfVariantBool(mb *methodBind, self objRef, a0 gdnative.Varian
 
 func ptrcallVariantOfVector2Object(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 objRef) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Vector2_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	r := C.quillon_ptrcall_Variant_Vector2_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -11769,7 +11769,7 @@ func ptrcallVariantOfVector2Object(mb *methodBind, self objRef, a0 gdnative.Vect
 
 func ptrcallVariantOfVector2Vector2Vector2Vector2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Vector2) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Vector2_Vector2_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+	r := C.quillon_ptrcall_Variant_Vector2_Vector2_Vector2_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11778,7 +11778,7 @@ func ptrcallVariantOfVector2Vector2Vector2Vector2(mb *methodBind, self objRef, a
 
 func ptrcallVariantOfVector3Vector3Vector3Vector3Vector3(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 gdnative.Vector3, a4 gdnative.Vector3) gdnative.Variant {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Variant_Vector3_Vector3_Vector3_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), *(*C.godot_vector3)(unsafe.Pointer(&a3)), *(*C.godot_vector3)(unsafe.Pointer(&a4)))
+	r := C.quillon_ptrcall_Variant_Vector3_Vector3_Vector3_Vector3_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), *(*C.godot_vector3)(unsafe.Pointer(&a3)), *(*C.godot_vector3)(unsafe.Pointer(&a4)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11787,7 +11787,7 @@ func ptrcallVariantOfVector3Vector3Vector3Vector3Vector3(mb *methodBind, self ob
 
 func ptrcallVector2(mb *methodBind, self objRef) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11796,7 +11796,7 @@ func ptrcallVector2(mb *methodBind, self objRef) gdnative.Vector2 {
 
 func ptrcallVector2OfFloat(mb *methodBind, self objRef, a0 float64) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	r := C.quillon_ptrcall_Vector2_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11805,7 +11805,7 @@ func ptrcallVector2OfFloat(mb *methodBind, self objRef, a0 float64) gdnative.Vec
 
 func ptrcallVector2OfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
+	r := C.quillon_ptrcall_Vector2_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11814,7 +11814,7 @@ func ptrcallVector2OfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool)
 
 func ptrcallVector2OfFloatFloatInt(mb *methodBind, self objRef, a0 float64, a1 float64, a2 int64) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_Float_Float_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.int64_t(a2))
+	r := C.quillon_ptrcall_Vector2_Float_Float_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11823,7 +11823,7 @@ func ptrcallVector2OfFloatFloatInt(mb *methodBind, self objRef, a0 float64, a1 f
 
 func ptrcallVector2OfInt(mb *methodBind, self objRef, a0 int64) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Vector2_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11832,7 +11832,7 @@ func ptrcallVector2OfInt(mb *methodBind, self objRef, a0 int64) gdnative.Vector2
 
 func ptrcallVector2OfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	r := C.quillon_ptrcall_Vector2_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11841,7 +11841,7 @@ func ptrcallVector2OfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64)
 
 func ptrcallVector2OfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_Vector2_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11850,7 +11850,7 @@ func ptrcallVector2OfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdn
 
 func ptrcallVector2OfString(mb *methodBind, self objRef, a0 string) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_Vector2_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11859,7 +11859,7 @@ func ptrcallVector2OfString(mb *methodBind, self objRef, a0 string) gdnative.Vec
 
 func ptrcallVector2OfStringFloat(mb *methodBind, self objRef, a0 string, a1 float64) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_String_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1))
+	r := C.quillon_ptrcall_Vector2_String_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11868,7 +11868,7 @@ func ptrcallVector2OfStringFloat(mb *methodBind, self objRef, a0 string, a1 floa
 
 func ptrcallVector2OfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
+	r := C.quillon_ptrcall_Vector2_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11877,7 +11877,7 @@ func ptrcallVector2OfStringInt(mb *methodBind, self objRef, a0 string, a1 int64)
 
 func ptrcallVector2OfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Vector2_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11886,7 +11886,7 @@ func ptrcallVector2OfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) g
 
 func ptrcallVector2OfVector2Bool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 bool) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1))
+	r := C.quillon_ptrcall_Vector2_Vector2_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11895,7 +11895,7 @@ func ptrcallVector2OfVector2Bool(mb *methodBind, self objRef, a0 gdnative.Vector
 
 func ptrcallVector2OfVector2Vector2BoolIntFloatBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 bool, a3 int64, a4 float64, a5 bool) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_Vector2_Vector2_Bool_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.bool(a2), C.int64_t(a3), C.double(a4), C.bool(a5))
+	r := C.quillon_ptrcall_Vector2_Vector2_Vector2_Bool_Int_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.bool(a2), C.int64_t(a3), C.double(a4), C.bool(a5))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11904,7 +11904,7 @@ func ptrcallVector2OfVector2Vector2BoolIntFloatBool(mb *methodBind, self objRef,
 
 func ptrcallVector2OfVector2Vector2Vector2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_Vector2_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	r := C.quillon_ptrcall_Vector2_Vector2_Vector2_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11913,7 +11913,7 @@ func ptrcallVector2OfVector2Vector2Vector2(mb *methodBind, self objRef, a0 gdnat
 
 func ptrcallVector2OfVector2Vector2Vector2BoolIntFloatBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 bool, a4 int64, a5 float64, a6 bool) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_Vector2_Vector2_Vector2_Bool_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.bool(a3), C.int64_t(a4), C.double(a5), C.bool(a6))
+	r := C.quillon_ptrcall_Vector2_Vector2_Vector2_Vector2_Bool_Int_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.bool(a3), C.int64_t(a4), C.double(a5), C.bool(a6))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11922,7 +11922,7 @@ func ptrcallVector2OfVector2Vector2Vector2BoolIntFloatBool(mb *methodBind, self 
 
 func ptrcallVector2OfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Vector2_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11931,7 +11931,7 @@ func ptrcallVector2OfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) g
 
 func ptrcallVector3(mb *methodBind, self objRef) gdnative.Vector3 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11940,7 +11940,7 @@ func ptrcallVector3(mb *methodBind, self objRef) gdnative.Vector3 {
 
 func ptrcallVector3OfFloat(mb *methodBind, self objRef, a0 float64) gdnative.Vector3 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector3_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	r := C.quillon_ptrcall_Vector3_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11949,7 +11949,7 @@ func ptrcallVector3OfFloat(mb *methodBind, self objRef, a0 float64) gdnative.Vec
 
 func ptrcallVector3OfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool) gdnative.Vector3 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector3_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
+	r := C.quillon_ptrcall_Vector3_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11958,7 +11958,7 @@ func ptrcallVector3OfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool)
 
 func ptrcallVector3OfInt(mb *methodBind, self objRef, a0 int64) gdnative.Vector3 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector3_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Vector3_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11967,7 +11967,7 @@ func ptrcallVector3OfInt(mb *methodBind, self objRef, a0 int64) gdnative.Vector3
 
 func ptrcallVector3OfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) gdnative.Vector3 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector3_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	r := C.quillon_ptrcall_Vector3_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11976,7 +11976,7 @@ func ptrcallVector3OfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64)
 
 func ptrcallVector3OfIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64) gdnative.Vector3 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector3_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
+	r := C.quillon_ptrcall_Vector3_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11985,7 +11985,7 @@ func ptrcallVector3OfIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, 
 
 func ptrcallVector3OfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.Vector3 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector3_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Vector3_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -11994,7 +11994,7 @@ func ptrcallVector3OfRid(mb *methodBind, self objRef, a0 gdnative.Rid) gdnative.
 
 func ptrcallVector3OfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) gdnative.Vector3 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector3_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Vector3_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12003,7 +12003,7 @@ func ptrcallVector3OfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) g
 
 func ptrcallVector3OfVector2Float(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 float64) gdnative.Vector3 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector3_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1))
+	r := C.quillon_ptrcall_Vector3_Vector2_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12012,7 +12012,7 @@ func ptrcallVector3OfVector2Float(mb *methodBind, self objRef, a0 gdnative.Vecto
 
 func ptrcallVector3OfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) gdnative.Vector3 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	r := C.quillon_ptrcall_Vector3_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12021,7 +12021,7 @@ func ptrcallVector3OfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) g
 
 func ptrcallVector3OfVector3Vector3Bool(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 bool) gdnative.Vector3 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2))
+	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12030,7 +12030,7 @@ func ptrcallVector3OfVector3Vector3Bool(mb *methodBind, self objRef, a0 gdnative
 
 func ptrcallVector3OfVector3Vector3BoolIntFloatBool(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 bool, a3 int64, a4 float64, a5 bool) gdnative.Vector3 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Bool_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2), C.int64_t(a3), C.double(a4), C.bool(a5))
+	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Bool_Int_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.bool(a2), C.int64_t(a3), C.double(a4), C.bool(a5))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12039,7 +12039,7 @@ func ptrcallVector3OfVector3Vector3BoolIntFloatBool(mb *methodBind, self objRef,
 
 func ptrcallVector3OfVector3Vector3Vector3(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3) gdnative.Vector3 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)))
+	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12048,7 +12048,7 @@ func ptrcallVector3OfVector3Vector3Vector3(mb *methodBind, self objRef, a0 gdnat
 
 func ptrcallVector3OfVector3Vector3Vector3BoolIntFloatBool(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 bool, a4 int64, a5 float64, a6 bool) gdnative.Vector3 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Vector3_Bool_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), C.bool(a3), C.int64_t(a4), C.double(a5), C.bool(a6))
+	r := C.quillon_ptrcall_Vector3_Vector3_Vector3_Vector3_Bool_Int_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), C.bool(a3), C.int64_t(a4), C.double(a5), C.bool(a6))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12057,7 +12057,7 @@ func ptrcallVector3OfVector3Vector3Vector3BoolIntFloatBool(mb *methodBind, self 
 
 func ptrcallVoid(mb *methodBind, self objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	C.quillon_ptrcall_Void(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12065,7 +12065,7 @@ func ptrcallVoid(mb *methodBind, self objRef) {
 
 func ptrcallVoidOfAabb(mb *methodBind, self objRef, a0 gdnative.Aabb) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Aabb(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_aabb)(unsafe.Pointer(&a0)))
+	C.quillon_ptrcall_Void_Aabb(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_aabb)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12073,7 +12073,7 @@ func ptrcallVoidOfAabb(mb *methodBind, self objRef, a0 gdnative.Aabb) {
 
 func ptrcallVoidOfArray(mb *methodBind, self objRef, a0 gdnative.Array) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)))
+	C.quillon_ptrcall_Void_Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantArray(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12081,7 +12081,7 @@ func ptrcallVoidOfArray(mb *methodBind, self objRef, a0 gdnative.Array) {
 
 func ptrcallVoidOfBasis(mb *methodBind, self objRef, a0 gdnative.Basis) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Basis(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_basis)(unsafe.Pointer(&a0)))
+	C.quillon_ptrcall_Void_Basis(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_basis)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12089,7 +12089,7 @@ func ptrcallVoidOfBasis(mb *methodBind, self objRef, a0 gdnative.Basis) {
 
 func ptrcallVoidOfBool(mb *methodBind, self objRef, a0 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
+	C.quillon_ptrcall_Void_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12097,7 +12097,7 @@ func ptrcallVoidOfBool(mb *methodBind, self objRef, a0 bool) {
 
 func ptrcallVoidOfBoolBoolIntInt(mb *methodBind, self objRef, a0 bool, a1 bool, a2 int64, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Bool_Bool_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), C.bool(a1), C.int64_t(a2), C.int64_t(a3))
+	C.quillon_ptrcall_Void_Bool_Bool_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), C.bool(a1), C.int64_t(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12105,7 +12105,7 @@ func ptrcallVoidOfBoolBoolIntInt(mb *methodBind, self objRef, a0 bool, a1 bool, 
 
 func ptrcallVoidOfBoolFloat(mb *methodBind, self objRef, a0 bool, a1 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Bool_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), C.double(a1))
+	C.quillon_ptrcall_Void_Bool_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12113,7 +12113,7 @@ func ptrcallVoidOfBoolFloat(mb *methodBind, self objRef, a0 bool, a1 float64) {
 
 func ptrcallVoidOfBoolVector2Vector2(mb *methodBind, self objRef, a0 bool, a1 gdnative.Vector2, a2 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Bool_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Bool_Vector2_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.bool(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12121,7 +12121,7 @@ func ptrcallVoidOfBoolVector2Vector2(mb *methodBind, self objRef, a0 bool, a1 gd
 
 func ptrcallVoidOfColor(mb *methodBind, self objRef, a0 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_color)(unsafe.Pointer(&a0)))
+	C.quillon_ptrcall_Void_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_color)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12129,7 +12129,7 @@ func ptrcallVoidOfColor(mb *methodBind, self objRef, a0 gdnative.Color) {
 
 func ptrcallVoidOfDictionary(mb *methodBind, self objRef, a0 gdnative.Dictionary) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Dictionary(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantDictionary(a0)))
+	C.quillon_ptrcall_Void_Dictionary(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantDictionary(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12137,7 +12137,7 @@ func ptrcallVoidOfDictionary(mb *methodBind, self objRef, a0 gdnative.Dictionary
 
 func ptrcallVoidOfFloat(mb *methodBind, self objRef, a0 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	C.quillon_ptrcall_Void_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12145,7 +12145,7 @@ func ptrcallVoidOfFloat(mb *methodBind, self objRef, a0 float64) {
 
 func ptrcallVoidOfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
+	C.quillon_ptrcall_Void_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12153,7 +12153,7 @@ func ptrcallVoidOfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool) {
 
 func ptrcallVoidOfFloatColor(mb *methodBind, self objRef, a0 float64, a1 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Float_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), *(*C.godot_color)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Float_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), *(*C.godot_color)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12161,7 +12161,7 @@ func ptrcallVoidOfFloatColor(mb *methodBind, self objRef, a0 float64, a1 gdnativ
 
 func ptrcallVoidOfFloatFloatFloat(mb *methodBind, self objRef, a0 float64, a1 float64, a2 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.double(a2))
+	C.quillon_ptrcall_Void_Float_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.double(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12169,7 +12169,7 @@ func ptrcallVoidOfFloatFloatFloat(mb *methodBind, self objRef, a0 float64, a1 fl
 
 func ptrcallVoidOfFloatFloatFloatFloat(mb *methodBind, self objRef, a0 float64, a1 float64, a2 float64, a3 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.double(a2), C.double(a3))
+	C.quillon_ptrcall_Void_Float_Float_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.double(a1), C.double(a2), C.double(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12177,7 +12177,7 @@ func ptrcallVoidOfFloatFloatFloatFloat(mb *methodBind, self objRef, a0 float64, 
 
 func ptrcallVoidOfFloatVector2FloatFloat(mb *methodBind, self objRef, a0 float64, a1 gdnative.Vector2, a2 float64, a3 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Float_Vector2_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2), C.double(a3))
+	C.quillon_ptrcall_Void_Float_Vector2_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2), C.double(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12185,7 +12185,7 @@ func ptrcallVoidOfFloatVector2FloatFloat(mb *methodBind, self objRef, a0 float64
 
 func ptrcallVoidOfInt(mb *methodBind, self objRef, a0 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	C.quillon_ptrcall_Void_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12193,7 +12193,7 @@ func ptrcallVoidOfInt(mb *methodBind, self objRef, a0 int64) {
 
 func ptrcallVoidOfIntArray(mb *methodBind, self objRef, a0 int64, a1 gdnative.Array) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantArray(a1)))
+	C.quillon_ptrcall_Void_Int_Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantArray(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12201,7 +12201,7 @@ func ptrcallVoidOfIntArray(mb *methodBind, self objRef, a0 int64, a1 gdnative.Ar
 
 func ptrcallVoidOfIntArrayArrayInt(mb *methodBind, self objRef, a0 int64, a1 gdnative.Array, a2 gdnative.Array, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Array_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantArray(a1)), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3))
+	C.quillon_ptrcall_Void_Int_Array_Array_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantArray(a1)), variantC(gdnative.NewVariantArray(a2)), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12209,7 +12209,7 @@ func ptrcallVoidOfIntArrayArrayInt(mb *methodBind, self objRef, a0 int64, a1 gdn
 
 func ptrcallVoidOfIntBool(mb *methodBind, self objRef, a0 int64, a1 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1))
+	C.quillon_ptrcall_Void_Int_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12217,7 +12217,7 @@ func ptrcallVoidOfIntBool(mb *methodBind, self objRef, a0 int64, a1 bool) {
 
 func ptrcallVoidOfIntBoolBoolInt(mb *methodBind, self objRef, a0 int64, a1 bool, a2 bool, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Bool_Bool_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1), C.bool(a2), C.int64_t(a3))
+	C.quillon_ptrcall_Void_Int_Bool_Bool_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1), C.bool(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12225,7 +12225,7 @@ func ptrcallVoidOfIntBoolBoolInt(mb *methodBind, self objRef, a0 int64, a1 bool,
 
 func ptrcallVoidOfIntBoolInt(mb *methodBind, self objRef, a0 int64, a1 bool, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Bool_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Int_Bool_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12233,7 +12233,7 @@ func ptrcallVoidOfIntBoolInt(mb *methodBind, self objRef, a0 int64, a1 bool, a2 
 
 func ptrcallVoidOfIntBoolIntColorBoolIntColorObjectObject(mb *methodBind, self objRef, a0 int64, a1 bool, a2 int64, a3 gdnative.Color, a4 bool, a5 int64, a6 gdnative.Color, a7 objRef, a8 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Bool_Int_Color_Bool_Int_Color_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1), C.int64_t(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.int64_t(a5), *(*C.godot_color)(unsafe.Pointer(&a6)), C.uintptr_t(uintptr(a7.p)), C.int64_t(a7.id), C.uintptr_t(uintptr(a8.p)), C.int64_t(a8.id))
+	C.quillon_ptrcall_Void_Int_Bool_Int_Color_Bool_Int_Color_Object_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1), C.int64_t(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.int64_t(a5), *(*C.godot_color)(unsafe.Pointer(&a6)), C.uintptr_t(uintptr(a7.p)), C.int64_t(a7.id), C.uintptr_t(uintptr(a8.p)), C.int64_t(a8.id))
 	if refusedCalls() != refused {
 		self.check()
 		a7.check()
@@ -12243,7 +12243,7 @@ func ptrcallVoidOfIntBoolIntColorBoolIntColorObjectObject(mb *methodBind, self o
 
 func ptrcallVoidOfIntBoolStringString(mb *methodBind, self objRef, a0 int64, a1 bool, a2 string, a3 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Bool_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)))
+	C.quillon_ptrcall_Void_Int_Bool_String_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.bool(a1), chars(a2), C.int(len(a2)), chars(a3), C.int(len(a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12251,7 +12251,7 @@ func ptrcallVoidOfIntBoolStringString(mb *methodBind, self objRef, a0 int64, a1 
 
 func ptrcallVoidOfIntColor(mb *methodBind, self objRef, a0 int64, a1 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_color)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Int_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_color)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12259,7 +12259,7 @@ func ptrcallVoidOfIntColor(mb *methodBind, self objRef, a0 int64, a1 gdnative.Co
 
 func ptrcallVoidOfIntColorBool(mb *methodBind, self objRef, a0 int64, a1 gdnative.Color, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Color_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2))
+	C.quillon_ptrcall_Void_Int_Color_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12267,7 +12267,7 @@ func ptrcallVoidOfIntColorBool(mb *methodBind, self objRef, a0 int64, a1 gdnativ
 
 func ptrcallVoidOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
+	C.quillon_ptrcall_Void_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12275,7 +12275,7 @@ func ptrcallVoidOfIntFloat(mb *methodBind, self objRef, a0 int64, a1 float64) {
 
 func ptrcallVoidOfIntFloatBoolBool(mb *methodBind, self objRef, a0 int64, a1 float64, a2 bool, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Float_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.bool(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_Int_Float_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.bool(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12283,7 +12283,7 @@ func ptrcallVoidOfIntFloatBoolBool(mb *methodBind, self objRef, a0 int64, a1 flo
 
 func ptrcallVoidOfIntFloatFloatBool(mb *methodBind, self objRef, a0 int64, a1 float64, a2 float64, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_Int_Float_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12291,7 +12291,7 @@ func ptrcallVoidOfIntFloatFloatBool(mb *methodBind, self objRef, a0 int64, a1 fl
 
 func ptrcallVoidOfIntFloatFloatFloat(mb *methodBind, self objRef, a0 int64, a1 float64, a2 float64, a3 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2), C.double(a3))
+	C.quillon_ptrcall_Void_Int_Float_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2), C.double(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12299,7 +12299,7 @@ func ptrcallVoidOfIntFloatFloatFloat(mb *methodBind, self objRef, a0 int64, a1 f
 
 func ptrcallVoidOfIntFloatFloatFloatBool(mb *methodBind, self objRef, a0 int64, a1 float64, a2 float64, a3 float64, a4 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Float_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2), C.double(a3), C.bool(a4))
+	C.quillon_ptrcall_Void_Int_Float_Float_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), C.double(a2), C.double(a3), C.bool(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12307,7 +12307,7 @@ func ptrcallVoidOfIntFloatFloatFloatBool(mb *methodBind, self objRef, a0 int64, 
 
 func ptrcallVoidOfIntFloatVariantFloat(mb *methodBind, self objRef, a0 int64, a1 float64, a2 gdnative.Variant, a3 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Float_Variant_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.double(a3))
+	C.quillon_ptrcall_Void_Int_Float_Variant_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.double(a1), *(*C.godot_variant)(unsafe.Pointer(&a2)), C.double(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12315,7 +12315,7 @@ func ptrcallVoidOfIntFloatVariantFloat(mb *methodBind, self objRef, a0 int64, a1
 
 func ptrcallVoidOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	C.quillon_ptrcall_Void_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12323,7 +12323,7 @@ func ptrcallVoidOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) {
 
 func ptrcallVoidOfIntIntBool(mb *methodBind, self objRef, a0 int64, a1 int64, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.bool(a2))
+	C.quillon_ptrcall_Void_Int_Int_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12331,7 +12331,7 @@ func ptrcallVoidOfIntIntBool(mb *methodBind, self objRef, a0 int64, a1 int64, a2
 
 func ptrcallVoidOfIntIntBoolInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 bool, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Bool_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.bool(a2), C.int64_t(a3))
+	C.quillon_ptrcall_Void_Int_Int_Bool_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.bool(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12339,7 +12339,7 @@ func ptrcallVoidOfIntIntBoolInt(mb *methodBind, self objRef, a0 int64, a1 int64,
 
 func ptrcallVoidOfIntIntBoolIntPoolByteArray(mb *methodBind, self objRef, a0 int64, a1 int64, a2 bool, a3 int64, a4 gdnative.PoolByteArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Bool_Int_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.bool(a2), C.int64_t(a3), variantC(gdnative.NewVariantPoolByteArray(a4)))
+	C.quillon_ptrcall_Void_Int_Int_Bool_Int_PoolByteArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.bool(a2), C.int64_t(a3), variantC(gdnative.NewVariantPoolByteArray(a4)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12347,7 +12347,7 @@ func ptrcallVoidOfIntIntBoolIntPoolByteArray(mb *methodBind, self objRef, a0 int
 
 func ptrcallVoidOfIntIntColor(mb *methodBind, self objRef, a0 int64, a1 int64, a2 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Int_Int_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12355,7 +12355,7 @@ func ptrcallVoidOfIntIntColor(mb *methodBind, self objRef, a0 int64, a1 int64, a
 
 func ptrcallVoidOfIntIntFloat(mb *methodBind, self objRef, a0 int64, a1 int64, a2 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.double(a2))
+	C.quillon_ptrcall_Void_Int_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.double(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12363,7 +12363,7 @@ func ptrcallVoidOfIntIntFloat(mb *methodBind, self objRef, a0 int64, a1 int64, a
 
 func ptrcallVoidOfIntIntFloatBool(mb *methodBind, self objRef, a0 int64, a1 int64, a2 float64, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.double(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_Int_Int_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.double(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12371,7 +12371,7 @@ func ptrcallVoidOfIntIntFloatBool(mb *methodBind, self objRef, a0 int64, a1 int6
 
 func ptrcallVoidOfIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12379,7 +12379,7 @@ func ptrcallVoidOfIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 
 
 func ptrcallVoidOfIntIntIntBoolBoolBoolVector2(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64, a3 bool, a4 bool, a5 bool, a6 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Int_Bool_Bool_Bool_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.bool(a3), C.bool(a4), C.bool(a5), *(*C.godot_vector2)(unsafe.Pointer(&a6)))
+	C.quillon_ptrcall_Void_Int_Int_Int_Bool_Bool_Bool_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.bool(a3), C.bool(a4), C.bool(a5), *(*C.godot_vector2)(unsafe.Pointer(&a6)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12387,7 +12387,7 @@ func ptrcallVoidOfIntIntIntBoolBoolBoolVector2(mb *methodBind, self objRef, a0 i
 
 func ptrcallVoidOfIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+	C.quillon_ptrcall_Void_Int_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12395,7 +12395,7 @@ func ptrcallVoidOfIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, 
 
 func ptrcallVoidOfIntIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int64, a2 int64, a3 int64, a4 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	C.quillon_ptrcall_Void_Int_Int_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12403,7 +12403,7 @@ func ptrcallVoidOfIntIntIntIntInt(mb *methodBind, self objRef, a0 int64, a1 int6
 
 func ptrcallVoidOfIntIntObject(mb *methodBind, self objRef, a0 int64, a1 int64, a2 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	C.quillon_ptrcall_Void_Int_Int_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
 		a2.check()
@@ -12412,7 +12412,7 @@ func ptrcallVoidOfIntIntObject(mb *methodBind, self objRef, a0 int64, a1 int64, 
 
 func ptrcallVoidOfIntIntPoolByteArray(mb *methodBind, self objRef, a0 int64, a1 int64, a2 gdnative.PoolByteArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), variantC(gdnative.NewVariantPoolByteArray(a2)))
+	C.quillon_ptrcall_Void_Int_Int_PoolByteArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), variantC(gdnative.NewVariantPoolByteArray(a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12420,7 +12420,7 @@ func ptrcallVoidOfIntIntPoolByteArray(mb *methodBind, self objRef, a0 int64, a1 
 
 func ptrcallVoidOfIntIntRect2Vector2Float(mb *methodBind, self objRef, a0 int64, a1 int64, a2 gdnative.Rect2, a3 gdnative.Vector2, a4 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Rect2_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)), C.double(a4))
+	C.quillon_ptrcall_Void_Int_Int_Rect2_Vector2_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)), C.double(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12428,7 +12428,7 @@ func ptrcallVoidOfIntIntRect2Vector2Float(mb *methodBind, self objRef, a0 int64,
 
 func ptrcallVoidOfIntIntString(mb *methodBind, self objRef, a0 int64, a1 int64, a2 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), chars(a2), C.int(len(a2)))
+	C.quillon_ptrcall_Void_Int_Int_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12436,7 +12436,7 @@ func ptrcallVoidOfIntIntString(mb *methodBind, self objRef, a0 int64, a1 int64, 
 
 func ptrcallVoidOfIntIntTransform2D(mb *methodBind, self objRef, a0 int64, a1 int64, a2 gdnative.Transform2D) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Int_Int_Transform2D(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12444,7 +12444,7 @@ func ptrcallVoidOfIntIntTransform2D(mb *methodBind, self objRef, a0 int64, a1 in
 
 func ptrcallVoidOfIntIntVariant(mb *methodBind, self objRef, a0 int64, a1 int64, a2 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Int_Int_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_variant)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12452,7 +12452,7 @@ func ptrcallVoidOfIntIntVariant(mb *methodBind, self objRef, a0 int64, a1 int64,
 
 func ptrcallVoidOfIntIntVector2(mb *methodBind, self objRef, a0 int64, a1 int64, a2 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Int_Int_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12460,7 +12460,7 @@ func ptrcallVoidOfIntIntVector2(mb *methodBind, self objRef, a0 int64, a1 int64,
 
 func ptrcallVoidOfIntIntVector2Float(mb *methodBind, self objRef, a0 int64, a1 int64, a2 gdnative.Vector2, a3 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.double(a3))
+	C.quillon_ptrcall_Void_Int_Int_Vector2_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.double(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12468,7 +12468,7 @@ func ptrcallVoidOfIntIntVector2Float(mb *methodBind, self objRef, a0 int64, a1 i
 
 func ptrcallVoidOfIntNodePath(mb *methodBind, self objRef, a0 int64, a1 gdnative.NodePath) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(string(a1)), C.int(len(a1)))
+	C.quillon_ptrcall_Void_Int_NodePath(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(string(a1)), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12476,7 +12476,7 @@ func ptrcallVoidOfIntNodePath(mb *methodBind, self objRef, a0 int64, a1 gdnative
 
 func ptrcallVoidOfIntObject(mb *methodBind, self objRef, a0 int64, a1 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	C.quillon_ptrcall_Void_Int_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -12485,7 +12485,7 @@ func ptrcallVoidOfIntObject(mb *methodBind, self objRef, a0 int64, a1 objRef) {
 
 func ptrcallVoidOfIntObjectBool(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
+	C.quillon_ptrcall_Void_Int_Object_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -12494,7 +12494,7 @@ func ptrcallVoidOfIntObjectBool(mb *methodBind, self objRef, a0 int64, a1 objRef
 
 func ptrcallVoidOfIntObjectInt(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Int_Object_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -12503,7 +12503,7 @@ func ptrcallVoidOfIntObjectInt(mb *methodBind, self objRef, a0 int64, a1 objRef,
 
 func ptrcallVoidOfIntObjectIntBoolString(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 int64, a3 bool, a4 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object_Int_Bool_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2), C.bool(a3), chars(a4), C.int(len(a4)))
+	C.quillon_ptrcall_Void_Int_Object_Int_Bool_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2), C.bool(a3), chars(a4), C.int(len(a4)))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -12512,7 +12512,7 @@ func ptrcallVoidOfIntObjectIntBoolString(mb *methodBind, self objRef, a0 int64, 
 
 func ptrcallVoidOfIntObjectString(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
+	C.quillon_ptrcall_Void_Int_Object_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -12521,7 +12521,7 @@ func ptrcallVoidOfIntObjectString(mb *methodBind, self objRef, a0 int64, a1 objR
 
 func ptrcallVoidOfIntObjectTransform2DBoolVector2(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 gdnative.Transform2D, a3 bool, a4 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object_Transform2D_Bool_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_transform2d)(unsafe.Pointer(&a2)), C.bool(a3), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
+	C.quillon_ptrcall_Void_Int_Object_Transform2D_Bool_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_transform2d)(unsafe.Pointer(&a2)), C.bool(a3), *(*C.godot_vector2)(unsafe.Pointer(&a4)))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -12530,7 +12530,7 @@ func ptrcallVoidOfIntObjectTransform2DBoolVector2(mb *methodBind, self objRef, a
 
 func ptrcallVoidOfIntObjectVector2(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Int_Object_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -12539,7 +12539,7 @@ func ptrcallVoidOfIntObjectVector2(mb *methodBind, self objRef, a0 int64, a1 obj
 
 func ptrcallVoidOfIntObjectVector2Int(mb *methodBind, self objRef, a0 int64, a1 objRef, a2 gdnative.Vector2, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Object_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.int64_t(a3))
+	C.quillon_ptrcall_Void_Int_Object_Vector2_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -12548,7 +12548,7 @@ func ptrcallVoidOfIntObjectVector2Int(mb *methodBind, self objRef, a0 int64, a1 
 
 func ptrcallVoidOfIntPlane(mb *methodBind, self objRef, a0 int64, a1 gdnative.Plane) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Plane(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_plane)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Int_Plane(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_plane)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12556,7 +12556,7 @@ func ptrcallVoidOfIntPlane(mb *methodBind, self objRef, a0 int64, a1 gdnative.Pl
 
 func ptrcallVoidOfIntPoolIntArray(mb *methodBind, self objRef, a0 int64, a1 gdnative.PoolIntArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantPoolIntArray(a1)))
+	C.quillon_ptrcall_Void_Int_PoolIntArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantPoolIntArray(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12564,7 +12564,7 @@ func ptrcallVoidOfIntPoolIntArray(mb *methodBind, self objRef, a0 int64, a1 gdna
 
 func ptrcallVoidOfIntPoolRealArray(mb *methodBind, self objRef, a0 int64, a1 gdnative.PoolRealArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantPoolRealArray(a1)))
+	C.quillon_ptrcall_Void_Int_PoolRealArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantPoolRealArray(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12572,7 +12572,7 @@ func ptrcallVoidOfIntPoolRealArray(mb *methodBind, self objRef, a0 int64, a1 gdn
 
 func ptrcallVoidOfIntPoolVector2Array(mb *methodBind, self objRef, a0 int64, a1 gdnative.PoolVector2Array) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantPoolVector2Array(a1)))
+	C.quillon_ptrcall_Void_Int_PoolVector2Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), variantC(gdnative.NewVariantPoolVector2Array(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12580,7 +12580,7 @@ func ptrcallVoidOfIntPoolVector2Array(mb *methodBind, self objRef, a0 int64, a1 
 
 func ptrcallVoidOfIntRect2(mb *methodBind, self objRef, a0 int64, a1 gdnative.Rect2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Int_Rect2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12588,7 +12588,7 @@ func ptrcallVoidOfIntRect2(mb *methodBind, self objRef, a0 int64, a1 gdnative.Re
 
 func ptrcallVoidOfIntString(mb *methodBind, self objRef, a0 int64, a1 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)))
+	C.quillon_ptrcall_Void_Int_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12596,7 +12596,7 @@ func ptrcallVoidOfIntString(mb *methodBind, self objRef, a0 int64, a1 string) {
 
 func ptrcallVoidOfIntStringInt(mb *methodBind, self objRef, a0 int64, a1 string, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Int_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12604,7 +12604,7 @@ func ptrcallVoidOfIntStringInt(mb *methodBind, self objRef, a0 int64, a1 string,
 
 func ptrcallVoidOfIntStringStringVariant(mb *methodBind, self objRef, a0 int64, a1 string, a2 string, a3 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_String_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_Int_String_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12612,7 +12612,7 @@ func ptrcallVoidOfIntStringStringVariant(mb *methodBind, self objRef, a0 int64, 
 
 func ptrcallVoidOfIntStringVariant(mb *methodBind, self objRef, a0 int64, a1 string, a2 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Int_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12620,7 +12620,7 @@ func ptrcallVoidOfIntStringVariant(mb *methodBind, self objRef, a0 int64, a1 str
 
 func ptrcallVoidOfIntTransform(mb *methodBind, self objRef, a0 int64, a1 gdnative.Transform) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_transform)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Int_Transform(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_transform)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12628,7 +12628,7 @@ func ptrcallVoidOfIntTransform(mb *methodBind, self objRef, a0 int64, a1 gdnativ
 
 func ptrcallVoidOfIntTransform2D(mb *methodBind, self objRef, a0 int64, a1 gdnative.Transform2D) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_transform2d)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Int_Transform2D(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_transform2d)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12636,7 +12636,7 @@ func ptrcallVoidOfIntTransform2D(mb *methodBind, self objRef, a0 int64, a1 gdnat
 
 func ptrcallVoidOfIntTransformFloatBool(mb *methodBind, self objRef, a0 int64, a1 gdnative.Transform, a2 float64, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Transform_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_transform)(unsafe.Pointer(&a1)), C.double(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_Int_Transform_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_transform)(unsafe.Pointer(&a1)), C.double(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12644,7 +12644,7 @@ func ptrcallVoidOfIntTransformFloatBool(mb *methodBind, self objRef, a0 int64, a
 
 func ptrcallVoidOfIntVariant(mb *methodBind, self objRef, a0 int64, a1 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Int_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_variant)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12652,7 +12652,7 @@ func ptrcallVoidOfIntVariant(mb *methodBind, self objRef, a0 int64, a1 gdnative.
 
 func ptrcallVoidOfIntVector2(mb *methodBind, self objRef, a0 int64, a1 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Int_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12660,7 +12660,7 @@ func ptrcallVoidOfIntVector2(mb *methodBind, self objRef, a0 int64, a1 gdnative.
 
 func ptrcallVoidOfIntVector2Float(mb *methodBind, self objRef, a0 int64, a1 gdnative.Vector2, a2 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2))
+	C.quillon_ptrcall_Void_Int_Vector2_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12668,7 +12668,7 @@ func ptrcallVoidOfIntVector2Float(mb *methodBind, self objRef, a0 int64, a1 gdna
 
 func ptrcallVoidOfIntVector2Int(mb *methodBind, self objRef, a0 int64, a1 gdnative.Vector2, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Int_Vector2_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12676,7 +12676,7 @@ func ptrcallVoidOfIntVector2Int(mb *methodBind, self objRef, a0 int64, a1 gdnati
 
 func ptrcallVoidOfIntVector3(mb *methodBind, self objRef, a0 int64, a1 gdnative.Vector3) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Int_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12684,7 +12684,7 @@ func ptrcallVoidOfIntVector3(mb *methodBind, self objRef, a0 int64, a1 gdnative.
 
 func ptrcallVoidOfIntVector3Float(mb *methodBind, self objRef, a0 int64, a1 gdnative.Vector3, a2 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Vector3_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.double(a2))
+	C.quillon_ptrcall_Void_Int_Vector3_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), *(*C.godot_vector3)(unsafe.Pointer(&a1)), C.double(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12692,7 +12692,7 @@ func ptrcallVoidOfIntVector3Float(mb *methodBind, self objRef, a0 int64, a1 gdna
 
 func ptrcallVoidOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_NodePath(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
+	C.quillon_ptrcall_Void_NodePath(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12700,7 +12700,7 @@ func ptrcallVoidOfNodePath(mb *methodBind, self objRef, a0 gdnative.NodePath) {
 
 func ptrcallVoidOfNodePathBool(mb *methodBind, self objRef, a0 gdnative.NodePath, a1 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_NodePath_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)), C.bool(a1))
+	C.quillon_ptrcall_Void_NodePath_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12708,7 +12708,7 @@ func ptrcallVoidOfNodePathBool(mb *methodBind, self objRef, a0 gdnative.NodePath
 
 func ptrcallVoidOfNodePathObjectInt(mb *methodBind, self objRef, a0 gdnative.NodePath, a1 objRef, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_NodePath_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
+	C.quillon_ptrcall_Void_NodePath_Object_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -12717,7 +12717,7 @@ func ptrcallVoidOfNodePathObjectInt(mb *methodBind, self objRef, a0 gdnative.Nod
 
 func ptrcallVoidOfNodePathPoolRealArray(mb *methodBind, self objRef, a0 gdnative.NodePath, a1 gdnative.PoolRealArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_NodePath_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)), variantC(gdnative.NewVariantPoolRealArray(a1)))
+	C.quillon_ptrcall_Void_NodePath_PoolRealArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)), variantC(gdnative.NewVariantPoolRealArray(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12725,7 +12725,7 @@ func ptrcallVoidOfNodePathPoolRealArray(mb *methodBind, self objRef, a0 gdnative
 
 func ptrcallVoidOfNodePathVariant(mb *methodBind, self objRef, a0 gdnative.NodePath, a1 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_NodePath_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_NodePath_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(string(a0)), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -12733,7 +12733,7 @@ func ptrcallVoidOfNodePathVariant(mb *methodBind, self objRef, a0 gdnative.NodeP
 
 func ptrcallVoidOfObject(mb *methodBind, self objRef, a0 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
+	C.quillon_ptrcall_Void_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12742,7 +12742,7 @@ func ptrcallVoidOfObject(mb *methodBind, self objRef, a0 objRef) {
 
 func ptrcallVoidOfObjectBool(mb *methodBind, self objRef, a0 objRef, a1 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1))
+	C.quillon_ptrcall_Void_Object_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12751,7 +12751,7 @@ func ptrcallVoidOfObjectBool(mb *methodBind, self objRef, a0 objRef, a1 bool) {
 
 func ptrcallVoidOfObjectBoolObjectObject(mb *methodBind, self objRef, a0 objRef, a1 bool, a2 objRef, a3 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Bool_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
+	C.quillon_ptrcall_Void_Object_Bool_Object_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12762,7 +12762,7 @@ func ptrcallVoidOfObjectBoolObjectObject(mb *methodBind, self objRef, a0 objRef,
 
 func ptrcallVoidOfObjectColorBoolBool(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Color, a2 bool, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Color_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_Object_Color_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12771,7 +12771,7 @@ func ptrcallVoidOfObjectColorBoolBool(mb *methodBind, self objRef, a0 objRef, a1
 
 func ptrcallVoidOfObjectFloat(mb *methodBind, self objRef, a0 objRef, a1 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1))
+	C.quillon_ptrcall_Void_Object_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12780,7 +12780,7 @@ func ptrcallVoidOfObjectFloat(mb *methodBind, self objRef, a0 objRef, a1 float64
 
 func ptrcallVoidOfObjectFloatColor(mb *methodBind, self objRef, a0 objRef, a1 float64, a2 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Float_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Object_Float_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12789,7 +12789,7 @@ func ptrcallVoidOfObjectFloatColor(mb *methodBind, self objRef, a0 objRef, a1 fl
 
 func ptrcallVoidOfObjectFloatInt(mb *methodBind, self objRef, a0 objRef, a1 float64, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Float_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Object_Float_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.double(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12798,7 +12798,7 @@ func ptrcallVoidOfObjectFloatInt(mb *methodBind, self objRef, a0 objRef, a1 floa
 
 func ptrcallVoidOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
+	C.quillon_ptrcall_Void_Object_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12807,7 +12807,7 @@ func ptrcallVoidOfObjectInt(mb *methodBind, self objRef, a0 objRef, a1 int64) {
 
 func ptrcallVoidOfObjectIntBool(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.bool(a2))
+	C.quillon_ptrcall_Void_Object_Int_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12816,7 +12816,7 @@ func ptrcallVoidOfObjectIntBool(mb *methodBind, self objRef, a0 objRef, a1 int64
 
 func ptrcallVoidOfObjectIntInt(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Object_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12825,7 +12825,7 @@ func ptrcallVoidOfObjectIntInt(mb *methodBind, self objRef, a0 objRef, a1 int64,
 
 func ptrcallVoidOfObjectIntIntIntInt(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 int64, a3 int64, a4 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	C.quillon_ptrcall_Void_Object_Int_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12834,7 +12834,7 @@ func ptrcallVoidOfObjectIntIntIntInt(mb *methodBind, self objRef, a0 objRef, a1 
 
 func ptrcallVoidOfObjectIntString(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), chars(a2), C.int(len(a2)))
+	C.quillon_ptrcall_Void_Object_Int_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12843,7 +12843,7 @@ func ptrcallVoidOfObjectIntString(mb *methodBind, self objRef, a0 objRef, a1 int
 
 func ptrcallVoidOfObjectIntTransform(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 gdnative.Transform) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Int_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), *(*C.godot_transform)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Object_Int_Transform(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), *(*C.godot_transform)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12852,7 +12852,7 @@ func ptrcallVoidOfObjectIntTransform(mb *methodBind, self objRef, a0 objRef, a1 
 
 func ptrcallVoidOfObjectIntVector2(mb *methodBind, self objRef, a0 objRef, a1 int64, a2 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Object_Int_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12861,7 +12861,7 @@ func ptrcallVoidOfObjectIntVector2(mb *methodBind, self objRef, a0 objRef, a1 in
 
 func ptrcallVoidOfObjectObject(mb *methodBind, self objRef, a0 objRef, a1 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	C.quillon_ptrcall_Void_Object_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12871,7 +12871,7 @@ func ptrcallVoidOfObjectObject(mb *methodBind, self objRef, a0 objRef, a1 objRef
 
 func ptrcallVoidOfObjectObjectBool(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
+	C.quillon_ptrcall_Void_Object_Object_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12881,7 +12881,7 @@ func ptrcallVoidOfObjectObjectBool(mb *methodBind, self objRef, a0 objRef, a1 ob
 
 func ptrcallVoidOfObjectObjectIntBool(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 int64, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Object_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_Object_Object_Int_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12891,7 +12891,7 @@ func ptrcallVoidOfObjectObjectIntBool(mb *methodBind, self objRef, a0 objRef, a1
 
 func ptrcallVoidOfObjectObjectObject(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	C.quillon_ptrcall_Void_Object_Object_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12902,7 +12902,7 @@ func ptrcallVoidOfObjectObjectObject(mb *methodBind, self objRef, a0 objRef, a1 
 
 func ptrcallVoidOfObjectObjectObjectTransform2DColor(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 objRef, a3 gdnative.Transform2D, a4 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Object_Object_Transform2D_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_color)(unsafe.Pointer(&a4)))
+	C.quillon_ptrcall_Void_Object_Object_Object_Transform2D_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_transform2d)(unsafe.Pointer(&a3)), *(*C.godot_color)(unsafe.Pointer(&a4)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12913,7 +12913,7 @@ func ptrcallVoidOfObjectObjectObjectTransform2DColor(mb *methodBind, self objRef
 
 func ptrcallVoidOfObjectObjectRect2Vector2(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 gdnative.Rect2, a3 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Object_Rect2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_Object_Object_Rect2_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12923,7 +12923,7 @@ func ptrcallVoidOfObjectObjectRect2Vector2(mb *methodBind, self objRef, a0 objRe
 
 func ptrcallVoidOfObjectObjectStringVariant(mb *methodBind, self objRef, a0 objRef, a1 objRef, a2 string, a3 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_Object_Object_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12933,7 +12933,7 @@ func ptrcallVoidOfObjectObjectStringVariant(mb *methodBind, self objRef, a0 objR
 
 func ptrcallVoidOfObjectRect2(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Rect2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Object_Rect2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12942,7 +12942,7 @@ func ptrcallVoidOfObjectRect2(mb *methodBind, self objRef, a0 objRef, a1 gdnativ
 
 func ptrcallVoidOfObjectRect2BoolColorBoolObject(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Rect2, a2 bool, a3 gdnative.Color, a4 bool, a5 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Rect2_Bool_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
+	C.quillon_ptrcall_Void_Object_Rect2_Bool_Color_Bool_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12952,7 +12952,7 @@ func ptrcallVoidOfObjectRect2BoolColorBoolObject(mb *methodBind, self objRef, a0
 
 func ptrcallVoidOfObjectRect2Rect2ColorBoolObjectBool(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Rect2, a2 gdnative.Rect2, a3 gdnative.Color, a4 bool, a5 objRef, a6 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Rect2_Rect2_Color_Bool_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id), C.bool(a6))
+	C.quillon_ptrcall_Void_Object_Rect2_Rect2_Color_Bool_Object_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id), C.bool(a6))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12962,7 +12962,7 @@ func ptrcallVoidOfObjectRect2Rect2ColorBoolObjectBool(mb *methodBind, self objRe
 
 func ptrcallVoidOfObjectRect2Vector2(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Rect2, a2 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Rect2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Object_Rect2_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12971,7 +12971,7 @@ func ptrcallVoidOfObjectRect2Vector2(mb *methodBind, self objRef, a0 objRef, a1 
 
 func ptrcallVoidOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
+	C.quillon_ptrcall_Void_Object_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12980,7 +12980,7 @@ func ptrcallVoidOfObjectString(mb *methodBind, self objRef, a0 objRef, a1 string
 
 func ptrcallVoidOfObjectStringArray(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Array) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_String_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantArray(a2)))
+	C.quillon_ptrcall_Void_Object_String_Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), variantC(gdnative.NewVariantArray(a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12989,7 +12989,7 @@ func ptrcallVoidOfObjectStringArray(mb *methodBind, self objRef, a0 objRef, a1 s
 
 func ptrcallVoidOfObjectStringInt(mb *methodBind, self objRef, a0 objRef, a1 string, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Object_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -12998,7 +12998,7 @@ func ptrcallVoidOfObjectStringInt(mb *methodBind, self objRef, a0 objRef, a1 str
 
 func ptrcallVoidOfObjectStringIntInt(mb *methodBind, self objRef, a0 objRef, a1 string, a2 int64, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), C.int64_t(a2), C.int64_t(a3))
+	C.quillon_ptrcall_Void_Object_String_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), C.int64_t(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -13007,7 +13007,7 @@ func ptrcallVoidOfObjectStringIntInt(mb *methodBind, self objRef, a0 objRef, a1 
 
 func ptrcallVoidOfObjectStringVariant(mb *methodBind, self objRef, a0 objRef, a1 string, a2 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Object_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -13016,7 +13016,7 @@ func ptrcallVoidOfObjectStringVariant(mb *methodBind, self objRef, a0 objRef, a1
 
 func ptrcallVoidOfObjectVector2ColorObject(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector2, a2 gdnative.Color, a3 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Vector2_Color_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
+	C.quillon_ptrcall_Void_Object_Vector2_Color_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -13026,7 +13026,7 @@ func ptrcallVoidOfObjectVector2ColorObject(mb *methodBind, self objRef, a0 objRe
 
 func ptrcallVoidOfObjectVector2Int(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector2, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Object_Vector2_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -13035,7 +13035,7 @@ func ptrcallVoidOfObjectVector2Int(mb *methodBind, self objRef, a0 objRef, a1 gd
 
 func ptrcallVoidOfObjectVector2StringColorInt(mb *methodBind, self objRef, a0 objRef, a1 gdnative.Vector2, a2 string, a3 gdnative.Color, a4 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Vector2_String_Color_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.int64_t(a4))
+	C.quillon_ptrcall_Void_Object_Vector2_String_Color_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -13044,7 +13044,7 @@ func ptrcallVoidOfObjectVector2StringColorInt(mb *methodBind, self objRef, a0 ob
 
 func ptrcallVoidOfPlane(mb *methodBind, self objRef, a0 gdnative.Plane) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Plane(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_plane)(unsafe.Pointer(&a0)))
+	C.quillon_ptrcall_Void_Plane(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_plane)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13052,7 +13052,7 @@ func ptrcallVoidOfPlane(mb *methodBind, self objRef, a0 gdnative.Plane) {
 
 func ptrcallVoidOfPoolByteArray(mb *methodBind, self objRef, a0 gdnative.PoolByteArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)))
+	C.quillon_ptrcall_Void_PoolByteArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolByteArray(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13060,7 +13060,7 @@ func ptrcallVoidOfPoolByteArray(mb *methodBind, self objRef, a0 gdnative.PoolByt
 
 func ptrcallVoidOfPoolColorArray(mb *methodBind, self objRef, a0 gdnative.PoolColorArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolColorArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolColorArray(a0)))
+	C.quillon_ptrcall_Void_PoolColorArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolColorArray(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13068,7 +13068,7 @@ func ptrcallVoidOfPoolColorArray(mb *methodBind, self objRef, a0 gdnative.PoolCo
 
 func ptrcallVoidOfPoolIntArray(mb *methodBind, self objRef, a0 gdnative.PoolIntArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolIntArray(a0)))
+	C.quillon_ptrcall_Void_PoolIntArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolIntArray(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13076,7 +13076,7 @@ func ptrcallVoidOfPoolIntArray(mb *methodBind, self objRef, a0 gdnative.PoolIntA
 
 func ptrcallVoidOfPoolRealArray(mb *methodBind, self objRef, a0 gdnative.PoolRealArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolRealArray(a0)))
+	C.quillon_ptrcall_Void_PoolRealArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolRealArray(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13084,7 +13084,7 @@ func ptrcallVoidOfPoolRealArray(mb *methodBind, self objRef, a0 gdnative.PoolRea
 
 func ptrcallVoidOfPoolStringArray(mb *methodBind, self objRef, a0 gdnative.PoolStringArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolStringArray(a0)))
+	C.quillon_ptrcall_Void_PoolStringArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolStringArray(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13092,7 +13092,7 @@ func ptrcallVoidOfPoolStringArray(mb *methodBind, self objRef, a0 gdnative.PoolS
 
 func ptrcallVoidOfPoolStringArrayString(mb *methodBind, self objRef, a0 gdnative.PoolStringArray, a1 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolStringArray_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolStringArray(a0)), chars(a1), C.int(len(a1)))
+	C.quillon_ptrcall_Void_PoolStringArray_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolStringArray(a0)), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13100,7 +13100,7 @@ func ptrcallVoidOfPoolStringArrayString(mb *methodBind, self objRef, a0 gdnative
 
 func ptrcallVoidOfPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
+	C.quillon_ptrcall_Void_PoolVector2Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13108,7 +13108,7 @@ func ptrcallVoidOfPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.Pool
 
 func ptrcallVoidOfPoolVector2ArrayColorFloatBool(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.Color, a2 float64, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector2Array_Color_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.double(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_PoolVector2Array_Color_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.double(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13116,7 +13116,7 @@ func ptrcallVoidOfPoolVector2ArrayColorFloatBool(mb *methodBind, self objRef, a0
 
 func ptrcallVoidOfPoolVector2ArrayColorPoolVector2ArrayObjectObjectBool(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.Color, a2 gdnative.PoolVector2Array, a3 objRef, a4 objRef, a5 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector2Array_Color_PoolVector2Array_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), C.uintptr_t(uintptr(a4.p)), C.int64_t(a4.id), C.bool(a5))
+	C.quillon_ptrcall_Void_PoolVector2Array_Color_PoolVector2Array_Object_Object_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), C.uintptr_t(uintptr(a4.p)), C.int64_t(a4.id), C.bool(a5))
 	if refusedCalls() != refused {
 		self.check()
 		a3.check()
@@ -13126,7 +13126,7 @@ func ptrcallVoidOfPoolVector2ArrayColorPoolVector2ArrayObjectObjectBool(mb *meth
 
 func ptrcallVoidOfPoolVector2ArrayInt(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector2Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), C.int64_t(a1))
+	C.quillon_ptrcall_Void_PoolVector2Array_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13134,7 +13134,7 @@ func ptrcallVoidOfPoolVector2ArrayInt(mb *methodBind, self objRef, a0 gdnative.P
 
 func ptrcallVoidOfPoolVector2ArrayPoolColorArrayFloatBool(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.PoolColorArray, a2 float64, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), C.double(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), C.double(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13142,7 +13142,7 @@ func ptrcallVoidOfPoolVector2ArrayPoolColorArrayFloatBool(mb *methodBind, self o
 
 func ptrcallVoidOfPoolVector2ArrayPoolColorArrayPoolVector2ArrayObjectFloatObject(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.PoolColorArray, a2 gdnative.PoolVector2Array, a3 objRef, a4 float64, a5 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Float_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), C.double(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
+	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Float_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), C.double(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
 	if refusedCalls() != refused {
 		self.check()
 		a3.check()
@@ -13152,7 +13152,7 @@ func ptrcallVoidOfPoolVector2ArrayPoolColorArrayPoolVector2ArrayObjectFloatObjec
 
 func ptrcallVoidOfPoolVector2ArrayPoolColorArrayPoolVector2ArrayObjectObjectBool(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.PoolColorArray, a2 gdnative.PoolVector2Array, a3 objRef, a4 objRef, a5 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), C.uintptr_t(uintptr(a4.p)), C.int64_t(a4.id), C.bool(a5))
+	C.quillon_ptrcall_Void_PoolVector2Array_PoolColorArray_PoolVector2Array_Object_Object_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolColorArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id), C.uintptr_t(uintptr(a4.p)), C.int64_t(a4.id), C.bool(a5))
 	if refusedCalls() != refused {
 		self.check()
 		a3.check()
@@ -13162,7 +13162,7 @@ func ptrcallVoidOfPoolVector2ArrayPoolColorArrayPoolVector2ArrayObjectObjectBool
 
 func ptrcallVoidOfPoolVector2ArrayPoolIntArray(mb *methodBind, self objRef, a0 gdnative.PoolVector2Array, a1 gdnative.PoolIntArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector2Array_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolIntArray(a1)))
+	C.quillon_ptrcall_Void_PoolVector2Array_PoolIntArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector2Array(a0)), variantC(gdnative.NewVariantPoolIntArray(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13170,7 +13170,7 @@ func ptrcallVoidOfPoolVector2ArrayPoolIntArray(mb *methodBind, self objRef, a0 g
 
 func ptrcallVoidOfPoolVector3Array(mb *methodBind, self objRef, a0 gdnative.PoolVector3Array) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector3Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)))
+	C.quillon_ptrcall_Void_PoolVector3Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13178,7 +13178,7 @@ func ptrcallVoidOfPoolVector3Array(mb *methodBind, self objRef, a0 gdnative.Pool
 
 func ptrcallVoidOfPoolVector3ArrayObjectBoolBool(mb *methodBind, self objRef, a0 gdnative.PoolVector3Array, a1 objRef, a2 bool, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -13187,7 +13187,7 @@ func ptrcallVoidOfPoolVector3ArrayObjectBoolBool(mb *methodBind, self objRef, a0
 
 func ptrcallVoidOfPoolVector3ArrayObjectBoolColor(mb *methodBind, self objRef, a0 gdnative.PoolVector3Array, a1 objRef, a2 bool, a3 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_PoolVector3Array_Object_Bool_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -13196,7 +13196,7 @@ func ptrcallVoidOfPoolVector3ArrayObjectBoolColor(mb *methodBind, self objRef, a
 
 func ptrcallVoidOfPoolVector3ArrayPoolVector2ArrayPoolColorArrayPoolVector2ArrayPoolVector3ArrayArray(mb *methodBind, self objRef, a0 gdnative.PoolVector3Array, a1 gdnative.PoolVector2Array, a2 gdnative.PoolColorArray, a3 gdnative.PoolVector2Array, a4 gdnative.PoolVector3Array, a5 gdnative.Array) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_PoolVector3Array_PoolVector2Array_PoolColorArray_PoolVector2Array_PoolVector3Array_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), variantC(gdnative.NewVariantPoolVector2Array(a3)), variantC(gdnative.NewVariantPoolVector3Array(a4)), variantC(gdnative.NewVariantArray(a5)))
+	C.quillon_ptrcall_Void_PoolVector3Array_PoolVector2Array_PoolColorArray_PoolVector2Array_PoolVector3Array_Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), variantC(gdnative.NewVariantPoolVector3Array(a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), variantC(gdnative.NewVariantPoolVector2Array(a3)), variantC(gdnative.NewVariantPoolVector3Array(a4)), variantC(gdnative.NewVariantArray(a5)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13204,7 +13204,7 @@ func ptrcallVoidOfPoolVector3ArrayPoolVector2ArrayPoolColorArrayPoolVector2Array
 
 func ptrcallVoidOfRect2(mb *methodBind, self objRef, a0 gdnative.Rect2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)))
+	C.quillon_ptrcall_Void_Rect2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13212,7 +13212,7 @@ func ptrcallVoidOfRect2(mb *methodBind, self objRef, a0 gdnative.Rect2) {
 
 func ptrcallVoidOfRect2Bool(mb *methodBind, self objRef, a0 gdnative.Rect2, a1 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rect2_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)), C.bool(a1))
+	C.quillon_ptrcall_Void_Rect2_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13220,7 +13220,7 @@ func ptrcallVoidOfRect2Bool(mb *methodBind, self objRef, a0 gdnative.Rect2, a1 b
 
 func ptrcallVoidOfRect2ColorBoolFloatBool(mb *methodBind, self objRef, a0 gdnative.Rect2, a1 gdnative.Color, a2 bool, a3 float64, a4 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rect2_Color_Bool_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2), C.double(a3), C.bool(a4))
+	C.quillon_ptrcall_Void_Rect2_Color_Bool_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rect2)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2), C.double(a3), C.bool(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13228,7 +13228,7 @@ func ptrcallVoidOfRect2ColorBoolFloatBool(mb *methodBind, self objRef, a0 gdnati
 
 func ptrcallVoidOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
+	C.quillon_ptrcall_Void_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13236,7 +13236,7 @@ func ptrcallVoidOfRid(mb *methodBind, self objRef, a0 gdnative.Rid) {
 
 func ptrcallVoidOfRidAabb(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Aabb) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Aabb(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_aabb)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Rid_Aabb(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_aabb)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13244,7 +13244,7 @@ func ptrcallVoidOfRidAabb(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnat
 
 func ptrcallVoidOfRidBasis(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Basis) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Basis(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_basis)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Rid_Basis(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_basis)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13252,7 +13252,7 @@ func ptrcallVoidOfRidBasis(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdna
 
 func ptrcallVoidOfRidBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1))
+	C.quillon_ptrcall_Void_Rid_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13260,7 +13260,7 @@ func ptrcallVoidOfRidBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool)
 
 func ptrcallVoidOfRidBoolColorColorFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 gdnative.Color, a3 gdnative.Color, a4 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Bool_Color_Color_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), *(*C.godot_color)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.double(a4))
+	C.quillon_ptrcall_Void_Rid_Bool_Color_Color_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), *(*C.godot_color)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.double(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13268,7 +13268,7 @@ func ptrcallVoidOfRidBoolColorColorFloat(mb *methodBind, self objRef, a0 gdnativ
 
 func ptrcallVoidOfRidBoolFloatFloatFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4))
+	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13276,7 +13276,7 @@ func ptrcallVoidOfRidBoolFloatFloatFloat(mb *methodBind, self objRef, a0 gdnativ
 
 func ptrcallVoidOfRidBoolFloatFloatFloatBoolFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64, a5 bool, a6 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Bool_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), C.bool(a5), C.double(a6))
+	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Bool_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), C.bool(a5), C.double(a6))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13284,7 +13284,7 @@ func ptrcallVoidOfRidBoolFloatFloatFloatBoolFloat(mb *methodBind, self objRef, a
 
 func ptrcallVoidOfRidBoolFloatFloatFloatFloatFloatFloatFloatColorIntIntFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64, a5 float64, a6 float64, a7 float64, a8 float64, a9 gdnative.Color, a10 int64, a11 int64, a12 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Float_Float_Float_Float_Color_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), C.double(a5), C.double(a6), C.double(a7), C.double(a8), *(*C.godot_color)(unsafe.Pointer(&a9)), C.int64_t(a10), C.int64_t(a11), C.double(a12))
+	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Float_Float_Float_Float_Color_Int_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), C.double(a5), C.double(a6), C.double(a7), C.double(a8), *(*C.godot_color)(unsafe.Pointer(&a9)), C.int64_t(a10), C.int64_t(a11), C.double(a12))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13292,7 +13292,7 @@ func ptrcallVoidOfRidBoolFloatFloatFloatFloatFloatFloatFloatColorIntIntFloat(mb 
 
 func ptrcallVoidOfRidBoolFloatFloatFloatInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64, a5 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), C.int64_t(a5))
+	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), C.int64_t(a5))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13300,7 +13300,7 @@ func ptrcallVoidOfRidBoolFloatFloatFloatInt(mb *methodBind, self objRef, a0 gdna
 
 func ptrcallVoidOfRidBoolFloatFloatFloatRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 float64, a3 float64, a4 float64, a5 gdnative.Rid) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), *(*C.godot_rid)(unsafe.Pointer(&a5)))
+	C.quillon_ptrcall_Void_Rid_Bool_Float_Float_Float_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.double(a2), C.double(a3), C.double(a4), *(*C.godot_rid)(unsafe.Pointer(&a5)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13308,7 +13308,7 @@ func ptrcallVoidOfRidBoolFloatFloatFloatRid(mb *methodBind, self objRef, a0 gdna
 
 func ptrcallVoidOfRidBoolIntFloatFloatFloatBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 int64, a3 float64, a4 float64, a5 float64, a6 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Bool_Int_Float_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.int64_t(a2), C.double(a3), C.double(a4), C.double(a5), C.bool(a6))
+	C.quillon_ptrcall_Void_Rid_Bool_Int_Float_Float_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.int64_t(a2), C.double(a3), C.double(a4), C.double(a5), C.bool(a6))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13316,7 +13316,7 @@ func ptrcallVoidOfRidBoolIntFloatFloatFloatBool(mb *methodBind, self objRef, a0 
 
 func ptrcallVoidOfRidBoolIntFloatFloatFloatIntFloatFloatFloatBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 int64, a3 float64, a4 float64, a5 float64, a6 int64, a7 float64, a8 float64, a9 float64, a10 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Bool_Int_Float_Float_Float_Int_Float_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.int64_t(a2), C.double(a3), C.double(a4), C.double(a5), C.int64_t(a6), C.double(a7), C.double(a8), C.double(a9), C.bool(a10))
+	C.quillon_ptrcall_Void_Rid_Bool_Int_Float_Float_Float_Int_Float_Float_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), C.int64_t(a2), C.double(a3), C.double(a4), C.double(a5), C.int64_t(a6), C.double(a7), C.double(a8), C.double(a9), C.bool(a10))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13324,7 +13324,7 @@ func ptrcallVoidOfRidBoolIntFloatFloatFloatIntFloatFloatFloatBool(mb *methodBind
 
 func ptrcallVoidOfRidBoolRect2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 bool, a2 gdnative.Rect2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Bool_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), *(*C.godot_rect2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Rid_Bool_Rect2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.bool(a1), *(*C.godot_rect2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13332,7 +13332,7 @@ func ptrcallVoidOfRidBoolRect2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 
 
 func ptrcallVoidOfRidColor(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Rid_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13340,7 +13340,7 @@ func ptrcallVoidOfRidColor(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdna
 
 func ptrcallVoidOfRidColorFloatFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Color, a2 float64, a3 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Color_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.double(a2), C.double(a3))
+	C.quillon_ptrcall_Void_Rid_Color_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.double(a2), C.double(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13348,7 +13348,7 @@ func ptrcallVoidOfRidColorFloatFloat(mb *methodBind, self objRef, a0 gdnative.Ri
 
 func ptrcallVoidOfRidFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1))
+	C.quillon_ptrcall_Void_Rid_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13356,7 +13356,7 @@ func ptrcallVoidOfRidFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 floa
 
 func ptrcallVoidOfRidFloatFloatFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 float64, a2 float64, a3 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.double(a3))
+	C.quillon_ptrcall_Void_Rid_Float_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.double(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13364,7 +13364,7 @@ func ptrcallVoidOfRidFloatFloatFloat(mb *methodBind, self objRef, a0 gdnative.Ri
 
 func ptrcallVoidOfRidFloatFloatFloatFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 float64, a2 float64, a3 float64, a4 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.double(a3), C.double(a4))
+	C.quillon_ptrcall_Void_Rid_Float_Float_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.double(a3), C.double(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13372,7 +13372,7 @@ func ptrcallVoidOfRidFloatFloatFloatFloat(mb *methodBind, self objRef, a0 gdnati
 
 func ptrcallVoidOfRidFloatVector2FloatFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 float64, a2 gdnative.Vector2, a3 float64, a4 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Float_Vector2_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.double(a3), C.double(a4))
+	C.quillon_ptrcall_Void_Rid_Float_Vector2_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.double(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.double(a3), C.double(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13380,7 +13380,7 @@ func ptrcallVoidOfRidFloatVector2FloatFloat(mb *methodBind, self objRef, a0 gdna
 
 func ptrcallVoidOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	C.quillon_ptrcall_Void_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13388,7 +13388,7 @@ func ptrcallVoidOfRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64)
 
 func ptrcallVoidOfRidIntArrayArrayInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 gdnative.Array, a3 gdnative.Array, a4 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Array_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), variantC(gdnative.NewVariantArray(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
+	C.quillon_ptrcall_Void_Rid_Int_Array_Array_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), variantC(gdnative.NewVariantArray(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13396,7 +13396,7 @@ func ptrcallVoidOfRidIntArrayArrayInt(mb *methodBind, self objRef, a0 gdnative.R
 
 func ptrcallVoidOfRidIntBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.bool(a2))
+	C.quillon_ptrcall_Void_Rid_Int_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13404,7 +13404,7 @@ func ptrcallVoidOfRidIntBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 in
 
 func ptrcallVoidOfRidIntBoolFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 bool, a3 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Bool_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.bool(a2), C.double(a3))
+	C.quillon_ptrcall_Void_Rid_Int_Bool_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.bool(a2), C.double(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13412,7 +13412,7 @@ func ptrcallVoidOfRidIntBoolFloat(mb *methodBind, self objRef, a0 gdnative.Rid, 
 
 func ptrcallVoidOfRidIntColor(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Rid_Int_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13420,7 +13420,7 @@ func ptrcallVoidOfRidIntColor(mb *methodBind, self objRef, a0 gdnative.Rid, a1 i
 
 func ptrcallVoidOfRidIntFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.double(a2))
+	C.quillon_ptrcall_Void_Rid_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.double(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13428,7 +13428,7 @@ func ptrcallVoidOfRidIntFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 i
 
 func ptrcallVoidOfRidIntFloatFloatBoolFloatFloatFloatFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 float64, a3 float64, a4 bool, a5 float64, a6 float64, a7 float64, a8 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Float_Float_Bool_Float_Float_Float_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.double(a2), C.double(a3), C.bool(a4), C.double(a5), C.double(a6), C.double(a7), C.double(a8))
+	C.quillon_ptrcall_Void_Rid_Int_Float_Float_Bool_Float_Float_Float_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.double(a2), C.double(a3), C.bool(a4), C.double(a5), C.double(a6), C.double(a7), C.double(a8))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13436,7 +13436,7 @@ func ptrcallVoidOfRidIntFloatFloatBoolFloatFloatFloatFloat(mb *methodBind, self 
 
 func ptrcallVoidOfRidIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Rid_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13444,7 +13444,7 @@ func ptrcallVoidOfRidIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int
 
 func ptrcallVoidOfRidIntIntBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_Rid_Int_Int_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13452,7 +13452,7 @@ func ptrcallVoidOfRidIntIntBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1
 
 func ptrcallVoidOfRidIntIntFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64, a3 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.double(a3))
+	C.quillon_ptrcall_Void_Rid_Int_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.double(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13460,7 +13460,7 @@ func ptrcallVoidOfRidIntIntFloat(mb *methodBind, self objRef, a0 gdnative.Rid, a
 
 func ptrcallVoidOfRidIntIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+	C.quillon_ptrcall_Void_Rid_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13468,7 +13468,7 @@ func ptrcallVoidOfRidIntIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 
 
 func ptrcallVoidOfRidIntIntIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64, a3 int64, a4 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	C.quillon_ptrcall_Void_Rid_Int_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13476,7 +13476,7 @@ func ptrcallVoidOfRidIntIntIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, 
 
 func ptrcallVoidOfRidIntIntIntIntIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64, a3 int64, a4 int64, a5 int64, a6 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4), C.int64_t(a5), C.int64_t(a6))
+	C.quillon_ptrcall_Void_Rid_Int_Int_Int_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4), C.int64_t(a5), C.int64_t(a6))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13484,7 +13484,7 @@ func ptrcallVoidOfRidIntIntIntIntIntInt(mb *methodBind, self objRef, a0 gdnative
 
 func ptrcallVoidOfRidIntIntPoolByteArray(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 int64, a3 gdnative.PoolByteArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Int_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), variantC(gdnative.NewVariantPoolByteArray(a3)))
+	C.quillon_ptrcall_Void_Rid_Int_Int_PoolByteArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), C.int64_t(a2), variantC(gdnative.NewVariantPoolByteArray(a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13492,7 +13492,7 @@ func ptrcallVoidOfRidIntIntPoolByteArray(mb *methodBind, self objRef, a0 gdnativ
 
 func ptrcallVoidOfRidIntRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 gdnative.Rid) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_rid)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Rid_Int_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_rid)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13500,7 +13500,7 @@ func ptrcallVoidOfRidIntRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int
 
 func ptrcallVoidOfRidIntTransform(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 gdnative.Transform) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_transform)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Rid_Int_Transform(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_transform)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13508,7 +13508,7 @@ func ptrcallVoidOfRidIntTransform(mb *methodBind, self objRef, a0 gdnative.Rid, 
 
 func ptrcallVoidOfRidIntTransform2D(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 gdnative.Transform2D) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Rid_Int_Transform2D(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13516,7 +13516,7 @@ func ptrcallVoidOfRidIntTransform2D(mb *methodBind, self objRef, a0 gdnative.Rid
 
 func ptrcallVoidOfRidIntVariant(mb *methodBind, self objRef, a0 gdnative.Rid, a1 int64, a2 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Int_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Rid_Int_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.int64_t(a1), *(*C.godot_variant)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13524,7 +13524,7 @@ func ptrcallVoidOfRidIntVariant(mb *methodBind, self objRef, a0 gdnative.Rid, a1
 
 func ptrcallVoidOfRidObjectInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 objRef, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Rid_Object_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -13533,7 +13533,7 @@ func ptrcallVoidOfRidObjectInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 
 
 func ptrcallVoidOfRidObjectIntIntIntIntIntIntIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 objRef, a2 int64, a3 int64, a4 int64, a5 int64, a6 int64, a7 int64, a8 int64, a9 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Object_Int_Int_Int_Int_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4), C.int64_t(a5), C.int64_t(a6), C.int64_t(a7), C.int64_t(a8), C.int64_t(a9))
+	C.quillon_ptrcall_Void_Rid_Object_Int_Int_Int_Int_Int_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4), C.int64_t(a5), C.int64_t(a6), C.int64_t(a7), C.int64_t(a8), C.int64_t(a9))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -13542,7 +13542,7 @@ func ptrcallVoidOfRidObjectIntIntIntIntIntIntIntInt(mb *methodBind, self objRef,
 
 func ptrcallVoidOfRidObjectString(mb *methodBind, self objRef, a0 gdnative.Rid, a1 objRef, a2 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
+	C.quillon_ptrcall_Void_Rid_Object_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -13551,7 +13551,7 @@ func ptrcallVoidOfRidObjectString(mb *methodBind, self objRef, a0 gdnative.Rid, 
 
 func ptrcallVoidOfRidObjectStringVariant(mb *methodBind, self objRef, a0 gdnative.Rid, a1 objRef, a2 string, a3 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_Rid_Object_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -13560,7 +13560,7 @@ func ptrcallVoidOfRidObjectStringVariant(mb *methodBind, self objRef, a0 gdnativ
 
 func ptrcallVoidOfRidPlane(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Plane) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Plane(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_plane)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Rid_Plane(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_plane)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13568,7 +13568,7 @@ func ptrcallVoidOfRidPlane(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdna
 
 func ptrcallVoidOfRidPoolByteArray(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolByteArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolByteArray(a1)))
+	C.quillon_ptrcall_Void_Rid_PoolByteArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolByteArray(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13576,7 +13576,7 @@ func ptrcallVoidOfRidPoolByteArray(mb *methodBind, self objRef, a0 gdnative.Rid,
 
 func ptrcallVoidOfRidPoolIntArray(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolIntArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_PoolIntArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolIntArray(a1)))
+	C.quillon_ptrcall_Void_Rid_PoolIntArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolIntArray(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13584,7 +13584,7 @@ func ptrcallVoidOfRidPoolIntArray(mb *methodBind, self objRef, a0 gdnative.Rid, 
 
 func ptrcallVoidOfRidPoolIntArrayPoolVector2ArrayPoolColorArrayPoolVector2ArrayPoolIntArrayPoolRealArrayRidIntRidBoolBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolIntArray, a2 gdnative.PoolVector2Array, a3 gdnative.PoolColorArray, a4 gdnative.PoolVector2Array, a5 gdnative.PoolIntArray, a6 gdnative.PoolRealArray, a7 gdnative.Rid, a8 int64, a9 gdnative.Rid, a10 bool, a11 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_PoolIntArray_PoolVector2Array_PoolColorArray_PoolVector2Array_PoolIntArray_PoolRealArray_Rid_Int_Rid_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolIntArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), variantC(gdnative.NewVariantPoolColorArray(a3)), variantC(gdnative.NewVariantPoolVector2Array(a4)), variantC(gdnative.NewVariantPoolIntArray(a5)), variantC(gdnative.NewVariantPoolRealArray(a6)), *(*C.godot_rid)(unsafe.Pointer(&a7)), C.int64_t(a8), *(*C.godot_rid)(unsafe.Pointer(&a9)), C.bool(a10), C.bool(a11))
+	C.quillon_ptrcall_Void_Rid_PoolIntArray_PoolVector2Array_PoolColorArray_PoolVector2Array_PoolIntArray_PoolRealArray_Rid_Int_Rid_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolIntArray(a1)), variantC(gdnative.NewVariantPoolVector2Array(a2)), variantC(gdnative.NewVariantPoolColorArray(a3)), variantC(gdnative.NewVariantPoolVector2Array(a4)), variantC(gdnative.NewVariantPoolIntArray(a5)), variantC(gdnative.NewVariantPoolRealArray(a6)), *(*C.godot_rid)(unsafe.Pointer(&a7)), C.int64_t(a8), *(*C.godot_rid)(unsafe.Pointer(&a9)), C.bool(a10), C.bool(a11))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13592,7 +13592,7 @@ func ptrcallVoidOfRidPoolIntArrayPoolVector2ArrayPoolColorArrayPoolVector2ArrayP
 
 func ptrcallVoidOfRidPoolRealArray(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolRealArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_PoolRealArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolRealArray(a1)))
+	C.quillon_ptrcall_Void_Rid_PoolRealArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolRealArray(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13600,7 +13600,7 @@ func ptrcallVoidOfRidPoolRealArray(mb *methodBind, self objRef, a0 gdnative.Rid,
 
 func ptrcallVoidOfRidPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolVector2Array) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_PoolVector2Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)))
+	C.quillon_ptrcall_Void_Rid_PoolVector2Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13608,7 +13608,7 @@ func ptrcallVoidOfRidPoolVector2Array(mb *methodBind, self objRef, a0 gdnative.R
 
 func ptrcallVoidOfRidPoolVector2ArrayBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolVector2Array, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_PoolVector2Array_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), C.bool(a2))
+	C.quillon_ptrcall_Void_Rid_PoolVector2Array_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13616,7 +13616,7 @@ func ptrcallVoidOfRidPoolVector2ArrayBool(mb *methodBind, self objRef, a0 gdnati
 
 func ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayFloatBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolVector2Array, a2 gdnative.PoolColorArray, a3 float64, a4 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), C.double(a3), C.bool(a4))
+	C.quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), C.double(a3), C.bool(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13624,7 +13624,7 @@ func ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayFloatBool(mb *methodBind, sel
 
 func ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayPoolVector2ArrayRidFloatRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolVector2Array, a2 gdnative.PoolColorArray, a3 gdnative.PoolVector2Array, a4 gdnative.Rid, a5 float64, a6 gdnative.Rid) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_PoolVector2Array_Rid_Float_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), variantC(gdnative.NewVariantPoolVector2Array(a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)), C.double(a5), *(*C.godot_rid)(unsafe.Pointer(&a6)))
+	C.quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_PoolVector2Array_Rid_Float_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), variantC(gdnative.NewVariantPoolVector2Array(a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)), C.double(a5), *(*C.godot_rid)(unsafe.Pointer(&a6)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13632,7 +13632,7 @@ func ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayPoolVector2ArrayRidFloatRid(m
 
 func ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayPoolVector2ArrayRidRidBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.PoolVector2Array, a2 gdnative.PoolColorArray, a3 gdnative.PoolVector2Array, a4 gdnative.Rid, a5 gdnative.Rid, a6 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_PoolVector2Array_Rid_Rid_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), variantC(gdnative.NewVariantPoolVector2Array(a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)), *(*C.godot_rid)(unsafe.Pointer(&a5)), C.bool(a6))
+	C.quillon_ptrcall_Void_Rid_PoolVector2Array_PoolColorArray_PoolVector2Array_Rid_Rid_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), variantC(gdnative.NewVariantPoolVector2Array(a1)), variantC(gdnative.NewVariantPoolColorArray(a2)), variantC(gdnative.NewVariantPoolVector2Array(a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)), *(*C.godot_rid)(unsafe.Pointer(&a5)), C.bool(a6))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13640,7 +13640,7 @@ func ptrcallVoidOfRidPoolVector2ArrayPoolColorArrayPoolVector2ArrayRidRidBool(mb
 
 func ptrcallVoidOfRidRect2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rect2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Rid_Rect2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13648,7 +13648,7 @@ func ptrcallVoidOfRidRect2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdna
 
 func ptrcallVoidOfRidRect2BoolColorBoolObject(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 bool, a3 gdnative.Color, a4 bool, a5 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rect2_Bool_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
+	C.quillon_ptrcall_Void_Rid_Rect2_Bool_Color_Bool_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id))
 	if refusedCalls() != refused {
 		self.check()
 		a5.check()
@@ -13657,7 +13657,7 @@ func ptrcallVoidOfRidRect2BoolColorBoolObject(mb *methodBind, self objRef, a0 gd
 
 func ptrcallVoidOfRidRect2Color(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rect2_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Rid_Rect2_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13665,7 +13665,7 @@ func ptrcallVoidOfRidRect2Color(mb *methodBind, self objRef, a0 gdnative.Rid, a1
 
 func ptrcallVoidOfRidRect2Int(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rect2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Rid_Rect2_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13673,7 +13673,7 @@ func ptrcallVoidOfRidRect2Int(mb *methodBind, self objRef, a0 gdnative.Rid, a1 g
 
 func ptrcallVoidOfRidRect2Rect2ColorBoolObjectBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Rect2, a3 gdnative.Color, a4 bool, a5 objRef, a6 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rect2_Rect2_Color_Bool_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id), C.bool(a6))
+	C.quillon_ptrcall_Void_Rid_Rect2_Rect2_Color_Bool_Object_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.bool(a4), C.uintptr_t(uintptr(a5.p)), C.int64_t(a5.id), C.bool(a6))
 	if refusedCalls() != refused {
 		self.check()
 		a5.check()
@@ -13682,7 +13682,7 @@ func ptrcallVoidOfRidRect2Rect2ColorBoolObjectBool(mb *methodBind, self objRef, 
 
 func ptrcallVoidOfRidRect2Rect2RidVector2Vector2IntIntBoolColorRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Rect2, a3 gdnative.Rid, a4 gdnative.Vector2, a5 gdnative.Vector2, a6 int64, a7 int64, a8 bool, a9 gdnative.Color, a10 gdnative.Rid) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rect2_Rect2_Rid_Vector2_Vector2_Int_Int_Bool_Color_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)), *(*C.godot_vector2)(unsafe.Pointer(&a5)), C.int64_t(a6), C.int64_t(a7), C.bool(a8), *(*C.godot_color)(unsafe.Pointer(&a9)), *(*C.godot_rid)(unsafe.Pointer(&a10)))
+	C.quillon_ptrcall_Void_Rid_Rect2_Rect2_Rid_Vector2_Vector2_Int_Int_Bool_Color_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rect2)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)), *(*C.godot_vector2)(unsafe.Pointer(&a4)), *(*C.godot_vector2)(unsafe.Pointer(&a5)), C.int64_t(a6), C.int64_t(a7), C.bool(a8), *(*C.godot_color)(unsafe.Pointer(&a9)), *(*C.godot_rid)(unsafe.Pointer(&a10)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13690,7 +13690,7 @@ func ptrcallVoidOfRidRect2Rect2RidVector2Vector2IntIntBoolColorRid(mb *methodBin
 
 func ptrcallVoidOfRidRect2RidBoolColorBoolRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Rid, a3 bool, a4 gdnative.Color, a5 bool, a6 gdnative.Rid) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rect2_Rid_Bool_Color_Bool_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), C.bool(a3), *(*C.godot_color)(unsafe.Pointer(&a4)), C.bool(a5), *(*C.godot_rid)(unsafe.Pointer(&a6)))
+	C.quillon_ptrcall_Void_Rid_Rect2_Rid_Bool_Color_Bool_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), C.bool(a3), *(*C.godot_color)(unsafe.Pointer(&a4)), C.bool(a5), *(*C.godot_rid)(unsafe.Pointer(&a6)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13698,7 +13698,7 @@ func ptrcallVoidOfRidRect2RidBoolColorBoolRid(mb *methodBind, self objRef, a0 gd
 
 func ptrcallVoidOfRidRect2RidRect2ColorBoolRidBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rect2, a2 gdnative.Rid, a3 gdnative.Rect2, a4 gdnative.Color, a5 bool, a6 gdnative.Rid, a7 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rect2_Rid_Rect2_Color_Bool_Rid_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_rect2)(unsafe.Pointer(&a3)), *(*C.godot_color)(unsafe.Pointer(&a4)), C.bool(a5), *(*C.godot_rid)(unsafe.Pointer(&a6)), C.bool(a7))
+	C.quillon_ptrcall_Void_Rid_Rect2_Rid_Rect2_Color_Bool_Rid_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rect2)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_rect2)(unsafe.Pointer(&a3)), *(*C.godot_color)(unsafe.Pointer(&a4)), C.bool(a5), *(*C.godot_rid)(unsafe.Pointer(&a6)), C.bool(a7))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13706,7 +13706,7 @@ func ptrcallVoidOfRidRect2RidRect2ColorBoolRidBool(mb *methodBind, self objRef, 
 
 func ptrcallVoidOfRidRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Rid_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13714,7 +13714,7 @@ func ptrcallVoidOfRidRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnati
 
 func ptrcallVoidOfRidRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rid_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), C.int64_t(a2))
+	C.quillon_ptrcall_Void_Rid_Rid_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13722,7 +13722,7 @@ func ptrcallVoidOfRidRidInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdn
 
 func ptrcallVoidOfRidRidIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 int64, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rid_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), C.int64_t(a2), C.int64_t(a3))
+	C.quillon_ptrcall_Void_Rid_Rid_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), C.int64_t(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13730,7 +13730,7 @@ func ptrcallVoidOfRidRidIntInt(mb *methodBind, self objRef, a0 gdnative.Rid, a1 
 
 func ptrcallVoidOfRidRidRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Rid) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Rid_Rid_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13738,7 +13738,7 @@ func ptrcallVoidOfRidRidRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdn
 
 func ptrcallVoidOfRidRidRidRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Rid, a3 gdnative.Rid) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rid_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_Rid_Rid_Rid_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)), *(*C.godot_rid)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13746,7 +13746,7 @@ func ptrcallVoidOfRidRidRidRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 
 
 func ptrcallVoidOfRidRidTransform2D(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Transform2D) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rid_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Rid_Rid_Transform2D(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13754,7 +13754,7 @@ func ptrcallVoidOfRidRidTransform2D(mb *methodBind, self objRef, a0 gdnative.Rid
 
 func ptrcallVoidOfRidRidTransform2DBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Transform2D, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rid_Transform2D_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)), C.bool(a3))
+	C.quillon_ptrcall_Void_Rid_Rid_Transform2D_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13762,7 +13762,7 @@ func ptrcallVoidOfRidRidTransform2DBool(mb *methodBind, self objRef, a0 gdnative
 
 func ptrcallVoidOfRidRidTransform2DColorRidRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Transform2D, a3 gdnative.Color, a4 gdnative.Rid, a5 gdnative.Rid) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rid_Transform2D_Color_Rid_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)), *(*C.godot_rid)(unsafe.Pointer(&a5)))
+	C.quillon_ptrcall_Void_Rid_Rid_Transform2D_Color_Rid_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform2d)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), *(*C.godot_rid)(unsafe.Pointer(&a4)), *(*C.godot_rid)(unsafe.Pointer(&a5)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13770,7 +13770,7 @@ func ptrcallVoidOfRidRidTransform2DColorRidRid(mb *methodBind, self objRef, a0 g
 
 func ptrcallVoidOfRidRidTransformBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Transform, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rid_Transform_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform)(unsafe.Pointer(&a2)), C.bool(a3))
+	C.quillon_ptrcall_Void_Rid_Rid_Transform_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_transform)(unsafe.Pointer(&a2)), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13778,7 +13778,7 @@ func ptrcallVoidOfRidRidTransformBool(mb *methodBind, self objRef, a0 gdnative.R
 
 func ptrcallVoidOfRidRidVector2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Rid, a2 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Rid_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Rid_Rid_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_rid)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13786,7 +13786,7 @@ func ptrcallVoidOfRidRidVector2(mb *methodBind, self objRef, a0 gdnative.Rid, a1
 
 func ptrcallVoidOfRidString(mb *methodBind, self objRef, a0 gdnative.Rid, a1 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)))
+	C.quillon_ptrcall_Void_Rid_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13794,7 +13794,7 @@ func ptrcallVoidOfRidString(mb *methodBind, self objRef, a0 gdnative.Rid, a1 str
 
 func ptrcallVoidOfRidStringRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 string, a2 gdnative.Rid) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_String_Rid(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Rid_String_Rid(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)), *(*C.godot_rid)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13802,7 +13802,7 @@ func ptrcallVoidOfRidStringRid(mb *methodBind, self objRef, a0 gdnative.Rid, a1 
 
 func ptrcallVoidOfRidStringVariant(mb *methodBind, self objRef, a0 gdnative.Rid, a1 string, a2 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Rid_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13810,7 +13810,7 @@ func ptrcallVoidOfRidStringVariant(mb *methodBind, self objRef, a0 gdnative.Rid,
 
 func ptrcallVoidOfRidTransform(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Transform) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Rid_Transform(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13818,7 +13818,7 @@ func ptrcallVoidOfRidTransform(mb *methodBind, self objRef, a0 gdnative.Rid, a1 
 
 func ptrcallVoidOfRidTransform2D(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Transform2D) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform2d)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Rid_Transform2D(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_transform2d)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13826,7 +13826,7 @@ func ptrcallVoidOfRidTransform2D(mb *methodBind, self objRef, a0 gdnative.Rid, a
 
 func ptrcallVoidOfRidVariant(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Rid_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13834,7 +13834,7 @@ func ptrcallVoidOfRidVariant(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gd
 
 func ptrcallVoidOfRidVector2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Rid_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13842,7 +13842,7 @@ func ptrcallVoidOfRidVector2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gd
 
 func ptrcallVoidOfRidVector2ColorBoolObject(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2, a2 gdnative.Color, a3 bool, a4 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Vector2_Color_Bool_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.bool(a3), C.uintptr_t(uintptr(a4.p)), C.int64_t(a4.id))
+	C.quillon_ptrcall_Void_Rid_Vector2_Color_Bool_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.bool(a3), C.uintptr_t(uintptr(a4.p)), C.int64_t(a4.id))
 	if refusedCalls() != refused {
 		self.check()
 		a4.check()
@@ -13851,7 +13851,7 @@ func ptrcallVoidOfRidVector2ColorBoolObject(mb *methodBind, self objRef, a0 gdna
 
 func ptrcallVoidOfRidVector2FloatColor(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2, a2 float64, a3 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Vector2_Float_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_Rid_Vector2_Float_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), C.double(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13859,7 +13859,7 @@ func ptrcallVoidOfRidVector2FloatColor(mb *methodBind, self objRef, a0 gdnative.
 
 func ptrcallVoidOfRidVector2StringColorIntColor(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2, a2 string, a3 gdnative.Color, a4 int64, a5 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Vector2_String_Color_Int_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.int64_t(a4), *(*C.godot_color)(unsafe.Pointer(&a5)))
+	C.quillon_ptrcall_Void_Rid_Vector2_String_Color_Int_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.int64_t(a4), *(*C.godot_color)(unsafe.Pointer(&a5)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13867,7 +13867,7 @@ func ptrcallVoidOfRidVector2StringColorIntColor(mb *methodBind, self objRef, a0 
 
 func ptrcallVoidOfRidVector2Vector2(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2, a2 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Rid_Vector2_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13875,7 +13875,7 @@ func ptrcallVoidOfRidVector2Vector2(mb *methodBind, self objRef, a0 gdnative.Rid
 
 func ptrcallVoidOfRidVector2Vector2ColorFloatBool(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 gdnative.Color, a4 float64, a5 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Vector2_Vector2_Color_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.double(a4), C.bool(a5))
+	C.quillon_ptrcall_Void_Rid_Vector2_Vector2_Color_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), *(*C.godot_color)(unsafe.Pointer(&a3)), C.double(a4), C.bool(a5))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13883,7 +13883,7 @@ func ptrcallVoidOfRidVector2Vector2ColorFloatBool(mb *methodBind, self objRef, a
 
 func ptrcallVoidOfRidVector3(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector3) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Rid_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13891,7 +13891,7 @@ func ptrcallVoidOfRidVector3(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gd
 
 func ptrcallVoidOfRidVector3Vector3(mb *methodBind, self objRef, a0 gdnative.Rid, a1 gdnative.Vector3, a2 gdnative.Vector3) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Rid_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Rid_Vector3_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_rid)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13899,7 +13899,7 @@ func ptrcallVoidOfRidVector3Vector3(mb *methodBind, self objRef, a0 gdnative.Rid
 
 func ptrcallVoidOfString(mb *methodBind, self objRef, a0 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	C.quillon_ptrcall_Void_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13907,7 +13907,7 @@ func ptrcallVoidOfString(mb *methodBind, self objRef, a0 string) {
 
 func ptrcallVoidOfStringArray(mb *methodBind, self objRef, a0 string, a1 gdnative.Array) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Array(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantArray(a1)))
+	C.quillon_ptrcall_Void_String_Array(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantArray(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13915,7 +13915,7 @@ func ptrcallVoidOfStringArray(mb *methodBind, self objRef, a0 string, a1 gdnativ
 
 func ptrcallVoidOfStringArrayBool(mb *methodBind, self objRef, a0 string, a1 gdnative.Array, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Array_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantArray(a1)), C.bool(a2))
+	C.quillon_ptrcall_Void_String_Array_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantArray(a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13923,7 +13923,7 @@ func ptrcallVoidOfStringArrayBool(mb *methodBind, self objRef, a0 string, a1 gdn
 
 func ptrcallVoidOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
+	C.quillon_ptrcall_Void_String_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13931,7 +13931,7 @@ func ptrcallVoidOfStringBool(mb *methodBind, self objRef, a0 string, a1 bool) {
 
 func ptrcallVoidOfStringColor(mb *methodBind, self objRef, a0 string, a1 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_String_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13939,7 +13939,7 @@ func ptrcallVoidOfStringColor(mb *methodBind, self objRef, a0 string, a1 gdnativ
 
 func ptrcallVoidOfStringColorBoolBoolBool(mb *methodBind, self objRef, a0 string, a1 gdnative.Color, a2 bool, a3 bool, a4 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Color_Bool_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2), C.bool(a3), C.bool(a4))
+	C.quillon_ptrcall_Void_String_Color_Bool_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_color)(unsafe.Pointer(&a1)), C.bool(a2), C.bool(a3), C.bool(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13947,7 +13947,7 @@ func ptrcallVoidOfStringColorBoolBoolBool(mb *methodBind, self objRef, a0 string
 
 func ptrcallVoidOfStringDictionary(mb *methodBind, self objRef, a0 string, a1 gdnative.Dictionary) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Dictionary(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantDictionary(a1)))
+	C.quillon_ptrcall_Void_String_Dictionary(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantDictionary(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13955,7 +13955,7 @@ func ptrcallVoidOfStringDictionary(mb *methodBind, self objRef, a0 string, a1 gd
 
 func ptrcallVoidOfStringFloat(mb *methodBind, self objRef, a0 string, a1 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1))
+	C.quillon_ptrcall_Void_String_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13963,7 +13963,7 @@ func ptrcallVoidOfStringFloat(mb *methodBind, self objRef, a0 string, a1 float64
 
 func ptrcallVoidOfStringFloatFloatBool(mb *methodBind, self objRef, a0 string, a1 float64, a2 float64, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Float_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1), C.double(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_String_Float_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1), C.double(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13971,7 +13971,7 @@ func ptrcallVoidOfStringFloatFloatBool(mb *methodBind, self objRef, a0 string, a
 
 func ptrcallVoidOfStringFloatFloatBoolFloat(mb *methodBind, self objRef, a0 string, a1 float64, a2 float64, a3 bool, a4 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Float_Float_Bool_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1), C.double(a2), C.bool(a3), C.double(a4))
+	C.quillon_ptrcall_Void_String_Float_Float_Bool_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.double(a1), C.double(a2), C.bool(a3), C.double(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13979,7 +13979,7 @@ func ptrcallVoidOfStringFloatFloatBoolFloat(mb *methodBind, self objRef, a0 stri
 
 func ptrcallVoidOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
+	C.quillon_ptrcall_Void_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13987,7 +13987,7 @@ func ptrcallVoidOfStringInt(mb *methodBind, self objRef, a0 string, a1 int64) {
 
 func ptrcallVoidOfStringIntBool(mb *methodBind, self objRef, a0 string, a1 int64, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Int_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.bool(a2))
+	C.quillon_ptrcall_Void_String_Int_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -13995,7 +13995,7 @@ func ptrcallVoidOfStringIntBool(mb *methodBind, self objRef, a0 string, a1 int64
 
 func ptrcallVoidOfStringIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
+	C.quillon_ptrcall_Void_String_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14003,7 +14003,7 @@ func ptrcallVoidOfStringIntInt(mb *methodBind, self objRef, a0 string, a1 int64,
 
 func ptrcallVoidOfStringIntIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
+	C.quillon_ptrcall_Void_String_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14011,7 +14011,7 @@ func ptrcallVoidOfStringIntIntInt(mb *methodBind, self objRef, a0 string, a1 int
 
 func ptrcallVoidOfStringIntIntIntInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 int64, a3 int64, a4 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Int_Int_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
+	C.quillon_ptrcall_Void_String_Int_Int_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.int64_t(a2), C.int64_t(a3), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14019,7 +14019,7 @@ func ptrcallVoidOfStringIntIntIntInt(mb *methodBind, self objRef, a0 string, a1 
 
 func ptrcallVoidOfStringIntObject(mb *methodBind, self objRef, a0 string, a1 int64, a2 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Int_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	C.quillon_ptrcall_Void_String_Int_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
 		a2.check()
@@ -14028,7 +14028,7 @@ func ptrcallVoidOfStringIntObject(mb *methodBind, self objRef, a0 string, a1 int
 
 func ptrcallVoidOfStringIntObjectVector2(mb *methodBind, self objRef, a0 string, a1 int64, a2 objRef, a3 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Int_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_String_Int_Object_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), *(*C.godot_vector2)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 		a2.check()
@@ -14037,7 +14037,7 @@ func ptrcallVoidOfStringIntObjectVector2(mb *methodBind, self objRef, a0 string,
 
 func ptrcallVoidOfStringIntString(mb *methodBind, self objRef, a0 string, a1 int64, a2 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Int_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)))
+	C.quillon_ptrcall_Void_String_Int_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14045,7 +14045,7 @@ func ptrcallVoidOfStringIntString(mb *methodBind, self objRef, a0 string, a1 int
 
 func ptrcallVoidOfStringIntStringInt(mb *methodBind, self objRef, a0 string, a1 int64, a2 string, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Int_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3))
+	C.quillon_ptrcall_Void_String_Int_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14053,7 +14053,7 @@ func ptrcallVoidOfStringIntStringInt(mb *methodBind, self objRef, a0 string, a1 
 
 func ptrcallVoidOfStringIntStringIntFloat(mb *methodBind, self objRef, a0 string, a1 int64, a2 string, a3 int64, a4 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Int_String_Int_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3), C.double(a4))
+	C.quillon_ptrcall_Void_String_Int_String_Int_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), chars(a2), C.int(len(a2)), C.int64_t(a3), C.double(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14061,7 +14061,7 @@ func ptrcallVoidOfStringIntStringIntFloat(mb *methodBind, self objRef, a0 string
 
 func ptrcallVoidOfStringIntVector2(mb *methodBind, self objRef, a0 string, a1 int64, a2 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Int_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_String_Int_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.int64_t(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14069,7 +14069,7 @@ func ptrcallVoidOfStringIntVector2(mb *methodBind, self objRef, a0 string, a1 in
 
 func ptrcallVoidOfStringNodePathBool(mb *methodBind, self objRef, a0 string, a1 gdnative.NodePath, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_NodePath_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(string(a1)), C.int(len(a1)), C.bool(a2))
+	C.quillon_ptrcall_Void_String_NodePath_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(string(a1)), C.int(len(a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14077,7 +14077,7 @@ func ptrcallVoidOfStringNodePathBool(mb *methodBind, self objRef, a0 string, a1 
 
 func ptrcallVoidOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	C.quillon_ptrcall_Void_String_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -14086,7 +14086,7 @@ func ptrcallVoidOfStringObject(mb *methodBind, self objRef, a0 string, a1 objRef
 
 func ptrcallVoidOfStringObjectBool(mb *methodBind, self objRef, a0 string, a1 objRef, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
+	C.quillon_ptrcall_Void_String_Object_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -14095,7 +14095,7 @@ func ptrcallVoidOfStringObjectBool(mb *methodBind, self objRef, a0 string, a1 ob
 
 func ptrcallVoidOfStringObjectBoolColor(mb *methodBind, self objRef, a0 string, a1 objRef, a2 bool, a3 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Object_Bool_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_String_Object_Bool_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.bool(a2), *(*C.godot_color)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -14104,7 +14104,7 @@ func ptrcallVoidOfStringObjectBoolColor(mb *methodBind, self objRef, a0 string, 
 
 func ptrcallVoidOfStringObjectInt(mb *methodBind, self objRef, a0 string, a1 objRef, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Object_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
+	C.quillon_ptrcall_Void_String_Object_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -14113,7 +14113,7 @@ func ptrcallVoidOfStringObjectInt(mb *methodBind, self objRef, a0 string, a1 obj
 
 func ptrcallVoidOfStringObjectString(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Object_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
+	C.quillon_ptrcall_Void_String_Object_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -14122,7 +14122,7 @@ func ptrcallVoidOfStringObjectString(mb *methodBind, self objRef, a0 string, a1 
 
 func ptrcallVoidOfStringObjectStringVariant(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string, a3 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Object_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_String_Object_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -14131,7 +14131,7 @@ func ptrcallVoidOfStringObjectStringVariant(mb *methodBind, self objRef, a0 stri
 
 func ptrcallVoidOfStringObjectVector2(mb *methodBind, self objRef, a0 string, a1 objRef, a2 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Object_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_String_Object_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -14140,7 +14140,7 @@ func ptrcallVoidOfStringObjectVector2(mb *methodBind, self objRef, a0 string, a1
 
 func ptrcallVoidOfStringPoolByteArrayBool(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolByteArray, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_PoolByteArray_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolByteArray(a1)), C.bool(a2))
+	C.quillon_ptrcall_Void_String_PoolByteArray_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolByteArray(a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14148,7 +14148,7 @@ func ptrcallVoidOfStringPoolByteArrayBool(mb *methodBind, self objRef, a0 string
 
 func ptrcallVoidOfStringPoolStringArray(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolStringArray) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_PoolStringArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)))
+	C.quillon_ptrcall_Void_String_PoolStringArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14156,7 +14156,7 @@ func ptrcallVoidOfStringPoolStringArray(mb *methodBind, self objRef, a0 string, 
 
 func ptrcallVoidOfStringPoolStringArrayObject(mb *methodBind, self objRef, a0 string, a1 gdnative.PoolStringArray, a2 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_PoolStringArray_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	C.quillon_ptrcall_Void_String_PoolStringArray_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), variantC(gdnative.NewVariantPoolStringArray(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
 		a2.check()
@@ -14165,7 +14165,7 @@ func ptrcallVoidOfStringPoolStringArrayObject(mb *methodBind, self objRef, a0 st
 
 func ptrcallVoidOfStringString(mb *methodBind, self objRef, a0 string, a1 string) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
+	C.quillon_ptrcall_Void_String_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14173,7 +14173,7 @@ func ptrcallVoidOfStringString(mb *methodBind, self objRef, a0 string, a1 string
 
 func ptrcallVoidOfStringStringBool(mb *methodBind, self objRef, a0 string, a1 string, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2))
+	C.quillon_ptrcall_Void_String_String_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14181,7 +14181,7 @@ func ptrcallVoidOfStringStringBool(mb *methodBind, self objRef, a0 string, a1 st
 
 func ptrcallVoidOfStringStringBoolBool(mb *methodBind, self objRef, a0 string, a1 string, a2 bool, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_String_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2), C.bool(a3))
+	C.quillon_ptrcall_Void_String_String_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.bool(a2), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14189,7 +14189,7 @@ func ptrcallVoidOfStringStringBoolBool(mb *methodBind, self objRef, a0 string, a
 
 func ptrcallVoidOfStringStringColor(mb *methodBind, self objRef, a0 string, a1 string, a2 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_String_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_color)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_String_String_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_color)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14197,7 +14197,7 @@ func ptrcallVoidOfStringStringColor(mb *methodBind, self objRef, a0 string, a1 s
 
 func ptrcallVoidOfStringStringColorBool(mb *methodBind, self objRef, a0 string, a1 string, a2 gdnative.Color, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_String_Color_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.bool(a3))
+	C.quillon_ptrcall_Void_String_String_Color_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14205,7 +14205,7 @@ func ptrcallVoidOfStringStringColorBool(mb *methodBind, self objRef, a0 string, 
 
 func ptrcallVoidOfStringStringFloat(mb *methodBind, self objRef, a0 string, a1 string, a2 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_String_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.double(a2))
+	C.quillon_ptrcall_Void_String_String_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.double(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14213,7 +14213,7 @@ func ptrcallVoidOfStringStringFloat(mb *methodBind, self objRef, a0 string, a1 s
 
 func ptrcallVoidOfStringStringInt(mb *methodBind, self objRef, a0 string, a1 string, a2 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2))
+	C.quillon_ptrcall_Void_String_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.int64_t(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14221,7 +14221,7 @@ func ptrcallVoidOfStringStringInt(mb *methodBind, self objRef, a0 string, a1 str
 
 func ptrcallVoidOfStringStringObject(mb *methodBind, self objRef, a0 string, a1 string, a2 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_String_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	C.quillon_ptrcall_Void_String_String_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
 		a2.check()
@@ -14230,7 +14230,7 @@ func ptrcallVoidOfStringStringObject(mb *methodBind, self objRef, a0 string, a1 
 
 func ptrcallVoidOfStringStringObjectObject(mb *methodBind, self objRef, a0 string, a1 string, a2 objRef, a3 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_String_Object_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
+	C.quillon_ptrcall_Void_String_String_Object_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id), C.uintptr_t(uintptr(a3.p)), C.int64_t(a3.id))
 	if refusedCalls() != refused {
 		self.check()
 		a2.check()
@@ -14240,7 +14240,7 @@ func ptrcallVoidOfStringStringObjectObject(mb *methodBind, self objRef, a0 strin
 
 func ptrcallVoidOfStringStringVariant(mb *methodBind, self objRef, a0 string, a1 string, a2 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_String_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14248,7 +14248,7 @@ func ptrcallVoidOfStringStringVariant(mb *methodBind, self objRef, a0 string, a1
 
 func ptrcallVoidOfStringStringVariantVariant(mb *methodBind, self objRef, a0 string, a1 string, a2 gdnative.Variant, a3 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_String_Variant_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
+	C.quillon_ptrcall_Void_String_String_Variant_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), chars(a1), C.int(len(a1)), *(*C.godot_variant)(unsafe.Pointer(&a2)), *(*C.godot_variant)(unsafe.Pointer(&a3)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14256,7 +14256,7 @@ func ptrcallVoidOfStringStringVariantVariant(mb *methodBind, self objRef, a0 str
 
 func ptrcallVoidOfStringVariant(mb *methodBind, self objRef, a0 string, a1 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14264,7 +14264,7 @@ func ptrcallVoidOfStringVariant(mb *methodBind, self objRef, a0 string, a1 gdnat
 
 func ptrcallVoidOfStringVariantBool(mb *methodBind, self objRef, a0 string, a1 gdnative.Variant, a2 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.bool(a2))
+	C.quillon_ptrcall_Void_String_Variant_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.bool(a2))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14272,7 +14272,7 @@ func ptrcallVoidOfStringVariantBool(mb *methodBind, self objRef, a0 string, a1 g
 
 func ptrcallVoidOfStringVariantStringBool(mb *methodBind, self objRef, a0 string, a1 gdnative.Variant, a2 string, a3 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Variant_String_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), C.bool(a3))
+	C.quillon_ptrcall_Void_String_Variant_String_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), chars(a2), C.int(len(a2)), C.bool(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14280,7 +14280,7 @@ func ptrcallVoidOfStringVariantStringBool(mb *methodBind, self objRef, a0 string
 
 func ptrcallVoidOfStringVector2(mb *methodBind, self objRef, a0 string, a1 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_String_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14288,7 +14288,7 @@ func ptrcallVoidOfStringVector2(mb *methodBind, self objRef, a0 string, a1 gdnat
 
 func ptrcallVoidOfTransform(mb *methodBind, self objRef, a0 gdnative.Transform) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Transform(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform)(unsafe.Pointer(&a0)))
+	C.quillon_ptrcall_Void_Transform(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14296,7 +14296,7 @@ func ptrcallVoidOfTransform(mb *methodBind, self objRef, a0 gdnative.Transform) 
 
 func ptrcallVoidOfTransform2D(mb *methodBind, self objRef, a0 gdnative.Transform2D) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Transform2D(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)))
+	C.quillon_ptrcall_Void_Transform2D(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_transform2d)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14304,7 +14304,7 @@ func ptrcallVoidOfTransform2D(mb *methodBind, self objRef, a0 gdnative.Transform
 
 func ptrcallVoidOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
+	C.quillon_ptrcall_Void_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14312,7 +14312,7 @@ func ptrcallVoidOfVariant(mb *methodBind, self objRef, a0 gdnative.Variant) {
 
 func ptrcallVoidOfVariantBool(mb *methodBind, self objRef, a0 gdnative.Variant, a1 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Variant_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
+	C.quillon_ptrcall_Void_Variant_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14320,7 +14320,7 @@ func ptrcallVoidOfVariantBool(mb *methodBind, self objRef, a0 gdnative.Variant, 
 
 func ptrcallVoidOfVariantObject(mb *methodBind, self objRef, a0 gdnative.Variant, a1 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Variant_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
+	C.quillon_ptrcall_Void_Variant_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_variant)(unsafe.Pointer(&a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -14329,7 +14329,7 @@ func ptrcallVoidOfVariantObject(mb *methodBind, self objRef, a0 gdnative.Variant
 
 func ptrcallVoidOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	C.quillon_ptrcall_Void_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14337,7 +14337,7 @@ func ptrcallVoidOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) {
 
 func ptrcallVoidOfVector2Bool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1))
+	C.quillon_ptrcall_Void_Vector2_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14345,7 +14345,7 @@ func ptrcallVoidOfVector2Bool(mb *methodBind, self objRef, a0 gdnative.Vector2, 
 
 func ptrcallVoidOfVector2Color(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Vector2_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_color)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14353,7 +14353,7 @@ func ptrcallVoidOfVector2Color(mb *methodBind, self objRef, a0 gdnative.Vector2,
 
 func ptrcallVoidOfVector2Float(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1))
+	C.quillon_ptrcall_Void_Vector2_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14361,7 +14361,7 @@ func ptrcallVoidOfVector2Float(mb *methodBind, self objRef, a0 gdnative.Vector2,
 
 func ptrcallVoidOfVector2FloatColor(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 float64, a2 gdnative.Color) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2_Float_Color(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Vector2_Float_Color(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), *(*C.godot_color)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14369,7 +14369,7 @@ func ptrcallVoidOfVector2FloatColor(mb *methodBind, self objRef, a0 gdnative.Vec
 
 func ptrcallVoidOfVector2FloatFloatFloatIntColorFloatBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 float64, a2 float64, a3 float64, a4 int64, a5 gdnative.Color, a6 float64, a7 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2_Float_Float_Float_Int_Color_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.double(a3), C.int64_t(a4), *(*C.godot_color)(unsafe.Pointer(&a5)), C.double(a6), C.bool(a7))
+	C.quillon_ptrcall_Void_Vector2_Float_Float_Float_Int_Color_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), C.double(a2), C.double(a3), C.int64_t(a4), *(*C.godot_color)(unsafe.Pointer(&a5)), C.double(a6), C.bool(a7))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14377,7 +14377,7 @@ func ptrcallVoidOfVector2FloatFloatFloatIntColorFloatBool(mb *methodBind, self o
 
 func ptrcallVoidOfVector2FloatVector2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 float64, a2 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2_Float_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Vector2_Float_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.double(a1), *(*C.godot_vector2)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14385,7 +14385,7 @@ func ptrcallVoidOfVector2FloatVector2(mb *methodBind, self objRef, a0 gdnative.V
 
 func ptrcallVoidOfVector2Int(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1))
+	C.quillon_ptrcall_Void_Vector2_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14393,7 +14393,7 @@ func ptrcallVoidOfVector2Int(mb *methodBind, self objRef, a0 gdnative.Vector2, a
 
 func ptrcallVoidOfVector2IntBoolBoolBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 int64, a2 bool, a3 bool, a4 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2_Int_Bool_Bool_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1), C.bool(a2), C.bool(a3), C.bool(a4))
+	C.quillon_ptrcall_Void_Vector2_Int_Bool_Bool_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), C.int64_t(a1), C.bool(a2), C.bool(a3), C.bool(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14401,7 +14401,7 @@ func ptrcallVoidOfVector2IntBoolBoolBool(mb *methodBind, self objRef, a0 gdnativ
 
 func ptrcallVoidOfVector2VariantObject(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Variant, a2 objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2_Variant_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
+	C.quillon_ptrcall_Void_Vector2_Variant_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)), C.uintptr_t(uintptr(a2.p)), C.int64_t(a2.id))
 	if refusedCalls() != refused {
 		self.check()
 		a2.check()
@@ -14410,7 +14410,7 @@ func ptrcallVoidOfVector2VariantObject(mb *methodBind, self objRef, a0 gdnative.
 
 func ptrcallVoidOfVector2Vector2(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Vector2_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14418,7 +14418,7 @@ func ptrcallVoidOfVector2Vector2(mb *methodBind, self objRef, a0 gdnative.Vector
 
 func ptrcallVoidOfVector2Vector2ColorFloatBool(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Color, a3 float64, a4 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2_Vector2_Color_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.double(a3), C.bool(a4))
+	C.quillon_ptrcall_Void_Vector2_Vector2_Color_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_color)(unsafe.Pointer(&a2)), C.double(a3), C.bool(a4))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14426,7 +14426,7 @@ func ptrcallVoidOfVector2Vector2ColorFloatBool(mb *methodBind, self objRef, a0 g
 
 func ptrcallVoidOfVector2Vector2Vector2Int(mb *methodBind, self objRef, a0 gdnative.Vector2, a1 gdnative.Vector2, a2 gdnative.Vector2, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2_Vector2_Vector2_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.int64_t(a3))
+	C.quillon_ptrcall_Void_Vector2_Vector2_Vector2_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)), *(*C.godot_vector2)(unsafe.Pointer(&a1)), *(*C.godot_vector2)(unsafe.Pointer(&a2)), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14434,7 +14434,7 @@ func ptrcallVoidOfVector2Vector2Vector2Int(mb *methodBind, self objRef, a0 gdnat
 
 func ptrcallVoidOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
+	C.quillon_ptrcall_Void_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14442,7 +14442,7 @@ func ptrcallVoidOfVector3(mb *methodBind, self objRef, a0 gdnative.Vector3) {
 
 func ptrcallVoidOfVector3Float(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector3_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), C.double(a1))
+	C.quillon_ptrcall_Void_Vector3_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), C.double(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14450,7 +14450,7 @@ func ptrcallVoidOfVector3Float(mb *methodBind, self objRef, a0 gdnative.Vector3,
 
 func ptrcallVoidOfVector3Vector3(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_Vector3_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14458,7 +14458,7 @@ func ptrcallVoidOfVector3Vector3(mb *methodBind, self objRef, a0 gdnative.Vector
 
 func ptrcallVoidOfVector3Vector3Vector3(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector3_Vector3_Vector3(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)))
+	C.quillon_ptrcall_Void_Vector3_Vector3_Vector3(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -14466,7 +14466,7 @@ func ptrcallVoidOfVector3Vector3Vector3(mb *methodBind, self objRef, a0 gdnative
 
 func ptrcallVoidOfVector3Vector3Vector3Int(mb *methodBind, self objRef, a0 gdnative.Vector3, a1 gdnative.Vector3, a2 gdnative.Vector3, a3 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector3_Vector3_Vector3_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), C.int64_t(a3))
+	C.quillon_ptrcall_Void_Vector3_Vector3_Vector3_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector3)(unsafe.Pointer(&a0)), *(*C.godot_vector3)(unsafe.Pointer(&a1)), *(*C.godot_vector3)(unsafe.Pointer(&a2)), C.int64_t(a3))
 	if refusedCalls() != refused {
 		self.check()
 	}

@@ -11,43 +11,17 @@ import (
 	"unsafe"
 
 	"quillon.local/binding/gdnative"
+	"quillon.local/binding/internal/engine"
 )
 
 // methodBind is an engine method, found in the engine's method table on
-// first use and kept: the engine's binds live as long as the engine. The
-// names end in a NUL byte, so that C reads them in place.
-type methodBind struct {
-	class, method string
-	p             unsafe.Pointer // *godot_method_bind, set once
-}
-
-// get returns the engine's bind. A method the engine does not have (an
-// editor class in an export build, say) panics with its name; the
+// first use and kept. A method the engine does not have (an editor class
+// in an export build, say) panics with its name on first use; the
 // binding's callbacks report such a panic on the engine console.
-func (b *methodBind) get() unsafe.Pointer {
-	if p := atomic.LoadPointer(&b.p); p != nil {
-		return p
-	}
-	return b.lookup()
-}
+type methodBind = engine.Bind
 
-// c returns the engine's bind as the call helpers hand it to C.
-func (b *methodBind) c() C.uintptr_t { return C.uintptr_t(uintptr(b.get())) }
-
-func (b *methodBind) lookup() unsafe.Pointer {
-	if !bool(C.quillon_engine_ready()) {
-		panic(fmt.Sprintf("godot: %s.%s called before the engine initialised the library", b.className(), b.methodName()))
-	}
-	p := C.quillon_method_bind(chars(b.class), chars(b.method))
-	if p == nil {
-		panic(fmt.Sprintf("godot: the engine has no method %s.%s", b.className(), b.methodName()))
-	}
-	atomic.StorePointer(&b.p, p)
-	return p
-}
-
-func (b *methodBind) className() string  { return strings.TrimSuffix(b.class, "\x00") }
-func (b *methodBind) methodName() string { return strings.TrimSuffix(b.method, "\x00") }
+// bindC is the engine's bind of b as the call helpers hand it to C.
+func bindC(b *methodBind) C.uintptr_t { return C.uintptr_t(uintptr(b.Get())) }
 
 // chars is the address of a text's bytes for C, which reads them only
 // during the call; nil for the empty text.
@@ -55,16 +29,13 @@ func chars(s string) *C.char {
 	if len(s) == 0 {
 		return nil
 	}
-	return (*C.char)(*(*unsafe.Pointer)(unsafe.Pointer(&s)))
+	return (*C.char)(unsafe.Pointer(unsafe.StringData(s)))
 }
 
 // goString copies an engine string into Go and destroys it; a character
-// that is no code point becomes U+FFFD (validText).
+// that is no code point (a lone surrogate) becomes U+FFFD.
 func goString(s C.godot_string) string {
-	t := C.quillon_utf8_of(s)
-	text := C.GoStringN(t.data, C.int(t.size))
-	C.quillon_utf8_release(t.chars)
-	return validText(text)
+	return engine.TakeString(*(*engine.String)(unsafe.Pointer(&s)))
 }
 
 // variantC is a variant's bytes as C takes them.
@@ -90,12 +61,18 @@ func callVarargs(b *methodBind, self objRef, fixed, rest []gdnative.Variant) gdn
 		}
 	}()
 	self.check()
-	r, err := gdnative.GetMethodBind(b.className(), b.methodName()).Call(gdnative.ObjectAt(self.p), args...)
-	if err != nil {
-		gdnative.Error(err)
+	bind := b.Get()
+	var first *engine.Variant
+	if len(args) > 0 {
+		first = (*engine.Variant)(unsafe.Pointer(&args[0]))
+	}
+	r, s := engine.Call(bind, self.p, first, len(args))
+	if s.Error != 0 {
+		gdnative.Error(&gdnative.CallError{Method: b.Class + "." + b.Method, Code: gdnative.CallErrorCode(s.Error),
+			Argument: s.Argument, Expected: gdnative.VariantType(s.Expected)})
 		return gdnative.Variant{}
 	}
-	return r
+	return *(*gdnative.Variant)(unsafe.Pointer(&r))
 }
 
 // callVarargsVoid is callVarargs for a method without result.
@@ -107,7 +84,7 @@ func callVarargsVoid(b *methodBind, self objRef, fixed, rest []gdnative.Variant)
 // construct makes an engine object of the class named by the NUL-ended
 // text class.
 func construct(class string) unsafe.Pointer {
-	if !engineReady() {
+	if !engine.Ready() {
 		panic(fmt.Sprintf("godot: a new %s made before the engine initialised the library", strings.TrimSuffix(class, "\x00")))
 	}
 	p := C.quillon_construct(chars(class))
@@ -119,7 +96,7 @@ func construct(class string) unsafe.Pointer {
 
 // singleton is an engine singleton, found on first use.
 type singleton struct {
-	name    string       // NUL-ended
+	name    string       // the engine's name
 	wrapper atomic.Value // the Go value that stands for it
 }
 
@@ -132,19 +109,15 @@ func singletonOf[T any, PT interface {
 	if w := s.wrapper.Load(); w != nil {
 		return w.(PT)
 	}
-	if !engineReady() {
-		panic(fmt.Sprintf("godot: the singleton %s asked for before the engine initialised the library",
-			strings.TrimSuffix(s.name, "\x00")))
+	if !engine.Ready() {
+		panic(fmt.Sprintf("godot: the singleton %s asked for before the engine initialised the library", s.name))
 	}
-	p := C.quillon_singleton(chars(s.name))
+	p := engine.Singleton(s.name)
 	if p == nil {
-		panic(fmt.Sprintf("godot: the engine has no singleton %s", strings.TrimSuffix(s.name, "\x00")))
+		panic(fmt.Sprintf("godot: the engine has no singleton %s", s.name))
 	}
 	w := PT(new(T))
 	w.AttachObject(gdnative.ObjectAt(p))
 	s.wrapper.Store(w)
 	return w
 }
-
-// engineReady tells whether the engine's tables are there to be called.
-func engineReady() bool { return bool(C.quillon_engine_ready()) }

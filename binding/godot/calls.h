@@ -29,28 +29,6 @@ static inline godot_node_path quillon_node_path(const godot_gdnative_core_api_st
 	return p;
 }
 
-/* The UTF-8 form of an engine string, which it destroys; the bytes live
- * until quillon_utf8_release. */
-typedef struct quillon_utf8 {
-	const char *data;
-	int size;
-	godot_char_string chars;
-} quillon_utf8;
-
-static inline quillon_utf8 quillon_utf8_of(godot_string s) {
-	const godot_gdnative_core_api_struct *api = quillon_core_api();
-	quillon_utf8 t;
-	t.chars = go_godot_string_utf8(api, &s);
-	t.data = go_godot_char_string_get_data(api, &t.chars);
-	t.size = go_godot_char_string_length(api, &t.chars);
-	go_godot_string_destroy(api, &s);
-	return t;
-}
-
-static inline void quillon_utf8_release(godot_char_string chars) {
-	go_godot_char_string_destroy(quillon_core_api(), &chars);
-}
-
 /* The number of typed calls refused so far because the object they were
  * made on had been freed (calls.c). */
 extern uint64_t quillon_refused_calls;
@@ -63,20 +41,10 @@ static inline bool quillon_self_live(uintptr_t self, int64_t id) {
 	return false;
 }
 
-static inline bool quillon_engine_ready(void) { return quillon_core_api != NULL && quillon_core_api() != NULL; }
-
-static inline void *quillon_method_bind(const char *class_name, const char *method) {
-	return go_godot_method_bind_get_method(quillon_core_api(), class_name, method);
-}
-
 /* A new object of the class, or null when the engine cannot make one. */
 static inline void *quillon_construct(const char *class_name) {
 	godot_class_constructor make = go_godot_get_class_constructor(quillon_core_api(), class_name);
 	return make == NULL ? NULL : make();
-}
-
-static inline void *quillon_singleton(const char *name) {
-	return go_godot_global_get_singleton(quillon_core_api(), (char *)name);
 }
 
 static inline void quillon_destroy(void *object) { go_godot_object_destroy(quillon_core_api(), object); }

@@ -23,7 +23,7 @@ type Class interface {
 	object() *Object
 }
 
-var mbInstanceID = methodBind{class: "Object\x00", method: "get_instance_id\x00"}
+var mbInstanceID = methodBind{Class: "Object", Method: "get_instance_id"}
 
 func init() {
 	// Object arguments of registered methods are checked against the class
@@ -69,6 +69,9 @@ func (o *Object) ptr() objRef {
 	p := o.owner.Pointer()
 	if p == nil {
 		panic("godot: typed call on an Object that stands for no engine object")
+	}
+	if o.own != nil && o.own.Load() {
+		return objRef{p: p} // an instance's own object, live (see Object.own)
 	}
 	return objRef{p: p, id: o.id}
 }

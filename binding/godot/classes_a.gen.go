@@ -34,13 +34,13 @@ const (
 )
 
 var (
-	mbARVRAnchorGetAnchorId   = methodBind{class: "ARVRAnchor\x00", method: "get_anchor_id\x00"}
-	mbARVRAnchorGetAnchorName = methodBind{class: "ARVRAnchor\x00", method: "get_anchor_name\x00"}
-	mbARVRAnchorGetIsActive   = methodBind{class: "ARVRAnchor\x00", method: "get_is_active\x00"}
-	mbARVRAnchorGetMesh       = methodBind{class: "ARVRAnchor\x00", method: "get_mesh\x00"}
-	mbARVRAnchorGetPlane      = methodBind{class: "ARVRAnchor\x00", method: "get_plane\x00"}
-	mbARVRAnchorGetSize       = methodBind{class: "ARVRAnchor\x00", method: "get_size\x00"}
-	mbARVRAnchorSetAnchorId   = methodBind{class: "ARVRAnchor\x00", method: "set_anchor_id\x00"}
+	mbARVRAnchorGetAnchorId   = methodBind{Class: "ARVRAnchor", Method: "get_anchor_id"}
+	mbARVRAnchorGetAnchorName = methodBind{Class: "ARVRAnchor", Method: "get_anchor_name"}
+	mbARVRAnchorGetIsActive   = methodBind{Class: "ARVRAnchor", Method: "get_is_active"}
+	mbARVRAnchorGetMesh       = methodBind{Class: "ARVRAnchor", Method: "get_mesh"}
+	mbARVRAnchorGetPlane      = methodBind{Class: "ARVRAnchor", Method: "get_plane"}
+	mbARVRAnchorGetSize       = methodBind{Class: "ARVRAnchor", Method: "get_size"}
+	mbARVRAnchorSetAnchorId   = methodBind{Class: "ARVRAnchor", Method: "set_anchor_id"}
 )
 
 // GetAnchorId calls the engine's ARVRAnchor.get_anchor_id.
@@ -149,17 +149,17 @@ const (
 )
 
 var (
-	mbARVRControllerGetControllerId   = methodBind{class: "ARVRController\x00", method: "get_controller_id\x00"}
-	mbARVRControllerGetControllerName = methodBind{class: "ARVRController\x00", method: "get_controller_name\x00"}
-	mbARVRControllerGetHand           = methodBind{class: "ARVRController\x00", method: "get_hand\x00"}
-	mbARVRControllerGetIsActive       = methodBind{class: "ARVRController\x00", method: "get_is_active\x00"}
-	mbARVRControllerGetJoystickAxis   = methodBind{class: "ARVRController\x00", method: "get_joystick_axis\x00"}
-	mbARVRControllerGetJoystickId     = methodBind{class: "ARVRController\x00", method: "get_joystick_id\x00"}
-	mbARVRControllerGetMesh           = methodBind{class: "ARVRController\x00", method: "get_mesh\x00"}
-	mbARVRControllerGetRumble         = methodBind{class: "ARVRController\x00", method: "get_rumble\x00"}
-	mbARVRControllerIsButtonPressed   = methodBind{class: "ARVRController\x00", method: "is_button_pressed\x00"}
-	mbARVRControllerSetControllerId   = methodBind{class: "ARVRController\x00", method: "set_controller_id\x00"}
-	mbARVRControllerSetRumble         = methodBind{class: "ARVRController\x00", method: "set_rumble\x00"}
+	mbARVRControllerGetControllerId   = methodBind{Class: "ARVRController", Method: "get_controller_id"}
+	mbARVRControllerGetControllerName = methodBind{Class: "ARVRController", Method: "get_controller_name"}
+	mbARVRControllerGetHand           = methodBind{Class: "ARVRController", Method: "get_hand"}
+	mbARVRControllerGetIsActive       = methodBind{Class: "ARVRController", Method: "get_is_active"}
+	mbARVRControllerGetJoystickAxis   = methodBind{Class: "ARVRController", Method: "get_joystick_axis"}
+	mbARVRControllerGetJoystickId     = methodBind{Class: "ARVRController", Method: "get_joystick_id"}
+	mbARVRControllerGetMesh           = methodBind{Class: "ARVRController", Method: "get_mesh"}
+	mbARVRControllerGetRumble         = methodBind{Class: "ARVRController", Method: "get_rumble"}
+	mbARVRControllerIsButtonPressed   = methodBind{Class: "ARVRController", Method: "is_button_pressed"}
+	mbARVRControllerSetControllerId   = methodBind{Class: "ARVRController", Method: "set_controller_id"}
+	mbARVRControllerSetRumble         = methodBind{Class: "ARVRController", Method: "set_rumble"}
 )
 
 // GetControllerId calls the engine's ARVRController.get_controller_id.
@@ -295,20 +295,20 @@ const (
 )
 
 var (
-	mbARVRInterfaceGetAnchorDetectionIsEnabled = methodBind{class: "ARVRInterface\x00", method: "get_anchor_detection_is_enabled\x00"}
-	mbARVRInterfaceGetCameraFeedId             = methodBind{class: "ARVRInterface\x00", method: "get_camera_feed_id\x00"}
-	mbARVRInterfaceGetCapabilities             = methodBind{class: "ARVRInterface\x00", method: "get_capabilities\x00"}
-	mbARVRInterfaceGetName                     = methodBind{class: "ARVRInterface\x00", method: "get_name\x00"}
-	mbARVRInterfaceGetRenderTargetsize         = methodBind{class: "ARVRInterface\x00", method: "get_render_targetsize\x00"}
-	mbARVRInterfaceGetTrackingStatus           = methodBind{class: "ARVRInterface\x00", method: "get_tracking_status\x00"}
-	mbARVRInterfaceInitialize                  = methodBind{class: "ARVRInterface\x00", method: "initialize\x00"}
-	mbARVRInterfaceIsInitialized               = methodBind{class: "ARVRInterface\x00", method: "is_initialized\x00"}
-	mbARVRInterfaceIsPrimary                   = methodBind{class: "ARVRInterface\x00", method: "is_primary\x00"}
-	mbARVRInterfaceIsStereo                    = methodBind{class: "ARVRInterface\x00", method: "is_stereo\x00"}
-	mbARVRInterfaceSetAnchorDetectionIsEnabled = methodBind{class: "ARVRInterface\x00", method: "set_anchor_detection_is_enabled\x00"}
-	mbARVRInterfaceSetIsInitialized            = methodBind{class: "ARVRInterface\x00", method: "set_is_initialized\x00"}
-	mbARVRInterfaceSetIsPrimary                = methodBind{class: "ARVRInterface\x00", method: "set_is_primary\x00"}
-	mbARVRInterfaceUninitialize                = methodBind{class: "ARVRInterface\x00", method: "uninitialize\x00"}
+	mbARVRInterfaceGetAnchorDetectionIsEnabled = methodBind{Class: "ARVRInterface", Method: "get_anchor_detection_is_enabled"}
+	mbARVRInterfaceGetCameraFeedId             = methodBind{Class: "ARVRInterface", Method: "get_camera_feed_id"}
+	mbARVRInterfaceGetCapabilities             = methodBind{Class: "ARVRInterface", Method: "get_capabilities"}
+	mbARVRInterfaceGetName                     = methodBind{Class: "ARVRInterface", Method: "get_name"}
+	mbARVRInterfaceGetRenderTargetsize         = methodBind{Class: "ARVRInterface", Method: "get_render_targetsize"}
+	mbARVRInterfaceGetTrackingStatus           = methodBind{Class: "ARVRInterface", Method: "get_tracking_status"}
+	mbARVRInterfaceInitialize                  = methodBind{Class: "ARVRInterface", Method: "initialize"}
+	mbARVRInterfaceIsInitialized               = methodBind{Class: "ARVRInterface", Method: "is_initialized"}
+	mbARVRInterfaceIsPrimary                   = methodBind{Class: "ARVRInterface", Method: "is_primary"}
+	mbARVRInterfaceIsStereo                    = methodBind{Class: "ARVRInterface", Method: "is_stereo"}
+	mbARVRInterfaceSetAnchorDetectionIsEnabled = methodBind{Class: "ARVRInterface", Method: "set_anchor_detection_is_enabled"}
+	mbARVRInterfaceSetIsInitialized            = methodBind{Class: "ARVRInterface", Method: "set_is_initialized"}
+	mbARVRInterfaceSetIsPrimary                = methodBind{Class: "ARVRInterface", Method: "set_is_primary"}
+	mbARVRInterfaceUninitialize                = methodBind{Class: "ARVRInterface", Method: "uninitialize"}
 )
 
 // GetAnchorDetectionIsEnabled calls the engine's ARVRInterface.get_anchor_detection_is_enabled.
@@ -462,8 +462,8 @@ func NewARVROrigin() *ARVROrigin {
 }
 
 var (
-	mbARVROriginGetWorldScale = methodBind{class: "ARVROrigin\x00", method: "get_world_scale\x00"}
-	mbARVROriginSetWorldScale = methodBind{class: "ARVROrigin\x00", method: "set_world_scale\x00"}
+	mbARVROriginGetWorldScale = methodBind{Class: "ARVROrigin", Method: "get_world_scale"}
+	mbARVROriginSetWorldScale = methodBind{Class: "ARVROrigin", Method: "set_world_scale"}
 )
 
 // GetWorldScale calls the engine's ARVROrigin.get_world_scale.
@@ -516,19 +516,19 @@ const (
 )
 
 var (
-	mbARVRPositionalTrackerGetHand              = methodBind{class: "ARVRPositionalTracker\x00", method: "get_hand\x00"}
-	mbARVRPositionalTrackerGetJoyId             = methodBind{class: "ARVRPositionalTracker\x00", method: "get_joy_id\x00"}
-	mbARVRPositionalTrackerGetMesh              = methodBind{class: "ARVRPositionalTracker\x00", method: "get_mesh\x00"}
-	mbARVRPositionalTrackerGetName              = methodBind{class: "ARVRPositionalTracker\x00", method: "get_name\x00"}
-	mbARVRPositionalTrackerGetOrientation       = methodBind{class: "ARVRPositionalTracker\x00", method: "get_orientation\x00"}
-	mbARVRPositionalTrackerGetPosition          = methodBind{class: "ARVRPositionalTracker\x00", method: "get_position\x00"}
-	mbARVRPositionalTrackerGetRumble            = methodBind{class: "ARVRPositionalTracker\x00", method: "get_rumble\x00"}
-	mbARVRPositionalTrackerGetTrackerId         = methodBind{class: "ARVRPositionalTracker\x00", method: "get_tracker_id\x00"}
-	mbARVRPositionalTrackerGetTracksOrientation = methodBind{class: "ARVRPositionalTracker\x00", method: "get_tracks_orientation\x00"}
-	mbARVRPositionalTrackerGetTracksPosition    = methodBind{class: "ARVRPositionalTracker\x00", method: "get_tracks_position\x00"}
-	mbARVRPositionalTrackerGetTransform         = methodBind{class: "ARVRPositionalTracker\x00", method: "get_transform\x00"}
-	mbARVRPositionalTrackerGetType              = methodBind{class: "ARVRPositionalTracker\x00", method: "get_type\x00"}
-	mbARVRPositionalTrackerSetRumble            = methodBind{class: "ARVRPositionalTracker\x00", method: "set_rumble\x00"}
+	mbARVRPositionalTrackerGetHand              = methodBind{Class: "ARVRPositionalTracker", Method: "get_hand"}
+	mbARVRPositionalTrackerGetJoyId             = methodBind{Class: "ARVRPositionalTracker", Method: "get_joy_id"}
+	mbARVRPositionalTrackerGetMesh              = methodBind{Class: "ARVRPositionalTracker", Method: "get_mesh"}
+	mbARVRPositionalTrackerGetName              = methodBind{Class: "ARVRPositionalTracker", Method: "get_name"}
+	mbARVRPositionalTrackerGetOrientation       = methodBind{Class: "ARVRPositionalTracker", Method: "get_orientation"}
+	mbARVRPositionalTrackerGetPosition          = methodBind{Class: "ARVRPositionalTracker", Method: "get_position"}
+	mbARVRPositionalTrackerGetRumble            = methodBind{Class: "ARVRPositionalTracker", Method: "get_rumble"}
+	mbARVRPositionalTrackerGetTrackerId         = methodBind{Class: "ARVRPositionalTracker", Method: "get_tracker_id"}
+	mbARVRPositionalTrackerGetTracksOrientation = methodBind{Class: "ARVRPositionalTracker", Method: "get_tracks_orientation"}
+	mbARVRPositionalTrackerGetTracksPosition    = methodBind{Class: "ARVRPositionalTracker", Method: "get_tracks_position"}
+	mbARVRPositionalTrackerGetTransform         = methodBind{Class: "ARVRPositionalTracker", Method: "get_transform"}
+	mbARVRPositionalTrackerGetType              = methodBind{Class: "ARVRPositionalTracker", Method: "get_type"}
+	mbARVRPositionalTrackerSetRumble            = methodBind{Class: "ARVRPositionalTracker", Method: "set_rumble"}
 )
 
 // GetHand calls the engine's ARVRPositionalTracker.get_hand.
@@ -641,7 +641,7 @@ func (o *ARVRServer_) AsARVRServer() *ARVRServer_ { return o }
 
 func (*ARVRServer_) className() string { return "ARVRServer" }
 
-var singletonARVRServer = singleton{name: "ARVRServer\x00"}
+var singletonARVRServer = singleton{name: "ARVRServer"}
 
 // ARVRServer returns the engine's singleton ARVRServer.
 func ARVRServer() *ARVRServer_ { return singletonOf[ARVRServer_](&singletonARVRServer) }
@@ -678,22 +678,22 @@ const (
 )
 
 var (
-	mbARVRServerCenterOnHmd         = methodBind{class: "ARVRServer\x00", method: "center_on_hmd\x00"}
-	mbARVRServerFindInterface       = methodBind{class: "ARVRServer\x00", method: "find_interface\x00"}
-	mbARVRServerGetHmdTransform     = methodBind{class: "ARVRServer\x00", method: "get_hmd_transform\x00"}
-	mbARVRServerGetInterface        = methodBind{class: "ARVRServer\x00", method: "get_interface\x00"}
-	mbARVRServerGetInterfaceCount   = methodBind{class: "ARVRServer\x00", method: "get_interface_count\x00"}
-	mbARVRServerGetInterfaces       = methodBind{class: "ARVRServer\x00", method: "get_interfaces\x00"}
-	mbARVRServerGetLastCommitUsec   = methodBind{class: "ARVRServer\x00", method: "get_last_commit_usec\x00"}
-	mbARVRServerGetLastFrameUsec    = methodBind{class: "ARVRServer\x00", method: "get_last_frame_usec\x00"}
-	mbARVRServerGetLastProcessUsec  = methodBind{class: "ARVRServer\x00", method: "get_last_process_usec\x00"}
-	mbARVRServerGetPrimaryInterface = methodBind{class: "ARVRServer\x00", method: "get_primary_interface\x00"}
-	mbARVRServerGetReferenceFrame   = methodBind{class: "ARVRServer\x00", method: "get_reference_frame\x00"}
-	mbARVRServerGetTracker          = methodBind{class: "ARVRServer\x00", method: "get_tracker\x00"}
-	mbARVRServerGetTrackerCount     = methodBind{class: "ARVRServer\x00", method: "get_tracker_count\x00"}
-	mbARVRServerGetWorldScale       = methodBind{class: "ARVRServer\x00", method: "get_world_scale\x00"}
-	mbARVRServerSetPrimaryInterface = methodBind{class: "ARVRServer\x00", method: "set_primary_interface\x00"}
-	mbARVRServerSetWorldScale       = methodBind{class: "ARVRServer\x00", method: "set_world_scale\x00"}
+	mbARVRServerCenterOnHmd         = methodBind{Class: "ARVRServer", Method: "center_on_hmd"}
+	mbARVRServerFindInterface       = methodBind{Class: "ARVRServer", Method: "find_interface"}
+	mbARVRServerGetHmdTransform     = methodBind{Class: "ARVRServer", Method: "get_hmd_transform"}
+	mbARVRServerGetInterface        = methodBind{Class: "ARVRServer", Method: "get_interface"}
+	mbARVRServerGetInterfaceCount   = methodBind{Class: "ARVRServer", Method: "get_interface_count"}
+	mbARVRServerGetInterfaces       = methodBind{Class: "ARVRServer", Method: "get_interfaces"}
+	mbARVRServerGetLastCommitUsec   = methodBind{Class: "ARVRServer", Method: "get_last_commit_usec"}
+	mbARVRServerGetLastFrameUsec    = methodBind{Class: "ARVRServer", Method: "get_last_frame_usec"}
+	mbARVRServerGetLastProcessUsec  = methodBind{Class: "ARVRServer", Method: "get_last_process_usec"}
+	mbARVRServerGetPrimaryInterface = methodBind{Class: "ARVRServer", Method: "get_primary_interface"}
+	mbARVRServerGetReferenceFrame   = methodBind{Class: "ARVRServer", Method: "get_reference_frame"}
+	mbARVRServerGetTracker          = methodBind{Class: "ARVRServer", Method: "get_tracker"}
+	mbARVRServerGetTrackerCount     = methodBind{Class: "ARVRServer", Method: "get_tracker_count"}
+	mbARVRServerGetWorldScale       = methodBind{Class: "ARVRServer", Method: "get_world_scale"}
+	mbARVRServerSetPrimaryInterface = methodBind{Class: "ARVRServer", Method: "set_primary_interface"}
+	mbARVRServerSetWorldScale       = methodBind{Class: "ARVRServer", Method: "set_world_scale"}
 )
 
 // CenterOnHmd calls the engine's ARVRServer.center_on_hmd.
@@ -837,29 +837,29 @@ func NewAStar() *AStar {
 }
 
 var (
-	mbAStarAddPoint                    = methodBind{class: "AStar\x00", method: "add_point\x00"}
-	mbAStarArePointsConnected          = methodBind{class: "AStar\x00", method: "are_points_connected\x00"}
-	mbAStarClear                       = methodBind{class: "AStar\x00", method: "clear\x00"}
-	mbAStarConnectPoints               = methodBind{class: "AStar\x00", method: "connect_points\x00"}
-	mbAStarDisconnectPoints            = methodBind{class: "AStar\x00", method: "disconnect_points\x00"}
-	mbAStarGetAvailablePointId         = methodBind{class: "AStar\x00", method: "get_available_point_id\x00"}
-	mbAStarGetClosestPoint             = methodBind{class: "AStar\x00", method: "get_closest_point\x00"}
-	mbAStarGetClosestPositionInSegment = methodBind{class: "AStar\x00", method: "get_closest_position_in_segment\x00"}
-	mbAStarGetIdPath                   = methodBind{class: "AStar\x00", method: "get_id_path\x00"}
-	mbAStarGetPointCapacity            = methodBind{class: "AStar\x00", method: "get_point_capacity\x00"}
-	mbAStarGetPointConnections         = methodBind{class: "AStar\x00", method: "get_point_connections\x00"}
-	mbAStarGetPointCount               = methodBind{class: "AStar\x00", method: "get_point_count\x00"}
-	mbAStarGetPointPath                = methodBind{class: "AStar\x00", method: "get_point_path\x00"}
-	mbAStarGetPointPosition            = methodBind{class: "AStar\x00", method: "get_point_position\x00"}
-	mbAStarGetPointWeightScale         = methodBind{class: "AStar\x00", method: "get_point_weight_scale\x00"}
-	mbAStarGetPoints                   = methodBind{class: "AStar\x00", method: "get_points\x00"}
-	mbAStarHasPoint                    = methodBind{class: "AStar\x00", method: "has_point\x00"}
-	mbAStarIsPointDisabled             = methodBind{class: "AStar\x00", method: "is_point_disabled\x00"}
-	mbAStarRemovePoint                 = methodBind{class: "AStar\x00", method: "remove_point\x00"}
-	mbAStarReserveSpace                = methodBind{class: "AStar\x00", method: "reserve_space\x00"}
-	mbAStarSetPointDisabled            = methodBind{class: "AStar\x00", method: "set_point_disabled\x00"}
-	mbAStarSetPointPosition            = methodBind{class: "AStar\x00", method: "set_point_position\x00"}
-	mbAStarSetPointWeightScale         = methodBind{class: "AStar\x00", method: "set_point_weight_scale\x00"}
+	mbAStarAddPoint                    = methodBind{Class: "AStar", Method: "add_point"}
+	mbAStarArePointsConnected          = methodBind{Class: "AStar", Method: "are_points_connected"}
+	mbAStarClear                       = methodBind{Class: "AStar", Method: "clear"}
+	mbAStarConnectPoints               = methodBind{Class: "AStar", Method: "connect_points"}
+	mbAStarDisconnectPoints            = methodBind{Class: "AStar", Method: "disconnect_points"}
+	mbAStarGetAvailablePointId         = methodBind{Class: "AStar", Method: "get_available_point_id"}
+	mbAStarGetClosestPoint             = methodBind{Class: "AStar", Method: "get_closest_point"}
+	mbAStarGetClosestPositionInSegment = methodBind{Class: "AStar", Method: "get_closest_position_in_segment"}
+	mbAStarGetIdPath                   = methodBind{Class: "AStar", Method: "get_id_path"}
+	mbAStarGetPointCapacity            = methodBind{Class: "AStar", Method: "get_point_capacity"}
+	mbAStarGetPointConnections         = methodBind{Class: "AStar", Method: "get_point_connections"}
+	mbAStarGetPointCount               = methodBind{Class: "AStar", Method: "get_point_count"}
+	mbAStarGetPointPath                = methodBind{Class: "AStar", Method: "get_point_path"}
+	mbAStarGetPointPosition            = methodBind{Class: "AStar", Method: "get_point_position"}
+	mbAStarGetPointWeightScale         = methodBind{Class: "AStar", Method: "get_point_weight_scale"}
+	mbAStarGetPoints                   = methodBind{Class: "AStar", Method: "get_points"}
+	mbAStarHasPoint                    = methodBind{Class: "AStar", Method: "has_point"}
+	mbAStarIsPointDisabled             = methodBind{Class: "AStar", Method: "is_point_disabled"}
+	mbAStarRemovePoint                 = methodBind{Class: "AStar", Method: "remove_point"}
+	mbAStarReserveSpace                = methodBind{Class: "AStar", Method: "reserve_space"}
+	mbAStarSetPointDisabled            = methodBind{Class: "AStar", Method: "set_point_disabled"}
+	mbAStarSetPointPosition            = methodBind{Class: "AStar", Method: "set_point_position"}
+	mbAStarSetPointWeightScale         = methodBind{Class: "AStar", Method: "set_point_weight_scale"}
 )
 
 // AddPoint calls the engine's AStar.add_point.
@@ -1041,29 +1041,29 @@ func NewAStar2D() *AStar2D {
 }
 
 var (
-	mbAStar2DAddPoint                    = methodBind{class: "AStar2D\x00", method: "add_point\x00"}
-	mbAStar2DArePointsConnected          = methodBind{class: "AStar2D\x00", method: "are_points_connected\x00"}
-	mbAStar2DClear                       = methodBind{class: "AStar2D\x00", method: "clear\x00"}
-	mbAStar2DConnectPoints               = methodBind{class: "AStar2D\x00", method: "connect_points\x00"}
-	mbAStar2DDisconnectPoints            = methodBind{class: "AStar2D\x00", method: "disconnect_points\x00"}
-	mbAStar2DGetAvailablePointId         = methodBind{class: "AStar2D\x00", method: "get_available_point_id\x00"}
-	mbAStar2DGetClosestPoint             = methodBind{class: "AStar2D\x00", method: "get_closest_point\x00"}
-	mbAStar2DGetClosestPositionInSegment = methodBind{class: "AStar2D\x00", method: "get_closest_position_in_segment\x00"}
-	mbAStar2DGetIdPath                   = methodBind{class: "AStar2D\x00", method: "get_id_path\x00"}
-	mbAStar2DGetPointCapacity            = methodBind{class: "AStar2D\x00", method: "get_point_capacity\x00"}
-	mbAStar2DGetPointConnections         = methodBind{class: "AStar2D\x00", method: "get_point_connections\x00"}
-	mbAStar2DGetPointCount               = methodBind{class: "AStar2D\x00", method: "get_point_count\x00"}
-	mbAStar2DGetPointPath                = methodBind{class: "AStar2D\x00", method: "get_point_path\x00"}
-	mbAStar2DGetPointPosition            = methodBind{class: "AStar2D\x00", method: "get_point_position\x00"}
-	mbAStar2DGetPointWeightScale         = methodBind{class: "AStar2D\x00", method: "get_point_weight_scale\x00"}
-	mbAStar2DGetPoints                   = methodBind{class: "AStar2D\x00", method: "get_points\x00"}
-	mbAStar2DHasPoint                    = methodBind{class: "AStar2D\x00", method: "has_point\x00"}
-	mbAStar2DIsPointDisabled             = methodBind{class: "AStar2D\x00", method: "is_point_disabled\x00"}
-	mbAStar2DRemovePoint                 = methodBind{class: "AStar2D\x00", method: "remove_point\x00"}
-	mbAStar2DReserveSpace                = methodBind{class: "AStar2D\x00", method: "reserve_space\x00"}
-	mbAStar2DSetPointDisabled            = methodBind{class: "AStar2D\x00", method: "set_point_disabled\x00"}
-	mbAStar2DSetPointPosition            = methodBind{class: "AStar2D\x00", method: "set_point_position\x00"}
-	mbAStar2DSetPointWeightScale         = methodBind{class: "AStar2D\x00", method: "set_point_weight_scale\x00"}
+	mbAStar2DAddPoint                    = methodBind{Class: "AStar2D", Method: "add_point"}
+	mbAStar2DArePointsConnected          = methodBind{Class: "AStar2D", Method: "are_points_connected"}
+	mbAStar2DClear                       = methodBind{Class: "AStar2D", Method: "clear"}
+	mbAStar2DConnectPoints               = methodBind{Class: "AStar2D", Method: "connect_points"}
+	mbAStar2DDisconnectPoints            = methodBind{Class: "AStar2D", Method: "disconnect_points"}
+	mbAStar2DGetAvailablePointId         = methodBind{Class: "AStar2D", Method: "get_available_point_id"}
+	mbAStar2DGetClosestPoint             = methodBind{Class: "AStar2D", Method: "get_closest_point"}
+	mbAStar2DGetClosestPositionInSegment = methodBind{Class: "AStar2D", Method: "get_closest_position_in_segment"}
+	mbAStar2DGetIdPath                   = methodBind{Class: "AStar2D", Method: "get_id_path"}
+	mbAStar2DGetPointCapacity            = methodBind{Class: "AStar2D", Method: "get_point_capacity"}
+	mbAStar2DGetPointConnections         = methodBind{Class: "AStar2D", Method: "get_point_connections"}
+	mbAStar2DGetPointCount               = methodBind{Class: "AStar2D", Method: "get_point_count"}
+	mbAStar2DGetPointPath                = methodBind{Class: "AStar2D", Method: "get_point_path"}
+	mbAStar2DGetPointPosition            = methodBind{Class: "AStar2D", Method: "get_point_position"}
+	mbAStar2DGetPointWeightScale         = methodBind{Class: "AStar2D", Method: "get_point_weight_scale"}
+	mbAStar2DGetPoints                   = methodBind{Class: "AStar2D", Method: "get_points"}
+	mbAStar2DHasPoint                    = methodBind{Class: "AStar2D", Method: "has_point"}
+	mbAStar2DIsPointDisabled             = methodBind{Class: "AStar2D", Method: "is_point_disabled"}
+	mbAStar2DRemovePoint                 = methodBind{Class: "AStar2D", Method: "remove_point"}
+	mbAStar2DReserveSpace                = methodBind{Class: "AStar2D", Method: "reserve_space"}
+	mbAStar2DSetPointDisabled            = methodBind{Class: "AStar2D", Method: "set_point_disabled"}
+	mbAStar2DSetPointPosition            = methodBind{Class: "AStar2D", Method: "set_point_position"}
+	mbAStar2DSetPointWeightScale         = methodBind{Class: "AStar2D", Method: "set_point_weight_scale"}
 )
 
 // AddPoint calls the engine's AStar2D.add_point.
@@ -1249,17 +1249,17 @@ const (
 )
 
 var (
-	mbAcceptDialogAddButton         = methodBind{class: "AcceptDialog\x00", method: "add_button\x00"}
-	mbAcceptDialogAddCancel         = methodBind{class: "AcceptDialog\x00", method: "add_cancel\x00"}
-	mbAcceptDialogGetHideOnOk       = methodBind{class: "AcceptDialog\x00", method: "get_hide_on_ok\x00"}
-	mbAcceptDialogGetLabel          = methodBind{class: "AcceptDialog\x00", method: "get_label\x00"}
-	mbAcceptDialogGetOk             = methodBind{class: "AcceptDialog\x00", method: "get_ok\x00"}
-	mbAcceptDialogGetText           = methodBind{class: "AcceptDialog\x00", method: "get_text\x00"}
-	mbAcceptDialogHasAutowrap       = methodBind{class: "AcceptDialog\x00", method: "has_autowrap\x00"}
-	mbAcceptDialogRegisterTextEnter = methodBind{class: "AcceptDialog\x00", method: "register_text_enter\x00"}
-	mbAcceptDialogSetAutowrap       = methodBind{class: "AcceptDialog\x00", method: "set_autowrap\x00"}
-	mbAcceptDialogSetHideOnOk       = methodBind{class: "AcceptDialog\x00", method: "set_hide_on_ok\x00"}
-	mbAcceptDialogSetText           = methodBind{class: "AcceptDialog\x00", method: "set_text\x00"}
+	mbAcceptDialogAddButton         = methodBind{Class: "AcceptDialog", Method: "add_button"}
+	mbAcceptDialogAddCancel         = methodBind{Class: "AcceptDialog", Method: "add_cancel"}
+	mbAcceptDialogGetHideOnOk       = methodBind{Class: "AcceptDialog", Method: "get_hide_on_ok"}
+	mbAcceptDialogGetLabel          = methodBind{Class: "AcceptDialog", Method: "get_label"}
+	mbAcceptDialogGetOk             = methodBind{Class: "AcceptDialog", Method: "get_ok"}
+	mbAcceptDialogGetText           = methodBind{Class: "AcceptDialog", Method: "get_text"}
+	mbAcceptDialogHasAutowrap       = methodBind{Class: "AcceptDialog", Method: "has_autowrap"}
+	mbAcceptDialogRegisterTextEnter = methodBind{Class: "AcceptDialog", Method: "register_text_enter"}
+	mbAcceptDialogSetAutowrap       = methodBind{Class: "AcceptDialog", Method: "set_autowrap"}
+	mbAcceptDialogSetHideOnOk       = methodBind{Class: "AcceptDialog", Method: "set_hide_on_ok"}
+	mbAcceptDialogSetText           = methodBind{Class: "AcceptDialog", Method: "set_text"}
 )
 
 // AddButton calls the engine's AcceptDialog.add_button.
@@ -1373,25 +1373,25 @@ const (
 )
 
 var (
-	mbAnimatedSpriteGetAnimation    = methodBind{class: "AnimatedSprite\x00", method: "get_animation\x00"}
-	mbAnimatedSpriteGetFrame        = methodBind{class: "AnimatedSprite\x00", method: "get_frame\x00"}
-	mbAnimatedSpriteGetOffset       = methodBind{class: "AnimatedSprite\x00", method: "get_offset\x00"}
-	mbAnimatedSpriteGetSpeedScale   = methodBind{class: "AnimatedSprite\x00", method: "get_speed_scale\x00"}
-	mbAnimatedSpriteGetSpriteFrames = methodBind{class: "AnimatedSprite\x00", method: "get_sprite_frames\x00"}
-	mbAnimatedSpriteIsCentered      = methodBind{class: "AnimatedSprite\x00", method: "is_centered\x00"}
-	mbAnimatedSpriteIsFlippedH      = methodBind{class: "AnimatedSprite\x00", method: "is_flipped_h\x00"}
-	mbAnimatedSpriteIsFlippedV      = methodBind{class: "AnimatedSprite\x00", method: "is_flipped_v\x00"}
-	mbAnimatedSpriteIsPlaying       = methodBind{class: "AnimatedSprite\x00", method: "is_playing\x00"}
-	mbAnimatedSpritePlay            = methodBind{class: "AnimatedSprite\x00", method: "play\x00"}
-	mbAnimatedSpriteSetAnimation    = methodBind{class: "AnimatedSprite\x00", method: "set_animation\x00"}
-	mbAnimatedSpriteSetCentered     = methodBind{class: "AnimatedSprite\x00", method: "set_centered\x00"}
-	mbAnimatedSpriteSetFlipH        = methodBind{class: "AnimatedSprite\x00", method: "set_flip_h\x00"}
-	mbAnimatedSpriteSetFlipV        = methodBind{class: "AnimatedSprite\x00", method: "set_flip_v\x00"}
-	mbAnimatedSpriteSetFrame        = methodBind{class: "AnimatedSprite\x00", method: "set_frame\x00"}
-	mbAnimatedSpriteSetOffset       = methodBind{class: "AnimatedSprite\x00", method: "set_offset\x00"}
-	mbAnimatedSpriteSetSpeedScale   = methodBind{class: "AnimatedSprite\x00", method: "set_speed_scale\x00"}
-	mbAnimatedSpriteSetSpriteFrames = methodBind{class: "AnimatedSprite\x00", method: "set_sprite_frames\x00"}
-	mbAnimatedSpriteStop            = methodBind{class: "AnimatedSprite\x00", method: "stop\x00"}
+	mbAnimatedSpriteGetAnimation    = methodBind{Class: "AnimatedSprite", Method: "get_animation"}
+	mbAnimatedSpriteGetFrame        = methodBind{Class: "AnimatedSprite", Method: "get_frame"}
+	mbAnimatedSpriteGetOffset       = methodBind{Class: "AnimatedSprite", Method: "get_offset"}
+	mbAnimatedSpriteGetSpeedScale   = methodBind{Class: "AnimatedSprite", Method: "get_speed_scale"}
+	mbAnimatedSpriteGetSpriteFrames = methodBind{Class: "AnimatedSprite", Method: "get_sprite_frames"}
+	mbAnimatedSpriteIsCentered      = methodBind{Class: "AnimatedSprite", Method: "is_centered"}
+	mbAnimatedSpriteIsFlippedH      = methodBind{Class: "AnimatedSprite", Method: "is_flipped_h"}
+	mbAnimatedSpriteIsFlippedV      = methodBind{Class: "AnimatedSprite", Method: "is_flipped_v"}
+	mbAnimatedSpriteIsPlaying       = methodBind{Class: "AnimatedSprite", Method: "is_playing"}
+	mbAnimatedSpritePlay            = methodBind{Class: "AnimatedSprite", Method: "play"}
+	mbAnimatedSpriteSetAnimation    = methodBind{Class: "AnimatedSprite", Method: "set_animation"}
+	mbAnimatedSpriteSetCentered     = methodBind{Class: "AnimatedSprite", Method: "set_centered"}
+	mbAnimatedSpriteSetFlipH        = methodBind{Class: "AnimatedSprite", Method: "set_flip_h"}
+	mbAnimatedSpriteSetFlipV        = methodBind{Class: "AnimatedSprite", Method: "set_flip_v"}
+	mbAnimatedSpriteSetFrame        = methodBind{Class: "AnimatedSprite", Method: "set_frame"}
+	mbAnimatedSpriteSetOffset       = methodBind{Class: "AnimatedSprite", Method: "set_offset"}
+	mbAnimatedSpriteSetSpeedScale   = methodBind{Class: "AnimatedSprite", Method: "set_speed_scale"}
+	mbAnimatedSpriteSetSpriteFrames = methodBind{Class: "AnimatedSprite", Method: "set_sprite_frames"}
+	mbAnimatedSpriteStop            = methodBind{Class: "AnimatedSprite", Method: "stop"}
 )
 
 // GetAnimation calls the engine's AnimatedSprite.get_animation.
@@ -1564,15 +1564,15 @@ const (
 )
 
 var (
-	mbAnimatedSprite3DGetAnimation    = methodBind{class: "AnimatedSprite3D\x00", method: "get_animation\x00"}
-	mbAnimatedSprite3DGetFrame        = methodBind{class: "AnimatedSprite3D\x00", method: "get_frame\x00"}
-	mbAnimatedSprite3DGetSpriteFrames = methodBind{class: "AnimatedSprite3D\x00", method: "get_sprite_frames\x00"}
-	mbAnimatedSprite3DIsPlaying       = methodBind{class: "AnimatedSprite3D\x00", method: "is_playing\x00"}
-	mbAnimatedSprite3DPlay            = methodBind{class: "AnimatedSprite3D\x00", method: "play\x00"}
-	mbAnimatedSprite3DSetAnimation    = methodBind{class: "AnimatedSprite3D\x00", method: "set_animation\x00"}
-	mbAnimatedSprite3DSetFrame        = methodBind{class: "AnimatedSprite3D\x00", method: "set_frame\x00"}
-	mbAnimatedSprite3DSetSpriteFrames = methodBind{class: "AnimatedSprite3D\x00", method: "set_sprite_frames\x00"}
-	mbAnimatedSprite3DStop            = methodBind{class: "AnimatedSprite3D\x00", method: "stop\x00"}
+	mbAnimatedSprite3DGetAnimation    = methodBind{Class: "AnimatedSprite3D", Method: "get_animation"}
+	mbAnimatedSprite3DGetFrame        = methodBind{Class: "AnimatedSprite3D", Method: "get_frame"}
+	mbAnimatedSprite3DGetSpriteFrames = methodBind{Class: "AnimatedSprite3D", Method: "get_sprite_frames"}
+	mbAnimatedSprite3DIsPlaying       = methodBind{Class: "AnimatedSprite3D", Method: "is_playing"}
+	mbAnimatedSprite3DPlay            = methodBind{Class: "AnimatedSprite3D", Method: "play"}
+	mbAnimatedSprite3DSetAnimation    = methodBind{Class: "AnimatedSprite3D", Method: "set_animation"}
+	mbAnimatedSprite3DSetFrame        = methodBind{Class: "AnimatedSprite3D", Method: "set_frame"}
+	mbAnimatedSprite3DSetSpriteFrames = methodBind{Class: "AnimatedSprite3D", Method: "set_sprite_frames"}
+	mbAnimatedSprite3DStop            = methodBind{Class: "AnimatedSprite3D", Method: "stop"}
 )
 
 // GetAnimation calls the engine's AnimatedSprite3D.get_animation.
@@ -1672,20 +1672,20 @@ const (
 )
 
 var (
-	mbAnimatedTextureGetCurrentFrame = methodBind{class: "AnimatedTexture\x00", method: "get_current_frame\x00"}
-	mbAnimatedTextureGetFps          = methodBind{class: "AnimatedTexture\x00", method: "get_fps\x00"}
-	mbAnimatedTextureGetFrameDelay   = methodBind{class: "AnimatedTexture\x00", method: "get_frame_delay\x00"}
-	mbAnimatedTextureGetFrameTexture = methodBind{class: "AnimatedTexture\x00", method: "get_frame_texture\x00"}
-	mbAnimatedTextureGetFrames       = methodBind{class: "AnimatedTexture\x00", method: "get_frames\x00"}
-	mbAnimatedTextureGetOneshot      = methodBind{class: "AnimatedTexture\x00", method: "get_oneshot\x00"}
-	mbAnimatedTextureGetPause        = methodBind{class: "AnimatedTexture\x00", method: "get_pause\x00"}
-	mbAnimatedTextureSetCurrentFrame = methodBind{class: "AnimatedTexture\x00", method: "set_current_frame\x00"}
-	mbAnimatedTextureSetFps          = methodBind{class: "AnimatedTexture\x00", method: "set_fps\x00"}
-	mbAnimatedTextureSetFrameDelay   = methodBind{class: "AnimatedTexture\x00", method: "set_frame_delay\x00"}
-	mbAnimatedTextureSetFrameTexture = methodBind{class: "AnimatedTexture\x00", method: "set_frame_texture\x00"}
-	mbAnimatedTextureSetFrames       = methodBind{class: "AnimatedTexture\x00", method: "set_frames\x00"}
-	mbAnimatedTextureSetOneshot      = methodBind{class: "AnimatedTexture\x00", method: "set_oneshot\x00"}
-	mbAnimatedTextureSetPause        = methodBind{class: "AnimatedTexture\x00", method: "set_pause\x00"}
+	mbAnimatedTextureGetCurrentFrame = methodBind{Class: "AnimatedTexture", Method: "get_current_frame"}
+	mbAnimatedTextureGetFps          = methodBind{Class: "AnimatedTexture", Method: "get_fps"}
+	mbAnimatedTextureGetFrameDelay   = methodBind{Class: "AnimatedTexture", Method: "get_frame_delay"}
+	mbAnimatedTextureGetFrameTexture = methodBind{Class: "AnimatedTexture", Method: "get_frame_texture"}
+	mbAnimatedTextureGetFrames       = methodBind{Class: "AnimatedTexture", Method: "get_frames"}
+	mbAnimatedTextureGetOneshot      = methodBind{Class: "AnimatedTexture", Method: "get_oneshot"}
+	mbAnimatedTextureGetPause        = methodBind{Class: "AnimatedTexture", Method: "get_pause"}
+	mbAnimatedTextureSetCurrentFrame = methodBind{Class: "AnimatedTexture", Method: "set_current_frame"}
+	mbAnimatedTextureSetFps          = methodBind{Class: "AnimatedTexture", Method: "set_fps"}
+	mbAnimatedTextureSetFrameDelay   = methodBind{Class: "AnimatedTexture", Method: "set_frame_delay"}
+	mbAnimatedTextureSetFrameTexture = methodBind{Class: "AnimatedTexture", Method: "set_frame_texture"}
+	mbAnimatedTextureSetFrames       = methodBind{Class: "AnimatedTexture", Method: "set_frames"}
+	mbAnimatedTextureSetOneshot      = methodBind{Class: "AnimatedTexture", Method: "set_oneshot"}
+	mbAnimatedTextureSetPause        = methodBind{Class: "AnimatedTexture", Method: "set_pause"}
 )
 
 // GetCurrentFrame calls the engine's AnimatedTexture.get_current_frame.
@@ -1856,70 +1856,70 @@ const (
 )
 
 var (
-	mbAnimationAddTrack                      = methodBind{class: "Animation\x00", method: "add_track\x00"}
-	mbAnimationAnimationTrackGetKeyAnimation = methodBind{class: "Animation\x00", method: "animation_track_get_key_animation\x00"}
-	mbAnimationAnimationTrackInsertKey       = methodBind{class: "Animation\x00", method: "animation_track_insert_key\x00"}
-	mbAnimationAnimationTrackSetKeyAnimation = methodBind{class: "Animation\x00", method: "animation_track_set_key_animation\x00"}
-	mbAnimationAudioTrackGetKeyEndOffset     = methodBind{class: "Animation\x00", method: "audio_track_get_key_end_offset\x00"}
-	mbAnimationAudioTrackGetKeyStartOffset   = methodBind{class: "Animation\x00", method: "audio_track_get_key_start_offset\x00"}
-	mbAnimationAudioTrackGetKeyStream        = methodBind{class: "Animation\x00", method: "audio_track_get_key_stream\x00"}
-	mbAnimationAudioTrackInsertKey           = methodBind{class: "Animation\x00", method: "audio_track_insert_key\x00"}
-	mbAnimationAudioTrackSetKeyEndOffset     = methodBind{class: "Animation\x00", method: "audio_track_set_key_end_offset\x00"}
-	mbAnimationAudioTrackSetKeyStartOffset   = methodBind{class: "Animation\x00", method: "audio_track_set_key_start_offset\x00"}
-	mbAnimationAudioTrackSetKeyStream        = methodBind{class: "Animation\x00", method: "audio_track_set_key_stream\x00"}
-	mbAnimationBezierTrackGetKeyInHandle     = methodBind{class: "Animation\x00", method: "bezier_track_get_key_in_handle\x00"}
-	mbAnimationBezierTrackGetKeyOutHandle    = methodBind{class: "Animation\x00", method: "bezier_track_get_key_out_handle\x00"}
-	mbAnimationBezierTrackGetKeyValue        = methodBind{class: "Animation\x00", method: "bezier_track_get_key_value\x00"}
-	mbAnimationBezierTrackInsertKey          = methodBind{class: "Animation\x00", method: "bezier_track_insert_key\x00"}
-	mbAnimationBezierTrackInterpolate        = methodBind{class: "Animation\x00", method: "bezier_track_interpolate\x00"}
-	mbAnimationBezierTrackSetKeyInHandle     = methodBind{class: "Animation\x00", method: "bezier_track_set_key_in_handle\x00"}
-	mbAnimationBezierTrackSetKeyOutHandle    = methodBind{class: "Animation\x00", method: "bezier_track_set_key_out_handle\x00"}
-	mbAnimationBezierTrackSetKeyValue        = methodBind{class: "Animation\x00", method: "bezier_track_set_key_value\x00"}
-	mbAnimationClear                         = methodBind{class: "Animation\x00", method: "clear\x00"}
-	mbAnimationCopyTrack                     = methodBind{class: "Animation\x00", method: "copy_track\x00"}
-	mbAnimationFindTrack                     = methodBind{class: "Animation\x00", method: "find_track\x00"}
-	mbAnimationGetLength                     = methodBind{class: "Animation\x00", method: "get_length\x00"}
-	mbAnimationGetStep                       = methodBind{class: "Animation\x00", method: "get_step\x00"}
-	mbAnimationGetTrackCount                 = methodBind{class: "Animation\x00", method: "get_track_count\x00"}
-	mbAnimationHasLoop                       = methodBind{class: "Animation\x00", method: "has_loop\x00"}
-	mbAnimationMethodTrackGetKeyIndices      = methodBind{class: "Animation\x00", method: "method_track_get_key_indices\x00"}
-	mbAnimationMethodTrackGetName            = methodBind{class: "Animation\x00", method: "method_track_get_name\x00"}
-	mbAnimationMethodTrackGetParams          = methodBind{class: "Animation\x00", method: "method_track_get_params\x00"}
-	mbAnimationRemoveTrack                   = methodBind{class: "Animation\x00", method: "remove_track\x00"}
-	mbAnimationSetLength                     = methodBind{class: "Animation\x00", method: "set_length\x00"}
-	mbAnimationSetLoop                       = methodBind{class: "Animation\x00", method: "set_loop\x00"}
-	mbAnimationSetStep                       = methodBind{class: "Animation\x00", method: "set_step\x00"}
-	mbAnimationTrackFindKey                  = methodBind{class: "Animation\x00", method: "track_find_key\x00"}
-	mbAnimationTrackGetInterpolationLoopWrap = methodBind{class: "Animation\x00", method: "track_get_interpolation_loop_wrap\x00"}
-	mbAnimationTrackGetInterpolationType     = methodBind{class: "Animation\x00", method: "track_get_interpolation_type\x00"}
-	mbAnimationTrackGetKeyCount              = methodBind{class: "Animation\x00", method: "track_get_key_count\x00"}
-	mbAnimationTrackGetKeyTime               = methodBind{class: "Animation\x00", method: "track_get_key_time\x00"}
-	mbAnimationTrackGetKeyTransition         = methodBind{class: "Animation\x00", method: "track_get_key_transition\x00"}
-	mbAnimationTrackGetKeyValue              = methodBind{class: "Animation\x00", method: "track_get_key_value\x00"}
-	mbAnimationTrackGetPath                  = methodBind{class: "Animation\x00", method: "track_get_path\x00"}
-	mbAnimationTrackGetType                  = methodBind{class: "Animation\x00", method: "track_get_type\x00"}
-	mbAnimationTrackInsertKey                = methodBind{class: "Animation\x00", method: "track_insert_key\x00"}
-	mbAnimationTrackIsEnabled                = methodBind{class: "Animation\x00", method: "track_is_enabled\x00"}
-	mbAnimationTrackIsImported               = methodBind{class: "Animation\x00", method: "track_is_imported\x00"}
-	mbAnimationTrackMoveDown                 = methodBind{class: "Animation\x00", method: "track_move_down\x00"}
-	mbAnimationTrackMoveTo                   = methodBind{class: "Animation\x00", method: "track_move_to\x00"}
-	mbAnimationTrackMoveUp                   = methodBind{class: "Animation\x00", method: "track_move_up\x00"}
-	mbAnimationTrackRemoveKey                = methodBind{class: "Animation\x00", method: "track_remove_key\x00"}
-	mbAnimationTrackRemoveKeyAtPosition      = methodBind{class: "Animation\x00", method: "track_remove_key_at_position\x00"}
-	mbAnimationTrackSetEnabled               = methodBind{class: "Animation\x00", method: "track_set_enabled\x00"}
-	mbAnimationTrackSetImported              = methodBind{class: "Animation\x00", method: "track_set_imported\x00"}
-	mbAnimationTrackSetInterpolationLoopWrap = methodBind{class: "Animation\x00", method: "track_set_interpolation_loop_wrap\x00"}
-	mbAnimationTrackSetInterpolationType     = methodBind{class: "Animation\x00", method: "track_set_interpolation_type\x00"}
-	mbAnimationTrackSetKeyTime               = methodBind{class: "Animation\x00", method: "track_set_key_time\x00"}
-	mbAnimationTrackSetKeyTransition         = methodBind{class: "Animation\x00", method: "track_set_key_transition\x00"}
-	mbAnimationTrackSetKeyValue              = methodBind{class: "Animation\x00", method: "track_set_key_value\x00"}
-	mbAnimationTrackSetPath                  = methodBind{class: "Animation\x00", method: "track_set_path\x00"}
-	mbAnimationTrackSwap                     = methodBind{class: "Animation\x00", method: "track_swap\x00"}
-	mbAnimationTransformTrackInsertKey       = methodBind{class: "Animation\x00", method: "transform_track_insert_key\x00"}
-	mbAnimationTransformTrackInterpolate     = methodBind{class: "Animation\x00", method: "transform_track_interpolate\x00"}
-	mbAnimationValueTrackGetKeyIndices       = methodBind{class: "Animation\x00", method: "value_track_get_key_indices\x00"}
-	mbAnimationValueTrackGetUpdateMode       = methodBind{class: "Animation\x00", method: "value_track_get_update_mode\x00"}
-	mbAnimationValueTrackSetUpdateMode       = methodBind{class: "Animation\x00", method: "value_track_set_update_mode\x00"}
+	mbAnimationAddTrack                      = methodBind{Class: "Animation", Method: "add_track"}
+	mbAnimationAnimationTrackGetKeyAnimation = methodBind{Class: "Animation", Method: "animation_track_get_key_animation"}
+	mbAnimationAnimationTrackInsertKey       = methodBind{Class: "Animation", Method: "animation_track_insert_key"}
+	mbAnimationAnimationTrackSetKeyAnimation = methodBind{Class: "Animation", Method: "animation_track_set_key_animation"}
+	mbAnimationAudioTrackGetKeyEndOffset     = methodBind{Class: "Animation", Method: "audio_track_get_key_end_offset"}
+	mbAnimationAudioTrackGetKeyStartOffset   = methodBind{Class: "Animation", Method: "audio_track_get_key_start_offset"}
+	mbAnimationAudioTrackGetKeyStream        = methodBind{Class: "Animation", Method: "audio_track_get_key_stream"}
+	mbAnimationAudioTrackInsertKey           = methodBind{Class: "Animation", Method: "audio_track_insert_key"}
+	mbAnimationAudioTrackSetKeyEndOffset     = methodBind{Class: "Animation", Method: "audio_track_set_key_end_offset"}
+	mbAnimationAudioTrackSetKeyStartOffset   = methodBind{Class: "Animation", Method: "audio_track_set_key_start_offset"}
+	mbAnimationAudioTrackSetKeyStream        = methodBind{Class: "Animation", Method: "audio_track_set_key_stream"}
+	mbAnimationBezierTrackGetKeyInHandle     = methodBind{Class: "Animation", Method: "bezier_track_get_key_in_handle"}
+	mbAnimationBezierTrackGetKeyOutHandle    = methodBind{Class: "Animation", Method: "bezier_track_get_key_out_handle"}
+	mbAnimationBezierTrackGetKeyValue        = methodBind{Class: "Animation", Method: "bezier_track_get_key_value"}
+	mbAnimationBezierTrackInsertKey          = methodBind{Class: "Animation", Method: "bezier_track_insert_key"}
+	mbAnimationBezierTrackInterpolate        = methodBind{Class: "Animation", Method: "bezier_track_interpolate"}
+	mbAnimationBezierTrackSetKeyInHandle     = methodBind{Class: "Animation", Method: "bezier_track_set_key_in_handle"}
+	mbAnimationBezierTrackSetKeyOutHandle    = methodBind{Class: "Animation", Method: "bezier_track_set_key_out_handle"}
+	mbAnimationBezierTrackSetKeyValue        = methodBind{Class: "Animation", Method: "bezier_track_set_key_value"}
+	mbAnimationClear                         = methodBind{Class: "Animation", Method: "clear"}
+	mbAnimationCopyTrack                     = methodBind{Class: "Animation", Method: "copy_track"}
+	mbAnimationFindTrack                     = methodBind{Class: "Animation", Method: "find_track"}
+	mbAnimationGetLength                     = methodBind{Class: "Animation", Method: "get_length"}
+	mbAnimationGetStep                       = methodBind{Class: "Animation", Method: "get_step"}
+	mbAnimationGetTrackCount                 = methodBind{Class: "Animation", Method: "get_track_count"}
+	mbAnimationHasLoop                       = methodBind{Class: "Animation", Method: "has_loop"}
+	mbAnimationMethodTrackGetKeyIndices      = methodBind{Class: "Animation", Method: "method_track_get_key_indices"}
+	mbAnimationMethodTrackGetName            = methodBind{Class: "Animation", Method: "method_track_get_name"}
+	mbAnimationMethodTrackGetParams          = methodBind{Class: "Animation", Method: "method_track_get_params"}
+	mbAnimationRemoveTrack                   = methodBind{Class: "Animation", Method: "remove_track"}
+	mbAnimationSetLength                     = methodBind{Class: "Animation", Method: "set_length"}
+	mbAnimationSetLoop                       = methodBind{Class: "Animation", Method: "set_loop"}
+	mbAnimationSetStep                       = methodBind{Class: "Animation", Method: "set_step"}
+	mbAnimationTrackFindKey                  = methodBind{Class: "Animation", Method: "track_find_key"}
+	mbAnimationTrackGetInterpolationLoopWrap = methodBind{Class: "Animation", Method: "track_get_interpolation_loop_wrap"}
+	mbAnimationTrackGetInterpolationType     = methodBind{Class: "Animation", Method: "track_get_interpolation_type"}
+	mbAnimationTrackGetKeyCount              = methodBind{Class: "Animation", Method: "track_get_key_count"}
+	mbAnimationTrackGetKeyTime               = methodBind{Class: "Animation", Method: "track_get_key_time"}
+	mbAnimationTrackGetKeyTransition         = methodBind{Class: "Animation", Method: "track_get_key_transition"}
+	mbAnimationTrackGetKeyValue              = methodBind{Class: "Animation", Method: "track_get_key_value"}
+	mbAnimationTrackGetPath                  = methodBind{Class: "Animation", Method: "track_get_path"}
+	mbAnimationTrackGetType                  = methodBind{Class: "Animation", Method: "track_get_type"}
+	mbAnimationTrackInsertKey                = methodBind{Class: "Animation", Method: "track_insert_key"}
+	mbAnimationTrackIsEnabled                = methodBind{Class: "Animation", Method: "track_is_enabled"}
+	mbAnimationTrackIsImported               = methodBind{Class: "Animation", Method: "track_is_imported"}
+	mbAnimationTrackMoveDown                 = methodBind{Class: "Animation", Method: "track_move_down"}
+	mbAnimationTrackMoveTo                   = methodBind{Class: "Animation", Method: "track_move_to"}
+	mbAnimationTrackMoveUp                   = methodBind{Class: "Animation", Method: "track_move_up"}
+	mbAnimationTrackRemoveKey                = methodBind{Class: "Animation", Method: "track_remove_key"}
+	mbAnimationTrackRemoveKeyAtPosition      = methodBind{Class: "Animation", Method: "track_remove_key_at_position"}
+	mbAnimationTrackSetEnabled               = methodBind{Class: "Animation", Method: "track_set_enabled"}
+	mbAnimationTrackSetImported              = methodBind{Class: "Animation", Method: "track_set_imported"}
+	mbAnimationTrackSetInterpolationLoopWrap = methodBind{Class: "Animation", Method: "track_set_interpolation_loop_wrap"}
+	mbAnimationTrackSetInterpolationType     = methodBind{Class: "Animation", Method: "track_set_interpolation_type"}
+	mbAnimationTrackSetKeyTime               = methodBind{Class: "Animation", Method: "track_set_key_time"}
+	mbAnimationTrackSetKeyTransition         = methodBind{Class: "Animation", Method: "track_set_key_transition"}
+	mbAnimationTrackSetKeyValue              = methodBind{Class: "Animation", Method: "track_set_key_value"}
+	mbAnimationTrackSetPath                  = methodBind{Class: "Animation", Method: "track_set_path"}
+	mbAnimationTrackSwap                     = methodBind{Class: "Animation", Method: "track_swap"}
+	mbAnimationTransformTrackInsertKey       = methodBind{Class: "Animation", Method: "transform_track_insert_key"}
+	mbAnimationTransformTrackInterpolate     = methodBind{Class: "Animation", Method: "transform_track_interpolate"}
+	mbAnimationValueTrackGetKeyIndices       = methodBind{Class: "Animation", Method: "value_track_get_key_indices"}
+	mbAnimationValueTrackGetUpdateMode       = methodBind{Class: "Animation", Method: "value_track_get_update_mode"}
+	mbAnimationValueTrackSetUpdateMode       = methodBind{Class: "Animation", Method: "value_track_set_update_mode"}
 )
 
 // AddTrack calls the engine's Animation.add_track.
@@ -2395,19 +2395,19 @@ const (
 )
 
 var (
-	mbAnimationNodeAddInput         = methodBind{class: "AnimationNode\x00", method: "add_input\x00"}
-	mbAnimationNodeBlendAnimation   = methodBind{class: "AnimationNode\x00", method: "blend_animation\x00"}
-	mbAnimationNodeBlendInput       = methodBind{class: "AnimationNode\x00", method: "blend_input\x00"}
-	mbAnimationNodeBlendNode        = methodBind{class: "AnimationNode\x00", method: "blend_node\x00"}
-	mbAnimationNodeGetInputCount    = methodBind{class: "AnimationNode\x00", method: "get_input_count\x00"}
-	mbAnimationNodeGetInputName     = methodBind{class: "AnimationNode\x00", method: "get_input_name\x00"}
-	mbAnimationNodeGetParameter     = methodBind{class: "AnimationNode\x00", method: "get_parameter\x00"}
-	mbAnimationNodeIsFilterEnabled  = methodBind{class: "AnimationNode\x00", method: "is_filter_enabled\x00"}
-	mbAnimationNodeIsPathFiltered   = methodBind{class: "AnimationNode\x00", method: "is_path_filtered\x00"}
-	mbAnimationNodeRemoveInput      = methodBind{class: "AnimationNode\x00", method: "remove_input\x00"}
-	mbAnimationNodeSetFilterEnabled = methodBind{class: "AnimationNode\x00", method: "set_filter_enabled\x00"}
-	mbAnimationNodeSetFilterPath    = methodBind{class: "AnimationNode\x00", method: "set_filter_path\x00"}
-	mbAnimationNodeSetParameter     = methodBind{class: "AnimationNode\x00", method: "set_parameter\x00"}
+	mbAnimationNodeAddInput         = methodBind{Class: "AnimationNode", Method: "add_input"}
+	mbAnimationNodeBlendAnimation   = methodBind{Class: "AnimationNode", Method: "blend_animation"}
+	mbAnimationNodeBlendInput       = methodBind{Class: "AnimationNode", Method: "blend_input"}
+	mbAnimationNodeBlendNode        = methodBind{Class: "AnimationNode", Method: "blend_node"}
+	mbAnimationNodeGetInputCount    = methodBind{Class: "AnimationNode", Method: "get_input_count"}
+	mbAnimationNodeGetInputName     = methodBind{Class: "AnimationNode", Method: "get_input_name"}
+	mbAnimationNodeGetParameter     = methodBind{Class: "AnimationNode", Method: "get_parameter"}
+	mbAnimationNodeIsFilterEnabled  = methodBind{Class: "AnimationNode", Method: "is_filter_enabled"}
+	mbAnimationNodeIsPathFiltered   = methodBind{Class: "AnimationNode", Method: "is_path_filtered"}
+	mbAnimationNodeRemoveInput      = methodBind{Class: "AnimationNode", Method: "remove_input"}
+	mbAnimationNodeSetFilterEnabled = methodBind{Class: "AnimationNode", Method: "set_filter_enabled"}
+	mbAnimationNodeSetFilterPath    = methodBind{Class: "AnimationNode", Method: "set_filter_path"}
+	mbAnimationNodeSetParameter     = methodBind{Class: "AnimationNode", Method: "set_parameter"}
 )
 
 // AddInput calls the engine's AnimationNode.add_input.
@@ -2526,8 +2526,8 @@ func NewAnimationNodeAdd2() *AnimationNodeAdd2 {
 }
 
 var (
-	mbAnimationNodeAdd2IsUsingSync = methodBind{class: "AnimationNodeAdd2\x00", method: "is_using_sync\x00"}
-	mbAnimationNodeAdd2SetUseSync  = methodBind{class: "AnimationNodeAdd2\x00", method: "set_use_sync\x00"}
+	mbAnimationNodeAdd2IsUsingSync = methodBind{Class: "AnimationNodeAdd2", Method: "is_using_sync"}
+	mbAnimationNodeAdd2SetUseSync  = methodBind{Class: "AnimationNodeAdd2", Method: "set_use_sync"}
 )
 
 // IsUsingSync calls the engine's AnimationNodeAdd2.is_using_sync.
@@ -2572,8 +2572,8 @@ func NewAnimationNodeAdd3() *AnimationNodeAdd3 {
 }
 
 var (
-	mbAnimationNodeAdd3IsUsingSync = methodBind{class: "AnimationNodeAdd3\x00", method: "is_using_sync\x00"}
-	mbAnimationNodeAdd3SetUseSync  = methodBind{class: "AnimationNodeAdd3\x00", method: "set_use_sync\x00"}
+	mbAnimationNodeAdd3IsUsingSync = methodBind{Class: "AnimationNodeAdd3", Method: "is_using_sync"}
+	mbAnimationNodeAdd3SetUseSync  = methodBind{Class: "AnimationNodeAdd3", Method: "set_use_sync"}
 )
 
 // IsUsingSync calls the engine's AnimationNodeAdd3.is_using_sync.
@@ -2618,8 +2618,8 @@ func NewAnimationNodeAnimation() *AnimationNodeAnimation {
 }
 
 var (
-	mbAnimationNodeAnimationGetAnimation = methodBind{class: "AnimationNodeAnimation\x00", method: "get_animation\x00"}
-	mbAnimationNodeAnimationSetAnimation = methodBind{class: "AnimationNodeAnimation\x00", method: "set_animation\x00"}
+	mbAnimationNodeAnimationGetAnimation = methodBind{Class: "AnimationNodeAnimation", Method: "get_animation"}
+	mbAnimationNodeAnimationSetAnimation = methodBind{Class: "AnimationNodeAnimation", Method: "set_animation"}
 )
 
 // GetAnimation calls the engine's AnimationNodeAnimation.get_animation.
@@ -2664,8 +2664,8 @@ func NewAnimationNodeBlend2() *AnimationNodeBlend2 {
 }
 
 var (
-	mbAnimationNodeBlend2IsUsingSync = methodBind{class: "AnimationNodeBlend2\x00", method: "is_using_sync\x00"}
-	mbAnimationNodeBlend2SetUseSync  = methodBind{class: "AnimationNodeBlend2\x00", method: "set_use_sync\x00"}
+	mbAnimationNodeBlend2IsUsingSync = methodBind{Class: "AnimationNodeBlend2", Method: "is_using_sync"}
+	mbAnimationNodeBlend2SetUseSync  = methodBind{Class: "AnimationNodeBlend2", Method: "set_use_sync"}
 )
 
 // IsUsingSync calls the engine's AnimationNodeBlend2.is_using_sync.
@@ -2710,8 +2710,8 @@ func NewAnimationNodeBlend3() *AnimationNodeBlend3 {
 }
 
 var (
-	mbAnimationNodeBlend3IsUsingSync = methodBind{class: "AnimationNodeBlend3\x00", method: "is_using_sync\x00"}
-	mbAnimationNodeBlend3SetUseSync  = methodBind{class: "AnimationNodeBlend3\x00", method: "set_use_sync\x00"}
+	mbAnimationNodeBlend3IsUsingSync = methodBind{Class: "AnimationNodeBlend3", Method: "is_using_sync"}
+	mbAnimationNodeBlend3SetUseSync  = methodBind{Class: "AnimationNodeBlend3", Method: "set_use_sync"}
 )
 
 // IsUsingSync calls the engine's AnimationNodeBlend3.is_using_sync.
@@ -2758,21 +2758,21 @@ func NewAnimationNodeBlendSpace1D() *AnimationNodeBlendSpace1D {
 }
 
 var (
-	mbAnimationNodeBlendSpace1DAddBlendPoint         = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "add_blend_point\x00"}
-	mbAnimationNodeBlendSpace1DGetBlendPointCount    = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "get_blend_point_count\x00"}
-	mbAnimationNodeBlendSpace1DGetBlendPointNode     = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "get_blend_point_node\x00"}
-	mbAnimationNodeBlendSpace1DGetBlendPointPosition = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "get_blend_point_position\x00"}
-	mbAnimationNodeBlendSpace1DGetMaxSpace           = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "get_max_space\x00"}
-	mbAnimationNodeBlendSpace1DGetMinSpace           = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "get_min_space\x00"}
-	mbAnimationNodeBlendSpace1DGetSnap               = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "get_snap\x00"}
-	mbAnimationNodeBlendSpace1DGetValueLabel         = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "get_value_label\x00"}
-	mbAnimationNodeBlendSpace1DRemoveBlendPoint      = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "remove_blend_point\x00"}
-	mbAnimationNodeBlendSpace1DSetBlendPointNode     = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "set_blend_point_node\x00"}
-	mbAnimationNodeBlendSpace1DSetBlendPointPosition = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "set_blend_point_position\x00"}
-	mbAnimationNodeBlendSpace1DSetMaxSpace           = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "set_max_space\x00"}
-	mbAnimationNodeBlendSpace1DSetMinSpace           = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "set_min_space\x00"}
-	mbAnimationNodeBlendSpace1DSetSnap               = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "set_snap\x00"}
-	mbAnimationNodeBlendSpace1DSetValueLabel         = methodBind{class: "AnimationNodeBlendSpace1D\x00", method: "set_value_label\x00"}
+	mbAnimationNodeBlendSpace1DAddBlendPoint         = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "add_blend_point"}
+	mbAnimationNodeBlendSpace1DGetBlendPointCount    = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "get_blend_point_count"}
+	mbAnimationNodeBlendSpace1DGetBlendPointNode     = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "get_blend_point_node"}
+	mbAnimationNodeBlendSpace1DGetBlendPointPosition = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "get_blend_point_position"}
+	mbAnimationNodeBlendSpace1DGetMaxSpace           = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "get_max_space"}
+	mbAnimationNodeBlendSpace1DGetMinSpace           = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "get_min_space"}
+	mbAnimationNodeBlendSpace1DGetSnap               = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "get_snap"}
+	mbAnimationNodeBlendSpace1DGetValueLabel         = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "get_value_label"}
+	mbAnimationNodeBlendSpace1DRemoveBlendPoint      = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "remove_blend_point"}
+	mbAnimationNodeBlendSpace1DSetBlendPointNode     = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "set_blend_point_node"}
+	mbAnimationNodeBlendSpace1DSetBlendPointPosition = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "set_blend_point_position"}
+	mbAnimationNodeBlendSpace1DSetMaxSpace           = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "set_max_space"}
+	mbAnimationNodeBlendSpace1DSetMinSpace           = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "set_min_space"}
+	mbAnimationNodeBlendSpace1DSetSnap               = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "set_snap"}
+	mbAnimationNodeBlendSpace1DSetValueLabel         = methodBind{Class: "AnimationNodeBlendSpace1D", Method: "set_value_label"}
 )
 
 // AddBlendPoint calls the engine's AnimationNodeBlendSpace1D.add_blend_point.
@@ -2926,31 +2926,31 @@ const (
 )
 
 var (
-	mbAnimationNodeBlendSpace2DAddBlendPoint         = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "add_blend_point\x00"}
-	mbAnimationNodeBlendSpace2DAddTriangle           = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "add_triangle\x00"}
-	mbAnimationNodeBlendSpace2DGetAutoTriangles      = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "get_auto_triangles\x00"}
-	mbAnimationNodeBlendSpace2DGetBlendMode          = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "get_blend_mode\x00"}
-	mbAnimationNodeBlendSpace2DGetBlendPointCount    = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "get_blend_point_count\x00"}
-	mbAnimationNodeBlendSpace2DGetBlendPointNode     = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "get_blend_point_node\x00"}
-	mbAnimationNodeBlendSpace2DGetBlendPointPosition = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "get_blend_point_position\x00"}
-	mbAnimationNodeBlendSpace2DGetMaxSpace           = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "get_max_space\x00"}
-	mbAnimationNodeBlendSpace2DGetMinSpace           = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "get_min_space\x00"}
-	mbAnimationNodeBlendSpace2DGetSnap               = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "get_snap\x00"}
-	mbAnimationNodeBlendSpace2DGetTriangleCount      = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "get_triangle_count\x00"}
-	mbAnimationNodeBlendSpace2DGetTrianglePoint      = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "get_triangle_point\x00"}
-	mbAnimationNodeBlendSpace2DGetXLabel             = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "get_x_label\x00"}
-	mbAnimationNodeBlendSpace2DGetYLabel             = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "get_y_label\x00"}
-	mbAnimationNodeBlendSpace2DRemoveBlendPoint      = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "remove_blend_point\x00"}
-	mbAnimationNodeBlendSpace2DRemoveTriangle        = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "remove_triangle\x00"}
-	mbAnimationNodeBlendSpace2DSetAutoTriangles      = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "set_auto_triangles\x00"}
-	mbAnimationNodeBlendSpace2DSetBlendMode          = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "set_blend_mode\x00"}
-	mbAnimationNodeBlendSpace2DSetBlendPointNode     = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "set_blend_point_node\x00"}
-	mbAnimationNodeBlendSpace2DSetBlendPointPosition = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "set_blend_point_position\x00"}
-	mbAnimationNodeBlendSpace2DSetMaxSpace           = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "set_max_space\x00"}
-	mbAnimationNodeBlendSpace2DSetMinSpace           = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "set_min_space\x00"}
-	mbAnimationNodeBlendSpace2DSetSnap               = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "set_snap\x00"}
-	mbAnimationNodeBlendSpace2DSetXLabel             = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "set_x_label\x00"}
-	mbAnimationNodeBlendSpace2DSetYLabel             = methodBind{class: "AnimationNodeBlendSpace2D\x00", method: "set_y_label\x00"}
+	mbAnimationNodeBlendSpace2DAddBlendPoint         = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "add_blend_point"}
+	mbAnimationNodeBlendSpace2DAddTriangle           = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "add_triangle"}
+	mbAnimationNodeBlendSpace2DGetAutoTriangles      = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "get_auto_triangles"}
+	mbAnimationNodeBlendSpace2DGetBlendMode          = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "get_blend_mode"}
+	mbAnimationNodeBlendSpace2DGetBlendPointCount    = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "get_blend_point_count"}
+	mbAnimationNodeBlendSpace2DGetBlendPointNode     = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "get_blend_point_node"}
+	mbAnimationNodeBlendSpace2DGetBlendPointPosition = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "get_blend_point_position"}
+	mbAnimationNodeBlendSpace2DGetMaxSpace           = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "get_max_space"}
+	mbAnimationNodeBlendSpace2DGetMinSpace           = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "get_min_space"}
+	mbAnimationNodeBlendSpace2DGetSnap               = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "get_snap"}
+	mbAnimationNodeBlendSpace2DGetTriangleCount      = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "get_triangle_count"}
+	mbAnimationNodeBlendSpace2DGetTrianglePoint      = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "get_triangle_point"}
+	mbAnimationNodeBlendSpace2DGetXLabel             = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "get_x_label"}
+	mbAnimationNodeBlendSpace2DGetYLabel             = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "get_y_label"}
+	mbAnimationNodeBlendSpace2DRemoveBlendPoint      = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "remove_blend_point"}
+	mbAnimationNodeBlendSpace2DRemoveTriangle        = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "remove_triangle"}
+	mbAnimationNodeBlendSpace2DSetAutoTriangles      = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "set_auto_triangles"}
+	mbAnimationNodeBlendSpace2DSetBlendMode          = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "set_blend_mode"}
+	mbAnimationNodeBlendSpace2DSetBlendPointNode     = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "set_blend_point_node"}
+	mbAnimationNodeBlendSpace2DSetBlendPointPosition = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "set_blend_point_position"}
+	mbAnimationNodeBlendSpace2DSetMaxSpace           = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "set_max_space"}
+	mbAnimationNodeBlendSpace2DSetMinSpace           = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "set_min_space"}
+	mbAnimationNodeBlendSpace2DSetSnap               = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "set_snap"}
+	mbAnimationNodeBlendSpace2DSetXLabel             = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "set_x_label"}
+	mbAnimationNodeBlendSpace2DSetYLabel             = methodBind{Class: "AnimationNodeBlendSpace2D", Method: "set_y_label"}
 )
 
 // AddBlendPoint calls the engine's AnimationNodeBlendSpace2D.add_blend_point.
@@ -3168,17 +3168,17 @@ const (
 )
 
 var (
-	mbAnimationNodeBlendTreeAddNode         = methodBind{class: "AnimationNodeBlendTree\x00", method: "add_node\x00"}
-	mbAnimationNodeBlendTreeConnectNode     = methodBind{class: "AnimationNodeBlendTree\x00", method: "connect_node\x00"}
-	mbAnimationNodeBlendTreeDisconnectNode  = methodBind{class: "AnimationNodeBlendTree\x00", method: "disconnect_node\x00"}
-	mbAnimationNodeBlendTreeGetGraphOffset  = methodBind{class: "AnimationNodeBlendTree\x00", method: "get_graph_offset\x00"}
-	mbAnimationNodeBlendTreeGetNode         = methodBind{class: "AnimationNodeBlendTree\x00", method: "get_node\x00"}
-	mbAnimationNodeBlendTreeGetNodePosition = methodBind{class: "AnimationNodeBlendTree\x00", method: "get_node_position\x00"}
-	mbAnimationNodeBlendTreeHasNode         = methodBind{class: "AnimationNodeBlendTree\x00", method: "has_node\x00"}
-	mbAnimationNodeBlendTreeRemoveNode      = methodBind{class: "AnimationNodeBlendTree\x00", method: "remove_node\x00"}
-	mbAnimationNodeBlendTreeRenameNode      = methodBind{class: "AnimationNodeBlendTree\x00", method: "rename_node\x00"}
-	mbAnimationNodeBlendTreeSetGraphOffset  = methodBind{class: "AnimationNodeBlendTree\x00", method: "set_graph_offset\x00"}
-	mbAnimationNodeBlendTreeSetNodePosition = methodBind{class: "AnimationNodeBlendTree\x00", method: "set_node_position\x00"}
+	mbAnimationNodeBlendTreeAddNode         = methodBind{Class: "AnimationNodeBlendTree", Method: "add_node"}
+	mbAnimationNodeBlendTreeConnectNode     = methodBind{Class: "AnimationNodeBlendTree", Method: "connect_node"}
+	mbAnimationNodeBlendTreeDisconnectNode  = methodBind{Class: "AnimationNodeBlendTree", Method: "disconnect_node"}
+	mbAnimationNodeBlendTreeGetGraphOffset  = methodBind{Class: "AnimationNodeBlendTree", Method: "get_graph_offset"}
+	mbAnimationNodeBlendTreeGetNode         = methodBind{Class: "AnimationNodeBlendTree", Method: "get_node"}
+	mbAnimationNodeBlendTreeGetNodePosition = methodBind{Class: "AnimationNodeBlendTree", Method: "get_node_position"}
+	mbAnimationNodeBlendTreeHasNode         = methodBind{Class: "AnimationNodeBlendTree", Method: "has_node"}
+	mbAnimationNodeBlendTreeRemoveNode      = methodBind{Class: "AnimationNodeBlendTree", Method: "remove_node"}
+	mbAnimationNodeBlendTreeRenameNode      = methodBind{Class: "AnimationNodeBlendTree", Method: "rename_node"}
+	mbAnimationNodeBlendTreeSetGraphOffset  = methodBind{Class: "AnimationNodeBlendTree", Method: "set_graph_offset"}
+	mbAnimationNodeBlendTreeSetNodePosition = methodBind{Class: "AnimationNodeBlendTree", Method: "set_node_position"}
 )
 
 // AddNode calls the engine's AnimationNodeBlendTree.add_node.
@@ -3290,20 +3290,20 @@ const (
 )
 
 var (
-	mbAnimationNodeOneShotGetAutorestartDelay       = methodBind{class: "AnimationNodeOneShot\x00", method: "get_autorestart_delay\x00"}
-	mbAnimationNodeOneShotGetAutorestartRandomDelay = methodBind{class: "AnimationNodeOneShot\x00", method: "get_autorestart_random_delay\x00"}
-	mbAnimationNodeOneShotGetFadeinTime             = methodBind{class: "AnimationNodeOneShot\x00", method: "get_fadein_time\x00"}
-	mbAnimationNodeOneShotGetFadeoutTime            = methodBind{class: "AnimationNodeOneShot\x00", method: "get_fadeout_time\x00"}
-	mbAnimationNodeOneShotGetMixMode                = methodBind{class: "AnimationNodeOneShot\x00", method: "get_mix_mode\x00"}
-	mbAnimationNodeOneShotHasAutorestart            = methodBind{class: "AnimationNodeOneShot\x00", method: "has_autorestart\x00"}
-	mbAnimationNodeOneShotIsUsingSync               = methodBind{class: "AnimationNodeOneShot\x00", method: "is_using_sync\x00"}
-	mbAnimationNodeOneShotSetAutorestart            = methodBind{class: "AnimationNodeOneShot\x00", method: "set_autorestart\x00"}
-	mbAnimationNodeOneShotSetAutorestartDelay       = methodBind{class: "AnimationNodeOneShot\x00", method: "set_autorestart_delay\x00"}
-	mbAnimationNodeOneShotSetAutorestartRandomDelay = methodBind{class: "AnimationNodeOneShot\x00", method: "set_autorestart_random_delay\x00"}
-	mbAnimationNodeOneShotSetFadeinTime             = methodBind{class: "AnimationNodeOneShot\x00", method: "set_fadein_time\x00"}
-	mbAnimationNodeOneShotSetFadeoutTime            = methodBind{class: "AnimationNodeOneShot\x00", method: "set_fadeout_time\x00"}
-	mbAnimationNodeOneShotSetMixMode                = methodBind{class: "AnimationNodeOneShot\x00", method: "set_mix_mode\x00"}
-	mbAnimationNodeOneShotSetUseSync                = methodBind{class: "AnimationNodeOneShot\x00", method: "set_use_sync\x00"}
+	mbAnimationNodeOneShotGetAutorestartDelay       = methodBind{Class: "AnimationNodeOneShot", Method: "get_autorestart_delay"}
+	mbAnimationNodeOneShotGetAutorestartRandomDelay = methodBind{Class: "AnimationNodeOneShot", Method: "get_autorestart_random_delay"}
+	mbAnimationNodeOneShotGetFadeinTime             = methodBind{Class: "AnimationNodeOneShot", Method: "get_fadein_time"}
+	mbAnimationNodeOneShotGetFadeoutTime            = methodBind{Class: "AnimationNodeOneShot", Method: "get_fadeout_time"}
+	mbAnimationNodeOneShotGetMixMode                = methodBind{Class: "AnimationNodeOneShot", Method: "get_mix_mode"}
+	mbAnimationNodeOneShotHasAutorestart            = methodBind{Class: "AnimationNodeOneShot", Method: "has_autorestart"}
+	mbAnimationNodeOneShotIsUsingSync               = methodBind{Class: "AnimationNodeOneShot", Method: "is_using_sync"}
+	mbAnimationNodeOneShotSetAutorestart            = methodBind{Class: "AnimationNodeOneShot", Method: "set_autorestart"}
+	mbAnimationNodeOneShotSetAutorestartDelay       = methodBind{Class: "AnimationNodeOneShot", Method: "set_autorestart_delay"}
+	mbAnimationNodeOneShotSetAutorestartRandomDelay = methodBind{Class: "AnimationNodeOneShot", Method: "set_autorestart_random_delay"}
+	mbAnimationNodeOneShotSetFadeinTime             = methodBind{Class: "AnimationNodeOneShot", Method: "set_fadein_time"}
+	mbAnimationNodeOneShotSetFadeoutTime            = methodBind{Class: "AnimationNodeOneShot", Method: "set_fadeout_time"}
+	mbAnimationNodeOneShotSetMixMode                = methodBind{Class: "AnimationNodeOneShot", Method: "set_mix_mode"}
+	mbAnimationNodeOneShotSetUseSync                = methodBind{Class: "AnimationNodeOneShot", Method: "set_use_sync"}
 )
 
 // GetAutorestartDelay calls the engine's AnimationNodeOneShot.get_autorestart_delay.
@@ -3464,29 +3464,29 @@ func NewAnimationNodeStateMachine() *AnimationNodeStateMachine {
 }
 
 var (
-	mbAnimationNodeStateMachineAddNode                 = methodBind{class: "AnimationNodeStateMachine\x00", method: "add_node\x00"}
-	mbAnimationNodeStateMachineAddTransition           = methodBind{class: "AnimationNodeStateMachine\x00", method: "add_transition\x00"}
-	mbAnimationNodeStateMachineGetEndNode              = methodBind{class: "AnimationNodeStateMachine\x00", method: "get_end_node\x00"}
-	mbAnimationNodeStateMachineGetGraphOffset          = methodBind{class: "AnimationNodeStateMachine\x00", method: "get_graph_offset\x00"}
-	mbAnimationNodeStateMachineGetNode                 = methodBind{class: "AnimationNodeStateMachine\x00", method: "get_node\x00"}
-	mbAnimationNodeStateMachineGetNodeName             = methodBind{class: "AnimationNodeStateMachine\x00", method: "get_node_name\x00"}
-	mbAnimationNodeStateMachineGetNodePosition         = methodBind{class: "AnimationNodeStateMachine\x00", method: "get_node_position\x00"}
-	mbAnimationNodeStateMachineGetStartNode            = methodBind{class: "AnimationNodeStateMachine\x00", method: "get_start_node\x00"}
-	mbAnimationNodeStateMachineGetTransition           = methodBind{class: "AnimationNodeStateMachine\x00", method: "get_transition\x00"}
-	mbAnimationNodeStateMachineGetTransitionCount      = methodBind{class: "AnimationNodeStateMachine\x00", method: "get_transition_count\x00"}
-	mbAnimationNodeStateMachineGetTransitionFrom       = methodBind{class: "AnimationNodeStateMachine\x00", method: "get_transition_from\x00"}
-	mbAnimationNodeStateMachineGetTransitionTo         = methodBind{class: "AnimationNodeStateMachine\x00", method: "get_transition_to\x00"}
-	mbAnimationNodeStateMachineHasNode                 = methodBind{class: "AnimationNodeStateMachine\x00", method: "has_node\x00"}
-	mbAnimationNodeStateMachineHasTransition           = methodBind{class: "AnimationNodeStateMachine\x00", method: "has_transition\x00"}
-	mbAnimationNodeStateMachineRemoveNode              = methodBind{class: "AnimationNodeStateMachine\x00", method: "remove_node\x00"}
-	mbAnimationNodeStateMachineRemoveTransition        = methodBind{class: "AnimationNodeStateMachine\x00", method: "remove_transition\x00"}
-	mbAnimationNodeStateMachineRemoveTransitionByIndex = methodBind{class: "AnimationNodeStateMachine\x00", method: "remove_transition_by_index\x00"}
-	mbAnimationNodeStateMachineRenameNode              = methodBind{class: "AnimationNodeStateMachine\x00", method: "rename_node\x00"}
-	mbAnimationNodeStateMachineReplaceNode             = methodBind{class: "AnimationNodeStateMachine\x00", method: "replace_node\x00"}
-	mbAnimationNodeStateMachineSetEndNode              = methodBind{class: "AnimationNodeStateMachine\x00", method: "set_end_node\x00"}
-	mbAnimationNodeStateMachineSetGraphOffset          = methodBind{class: "AnimationNodeStateMachine\x00", method: "set_graph_offset\x00"}
-	mbAnimationNodeStateMachineSetNodePosition         = methodBind{class: "AnimationNodeStateMachine\x00", method: "set_node_position\x00"}
-	mbAnimationNodeStateMachineSetStartNode            = methodBind{class: "AnimationNodeStateMachine\x00", method: "set_start_node\x00"}
+	mbAnimationNodeStateMachineAddNode                 = methodBind{Class: "AnimationNodeStateMachine", Method: "add_node"}
+	mbAnimationNodeStateMachineAddTransition           = methodBind{Class: "AnimationNodeStateMachine", Method: "add_transition"}
+	mbAnimationNodeStateMachineGetEndNode              = methodBind{Class: "AnimationNodeStateMachine", Method: "get_end_node"}
+	mbAnimationNodeStateMachineGetGraphOffset          = methodBind{Class: "AnimationNodeStateMachine", Method: "get_graph_offset"}
+	mbAnimationNodeStateMachineGetNode                 = methodBind{Class: "AnimationNodeStateMachine", Method: "get_node"}
+	mbAnimationNodeStateMachineGetNodeName             = methodBind{Class: "AnimationNodeStateMachine", Method: "get_node_name"}
+	mbAnimationNodeStateMachineGetNodePosition         = methodBind{Class: "AnimationNodeStateMachine", Method: "get_node_position"}
+	mbAnimationNodeStateMachineGetStartNode            = methodBind{Class: "AnimationNodeStateMachine", Method: "get_start_node"}
+	mbAnimationNodeStateMachineGetTransition           = methodBind{Class: "AnimationNodeStateMachine", Method: "get_transition"}
+	mbAnimationNodeStateMachineGetTransitionCount      = methodBind{Class: "AnimationNodeStateMachine", Method: "get_transition_count"}
+	mbAnimationNodeStateMachineGetTransitionFrom       = methodBind{Class: "AnimationNodeStateMachine", Method: "get_transition_from"}
+	mbAnimationNodeStateMachineGetTransitionTo         = methodBind{Class: "AnimationNodeStateMachine", Method: "get_transition_to"}
+	mbAnimationNodeStateMachineHasNode                 = methodBind{Class: "AnimationNodeStateMachine", Method: "has_node"}
+	mbAnimationNodeStateMachineHasTransition           = methodBind{Class: "AnimationNodeStateMachine", Method: "has_transition"}
+	mbAnimationNodeStateMachineRemoveNode              = methodBind{Class: "AnimationNodeStateMachine", Method: "remove_node"}
+	mbAnimationNodeStateMachineRemoveTransition        = methodBind{Class: "AnimationNodeStateMachine", Method: "remove_transition"}
+	mbAnimationNodeStateMachineRemoveTransitionByIndex = methodBind{Class: "AnimationNodeStateMachine", Method: "remove_transition_by_index"}
+	mbAnimationNodeStateMachineRenameNode              = methodBind{Class: "AnimationNodeStateMachine", Method: "rename_node"}
+	mbAnimationNodeStateMachineReplaceNode             = methodBind{Class: "AnimationNodeStateMachine", Method: "replace_node"}
+	mbAnimationNodeStateMachineSetEndNode              = methodBind{Class: "AnimationNodeStateMachine", Method: "set_end_node"}
+	mbAnimationNodeStateMachineSetGraphOffset          = methodBind{Class: "AnimationNodeStateMachine", Method: "set_graph_offset"}
+	mbAnimationNodeStateMachineSetNodePosition         = methodBind{Class: "AnimationNodeStateMachine", Method: "set_node_position"}
+	mbAnimationNodeStateMachineSetStartNode            = methodBind{Class: "AnimationNodeStateMachine", Method: "set_start_node"}
 )
 
 // AddNode calls the engine's AnimationNodeStateMachine.add_node.
@@ -3674,12 +3674,12 @@ func NewAnimationNodeStateMachinePlayback() *AnimationNodeStateMachinePlayback {
 }
 
 var (
-	mbAnimationNodeStateMachinePlaybackGetCurrentNode = methodBind{class: "AnimationNodeStateMachinePlayback\x00", method: "get_current_node\x00"}
-	mbAnimationNodeStateMachinePlaybackGetTravelPath  = methodBind{class: "AnimationNodeStateMachinePlayback\x00", method: "get_travel_path\x00"}
-	mbAnimationNodeStateMachinePlaybackIsPlaying      = methodBind{class: "AnimationNodeStateMachinePlayback\x00", method: "is_playing\x00"}
-	mbAnimationNodeStateMachinePlaybackStart          = methodBind{class: "AnimationNodeStateMachinePlayback\x00", method: "start\x00"}
-	mbAnimationNodeStateMachinePlaybackStop           = methodBind{class: "AnimationNodeStateMachinePlayback\x00", method: "stop\x00"}
-	mbAnimationNodeStateMachinePlaybackTravel         = methodBind{class: "AnimationNodeStateMachinePlayback\x00", method: "travel\x00"}
+	mbAnimationNodeStateMachinePlaybackGetCurrentNode = methodBind{Class: "AnimationNodeStateMachinePlayback", Method: "get_current_node"}
+	mbAnimationNodeStateMachinePlaybackGetTravelPath  = methodBind{Class: "AnimationNodeStateMachinePlayback", Method: "get_travel_path"}
+	mbAnimationNodeStateMachinePlaybackIsPlaying      = methodBind{Class: "AnimationNodeStateMachinePlayback", Method: "is_playing"}
+	mbAnimationNodeStateMachinePlaybackStart          = methodBind{Class: "AnimationNodeStateMachinePlayback", Method: "start"}
+	mbAnimationNodeStateMachinePlaybackStop           = methodBind{Class: "AnimationNodeStateMachinePlayback", Method: "stop"}
+	mbAnimationNodeStateMachinePlaybackTravel         = methodBind{Class: "AnimationNodeStateMachinePlayback", Method: "travel"}
 )
 
 // GetCurrentNode calls the engine's AnimationNodeStateMachinePlayback.get_current_node.
@@ -3767,18 +3767,18 @@ const (
 )
 
 var (
-	mbAnimationNodeStateMachineTransitionGetAdvanceCondition = methodBind{class: "AnimationNodeStateMachineTransition\x00", method: "get_advance_condition\x00"}
-	mbAnimationNodeStateMachineTransitionGetPriority         = methodBind{class: "AnimationNodeStateMachineTransition\x00", method: "get_priority\x00"}
-	mbAnimationNodeStateMachineTransitionGetSwitchMode       = methodBind{class: "AnimationNodeStateMachineTransition\x00", method: "get_switch_mode\x00"}
-	mbAnimationNodeStateMachineTransitionGetXfadeTime        = methodBind{class: "AnimationNodeStateMachineTransition\x00", method: "get_xfade_time\x00"}
-	mbAnimationNodeStateMachineTransitionHasAutoAdvance      = methodBind{class: "AnimationNodeStateMachineTransition\x00", method: "has_auto_advance\x00"}
-	mbAnimationNodeStateMachineTransitionIsDisabled          = methodBind{class: "AnimationNodeStateMachineTransition\x00", method: "is_disabled\x00"}
-	mbAnimationNodeStateMachineTransitionSetAdvanceCondition = methodBind{class: "AnimationNodeStateMachineTransition\x00", method: "set_advance_condition\x00"}
-	mbAnimationNodeStateMachineTransitionSetAutoAdvance      = methodBind{class: "AnimationNodeStateMachineTransition\x00", method: "set_auto_advance\x00"}
-	mbAnimationNodeStateMachineTransitionSetDisabled         = methodBind{class: "AnimationNodeStateMachineTransition\x00", method: "set_disabled\x00"}
-	mbAnimationNodeStateMachineTransitionSetPriority         = methodBind{class: "AnimationNodeStateMachineTransition\x00", method: "set_priority\x00"}
-	mbAnimationNodeStateMachineTransitionSetSwitchMode       = methodBind{class: "AnimationNodeStateMachineTransition\x00", method: "set_switch_mode\x00"}
-	mbAnimationNodeStateMachineTransitionSetXfadeTime        = methodBind{class: "AnimationNodeStateMachineTransition\x00", method: "set_xfade_time\x00"}
+	mbAnimationNodeStateMachineTransitionGetAdvanceCondition = methodBind{Class: "AnimationNodeStateMachineTransition", Method: "get_advance_condition"}
+	mbAnimationNodeStateMachineTransitionGetPriority         = methodBind{Class: "AnimationNodeStateMachineTransition", Method: "get_priority"}
+	mbAnimationNodeStateMachineTransitionGetSwitchMode       = methodBind{Class: "AnimationNodeStateMachineTransition", Method: "get_switch_mode"}
+	mbAnimationNodeStateMachineTransitionGetXfadeTime        = methodBind{Class: "AnimationNodeStateMachineTransition", Method: "get_xfade_time"}
+	mbAnimationNodeStateMachineTransitionHasAutoAdvance      = methodBind{Class: "AnimationNodeStateMachineTransition", Method: "has_auto_advance"}
+	mbAnimationNodeStateMachineTransitionIsDisabled          = methodBind{Class: "AnimationNodeStateMachineTransition", Method: "is_disabled"}
+	mbAnimationNodeStateMachineTransitionSetAdvanceCondition = methodBind{Class: "AnimationNodeStateMachineTransition", Method: "set_advance_condition"}
+	mbAnimationNodeStateMachineTransitionSetAutoAdvance      = methodBind{Class: "AnimationNodeStateMachineTransition", Method: "set_auto_advance"}
+	mbAnimationNodeStateMachineTransitionSetDisabled         = methodBind{Class: "AnimationNodeStateMachineTransition", Method: "set_disabled"}
+	mbAnimationNodeStateMachineTransitionSetPriority         = methodBind{Class: "AnimationNodeStateMachineTransition", Method: "set_priority"}
+	mbAnimationNodeStateMachineTransitionSetSwitchMode       = methodBind{Class: "AnimationNodeStateMachineTransition", Method: "set_switch_mode"}
+	mbAnimationNodeStateMachineTransitionSetXfadeTime        = methodBind{Class: "AnimationNodeStateMachineTransition", Method: "set_xfade_time"}
 )
 
 // GetAdvanceCondition calls the engine's AnimationNodeStateMachineTransition.get_advance_condition.
@@ -3950,14 +3950,14 @@ func NewAnimationNodeTransition() *AnimationNodeTransition {
 }
 
 var (
-	mbAnimationNodeTransitionGetCrossFadeTime        = methodBind{class: "AnimationNodeTransition\x00", method: "get_cross_fade_time\x00"}
-	mbAnimationNodeTransitionGetEnabledInputs        = methodBind{class: "AnimationNodeTransition\x00", method: "get_enabled_inputs\x00"}
-	mbAnimationNodeTransitionGetInputCaption         = methodBind{class: "AnimationNodeTransition\x00", method: "get_input_caption\x00"}
-	mbAnimationNodeTransitionIsInputSetAsAutoAdvance = methodBind{class: "AnimationNodeTransition\x00", method: "is_input_set_as_auto_advance\x00"}
-	mbAnimationNodeTransitionSetCrossFadeTime        = methodBind{class: "AnimationNodeTransition\x00", method: "set_cross_fade_time\x00"}
-	mbAnimationNodeTransitionSetEnabledInputs        = methodBind{class: "AnimationNodeTransition\x00", method: "set_enabled_inputs\x00"}
-	mbAnimationNodeTransitionSetInputAsAutoAdvance   = methodBind{class: "AnimationNodeTransition\x00", method: "set_input_as_auto_advance\x00"}
-	mbAnimationNodeTransitionSetInputCaption         = methodBind{class: "AnimationNodeTransition\x00", method: "set_input_caption\x00"}
+	mbAnimationNodeTransitionGetCrossFadeTime        = methodBind{Class: "AnimationNodeTransition", Method: "get_cross_fade_time"}
+	mbAnimationNodeTransitionGetEnabledInputs        = methodBind{Class: "AnimationNodeTransition", Method: "get_enabled_inputs"}
+	mbAnimationNodeTransitionGetInputCaption         = methodBind{Class: "AnimationNodeTransition", Method: "get_input_caption"}
+	mbAnimationNodeTransitionIsInputSetAsAutoAdvance = methodBind{Class: "AnimationNodeTransition", Method: "is_input_set_as_auto_advance"}
+	mbAnimationNodeTransitionSetCrossFadeTime        = methodBind{Class: "AnimationNodeTransition", Method: "set_cross_fade_time"}
+	mbAnimationNodeTransitionSetEnabledInputs        = methodBind{Class: "AnimationNodeTransition", Method: "set_enabled_inputs"}
+	mbAnimationNodeTransitionSetInputAsAutoAdvance   = methodBind{Class: "AnimationNodeTransition", Method: "set_input_as_auto_advance"}
+	mbAnimationNodeTransitionSetInputCaption         = methodBind{Class: "AnimationNodeTransition", Method: "set_input_caption"}
 )
 
 // GetCrossFadeTime calls the engine's AnimationNodeTransition.get_cross_fade_time.
@@ -4068,48 +4068,48 @@ const (
 )
 
 var (
-	mbAnimationPlayerAddAnimation                = methodBind{class: "AnimationPlayer\x00", method: "add_animation\x00"}
-	mbAnimationPlayerAdvance                     = methodBind{class: "AnimationPlayer\x00", method: "advance\x00"}
-	mbAnimationPlayerAnimationGetNext            = methodBind{class: "AnimationPlayer\x00", method: "animation_get_next\x00"}
-	mbAnimationPlayerAnimationSetNext            = methodBind{class: "AnimationPlayer\x00", method: "animation_set_next\x00"}
-	mbAnimationPlayerClearCaches                 = methodBind{class: "AnimationPlayer\x00", method: "clear_caches\x00"}
-	mbAnimationPlayerClearQueue                  = methodBind{class: "AnimationPlayer\x00", method: "clear_queue\x00"}
-	mbAnimationPlayerFindAnimation               = methodBind{class: "AnimationPlayer\x00", method: "find_animation\x00"}
-	mbAnimationPlayerGetAnimation                = methodBind{class: "AnimationPlayer\x00", method: "get_animation\x00"}
-	mbAnimationPlayerGetAnimationList            = methodBind{class: "AnimationPlayer\x00", method: "get_animation_list\x00"}
-	mbAnimationPlayerGetAnimationProcessMode     = methodBind{class: "AnimationPlayer\x00", method: "get_animation_process_mode\x00"}
-	mbAnimationPlayerGetAssignedAnimation        = methodBind{class: "AnimationPlayer\x00", method: "get_assigned_animation\x00"}
-	mbAnimationPlayerGetAutoplay                 = methodBind{class: "AnimationPlayer\x00", method: "get_autoplay\x00"}
-	mbAnimationPlayerGetBlendTime                = methodBind{class: "AnimationPlayer\x00", method: "get_blend_time\x00"}
-	mbAnimationPlayerGetCurrentAnimation         = methodBind{class: "AnimationPlayer\x00", method: "get_current_animation\x00"}
-	mbAnimationPlayerGetCurrentAnimationLength   = methodBind{class: "AnimationPlayer\x00", method: "get_current_animation_length\x00"}
-	mbAnimationPlayerGetCurrentAnimationPosition = methodBind{class: "AnimationPlayer\x00", method: "get_current_animation_position\x00"}
-	mbAnimationPlayerGetDefaultBlendTime         = methodBind{class: "AnimationPlayer\x00", method: "get_default_blend_time\x00"}
-	mbAnimationPlayerGetMethodCallMode           = methodBind{class: "AnimationPlayer\x00", method: "get_method_call_mode\x00"}
-	mbAnimationPlayerGetPlayingSpeed             = methodBind{class: "AnimationPlayer\x00", method: "get_playing_speed\x00"}
-	mbAnimationPlayerGetQueue                    = methodBind{class: "AnimationPlayer\x00", method: "get_queue\x00"}
-	mbAnimationPlayerGetRoot                     = methodBind{class: "AnimationPlayer\x00", method: "get_root\x00"}
-	mbAnimationPlayerGetSpeedScale               = methodBind{class: "AnimationPlayer\x00", method: "get_speed_scale\x00"}
-	mbAnimationPlayerHasAnimation                = methodBind{class: "AnimationPlayer\x00", method: "has_animation\x00"}
-	mbAnimationPlayerIsActive                    = methodBind{class: "AnimationPlayer\x00", method: "is_active\x00"}
-	mbAnimationPlayerIsPlaying                   = methodBind{class: "AnimationPlayer\x00", method: "is_playing\x00"}
-	mbAnimationPlayerPlay                        = methodBind{class: "AnimationPlayer\x00", method: "play\x00"}
-	mbAnimationPlayerPlayBackwards               = methodBind{class: "AnimationPlayer\x00", method: "play_backwards\x00"}
-	mbAnimationPlayerQueue                       = methodBind{class: "AnimationPlayer\x00", method: "queue\x00"}
-	mbAnimationPlayerRemoveAnimation             = methodBind{class: "AnimationPlayer\x00", method: "remove_animation\x00"}
-	mbAnimationPlayerRenameAnimation             = methodBind{class: "AnimationPlayer\x00", method: "rename_animation\x00"}
-	mbAnimationPlayerSeek_                       = methodBind{class: "AnimationPlayer\x00", method: "seek\x00"}
-	mbAnimationPlayerSetActive                   = methodBind{class: "AnimationPlayer\x00", method: "set_active\x00"}
-	mbAnimationPlayerSetAnimationProcessMode     = methodBind{class: "AnimationPlayer\x00", method: "set_animation_process_mode\x00"}
-	mbAnimationPlayerSetAssignedAnimation        = methodBind{class: "AnimationPlayer\x00", method: "set_assigned_animation\x00"}
-	mbAnimationPlayerSetAutoplay                 = methodBind{class: "AnimationPlayer\x00", method: "set_autoplay\x00"}
-	mbAnimationPlayerSetBlendTime                = methodBind{class: "AnimationPlayer\x00", method: "set_blend_time\x00"}
-	mbAnimationPlayerSetCurrentAnimation         = methodBind{class: "AnimationPlayer\x00", method: "set_current_animation\x00"}
-	mbAnimationPlayerSetDefaultBlendTime         = methodBind{class: "AnimationPlayer\x00", method: "set_default_blend_time\x00"}
-	mbAnimationPlayerSetMethodCallMode           = methodBind{class: "AnimationPlayer\x00", method: "set_method_call_mode\x00"}
-	mbAnimationPlayerSetRoot                     = methodBind{class: "AnimationPlayer\x00", method: "set_root\x00"}
-	mbAnimationPlayerSetSpeedScale               = methodBind{class: "AnimationPlayer\x00", method: "set_speed_scale\x00"}
-	mbAnimationPlayerStop                        = methodBind{class: "AnimationPlayer\x00", method: "stop\x00"}
+	mbAnimationPlayerAddAnimation                = methodBind{Class: "AnimationPlayer", Method: "add_animation"}
+	mbAnimationPlayerAdvance                     = methodBind{Class: "AnimationPlayer", Method: "advance"}
+	mbAnimationPlayerAnimationGetNext            = methodBind{Class: "AnimationPlayer", Method: "animation_get_next"}
+	mbAnimationPlayerAnimationSetNext            = methodBind{Class: "AnimationPlayer", Method: "animation_set_next"}
+	mbAnimationPlayerClearCaches                 = methodBind{Class: "AnimationPlayer", Method: "clear_caches"}
+	mbAnimationPlayerClearQueue                  = methodBind{Class: "AnimationPlayer", Method: "clear_queue"}
+	mbAnimationPlayerFindAnimation               = methodBind{Class: "AnimationPlayer", Method: "find_animation"}
+	mbAnimationPlayerGetAnimation                = methodBind{Class: "AnimationPlayer", Method: "get_animation"}
+	mbAnimationPlayerGetAnimationList            = methodBind{Class: "AnimationPlayer", Method: "get_animation_list"}
+	mbAnimationPlayerGetAnimationProcessMode     = methodBind{Class: "AnimationPlayer", Method: "get_animation_process_mode"}
+	mbAnimationPlayerGetAssignedAnimation        = methodBind{Class: "AnimationPlayer", Method: "get_assigned_animation"}
+	mbAnimationPlayerGetAutoplay                 = methodBind{Class: "AnimationPlayer", Method: "get_autoplay"}
+	mbAnimationPlayerGetBlendTime                = methodBind{Class: "AnimationPlayer", Method: "get_blend_time"}
+	mbAnimationPlayerGetCurrentAnimation         = methodBind{Class: "AnimationPlayer", Method: "get_current_animation"}
+	mbAnimationPlayerGetCurrentAnimationLength   = methodBind{Class: "AnimationPlayer", Method: "get_current_animation_length"}
+	mbAnimationPlayerGetCurrentAnimationPosition = methodBind{Class: "AnimationPlayer", Method: "get_current_animation_position"}
+	mbAnimationPlayerGetDefaultBlendTime         = methodBind{Class: "AnimationPlayer", Method: "get_default_blend_time"}
+	mbAnimationPlayerGetMethodCallMode           = methodBind{Class: "AnimationPlayer", Method: "get_method_call_mode"}
+	mbAnimationPlayerGetPlayingSpeed             = methodBind{Class: "AnimationPlayer", Method: "get_playing_speed"}
+	mbAnimationPlayerGetQueue                    = methodBind{Class: "AnimationPlayer", Method: "get_queue"}
+	mbAnimationPlayerGetRoot                     = methodBind{Class: "AnimationPlayer", Method: "get_root"}
+	mbAnimationPlayerGetSpeedScale               = methodBind{Class: "AnimationPlayer", Method: "get_speed_scale"}
+	mbAnimationPlayerHasAnimation                = methodBind{Class: "AnimationPlayer", Method: "has_animation"}
+	mbAnimationPlayerIsActive                    = methodBind{Class: "AnimationPlayer", Method: "is_active"}
+	mbAnimationPlayerIsPlaying                   = methodBind{Class: "AnimationPlayer", Method: "is_playing"}
+	mbAnimationPlayerPlay                        = methodBind{Class: "AnimationPlayer", Method: "play"}
+	mbAnimationPlayerPlayBackwards               = methodBind{Class: "AnimationPlayer", Method: "play_backwards"}
+	mbAnimationPlayerQueue                       = methodBind{Class: "AnimationPlayer", Method: "queue"}
+	mbAnimationPlayerRemoveAnimation             = methodBind{Class: "AnimationPlayer", Method: "remove_animation"}
+	mbAnimationPlayerRenameAnimation             = methodBind{Class: "AnimationPlayer", Method: "rename_animation"}
+	mbAnimationPlayerSeek_                       = methodBind{Class: "AnimationPlayer", Method: "seek"}
+	mbAnimationPlayerSetActive                   = methodBind{Class: "AnimationPlayer", Method: "set_active"}
+	mbAnimationPlayerSetAnimationProcessMode     = methodBind{Class: "AnimationPlayer", Method: "set_animation_process_mode"}
+	mbAnimationPlayerSetAssignedAnimation        = methodBind{Class: "AnimationPlayer", Method: "set_assigned_animation"}
+	mbAnimationPlayerSetAutoplay                 = methodBind{Class: "AnimationPlayer", Method: "set_autoplay"}
+	mbAnimationPlayerSetBlendTime                = methodBind{Class: "AnimationPlayer", Method: "set_blend_time"}
+	mbAnimationPlayerSetCurrentAnimation         = methodBind{Class: "AnimationPlayer", Method: "set_current_animation"}
+	mbAnimationPlayerSetDefaultBlendTime         = methodBind{Class: "AnimationPlayer", Method: "set_default_blend_time"}
+	mbAnimationPlayerSetMethodCallMode           = methodBind{Class: "AnimationPlayer", Method: "set_method_call_mode"}
+	mbAnimationPlayerSetRoot                     = methodBind{Class: "AnimationPlayer", Method: "set_root"}
+	mbAnimationPlayerSetSpeedScale               = methodBind{Class: "AnimationPlayer", Method: "set_speed_scale"}
+	mbAnimationPlayerStop                        = methodBind{Class: "AnimationPlayer", Method: "stop"}
 )
 
 // AddAnimation calls the engine's AnimationPlayer.add_animation.
@@ -4488,19 +4488,19 @@ const (
 )
 
 var (
-	mbAnimationTreeAdvance                = methodBind{class: "AnimationTree\x00", method: "advance\x00"}
-	mbAnimationTreeGetAnimationPlayer     = methodBind{class: "AnimationTree\x00", method: "get_animation_player\x00"}
-	mbAnimationTreeGetProcessMode         = methodBind{class: "AnimationTree\x00", method: "get_process_mode\x00"}
-	mbAnimationTreeGetRootMotionTrack     = methodBind{class: "AnimationTree\x00", method: "get_root_motion_track\x00"}
-	mbAnimationTreeGetRootMotionTransform = methodBind{class: "AnimationTree\x00", method: "get_root_motion_transform\x00"}
-	mbAnimationTreeGetTreeRoot            = methodBind{class: "AnimationTree\x00", method: "get_tree_root\x00"}
-	mbAnimationTreeIsActive               = methodBind{class: "AnimationTree\x00", method: "is_active\x00"}
-	mbAnimationTreeRenameParameter        = methodBind{class: "AnimationTree\x00", method: "rename_parameter\x00"}
-	mbAnimationTreeSetActive              = methodBind{class: "AnimationTree\x00", method: "set_active\x00"}
-	mbAnimationTreeSetAnimationPlayer     = methodBind{class: "AnimationTree\x00", method: "set_animation_player\x00"}
-	mbAnimationTreeSetProcessMode         = methodBind{class: "AnimationTree\x00", method: "set_process_mode\x00"}
-	mbAnimationTreeSetRootMotionTrack     = methodBind{class: "AnimationTree\x00", method: "set_root_motion_track\x00"}
-	mbAnimationTreeSetTreeRoot            = methodBind{class: "AnimationTree\x00", method: "set_tree_root\x00"}
+	mbAnimationTreeAdvance                = methodBind{Class: "AnimationTree", Method: "advance"}
+	mbAnimationTreeGetAnimationPlayer     = methodBind{Class: "AnimationTree", Method: "get_animation_player"}
+	mbAnimationTreeGetProcessMode         = methodBind{Class: "AnimationTree", Method: "get_process_mode"}
+	mbAnimationTreeGetRootMotionTrack     = methodBind{Class: "AnimationTree", Method: "get_root_motion_track"}
+	mbAnimationTreeGetRootMotionTransform = methodBind{Class: "AnimationTree", Method: "get_root_motion_transform"}
+	mbAnimationTreeGetTreeRoot            = methodBind{Class: "AnimationTree", Method: "get_tree_root"}
+	mbAnimationTreeIsActive               = methodBind{Class: "AnimationTree", Method: "is_active"}
+	mbAnimationTreeRenameParameter        = methodBind{Class: "AnimationTree", Method: "rename_parameter"}
+	mbAnimationTreeSetActive              = methodBind{Class: "AnimationTree", Method: "set_active"}
+	mbAnimationTreeSetAnimationPlayer     = methodBind{Class: "AnimationTree", Method: "set_animation_player"}
+	mbAnimationTreeSetProcessMode         = methodBind{Class: "AnimationTree", Method: "set_process_mode"}
+	mbAnimationTreeSetRootMotionTrack     = methodBind{Class: "AnimationTree", Method: "set_root_motion_track"}
+	mbAnimationTreeSetTreeRoot            = methodBind{Class: "AnimationTree", Method: "set_tree_root"}
 )
 
 // Advance calls the engine's AnimationTree.advance.
@@ -4649,71 +4649,71 @@ const (
 )
 
 var (
-	mbAnimationTreePlayerAddNode                              = methodBind{class: "AnimationTreePlayer\x00", method: "add_node\x00"}
-	mbAnimationTreePlayerAdvance                              = methodBind{class: "AnimationTreePlayer\x00", method: "advance\x00"}
-	mbAnimationTreePlayerAnimationNodeGetAnimation            = methodBind{class: "AnimationTreePlayer\x00", method: "animation_node_get_animation\x00"}
-	mbAnimationTreePlayerAnimationNodeGetMasterAnimation      = methodBind{class: "AnimationTreePlayer\x00", method: "animation_node_get_master_animation\x00"}
-	mbAnimationTreePlayerAnimationNodeGetPosition             = methodBind{class: "AnimationTreePlayer\x00", method: "animation_node_get_position\x00"}
-	mbAnimationTreePlayerAnimationNodeSetAnimation            = methodBind{class: "AnimationTreePlayer\x00", method: "animation_node_set_animation\x00"}
-	mbAnimationTreePlayerAnimationNodeSetFilterPath           = methodBind{class: "AnimationTreePlayer\x00", method: "animation_node_set_filter_path\x00"}
-	mbAnimationTreePlayerAnimationNodeSetMasterAnimation      = methodBind{class: "AnimationTreePlayer\x00", method: "animation_node_set_master_animation\x00"}
-	mbAnimationTreePlayerAreNodesConnected                    = methodBind{class: "AnimationTreePlayer\x00", method: "are_nodes_connected\x00"}
-	mbAnimationTreePlayerBlend2NodeGetAmount                  = methodBind{class: "AnimationTreePlayer\x00", method: "blend2_node_get_amount\x00"}
-	mbAnimationTreePlayerBlend2NodeSetAmount                  = methodBind{class: "AnimationTreePlayer\x00", method: "blend2_node_set_amount\x00"}
-	mbAnimationTreePlayerBlend2NodeSetFilterPath              = methodBind{class: "AnimationTreePlayer\x00", method: "blend2_node_set_filter_path\x00"}
-	mbAnimationTreePlayerBlend3NodeGetAmount                  = methodBind{class: "AnimationTreePlayer\x00", method: "blend3_node_get_amount\x00"}
-	mbAnimationTreePlayerBlend3NodeSetAmount                  = methodBind{class: "AnimationTreePlayer\x00", method: "blend3_node_set_amount\x00"}
-	mbAnimationTreePlayerBlend4NodeGetAmount                  = methodBind{class: "AnimationTreePlayer\x00", method: "blend4_node_get_amount\x00"}
-	mbAnimationTreePlayerBlend4NodeSetAmount                  = methodBind{class: "AnimationTreePlayer\x00", method: "blend4_node_set_amount\x00"}
-	mbAnimationTreePlayerConnectNodes                         = methodBind{class: "AnimationTreePlayer\x00", method: "connect_nodes\x00"}
-	mbAnimationTreePlayerDisconnectNodes                      = methodBind{class: "AnimationTreePlayer\x00", method: "disconnect_nodes\x00"}
-	mbAnimationTreePlayerGetAnimationProcessMode              = methodBind{class: "AnimationTreePlayer\x00", method: "get_animation_process_mode\x00"}
-	mbAnimationTreePlayerGetBasePath                          = methodBind{class: "AnimationTreePlayer\x00", method: "get_base_path\x00"}
-	mbAnimationTreePlayerGetMasterPlayer                      = methodBind{class: "AnimationTreePlayer\x00", method: "get_master_player\x00"}
-	mbAnimationTreePlayerGetNodeList                          = methodBind{class: "AnimationTreePlayer\x00", method: "get_node_list\x00"}
-	mbAnimationTreePlayerIsActive                             = methodBind{class: "AnimationTreePlayer\x00", method: "is_active\x00"}
-	mbAnimationTreePlayerMixNodeGetAmount                     = methodBind{class: "AnimationTreePlayer\x00", method: "mix_node_get_amount\x00"}
-	mbAnimationTreePlayerMixNodeSetAmount                     = methodBind{class: "AnimationTreePlayer\x00", method: "mix_node_set_amount\x00"}
-	mbAnimationTreePlayerNodeExists                           = methodBind{class: "AnimationTreePlayer\x00", method: "node_exists\x00"}
-	mbAnimationTreePlayerNodeGetInputCount                    = methodBind{class: "AnimationTreePlayer\x00", method: "node_get_input_count\x00"}
-	mbAnimationTreePlayerNodeGetInputSource                   = methodBind{class: "AnimationTreePlayer\x00", method: "node_get_input_source\x00"}
-	mbAnimationTreePlayerNodeGetPosition                      = methodBind{class: "AnimationTreePlayer\x00", method: "node_get_position\x00"}
-	mbAnimationTreePlayerNodeGetType                          = methodBind{class: "AnimationTreePlayer\x00", method: "node_get_type\x00"}
-	mbAnimationTreePlayerNodeRename                           = methodBind{class: "AnimationTreePlayer\x00", method: "node_rename\x00"}
-	mbAnimationTreePlayerNodeSetPosition                      = methodBind{class: "AnimationTreePlayer\x00", method: "node_set_position\x00"}
-	mbAnimationTreePlayerOneshotNodeGetAutorestartDelay       = methodBind{class: "AnimationTreePlayer\x00", method: "oneshot_node_get_autorestart_delay\x00"}
-	mbAnimationTreePlayerOneshotNodeGetAutorestartRandomDelay = methodBind{class: "AnimationTreePlayer\x00", method: "oneshot_node_get_autorestart_random_delay\x00"}
-	mbAnimationTreePlayerOneshotNodeGetFadeinTime             = methodBind{class: "AnimationTreePlayer\x00", method: "oneshot_node_get_fadein_time\x00"}
-	mbAnimationTreePlayerOneshotNodeGetFadeoutTime            = methodBind{class: "AnimationTreePlayer\x00", method: "oneshot_node_get_fadeout_time\x00"}
-	mbAnimationTreePlayerOneshotNodeHasAutorestart            = methodBind{class: "AnimationTreePlayer\x00", method: "oneshot_node_has_autorestart\x00"}
-	mbAnimationTreePlayerOneshotNodeIsActive                  = methodBind{class: "AnimationTreePlayer\x00", method: "oneshot_node_is_active\x00"}
-	mbAnimationTreePlayerOneshotNodeSetAutorestart            = methodBind{class: "AnimationTreePlayer\x00", method: "oneshot_node_set_autorestart\x00"}
-	mbAnimationTreePlayerOneshotNodeSetAutorestartDelay       = methodBind{class: "AnimationTreePlayer\x00", method: "oneshot_node_set_autorestart_delay\x00"}
-	mbAnimationTreePlayerOneshotNodeSetAutorestartRandomDelay = methodBind{class: "AnimationTreePlayer\x00", method: "oneshot_node_set_autorestart_random_delay\x00"}
-	mbAnimationTreePlayerOneshotNodeSetFadeinTime             = methodBind{class: "AnimationTreePlayer\x00", method: "oneshot_node_set_fadein_time\x00"}
-	mbAnimationTreePlayerOneshotNodeSetFadeoutTime            = methodBind{class: "AnimationTreePlayer\x00", method: "oneshot_node_set_fadeout_time\x00"}
-	mbAnimationTreePlayerOneshotNodeSetFilterPath             = methodBind{class: "AnimationTreePlayer\x00", method: "oneshot_node_set_filter_path\x00"}
-	mbAnimationTreePlayerOneshotNodeStart                     = methodBind{class: "AnimationTreePlayer\x00", method: "oneshot_node_start\x00"}
-	mbAnimationTreePlayerOneshotNodeStop                      = methodBind{class: "AnimationTreePlayer\x00", method: "oneshot_node_stop\x00"}
-	mbAnimationTreePlayerRecomputeCaches                      = methodBind{class: "AnimationTreePlayer\x00", method: "recompute_caches\x00"}
-	mbAnimationTreePlayerRemoveNode                           = methodBind{class: "AnimationTreePlayer\x00", method: "remove_node\x00"}
-	mbAnimationTreePlayerReset                                = methodBind{class: "AnimationTreePlayer\x00", method: "reset\x00"}
-	mbAnimationTreePlayerSetActive                            = methodBind{class: "AnimationTreePlayer\x00", method: "set_active\x00"}
-	mbAnimationTreePlayerSetAnimationProcessMode              = methodBind{class: "AnimationTreePlayer\x00", method: "set_animation_process_mode\x00"}
-	mbAnimationTreePlayerSetBasePath                          = methodBind{class: "AnimationTreePlayer\x00", method: "set_base_path\x00"}
-	mbAnimationTreePlayerSetMasterPlayer                      = methodBind{class: "AnimationTreePlayer\x00", method: "set_master_player\x00"}
-	mbAnimationTreePlayerTimescaleNodeGetScale                = methodBind{class: "AnimationTreePlayer\x00", method: "timescale_node_get_scale\x00"}
-	mbAnimationTreePlayerTimescaleNodeSetScale                = methodBind{class: "AnimationTreePlayer\x00", method: "timescale_node_set_scale\x00"}
-	mbAnimationTreePlayerTimeseekNodeSeek                     = methodBind{class: "AnimationTreePlayer\x00", method: "timeseek_node_seek\x00"}
-	mbAnimationTreePlayerTransitionNodeDeleteInput            = methodBind{class: "AnimationTreePlayer\x00", method: "transition_node_delete_input\x00"}
-	mbAnimationTreePlayerTransitionNodeGetCurrent             = methodBind{class: "AnimationTreePlayer\x00", method: "transition_node_get_current\x00"}
-	mbAnimationTreePlayerTransitionNodeGetInputCount          = methodBind{class: "AnimationTreePlayer\x00", method: "transition_node_get_input_count\x00"}
-	mbAnimationTreePlayerTransitionNodeGetXfadeTime           = methodBind{class: "AnimationTreePlayer\x00", method: "transition_node_get_xfade_time\x00"}
-	mbAnimationTreePlayerTransitionNodeHasInputAutoAdvance    = methodBind{class: "AnimationTreePlayer\x00", method: "transition_node_has_input_auto_advance\x00"}
-	mbAnimationTreePlayerTransitionNodeSetCurrent             = methodBind{class: "AnimationTreePlayer\x00", method: "transition_node_set_current\x00"}
-	mbAnimationTreePlayerTransitionNodeSetInputAutoAdvance    = methodBind{class: "AnimationTreePlayer\x00", method: "transition_node_set_input_auto_advance\x00"}
-	mbAnimationTreePlayerTransitionNodeSetInputCount          = methodBind{class: "AnimationTreePlayer\x00", method: "transition_node_set_input_count\x00"}
-	mbAnimationTreePlayerTransitionNodeSetXfadeTime           = methodBind{class: "AnimationTreePlayer\x00", method: "transition_node_set_xfade_time\x00"}
+	mbAnimationTreePlayerAddNode                              = methodBind{Class: "AnimationTreePlayer", Method: "add_node"}
+	mbAnimationTreePlayerAdvance                              = methodBind{Class: "AnimationTreePlayer", Method: "advance"}
+	mbAnimationTreePlayerAnimationNodeGetAnimation            = methodBind{Class: "AnimationTreePlayer", Method: "animation_node_get_animation"}
+	mbAnimationTreePlayerAnimationNodeGetMasterAnimation      = methodBind{Class: "AnimationTreePlayer", Method: "animation_node_get_master_animation"}
+	mbAnimationTreePlayerAnimationNodeGetPosition             = methodBind{Class: "AnimationTreePlayer", Method: "animation_node_get_position"}
+	mbAnimationTreePlayerAnimationNodeSetAnimation            = methodBind{Class: "AnimationTreePlayer", Method: "animation_node_set_animation"}
+	mbAnimationTreePlayerAnimationNodeSetFilterPath           = methodBind{Class: "AnimationTreePlayer", Method: "animation_node_set_filter_path"}
+	mbAnimationTreePlayerAnimationNodeSetMasterAnimation      = methodBind{Class: "AnimationTreePlayer", Method: "animation_node_set_master_animation"}
+	mbAnimationTreePlayerAreNodesConnected                    = methodBind{Class: "AnimationTreePlayer", Method: "are_nodes_connected"}
+	mbAnimationTreePlayerBlend2NodeGetAmount                  = methodBind{Class: "AnimationTreePlayer", Method: "blend2_node_get_amount"}
+	mbAnimationTreePlayerBlend2NodeSetAmount                  = methodBind{Class: "AnimationTreePlayer", Method: "blend2_node_set_amount"}
+	mbAnimationTreePlayerBlend2NodeSetFilterPath              = methodBind{Class: "AnimationTreePlayer", Method: "blend2_node_set_filter_path"}
+	mbAnimationTreePlayerBlend3NodeGetAmount                  = methodBind{Class: "AnimationTreePlayer", Method: "blend3_node_get_amount"}
+	mbAnimationTreePlayerBlend3NodeSetAmount                  = methodBind{Class: "AnimationTreePlayer", Method: "blend3_node_set_amount"}
+	mbAnimationTreePlayerBlend4NodeGetAmount                  = methodBind{Class: "AnimationTreePlayer", Method: "blend4_node_get_amount"}
+	mbAnimationTreePlayerBlend4NodeSetAmount                  = methodBind{Class: "AnimationTreePlayer", Method: "blend4_node_set_amount"}
+	mbAnimationTreePlayerConnectNodes                         = methodBind{Class: "AnimationTreePlayer", Method: "connect_nodes"}
+	mbAnimationTreePlayerDisconnectNodes                      = methodBind{Class: "AnimationTreePlayer", Method: "disconnect_nodes"}
+	mbAnimationTreePlayerGetAnimationProcessMode              = methodBind{Class: "AnimationTreePlayer", Method: "get_animation_process_mode"}
+	mbAnimationTreePlayerGetBasePath                          = methodBind{Class: "AnimationTreePlayer", Method: "get_base_path"}
+	mbAnimationTreePlayerGetMasterPlayer                      = methodBind{Class: "AnimationTreePlayer", Method: "get_master_player"}
+	mbAnimationTreePlayerGetNodeList                          = methodBind{Class: "AnimationTreePlayer", Method: "get_node_list"}
+	mbAnimationTreePlayerIsActive                             = methodBind{Class: "AnimationTreePlayer", Method: "is_active"}
+	mbAnimationTreePlayerMixNodeGetAmount                     = methodBind{Class: "AnimationTreePlayer", Method: "mix_node_get_amount"}
+	mbAnimationTreePlayerMixNodeSetAmount                     = methodBind{Class: "AnimationTreePlayer", Method: "mix_node_set_amount"}
+	mbAnimationTreePlayerNodeExists                           = methodBind{Class: "AnimationTreePlayer", Method: "node_exists"}
+	mbAnimationTreePlayerNodeGetInputCount                    = methodBind{Class: "AnimationTreePlayer", Method: "node_get_input_count"}
+	mbAnimationTreePlayerNodeGetInputSource                   = methodBind{Class: "AnimationTreePlayer", Method: "node_get_input_source"}
+	mbAnimationTreePlayerNodeGetPosition                      = methodBind{Class: "AnimationTreePlayer", Method: "node_get_position"}
+	mbAnimationTreePlayerNodeGetType                          = methodBind{Class: "AnimationTreePlayer", Method: "node_get_type"}
+	mbAnimationTreePlayerNodeRename                           = methodBind{Class: "AnimationTreePlayer", Method: "node_rename"}
+	mbAnimationTreePlayerNodeSetPosition                      = methodBind{Class: "AnimationTreePlayer", Method: "node_set_position"}
+	mbAnimationTreePlayerOneshotNodeGetAutorestartDelay       = methodBind{Class: "AnimationTreePlayer", Method: "oneshot_node_get_autorestart_delay"}
+	mbAnimationTreePlayerOneshotNodeGetAutorestartRandomDelay = methodBind{Class: "AnimationTreePlayer", Method: "oneshot_node_get_autorestart_random_delay"}
+	mbAnimationTreePlayerOneshotNodeGetFadeinTime             = methodBind{Class: "AnimationTreePlayer", Method: "oneshot_node_get_fadein_time"}
+	mbAnimationTreePlayerOneshotNodeGetFadeoutTime            = methodBind{Class: "AnimationTreePlayer", Method: "oneshot_node_get_fadeout_time"}
+	mbAnimationTreePlayerOneshotNodeHasAutorestart            = methodBind{Class: "AnimationTreePlayer", Method: "oneshot_node_has_autorestart"}
+	mbAnimationTreePlayerOneshotNodeIsActive                  = methodBind{Class: "AnimationTreePlayer", Method: "oneshot_node_is_active"}
+	mbAnimationTreePlayerOneshotNodeSetAutorestart            = methodBind{Class: "AnimationTreePlayer", Method: "oneshot_node_set_autorestart"}
+	mbAnimationTreePlayerOneshotNodeSetAutorestartDelay       = methodBind{Class: "AnimationTreePlayer", Method: "oneshot_node_set_autorestart_delay"}
+	mbAnimationTreePlayerOneshotNodeSetAutorestartRandomDelay = methodBind{Class: "AnimationTreePlayer", Method: "oneshot_node_set_autorestart_random_delay"}
+	mbAnimationTreePlayerOneshotNodeSetFadeinTime             = methodBind{Class: "AnimationTreePlayer", Method: "oneshot_node_set_fadein_time"}
+	mbAnimationTreePlayerOneshotNodeSetFadeoutTime            = methodBind{Class: "AnimationTreePlayer", Method: "oneshot_node_set_fadeout_time"}
+	mbAnimationTreePlayerOneshotNodeSetFilterPath             = methodBind{Class: "AnimationTreePlayer", Method: "oneshot_node_set_filter_path"}
+	mbAnimationTreePlayerOneshotNodeStart                     = methodBind{Class: "AnimationTreePlayer", Method: "oneshot_node_start"}
+	mbAnimationTreePlayerOneshotNodeStop                      = methodBind{Class: "AnimationTreePlayer", Method: "oneshot_node_stop"}
+	mbAnimationTreePlayerRecomputeCaches                      = methodBind{Class: "AnimationTreePlayer", Method: "recompute_caches"}
+	mbAnimationTreePlayerRemoveNode                           = methodBind{Class: "AnimationTreePlayer", Method: "remove_node"}
+	mbAnimationTreePlayerReset                                = methodBind{Class: "AnimationTreePlayer", Method: "reset"}
+	mbAnimationTreePlayerSetActive                            = methodBind{Class: "AnimationTreePlayer", Method: "set_active"}
+	mbAnimationTreePlayerSetAnimationProcessMode              = methodBind{Class: "AnimationTreePlayer", Method: "set_animation_process_mode"}
+	mbAnimationTreePlayerSetBasePath                          = methodBind{Class: "AnimationTreePlayer", Method: "set_base_path"}
+	mbAnimationTreePlayerSetMasterPlayer                      = methodBind{Class: "AnimationTreePlayer", Method: "set_master_player"}
+	mbAnimationTreePlayerTimescaleNodeGetScale                = methodBind{Class: "AnimationTreePlayer", Method: "timescale_node_get_scale"}
+	mbAnimationTreePlayerTimescaleNodeSetScale                = methodBind{Class: "AnimationTreePlayer", Method: "timescale_node_set_scale"}
+	mbAnimationTreePlayerTimeseekNodeSeek                     = methodBind{Class: "AnimationTreePlayer", Method: "timeseek_node_seek"}
+	mbAnimationTreePlayerTransitionNodeDeleteInput            = methodBind{Class: "AnimationTreePlayer", Method: "transition_node_delete_input"}
+	mbAnimationTreePlayerTransitionNodeGetCurrent             = methodBind{Class: "AnimationTreePlayer", Method: "transition_node_get_current"}
+	mbAnimationTreePlayerTransitionNodeGetInputCount          = methodBind{Class: "AnimationTreePlayer", Method: "transition_node_get_input_count"}
+	mbAnimationTreePlayerTransitionNodeGetXfadeTime           = methodBind{Class: "AnimationTreePlayer", Method: "transition_node_get_xfade_time"}
+	mbAnimationTreePlayerTransitionNodeHasInputAutoAdvance    = methodBind{Class: "AnimationTreePlayer", Method: "transition_node_has_input_auto_advance"}
+	mbAnimationTreePlayerTransitionNodeSetCurrent             = methodBind{Class: "AnimationTreePlayer", Method: "transition_node_set_current"}
+	mbAnimationTreePlayerTransitionNodeSetInputAutoAdvance    = methodBind{Class: "AnimationTreePlayer", Method: "transition_node_set_input_auto_advance"}
+	mbAnimationTreePlayerTransitionNodeSetInputCount          = methodBind{Class: "AnimationTreePlayer", Method: "transition_node_set_input_count"}
+	mbAnimationTreePlayerTransitionNodeSetXfadeTime           = methodBind{Class: "AnimationTreePlayer", Method: "transition_node_set_xfade_time"}
 )
 
 // AddNode calls the engine's AnimationTreePlayer.add_node.
@@ -5195,50 +5195,50 @@ const (
 )
 
 var (
-	mbAreaGetAngularDamp          = methodBind{class: "Area\x00", method: "get_angular_damp\x00"}
-	mbAreaGetAudioBus             = methodBind{class: "Area\x00", method: "get_audio_bus\x00"}
-	mbAreaGetCollisionLayer       = methodBind{class: "Area\x00", method: "get_collision_layer\x00"}
-	mbAreaGetCollisionLayerBit    = methodBind{class: "Area\x00", method: "get_collision_layer_bit\x00"}
-	mbAreaGetCollisionMask        = methodBind{class: "Area\x00", method: "get_collision_mask\x00"}
-	mbAreaGetCollisionMaskBit     = methodBind{class: "Area\x00", method: "get_collision_mask_bit\x00"}
-	mbAreaGetGravity              = methodBind{class: "Area\x00", method: "get_gravity\x00"}
-	mbAreaGetGravityDistanceScale = methodBind{class: "Area\x00", method: "get_gravity_distance_scale\x00"}
-	mbAreaGetGravityVector        = methodBind{class: "Area\x00", method: "get_gravity_vector\x00"}
-	mbAreaGetLinearDamp           = methodBind{class: "Area\x00", method: "get_linear_damp\x00"}
-	mbAreaGetOverlappingAreas     = methodBind{class: "Area\x00", method: "get_overlapping_areas\x00"}
-	mbAreaGetOverlappingBodies    = methodBind{class: "Area\x00", method: "get_overlapping_bodies\x00"}
-	mbAreaGetPriority             = methodBind{class: "Area\x00", method: "get_priority\x00"}
-	mbAreaGetReverbAmount         = methodBind{class: "Area\x00", method: "get_reverb_amount\x00"}
-	mbAreaGetReverbBus            = methodBind{class: "Area\x00", method: "get_reverb_bus\x00"}
-	mbAreaGetReverbUniformity     = methodBind{class: "Area\x00", method: "get_reverb_uniformity\x00"}
-	mbAreaGetSpaceOverrideMode    = methodBind{class: "Area\x00", method: "get_space_override_mode\x00"}
-	mbAreaIsGravityAPoint         = methodBind{class: "Area\x00", method: "is_gravity_a_point\x00"}
-	mbAreaIsMonitorable           = methodBind{class: "Area\x00", method: "is_monitorable\x00"}
-	mbAreaIsMonitoring            = methodBind{class: "Area\x00", method: "is_monitoring\x00"}
-	mbAreaIsOverridingAudioBus    = methodBind{class: "Area\x00", method: "is_overriding_audio_bus\x00"}
-	mbAreaIsUsingReverbBus        = methodBind{class: "Area\x00", method: "is_using_reverb_bus\x00"}
-	mbAreaOverlapsArea            = methodBind{class: "Area\x00", method: "overlaps_area\x00"}
-	mbAreaOverlapsBody            = methodBind{class: "Area\x00", method: "overlaps_body\x00"}
-	mbAreaSetAngularDamp          = methodBind{class: "Area\x00", method: "set_angular_damp\x00"}
-	mbAreaSetAudioBus             = methodBind{class: "Area\x00", method: "set_audio_bus\x00"}
-	mbAreaSetAudioBusOverride     = methodBind{class: "Area\x00", method: "set_audio_bus_override\x00"}
-	mbAreaSetCollisionLayer       = methodBind{class: "Area\x00", method: "set_collision_layer\x00"}
-	mbAreaSetCollisionLayerBit    = methodBind{class: "Area\x00", method: "set_collision_layer_bit\x00"}
-	mbAreaSetCollisionMask        = methodBind{class: "Area\x00", method: "set_collision_mask\x00"}
-	mbAreaSetCollisionMaskBit     = methodBind{class: "Area\x00", method: "set_collision_mask_bit\x00"}
-	mbAreaSetGravity              = methodBind{class: "Area\x00", method: "set_gravity\x00"}
-	mbAreaSetGravityDistanceScale = methodBind{class: "Area\x00", method: "set_gravity_distance_scale\x00"}
-	mbAreaSetGravityIsPoint       = methodBind{class: "Area\x00", method: "set_gravity_is_point\x00"}
-	mbAreaSetGravityVector        = methodBind{class: "Area\x00", method: "set_gravity_vector\x00"}
-	mbAreaSetLinearDamp           = methodBind{class: "Area\x00", method: "set_linear_damp\x00"}
-	mbAreaSetMonitorable          = methodBind{class: "Area\x00", method: "set_monitorable\x00"}
-	mbAreaSetMonitoring           = methodBind{class: "Area\x00", method: "set_monitoring\x00"}
-	mbAreaSetPriority             = methodBind{class: "Area\x00", method: "set_priority\x00"}
-	mbAreaSetReverbAmount         = methodBind{class: "Area\x00", method: "set_reverb_amount\x00"}
-	mbAreaSetReverbBus            = methodBind{class: "Area\x00", method: "set_reverb_bus\x00"}
-	mbAreaSetReverbUniformity     = methodBind{class: "Area\x00", method: "set_reverb_uniformity\x00"}
-	mbAreaSetSpaceOverrideMode    = methodBind{class: "Area\x00", method: "set_space_override_mode\x00"}
-	mbAreaSetUseReverbBus         = methodBind{class: "Area\x00", method: "set_use_reverb_bus\x00"}
+	mbAreaGetAngularDamp          = methodBind{Class: "Area", Method: "get_angular_damp"}
+	mbAreaGetAudioBus             = methodBind{Class: "Area", Method: "get_audio_bus"}
+	mbAreaGetCollisionLayer       = methodBind{Class: "Area", Method: "get_collision_layer"}
+	mbAreaGetCollisionLayerBit    = methodBind{Class: "Area", Method: "get_collision_layer_bit"}
+	mbAreaGetCollisionMask        = methodBind{Class: "Area", Method: "get_collision_mask"}
+	mbAreaGetCollisionMaskBit     = methodBind{Class: "Area", Method: "get_collision_mask_bit"}
+	mbAreaGetGravity              = methodBind{Class: "Area", Method: "get_gravity"}
+	mbAreaGetGravityDistanceScale = methodBind{Class: "Area", Method: "get_gravity_distance_scale"}
+	mbAreaGetGravityVector        = methodBind{Class: "Area", Method: "get_gravity_vector"}
+	mbAreaGetLinearDamp           = methodBind{Class: "Area", Method: "get_linear_damp"}
+	mbAreaGetOverlappingAreas     = methodBind{Class: "Area", Method: "get_overlapping_areas"}
+	mbAreaGetOverlappingBodies    = methodBind{Class: "Area", Method: "get_overlapping_bodies"}
+	mbAreaGetPriority             = methodBind{Class: "Area", Method: "get_priority"}
+	mbAreaGetReverbAmount         = methodBind{Class: "Area", Method: "get_reverb_amount"}
+	mbAreaGetReverbBus            = methodBind{Class: "Area", Method: "get_reverb_bus"}
+	mbAreaGetReverbUniformity     = methodBind{Class: "Area", Method: "get_reverb_uniformity"}
+	mbAreaGetSpaceOverrideMode    = methodBind{Class: "Area", Method: "get_space_override_mode"}
+	mbAreaIsGravityAPoint         = methodBind{Class: "Area", Method: "is_gravity_a_point"}
+	mbAreaIsMonitorable           = methodBind{Class: "Area", Method: "is_monitorable"}
+	mbAreaIsMonitoring            = methodBind{Class: "Area", Method: "is_monitoring"}
+	mbAreaIsOverridingAudioBus    = methodBind{Class: "Area", Method: "is_overriding_audio_bus"}
+	mbAreaIsUsingReverbBus        = methodBind{Class: "Area", Method: "is_using_reverb_bus"}
+	mbAreaOverlapsArea            = methodBind{Class: "Area", Method: "overlaps_area"}
+	mbAreaOverlapsBody            = methodBind{Class: "Area", Method: "overlaps_body"}
+	mbAreaSetAngularDamp          = methodBind{Class: "Area", Method: "set_angular_damp"}
+	mbAreaSetAudioBus             = methodBind{Class: "Area", Method: "set_audio_bus"}
+	mbAreaSetAudioBusOverride     = methodBind{Class: "Area", Method: "set_audio_bus_override"}
+	mbAreaSetCollisionLayer       = methodBind{Class: "Area", Method: "set_collision_layer"}
+	mbAreaSetCollisionLayerBit    = methodBind{Class: "Area", Method: "set_collision_layer_bit"}
+	mbAreaSetCollisionMask        = methodBind{Class: "Area", Method: "set_collision_mask"}
+	mbAreaSetCollisionMaskBit     = methodBind{Class: "Area", Method: "set_collision_mask_bit"}
+	mbAreaSetGravity              = methodBind{Class: "Area", Method: "set_gravity"}
+	mbAreaSetGravityDistanceScale = methodBind{Class: "Area", Method: "set_gravity_distance_scale"}
+	mbAreaSetGravityIsPoint       = methodBind{Class: "Area", Method: "set_gravity_is_point"}
+	mbAreaSetGravityVector        = methodBind{Class: "Area", Method: "set_gravity_vector"}
+	mbAreaSetLinearDamp           = methodBind{Class: "Area", Method: "set_linear_damp"}
+	mbAreaSetMonitorable          = methodBind{Class: "Area", Method: "set_monitorable"}
+	mbAreaSetMonitoring           = methodBind{Class: "Area", Method: "set_monitoring"}
+	mbAreaSetPriority             = methodBind{Class: "Area", Method: "set_priority"}
+	mbAreaSetReverbAmount         = methodBind{Class: "Area", Method: "set_reverb_amount"}
+	mbAreaSetReverbBus            = methodBind{Class: "Area", Method: "set_reverb_bus"}
+	mbAreaSetReverbUniformity     = methodBind{Class: "Area", Method: "set_reverb_uniformity"}
+	mbAreaSetSpaceOverrideMode    = methodBind{Class: "Area", Method: "set_space_override_mode"}
+	mbAreaSetUseReverbBus         = methodBind{Class: "Area", Method: "set_use_reverb_bus"}
 )
 
 // GetAngularDamp calls the engine's Area.get_angular_damp.
@@ -5616,42 +5616,42 @@ const (
 )
 
 var (
-	mbArea2DGetAngularDamp          = methodBind{class: "Area2D\x00", method: "get_angular_damp\x00"}
-	mbArea2DGetAudioBusName         = methodBind{class: "Area2D\x00", method: "get_audio_bus_name\x00"}
-	mbArea2DGetCollisionLayer       = methodBind{class: "Area2D\x00", method: "get_collision_layer\x00"}
-	mbArea2DGetCollisionLayerBit    = methodBind{class: "Area2D\x00", method: "get_collision_layer_bit\x00"}
-	mbArea2DGetCollisionMask        = methodBind{class: "Area2D\x00", method: "get_collision_mask\x00"}
-	mbArea2DGetCollisionMaskBit     = methodBind{class: "Area2D\x00", method: "get_collision_mask_bit\x00"}
-	mbArea2DGetGravity              = methodBind{class: "Area2D\x00", method: "get_gravity\x00"}
-	mbArea2DGetGravityDistanceScale = methodBind{class: "Area2D\x00", method: "get_gravity_distance_scale\x00"}
-	mbArea2DGetGravityVector        = methodBind{class: "Area2D\x00", method: "get_gravity_vector\x00"}
-	mbArea2DGetLinearDamp           = methodBind{class: "Area2D\x00", method: "get_linear_damp\x00"}
-	mbArea2DGetOverlappingAreas     = methodBind{class: "Area2D\x00", method: "get_overlapping_areas\x00"}
-	mbArea2DGetOverlappingBodies    = methodBind{class: "Area2D\x00", method: "get_overlapping_bodies\x00"}
-	mbArea2DGetPriority             = methodBind{class: "Area2D\x00", method: "get_priority\x00"}
-	mbArea2DGetSpaceOverrideMode    = methodBind{class: "Area2D\x00", method: "get_space_override_mode\x00"}
-	mbArea2DIsGravityAPoint         = methodBind{class: "Area2D\x00", method: "is_gravity_a_point\x00"}
-	mbArea2DIsMonitorable           = methodBind{class: "Area2D\x00", method: "is_monitorable\x00"}
-	mbArea2DIsMonitoring            = methodBind{class: "Area2D\x00", method: "is_monitoring\x00"}
-	mbArea2DIsOverridingAudioBus    = methodBind{class: "Area2D\x00", method: "is_overriding_audio_bus\x00"}
-	mbArea2DOverlapsArea            = methodBind{class: "Area2D\x00", method: "overlaps_area\x00"}
-	mbArea2DOverlapsBody            = methodBind{class: "Area2D\x00", method: "overlaps_body\x00"}
-	mbArea2DSetAngularDamp          = methodBind{class: "Area2D\x00", method: "set_angular_damp\x00"}
-	mbArea2DSetAudioBusName         = methodBind{class: "Area2D\x00", method: "set_audio_bus_name\x00"}
-	mbArea2DSetAudioBusOverride     = methodBind{class: "Area2D\x00", method: "set_audio_bus_override\x00"}
-	mbArea2DSetCollisionLayer       = methodBind{class: "Area2D\x00", method: "set_collision_layer\x00"}
-	mbArea2DSetCollisionLayerBit    = methodBind{class: "Area2D\x00", method: "set_collision_layer_bit\x00"}
-	mbArea2DSetCollisionMask        = methodBind{class: "Area2D\x00", method: "set_collision_mask\x00"}
-	mbArea2DSetCollisionMaskBit     = methodBind{class: "Area2D\x00", method: "set_collision_mask_bit\x00"}
-	mbArea2DSetGravity              = methodBind{class: "Area2D\x00", method: "set_gravity\x00"}
-	mbArea2DSetGravityDistanceScale = methodBind{class: "Area2D\x00", method: "set_gravity_distance_scale\x00"}
-	mbArea2DSetGravityIsPoint       = methodBind{class: "Area2D\x00", method: "set_gravity_is_point\x00"}
-	mbArea2DSetGravityVector        = methodBind{class: "Area2D\x00", method: "set_gravity_vector\x00"}
-	mbArea2DSetLinearDamp           = methodBind{class: "Area2D\x00", method: "set_linear_damp\x00"}
-	mbArea2DSetMonitorable          = methodBind{class: "Area2D\x00", method: "set_monitorable\x00"}
-	mbArea2DSetMonitoring           = methodBind{class: "Area2D\x00", method: "set_monitoring\x00"}
-	mbArea2DSetPriority             = methodBind{class: "Area2D\x00", method: "set_priority\x00"}
-	mbArea2DSetSpaceOverrideMode    = methodBind{class: "Area2D\x00", method: "set_space_override_mode\x00"}
+	mbArea2DGetAngularDamp          = methodBind{Class: "Area2D", Method: "get_angular_damp"}
+	mbArea2DGetAudioBusName         = methodBind{Class: "Area2D", Method: "get_audio_bus_name"}
+	mbArea2DGetCollisionLayer       = methodBind{Class: "Area2D", Method: "get_collision_layer"}
+	mbArea2DGetCollisionLayerBit    = methodBind{Class: "Area2D", Method: "get_collision_layer_bit"}
+	mbArea2DGetCollisionMask        = methodBind{Class: "Area2D", Method: "get_collision_mask"}
+	mbArea2DGetCollisionMaskBit     = methodBind{Class: "Area2D", Method: "get_collision_mask_bit"}
+	mbArea2DGetGravity              = methodBind{Class: "Area2D", Method: "get_gravity"}
+	mbArea2DGetGravityDistanceScale = methodBind{Class: "Area2D", Method: "get_gravity_distance_scale"}
+	mbArea2DGetGravityVector        = methodBind{Class: "Area2D", Method: "get_gravity_vector"}
+	mbArea2DGetLinearDamp           = methodBind{Class: "Area2D", Method: "get_linear_damp"}
+	mbArea2DGetOverlappingAreas     = methodBind{Class: "Area2D", Method: "get_overlapping_areas"}
+	mbArea2DGetOverlappingBodies    = methodBind{Class: "Area2D", Method: "get_overlapping_bodies"}
+	mbArea2DGetPriority             = methodBind{Class: "Area2D", Method: "get_priority"}
+	mbArea2DGetSpaceOverrideMode    = methodBind{Class: "Area2D", Method: "get_space_override_mode"}
+	mbArea2DIsGravityAPoint         = methodBind{Class: "Area2D", Method: "is_gravity_a_point"}
+	mbArea2DIsMonitorable           = methodBind{Class: "Area2D", Method: "is_monitorable"}
+	mbArea2DIsMonitoring            = methodBind{Class: "Area2D", Method: "is_monitoring"}
+	mbArea2DIsOverridingAudioBus    = methodBind{Class: "Area2D", Method: "is_overriding_audio_bus"}
+	mbArea2DOverlapsArea            = methodBind{Class: "Area2D", Method: "overlaps_area"}
+	mbArea2DOverlapsBody            = methodBind{Class: "Area2D", Method: "overlaps_body"}
+	mbArea2DSetAngularDamp          = methodBind{Class: "Area2D", Method: "set_angular_damp"}
+	mbArea2DSetAudioBusName         = methodBind{Class: "Area2D", Method: "set_audio_bus_name"}
+	mbArea2DSetAudioBusOverride     = methodBind{Class: "Area2D", Method: "set_audio_bus_override"}
+	mbArea2DSetCollisionLayer       = methodBind{Class: "Area2D", Method: "set_collision_layer"}
+	mbArea2DSetCollisionLayerBit    = methodBind{Class: "Area2D", Method: "set_collision_layer_bit"}
+	mbArea2DSetCollisionMask        = methodBind{Class: "Area2D", Method: "set_collision_mask"}
+	mbArea2DSetCollisionMaskBit     = methodBind{Class: "Area2D", Method: "set_collision_mask_bit"}
+	mbArea2DSetGravity              = methodBind{Class: "Area2D", Method: "set_gravity"}
+	mbArea2DSetGravityDistanceScale = methodBind{Class: "Area2D", Method: "set_gravity_distance_scale"}
+	mbArea2DSetGravityIsPoint       = methodBind{Class: "Area2D", Method: "set_gravity_is_point"}
+	mbArea2DSetGravityVector        = methodBind{Class: "Area2D", Method: "set_gravity_vector"}
+	mbArea2DSetLinearDamp           = methodBind{Class: "Area2D", Method: "set_linear_damp"}
+	mbArea2DSetMonitorable          = methodBind{Class: "Area2D", Method: "set_monitorable"}
+	mbArea2DSetMonitoring           = methodBind{Class: "Area2D", Method: "set_monitoring"}
+	mbArea2DSetPriority             = methodBind{Class: "Area2D", Method: "set_priority"}
+	mbArea2DSetSpaceOverrideMode    = methodBind{Class: "Area2D", Method: "set_space_override_mode"}
 )
 
 // GetAngularDamp calls the engine's Area2D.get_angular_damp.
@@ -5986,26 +5986,26 @@ const (
 )
 
 var (
-	mbArrayMeshAddBlendShape           = methodBind{class: "ArrayMesh\x00", method: "add_blend_shape\x00"}
-	mbArrayMeshAddSurfaceFromArrays    = methodBind{class: "ArrayMesh\x00", method: "add_surface_from_arrays\x00"}
-	mbArrayMeshClearBlendShapes        = methodBind{class: "ArrayMesh\x00", method: "clear_blend_shapes\x00"}
-	mbArrayMeshGetBlendShapeCount      = methodBind{class: "ArrayMesh\x00", method: "get_blend_shape_count\x00"}
-	mbArrayMeshGetBlendShapeMode       = methodBind{class: "ArrayMesh\x00", method: "get_blend_shape_mode\x00"}
-	mbArrayMeshGetBlendShapeName       = methodBind{class: "ArrayMesh\x00", method: "get_blend_shape_name\x00"}
-	mbArrayMeshGetCustomAabb           = methodBind{class: "ArrayMesh\x00", method: "get_custom_aabb\x00"}
-	mbArrayMeshLightmapUnwrap          = methodBind{class: "ArrayMesh\x00", method: "lightmap_unwrap\x00"}
-	mbArrayMeshRegenNormalmaps         = methodBind{class: "ArrayMesh\x00", method: "regen_normalmaps\x00"}
-	mbArrayMeshSetBlendShapeMode       = methodBind{class: "ArrayMesh\x00", method: "set_blend_shape_mode\x00"}
-	mbArrayMeshSetCustomAabb           = methodBind{class: "ArrayMesh\x00", method: "set_custom_aabb\x00"}
-	mbArrayMeshSurfaceFindByName       = methodBind{class: "ArrayMesh\x00", method: "surface_find_by_name\x00"}
-	mbArrayMeshSurfaceGetArrayIndexLen = methodBind{class: "ArrayMesh\x00", method: "surface_get_array_index_len\x00"}
-	mbArrayMeshSurfaceGetArrayLen      = methodBind{class: "ArrayMesh\x00", method: "surface_get_array_len\x00"}
-	mbArrayMeshSurfaceGetFormat        = methodBind{class: "ArrayMesh\x00", method: "surface_get_format\x00"}
-	mbArrayMeshSurfaceGetName          = methodBind{class: "ArrayMesh\x00", method: "surface_get_name\x00"}
-	mbArrayMeshSurfaceGetPrimitiveType = methodBind{class: "ArrayMesh\x00", method: "surface_get_primitive_type\x00"}
-	mbArrayMeshSurfaceRemove           = methodBind{class: "ArrayMesh\x00", method: "surface_remove\x00"}
-	mbArrayMeshSurfaceSetName          = methodBind{class: "ArrayMesh\x00", method: "surface_set_name\x00"}
-	mbArrayMeshSurfaceUpdateRegion     = methodBind{class: "ArrayMesh\x00", method: "surface_update_region\x00"}
+	mbArrayMeshAddBlendShape           = methodBind{Class: "ArrayMesh", Method: "add_blend_shape"}
+	mbArrayMeshAddSurfaceFromArrays    = methodBind{Class: "ArrayMesh", Method: "add_surface_from_arrays"}
+	mbArrayMeshClearBlendShapes        = methodBind{Class: "ArrayMesh", Method: "clear_blend_shapes"}
+	mbArrayMeshGetBlendShapeCount      = methodBind{Class: "ArrayMesh", Method: "get_blend_shape_count"}
+	mbArrayMeshGetBlendShapeMode       = methodBind{Class: "ArrayMesh", Method: "get_blend_shape_mode"}
+	mbArrayMeshGetBlendShapeName       = methodBind{Class: "ArrayMesh", Method: "get_blend_shape_name"}
+	mbArrayMeshGetCustomAabb           = methodBind{Class: "ArrayMesh", Method: "get_custom_aabb"}
+	mbArrayMeshLightmapUnwrap          = methodBind{Class: "ArrayMesh", Method: "lightmap_unwrap"}
+	mbArrayMeshRegenNormalmaps         = methodBind{Class: "ArrayMesh", Method: "regen_normalmaps"}
+	mbArrayMeshSetBlendShapeMode       = methodBind{Class: "ArrayMesh", Method: "set_blend_shape_mode"}
+	mbArrayMeshSetCustomAabb           = methodBind{Class: "ArrayMesh", Method: "set_custom_aabb"}
+	mbArrayMeshSurfaceFindByName       = methodBind{Class: "ArrayMesh", Method: "surface_find_by_name"}
+	mbArrayMeshSurfaceGetArrayIndexLen = methodBind{Class: "ArrayMesh", Method: "surface_get_array_index_len"}
+	mbArrayMeshSurfaceGetArrayLen      = methodBind{Class: "ArrayMesh", Method: "surface_get_array_len"}
+	mbArrayMeshSurfaceGetFormat        = methodBind{Class: "ArrayMesh", Method: "surface_get_format"}
+	mbArrayMeshSurfaceGetName          = methodBind{Class: "ArrayMesh", Method: "surface_get_name"}
+	mbArrayMeshSurfaceGetPrimitiveType = methodBind{Class: "ArrayMesh", Method: "surface_get_primitive_type"}
+	mbArrayMeshSurfaceRemove           = methodBind{Class: "ArrayMesh", Method: "surface_remove"}
+	mbArrayMeshSurfaceSetName          = methodBind{Class: "ArrayMesh", Method: "surface_set_name"}
+	mbArrayMeshSurfaceUpdateRegion     = methodBind{Class: "ArrayMesh", Method: "surface_update_region"}
 )
 
 // AddBlendShape calls the engine's ArrayMesh.add_blend_shape.
@@ -6170,14 +6170,14 @@ func NewAtlasTexture() *AtlasTexture {
 }
 
 var (
-	mbAtlasTextureGetAtlas      = methodBind{class: "AtlasTexture\x00", method: "get_atlas\x00"}
-	mbAtlasTextureGetMargin     = methodBind{class: "AtlasTexture\x00", method: "get_margin\x00"}
-	mbAtlasTextureGetRegion     = methodBind{class: "AtlasTexture\x00", method: "get_region\x00"}
-	mbAtlasTextureHasFilterClip = methodBind{class: "AtlasTexture\x00", method: "has_filter_clip\x00"}
-	mbAtlasTextureSetAtlas      = methodBind{class: "AtlasTexture\x00", method: "set_atlas\x00"}
-	mbAtlasTextureSetFilterClip = methodBind{class: "AtlasTexture\x00", method: "set_filter_clip\x00"}
-	mbAtlasTextureSetMargin     = methodBind{class: "AtlasTexture\x00", method: "set_margin\x00"}
-	mbAtlasTextureSetRegion     = methodBind{class: "AtlasTexture\x00", method: "set_region\x00"}
+	mbAtlasTextureGetAtlas      = methodBind{Class: "AtlasTexture", Method: "get_atlas"}
+	mbAtlasTextureGetMargin     = methodBind{Class: "AtlasTexture", Method: "get_margin"}
+	mbAtlasTextureGetRegion     = methodBind{Class: "AtlasTexture", Method: "get_region"}
+	mbAtlasTextureHasFilterClip = methodBind{Class: "AtlasTexture", Method: "has_filter_clip"}
+	mbAtlasTextureSetAtlas      = methodBind{Class: "AtlasTexture", Method: "set_atlas"}
+	mbAtlasTextureSetFilterClip = methodBind{Class: "AtlasTexture", Method: "set_filter_clip"}
+	mbAtlasTextureSetMargin     = methodBind{Class: "AtlasTexture", Method: "set_margin"}
+	mbAtlasTextureSetRegion     = methodBind{Class: "AtlasTexture", Method: "set_region"}
 )
 
 // GetAtlas calls the engine's AtlasTexture.get_atlas.
@@ -6313,8 +6313,8 @@ func NewAudioEffectAmplify() *AudioEffectAmplify {
 }
 
 var (
-	mbAudioEffectAmplifyGetVolumeDb = methodBind{class: "AudioEffectAmplify\x00", method: "get_volume_db\x00"}
-	mbAudioEffectAmplifySetVolumeDb = methodBind{class: "AudioEffectAmplify\x00", method: "set_volume_db\x00"}
+	mbAudioEffectAmplifyGetVolumeDb = methodBind{Class: "AudioEffectAmplify", Method: "get_volume_db"}
+	mbAudioEffectAmplifySetVolumeDb = methodBind{Class: "AudioEffectAmplify", Method: "set_volume_db"}
 )
 
 // GetVolumeDb calls the engine's AudioEffectAmplify.get_volume_db.
@@ -6415,24 +6415,24 @@ func NewAudioEffectChorus() *AudioEffectChorus {
 }
 
 var (
-	mbAudioEffectChorusGetDry           = methodBind{class: "AudioEffectChorus\x00", method: "get_dry\x00"}
-	mbAudioEffectChorusGetVoiceCount    = methodBind{class: "AudioEffectChorus\x00", method: "get_voice_count\x00"}
-	mbAudioEffectChorusGetVoiceCutoffHz = methodBind{class: "AudioEffectChorus\x00", method: "get_voice_cutoff_hz\x00"}
-	mbAudioEffectChorusGetVoiceDelayMs  = methodBind{class: "AudioEffectChorus\x00", method: "get_voice_delay_ms\x00"}
-	mbAudioEffectChorusGetVoiceDepthMs  = methodBind{class: "AudioEffectChorus\x00", method: "get_voice_depth_ms\x00"}
-	mbAudioEffectChorusGetVoiceLevelDb  = methodBind{class: "AudioEffectChorus\x00", method: "get_voice_level_db\x00"}
-	mbAudioEffectChorusGetVoicePan      = methodBind{class: "AudioEffectChorus\x00", method: "get_voice_pan\x00"}
-	mbAudioEffectChorusGetVoiceRateHz   = methodBind{class: "AudioEffectChorus\x00", method: "get_voice_rate_hz\x00"}
-	mbAudioEffectChorusGetWet           = methodBind{class: "AudioEffectChorus\x00", method: "get_wet\x00"}
-	mbAudioEffectChorusSetDry           = methodBind{class: "AudioEffectChorus\x00", method: "set_dry\x00"}
-	mbAudioEffectChorusSetVoiceCount    = methodBind{class: "AudioEffectChorus\x00", method: "set_voice_count\x00"}
-	mbAudioEffectChorusSetVoiceCutoffHz = methodBind{class: "AudioEffectChorus\x00", method: "set_voice_cutoff_hz\x00"}
-	mbAudioEffectChorusSetVoiceDelayMs  = methodBind{class: "AudioEffectChorus\x00", method: "set_voice_delay_ms\x00"}
-	mbAudioEffectChorusSetVoiceDepthMs  = methodBind{class: "AudioEffectChorus\x00", method: "set_voice_depth_ms\x00"}
-	mbAudioEffectChorusSetVoiceLevelDb  = methodBind{class: "AudioEffectChorus\x00", method: "set_voice_level_db\x00"}
-	mbAudioEffectChorusSetVoicePan      = methodBind{class: "AudioEffectChorus\x00", method: "set_voice_pan\x00"}
-	mbAudioEffectChorusSetVoiceRateHz   = methodBind{class: "AudioEffectChorus\x00", method: "set_voice_rate_hz\x00"}
-	mbAudioEffectChorusSetWet           = methodBind{class: "AudioEffectChorus\x00", method: "set_wet\x00"}
+	mbAudioEffectChorusGetDry           = methodBind{Class: "AudioEffectChorus", Method: "get_dry"}
+	mbAudioEffectChorusGetVoiceCount    = methodBind{Class: "AudioEffectChorus", Method: "get_voice_count"}
+	mbAudioEffectChorusGetVoiceCutoffHz = methodBind{Class: "AudioEffectChorus", Method: "get_voice_cutoff_hz"}
+	mbAudioEffectChorusGetVoiceDelayMs  = methodBind{Class: "AudioEffectChorus", Method: "get_voice_delay_ms"}
+	mbAudioEffectChorusGetVoiceDepthMs  = methodBind{Class: "AudioEffectChorus", Method: "get_voice_depth_ms"}
+	mbAudioEffectChorusGetVoiceLevelDb  = methodBind{Class: "AudioEffectChorus", Method: "get_voice_level_db"}
+	mbAudioEffectChorusGetVoicePan      = methodBind{Class: "AudioEffectChorus", Method: "get_voice_pan"}
+	mbAudioEffectChorusGetVoiceRateHz   = methodBind{Class: "AudioEffectChorus", Method: "get_voice_rate_hz"}
+	mbAudioEffectChorusGetWet           = methodBind{Class: "AudioEffectChorus", Method: "get_wet"}
+	mbAudioEffectChorusSetDry           = methodBind{Class: "AudioEffectChorus", Method: "set_dry"}
+	mbAudioEffectChorusSetVoiceCount    = methodBind{Class: "AudioEffectChorus", Method: "set_voice_count"}
+	mbAudioEffectChorusSetVoiceCutoffHz = methodBind{Class: "AudioEffectChorus", Method: "set_voice_cutoff_hz"}
+	mbAudioEffectChorusSetVoiceDelayMs  = methodBind{Class: "AudioEffectChorus", Method: "set_voice_delay_ms"}
+	mbAudioEffectChorusSetVoiceDepthMs  = methodBind{Class: "AudioEffectChorus", Method: "set_voice_depth_ms"}
+	mbAudioEffectChorusSetVoiceLevelDb  = methodBind{Class: "AudioEffectChorus", Method: "set_voice_level_db"}
+	mbAudioEffectChorusSetVoicePan      = methodBind{Class: "AudioEffectChorus", Method: "set_voice_pan"}
+	mbAudioEffectChorusSetVoiceRateHz   = methodBind{Class: "AudioEffectChorus", Method: "set_voice_rate_hz"}
+	mbAudioEffectChorusSetWet           = methodBind{Class: "AudioEffectChorus", Method: "set_wet"}
 )
 
 // GetDry calls the engine's AudioEffectChorus.get_dry.
@@ -6585,20 +6585,20 @@ func NewAudioEffectCompressor() *AudioEffectCompressor {
 }
 
 var (
-	mbAudioEffectCompressorGetAttackUs  = methodBind{class: "AudioEffectCompressor\x00", method: "get_attack_us\x00"}
-	mbAudioEffectCompressorGetGain      = methodBind{class: "AudioEffectCompressor\x00", method: "get_gain\x00"}
-	mbAudioEffectCompressorGetMix       = methodBind{class: "AudioEffectCompressor\x00", method: "get_mix\x00"}
-	mbAudioEffectCompressorGetRatio     = methodBind{class: "AudioEffectCompressor\x00", method: "get_ratio\x00"}
-	mbAudioEffectCompressorGetReleaseMs = methodBind{class: "AudioEffectCompressor\x00", method: "get_release_ms\x00"}
-	mbAudioEffectCompressorGetSidechain = methodBind{class: "AudioEffectCompressor\x00", method: "get_sidechain\x00"}
-	mbAudioEffectCompressorGetThreshold = methodBind{class: "AudioEffectCompressor\x00", method: "get_threshold\x00"}
-	mbAudioEffectCompressorSetAttackUs  = methodBind{class: "AudioEffectCompressor\x00", method: "set_attack_us\x00"}
-	mbAudioEffectCompressorSetGain      = methodBind{class: "AudioEffectCompressor\x00", method: "set_gain\x00"}
-	mbAudioEffectCompressorSetMix       = methodBind{class: "AudioEffectCompressor\x00", method: "set_mix\x00"}
-	mbAudioEffectCompressorSetRatio     = methodBind{class: "AudioEffectCompressor\x00", method: "set_ratio\x00"}
-	mbAudioEffectCompressorSetReleaseMs = methodBind{class: "AudioEffectCompressor\x00", method: "set_release_ms\x00"}
-	mbAudioEffectCompressorSetSidechain = methodBind{class: "AudioEffectCompressor\x00", method: "set_sidechain\x00"}
-	mbAudioEffectCompressorSetThreshold = methodBind{class: "AudioEffectCompressor\x00", method: "set_threshold\x00"}
+	mbAudioEffectCompressorGetAttackUs  = methodBind{Class: "AudioEffectCompressor", Method: "get_attack_us"}
+	mbAudioEffectCompressorGetGain      = methodBind{Class: "AudioEffectCompressor", Method: "get_gain"}
+	mbAudioEffectCompressorGetMix       = methodBind{Class: "AudioEffectCompressor", Method: "get_mix"}
+	mbAudioEffectCompressorGetRatio     = methodBind{Class: "AudioEffectCompressor", Method: "get_ratio"}
+	mbAudioEffectCompressorGetReleaseMs = methodBind{Class: "AudioEffectCompressor", Method: "get_release_ms"}
+	mbAudioEffectCompressorGetSidechain = methodBind{Class: "AudioEffectCompressor", Method: "get_sidechain"}
+	mbAudioEffectCompressorGetThreshold = methodBind{Class: "AudioEffectCompressor", Method: "get_threshold"}
+	mbAudioEffectCompressorSetAttackUs  = methodBind{Class: "AudioEffectCompressor", Method: "set_attack_us"}
+	mbAudioEffectCompressorSetGain      = methodBind{Class: "AudioEffectCompressor", Method: "set_gain"}
+	mbAudioEffectCompressorSetMix       = methodBind{Class: "AudioEffectCompressor", Method: "set_mix"}
+	mbAudioEffectCompressorSetRatio     = methodBind{Class: "AudioEffectCompressor", Method: "set_ratio"}
+	mbAudioEffectCompressorSetReleaseMs = methodBind{Class: "AudioEffectCompressor", Method: "set_release_ms"}
+	mbAudioEffectCompressorSetSidechain = methodBind{Class: "AudioEffectCompressor", Method: "set_sidechain"}
+	mbAudioEffectCompressorSetThreshold = methodBind{Class: "AudioEffectCompressor", Method: "set_threshold"}
 )
 
 // GetAttackUs calls the engine's AudioEffectCompressor.get_attack_us.
@@ -6733,32 +6733,32 @@ func NewAudioEffectDelay() *AudioEffectDelay {
 }
 
 var (
-	mbAudioEffectDelayGetDry             = methodBind{class: "AudioEffectDelay\x00", method: "get_dry\x00"}
-	mbAudioEffectDelayGetFeedbackDelayMs = methodBind{class: "AudioEffectDelay\x00", method: "get_feedback_delay_ms\x00"}
-	mbAudioEffectDelayGetFeedbackLevelDb = methodBind{class: "AudioEffectDelay\x00", method: "get_feedback_level_db\x00"}
-	mbAudioEffectDelayGetFeedbackLowpass = methodBind{class: "AudioEffectDelay\x00", method: "get_feedback_lowpass\x00"}
-	mbAudioEffectDelayGetTap1DelayMs     = methodBind{class: "AudioEffectDelay\x00", method: "get_tap1_delay_ms\x00"}
-	mbAudioEffectDelayGetTap1LevelDb     = methodBind{class: "AudioEffectDelay\x00", method: "get_tap1_level_db\x00"}
-	mbAudioEffectDelayGetTap1Pan         = methodBind{class: "AudioEffectDelay\x00", method: "get_tap1_pan\x00"}
-	mbAudioEffectDelayGetTap2DelayMs     = methodBind{class: "AudioEffectDelay\x00", method: "get_tap2_delay_ms\x00"}
-	mbAudioEffectDelayGetTap2LevelDb     = methodBind{class: "AudioEffectDelay\x00", method: "get_tap2_level_db\x00"}
-	mbAudioEffectDelayGetTap2Pan         = methodBind{class: "AudioEffectDelay\x00", method: "get_tap2_pan\x00"}
-	mbAudioEffectDelayIsFeedbackActive   = methodBind{class: "AudioEffectDelay\x00", method: "is_feedback_active\x00"}
-	mbAudioEffectDelayIsTap1Active       = methodBind{class: "AudioEffectDelay\x00", method: "is_tap1_active\x00"}
-	mbAudioEffectDelayIsTap2Active       = methodBind{class: "AudioEffectDelay\x00", method: "is_tap2_active\x00"}
-	mbAudioEffectDelaySetDry             = methodBind{class: "AudioEffectDelay\x00", method: "set_dry\x00"}
-	mbAudioEffectDelaySetFeedbackActive  = methodBind{class: "AudioEffectDelay\x00", method: "set_feedback_active\x00"}
-	mbAudioEffectDelaySetFeedbackDelayMs = methodBind{class: "AudioEffectDelay\x00", method: "set_feedback_delay_ms\x00"}
-	mbAudioEffectDelaySetFeedbackLevelDb = methodBind{class: "AudioEffectDelay\x00", method: "set_feedback_level_db\x00"}
-	mbAudioEffectDelaySetFeedbackLowpass = methodBind{class: "AudioEffectDelay\x00", method: "set_feedback_lowpass\x00"}
-	mbAudioEffectDelaySetTap1Active      = methodBind{class: "AudioEffectDelay\x00", method: "set_tap1_active\x00"}
-	mbAudioEffectDelaySetTap1DelayMs     = methodBind{class: "AudioEffectDelay\x00", method: "set_tap1_delay_ms\x00"}
-	mbAudioEffectDelaySetTap1LevelDb     = methodBind{class: "AudioEffectDelay\x00", method: "set_tap1_level_db\x00"}
-	mbAudioEffectDelaySetTap1Pan         = methodBind{class: "AudioEffectDelay\x00", method: "set_tap1_pan\x00"}
-	mbAudioEffectDelaySetTap2Active      = methodBind{class: "AudioEffectDelay\x00", method: "set_tap2_active\x00"}
-	mbAudioEffectDelaySetTap2DelayMs     = methodBind{class: "AudioEffectDelay\x00", method: "set_tap2_delay_ms\x00"}
-	mbAudioEffectDelaySetTap2LevelDb     = methodBind{class: "AudioEffectDelay\x00", method: "set_tap2_level_db\x00"}
-	mbAudioEffectDelaySetTap2Pan         = methodBind{class: "AudioEffectDelay\x00", method: "set_tap2_pan\x00"}
+	mbAudioEffectDelayGetDry             = methodBind{Class: "AudioEffectDelay", Method: "get_dry"}
+	mbAudioEffectDelayGetFeedbackDelayMs = methodBind{Class: "AudioEffectDelay", Method: "get_feedback_delay_ms"}
+	mbAudioEffectDelayGetFeedbackLevelDb = methodBind{Class: "AudioEffectDelay", Method: "get_feedback_level_db"}
+	mbAudioEffectDelayGetFeedbackLowpass = methodBind{Class: "AudioEffectDelay", Method: "get_feedback_lowpass"}
+	mbAudioEffectDelayGetTap1DelayMs     = methodBind{Class: "AudioEffectDelay", Method: "get_tap1_delay_ms"}
+	mbAudioEffectDelayGetTap1LevelDb     = methodBind{Class: "AudioEffectDelay", Method: "get_tap1_level_db"}
+	mbAudioEffectDelayGetTap1Pan         = methodBind{Class: "AudioEffectDelay", Method: "get_tap1_pan"}
+	mbAudioEffectDelayGetTap2DelayMs     = methodBind{Class: "AudioEffectDelay", Method: "get_tap2_delay_ms"}
+	mbAudioEffectDelayGetTap2LevelDb     = methodBind{Class: "AudioEffectDelay", Method: "get_tap2_level_db"}
+	mbAudioEffectDelayGetTap2Pan         = methodBind{Class: "AudioEffectDelay", Method: "get_tap2_pan"}
+	mbAudioEffectDelayIsFeedbackActive   = methodBind{Class: "AudioEffectDelay", Method: "is_feedback_active"}
+	mbAudioEffectDelayIsTap1Active       = methodBind{Class: "AudioEffectDelay", Method: "is_tap1_active"}
+	mbAudioEffectDelayIsTap2Active       = methodBind{Class: "AudioEffectDelay", Method: "is_tap2_active"}
+	mbAudioEffectDelaySetDry             = methodBind{Class: "AudioEffectDelay", Method: "set_dry"}
+	mbAudioEffectDelaySetFeedbackActive  = methodBind{Class: "AudioEffectDelay", Method: "set_feedback_active"}
+	mbAudioEffectDelaySetFeedbackDelayMs = methodBind{Class: "AudioEffectDelay", Method: "set_feedback_delay_ms"}
+	mbAudioEffectDelaySetFeedbackLevelDb = methodBind{Class: "AudioEffectDelay", Method: "set_feedback_level_db"}
+	mbAudioEffectDelaySetFeedbackLowpass = methodBind{Class: "AudioEffectDelay", Method: "set_feedback_lowpass"}
+	mbAudioEffectDelaySetTap1Active      = methodBind{Class: "AudioEffectDelay", Method: "set_tap1_active"}
+	mbAudioEffectDelaySetTap1DelayMs     = methodBind{Class: "AudioEffectDelay", Method: "set_tap1_delay_ms"}
+	mbAudioEffectDelaySetTap1LevelDb     = methodBind{Class: "AudioEffectDelay", Method: "set_tap1_level_db"}
+	mbAudioEffectDelaySetTap1Pan         = methodBind{Class: "AudioEffectDelay", Method: "set_tap1_pan"}
+	mbAudioEffectDelaySetTap2Active      = methodBind{Class: "AudioEffectDelay", Method: "set_tap2_active"}
+	mbAudioEffectDelaySetTap2DelayMs     = methodBind{Class: "AudioEffectDelay", Method: "set_tap2_delay_ms"}
+	mbAudioEffectDelaySetTap2LevelDb     = methodBind{Class: "AudioEffectDelay", Method: "set_tap2_level_db"}
+	mbAudioEffectDelaySetTap2Pan         = methodBind{Class: "AudioEffectDelay", Method: "set_tap2_pan"}
 )
 
 // GetDry calls the engine's AudioEffectDelay.get_dry.
@@ -6995,16 +6995,16 @@ const (
 )
 
 var (
-	mbAudioEffectDistortionGetDrive    = methodBind{class: "AudioEffectDistortion\x00", method: "get_drive\x00"}
-	mbAudioEffectDistortionGetKeepHfHz = methodBind{class: "AudioEffectDistortion\x00", method: "get_keep_hf_hz\x00"}
-	mbAudioEffectDistortionGetMode     = methodBind{class: "AudioEffectDistortion\x00", method: "get_mode\x00"}
-	mbAudioEffectDistortionGetPostGain = methodBind{class: "AudioEffectDistortion\x00", method: "get_post_gain\x00"}
-	mbAudioEffectDistortionGetPreGain  = methodBind{class: "AudioEffectDistortion\x00", method: "get_pre_gain\x00"}
-	mbAudioEffectDistortionSetDrive    = methodBind{class: "AudioEffectDistortion\x00", method: "set_drive\x00"}
-	mbAudioEffectDistortionSetKeepHfHz = methodBind{class: "AudioEffectDistortion\x00", method: "set_keep_hf_hz\x00"}
-	mbAudioEffectDistortionSetMode     = methodBind{class: "AudioEffectDistortion\x00", method: "set_mode\x00"}
-	mbAudioEffectDistortionSetPostGain = methodBind{class: "AudioEffectDistortion\x00", method: "set_post_gain\x00"}
-	mbAudioEffectDistortionSetPreGain  = methodBind{class: "AudioEffectDistortion\x00", method: "set_pre_gain\x00"}
+	mbAudioEffectDistortionGetDrive    = methodBind{Class: "AudioEffectDistortion", Method: "get_drive"}
+	mbAudioEffectDistortionGetKeepHfHz = methodBind{Class: "AudioEffectDistortion", Method: "get_keep_hf_hz"}
+	mbAudioEffectDistortionGetMode     = methodBind{Class: "AudioEffectDistortion", Method: "get_mode"}
+	mbAudioEffectDistortionGetPostGain = methodBind{Class: "AudioEffectDistortion", Method: "get_post_gain"}
+	mbAudioEffectDistortionGetPreGain  = methodBind{Class: "AudioEffectDistortion", Method: "get_pre_gain"}
+	mbAudioEffectDistortionSetDrive    = methodBind{Class: "AudioEffectDistortion", Method: "set_drive"}
+	mbAudioEffectDistortionSetKeepHfHz = methodBind{Class: "AudioEffectDistortion", Method: "set_keep_hf_hz"}
+	mbAudioEffectDistortionSetMode     = methodBind{Class: "AudioEffectDistortion", Method: "set_mode"}
+	mbAudioEffectDistortionSetPostGain = methodBind{Class: "AudioEffectDistortion", Method: "set_post_gain"}
+	mbAudioEffectDistortionSetPreGain  = methodBind{Class: "AudioEffectDistortion", Method: "set_pre_gain"}
 )
 
 // GetDrive calls the engine's AudioEffectDistortion.get_drive.
@@ -7109,9 +7109,9 @@ func NewAudioEffectEQ() *AudioEffectEQ {
 }
 
 var (
-	mbAudioEffectEQGetBandCount  = methodBind{class: "AudioEffectEQ\x00", method: "get_band_count\x00"}
-	mbAudioEffectEQGetBandGainDb = methodBind{class: "AudioEffectEQ\x00", method: "get_band_gain_db\x00"}
-	mbAudioEffectEQSetBandGainDb = methodBind{class: "AudioEffectEQ\x00", method: "set_band_gain_db\x00"}
+	mbAudioEffectEQGetBandCount  = methodBind{Class: "AudioEffectEQ", Method: "get_band_count"}
+	mbAudioEffectEQGetBandGainDb = methodBind{Class: "AudioEffectEQ", Method: "get_band_gain_db"}
+	mbAudioEffectEQSetBandGainDb = methodBind{Class: "AudioEffectEQ", Method: "set_band_gain_db"}
 )
 
 // GetBandCount calls the engine's AudioEffectEQ.get_band_count.
@@ -7250,14 +7250,14 @@ const (
 )
 
 var (
-	mbAudioEffectFilterGetCutoff    = methodBind{class: "AudioEffectFilter\x00", method: "get_cutoff\x00"}
-	mbAudioEffectFilterGetDb        = methodBind{class: "AudioEffectFilter\x00", method: "get_db\x00"}
-	mbAudioEffectFilterGetGain      = methodBind{class: "AudioEffectFilter\x00", method: "get_gain\x00"}
-	mbAudioEffectFilterGetResonance = methodBind{class: "AudioEffectFilter\x00", method: "get_resonance\x00"}
-	mbAudioEffectFilterSetCutoff    = methodBind{class: "AudioEffectFilter\x00", method: "set_cutoff\x00"}
-	mbAudioEffectFilterSetDb        = methodBind{class: "AudioEffectFilter\x00", method: "set_db\x00"}
-	mbAudioEffectFilterSetGain      = methodBind{class: "AudioEffectFilter\x00", method: "set_gain\x00"}
-	mbAudioEffectFilterSetResonance = methodBind{class: "AudioEffectFilter\x00", method: "set_resonance\x00"}
+	mbAudioEffectFilterGetCutoff    = methodBind{Class: "AudioEffectFilter", Method: "get_cutoff"}
+	mbAudioEffectFilterGetDb        = methodBind{Class: "AudioEffectFilter", Method: "get_db"}
+	mbAudioEffectFilterGetGain      = methodBind{Class: "AudioEffectFilter", Method: "get_gain"}
+	mbAudioEffectFilterGetResonance = methodBind{Class: "AudioEffectFilter", Method: "get_resonance"}
+	mbAudioEffectFilterSetCutoff    = methodBind{Class: "AudioEffectFilter", Method: "set_cutoff"}
+	mbAudioEffectFilterSetDb        = methodBind{Class: "AudioEffectFilter", Method: "set_db"}
+	mbAudioEffectFilterSetGain      = methodBind{Class: "AudioEffectFilter", Method: "set_gain"}
+	mbAudioEffectFilterSetResonance = methodBind{Class: "AudioEffectFilter", Method: "set_resonance"}
 )
 
 // GetCutoff calls the engine's AudioEffectFilter.get_cutoff.
@@ -7422,14 +7422,14 @@ func NewAudioEffectLimiter() *AudioEffectLimiter {
 }
 
 var (
-	mbAudioEffectLimiterGetCeilingDb     = methodBind{class: "AudioEffectLimiter\x00", method: "get_ceiling_db\x00"}
-	mbAudioEffectLimiterGetSoftClipDb    = methodBind{class: "AudioEffectLimiter\x00", method: "get_soft_clip_db\x00"}
-	mbAudioEffectLimiterGetSoftClipRatio = methodBind{class: "AudioEffectLimiter\x00", method: "get_soft_clip_ratio\x00"}
-	mbAudioEffectLimiterGetThresholdDb   = methodBind{class: "AudioEffectLimiter\x00", method: "get_threshold_db\x00"}
-	mbAudioEffectLimiterSetCeilingDb     = methodBind{class: "AudioEffectLimiter\x00", method: "set_ceiling_db\x00"}
-	mbAudioEffectLimiterSetSoftClipDb    = methodBind{class: "AudioEffectLimiter\x00", method: "set_soft_clip_db\x00"}
-	mbAudioEffectLimiterSetSoftClipRatio = methodBind{class: "AudioEffectLimiter\x00", method: "set_soft_clip_ratio\x00"}
-	mbAudioEffectLimiterSetThresholdDb   = methodBind{class: "AudioEffectLimiter\x00", method: "set_threshold_db\x00"}
+	mbAudioEffectLimiterGetCeilingDb     = methodBind{Class: "AudioEffectLimiter", Method: "get_ceiling_db"}
+	mbAudioEffectLimiterGetSoftClipDb    = methodBind{Class: "AudioEffectLimiter", Method: "get_soft_clip_db"}
+	mbAudioEffectLimiterGetSoftClipRatio = methodBind{Class: "AudioEffectLimiter", Method: "get_soft_clip_ratio"}
+	mbAudioEffectLimiterGetThresholdDb   = methodBind{Class: "AudioEffectLimiter", Method: "get_threshold_db"}
+	mbAudioEffectLimiterSetCeilingDb     = methodBind{Class: "AudioEffectLimiter", Method: "set_ceiling_db"}
+	mbAudioEffectLimiterSetSoftClipDb    = methodBind{Class: "AudioEffectLimiter", Method: "set_soft_clip_db"}
+	mbAudioEffectLimiterSetSoftClipRatio = methodBind{Class: "AudioEffectLimiter", Method: "set_soft_clip_ratio"}
+	mbAudioEffectLimiterSetThresholdDb   = methodBind{Class: "AudioEffectLimiter", Method: "set_threshold_db"}
 )
 
 // GetCeilingDb calls the engine's AudioEffectLimiter.get_ceiling_db.
@@ -7599,8 +7599,8 @@ func NewAudioEffectPanner() *AudioEffectPanner {
 }
 
 var (
-	mbAudioEffectPannerGetPan = methodBind{class: "AudioEffectPanner\x00", method: "get_pan\x00"}
-	mbAudioEffectPannerSetPan = methodBind{class: "AudioEffectPanner\x00", method: "set_pan\x00"}
+	mbAudioEffectPannerGetPan = methodBind{Class: "AudioEffectPanner", Method: "get_pan"}
+	mbAudioEffectPannerSetPan = methodBind{Class: "AudioEffectPanner", Method: "set_pan"}
 )
 
 // GetPan calls the engine's AudioEffectPanner.get_pan.
@@ -7645,16 +7645,16 @@ func NewAudioEffectPhaser() *AudioEffectPhaser {
 }
 
 var (
-	mbAudioEffectPhaserGetDepth      = methodBind{class: "AudioEffectPhaser\x00", method: "get_depth\x00"}
-	mbAudioEffectPhaserGetFeedback   = methodBind{class: "AudioEffectPhaser\x00", method: "get_feedback\x00"}
-	mbAudioEffectPhaserGetRangeMaxHz = methodBind{class: "AudioEffectPhaser\x00", method: "get_range_max_hz\x00"}
-	mbAudioEffectPhaserGetRangeMinHz = methodBind{class: "AudioEffectPhaser\x00", method: "get_range_min_hz\x00"}
-	mbAudioEffectPhaserGetRateHz     = methodBind{class: "AudioEffectPhaser\x00", method: "get_rate_hz\x00"}
-	mbAudioEffectPhaserSetDepth      = methodBind{class: "AudioEffectPhaser\x00", method: "set_depth\x00"}
-	mbAudioEffectPhaserSetFeedback   = methodBind{class: "AudioEffectPhaser\x00", method: "set_feedback\x00"}
-	mbAudioEffectPhaserSetRangeMaxHz = methodBind{class: "AudioEffectPhaser\x00", method: "set_range_max_hz\x00"}
-	mbAudioEffectPhaserSetRangeMinHz = methodBind{class: "AudioEffectPhaser\x00", method: "set_range_min_hz\x00"}
-	mbAudioEffectPhaserSetRateHz     = methodBind{class: "AudioEffectPhaser\x00", method: "set_rate_hz\x00"}
+	mbAudioEffectPhaserGetDepth      = methodBind{Class: "AudioEffectPhaser", Method: "get_depth"}
+	mbAudioEffectPhaserGetFeedback   = methodBind{Class: "AudioEffectPhaser", Method: "get_feedback"}
+	mbAudioEffectPhaserGetRangeMaxHz = methodBind{Class: "AudioEffectPhaser", Method: "get_range_max_hz"}
+	mbAudioEffectPhaserGetRangeMinHz = methodBind{Class: "AudioEffectPhaser", Method: "get_range_min_hz"}
+	mbAudioEffectPhaserGetRateHz     = methodBind{Class: "AudioEffectPhaser", Method: "get_rate_hz"}
+	mbAudioEffectPhaserSetDepth      = methodBind{Class: "AudioEffectPhaser", Method: "set_depth"}
+	mbAudioEffectPhaserSetFeedback   = methodBind{Class: "AudioEffectPhaser", Method: "set_feedback"}
+	mbAudioEffectPhaserSetRangeMaxHz = methodBind{Class: "AudioEffectPhaser", Method: "set_range_max_hz"}
+	mbAudioEffectPhaserSetRangeMinHz = methodBind{Class: "AudioEffectPhaser", Method: "set_range_min_hz"}
+	mbAudioEffectPhaserSetRateHz     = methodBind{Class: "AudioEffectPhaser", Method: "set_rate_hz"}
 )
 
 // GetDepth calls the engine's AudioEffectPhaser.get_depth.
@@ -7772,12 +7772,12 @@ const (
 )
 
 var (
-	mbAudioEffectPitchShiftGetFftSize      = methodBind{class: "AudioEffectPitchShift\x00", method: "get_fft_size\x00"}
-	mbAudioEffectPitchShiftGetOversampling = methodBind{class: "AudioEffectPitchShift\x00", method: "get_oversampling\x00"}
-	mbAudioEffectPitchShiftGetPitchScale   = methodBind{class: "AudioEffectPitchShift\x00", method: "get_pitch_scale\x00"}
-	mbAudioEffectPitchShiftSetFftSize      = methodBind{class: "AudioEffectPitchShift\x00", method: "set_fft_size\x00"}
-	mbAudioEffectPitchShiftSetOversampling = methodBind{class: "AudioEffectPitchShift\x00", method: "set_oversampling\x00"}
-	mbAudioEffectPitchShiftSetPitchScale   = methodBind{class: "AudioEffectPitchShift\x00", method: "set_pitch_scale\x00"}
+	mbAudioEffectPitchShiftGetFftSize      = methodBind{Class: "AudioEffectPitchShift", Method: "get_fft_size"}
+	mbAudioEffectPitchShiftGetOversampling = methodBind{Class: "AudioEffectPitchShift", Method: "get_oversampling"}
+	mbAudioEffectPitchShiftGetPitchScale   = methodBind{Class: "AudioEffectPitchShift", Method: "get_pitch_scale"}
+	mbAudioEffectPitchShiftSetFftSize      = methodBind{Class: "AudioEffectPitchShift", Method: "set_fft_size"}
+	mbAudioEffectPitchShiftSetOversampling = methodBind{Class: "AudioEffectPitchShift", Method: "set_oversampling"}
+	mbAudioEffectPitchShiftSetPitchScale   = methodBind{Class: "AudioEffectPitchShift", Method: "set_pitch_scale"}
 )
 
 // GetFftSize calls the engine's AudioEffectPitchShift.get_fft_size.
@@ -7852,11 +7852,11 @@ func NewAudioEffectRecord() *AudioEffectRecord {
 }
 
 var (
-	mbAudioEffectRecordGetFormat          = methodBind{class: "AudioEffectRecord\x00", method: "get_format\x00"}
-	mbAudioEffectRecordGetRecording       = methodBind{class: "AudioEffectRecord\x00", method: "get_recording\x00"}
-	mbAudioEffectRecordIsRecordingActive  = methodBind{class: "AudioEffectRecord\x00", method: "is_recording_active\x00"}
-	mbAudioEffectRecordSetFormat          = methodBind{class: "AudioEffectRecord\x00", method: "set_format\x00"}
-	mbAudioEffectRecordSetRecordingActive = methodBind{class: "AudioEffectRecord\x00", method: "set_recording_active\x00"}
+	mbAudioEffectRecordGetFormat          = methodBind{Class: "AudioEffectRecord", Method: "get_format"}
+	mbAudioEffectRecordGetRecording       = methodBind{Class: "AudioEffectRecord", Method: "get_recording"}
+	mbAudioEffectRecordIsRecordingActive  = methodBind{Class: "AudioEffectRecord", Method: "is_recording_active"}
+	mbAudioEffectRecordSetFormat          = methodBind{Class: "AudioEffectRecord", Method: "set_format"}
+	mbAudioEffectRecordSetRecordingActive = methodBind{Class: "AudioEffectRecord", Method: "set_recording_active"}
 )
 
 // GetFormat calls the engine's AudioEffectRecord.get_format.
@@ -7921,22 +7921,22 @@ func NewAudioEffectReverb() *AudioEffectReverb {
 }
 
 var (
-	mbAudioEffectReverbGetDamping          = methodBind{class: "AudioEffectReverb\x00", method: "get_damping\x00"}
-	mbAudioEffectReverbGetDry              = methodBind{class: "AudioEffectReverb\x00", method: "get_dry\x00"}
-	mbAudioEffectReverbGetHpf              = methodBind{class: "AudioEffectReverb\x00", method: "get_hpf\x00"}
-	mbAudioEffectReverbGetPredelayFeedback = methodBind{class: "AudioEffectReverb\x00", method: "get_predelay_feedback\x00"}
-	mbAudioEffectReverbGetPredelayMsec     = methodBind{class: "AudioEffectReverb\x00", method: "get_predelay_msec\x00"}
-	mbAudioEffectReverbGetRoomSize         = methodBind{class: "AudioEffectReverb\x00", method: "get_room_size\x00"}
-	mbAudioEffectReverbGetSpread           = methodBind{class: "AudioEffectReverb\x00", method: "get_spread\x00"}
-	mbAudioEffectReverbGetWet              = methodBind{class: "AudioEffectReverb\x00", method: "get_wet\x00"}
-	mbAudioEffectReverbSetDamping          = methodBind{class: "AudioEffectReverb\x00", method: "set_damping\x00"}
-	mbAudioEffectReverbSetDry              = methodBind{class: "AudioEffectReverb\x00", method: "set_dry\x00"}
-	mbAudioEffectReverbSetHpf              = methodBind{class: "AudioEffectReverb\x00", method: "set_hpf\x00"}
-	mbAudioEffectReverbSetPredelayFeedback = methodBind{class: "AudioEffectReverb\x00", method: "set_predelay_feedback\x00"}
-	mbAudioEffectReverbSetPredelayMsec     = methodBind{class: "AudioEffectReverb\x00", method: "set_predelay_msec\x00"}
-	mbAudioEffectReverbSetRoomSize         = methodBind{class: "AudioEffectReverb\x00", method: "set_room_size\x00"}
-	mbAudioEffectReverbSetSpread           = methodBind{class: "AudioEffectReverb\x00", method: "set_spread\x00"}
-	mbAudioEffectReverbSetWet              = methodBind{class: "AudioEffectReverb\x00", method: "set_wet\x00"}
+	mbAudioEffectReverbGetDamping          = methodBind{Class: "AudioEffectReverb", Method: "get_damping"}
+	mbAudioEffectReverbGetDry              = methodBind{Class: "AudioEffectReverb", Method: "get_dry"}
+	mbAudioEffectReverbGetHpf              = methodBind{Class: "AudioEffectReverb", Method: "get_hpf"}
+	mbAudioEffectReverbGetPredelayFeedback = methodBind{Class: "AudioEffectReverb", Method: "get_predelay_feedback"}
+	mbAudioEffectReverbGetPredelayMsec     = methodBind{Class: "AudioEffectReverb", Method: "get_predelay_msec"}
+	mbAudioEffectReverbGetRoomSize         = methodBind{Class: "AudioEffectReverb", Method: "get_room_size"}
+	mbAudioEffectReverbGetSpread           = methodBind{Class: "AudioEffectReverb", Method: "get_spread"}
+	mbAudioEffectReverbGetWet              = methodBind{Class: "AudioEffectReverb", Method: "get_wet"}
+	mbAudioEffectReverbSetDamping          = methodBind{Class: "AudioEffectReverb", Method: "set_damping"}
+	mbAudioEffectReverbSetDry              = methodBind{Class: "AudioEffectReverb", Method: "set_dry"}
+	mbAudioEffectReverbSetHpf              = methodBind{Class: "AudioEffectReverb", Method: "set_hpf"}
+	mbAudioEffectReverbSetPredelayFeedback = methodBind{Class: "AudioEffectReverb", Method: "set_predelay_feedback"}
+	mbAudioEffectReverbSetPredelayMsec     = methodBind{Class: "AudioEffectReverb", Method: "set_predelay_msec"}
+	mbAudioEffectReverbSetRoomSize         = methodBind{Class: "AudioEffectReverb", Method: "set_room_size"}
+	mbAudioEffectReverbSetSpread           = methodBind{Class: "AudioEffectReverb", Method: "set_spread"}
+	mbAudioEffectReverbSetWet              = methodBind{Class: "AudioEffectReverb", Method: "set_wet"}
 )
 
 // GetDamping calls the engine's AudioEffectReverb.get_damping.
@@ -8101,12 +8101,12 @@ const (
 )
 
 var (
-	mbAudioEffectSpectrumAnalyzerGetBufferLength = methodBind{class: "AudioEffectSpectrumAnalyzer\x00", method: "get_buffer_length\x00"}
-	mbAudioEffectSpectrumAnalyzerGetFftSize      = methodBind{class: "AudioEffectSpectrumAnalyzer\x00", method: "get_fft_size\x00"}
-	mbAudioEffectSpectrumAnalyzerGetTapBackPos   = methodBind{class: "AudioEffectSpectrumAnalyzer\x00", method: "get_tap_back_pos\x00"}
-	mbAudioEffectSpectrumAnalyzerSetBufferLength = methodBind{class: "AudioEffectSpectrumAnalyzer\x00", method: "set_buffer_length\x00"}
-	mbAudioEffectSpectrumAnalyzerSetFftSize      = methodBind{class: "AudioEffectSpectrumAnalyzer\x00", method: "set_fft_size\x00"}
-	mbAudioEffectSpectrumAnalyzerSetTapBackPos   = methodBind{class: "AudioEffectSpectrumAnalyzer\x00", method: "set_tap_back_pos\x00"}
+	mbAudioEffectSpectrumAnalyzerGetBufferLength = methodBind{Class: "AudioEffectSpectrumAnalyzer", Method: "get_buffer_length"}
+	mbAudioEffectSpectrumAnalyzerGetFftSize      = methodBind{Class: "AudioEffectSpectrumAnalyzer", Method: "get_fft_size"}
+	mbAudioEffectSpectrumAnalyzerGetTapBackPos   = methodBind{Class: "AudioEffectSpectrumAnalyzer", Method: "get_tap_back_pos"}
+	mbAudioEffectSpectrumAnalyzerSetBufferLength = methodBind{Class: "AudioEffectSpectrumAnalyzer", Method: "set_buffer_length"}
+	mbAudioEffectSpectrumAnalyzerSetFftSize      = methodBind{Class: "AudioEffectSpectrumAnalyzer", Method: "set_fft_size"}
+	mbAudioEffectSpectrumAnalyzerSetTapBackPos   = methodBind{Class: "AudioEffectSpectrumAnalyzer", Method: "set_tap_back_pos"}
 )
 
 // GetBufferLength calls the engine's AudioEffectSpectrumAnalyzer.get_buffer_length.
@@ -8187,7 +8187,7 @@ const (
 )
 
 var (
-	mbAudioEffectSpectrumAnalyzerInstanceGetMagnitudeForFrequencyRange = methodBind{class: "AudioEffectSpectrumAnalyzerInstance\x00", method: "get_magnitude_for_frequency_range\x00"}
+	mbAudioEffectSpectrumAnalyzerInstanceGetMagnitudeForFrequencyRange = methodBind{Class: "AudioEffectSpectrumAnalyzerInstance", Method: "get_magnitude_for_frequency_range"}
 )
 
 // GetMagnitudeForFrequencyRange calls the engine's AudioEffectSpectrumAnalyzerInstance.get_magnitude_for_frequency_range.
@@ -8224,12 +8224,12 @@ func NewAudioEffectStereoEnhance() *AudioEffectStereoEnhance {
 }
 
 var (
-	mbAudioEffectStereoEnhanceGetPanPullout  = methodBind{class: "AudioEffectStereoEnhance\x00", method: "get_pan_pullout\x00"}
-	mbAudioEffectStereoEnhanceGetSurround    = methodBind{class: "AudioEffectStereoEnhance\x00", method: "get_surround\x00"}
-	mbAudioEffectStereoEnhanceGetTimePullout = methodBind{class: "AudioEffectStereoEnhance\x00", method: "get_time_pullout\x00"}
-	mbAudioEffectStereoEnhanceSetPanPullout  = methodBind{class: "AudioEffectStereoEnhance\x00", method: "set_pan_pullout\x00"}
-	mbAudioEffectStereoEnhanceSetSurround    = methodBind{class: "AudioEffectStereoEnhance\x00", method: "set_surround\x00"}
-	mbAudioEffectStereoEnhanceSetTimePullout = methodBind{class: "AudioEffectStereoEnhance\x00", method: "set_time_pullout\x00"}
+	mbAudioEffectStereoEnhanceGetPanPullout  = methodBind{Class: "AudioEffectStereoEnhance", Method: "get_pan_pullout"}
+	mbAudioEffectStereoEnhanceGetSurround    = methodBind{Class: "AudioEffectStereoEnhance", Method: "get_surround"}
+	mbAudioEffectStereoEnhanceGetTimePullout = methodBind{Class: "AudioEffectStereoEnhance", Method: "get_time_pullout"}
+	mbAudioEffectStereoEnhanceSetPanPullout  = methodBind{Class: "AudioEffectStereoEnhance", Method: "set_pan_pullout"}
+	mbAudioEffectStereoEnhanceSetSurround    = methodBind{Class: "AudioEffectStereoEnhance", Method: "set_surround"}
+	mbAudioEffectStereoEnhanceSetTimePullout = methodBind{Class: "AudioEffectStereoEnhance", Method: "set_time_pullout"}
 )
 
 // GetPanPullout calls the engine's AudioEffectStereoEnhance.get_pan_pullout.
@@ -8295,7 +8295,7 @@ func (o *AudioServer_) AsAudioServer() *AudioServer_ { return o }
 
 func (*AudioServer_) className() string { return "AudioServer" }
 
-var singletonAudioServer = singleton{name: "AudioServer\x00"}
+var singletonAudioServer = singleton{name: "AudioServer"}
 
 // AudioServer returns the engine's singleton AudioServer.
 func AudioServer() *AudioServer_ { return singletonOf[AudioServer_](&singletonAudioServer) }
@@ -8317,52 +8317,52 @@ const (
 )
 
 var (
-	mbAudioServerAddBus                  = methodBind{class: "AudioServer\x00", method: "add_bus\x00"}
-	mbAudioServerAddBusEffect            = methodBind{class: "AudioServer\x00", method: "add_bus_effect\x00"}
-	mbAudioServerCaptureGetDevice        = methodBind{class: "AudioServer\x00", method: "capture_get_device\x00"}
-	mbAudioServerCaptureGetDeviceList    = methodBind{class: "AudioServer\x00", method: "capture_get_device_list\x00"}
-	mbAudioServerCaptureSetDevice        = methodBind{class: "AudioServer\x00", method: "capture_set_device\x00"}
-	mbAudioServerGenerateBusLayout       = methodBind{class: "AudioServer\x00", method: "generate_bus_layout\x00"}
-	mbAudioServerGetBusChannels          = methodBind{class: "AudioServer\x00", method: "get_bus_channels\x00"}
-	mbAudioServerGetBusCount             = methodBind{class: "AudioServer\x00", method: "get_bus_count\x00"}
-	mbAudioServerGetBusEffect            = methodBind{class: "AudioServer\x00", method: "get_bus_effect\x00"}
-	mbAudioServerGetBusEffectCount       = methodBind{class: "AudioServer\x00", method: "get_bus_effect_count\x00"}
-	mbAudioServerGetBusEffectInstance    = methodBind{class: "AudioServer\x00", method: "get_bus_effect_instance\x00"}
-	mbAudioServerGetBusIndex             = methodBind{class: "AudioServer\x00", method: "get_bus_index\x00"}
-	mbAudioServerGetBusName              = methodBind{class: "AudioServer\x00", method: "get_bus_name\x00"}
-	mbAudioServerGetBusPeakVolumeLeftDb  = methodBind{class: "AudioServer\x00", method: "get_bus_peak_volume_left_db\x00"}
-	mbAudioServerGetBusPeakVolumeRightDb = methodBind{class: "AudioServer\x00", method: "get_bus_peak_volume_right_db\x00"}
-	mbAudioServerGetBusSend              = methodBind{class: "AudioServer\x00", method: "get_bus_send\x00"}
-	mbAudioServerGetBusVolumeDb          = methodBind{class: "AudioServer\x00", method: "get_bus_volume_db\x00"}
-	mbAudioServerGetDevice               = methodBind{class: "AudioServer\x00", method: "get_device\x00"}
-	mbAudioServerGetDeviceList           = methodBind{class: "AudioServer\x00", method: "get_device_list\x00"}
-	mbAudioServerGetGlobalRateScale      = methodBind{class: "AudioServer\x00", method: "get_global_rate_scale\x00"}
-	mbAudioServerGetMixRate              = methodBind{class: "AudioServer\x00", method: "get_mix_rate\x00"}
-	mbAudioServerGetOutputLatency        = methodBind{class: "AudioServer\x00", method: "get_output_latency\x00"}
-	mbAudioServerGetSpeakerMode          = methodBind{class: "AudioServer\x00", method: "get_speaker_mode\x00"}
-	mbAudioServerGetTimeSinceLastMix     = methodBind{class: "AudioServer\x00", method: "get_time_since_last_mix\x00"}
-	mbAudioServerGetTimeToNextMix        = methodBind{class: "AudioServer\x00", method: "get_time_to_next_mix\x00"}
-	mbAudioServerIsBusBypassingEffects   = methodBind{class: "AudioServer\x00", method: "is_bus_bypassing_effects\x00"}
-	mbAudioServerIsBusEffectEnabled      = methodBind{class: "AudioServer\x00", method: "is_bus_effect_enabled\x00"}
-	mbAudioServerIsBusMute               = methodBind{class: "AudioServer\x00", method: "is_bus_mute\x00"}
-	mbAudioServerIsBusSolo               = methodBind{class: "AudioServer\x00", method: "is_bus_solo\x00"}
-	mbAudioServerLock                    = methodBind{class: "AudioServer\x00", method: "lock\x00"}
-	mbAudioServerMoveBus                 = methodBind{class: "AudioServer\x00", method: "move_bus\x00"}
-	mbAudioServerRemoveBus               = methodBind{class: "AudioServer\x00", method: "remove_bus\x00"}
-	mbAudioServerRemoveBusEffect         = methodBind{class: "AudioServer\x00", method: "remove_bus_effect\x00"}
-	mbAudioServerSetBusBypassEffects     = methodBind{class: "AudioServer\x00", method: "set_bus_bypass_effects\x00"}
-	mbAudioServerSetBusCount             = methodBind{class: "AudioServer\x00", method: "set_bus_count\x00"}
-	mbAudioServerSetBusEffectEnabled     = methodBind{class: "AudioServer\x00", method: "set_bus_effect_enabled\x00"}
-	mbAudioServerSetBusLayout            = methodBind{class: "AudioServer\x00", method: "set_bus_layout\x00"}
-	mbAudioServerSetBusMute              = methodBind{class: "AudioServer\x00", method: "set_bus_mute\x00"}
-	mbAudioServerSetBusName              = methodBind{class: "AudioServer\x00", method: "set_bus_name\x00"}
-	mbAudioServerSetBusSend              = methodBind{class: "AudioServer\x00", method: "set_bus_send\x00"}
-	mbAudioServerSetBusSolo              = methodBind{class: "AudioServer\x00", method: "set_bus_solo\x00"}
-	mbAudioServerSetBusVolumeDb          = methodBind{class: "AudioServer\x00", method: "set_bus_volume_db\x00"}
-	mbAudioServerSetDevice               = methodBind{class: "AudioServer\x00", method: "set_device\x00"}
-	mbAudioServerSetGlobalRateScale      = methodBind{class: "AudioServer\x00", method: "set_global_rate_scale\x00"}
-	mbAudioServerSwapBusEffects          = methodBind{class: "AudioServer\x00", method: "swap_bus_effects\x00"}
-	mbAudioServerUnlock                  = methodBind{class: "AudioServer\x00", method: "unlock\x00"}
+	mbAudioServerAddBus                  = methodBind{Class: "AudioServer", Method: "add_bus"}
+	mbAudioServerAddBusEffect            = methodBind{Class: "AudioServer", Method: "add_bus_effect"}
+	mbAudioServerCaptureGetDevice        = methodBind{Class: "AudioServer", Method: "capture_get_device"}
+	mbAudioServerCaptureGetDeviceList    = methodBind{Class: "AudioServer", Method: "capture_get_device_list"}
+	mbAudioServerCaptureSetDevice        = methodBind{Class: "AudioServer", Method: "capture_set_device"}
+	mbAudioServerGenerateBusLayout       = methodBind{Class: "AudioServer", Method: "generate_bus_layout"}
+	mbAudioServerGetBusChannels          = methodBind{Class: "AudioServer", Method: "get_bus_channels"}
+	mbAudioServerGetBusCount             = methodBind{Class: "AudioServer", Method: "get_bus_count"}
+	mbAudioServerGetBusEffect            = methodBind{Class: "AudioServer", Method: "get_bus_effect"}
+	mbAudioServerGetBusEffectCount       = methodBind{Class: "AudioServer", Method: "get_bus_effect_count"}
+	mbAudioServerGetBusEffectInstance    = methodBind{Class: "AudioServer", Method: "get_bus_effect_instance"}
+	mbAudioServerGetBusIndex             = methodBind{Class: "AudioServer", Method: "get_bus_index"}
+	mbAudioServerGetBusName              = methodBind{Class: "AudioServer", Method: "get_bus_name"}
+	mbAudioServerGetBusPeakVolumeLeftDb  = methodBind{Class: "AudioServer", Method: "get_bus_peak_volume_left_db"}
+	mbAudioServerGetBusPeakVolumeRightDb = methodBind{Class: "AudioServer", Method: "get_bus_peak_volume_right_db"}
+	mbAudioServerGetBusSend              = methodBind{Class: "AudioServer", Method: "get_bus_send"}
+	mbAudioServerGetBusVolumeDb          = methodBind{Class: "AudioServer", Method: "get_bus_volume_db"}
+	mbAudioServerGetDevice               = methodBind{Class: "AudioServer", Method: "get_device"}
+	mbAudioServerGetDeviceList           = methodBind{Class: "AudioServer", Method: "get_device_list"}
+	mbAudioServerGetGlobalRateScale      = methodBind{Class: "AudioServer", Method: "get_global_rate_scale"}
+	mbAudioServerGetMixRate              = methodBind{Class: "AudioServer", Method: "get_mix_rate"}
+	mbAudioServerGetOutputLatency        = methodBind{Class: "AudioServer", Method: "get_output_latency"}
+	mbAudioServerGetSpeakerMode          = methodBind{Class: "AudioServer", Method: "get_speaker_mode"}
+	mbAudioServerGetTimeSinceLastMix     = methodBind{Class: "AudioServer", Method: "get_time_since_last_mix"}
+	mbAudioServerGetTimeToNextMix        = methodBind{Class: "AudioServer", Method: "get_time_to_next_mix"}
+	mbAudioServerIsBusBypassingEffects   = methodBind{Class: "AudioServer", Method: "is_bus_bypassing_effects"}
+	mbAudioServerIsBusEffectEnabled      = methodBind{Class: "AudioServer", Method: "is_bus_effect_enabled"}
+	mbAudioServerIsBusMute               = methodBind{Class: "AudioServer", Method: "is_bus_mute"}
+	mbAudioServerIsBusSolo               = methodBind{Class: "AudioServer", Method: "is_bus_solo"}
+	mbAudioServerLock                    = methodBind{Class: "AudioServer", Method: "lock"}
+	mbAudioServerMoveBus                 = methodBind{Class: "AudioServer", Method: "move_bus"}
+	mbAudioServerRemoveBus               = methodBind{Class: "AudioServer", Method: "remove_bus"}
+	mbAudioServerRemoveBusEffect         = methodBind{Class: "AudioServer", Method: "remove_bus_effect"}
+	mbAudioServerSetBusBypassEffects     = methodBind{Class: "AudioServer", Method: "set_bus_bypass_effects"}
+	mbAudioServerSetBusCount             = methodBind{Class: "AudioServer", Method: "set_bus_count"}
+	mbAudioServerSetBusEffectEnabled     = methodBind{Class: "AudioServer", Method: "set_bus_effect_enabled"}
+	mbAudioServerSetBusLayout            = methodBind{Class: "AudioServer", Method: "set_bus_layout"}
+	mbAudioServerSetBusMute              = methodBind{Class: "AudioServer", Method: "set_bus_mute"}
+	mbAudioServerSetBusName              = methodBind{Class: "AudioServer", Method: "set_bus_name"}
+	mbAudioServerSetBusSend              = methodBind{Class: "AudioServer", Method: "set_bus_send"}
+	mbAudioServerSetBusSolo              = methodBind{Class: "AudioServer", Method: "set_bus_solo"}
+	mbAudioServerSetBusVolumeDb          = methodBind{Class: "AudioServer", Method: "set_bus_volume_db"}
+	mbAudioServerSetDevice               = methodBind{Class: "AudioServer", Method: "set_device"}
+	mbAudioServerSetGlobalRateScale      = methodBind{Class: "AudioServer", Method: "set_global_rate_scale"}
+	mbAudioServerSwapBusEffects          = methodBind{Class: "AudioServer", Method: "swap_bus_effects"}
+	mbAudioServerUnlock                  = methodBind{Class: "AudioServer", Method: "unlock"}
 )
 
 // AddBus calls the engine's AudioServer.add_bus.
@@ -8695,7 +8695,7 @@ func (o *AudioStream) AsAudioStream() *AudioStream { return o }
 func (*AudioStream) className() string { return "AudioStream" }
 
 var (
-	mbAudioStreamGetLength = methodBind{class: "AudioStream\x00", method: "get_length\x00"}
+	mbAudioStreamGetLength = methodBind{Class: "AudioStream", Method: "get_length"}
 )
 
 // GetLength calls the engine's AudioStream.get_length.
@@ -8732,10 +8732,10 @@ func NewAudioStreamGenerator() *AudioStreamGenerator {
 }
 
 var (
-	mbAudioStreamGeneratorGetBufferLength = methodBind{class: "AudioStreamGenerator\x00", method: "get_buffer_length\x00"}
-	mbAudioStreamGeneratorGetMixRate      = methodBind{class: "AudioStreamGenerator\x00", method: "get_mix_rate\x00"}
-	mbAudioStreamGeneratorSetBufferLength = methodBind{class: "AudioStreamGenerator\x00", method: "set_buffer_length\x00"}
-	mbAudioStreamGeneratorSetMixRate      = methodBind{class: "AudioStreamGenerator\x00", method: "set_mix_rate\x00"}
+	mbAudioStreamGeneratorGetBufferLength = methodBind{Class: "AudioStreamGenerator", Method: "get_buffer_length"}
+	mbAudioStreamGeneratorGetMixRate      = methodBind{Class: "AudioStreamGenerator", Method: "get_mix_rate"}
+	mbAudioStreamGeneratorSetBufferLength = methodBind{Class: "AudioStreamGenerator", Method: "set_buffer_length"}
+	mbAudioStreamGeneratorSetMixRate      = methodBind{Class: "AudioStreamGenerator", Method: "set_mix_rate"}
 )
 
 // GetBufferLength calls the engine's AudioStreamGenerator.get_buffer_length.
@@ -8790,12 +8790,12 @@ func (o *AudioStreamGeneratorPlayback) AsAudioStreamGeneratorPlayback() *AudioSt
 func (*AudioStreamGeneratorPlayback) className() string { return "AudioStreamGeneratorPlayback" }
 
 var (
-	mbAudioStreamGeneratorPlaybackCanPushBuffer      = methodBind{class: "AudioStreamGeneratorPlayback\x00", method: "can_push_buffer\x00"}
-	mbAudioStreamGeneratorPlaybackClearBuffer        = methodBind{class: "AudioStreamGeneratorPlayback\x00", method: "clear_buffer\x00"}
-	mbAudioStreamGeneratorPlaybackGetFramesAvailable = methodBind{class: "AudioStreamGeneratorPlayback\x00", method: "get_frames_available\x00"}
-	mbAudioStreamGeneratorPlaybackGetSkips           = methodBind{class: "AudioStreamGeneratorPlayback\x00", method: "get_skips\x00"}
-	mbAudioStreamGeneratorPlaybackPushBuffer         = methodBind{class: "AudioStreamGeneratorPlayback\x00", method: "push_buffer\x00"}
-	mbAudioStreamGeneratorPlaybackPushFrame          = methodBind{class: "AudioStreamGeneratorPlayback\x00", method: "push_frame\x00"}
+	mbAudioStreamGeneratorPlaybackCanPushBuffer      = methodBind{Class: "AudioStreamGeneratorPlayback", Method: "can_push_buffer"}
+	mbAudioStreamGeneratorPlaybackClearBuffer        = methodBind{Class: "AudioStreamGeneratorPlayback", Method: "clear_buffer"}
+	mbAudioStreamGeneratorPlaybackGetFramesAvailable = methodBind{Class: "AudioStreamGeneratorPlayback", Method: "get_frames_available"}
+	mbAudioStreamGeneratorPlaybackGetSkips           = methodBind{Class: "AudioStreamGeneratorPlayback", Method: "get_skips"}
+	mbAudioStreamGeneratorPlaybackPushBuffer         = methodBind{Class: "AudioStreamGeneratorPlayback", Method: "push_buffer"}
+	mbAudioStreamGeneratorPlaybackPushFrame          = methodBind{Class: "AudioStreamGeneratorPlayback", Method: "push_frame"}
 )
 
 // CanPushBuffer calls the engine's AudioStreamGeneratorPlayback.can_push_buffer.
@@ -8892,12 +8892,12 @@ func NewAudioStreamOGGVorbis() *AudioStreamOGGVorbis {
 }
 
 var (
-	mbAudioStreamOGGVorbisGetData       = methodBind{class: "AudioStreamOGGVorbis\x00", method: "get_data\x00"}
-	mbAudioStreamOGGVorbisGetLoopOffset = methodBind{class: "AudioStreamOGGVorbis\x00", method: "get_loop_offset\x00"}
-	mbAudioStreamOGGVorbisHasLoop       = methodBind{class: "AudioStreamOGGVorbis\x00", method: "has_loop\x00"}
-	mbAudioStreamOGGVorbisSetData       = methodBind{class: "AudioStreamOGGVorbis\x00", method: "set_data\x00"}
-	mbAudioStreamOGGVorbisSetLoop       = methodBind{class: "AudioStreamOGGVorbis\x00", method: "set_loop\x00"}
-	mbAudioStreamOGGVorbisSetLoopOffset = methodBind{class: "AudioStreamOGGVorbis\x00", method: "set_loop_offset\x00"}
+	mbAudioStreamOGGVorbisGetData       = methodBind{Class: "AudioStreamOGGVorbis", Method: "get_data"}
+	mbAudioStreamOGGVorbisGetLoopOffset = methodBind{Class: "AudioStreamOGGVorbis", Method: "get_loop_offset"}
+	mbAudioStreamOGGVorbisHasLoop       = methodBind{Class: "AudioStreamOGGVorbis", Method: "has_loop"}
+	mbAudioStreamOGGVorbisSetData       = methodBind{Class: "AudioStreamOGGVorbis", Method: "set_data"}
+	mbAudioStreamOGGVorbisSetLoop       = methodBind{Class: "AudioStreamOGGVorbis", Method: "set_loop"}
+	mbAudioStreamOGGVorbisSetLoopOffset = methodBind{Class: "AudioStreamOGGVorbis", Method: "set_loop_offset"}
 )
 
 // GetData calls the engine's AudioStreamOGGVorbis.get_data.
@@ -9025,26 +9025,26 @@ const (
 )
 
 var (
-	mbAudioStreamPlayerGetBus              = methodBind{class: "AudioStreamPlayer\x00", method: "get_bus\x00"}
-	mbAudioStreamPlayerGetMixTarget        = methodBind{class: "AudioStreamPlayer\x00", method: "get_mix_target\x00"}
-	mbAudioStreamPlayerGetPitchScale       = methodBind{class: "AudioStreamPlayer\x00", method: "get_pitch_scale\x00"}
-	mbAudioStreamPlayerGetPlaybackPosition = methodBind{class: "AudioStreamPlayer\x00", method: "get_playback_position\x00"}
-	mbAudioStreamPlayerGetStream           = methodBind{class: "AudioStreamPlayer\x00", method: "get_stream\x00"}
-	mbAudioStreamPlayerGetStreamPaused     = methodBind{class: "AudioStreamPlayer\x00", method: "get_stream_paused\x00"}
-	mbAudioStreamPlayerGetStreamPlayback   = methodBind{class: "AudioStreamPlayer\x00", method: "get_stream_playback\x00"}
-	mbAudioStreamPlayerGetVolumeDb         = methodBind{class: "AudioStreamPlayer\x00", method: "get_volume_db\x00"}
-	mbAudioStreamPlayerIsAutoplayEnabled   = methodBind{class: "AudioStreamPlayer\x00", method: "is_autoplay_enabled\x00"}
-	mbAudioStreamPlayerIsPlaying           = methodBind{class: "AudioStreamPlayer\x00", method: "is_playing\x00"}
-	mbAudioStreamPlayerPlay                = methodBind{class: "AudioStreamPlayer\x00", method: "play\x00"}
-	mbAudioStreamPlayerSeek_               = methodBind{class: "AudioStreamPlayer\x00", method: "seek\x00"}
-	mbAudioStreamPlayerSetAutoplay         = methodBind{class: "AudioStreamPlayer\x00", method: "set_autoplay\x00"}
-	mbAudioStreamPlayerSetBus              = methodBind{class: "AudioStreamPlayer\x00", method: "set_bus\x00"}
-	mbAudioStreamPlayerSetMixTarget        = methodBind{class: "AudioStreamPlayer\x00", method: "set_mix_target\x00"}
-	mbAudioStreamPlayerSetPitchScale       = methodBind{class: "AudioStreamPlayer\x00", method: "set_pitch_scale\x00"}
-	mbAudioStreamPlayerSetStream           = methodBind{class: "AudioStreamPlayer\x00", method: "set_stream\x00"}
-	mbAudioStreamPlayerSetStreamPaused     = methodBind{class: "AudioStreamPlayer\x00", method: "set_stream_paused\x00"}
-	mbAudioStreamPlayerSetVolumeDb         = methodBind{class: "AudioStreamPlayer\x00", method: "set_volume_db\x00"}
-	mbAudioStreamPlayerStop                = methodBind{class: "AudioStreamPlayer\x00", method: "stop\x00"}
+	mbAudioStreamPlayerGetBus              = methodBind{Class: "AudioStreamPlayer", Method: "get_bus"}
+	mbAudioStreamPlayerGetMixTarget        = methodBind{Class: "AudioStreamPlayer", Method: "get_mix_target"}
+	mbAudioStreamPlayerGetPitchScale       = methodBind{Class: "AudioStreamPlayer", Method: "get_pitch_scale"}
+	mbAudioStreamPlayerGetPlaybackPosition = methodBind{Class: "AudioStreamPlayer", Method: "get_playback_position"}
+	mbAudioStreamPlayerGetStream           = methodBind{Class: "AudioStreamPlayer", Method: "get_stream"}
+	mbAudioStreamPlayerGetStreamPaused     = methodBind{Class: "AudioStreamPlayer", Method: "get_stream_paused"}
+	mbAudioStreamPlayerGetStreamPlayback   = methodBind{Class: "AudioStreamPlayer", Method: "get_stream_playback"}
+	mbAudioStreamPlayerGetVolumeDb         = methodBind{Class: "AudioStreamPlayer", Method: "get_volume_db"}
+	mbAudioStreamPlayerIsAutoplayEnabled   = methodBind{Class: "AudioStreamPlayer", Method: "is_autoplay_enabled"}
+	mbAudioStreamPlayerIsPlaying           = methodBind{Class: "AudioStreamPlayer", Method: "is_playing"}
+	mbAudioStreamPlayerPlay                = methodBind{Class: "AudioStreamPlayer", Method: "play"}
+	mbAudioStreamPlayerSeek_               = methodBind{Class: "AudioStreamPlayer", Method: "seek"}
+	mbAudioStreamPlayerSetAutoplay         = methodBind{Class: "AudioStreamPlayer", Method: "set_autoplay"}
+	mbAudioStreamPlayerSetBus              = methodBind{Class: "AudioStreamPlayer", Method: "set_bus"}
+	mbAudioStreamPlayerSetMixTarget        = methodBind{Class: "AudioStreamPlayer", Method: "set_mix_target"}
+	mbAudioStreamPlayerSetPitchScale       = methodBind{Class: "AudioStreamPlayer", Method: "set_pitch_scale"}
+	mbAudioStreamPlayerSetStream           = methodBind{Class: "AudioStreamPlayer", Method: "set_stream"}
+	mbAudioStreamPlayerSetStreamPaused     = methodBind{Class: "AudioStreamPlayer", Method: "set_stream_paused"}
+	mbAudioStreamPlayerSetVolumeDb         = methodBind{Class: "AudioStreamPlayer", Method: "set_volume_db"}
+	mbAudioStreamPlayerStop                = methodBind{Class: "AudioStreamPlayer", Method: "stop"}
 )
 
 // GetBus calls the engine's AudioStreamPlayer.get_bus.
@@ -9223,30 +9223,30 @@ const (
 )
 
 var (
-	mbAudioStreamPlayer2DGetAreaMask         = methodBind{class: "AudioStreamPlayer2D\x00", method: "get_area_mask\x00"}
-	mbAudioStreamPlayer2DGetAttenuation      = methodBind{class: "AudioStreamPlayer2D\x00", method: "get_attenuation\x00"}
-	mbAudioStreamPlayer2DGetBus              = methodBind{class: "AudioStreamPlayer2D\x00", method: "get_bus\x00"}
-	mbAudioStreamPlayer2DGetMaxDistance      = methodBind{class: "AudioStreamPlayer2D\x00", method: "get_max_distance\x00"}
-	mbAudioStreamPlayer2DGetPitchScale       = methodBind{class: "AudioStreamPlayer2D\x00", method: "get_pitch_scale\x00"}
-	mbAudioStreamPlayer2DGetPlaybackPosition = methodBind{class: "AudioStreamPlayer2D\x00", method: "get_playback_position\x00"}
-	mbAudioStreamPlayer2DGetStream           = methodBind{class: "AudioStreamPlayer2D\x00", method: "get_stream\x00"}
-	mbAudioStreamPlayer2DGetStreamPaused     = methodBind{class: "AudioStreamPlayer2D\x00", method: "get_stream_paused\x00"}
-	mbAudioStreamPlayer2DGetStreamPlayback   = methodBind{class: "AudioStreamPlayer2D\x00", method: "get_stream_playback\x00"}
-	mbAudioStreamPlayer2DGetVolumeDb         = methodBind{class: "AudioStreamPlayer2D\x00", method: "get_volume_db\x00"}
-	mbAudioStreamPlayer2DIsAutoplayEnabled   = methodBind{class: "AudioStreamPlayer2D\x00", method: "is_autoplay_enabled\x00"}
-	mbAudioStreamPlayer2DIsPlaying           = methodBind{class: "AudioStreamPlayer2D\x00", method: "is_playing\x00"}
-	mbAudioStreamPlayer2DPlay                = methodBind{class: "AudioStreamPlayer2D\x00", method: "play\x00"}
-	mbAudioStreamPlayer2DSeek_               = methodBind{class: "AudioStreamPlayer2D\x00", method: "seek\x00"}
-	mbAudioStreamPlayer2DSetAreaMask         = methodBind{class: "AudioStreamPlayer2D\x00", method: "set_area_mask\x00"}
-	mbAudioStreamPlayer2DSetAttenuation      = methodBind{class: "AudioStreamPlayer2D\x00", method: "set_attenuation\x00"}
-	mbAudioStreamPlayer2DSetAutoplay         = methodBind{class: "AudioStreamPlayer2D\x00", method: "set_autoplay\x00"}
-	mbAudioStreamPlayer2DSetBus              = methodBind{class: "AudioStreamPlayer2D\x00", method: "set_bus\x00"}
-	mbAudioStreamPlayer2DSetMaxDistance      = methodBind{class: "AudioStreamPlayer2D\x00", method: "set_max_distance\x00"}
-	mbAudioStreamPlayer2DSetPitchScale       = methodBind{class: "AudioStreamPlayer2D\x00", method: "set_pitch_scale\x00"}
-	mbAudioStreamPlayer2DSetStream           = methodBind{class: "AudioStreamPlayer2D\x00", method: "set_stream\x00"}
-	mbAudioStreamPlayer2DSetStreamPaused     = methodBind{class: "AudioStreamPlayer2D\x00", method: "set_stream_paused\x00"}
-	mbAudioStreamPlayer2DSetVolumeDb         = methodBind{class: "AudioStreamPlayer2D\x00", method: "set_volume_db\x00"}
-	mbAudioStreamPlayer2DStop                = methodBind{class: "AudioStreamPlayer2D\x00", method: "stop\x00"}
+	mbAudioStreamPlayer2DGetAreaMask         = methodBind{Class: "AudioStreamPlayer2D", Method: "get_area_mask"}
+	mbAudioStreamPlayer2DGetAttenuation      = methodBind{Class: "AudioStreamPlayer2D", Method: "get_attenuation"}
+	mbAudioStreamPlayer2DGetBus              = methodBind{Class: "AudioStreamPlayer2D", Method: "get_bus"}
+	mbAudioStreamPlayer2DGetMaxDistance      = methodBind{Class: "AudioStreamPlayer2D", Method: "get_max_distance"}
+	mbAudioStreamPlayer2DGetPitchScale       = methodBind{Class: "AudioStreamPlayer2D", Method: "get_pitch_scale"}
+	mbAudioStreamPlayer2DGetPlaybackPosition = methodBind{Class: "AudioStreamPlayer2D", Method: "get_playback_position"}
+	mbAudioStreamPlayer2DGetStream           = methodBind{Class: "AudioStreamPlayer2D", Method: "get_stream"}
+	mbAudioStreamPlayer2DGetStreamPaused     = methodBind{Class: "AudioStreamPlayer2D", Method: "get_stream_paused"}
+	mbAudioStreamPlayer2DGetStreamPlayback   = methodBind{Class: "AudioStreamPlayer2D", Method: "get_stream_playback"}
+	mbAudioStreamPlayer2DGetVolumeDb         = methodBind{Class: "AudioStreamPlayer2D", Method: "get_volume_db"}
+	mbAudioStreamPlayer2DIsAutoplayEnabled   = methodBind{Class: "AudioStreamPlayer2D", Method: "is_autoplay_enabled"}
+	mbAudioStreamPlayer2DIsPlaying           = methodBind{Class: "AudioStreamPlayer2D", Method: "is_playing"}
+	mbAudioStreamPlayer2DPlay                = methodBind{Class: "AudioStreamPlayer2D", Method: "play"}
+	mbAudioStreamPlayer2DSeek_               = methodBind{Class: "AudioStreamPlayer2D", Method: "seek"}
+	mbAudioStreamPlayer2DSetAreaMask         = methodBind{Class: "AudioStreamPlayer2D", Method: "set_area_mask"}
+	mbAudioStreamPlayer2DSetAttenuation      = methodBind{Class: "AudioStreamPlayer2D", Method: "set_attenuation"}
+	mbAudioStreamPlayer2DSetAutoplay         = methodBind{Class: "AudioStreamPlayer2D", Method: "set_autoplay"}
+	mbAudioStreamPlayer2DSetBus              = methodBind{Class: "AudioStreamPlayer2D", Method: "set_bus"}
+	mbAudioStreamPlayer2DSetMaxDistance      = methodBind{Class: "AudioStreamPlayer2D", Method: "set_max_distance"}
+	mbAudioStreamPlayer2DSetPitchScale       = methodBind{Class: "AudioStreamPlayer2D", Method: "set_pitch_scale"}
+	mbAudioStreamPlayer2DSetStream           = methodBind{Class: "AudioStreamPlayer2D", Method: "set_stream"}
+	mbAudioStreamPlayer2DSetStreamPaused     = methodBind{Class: "AudioStreamPlayer2D", Method: "set_stream_paused"}
+	mbAudioStreamPlayer2DSetVolumeDb         = methodBind{Class: "AudioStreamPlayer2D", Method: "set_volume_db"}
+	mbAudioStreamPlayer2DStop                = methodBind{Class: "AudioStreamPlayer2D", Method: "stop"}
 )
 
 // GetAreaMask calls the engine's AudioStreamPlayer2D.get_area_mask.
@@ -9485,48 +9485,48 @@ const (
 )
 
 var (
-	mbAudioStreamPlayer3DGetAreaMask                         = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_area_mask\x00"}
-	mbAudioStreamPlayer3DGetAttenuationFilterCutoffHz        = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_attenuation_filter_cutoff_hz\x00"}
-	mbAudioStreamPlayer3DGetAttenuationFilterDb              = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_attenuation_filter_db\x00"}
-	mbAudioStreamPlayer3DGetAttenuationModel                 = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_attenuation_model\x00"}
-	mbAudioStreamPlayer3DGetBus                              = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_bus\x00"}
-	mbAudioStreamPlayer3DGetDopplerTracking                  = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_doppler_tracking\x00"}
-	mbAudioStreamPlayer3DGetEmissionAngle                    = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_emission_angle\x00"}
-	mbAudioStreamPlayer3DGetEmissionAngleFilterAttenuationDb = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_emission_angle_filter_attenuation_db\x00"}
-	mbAudioStreamPlayer3DGetMaxDb                            = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_max_db\x00"}
-	mbAudioStreamPlayer3DGetMaxDistance                      = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_max_distance\x00"}
-	mbAudioStreamPlayer3DGetOutOfRangeMode                   = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_out_of_range_mode\x00"}
-	mbAudioStreamPlayer3DGetPitchScale                       = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_pitch_scale\x00"}
-	mbAudioStreamPlayer3DGetPlaybackPosition                 = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_playback_position\x00"}
-	mbAudioStreamPlayer3DGetStream                           = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_stream\x00"}
-	mbAudioStreamPlayer3DGetStreamPaused                     = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_stream_paused\x00"}
-	mbAudioStreamPlayer3DGetStreamPlayback                   = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_stream_playback\x00"}
-	mbAudioStreamPlayer3DGetUnitDb                           = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_unit_db\x00"}
-	mbAudioStreamPlayer3DGetUnitSize                         = methodBind{class: "AudioStreamPlayer3D\x00", method: "get_unit_size\x00"}
-	mbAudioStreamPlayer3DIsAutoplayEnabled                   = methodBind{class: "AudioStreamPlayer3D\x00", method: "is_autoplay_enabled\x00"}
-	mbAudioStreamPlayer3DIsEmissionAngleEnabled              = methodBind{class: "AudioStreamPlayer3D\x00", method: "is_emission_angle_enabled\x00"}
-	mbAudioStreamPlayer3DIsPlaying                           = methodBind{class: "AudioStreamPlayer3D\x00", method: "is_playing\x00"}
-	mbAudioStreamPlayer3DPlay                                = methodBind{class: "AudioStreamPlayer3D\x00", method: "play\x00"}
-	mbAudioStreamPlayer3DSeek_                               = methodBind{class: "AudioStreamPlayer3D\x00", method: "seek\x00"}
-	mbAudioStreamPlayer3DSetAreaMask                         = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_area_mask\x00"}
-	mbAudioStreamPlayer3DSetAttenuationFilterCutoffHz        = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_attenuation_filter_cutoff_hz\x00"}
-	mbAudioStreamPlayer3DSetAttenuationFilterDb              = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_attenuation_filter_db\x00"}
-	mbAudioStreamPlayer3DSetAttenuationModel                 = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_attenuation_model\x00"}
-	mbAudioStreamPlayer3DSetAutoplay                         = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_autoplay\x00"}
-	mbAudioStreamPlayer3DSetBus                              = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_bus\x00"}
-	mbAudioStreamPlayer3DSetDopplerTracking                  = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_doppler_tracking\x00"}
-	mbAudioStreamPlayer3DSetEmissionAngle                    = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_emission_angle\x00"}
-	mbAudioStreamPlayer3DSetEmissionAngleEnabled             = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_emission_angle_enabled\x00"}
-	mbAudioStreamPlayer3DSetEmissionAngleFilterAttenuationDb = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_emission_angle_filter_attenuation_db\x00"}
-	mbAudioStreamPlayer3DSetMaxDb                            = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_max_db\x00"}
-	mbAudioStreamPlayer3DSetMaxDistance                      = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_max_distance\x00"}
-	mbAudioStreamPlayer3DSetOutOfRangeMode                   = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_out_of_range_mode\x00"}
-	mbAudioStreamPlayer3DSetPitchScale                       = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_pitch_scale\x00"}
-	mbAudioStreamPlayer3DSetStream                           = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_stream\x00"}
-	mbAudioStreamPlayer3DSetStreamPaused                     = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_stream_paused\x00"}
-	mbAudioStreamPlayer3DSetUnitDb                           = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_unit_db\x00"}
-	mbAudioStreamPlayer3DSetUnitSize                         = methodBind{class: "AudioStreamPlayer3D\x00", method: "set_unit_size\x00"}
-	mbAudioStreamPlayer3DStop                                = methodBind{class: "AudioStreamPlayer3D\x00", method: "stop\x00"}
+	mbAudioStreamPlayer3DGetAreaMask                         = methodBind{Class: "AudioStreamPlayer3D", Method: "get_area_mask"}
+	mbAudioStreamPlayer3DGetAttenuationFilterCutoffHz        = methodBind{Class: "AudioStreamPlayer3D", Method: "get_attenuation_filter_cutoff_hz"}
+	mbAudioStreamPlayer3DGetAttenuationFilterDb              = methodBind{Class: "AudioStreamPlayer3D", Method: "get_attenuation_filter_db"}
+	mbAudioStreamPlayer3DGetAttenuationModel                 = methodBind{Class: "AudioStreamPlayer3D", Method: "get_attenuation_model"}
+	mbAudioStreamPlayer3DGetBus                              = methodBind{Class: "AudioStreamPlayer3D", Method: "get_bus"}
+	mbAudioStreamPlayer3DGetDopplerTracking                  = methodBind{Class: "AudioStreamPlayer3D", Method: "get_doppler_tracking"}
+	mbAudioStreamPlayer3DGetEmissionAngle                    = methodBind{Class: "AudioStreamPlayer3D", Method: "get_emission_angle"}
+	mbAudioStreamPlayer3DGetEmissionAngleFilterAttenuationDb = methodBind{Class: "AudioStreamPlayer3D", Method: "get_emission_angle_filter_attenuation_db"}
+	mbAudioStreamPlayer3DGetMaxDb                            = methodBind{Class: "AudioStreamPlayer3D", Method: "get_max_db"}
+	mbAudioStreamPlayer3DGetMaxDistance                      = methodBind{Class: "AudioStreamPlayer3D", Method: "get_max_distance"}
+	mbAudioStreamPlayer3DGetOutOfRangeMode                   = methodBind{Class: "AudioStreamPlayer3D", Method: "get_out_of_range_mode"}
+	mbAudioStreamPlayer3DGetPitchScale                       = methodBind{Class: "AudioStreamPlayer3D", Method: "get_pitch_scale"}
+	mbAudioStreamPlayer3DGetPlaybackPosition                 = methodBind{Class: "AudioStreamPlayer3D", Method: "get_playback_position"}
+	mbAudioStreamPlayer3DGetStream                           = methodBind{Class: "AudioStreamPlayer3D", Method: "get_stream"}
+	mbAudioStreamPlayer3DGetStreamPaused                     = methodBind{Class: "AudioStreamPlayer3D", Method: "get_stream_paused"}
+	mbAudioStreamPlayer3DGetStreamPlayback                   = methodBind{Class: "AudioStreamPlayer3D", Method: "get_stream_playback"}
+	mbAudioStreamPlayer3DGetUnitDb                           = methodBind{Class: "AudioStreamPlayer3D", Method: "get_unit_db"}
+	mbAudioStreamPlayer3DGetUnitSize                         = methodBind{Class: "AudioStreamPlayer3D", Method: "get_unit_size"}
+	mbAudioStreamPlayer3DIsAutoplayEnabled                   = methodBind{Class: "AudioStreamPlayer3D", Method: "is_autoplay_enabled"}
+	mbAudioStreamPlayer3DIsEmissionAngleEnabled              = methodBind{Class: "AudioStreamPlayer3D", Method: "is_emission_angle_enabled"}
+	mbAudioStreamPlayer3DIsPlaying                           = methodBind{Class: "AudioStreamPlayer3D", Method: "is_playing"}
+	mbAudioStreamPlayer3DPlay                                = methodBind{Class: "AudioStreamPlayer3D", Method: "play"}
+	mbAudioStreamPlayer3DSeek_                               = methodBind{Class: "AudioStreamPlayer3D", Method: "seek"}
+	mbAudioStreamPlayer3DSetAreaMask                         = methodBind{Class: "AudioStreamPlayer3D", Method: "set_area_mask"}
+	mbAudioStreamPlayer3DSetAttenuationFilterCutoffHz        = methodBind{Class: "AudioStreamPlayer3D", Method: "set_attenuation_filter_cutoff_hz"}
+	mbAudioStreamPlayer3DSetAttenuationFilterDb              = methodBind{Class: "AudioStreamPlayer3D", Method: "set_attenuation_filter_db"}
+	mbAudioStreamPlayer3DSetAttenuationModel                 = methodBind{Class: "AudioStreamPlayer3D", Method: "set_attenuation_model"}
+	mbAudioStreamPlayer3DSetAutoplay                         = methodBind{Class: "AudioStreamPlayer3D", Method: "set_autoplay"}
+	mbAudioStreamPlayer3DSetBus                              = methodBind{Class: "AudioStreamPlayer3D", Method: "set_bus"}
+	mbAudioStreamPlayer3DSetDopplerTracking                  = methodBind{Class: "AudioStreamPlayer3D", Method: "set_doppler_tracking"}
+	mbAudioStreamPlayer3DSetEmissionAngle                    = methodBind{Class: "AudioStreamPlayer3D", Method: "set_emission_angle"}
+	mbAudioStreamPlayer3DSetEmissionAngleEnabled             = methodBind{Class: "AudioStreamPlayer3D", Method: "set_emission_angle_enabled"}
+	mbAudioStreamPlayer3DSetEmissionAngleFilterAttenuationDb = methodBind{Class: "AudioStreamPlayer3D", Method: "set_emission_angle_filter_attenuation_db"}
+	mbAudioStreamPlayer3DSetMaxDb                            = methodBind{Class: "AudioStreamPlayer3D", Method: "set_max_db"}
+	mbAudioStreamPlayer3DSetMaxDistance                      = methodBind{Class: "AudioStreamPlayer3D", Method: "set_max_distance"}
+	mbAudioStreamPlayer3DSetOutOfRangeMode                   = methodBind{Class: "AudioStreamPlayer3D", Method: "set_out_of_range_mode"}
+	mbAudioStreamPlayer3DSetPitchScale                       = methodBind{Class: "AudioStreamPlayer3D", Method: "set_pitch_scale"}
+	mbAudioStreamPlayer3DSetStream                           = methodBind{Class: "AudioStreamPlayer3D", Method: "set_stream"}
+	mbAudioStreamPlayer3DSetStreamPaused                     = methodBind{Class: "AudioStreamPlayer3D", Method: "set_stream_paused"}
+	mbAudioStreamPlayer3DSetUnitDb                           = methodBind{Class: "AudioStreamPlayer3D", Method: "set_unit_db"}
+	mbAudioStreamPlayer3DSetUnitSize                         = methodBind{Class: "AudioStreamPlayer3D", Method: "set_unit_size"}
+	mbAudioStreamPlayer3DStop                                = methodBind{Class: "AudioStreamPlayer3D", Method: "stop"}
 )
 
 // GetAreaMask calls the engine's AudioStreamPlayer3D.get_area_mask.
@@ -9867,10 +9867,10 @@ func NewAudioStreamRandomPitch() *AudioStreamRandomPitch {
 }
 
 var (
-	mbAudioStreamRandomPitchGetAudioStream = methodBind{class: "AudioStreamRandomPitch\x00", method: "get_audio_stream\x00"}
-	mbAudioStreamRandomPitchGetRandomPitch = methodBind{class: "AudioStreamRandomPitch\x00", method: "get_random_pitch\x00"}
-	mbAudioStreamRandomPitchSetAudioStream = methodBind{class: "AudioStreamRandomPitch\x00", method: "set_audio_stream\x00"}
-	mbAudioStreamRandomPitchSetRandomPitch = methodBind{class: "AudioStreamRandomPitch\x00", method: "set_random_pitch\x00"}
+	mbAudioStreamRandomPitchGetAudioStream = methodBind{Class: "AudioStreamRandomPitch", Method: "get_audio_stream"}
+	mbAudioStreamRandomPitchGetRandomPitch = methodBind{Class: "AudioStreamRandomPitch", Method: "get_random_pitch"}
+	mbAudioStreamRandomPitchSetAudioStream = methodBind{Class: "AudioStreamRandomPitch", Method: "set_audio_stream"}
+	mbAudioStreamRandomPitchSetRandomPitch = methodBind{Class: "AudioStreamRandomPitch", Method: "set_random_pitch"}
 )
 
 // GetAudioStream calls the engine's AudioStreamRandomPitch.get_audio_stream.
@@ -9952,21 +9952,21 @@ const (
 )
 
 var (
-	mbAudioStreamSampleGetData      = methodBind{class: "AudioStreamSample\x00", method: "get_data\x00"}
-	mbAudioStreamSampleGetFormat    = methodBind{class: "AudioStreamSample\x00", method: "get_format\x00"}
-	mbAudioStreamSampleGetLoopBegin = methodBind{class: "AudioStreamSample\x00", method: "get_loop_begin\x00"}
-	mbAudioStreamSampleGetLoopEnd   = methodBind{class: "AudioStreamSample\x00", method: "get_loop_end\x00"}
-	mbAudioStreamSampleGetLoopMode  = methodBind{class: "AudioStreamSample\x00", method: "get_loop_mode\x00"}
-	mbAudioStreamSampleGetMixRate   = methodBind{class: "AudioStreamSample\x00", method: "get_mix_rate\x00"}
-	mbAudioStreamSampleIsStereo     = methodBind{class: "AudioStreamSample\x00", method: "is_stereo\x00"}
-	mbAudioStreamSampleSaveToWav    = methodBind{class: "AudioStreamSample\x00", method: "save_to_wav\x00"}
-	mbAudioStreamSampleSetData      = methodBind{class: "AudioStreamSample\x00", method: "set_data\x00"}
-	mbAudioStreamSampleSetFormat    = methodBind{class: "AudioStreamSample\x00", method: "set_format\x00"}
-	mbAudioStreamSampleSetLoopBegin = methodBind{class: "AudioStreamSample\x00", method: "set_loop_begin\x00"}
-	mbAudioStreamSampleSetLoopEnd   = methodBind{class: "AudioStreamSample\x00", method: "set_loop_end\x00"}
-	mbAudioStreamSampleSetLoopMode  = methodBind{class: "AudioStreamSample\x00", method: "set_loop_mode\x00"}
-	mbAudioStreamSampleSetMixRate   = methodBind{class: "AudioStreamSample\x00", method: "set_mix_rate\x00"}
-	mbAudioStreamSampleSetStereo    = methodBind{class: "AudioStreamSample\x00", method: "set_stereo\x00"}
+	mbAudioStreamSampleGetData      = methodBind{Class: "AudioStreamSample", Method: "get_data"}
+	mbAudioStreamSampleGetFormat    = methodBind{Class: "AudioStreamSample", Method: "get_format"}
+	mbAudioStreamSampleGetLoopBegin = methodBind{Class: "AudioStreamSample", Method: "get_loop_begin"}
+	mbAudioStreamSampleGetLoopEnd   = methodBind{Class: "AudioStreamSample", Method: "get_loop_end"}
+	mbAudioStreamSampleGetLoopMode  = methodBind{Class: "AudioStreamSample", Method: "get_loop_mode"}
+	mbAudioStreamSampleGetMixRate   = methodBind{Class: "AudioStreamSample", Method: "get_mix_rate"}
+	mbAudioStreamSampleIsStereo     = methodBind{Class: "AudioStreamSample", Method: "is_stereo"}
+	mbAudioStreamSampleSaveToWav    = methodBind{Class: "AudioStreamSample", Method: "save_to_wav"}
+	mbAudioStreamSampleSetData      = methodBind{Class: "AudioStreamSample", Method: "set_data"}
+	mbAudioStreamSampleSetFormat    = methodBind{Class: "AudioStreamSample", Method: "set_format"}
+	mbAudioStreamSampleSetLoopBegin = methodBind{Class: "AudioStreamSample", Method: "set_loop_begin"}
+	mbAudioStreamSampleSetLoopEnd   = methodBind{Class: "AudioStreamSample", Method: "set_loop_end"}
+	mbAudioStreamSampleSetLoopMode  = methodBind{Class: "AudioStreamSample", Method: "set_loop_mode"}
+	mbAudioStreamSampleSetMixRate   = methodBind{Class: "AudioStreamSample", Method: "set_mix_rate"}
+	mbAudioStreamSampleSetStereo    = methodBind{Class: "AudioStreamSample", Method: "set_stereo"}
 )
 
 // GetData calls the engine's AudioStreamSample.get_data.

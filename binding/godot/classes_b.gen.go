@@ -39,10 +39,10 @@ const (
 )
 
 var (
-	mbBackBufferCopyGetCopyMode = methodBind{class: "BackBufferCopy\x00", method: "get_copy_mode\x00"}
-	mbBackBufferCopyGetRect     = methodBind{class: "BackBufferCopy\x00", method: "get_rect\x00"}
-	mbBackBufferCopySetCopyMode = methodBind{class: "BackBufferCopy\x00", method: "set_copy_mode\x00"}
-	mbBackBufferCopySetRect     = methodBind{class: "BackBufferCopy\x00", method: "set_rect\x00"}
+	mbBackBufferCopyGetCopyMode = methodBind{Class: "BackBufferCopy", Method: "get_copy_mode"}
+	mbBackBufferCopyGetRect     = methodBind{Class: "BackBufferCopy", Method: "get_rect"}
+	mbBackBufferCopySetCopyMode = methodBind{Class: "BackBufferCopy", Method: "set_copy_mode"}
+	mbBackBufferCopySetRect     = methodBind{Class: "BackBufferCopy", Method: "set_rect"}
 )
 
 // GetCopyMode calls the engine's BackBufferCopy.get_copy_mode.
@@ -131,30 +131,30 @@ const (
 )
 
 var (
-	mbBakedLightmapBake                        = methodBind{class: "BakedLightmap\x00", method: "bake\x00"}
-	mbBakedLightmapDebugBake                   = methodBind{class: "BakedLightmap\x00", method: "debug_bake\x00"}
-	mbBakedLightmapGetBakeCellSize             = methodBind{class: "BakedLightmap\x00", method: "get_bake_cell_size\x00"}
-	mbBakedLightmapGetBakeDefaultTexelsPerUnit = methodBind{class: "BakedLightmap\x00", method: "get_bake_default_texels_per_unit\x00"}
-	mbBakedLightmapGetBakeMode                 = methodBind{class: "BakedLightmap\x00", method: "get_bake_mode\x00"}
-	mbBakedLightmapGetBakeQuality              = methodBind{class: "BakedLightmap\x00", method: "get_bake_quality\x00"}
-	mbBakedLightmapGetCaptureCellSize          = methodBind{class: "BakedLightmap\x00", method: "get_capture_cell_size\x00"}
-	mbBakedLightmapGetEnergy                   = methodBind{class: "BakedLightmap\x00", method: "get_energy\x00"}
-	mbBakedLightmapGetExtents                  = methodBind{class: "BakedLightmap\x00", method: "get_extents\x00"}
-	mbBakedLightmapGetImagePath                = methodBind{class: "BakedLightmap\x00", method: "get_image_path\x00"}
-	mbBakedLightmapGetLightData                = methodBind{class: "BakedLightmap\x00", method: "get_light_data\x00"}
-	mbBakedLightmapGetPropagation              = methodBind{class: "BakedLightmap\x00", method: "get_propagation\x00"}
-	mbBakedLightmapIsHdr                       = methodBind{class: "BakedLightmap\x00", method: "is_hdr\x00"}
-	mbBakedLightmapSetBakeCellSize             = methodBind{class: "BakedLightmap\x00", method: "set_bake_cell_size\x00"}
-	mbBakedLightmapSetBakeDefaultTexelsPerUnit = methodBind{class: "BakedLightmap\x00", method: "set_bake_default_texels_per_unit\x00"}
-	mbBakedLightmapSetBakeMode                 = methodBind{class: "BakedLightmap\x00", method: "set_bake_mode\x00"}
-	mbBakedLightmapSetBakeQuality              = methodBind{class: "BakedLightmap\x00", method: "set_bake_quality\x00"}
-	mbBakedLightmapSetCaptureCellSize          = methodBind{class: "BakedLightmap\x00", method: "set_capture_cell_size\x00"}
-	mbBakedLightmapSetEnergy                   = methodBind{class: "BakedLightmap\x00", method: "set_energy\x00"}
-	mbBakedLightmapSetExtents                  = methodBind{class: "BakedLightmap\x00", method: "set_extents\x00"}
-	mbBakedLightmapSetHdr                      = methodBind{class: "BakedLightmap\x00", method: "set_hdr\x00"}
-	mbBakedLightmapSetImagePath                = methodBind{class: "BakedLightmap\x00", method: "set_image_path\x00"}
-	mbBakedLightmapSetLightData                = methodBind{class: "BakedLightmap\x00", method: "set_light_data\x00"}
-	mbBakedLightmapSetPropagation              = methodBind{class: "BakedLightmap\x00", method: "set_propagation\x00"}
+	mbBakedLightmapBake                        = methodBind{Class: "BakedLightmap", Method: "bake"}
+	mbBakedLightmapDebugBake                   = methodBind{Class: "BakedLightmap", Method: "debug_bake"}
+	mbBakedLightmapGetBakeCellSize             = methodBind{Class: "BakedLightmap", Method: "get_bake_cell_size"}
+	mbBakedLightmapGetBakeDefaultTexelsPerUnit = methodBind{Class: "BakedLightmap", Method: "get_bake_default_texels_per_unit"}
+	mbBakedLightmapGetBakeMode                 = methodBind{Class: "BakedLightmap", Method: "get_bake_mode"}
+	mbBakedLightmapGetBakeQuality              = methodBind{Class: "BakedLightmap", Method: "get_bake_quality"}
+	mbBakedLightmapGetCaptureCellSize          = methodBind{Class: "BakedLightmap", Method: "get_capture_cell_size"}
+	mbBakedLightmapGetEnergy                   = methodBind{Class: "BakedLightmap", Method: "get_energy"}
+	mbBakedLightmapGetExtents                  = methodBind{Class: "BakedLightmap", Method: "get_extents"}
+	mbBakedLightmapGetImagePath                = methodBind{Class: "BakedLightmap", Method: "get_image_path"}
+	mbBakedLightmapGetLightData                = methodBind{Class: "BakedLightmap", Method: "get_light_data"}
+	mbBakedLightmapGetPropagation              = methodBind{Class: "BakedLightmap", Method: "get_propagation"}
+	mbBakedLightmapIsHdr                       = methodBind{Class: "BakedLightmap", Method: "is_hdr"}
+	mbBakedLightmapSetBakeCellSize             = methodBind{Class: "BakedLightmap", Method: "set_bake_cell_size"}
+	mbBakedLightmapSetBakeDefaultTexelsPerUnit = methodBind{Class: "BakedLightmap", Method: "set_bake_default_texels_per_unit"}
+	mbBakedLightmapSetBakeMode                 = methodBind{Class: "BakedLightmap", Method: "set_bake_mode"}
+	mbBakedLightmapSetBakeQuality              = methodBind{Class: "BakedLightmap", Method: "set_bake_quality"}
+	mbBakedLightmapSetCaptureCellSize          = methodBind{Class: "BakedLightmap", Method: "set_capture_cell_size"}
+	mbBakedLightmapSetEnergy                   = methodBind{Class: "BakedLightmap", Method: "set_energy"}
+	mbBakedLightmapSetExtents                  = methodBind{Class: "BakedLightmap", Method: "set_extents"}
+	mbBakedLightmapSetHdr                      = methodBind{Class: "BakedLightmap", Method: "set_hdr"}
+	mbBakedLightmapSetImagePath                = methodBind{Class: "BakedLightmap", Method: "set_image_path"}
+	mbBakedLightmapSetLightData                = methodBind{Class: "BakedLightmap", Method: "set_light_data"}
+	mbBakedLightmapSetPropagation              = methodBind{Class: "BakedLightmap", Method: "set_propagation"}
 )
 
 // Bake calls the engine's BakedLightmap.bake.
@@ -364,21 +364,21 @@ func NewBakedLightmapData() *BakedLightmapData {
 }
 
 var (
-	mbBakedLightmapDataAddUser               = methodBind{class: "BakedLightmapData\x00", method: "add_user\x00"}
-	mbBakedLightmapDataClearUsers            = methodBind{class: "BakedLightmapData\x00", method: "clear_users\x00"}
-	mbBakedLightmapDataGetBounds             = methodBind{class: "BakedLightmapData\x00", method: "get_bounds\x00"}
-	mbBakedLightmapDataGetCellSpaceTransform = methodBind{class: "BakedLightmapData\x00", method: "get_cell_space_transform\x00"}
-	mbBakedLightmapDataGetCellSubdiv         = methodBind{class: "BakedLightmapData\x00", method: "get_cell_subdiv\x00"}
-	mbBakedLightmapDataGetEnergy             = methodBind{class: "BakedLightmapData\x00", method: "get_energy\x00"}
-	mbBakedLightmapDataGetOctree             = methodBind{class: "BakedLightmapData\x00", method: "get_octree\x00"}
-	mbBakedLightmapDataGetUserCount          = methodBind{class: "BakedLightmapData\x00", method: "get_user_count\x00"}
-	mbBakedLightmapDataGetUserLightmap       = methodBind{class: "BakedLightmapData\x00", method: "get_user_lightmap\x00"}
-	mbBakedLightmapDataGetUserPath           = methodBind{class: "BakedLightmapData\x00", method: "get_user_path\x00"}
-	mbBakedLightmapDataSetBounds             = methodBind{class: "BakedLightmapData\x00", method: "set_bounds\x00"}
-	mbBakedLightmapDataSetCellSpaceTransform = methodBind{class: "BakedLightmapData\x00", method: "set_cell_space_transform\x00"}
-	mbBakedLightmapDataSetCellSubdiv         = methodBind{class: "BakedLightmapData\x00", method: "set_cell_subdiv\x00"}
-	mbBakedLightmapDataSetEnergy             = methodBind{class: "BakedLightmapData\x00", method: "set_energy\x00"}
-	mbBakedLightmapDataSetOctree             = methodBind{class: "BakedLightmapData\x00", method: "set_octree\x00"}
+	mbBakedLightmapDataAddUser               = methodBind{Class: "BakedLightmapData", Method: "add_user"}
+	mbBakedLightmapDataClearUsers            = methodBind{Class: "BakedLightmapData", Method: "clear_users"}
+	mbBakedLightmapDataGetBounds             = methodBind{Class: "BakedLightmapData", Method: "get_bounds"}
+	mbBakedLightmapDataGetCellSpaceTransform = methodBind{Class: "BakedLightmapData", Method: "get_cell_space_transform"}
+	mbBakedLightmapDataGetCellSubdiv         = methodBind{Class: "BakedLightmapData", Method: "get_cell_subdiv"}
+	mbBakedLightmapDataGetEnergy             = methodBind{Class: "BakedLightmapData", Method: "get_energy"}
+	mbBakedLightmapDataGetOctree             = methodBind{Class: "BakedLightmapData", Method: "get_octree"}
+	mbBakedLightmapDataGetUserCount          = methodBind{Class: "BakedLightmapData", Method: "get_user_count"}
+	mbBakedLightmapDataGetUserLightmap       = methodBind{Class: "BakedLightmapData", Method: "get_user_lightmap"}
+	mbBakedLightmapDataGetUserPath           = methodBind{Class: "BakedLightmapData", Method: "get_user_path"}
+	mbBakedLightmapDataSetBounds             = methodBind{Class: "BakedLightmapData", Method: "set_bounds"}
+	mbBakedLightmapDataSetCellSpaceTransform = methodBind{Class: "BakedLightmapData", Method: "set_cell_space_transform"}
+	mbBakedLightmapDataSetCellSubdiv         = methodBind{Class: "BakedLightmapData", Method: "set_cell_subdiv"}
+	mbBakedLightmapDataSetEnergy             = methodBind{Class: "BakedLightmapData", Method: "set_energy"}
+	mbBakedLightmapDataSetOctree             = methodBind{Class: "BakedLightmapData", Method: "set_octree"}
 )
 
 // AddUser calls the engine's BakedLightmapData.add_user.
@@ -537,28 +537,28 @@ const (
 )
 
 var (
-	mbBaseButtonGetActionMode              = methodBind{class: "BaseButton\x00", method: "get_action_mode\x00"}
-	mbBaseButtonGetButtonGroup             = methodBind{class: "BaseButton\x00", method: "get_button_group\x00"}
-	mbBaseButtonGetButtonMask              = methodBind{class: "BaseButton\x00", method: "get_button_mask\x00"}
-	mbBaseButtonGetDrawMode                = methodBind{class: "BaseButton\x00", method: "get_draw_mode\x00"}
-	mbBaseButtonGetEnabledFocusMode        = methodBind{class: "BaseButton\x00", method: "get_enabled_focus_mode\x00"}
-	mbBaseButtonGetShortcut                = methodBind{class: "BaseButton\x00", method: "get_shortcut\x00"}
-	mbBaseButtonIsDisabled                 = methodBind{class: "BaseButton\x00", method: "is_disabled\x00"}
-	mbBaseButtonIsHovered                  = methodBind{class: "BaseButton\x00", method: "is_hovered\x00"}
-	mbBaseButtonIsKeepPressedOutside       = methodBind{class: "BaseButton\x00", method: "is_keep_pressed_outside\x00"}
-	mbBaseButtonIsPressed                  = methodBind{class: "BaseButton\x00", method: "is_pressed\x00"}
-	mbBaseButtonIsShortcutInTooltipEnabled = methodBind{class: "BaseButton\x00", method: "is_shortcut_in_tooltip_enabled\x00"}
-	mbBaseButtonIsToggleMode               = methodBind{class: "BaseButton\x00", method: "is_toggle_mode\x00"}
-	mbBaseButtonSetActionMode              = methodBind{class: "BaseButton\x00", method: "set_action_mode\x00"}
-	mbBaseButtonSetButtonGroup             = methodBind{class: "BaseButton\x00", method: "set_button_group\x00"}
-	mbBaseButtonSetButtonMask              = methodBind{class: "BaseButton\x00", method: "set_button_mask\x00"}
-	mbBaseButtonSetDisabled                = methodBind{class: "BaseButton\x00", method: "set_disabled\x00"}
-	mbBaseButtonSetEnabledFocusMode        = methodBind{class: "BaseButton\x00", method: "set_enabled_focus_mode\x00"}
-	mbBaseButtonSetKeepPressedOutside      = methodBind{class: "BaseButton\x00", method: "set_keep_pressed_outside\x00"}
-	mbBaseButtonSetPressed                 = methodBind{class: "BaseButton\x00", method: "set_pressed\x00"}
-	mbBaseButtonSetShortcut                = methodBind{class: "BaseButton\x00", method: "set_shortcut\x00"}
-	mbBaseButtonSetShortcutInTooltip       = methodBind{class: "BaseButton\x00", method: "set_shortcut_in_tooltip\x00"}
-	mbBaseButtonSetToggleMode              = methodBind{class: "BaseButton\x00", method: "set_toggle_mode\x00"}
+	mbBaseButtonGetActionMode              = methodBind{Class: "BaseButton", Method: "get_action_mode"}
+	mbBaseButtonGetButtonGroup             = methodBind{Class: "BaseButton", Method: "get_button_group"}
+	mbBaseButtonGetButtonMask              = methodBind{Class: "BaseButton", Method: "get_button_mask"}
+	mbBaseButtonGetDrawMode                = methodBind{Class: "BaseButton", Method: "get_draw_mode"}
+	mbBaseButtonGetEnabledFocusMode        = methodBind{Class: "BaseButton", Method: "get_enabled_focus_mode"}
+	mbBaseButtonGetShortcut                = methodBind{Class: "BaseButton", Method: "get_shortcut"}
+	mbBaseButtonIsDisabled                 = methodBind{Class: "BaseButton", Method: "is_disabled"}
+	mbBaseButtonIsHovered                  = methodBind{Class: "BaseButton", Method: "is_hovered"}
+	mbBaseButtonIsKeepPressedOutside       = methodBind{Class: "BaseButton", Method: "is_keep_pressed_outside"}
+	mbBaseButtonIsPressed                  = methodBind{Class: "BaseButton", Method: "is_pressed"}
+	mbBaseButtonIsShortcutInTooltipEnabled = methodBind{Class: "BaseButton", Method: "is_shortcut_in_tooltip_enabled"}
+	mbBaseButtonIsToggleMode               = methodBind{Class: "BaseButton", Method: "is_toggle_mode"}
+	mbBaseButtonSetActionMode              = methodBind{Class: "BaseButton", Method: "set_action_mode"}
+	mbBaseButtonSetButtonGroup             = methodBind{Class: "BaseButton", Method: "set_button_group"}
+	mbBaseButtonSetButtonMask              = methodBind{Class: "BaseButton", Method: "set_button_mask"}
+	mbBaseButtonSetDisabled                = methodBind{Class: "BaseButton", Method: "set_disabled"}
+	mbBaseButtonSetEnabledFocusMode        = methodBind{Class: "BaseButton", Method: "set_enabled_focus_mode"}
+	mbBaseButtonSetKeepPressedOutside      = methodBind{Class: "BaseButton", Method: "set_keep_pressed_outside"}
+	mbBaseButtonSetPressed                 = methodBind{Class: "BaseButton", Method: "set_pressed"}
+	mbBaseButtonSetShortcut                = methodBind{Class: "BaseButton", Method: "set_shortcut"}
+	mbBaseButtonSetShortcutInTooltip       = methodBind{Class: "BaseButton", Method: "set_shortcut_in_tooltip"}
+	mbBaseButtonSetToggleMode              = methodBind{Class: "BaseButton", Method: "set_toggle_mode"}
 )
 
 // GetActionMode calls the engine's BaseButton.get_action_mode.
@@ -754,15 +754,15 @@ func NewBitMap() *BitMap {
 }
 
 var (
-	mbBitMapCreate               = methodBind{class: "BitMap\x00", method: "create\x00"}
-	mbBitMapCreateFromImageAlpha = methodBind{class: "BitMap\x00", method: "create_from_image_alpha\x00"}
-	mbBitMapGetBit               = methodBind{class: "BitMap\x00", method: "get_bit\x00"}
-	mbBitMapGetSize              = methodBind{class: "BitMap\x00", method: "get_size\x00"}
-	mbBitMapGetTrueBitCount      = methodBind{class: "BitMap\x00", method: "get_true_bit_count\x00"}
-	mbBitMapGrowMask             = methodBind{class: "BitMap\x00", method: "grow_mask\x00"}
-	mbBitMapOpaqueToPolygons     = methodBind{class: "BitMap\x00", method: "opaque_to_polygons\x00"}
-	mbBitMapSetBit               = methodBind{class: "BitMap\x00", method: "set_bit\x00"}
-	mbBitMapSetBitRect           = methodBind{class: "BitMap\x00", method: "set_bit_rect\x00"}
+	mbBitMapCreate               = methodBind{Class: "BitMap", Method: "create"}
+	mbBitMapCreateFromImageAlpha = methodBind{Class: "BitMap", Method: "create_from_image_alpha"}
+	mbBitMapGetBit               = methodBind{Class: "BitMap", Method: "get_bit"}
+	mbBitMapGetSize              = methodBind{Class: "BitMap", Method: "get_size"}
+	mbBitMapGetTrueBitCount      = methodBind{Class: "BitMap", Method: "get_true_bit_count"}
+	mbBitMapGrowMask             = methodBind{Class: "BitMap", Method: "grow_mask"}
+	mbBitMapOpaqueToPolygons     = methodBind{Class: "BitMap", Method: "opaque_to_polygons"}
+	mbBitMapSetBit               = methodBind{Class: "BitMap", Method: "set_bit"}
+	mbBitMapSetBitRect           = methodBind{Class: "BitMap", Method: "set_bit_rect"}
 )
 
 // Create calls the engine's BitMap.create.
@@ -851,19 +851,19 @@ func NewBitmapFont() *BitmapFont {
 }
 
 var (
-	mbBitmapFontAddChar              = methodBind{class: "BitmapFont\x00", method: "add_char\x00"}
-	mbBitmapFontAddKerningPair       = methodBind{class: "BitmapFont\x00", method: "add_kerning_pair\x00"}
-	mbBitmapFontAddTexture           = methodBind{class: "BitmapFont\x00", method: "add_texture\x00"}
-	mbBitmapFontClear                = methodBind{class: "BitmapFont\x00", method: "clear\x00"}
-	mbBitmapFontCreateFromFnt        = methodBind{class: "BitmapFont\x00", method: "create_from_fnt\x00"}
-	mbBitmapFontGetFallback          = methodBind{class: "BitmapFont\x00", method: "get_fallback\x00"}
-	mbBitmapFontGetKerningPair       = methodBind{class: "BitmapFont\x00", method: "get_kerning_pair\x00"}
-	mbBitmapFontGetTexture           = methodBind{class: "BitmapFont\x00", method: "get_texture\x00"}
-	mbBitmapFontGetTextureCount      = methodBind{class: "BitmapFont\x00", method: "get_texture_count\x00"}
-	mbBitmapFontSetAscent            = methodBind{class: "BitmapFont\x00", method: "set_ascent\x00"}
-	mbBitmapFontSetDistanceFieldHint = methodBind{class: "BitmapFont\x00", method: "set_distance_field_hint\x00"}
-	mbBitmapFontSetFallback          = methodBind{class: "BitmapFont\x00", method: "set_fallback\x00"}
-	mbBitmapFontSetHeight            = methodBind{class: "BitmapFont\x00", method: "set_height\x00"}
+	mbBitmapFontAddChar              = methodBind{Class: "BitmapFont", Method: "add_char"}
+	mbBitmapFontAddKerningPair       = methodBind{Class: "BitmapFont", Method: "add_kerning_pair"}
+	mbBitmapFontAddTexture           = methodBind{Class: "BitmapFont", Method: "add_texture"}
+	mbBitmapFontClear                = methodBind{Class: "BitmapFont", Method: "clear"}
+	mbBitmapFontCreateFromFnt        = methodBind{Class: "BitmapFont", Method: "create_from_fnt"}
+	mbBitmapFontGetFallback          = methodBind{Class: "BitmapFont", Method: "get_fallback"}
+	mbBitmapFontGetKerningPair       = methodBind{Class: "BitmapFont", Method: "get_kerning_pair"}
+	mbBitmapFontGetTexture           = methodBind{Class: "BitmapFont", Method: "get_texture"}
+	mbBitmapFontGetTextureCount      = methodBind{Class: "BitmapFont", Method: "get_texture_count"}
+	mbBitmapFontSetAscent            = methodBind{Class: "BitmapFont", Method: "set_ascent"}
+	mbBitmapFontSetDistanceFieldHint = methodBind{Class: "BitmapFont", Method: "set_distance_field_hint"}
+	mbBitmapFontSetFallback          = methodBind{Class: "BitmapFont", Method: "set_fallback"}
+	mbBitmapFontSetHeight            = methodBind{Class: "BitmapFont", Method: "set_height"}
 )
 
 // AddChar calls the engine's BitmapFont.add_char.
@@ -981,13 +981,13 @@ func NewBone2D() *Bone2D {
 }
 
 var (
-	mbBone2DApplyRest          = methodBind{class: "Bone2D\x00", method: "apply_rest\x00"}
-	mbBone2DGetDefaultLength   = methodBind{class: "Bone2D\x00", method: "get_default_length\x00"}
-	mbBone2DGetIndexInSkeleton = methodBind{class: "Bone2D\x00", method: "get_index_in_skeleton\x00"}
-	mbBone2DGetRest            = methodBind{class: "Bone2D\x00", method: "get_rest\x00"}
-	mbBone2DGetSkeletonRest    = methodBind{class: "Bone2D\x00", method: "get_skeleton_rest\x00"}
-	mbBone2DSetDefaultLength   = methodBind{class: "Bone2D\x00", method: "set_default_length\x00"}
-	mbBone2DSetRest            = methodBind{class: "Bone2D\x00", method: "set_rest\x00"}
+	mbBone2DApplyRest          = methodBind{Class: "Bone2D", Method: "apply_rest"}
+	mbBone2DGetDefaultLength   = methodBind{Class: "Bone2D", Method: "get_default_length"}
+	mbBone2DGetIndexInSkeleton = methodBind{Class: "Bone2D", Method: "get_index_in_skeleton"}
+	mbBone2DGetRest            = methodBind{Class: "Bone2D", Method: "get_rest"}
+	mbBone2DGetSkeletonRest    = methodBind{Class: "Bone2D", Method: "get_skeleton_rest"}
+	mbBone2DSetDefaultLength   = methodBind{Class: "Bone2D", Method: "set_default_length"}
+	mbBone2DSetRest            = methodBind{Class: "Bone2D", Method: "set_rest"}
 )
 
 // ApplyRest calls the engine's Bone2D.apply_rest.
@@ -1065,8 +1065,8 @@ func NewBoneAttachment() *BoneAttachment {
 }
 
 var (
-	mbBoneAttachmentGetBoneName = methodBind{class: "BoneAttachment\x00", method: "get_bone_name\x00"}
-	mbBoneAttachmentSetBoneName = methodBind{class: "BoneAttachment\x00", method: "set_bone_name\x00"}
+	mbBoneAttachmentGetBoneName = methodBind{Class: "BoneAttachment", Method: "get_bone_name"}
+	mbBoneAttachmentSetBoneName = methodBind{Class: "BoneAttachment", Method: "set_bone_name"}
 )
 
 // GetBoneName calls the engine's BoneAttachment.get_bone_name.
@@ -1112,9 +1112,9 @@ const (
 )
 
 var (
-	mbBoxContainerAddSpacer    = methodBind{class: "BoxContainer\x00", method: "add_spacer\x00"}
-	mbBoxContainerGetAlignment = methodBind{class: "BoxContainer\x00", method: "get_alignment\x00"}
-	mbBoxContainerSetAlignment = methodBind{class: "BoxContainer\x00", method: "set_alignment\x00"}
+	mbBoxContainerAddSpacer    = methodBind{Class: "BoxContainer", Method: "add_spacer"}
+	mbBoxContainerGetAlignment = methodBind{Class: "BoxContainer", Method: "get_alignment"}
+	mbBoxContainerSetAlignment = methodBind{Class: "BoxContainer", Method: "set_alignment"}
 )
 
 // AddSpacer calls the engine's BoxContainer.add_spacer.
@@ -1165,8 +1165,8 @@ func NewBoxShape() *BoxShape {
 }
 
 var (
-	mbBoxShapeGetExtents = methodBind{class: "BoxShape\x00", method: "get_extents\x00"}
-	mbBoxShapeSetExtents = methodBind{class: "BoxShape\x00", method: "set_extents\x00"}
+	mbBoxShapeGetExtents = methodBind{Class: "BoxShape", Method: "get_extents"}
+	mbBoxShapeSetExtents = methodBind{Class: "BoxShape", Method: "set_extents"}
 )
 
 // GetExtents calls the engine's BoxShape.get_extents.
@@ -1255,18 +1255,18 @@ const (
 )
 
 var (
-	mbButtonGetButtonIcon = methodBind{class: "Button\x00", method: "get_button_icon\x00"}
-	mbButtonGetClipText   = methodBind{class: "Button\x00", method: "get_clip_text\x00"}
-	mbButtonGetText       = methodBind{class: "Button\x00", method: "get_text\x00"}
-	mbButtonGetTextAlign  = methodBind{class: "Button\x00", method: "get_text_align\x00"}
-	mbButtonIsExpandIcon  = methodBind{class: "Button\x00", method: "is_expand_icon\x00"}
-	mbButtonIsFlat        = methodBind{class: "Button\x00", method: "is_flat\x00"}
-	mbButtonSetButtonIcon = methodBind{class: "Button\x00", method: "set_button_icon\x00"}
-	mbButtonSetClipText   = methodBind{class: "Button\x00", method: "set_clip_text\x00"}
-	mbButtonSetExpandIcon = methodBind{class: "Button\x00", method: "set_expand_icon\x00"}
-	mbButtonSetFlat       = methodBind{class: "Button\x00", method: "set_flat\x00"}
-	mbButtonSetText       = methodBind{class: "Button\x00", method: "set_text\x00"}
-	mbButtonSetTextAlign  = methodBind{class: "Button\x00", method: "set_text_align\x00"}
+	mbButtonGetButtonIcon = methodBind{Class: "Button", Method: "get_button_icon"}
+	mbButtonGetClipText   = methodBind{Class: "Button", Method: "get_clip_text"}
+	mbButtonGetText       = methodBind{Class: "Button", Method: "get_text"}
+	mbButtonGetTextAlign  = methodBind{Class: "Button", Method: "get_text_align"}
+	mbButtonIsExpandIcon  = methodBind{Class: "Button", Method: "is_expand_icon"}
+	mbButtonIsFlat        = methodBind{Class: "Button", Method: "is_flat"}
+	mbButtonSetButtonIcon = methodBind{Class: "Button", Method: "set_button_icon"}
+	mbButtonSetClipText   = methodBind{Class: "Button", Method: "set_clip_text"}
+	mbButtonSetExpandIcon = methodBind{Class: "Button", Method: "set_expand_icon"}
+	mbButtonSetFlat       = methodBind{Class: "Button", Method: "set_flat"}
+	mbButtonSetText       = methodBind{Class: "Button", Method: "set_text"}
+	mbButtonSetTextAlign  = methodBind{Class: "Button", Method: "set_text_align"}
 )
 
 // GetButtonIcon calls the engine's Button.get_button_icon.
@@ -1387,8 +1387,8 @@ func NewButtonGroup() *ButtonGroup {
 }
 
 var (
-	mbButtonGroupGetButtons       = methodBind{class: "ButtonGroup\x00", method: "get_buttons\x00"}
-	mbButtonGroupGetPressedButton = methodBind{class: "ButtonGroup\x00", method: "get_pressed_button\x00"}
+	mbButtonGroupGetButtons       = methodBind{Class: "ButtonGroup", Method: "get_buttons"}
+	mbButtonGroupGetPressedButton = methodBind{Class: "ButtonGroup", Method: "get_pressed_button"}
 )
 
 // GetButtons calls the engine's ButtonGroup.get_buttons.

@@ -83,68 +83,68 @@ const (
 )
 
 var (
-	mbCPUParticlesConvertFromParticles    = methodBind{class: "CPUParticles\x00", method: "convert_from_particles\x00"}
-	mbCPUParticlesGetAmount               = methodBind{class: "CPUParticles\x00", method: "get_amount\x00"}
-	mbCPUParticlesGetColor                = methodBind{class: "CPUParticles\x00", method: "get_color\x00"}
-	mbCPUParticlesGetColorRamp            = methodBind{class: "CPUParticles\x00", method: "get_color_ramp\x00"}
-	mbCPUParticlesGetDirection            = methodBind{class: "CPUParticles\x00", method: "get_direction\x00"}
-	mbCPUParticlesGetDrawOrder            = methodBind{class: "CPUParticles\x00", method: "get_draw_order\x00"}
-	mbCPUParticlesGetEmissionBoxExtents   = methodBind{class: "CPUParticles\x00", method: "get_emission_box_extents\x00"}
-	mbCPUParticlesGetEmissionColors       = methodBind{class: "CPUParticles\x00", method: "get_emission_colors\x00"}
-	mbCPUParticlesGetEmissionNormals      = methodBind{class: "CPUParticles\x00", method: "get_emission_normals\x00"}
-	mbCPUParticlesGetEmissionPoints       = methodBind{class: "CPUParticles\x00", method: "get_emission_points\x00"}
-	mbCPUParticlesGetEmissionShape        = methodBind{class: "CPUParticles\x00", method: "get_emission_shape\x00"}
-	mbCPUParticlesGetEmissionSphereRadius = methodBind{class: "CPUParticles\x00", method: "get_emission_sphere_radius\x00"}
-	mbCPUParticlesGetExplosivenessRatio   = methodBind{class: "CPUParticles\x00", method: "get_explosiveness_ratio\x00"}
-	mbCPUParticlesGetFixedFps             = methodBind{class: "CPUParticles\x00", method: "get_fixed_fps\x00"}
-	mbCPUParticlesGetFlatness             = methodBind{class: "CPUParticles\x00", method: "get_flatness\x00"}
-	mbCPUParticlesGetFractionalDelta      = methodBind{class: "CPUParticles\x00", method: "get_fractional_delta\x00"}
-	mbCPUParticlesGetGravity              = methodBind{class: "CPUParticles\x00", method: "get_gravity\x00"}
-	mbCPUParticlesGetLifetime             = methodBind{class: "CPUParticles\x00", method: "get_lifetime\x00"}
-	mbCPUParticlesGetLifetimeRandomness   = methodBind{class: "CPUParticles\x00", method: "get_lifetime_randomness\x00"}
-	mbCPUParticlesGetMesh                 = methodBind{class: "CPUParticles\x00", method: "get_mesh\x00"}
-	mbCPUParticlesGetOneShot              = methodBind{class: "CPUParticles\x00", method: "get_one_shot\x00"}
-	mbCPUParticlesGetParam                = methodBind{class: "CPUParticles\x00", method: "get_param\x00"}
-	mbCPUParticlesGetParamCurve           = methodBind{class: "CPUParticles\x00", method: "get_param_curve\x00"}
-	mbCPUParticlesGetParamRandomness      = methodBind{class: "CPUParticles\x00", method: "get_param_randomness\x00"}
-	mbCPUParticlesGetParticleFlag         = methodBind{class: "CPUParticles\x00", method: "get_particle_flag\x00"}
-	mbCPUParticlesGetPreProcessTime       = methodBind{class: "CPUParticles\x00", method: "get_pre_process_time\x00"}
-	mbCPUParticlesGetRandomnessRatio      = methodBind{class: "CPUParticles\x00", method: "get_randomness_ratio\x00"}
-	mbCPUParticlesGetSpeedScale           = methodBind{class: "CPUParticles\x00", method: "get_speed_scale\x00"}
-	mbCPUParticlesGetSpread               = methodBind{class: "CPUParticles\x00", method: "get_spread\x00"}
-	mbCPUParticlesGetUseLocalCoordinates  = methodBind{class: "CPUParticles\x00", method: "get_use_local_coordinates\x00"}
-	mbCPUParticlesIsEmitting              = methodBind{class: "CPUParticles\x00", method: "is_emitting\x00"}
-	mbCPUParticlesRestart                 = methodBind{class: "CPUParticles\x00", method: "restart\x00"}
-	mbCPUParticlesSetAmount               = methodBind{class: "CPUParticles\x00", method: "set_amount\x00"}
-	mbCPUParticlesSetColor                = methodBind{class: "CPUParticles\x00", method: "set_color\x00"}
-	mbCPUParticlesSetColorRamp            = methodBind{class: "CPUParticles\x00", method: "set_color_ramp\x00"}
-	mbCPUParticlesSetDirection            = methodBind{class: "CPUParticles\x00", method: "set_direction\x00"}
-	mbCPUParticlesSetDrawOrder            = methodBind{class: "CPUParticles\x00", method: "set_draw_order\x00"}
-	mbCPUParticlesSetEmissionBoxExtents   = methodBind{class: "CPUParticles\x00", method: "set_emission_box_extents\x00"}
-	mbCPUParticlesSetEmissionColors       = methodBind{class: "CPUParticles\x00", method: "set_emission_colors\x00"}
-	mbCPUParticlesSetEmissionNormals      = methodBind{class: "CPUParticles\x00", method: "set_emission_normals\x00"}
-	mbCPUParticlesSetEmissionPoints       = methodBind{class: "CPUParticles\x00", method: "set_emission_points\x00"}
-	mbCPUParticlesSetEmissionShape        = methodBind{class: "CPUParticles\x00", method: "set_emission_shape\x00"}
-	mbCPUParticlesSetEmissionSphereRadius = methodBind{class: "CPUParticles\x00", method: "set_emission_sphere_radius\x00"}
-	mbCPUParticlesSetEmitting             = methodBind{class: "CPUParticles\x00", method: "set_emitting\x00"}
-	mbCPUParticlesSetExplosivenessRatio   = methodBind{class: "CPUParticles\x00", method: "set_explosiveness_ratio\x00"}
-	mbCPUParticlesSetFixedFps             = methodBind{class: "CPUParticles\x00", method: "set_fixed_fps\x00"}
-	mbCPUParticlesSetFlatness             = methodBind{class: "CPUParticles\x00", method: "set_flatness\x00"}
-	mbCPUParticlesSetFractionalDelta      = methodBind{class: "CPUParticles\x00", method: "set_fractional_delta\x00"}
-	mbCPUParticlesSetGravity              = methodBind{class: "CPUParticles\x00", method: "set_gravity\x00"}
-	mbCPUParticlesSetLifetime             = methodBind{class: "CPUParticles\x00", method: "set_lifetime\x00"}
-	mbCPUParticlesSetLifetimeRandomness   = methodBind{class: "CPUParticles\x00", method: "set_lifetime_randomness\x00"}
-	mbCPUParticlesSetMesh                 = methodBind{class: "CPUParticles\x00", method: "set_mesh\x00"}
-	mbCPUParticlesSetOneShot              = methodBind{class: "CPUParticles\x00", method: "set_one_shot\x00"}
-	mbCPUParticlesSetParam                = methodBind{class: "CPUParticles\x00", method: "set_param\x00"}
-	mbCPUParticlesSetParamCurve           = methodBind{class: "CPUParticles\x00", method: "set_param_curve\x00"}
-	mbCPUParticlesSetParamRandomness      = methodBind{class: "CPUParticles\x00", method: "set_param_randomness\x00"}
-	mbCPUParticlesSetParticleFlag         = methodBind{class: "CPUParticles\x00", method: "set_particle_flag\x00"}
-	mbCPUParticlesSetPreProcessTime       = methodBind{class: "CPUParticles\x00", method: "set_pre_process_time\x00"}
-	mbCPUParticlesSetRandomnessRatio      = methodBind{class: "CPUParticles\x00", method: "set_randomness_ratio\x00"}
-	mbCPUParticlesSetSpeedScale           = methodBind{class: "CPUParticles\x00", method: "set_speed_scale\x00"}
-	mbCPUParticlesSetSpread               = methodBind{class: "CPUParticles\x00", method: "set_spread\x00"}
-	mbCPUParticlesSetUseLocalCoordinates  = methodBind{class: "CPUParticles\x00", method: "set_use_local_coordinates\x00"}
+	mbCPUParticlesConvertFromParticles    = methodBind{Class: "CPUParticles", Method: "convert_from_particles"}
+	mbCPUParticlesGetAmount               = methodBind{Class: "CPUParticles", Method: "get_amount"}
+	mbCPUParticlesGetColor                = methodBind{Class: "CPUParticles", Method: "get_color"}
+	mbCPUParticlesGetColorRamp            = methodBind{Class: "CPUParticles", Method: "get_color_ramp"}
+	mbCPUParticlesGetDirection            = methodBind{Class: "CPUParticles", Method: "get_direction"}
+	mbCPUParticlesGetDrawOrder            = methodBind{Class: "CPUParticles", Method: "get_draw_order"}
+	mbCPUParticlesGetEmissionBoxExtents   = methodBind{Class: "CPUParticles", Method: "get_emission_box_extents"}
+	mbCPUParticlesGetEmissionColors       = methodBind{Class: "CPUParticles", Method: "get_emission_colors"}
+	mbCPUParticlesGetEmissionNormals      = methodBind{Class: "CPUParticles", Method: "get_emission_normals"}
+	mbCPUParticlesGetEmissionPoints       = methodBind{Class: "CPUParticles", Method: "get_emission_points"}
+	mbCPUParticlesGetEmissionShape        = methodBind{Class: "CPUParticles", Method: "get_emission_shape"}
+	mbCPUParticlesGetEmissionSphereRadius = methodBind{Class: "CPUParticles", Method: "get_emission_sphere_radius"}
+	mbCPUParticlesGetExplosivenessRatio   = methodBind{Class: "CPUParticles", Method: "get_explosiveness_ratio"}
+	mbCPUParticlesGetFixedFps             = methodBind{Class: "CPUParticles", Method: "get_fixed_fps"}
+	mbCPUParticlesGetFlatness             = methodBind{Class: "CPUParticles", Method: "get_flatness"}
+	mbCPUParticlesGetFractionalDelta      = methodBind{Class: "CPUParticles", Method: "get_fractional_delta"}
+	mbCPUParticlesGetGravity              = methodBind{Class: "CPUParticles", Method: "get_gravity"}
+	mbCPUParticlesGetLifetime             = methodBind{Class: "CPUParticles", Method: "get_lifetime"}
+	mbCPUParticlesGetLifetimeRandomness   = methodBind{Class: "CPUParticles", Method: "get_lifetime_randomness"}
+	mbCPUParticlesGetMesh                 = methodBind{Class: "CPUParticles", Method: "get_mesh"}
+	mbCPUParticlesGetOneShot              = methodBind{Class: "CPUParticles", Method: "get_one_shot"}
+	mbCPUParticlesGetParam                = methodBind{Class: "CPUParticles", Method: "get_param"}
+	mbCPUParticlesGetParamCurve           = methodBind{Class: "CPUParticles", Method: "get_param_curve"}
+	mbCPUParticlesGetParamRandomness      = methodBind{Class: "CPUParticles", Method: "get_param_randomness"}
+	mbCPUParticlesGetParticleFlag         = methodBind{Class: "CPUParticles", Method: "get_particle_flag"}
+	mbCPUParticlesGetPreProcessTime       = methodBind{Class: "CPUParticles", Method: "get_pre_process_time"}
+	mbCPUParticlesGetRandomnessRatio      = methodBind{Class: "CPUParticles", Method: "get_randomness_ratio"}
+	mbCPUParticlesGetSpeedScale           = methodBind{Class: "CPUParticles", Method: "get_speed_scale"}
+	mbCPUParticlesGetSpread               = methodBind{Class: "CPUParticles", Method: "get_spread"}
+	mbCPUParticlesGetUseLocalCoordinates  = methodBind{Class: "CPUParticles", Method: "get_use_local_coordinates"}
+	mbCPUParticlesIsEmitting              = methodBind{Class: "CPUParticles", Method: "is_emitting"}
+	mbCPUParticlesRestart                 = methodBind{Class: "CPUParticles", Method: "restart"}
+	mbCPUParticlesSetAmount               = methodBind{Class: "CPUParticles", Method: "set_amount"}
+	mbCPUParticlesSetColor                = methodBind{Class: "CPUParticles", Method: "set_color"}
+	mbCPUParticlesSetColorRamp            = methodBind{Class: "CPUParticles", Method: "set_color_ramp"}
+	mbCPUParticlesSetDirection            = methodBind{Class: "CPUParticles", Method: "set_direction"}
+	mbCPUParticlesSetDrawOrder            = methodBind{Class: "CPUParticles", Method: "set_draw_order"}
+	mbCPUParticlesSetEmissionBoxExtents   = methodBind{Class: "CPUParticles", Method: "set_emission_box_extents"}
+	mbCPUParticlesSetEmissionColors       = methodBind{Class: "CPUParticles", Method: "set_emission_colors"}
+	mbCPUParticlesSetEmissionNormals      = methodBind{Class: "CPUParticles", Method: "set_emission_normals"}
+	mbCPUParticlesSetEmissionPoints       = methodBind{Class: "CPUParticles", Method: "set_emission_points"}
+	mbCPUParticlesSetEmissionShape        = methodBind{Class: "CPUParticles", Method: "set_emission_shape"}
+	mbCPUParticlesSetEmissionSphereRadius = methodBind{Class: "CPUParticles", Method: "set_emission_sphere_radius"}
+	mbCPUParticlesSetEmitting             = methodBind{Class: "CPUParticles", Method: "set_emitting"}
+	mbCPUParticlesSetExplosivenessRatio   = methodBind{Class: "CPUParticles", Method: "set_explosiveness_ratio"}
+	mbCPUParticlesSetFixedFps             = methodBind{Class: "CPUParticles", Method: "set_fixed_fps"}
+	mbCPUParticlesSetFlatness             = methodBind{Class: "CPUParticles", Method: "set_flatness"}
+	mbCPUParticlesSetFractionalDelta      = methodBind{Class: "CPUParticles", Method: "set_fractional_delta"}
+	mbCPUParticlesSetGravity              = methodBind{Class: "CPUParticles", Method: "set_gravity"}
+	mbCPUParticlesSetLifetime             = methodBind{Class: "CPUParticles", Method: "set_lifetime"}
+	mbCPUParticlesSetLifetimeRandomness   = methodBind{Class: "CPUParticles", Method: "set_lifetime_randomness"}
+	mbCPUParticlesSetMesh                 = methodBind{Class: "CPUParticles", Method: "set_mesh"}
+	mbCPUParticlesSetOneShot              = methodBind{Class: "CPUParticles", Method: "set_one_shot"}
+	mbCPUParticlesSetParam                = methodBind{Class: "CPUParticles", Method: "set_param"}
+	mbCPUParticlesSetParamCurve           = methodBind{Class: "CPUParticles", Method: "set_param_curve"}
+	mbCPUParticlesSetParamRandomness      = methodBind{Class: "CPUParticles", Method: "set_param_randomness"}
+	mbCPUParticlesSetParticleFlag         = methodBind{Class: "CPUParticles", Method: "set_particle_flag"}
+	mbCPUParticlesSetPreProcessTime       = methodBind{Class: "CPUParticles", Method: "set_pre_process_time"}
+	mbCPUParticlesSetRandomnessRatio      = methodBind{Class: "CPUParticles", Method: "set_randomness_ratio"}
+	mbCPUParticlesSetSpeedScale           = methodBind{Class: "CPUParticles", Method: "set_speed_scale"}
+	mbCPUParticlesSetSpread               = methodBind{Class: "CPUParticles", Method: "set_spread"}
+	mbCPUParticlesSetUseLocalCoordinates  = methodBind{Class: "CPUParticles", Method: "set_use_local_coordinates"}
 )
 
 // ConvertFromParticles calls the engine's CPUParticles.convert_from_particles.
@@ -683,68 +683,68 @@ const (
 )
 
 var (
-	mbCPUParticles2DConvertFromParticles    = methodBind{class: "CPUParticles2D\x00", method: "convert_from_particles\x00"}
-	mbCPUParticles2DGetAmount               = methodBind{class: "CPUParticles2D\x00", method: "get_amount\x00"}
-	mbCPUParticles2DGetColor                = methodBind{class: "CPUParticles2D\x00", method: "get_color\x00"}
-	mbCPUParticles2DGetColorRamp            = methodBind{class: "CPUParticles2D\x00", method: "get_color_ramp\x00"}
-	mbCPUParticles2DGetDirection            = methodBind{class: "CPUParticles2D\x00", method: "get_direction\x00"}
-	mbCPUParticles2DGetDrawOrder            = methodBind{class: "CPUParticles2D\x00", method: "get_draw_order\x00"}
-	mbCPUParticles2DGetEmissionColors       = methodBind{class: "CPUParticles2D\x00", method: "get_emission_colors\x00"}
-	mbCPUParticles2DGetEmissionNormals      = methodBind{class: "CPUParticles2D\x00", method: "get_emission_normals\x00"}
-	mbCPUParticles2DGetEmissionPoints       = methodBind{class: "CPUParticles2D\x00", method: "get_emission_points\x00"}
-	mbCPUParticles2DGetEmissionRectExtents  = methodBind{class: "CPUParticles2D\x00", method: "get_emission_rect_extents\x00"}
-	mbCPUParticles2DGetEmissionShape        = methodBind{class: "CPUParticles2D\x00", method: "get_emission_shape\x00"}
-	mbCPUParticles2DGetEmissionSphereRadius = methodBind{class: "CPUParticles2D\x00", method: "get_emission_sphere_radius\x00"}
-	mbCPUParticles2DGetExplosivenessRatio   = methodBind{class: "CPUParticles2D\x00", method: "get_explosiveness_ratio\x00"}
-	mbCPUParticles2DGetFixedFps             = methodBind{class: "CPUParticles2D\x00", method: "get_fixed_fps\x00"}
-	mbCPUParticles2DGetFractionalDelta      = methodBind{class: "CPUParticles2D\x00", method: "get_fractional_delta\x00"}
-	mbCPUParticles2DGetGravity              = methodBind{class: "CPUParticles2D\x00", method: "get_gravity\x00"}
-	mbCPUParticles2DGetLifetime             = methodBind{class: "CPUParticles2D\x00", method: "get_lifetime\x00"}
-	mbCPUParticles2DGetLifetimeRandomness   = methodBind{class: "CPUParticles2D\x00", method: "get_lifetime_randomness\x00"}
-	mbCPUParticles2DGetNormalmap            = methodBind{class: "CPUParticles2D\x00", method: "get_normalmap\x00"}
-	mbCPUParticles2DGetOneShot              = methodBind{class: "CPUParticles2D\x00", method: "get_one_shot\x00"}
-	mbCPUParticles2DGetParam                = methodBind{class: "CPUParticles2D\x00", method: "get_param\x00"}
-	mbCPUParticles2DGetParamCurve           = methodBind{class: "CPUParticles2D\x00", method: "get_param_curve\x00"}
-	mbCPUParticles2DGetParamRandomness      = methodBind{class: "CPUParticles2D\x00", method: "get_param_randomness\x00"}
-	mbCPUParticles2DGetParticleFlag         = methodBind{class: "CPUParticles2D\x00", method: "get_particle_flag\x00"}
-	mbCPUParticles2DGetPreProcessTime       = methodBind{class: "CPUParticles2D\x00", method: "get_pre_process_time\x00"}
-	mbCPUParticles2DGetRandomnessRatio      = methodBind{class: "CPUParticles2D\x00", method: "get_randomness_ratio\x00"}
-	mbCPUParticles2DGetSpeedScale           = methodBind{class: "CPUParticles2D\x00", method: "get_speed_scale\x00"}
-	mbCPUParticles2DGetSpread               = methodBind{class: "CPUParticles2D\x00", method: "get_spread\x00"}
-	mbCPUParticles2DGetTexture              = methodBind{class: "CPUParticles2D\x00", method: "get_texture\x00"}
-	mbCPUParticles2DGetUseLocalCoordinates  = methodBind{class: "CPUParticles2D\x00", method: "get_use_local_coordinates\x00"}
-	mbCPUParticles2DIsEmitting              = methodBind{class: "CPUParticles2D\x00", method: "is_emitting\x00"}
-	mbCPUParticles2DRestart                 = methodBind{class: "CPUParticles2D\x00", method: "restart\x00"}
-	mbCPUParticles2DSetAmount               = methodBind{class: "CPUParticles2D\x00", method: "set_amount\x00"}
-	mbCPUParticles2DSetColor                = methodBind{class: "CPUParticles2D\x00", method: "set_color\x00"}
-	mbCPUParticles2DSetColorRamp            = methodBind{class: "CPUParticles2D\x00", method: "set_color_ramp\x00"}
-	mbCPUParticles2DSetDirection            = methodBind{class: "CPUParticles2D\x00", method: "set_direction\x00"}
-	mbCPUParticles2DSetDrawOrder            = methodBind{class: "CPUParticles2D\x00", method: "set_draw_order\x00"}
-	mbCPUParticles2DSetEmissionColors       = methodBind{class: "CPUParticles2D\x00", method: "set_emission_colors\x00"}
-	mbCPUParticles2DSetEmissionNormals      = methodBind{class: "CPUParticles2D\x00", method: "set_emission_normals\x00"}
-	mbCPUParticles2DSetEmissionPoints       = methodBind{class: "CPUParticles2D\x00", method: "set_emission_points\x00"}
-	mbCPUParticles2DSetEmissionRectExtents  = methodBind{class: "CPUParticles2D\x00", method: "set_emission_rect_extents\x00"}
-	mbCPUParticles2DSetEmissionShape        = methodBind{class: "CPUParticles2D\x00", method: "set_emission_shape\x00"}
-	mbCPUParticles2DSetEmissionSphereRadius = methodBind{class: "CPUParticles2D\x00", method: "set_emission_sphere_radius\x00"}
-	mbCPUParticles2DSetEmitting             = methodBind{class: "CPUParticles2D\x00", method: "set_emitting\x00"}
-	mbCPUParticles2DSetExplosivenessRatio   = methodBind{class: "CPUParticles2D\x00", method: "set_explosiveness_ratio\x00"}
-	mbCPUParticles2DSetFixedFps             = methodBind{class: "CPUParticles2D\x00", method: "set_fixed_fps\x00"}
-	mbCPUParticles2DSetFractionalDelta      = methodBind{class: "CPUParticles2D\x00", method: "set_fractional_delta\x00"}
-	mbCPUParticles2DSetGravity              = methodBind{class: "CPUParticles2D\x00", method: "set_gravity\x00"}
-	mbCPUParticles2DSetLifetime             = methodBind{class: "CPUParticles2D\x00", method: "set_lifetime\x00"}
-	mbCPUParticles2DSetLifetimeRandomness   = methodBind{class: "CPUParticles2D\x00", method: "set_lifetime_randomness\x00"}
-	mbCPUParticles2DSetNormalmap            = methodBind{class: "CPUParticles2D\x00", method: "set_normalmap\x00"}
-	mbCPUParticles2DSetOneShot              = methodBind{class: "CPUParticles2D\x00", method: "set_one_shot\x00"}
-	mbCPUParticles2DSetParam                = methodBind{class: "CPUParticles2D\x00", method: "set_param\x00"}
-	mbCPUParticles2DSetParamCurve           = methodBind{class: "CPUParticles2D\x00", method: "set_param_curve\x00"}
-	mbCPUParticles2DSetParamRandomness      = methodBind{class: "CPUParticles2D\x00", method: "set_param_randomness\x00"}
-	mbCPUParticles2DSetParticleFlag         = methodBind{class: "CPUParticles2D\x00", method: "set_particle_flag\x00"}
-	mbCPUParticles2DSetPreProcessTime       = methodBind{class: "CPUParticles2D\x00", method: "set_pre_process_time\x00"}
-	mbCPUParticles2DSetRandomnessRatio      = methodBind{class: "CPUParticles2D\x00", method: "set_randomness_ratio\x00"}
-	mbCPUParticles2DSetSpeedScale           = methodBind{class: "CPUParticles2D\x00", method: "set_speed_scale\x00"}
-	mbCPUParticles2DSetSpread               = methodBind{class: "CPUParticles2D\x00", method: "set_spread\x00"}
-	mbCPUParticles2DSetTexture              = methodBind{class: "CPUParticles2D\x00", method: "set_texture\x00"}
-	mbCPUParticles2DSetUseLocalCoordinates  = methodBind{class: "CPUParticles2D\x00", method: "set_use_local_coordinates\x00"}
+	mbCPUParticles2DConvertFromParticles    = methodBind{Class: "CPUParticles2D", Method: "convert_from_particles"}
+	mbCPUParticles2DGetAmount               = methodBind{Class: "CPUParticles2D", Method: "get_amount"}
+	mbCPUParticles2DGetColor                = methodBind{Class: "CPUParticles2D", Method: "get_color"}
+	mbCPUParticles2DGetColorRamp            = methodBind{Class: "CPUParticles2D", Method: "get_color_ramp"}
+	mbCPUParticles2DGetDirection            = methodBind{Class: "CPUParticles2D", Method: "get_direction"}
+	mbCPUParticles2DGetDrawOrder            = methodBind{Class: "CPUParticles2D", Method: "get_draw_order"}
+	mbCPUParticles2DGetEmissionColors       = methodBind{Class: "CPUParticles2D", Method: "get_emission_colors"}
+	mbCPUParticles2DGetEmissionNormals      = methodBind{Class: "CPUParticles2D", Method: "get_emission_normals"}
+	mbCPUParticles2DGetEmissionPoints       = methodBind{Class: "CPUParticles2D", Method: "get_emission_points"}
+	mbCPUParticles2DGetEmissionRectExtents  = methodBind{Class: "CPUParticles2D", Method: "get_emission_rect_extents"}
+	mbCPUParticles2DGetEmissionShape        = methodBind{Class: "CPUParticles2D", Method: "get_emission_shape"}
+	mbCPUParticles2DGetEmissionSphereRadius = methodBind{Class: "CPUParticles2D", Method: "get_emission_sphere_radius"}
+	mbCPUParticles2DGetExplosivenessRatio   = methodBind{Class: "CPUParticles2D", Method: "get_explosiveness_ratio"}
+	mbCPUParticles2DGetFixedFps             = methodBind{Class: "CPUParticles2D", Method: "get_fixed_fps"}
+	mbCPUParticles2DGetFractionalDelta      = methodBind{Class: "CPUParticles2D", Method: "get_fractional_delta"}
+	mbCPUParticles2DGetGravity              = methodBind{Class: "CPUParticles2D", Method: "get_gravity"}
+	mbCPUParticles2DGetLifetime             = methodBind{Class: "CPUParticles2D", Method: "get_lifetime"}
+	mbCPUParticles2DGetLifetimeRandomness   = methodBind{Class: "CPUParticles2D", Method: "get_lifetime_randomness"}
+	mbCPUParticles2DGetNormalmap            = methodBind{Class: "CPUParticles2D", Method: "get_normalmap"}
+	mbCPUParticles2DGetOneShot              = methodBind{Class: "CPUParticles2D", Method: "get_one_shot"}
+	mbCPUParticles2DGetParam                = methodBind{Class: "CPUParticles2D", Method: "get_param"}
+	mbCPUParticles2DGetParamCurve           = methodBind{Class: "CPUParticles2D", Method: "get_param_curve"}
+	mbCPUParticles2DGetParamRandomness      = methodBind{Class: "CPUParticles2D", Method: "get_param_randomness"}
+	mbCPUParticles2DGetParticleFlag         = methodBind{Class: "CPUParticles2D", Method: "get_particle_flag"}
+	mbCPUParticles2DGetPreProcessTime       = methodBind{Class: "CPUParticles2D", Method: "get_pre_process_time"}
+	mbCPUParticles2DGetRandomnessRatio      = methodBind{Class: "CPUParticles2D", Method: "get_randomness_ratio"}
+	mbCPUParticles2DGetSpeedScale           = methodBind{Class: "CPUParticles2D", Method: "get_speed_scale"}
+	mbCPUParticles2DGetSpread               = methodBind{Class: "CPUParticles2D", Method: "get_spread"}
+	mbCPUParticles2DGetTexture              = methodBind{Class: "CPUParticles2D", Method: "get_texture"}
+	mbCPUParticles2DGetUseLocalCoordinates  = methodBind{Class: "CPUParticles2D", Method: "get_use_local_coordinates"}
+	mbCPUParticles2DIsEmitting              = methodBind{Class: "CPUParticles2D", Method: "is_emitting"}
+	mbCPUParticles2DRestart                 = methodBind{Class: "CPUParticles2D", Method: "restart"}
+	mbCPUParticles2DSetAmount               = methodBind{Class: "CPUParticles2D", Method: "set_amount"}
+	mbCPUParticles2DSetColor                = methodBind{Class: "CPUParticles2D", Method: "set_color"}
+	mbCPUParticles2DSetColorRamp            = methodBind{Class: "CPUParticles2D", Method: "set_color_ramp"}
+	mbCPUParticles2DSetDirection            = methodBind{Class: "CPUParticles2D", Method: "set_direction"}
+	mbCPUParticles2DSetDrawOrder            = methodBind{Class: "CPUParticles2D", Method: "set_draw_order"}
+	mbCPUParticles2DSetEmissionColors       = methodBind{Class: "CPUParticles2D", Method: "set_emission_colors"}
+	mbCPUParticles2DSetEmissionNormals      = methodBind{Class: "CPUParticles2D", Method: "set_emission_normals"}
+	mbCPUParticles2DSetEmissionPoints       = methodBind{Class: "CPUParticles2D", Method: "set_emission_points"}
+	mbCPUParticles2DSetEmissionRectExtents  = methodBind{Class: "CPUParticles2D", Method: "set_emission_rect_extents"}
+	mbCPUParticles2DSetEmissionShape        = methodBind{Class: "CPUParticles2D", Method: "set_emission_shape"}
+	mbCPUParticles2DSetEmissionSphereRadius = methodBind{Class: "CPUParticles2D", Method: "set_emission_sphere_radius"}
+	mbCPUParticles2DSetEmitting             = methodBind{Class: "CPUParticles2D", Method: "set_emitting"}
+	mbCPUParticles2DSetExplosivenessRatio   = methodBind{Class: "CPUParticles2D", Method: "set_explosiveness_ratio"}
+	mbCPUParticles2DSetFixedFps             = methodBind{Class: "CPUParticles2D", Method: "set_fixed_fps"}
+	mbCPUParticles2DSetFractionalDelta      = methodBind{Class: "CPUParticles2D", Method: "set_fractional_delta"}
+	mbCPUParticles2DSetGravity              = methodBind{Class: "CPUParticles2D", Method: "set_gravity"}
+	mbCPUParticles2DSetLifetime             = methodBind{Class: "CPUParticles2D", Method: "set_lifetime"}
+	mbCPUParticles2DSetLifetimeRandomness   = methodBind{Class: "CPUParticles2D", Method: "set_lifetime_randomness"}
+	mbCPUParticles2DSetNormalmap            = methodBind{Class: "CPUParticles2D", Method: "set_normalmap"}
+	mbCPUParticles2DSetOneShot              = methodBind{Class: "CPUParticles2D", Method: "set_one_shot"}
+	mbCPUParticles2DSetParam                = methodBind{Class: "CPUParticles2D", Method: "set_param"}
+	mbCPUParticles2DSetParamCurve           = methodBind{Class: "CPUParticles2D", Method: "set_param_curve"}
+	mbCPUParticles2DSetParamRandomness      = methodBind{Class: "CPUParticles2D", Method: "set_param_randomness"}
+	mbCPUParticles2DSetParticleFlag         = methodBind{Class: "CPUParticles2D", Method: "set_particle_flag"}
+	mbCPUParticles2DSetPreProcessTime       = methodBind{Class: "CPUParticles2D", Method: "set_pre_process_time"}
+	mbCPUParticles2DSetRandomnessRatio      = methodBind{Class: "CPUParticles2D", Method: "set_randomness_ratio"}
+	mbCPUParticles2DSetSpeedScale           = methodBind{Class: "CPUParticles2D", Method: "set_speed_scale"}
+	mbCPUParticles2DSetSpread               = methodBind{Class: "CPUParticles2D", Method: "set_spread"}
+	mbCPUParticles2DSetTexture              = methodBind{Class: "CPUParticles2D", Method: "set_texture"}
+	mbCPUParticles2DSetUseLocalCoordinates  = methodBind{Class: "CPUParticles2D", Method: "set_use_local_coordinates"}
 )
 
 // ConvertFromParticles calls the engine's CPUParticles2D.convert_from_particles.
@@ -1231,14 +1231,14 @@ func NewCSGBox() *CSGBox {
 }
 
 var (
-	mbCSGBoxGetDepth    = methodBind{class: "CSGBox\x00", method: "get_depth\x00"}
-	mbCSGBoxGetHeight   = methodBind{class: "CSGBox\x00", method: "get_height\x00"}
-	mbCSGBoxGetMaterial = methodBind{class: "CSGBox\x00", method: "get_material\x00"}
-	mbCSGBoxGetWidth    = methodBind{class: "CSGBox\x00", method: "get_width\x00"}
-	mbCSGBoxSetDepth    = methodBind{class: "CSGBox\x00", method: "set_depth\x00"}
-	mbCSGBoxSetHeight   = methodBind{class: "CSGBox\x00", method: "set_height\x00"}
-	mbCSGBoxSetMaterial = methodBind{class: "CSGBox\x00", method: "set_material\x00"}
-	mbCSGBoxSetWidth    = methodBind{class: "CSGBox\x00", method: "set_width\x00"}
+	mbCSGBoxGetDepth    = methodBind{Class: "CSGBox", Method: "get_depth"}
+	mbCSGBoxGetHeight   = methodBind{Class: "CSGBox", Method: "get_height"}
+	mbCSGBoxGetMaterial = methodBind{Class: "CSGBox", Method: "get_material"}
+	mbCSGBoxGetWidth    = methodBind{Class: "CSGBox", Method: "get_width"}
+	mbCSGBoxSetDepth    = methodBind{Class: "CSGBox", Method: "set_depth"}
+	mbCSGBoxSetHeight   = methodBind{Class: "CSGBox", Method: "set_height"}
+	mbCSGBoxSetMaterial = methodBind{Class: "CSGBox", Method: "set_material"}
+	mbCSGBoxSetWidth    = methodBind{Class: "CSGBox", Method: "set_width"}
 )
 
 // GetDepth calls the engine's CSGBox.get_depth.
@@ -1351,18 +1351,18 @@ func NewCSGCylinder() *CSGCylinder {
 }
 
 var (
-	mbCSGCylinderGetHeight      = methodBind{class: "CSGCylinder\x00", method: "get_height\x00"}
-	mbCSGCylinderGetMaterial    = methodBind{class: "CSGCylinder\x00", method: "get_material\x00"}
-	mbCSGCylinderGetRadius      = methodBind{class: "CSGCylinder\x00", method: "get_radius\x00"}
-	mbCSGCylinderGetSides       = methodBind{class: "CSGCylinder\x00", method: "get_sides\x00"}
-	mbCSGCylinderGetSmoothFaces = methodBind{class: "CSGCylinder\x00", method: "get_smooth_faces\x00"}
-	mbCSGCylinderIsCone         = methodBind{class: "CSGCylinder\x00", method: "is_cone\x00"}
-	mbCSGCylinderSetCone        = methodBind{class: "CSGCylinder\x00", method: "set_cone\x00"}
-	mbCSGCylinderSetHeight      = methodBind{class: "CSGCylinder\x00", method: "set_height\x00"}
-	mbCSGCylinderSetMaterial    = methodBind{class: "CSGCylinder\x00", method: "set_material\x00"}
-	mbCSGCylinderSetRadius      = methodBind{class: "CSGCylinder\x00", method: "set_radius\x00"}
-	mbCSGCylinderSetSides       = methodBind{class: "CSGCylinder\x00", method: "set_sides\x00"}
-	mbCSGCylinderSetSmoothFaces = methodBind{class: "CSGCylinder\x00", method: "set_smooth_faces\x00"}
+	mbCSGCylinderGetHeight      = methodBind{Class: "CSGCylinder", Method: "get_height"}
+	mbCSGCylinderGetMaterial    = methodBind{Class: "CSGCylinder", Method: "get_material"}
+	mbCSGCylinderGetRadius      = methodBind{Class: "CSGCylinder", Method: "get_radius"}
+	mbCSGCylinderGetSides       = methodBind{Class: "CSGCylinder", Method: "get_sides"}
+	mbCSGCylinderGetSmoothFaces = methodBind{Class: "CSGCylinder", Method: "get_smooth_faces"}
+	mbCSGCylinderIsCone         = methodBind{Class: "CSGCylinder", Method: "is_cone"}
+	mbCSGCylinderSetCone        = methodBind{Class: "CSGCylinder", Method: "set_cone"}
+	mbCSGCylinderSetHeight      = methodBind{Class: "CSGCylinder", Method: "set_height"}
+	mbCSGCylinderSetMaterial    = methodBind{Class: "CSGCylinder", Method: "set_material"}
+	mbCSGCylinderSetRadius      = methodBind{Class: "CSGCylinder", Method: "set_radius"}
+	mbCSGCylinderSetSides       = methodBind{Class: "CSGCylinder", Method: "set_sides"}
+	mbCSGCylinderSetSmoothFaces = methodBind{Class: "CSGCylinder", Method: "set_smooth_faces"}
 )
 
 // GetHeight calls the engine's CSGCylinder.get_height.
@@ -1481,10 +1481,10 @@ func NewCSGMesh() *CSGMesh {
 }
 
 var (
-	mbCSGMeshGetMaterial = methodBind{class: "CSGMesh\x00", method: "get_material\x00"}
-	mbCSGMeshGetMesh     = methodBind{class: "CSGMesh\x00", method: "get_mesh\x00"}
-	mbCSGMeshSetMaterial = methodBind{class: "CSGMesh\x00", method: "set_material\x00"}
-	mbCSGMeshSetMesh     = methodBind{class: "CSGMesh\x00", method: "set_mesh\x00"}
+	mbCSGMeshGetMaterial = methodBind{Class: "CSGMesh", Method: "get_material"}
+	mbCSGMeshGetMesh     = methodBind{Class: "CSGMesh", Method: "get_mesh"}
+	mbCSGMeshSetMaterial = methodBind{Class: "CSGMesh", Method: "set_material"}
+	mbCSGMeshSetMesh     = methodBind{Class: "CSGMesh", Method: "set_mesh"}
 )
 
 // GetMaterial calls the engine's CSGMesh.get_material.
@@ -1564,32 +1564,32 @@ const (
 )
 
 var (
-	mbCSGPolygonGetDepth           = methodBind{class: "CSGPolygon\x00", method: "get_depth\x00"}
-	mbCSGPolygonGetMaterial        = methodBind{class: "CSGPolygon\x00", method: "get_material\x00"}
-	mbCSGPolygonGetMode            = methodBind{class: "CSGPolygon\x00", method: "get_mode\x00"}
-	mbCSGPolygonGetPathInterval    = methodBind{class: "CSGPolygon\x00", method: "get_path_interval\x00"}
-	mbCSGPolygonGetPathNode        = methodBind{class: "CSGPolygon\x00", method: "get_path_node\x00"}
-	mbCSGPolygonGetPathRotation    = methodBind{class: "CSGPolygon\x00", method: "get_path_rotation\x00"}
-	mbCSGPolygonGetPolygon         = methodBind{class: "CSGPolygon\x00", method: "get_polygon\x00"}
-	mbCSGPolygonGetSmoothFaces     = methodBind{class: "CSGPolygon\x00", method: "get_smooth_faces\x00"}
-	mbCSGPolygonGetSpinDegrees     = methodBind{class: "CSGPolygon\x00", method: "get_spin_degrees\x00"}
-	mbCSGPolygonGetSpinSides       = methodBind{class: "CSGPolygon\x00", method: "get_spin_sides\x00"}
-	mbCSGPolygonIsPathContinuousU  = methodBind{class: "CSGPolygon\x00", method: "is_path_continuous_u\x00"}
-	mbCSGPolygonIsPathJoined       = methodBind{class: "CSGPolygon\x00", method: "is_path_joined\x00"}
-	mbCSGPolygonIsPathLocal        = methodBind{class: "CSGPolygon\x00", method: "is_path_local\x00"}
-	mbCSGPolygonSetDepth           = methodBind{class: "CSGPolygon\x00", method: "set_depth\x00"}
-	mbCSGPolygonSetMaterial        = methodBind{class: "CSGPolygon\x00", method: "set_material\x00"}
-	mbCSGPolygonSetMode            = methodBind{class: "CSGPolygon\x00", method: "set_mode\x00"}
-	mbCSGPolygonSetPathContinuousU = methodBind{class: "CSGPolygon\x00", method: "set_path_continuous_u\x00"}
-	mbCSGPolygonSetPathInterval    = methodBind{class: "CSGPolygon\x00", method: "set_path_interval\x00"}
-	mbCSGPolygonSetPathJoined      = methodBind{class: "CSGPolygon\x00", method: "set_path_joined\x00"}
-	mbCSGPolygonSetPathLocal       = methodBind{class: "CSGPolygon\x00", method: "set_path_local\x00"}
-	mbCSGPolygonSetPathNode        = methodBind{class: "CSGPolygon\x00", method: "set_path_node\x00"}
-	mbCSGPolygonSetPathRotation    = methodBind{class: "CSGPolygon\x00", method: "set_path_rotation\x00"}
-	mbCSGPolygonSetPolygon         = methodBind{class: "CSGPolygon\x00", method: "set_polygon\x00"}
-	mbCSGPolygonSetSmoothFaces     = methodBind{class: "CSGPolygon\x00", method: "set_smooth_faces\x00"}
-	mbCSGPolygonSetSpinDegrees     = methodBind{class: "CSGPolygon\x00", method: "set_spin_degrees\x00"}
-	mbCSGPolygonSetSpinSides       = methodBind{class: "CSGPolygon\x00", method: "set_spin_sides\x00"}
+	mbCSGPolygonGetDepth           = methodBind{Class: "CSGPolygon", Method: "get_depth"}
+	mbCSGPolygonGetMaterial        = methodBind{Class: "CSGPolygon", Method: "get_material"}
+	mbCSGPolygonGetMode            = methodBind{Class: "CSGPolygon", Method: "get_mode"}
+	mbCSGPolygonGetPathInterval    = methodBind{Class: "CSGPolygon", Method: "get_path_interval"}
+	mbCSGPolygonGetPathNode        = methodBind{Class: "CSGPolygon", Method: "get_path_node"}
+	mbCSGPolygonGetPathRotation    = methodBind{Class: "CSGPolygon", Method: "get_path_rotation"}
+	mbCSGPolygonGetPolygon         = methodBind{Class: "CSGPolygon", Method: "get_polygon"}
+	mbCSGPolygonGetSmoothFaces     = methodBind{Class: "CSGPolygon", Method: "get_smooth_faces"}
+	mbCSGPolygonGetSpinDegrees     = methodBind{Class: "CSGPolygon", Method: "get_spin_degrees"}
+	mbCSGPolygonGetSpinSides       = methodBind{Class: "CSGPolygon", Method: "get_spin_sides"}
+	mbCSGPolygonIsPathContinuousU  = methodBind{Class: "CSGPolygon", Method: "is_path_continuous_u"}
+	mbCSGPolygonIsPathJoined       = methodBind{Class: "CSGPolygon", Method: "is_path_joined"}
+	mbCSGPolygonIsPathLocal        = methodBind{Class: "CSGPolygon", Method: "is_path_local"}
+	mbCSGPolygonSetDepth           = methodBind{Class: "CSGPolygon", Method: "set_depth"}
+	mbCSGPolygonSetMaterial        = methodBind{Class: "CSGPolygon", Method: "set_material"}
+	mbCSGPolygonSetMode            = methodBind{Class: "CSGPolygon", Method: "set_mode"}
+	mbCSGPolygonSetPathContinuousU = methodBind{Class: "CSGPolygon", Method: "set_path_continuous_u"}
+	mbCSGPolygonSetPathInterval    = methodBind{Class: "CSGPolygon", Method: "set_path_interval"}
+	mbCSGPolygonSetPathJoined      = methodBind{Class: "CSGPolygon", Method: "set_path_joined"}
+	mbCSGPolygonSetPathLocal       = methodBind{Class: "CSGPolygon", Method: "set_path_local"}
+	mbCSGPolygonSetPathNode        = methodBind{Class: "CSGPolygon", Method: "set_path_node"}
+	mbCSGPolygonSetPathRotation    = methodBind{Class: "CSGPolygon", Method: "set_path_rotation"}
+	mbCSGPolygonSetPolygon         = methodBind{Class: "CSGPolygon", Method: "set_polygon"}
+	mbCSGPolygonSetSmoothFaces     = methodBind{Class: "CSGPolygon", Method: "set_smooth_faces"}
+	mbCSGPolygonSetSpinDegrees     = methodBind{Class: "CSGPolygon", Method: "set_spin_degrees"}
+	mbCSGPolygonSetSpinSides       = methodBind{Class: "CSGPolygon", Method: "set_spin_sides"}
 )
 
 // GetDepth calls the engine's CSGPolygon.get_depth.
@@ -1806,8 +1806,8 @@ func (o *CSGPrimitive) AsCSGPrimitive() *CSGPrimitive { return o }
 func (*CSGPrimitive) className() string { return "CSGPrimitive" }
 
 var (
-	mbCSGPrimitiveIsInvertingFaces = methodBind{class: "CSGPrimitive\x00", method: "is_inverting_faces\x00"}
-	mbCSGPrimitiveSetInvertFaces   = methodBind{class: "CSGPrimitive\x00", method: "set_invert_faces\x00"}
+	mbCSGPrimitiveIsInvertingFaces = methodBind{Class: "CSGPrimitive", Method: "is_inverting_faces"}
+	mbCSGPrimitiveSetInvertFaces   = methodBind{Class: "CSGPrimitive", Method: "set_invert_faces"}
 )
 
 // IsInvertingFaces calls the engine's CSGPrimitive.is_inverting_faces.
@@ -1853,24 +1853,24 @@ const (
 )
 
 var (
-	mbCSGShapeGetCollisionLayer     = methodBind{class: "CSGShape\x00", method: "get_collision_layer\x00"}
-	mbCSGShapeGetCollisionLayerBit  = methodBind{class: "CSGShape\x00", method: "get_collision_layer_bit\x00"}
-	mbCSGShapeGetCollisionMask      = methodBind{class: "CSGShape\x00", method: "get_collision_mask\x00"}
-	mbCSGShapeGetCollisionMaskBit   = methodBind{class: "CSGShape\x00", method: "get_collision_mask_bit\x00"}
-	mbCSGShapeGetMeshes             = methodBind{class: "CSGShape\x00", method: "get_meshes\x00"}
-	mbCSGShapeGetOperation          = methodBind{class: "CSGShape\x00", method: "get_operation\x00"}
-	mbCSGShapeGetSnap               = methodBind{class: "CSGShape\x00", method: "get_snap\x00"}
-	mbCSGShapeIsCalculatingTangents = methodBind{class: "CSGShape\x00", method: "is_calculating_tangents\x00"}
-	mbCSGShapeIsRootShape           = methodBind{class: "CSGShape\x00", method: "is_root_shape\x00"}
-	mbCSGShapeIsUsingCollision      = methodBind{class: "CSGShape\x00", method: "is_using_collision\x00"}
-	mbCSGShapeSetCalculateTangents  = methodBind{class: "CSGShape\x00", method: "set_calculate_tangents\x00"}
-	mbCSGShapeSetCollisionLayer     = methodBind{class: "CSGShape\x00", method: "set_collision_layer\x00"}
-	mbCSGShapeSetCollisionLayerBit  = methodBind{class: "CSGShape\x00", method: "set_collision_layer_bit\x00"}
-	mbCSGShapeSetCollisionMask      = methodBind{class: "CSGShape\x00", method: "set_collision_mask\x00"}
-	mbCSGShapeSetCollisionMaskBit   = methodBind{class: "CSGShape\x00", method: "set_collision_mask_bit\x00"}
-	mbCSGShapeSetOperation          = methodBind{class: "CSGShape\x00", method: "set_operation\x00"}
-	mbCSGShapeSetSnap               = methodBind{class: "CSGShape\x00", method: "set_snap\x00"}
-	mbCSGShapeSetUseCollision       = methodBind{class: "CSGShape\x00", method: "set_use_collision\x00"}
+	mbCSGShapeGetCollisionLayer     = methodBind{Class: "CSGShape", Method: "get_collision_layer"}
+	mbCSGShapeGetCollisionLayerBit  = methodBind{Class: "CSGShape", Method: "get_collision_layer_bit"}
+	mbCSGShapeGetCollisionMask      = methodBind{Class: "CSGShape", Method: "get_collision_mask"}
+	mbCSGShapeGetCollisionMaskBit   = methodBind{Class: "CSGShape", Method: "get_collision_mask_bit"}
+	mbCSGShapeGetMeshes             = methodBind{Class: "CSGShape", Method: "get_meshes"}
+	mbCSGShapeGetOperation          = methodBind{Class: "CSGShape", Method: "get_operation"}
+	mbCSGShapeGetSnap               = methodBind{Class: "CSGShape", Method: "get_snap"}
+	mbCSGShapeIsCalculatingTangents = methodBind{Class: "CSGShape", Method: "is_calculating_tangents"}
+	mbCSGShapeIsRootShape           = methodBind{Class: "CSGShape", Method: "is_root_shape"}
+	mbCSGShapeIsUsingCollision      = methodBind{Class: "CSGShape", Method: "is_using_collision"}
+	mbCSGShapeSetCalculateTangents  = methodBind{Class: "CSGShape", Method: "set_calculate_tangents"}
+	mbCSGShapeSetCollisionLayer     = methodBind{Class: "CSGShape", Method: "set_collision_layer"}
+	mbCSGShapeSetCollisionLayerBit  = methodBind{Class: "CSGShape", Method: "set_collision_layer_bit"}
+	mbCSGShapeSetCollisionMask      = methodBind{Class: "CSGShape", Method: "set_collision_mask"}
+	mbCSGShapeSetCollisionMaskBit   = methodBind{Class: "CSGShape", Method: "set_collision_mask_bit"}
+	mbCSGShapeSetOperation          = methodBind{Class: "CSGShape", Method: "set_operation"}
+	mbCSGShapeSetSnap               = methodBind{Class: "CSGShape", Method: "set_snap"}
+	mbCSGShapeSetUseCollision       = methodBind{Class: "CSGShape", Method: "set_use_collision"}
 )
 
 // GetCollisionLayer calls the engine's CSGShape.get_collision_layer.
@@ -2028,16 +2028,16 @@ func NewCSGSphere() *CSGSphere {
 }
 
 var (
-	mbCSGSphereGetMaterial       = methodBind{class: "CSGSphere\x00", method: "get_material\x00"}
-	mbCSGSphereGetRadialSegments = methodBind{class: "CSGSphere\x00", method: "get_radial_segments\x00"}
-	mbCSGSphereGetRadius         = methodBind{class: "CSGSphere\x00", method: "get_radius\x00"}
-	mbCSGSphereGetRings          = methodBind{class: "CSGSphere\x00", method: "get_rings\x00"}
-	mbCSGSphereGetSmoothFaces    = methodBind{class: "CSGSphere\x00", method: "get_smooth_faces\x00"}
-	mbCSGSphereSetMaterial       = methodBind{class: "CSGSphere\x00", method: "set_material\x00"}
-	mbCSGSphereSetRadialSegments = methodBind{class: "CSGSphere\x00", method: "set_radial_segments\x00"}
-	mbCSGSphereSetRadius         = methodBind{class: "CSGSphere\x00", method: "set_radius\x00"}
-	mbCSGSphereSetRings          = methodBind{class: "CSGSphere\x00", method: "set_rings\x00"}
-	mbCSGSphereSetSmoothFaces    = methodBind{class: "CSGSphere\x00", method: "set_smooth_faces\x00"}
+	mbCSGSphereGetMaterial       = methodBind{Class: "CSGSphere", Method: "get_material"}
+	mbCSGSphereGetRadialSegments = methodBind{Class: "CSGSphere", Method: "get_radial_segments"}
+	mbCSGSphereGetRadius         = methodBind{Class: "CSGSphere", Method: "get_radius"}
+	mbCSGSphereGetRings          = methodBind{Class: "CSGSphere", Method: "get_rings"}
+	mbCSGSphereGetSmoothFaces    = methodBind{Class: "CSGSphere", Method: "get_smooth_faces"}
+	mbCSGSphereSetMaterial       = methodBind{Class: "CSGSphere", Method: "set_material"}
+	mbCSGSphereSetRadialSegments = methodBind{Class: "CSGSphere", Method: "set_radial_segments"}
+	mbCSGSphereSetRadius         = methodBind{Class: "CSGSphere", Method: "set_radius"}
+	mbCSGSphereSetRings          = methodBind{Class: "CSGSphere", Method: "set_rings"}
+	mbCSGSphereSetSmoothFaces    = methodBind{Class: "CSGSphere", Method: "set_smooth_faces"}
 )
 
 // GetMaterial calls the engine's CSGSphere.get_material.
@@ -2141,18 +2141,18 @@ func NewCSGTorus() *CSGTorus {
 }
 
 var (
-	mbCSGTorusGetInnerRadius = methodBind{class: "CSGTorus\x00", method: "get_inner_radius\x00"}
-	mbCSGTorusGetMaterial    = methodBind{class: "CSGTorus\x00", method: "get_material\x00"}
-	mbCSGTorusGetOuterRadius = methodBind{class: "CSGTorus\x00", method: "get_outer_radius\x00"}
-	mbCSGTorusGetRingSides   = methodBind{class: "CSGTorus\x00", method: "get_ring_sides\x00"}
-	mbCSGTorusGetSides       = methodBind{class: "CSGTorus\x00", method: "get_sides\x00"}
-	mbCSGTorusGetSmoothFaces = methodBind{class: "CSGTorus\x00", method: "get_smooth_faces\x00"}
-	mbCSGTorusSetInnerRadius = methodBind{class: "CSGTorus\x00", method: "set_inner_radius\x00"}
-	mbCSGTorusSetMaterial    = methodBind{class: "CSGTorus\x00", method: "set_material\x00"}
-	mbCSGTorusSetOuterRadius = methodBind{class: "CSGTorus\x00", method: "set_outer_radius\x00"}
-	mbCSGTorusSetRingSides   = methodBind{class: "CSGTorus\x00", method: "set_ring_sides\x00"}
-	mbCSGTorusSetSides       = methodBind{class: "CSGTorus\x00", method: "set_sides\x00"}
-	mbCSGTorusSetSmoothFaces = methodBind{class: "CSGTorus\x00", method: "set_smooth_faces\x00"}
+	mbCSGTorusGetInnerRadius = methodBind{Class: "CSGTorus", Method: "get_inner_radius"}
+	mbCSGTorusGetMaterial    = methodBind{Class: "CSGTorus", Method: "get_material"}
+	mbCSGTorusGetOuterRadius = methodBind{Class: "CSGTorus", Method: "get_outer_radius"}
+	mbCSGTorusGetRingSides   = methodBind{Class: "CSGTorus", Method: "get_ring_sides"}
+	mbCSGTorusGetSides       = methodBind{Class: "CSGTorus", Method: "get_sides"}
+	mbCSGTorusGetSmoothFaces = methodBind{Class: "CSGTorus", Method: "get_smooth_faces"}
+	mbCSGTorusSetInnerRadius = methodBind{Class: "CSGTorus", Method: "set_inner_radius"}
+	mbCSGTorusSetMaterial    = methodBind{Class: "CSGTorus", Method: "set_material"}
+	mbCSGTorusSetOuterRadius = methodBind{Class: "CSGTorus", Method: "set_outer_radius"}
+	mbCSGTorusSetRingSides   = methodBind{Class: "CSGTorus", Method: "set_ring_sides"}
+	mbCSGTorusSetSides       = methodBind{Class: "CSGTorus", Method: "set_sides"}
+	mbCSGTorusSetSmoothFaces = methodBind{Class: "CSGTorus", Method: "set_smooth_faces"}
 )
 
 // GetInnerRadius calls the engine's CSGTorus.get_inner_radius.
@@ -2300,48 +2300,48 @@ const (
 )
 
 var (
-	mbCameraClearCurrent          = methodBind{class: "Camera\x00", method: "clear_current\x00"}
-	mbCameraGetCameraRid          = methodBind{class: "Camera\x00", method: "get_camera_rid\x00"}
-	mbCameraGetCameraTransform    = methodBind{class: "Camera\x00", method: "get_camera_transform\x00"}
-	mbCameraGetCullMask           = methodBind{class: "Camera\x00", method: "get_cull_mask\x00"}
-	mbCameraGetCullMaskBit        = methodBind{class: "Camera\x00", method: "get_cull_mask_bit\x00"}
-	mbCameraGetDopplerTracking    = methodBind{class: "Camera\x00", method: "get_doppler_tracking\x00"}
-	mbCameraGetEnvironment        = methodBind{class: "Camera\x00", method: "get_environment\x00"}
-	mbCameraGetFov                = methodBind{class: "Camera\x00", method: "get_fov\x00"}
-	mbCameraGetFrustum            = methodBind{class: "Camera\x00", method: "get_frustum\x00"}
-	mbCameraGetFrustumOffset      = methodBind{class: "Camera\x00", method: "get_frustum_offset\x00"}
-	mbCameraGetHOffset            = methodBind{class: "Camera\x00", method: "get_h_offset\x00"}
-	mbCameraGetKeepAspectMode     = methodBind{class: "Camera\x00", method: "get_keep_aspect_mode\x00"}
-	mbCameraGetProjection         = methodBind{class: "Camera\x00", method: "get_projection\x00"}
-	mbCameraGetSize               = methodBind{class: "Camera\x00", method: "get_size\x00"}
-	mbCameraGetVOffset            = methodBind{class: "Camera\x00", method: "get_v_offset\x00"}
-	mbCameraGetZfar               = methodBind{class: "Camera\x00", method: "get_zfar\x00"}
-	mbCameraGetZnear              = methodBind{class: "Camera\x00", method: "get_znear\x00"}
-	mbCameraIsCurrent             = methodBind{class: "Camera\x00", method: "is_current\x00"}
-	mbCameraIsPositionBehind      = methodBind{class: "Camera\x00", method: "is_position_behind\x00"}
-	mbCameraMakeCurrent           = methodBind{class: "Camera\x00", method: "make_current\x00"}
-	mbCameraProjectLocalRayNormal = methodBind{class: "Camera\x00", method: "project_local_ray_normal\x00"}
-	mbCameraProjectPosition       = methodBind{class: "Camera\x00", method: "project_position\x00"}
-	mbCameraProjectRayNormal      = methodBind{class: "Camera\x00", method: "project_ray_normal\x00"}
-	mbCameraProjectRayOrigin      = methodBind{class: "Camera\x00", method: "project_ray_origin\x00"}
-	mbCameraSetCullMask           = methodBind{class: "Camera\x00", method: "set_cull_mask\x00"}
-	mbCameraSetCullMaskBit        = methodBind{class: "Camera\x00", method: "set_cull_mask_bit\x00"}
-	mbCameraSetCurrent            = methodBind{class: "Camera\x00", method: "set_current\x00"}
-	mbCameraSetDopplerTracking    = methodBind{class: "Camera\x00", method: "set_doppler_tracking\x00"}
-	mbCameraSetEnvironment        = methodBind{class: "Camera\x00", method: "set_environment\x00"}
-	mbCameraSetFov                = methodBind{class: "Camera\x00", method: "set_fov\x00"}
-	mbCameraSetFrustum            = methodBind{class: "Camera\x00", method: "set_frustum\x00"}
-	mbCameraSetFrustumOffset      = methodBind{class: "Camera\x00", method: "set_frustum_offset\x00"}
-	mbCameraSetHOffset            = methodBind{class: "Camera\x00", method: "set_h_offset\x00"}
-	mbCameraSetKeepAspectMode     = methodBind{class: "Camera\x00", method: "set_keep_aspect_mode\x00"}
-	mbCameraSetOrthogonal         = methodBind{class: "Camera\x00", method: "set_orthogonal\x00"}
-	mbCameraSetPerspective        = methodBind{class: "Camera\x00", method: "set_perspective\x00"}
-	mbCameraSetProjection         = methodBind{class: "Camera\x00", method: "set_projection\x00"}
-	mbCameraSetSize               = methodBind{class: "Camera\x00", method: "set_size\x00"}
-	mbCameraSetVOffset            = methodBind{class: "Camera\x00", method: "set_v_offset\x00"}
-	mbCameraSetZfar               = methodBind{class: "Camera\x00", method: "set_zfar\x00"}
-	mbCameraSetZnear              = methodBind{class: "Camera\x00", method: "set_znear\x00"}
-	mbCameraUnprojectPosition     = methodBind{class: "Camera\x00", method: "unproject_position\x00"}
+	mbCameraClearCurrent          = methodBind{Class: "Camera", Method: "clear_current"}
+	mbCameraGetCameraRid          = methodBind{Class: "Camera", Method: "get_camera_rid"}
+	mbCameraGetCameraTransform    = methodBind{Class: "Camera", Method: "get_camera_transform"}
+	mbCameraGetCullMask           = methodBind{Class: "Camera", Method: "get_cull_mask"}
+	mbCameraGetCullMaskBit        = methodBind{Class: "Camera", Method: "get_cull_mask_bit"}
+	mbCameraGetDopplerTracking    = methodBind{Class: "Camera", Method: "get_doppler_tracking"}
+	mbCameraGetEnvironment        = methodBind{Class: "Camera", Method: "get_environment"}
+	mbCameraGetFov                = methodBind{Class: "Camera", Method: "get_fov"}
+	mbCameraGetFrustum            = methodBind{Class: "Camera", Method: "get_frustum"}
+	mbCameraGetFrustumOffset      = methodBind{Class: "Camera", Method: "get_frustum_offset"}
+	mbCameraGetHOffset            = methodBind{Class: "Camera", Method: "get_h_offset"}
+	mbCameraGetKeepAspectMode     = methodBind{Class: "Camera", Method: "get_keep_aspect_mode"}
+	mbCameraGetProjection         = methodBind{Class: "Camera", Method: "get_projection"}
+	mbCameraGetSize               = methodBind{Class: "Camera", Method: "get_size"}
+	mbCameraGetVOffset            = methodBind{Class: "Camera", Method: "get_v_offset"}
+	mbCameraGetZfar               = methodBind{Class: "Camera", Method: "get_zfar"}
+	mbCameraGetZnear              = methodBind{Class: "Camera", Method: "get_znear"}
+	mbCameraIsCurrent             = methodBind{Class: "Camera", Method: "is_current"}
+	mbCameraIsPositionBehind      = methodBind{Class: "Camera", Method: "is_position_behind"}
+	mbCameraMakeCurrent           = methodBind{Class: "Camera", Method: "make_current"}
+	mbCameraProjectLocalRayNormal = methodBind{Class: "Camera", Method: "project_local_ray_normal"}
+	mbCameraProjectPosition       = methodBind{Class: "Camera", Method: "project_position"}
+	mbCameraProjectRayNormal      = methodBind{Class: "Camera", Method: "project_ray_normal"}
+	mbCameraProjectRayOrigin      = methodBind{Class: "Camera", Method: "project_ray_origin"}
+	mbCameraSetCullMask           = methodBind{Class: "Camera", Method: "set_cull_mask"}
+	mbCameraSetCullMaskBit        = methodBind{Class: "Camera", Method: "set_cull_mask_bit"}
+	mbCameraSetCurrent            = methodBind{Class: "Camera", Method: "set_current"}
+	mbCameraSetDopplerTracking    = methodBind{Class: "Camera", Method: "set_doppler_tracking"}
+	mbCameraSetEnvironment        = methodBind{Class: "Camera", Method: "set_environment"}
+	mbCameraSetFov                = methodBind{Class: "Camera", Method: "set_fov"}
+	mbCameraSetFrustum            = methodBind{Class: "Camera", Method: "set_frustum"}
+	mbCameraSetFrustumOffset      = methodBind{Class: "Camera", Method: "set_frustum_offset"}
+	mbCameraSetHOffset            = methodBind{Class: "Camera", Method: "set_h_offset"}
+	mbCameraSetKeepAspectMode     = methodBind{Class: "Camera", Method: "set_keep_aspect_mode"}
+	mbCameraSetOrthogonal         = methodBind{Class: "Camera", Method: "set_orthogonal"}
+	mbCameraSetPerspective        = methodBind{Class: "Camera", Method: "set_perspective"}
+	mbCameraSetProjection         = methodBind{Class: "Camera", Method: "set_projection"}
+	mbCameraSetSize               = methodBind{Class: "Camera", Method: "set_size"}
+	mbCameraSetVOffset            = methodBind{Class: "Camera", Method: "set_v_offset"}
+	mbCameraSetZfar               = methodBind{Class: "Camera", Method: "set_zfar"}
+	mbCameraSetZnear              = methodBind{Class: "Camera", Method: "set_znear"}
+	mbCameraUnprojectPosition     = methodBind{Class: "Camera", Method: "unproject_position"}
 )
 
 // ClearCurrent calls the engine's Camera.clear_current.
@@ -2689,50 +2689,50 @@ const (
 )
 
 var (
-	mbCamera2DAlign                    = methodBind{class: "Camera2D\x00", method: "align\x00"}
-	mbCamera2DClearCurrent             = methodBind{class: "Camera2D\x00", method: "clear_current\x00"}
-	mbCamera2DForceUpdateScroll        = methodBind{class: "Camera2D\x00", method: "force_update_scroll\x00"}
-	mbCamera2DGetAnchorMode            = methodBind{class: "Camera2D\x00", method: "get_anchor_mode\x00"}
-	mbCamera2DGetCameraPosition        = methodBind{class: "Camera2D\x00", method: "get_camera_position\x00"}
-	mbCamera2DGetCameraScreenCenter    = methodBind{class: "Camera2D\x00", method: "get_camera_screen_center\x00"}
-	mbCamera2DGetCustomViewport        = methodBind{class: "Camera2D\x00", method: "get_custom_viewport\x00"}
-	mbCamera2DGetDragMargin            = methodBind{class: "Camera2D\x00", method: "get_drag_margin\x00"}
-	mbCamera2DGetFollowSmoothing       = methodBind{class: "Camera2D\x00", method: "get_follow_smoothing\x00"}
-	mbCamera2DGetHOffset               = methodBind{class: "Camera2D\x00", method: "get_h_offset\x00"}
-	mbCamera2DGetLimit                 = methodBind{class: "Camera2D\x00", method: "get_limit\x00"}
-	mbCamera2DGetOffset                = methodBind{class: "Camera2D\x00", method: "get_offset\x00"}
-	mbCamera2DGetProcessMode           = methodBind{class: "Camera2D\x00", method: "get_process_mode\x00"}
-	mbCamera2DGetVOffset               = methodBind{class: "Camera2D\x00", method: "get_v_offset\x00"}
-	mbCamera2DGetZoom                  = methodBind{class: "Camera2D\x00", method: "get_zoom\x00"}
-	mbCamera2DIsCurrent                = methodBind{class: "Camera2D\x00", method: "is_current\x00"}
-	mbCamera2DIsFollowSmoothingEnabled = methodBind{class: "Camera2D\x00", method: "is_follow_smoothing_enabled\x00"}
-	mbCamera2DIsHDragEnabled           = methodBind{class: "Camera2D\x00", method: "is_h_drag_enabled\x00"}
-	mbCamera2DIsLimitDrawingEnabled    = methodBind{class: "Camera2D\x00", method: "is_limit_drawing_enabled\x00"}
-	mbCamera2DIsLimitSmoothingEnabled  = methodBind{class: "Camera2D\x00", method: "is_limit_smoothing_enabled\x00"}
-	mbCamera2DIsMarginDrawingEnabled   = methodBind{class: "Camera2D\x00", method: "is_margin_drawing_enabled\x00"}
-	mbCamera2DIsRotating               = methodBind{class: "Camera2D\x00", method: "is_rotating\x00"}
-	mbCamera2DIsScreenDrawingEnabled   = methodBind{class: "Camera2D\x00", method: "is_screen_drawing_enabled\x00"}
-	mbCamera2DIsVDragEnabled           = methodBind{class: "Camera2D\x00", method: "is_v_drag_enabled\x00"}
-	mbCamera2DMakeCurrent              = methodBind{class: "Camera2D\x00", method: "make_current\x00"}
-	mbCamera2DResetSmoothing           = methodBind{class: "Camera2D\x00", method: "reset_smoothing\x00"}
-	mbCamera2DSetAnchorMode            = methodBind{class: "Camera2D\x00", method: "set_anchor_mode\x00"}
-	mbCamera2DSetCustomViewport        = methodBind{class: "Camera2D\x00", method: "set_custom_viewport\x00"}
-	mbCamera2DSetDragMargin            = methodBind{class: "Camera2D\x00", method: "set_drag_margin\x00"}
-	mbCamera2DSetEnableFollowSmoothing = methodBind{class: "Camera2D\x00", method: "set_enable_follow_smoothing\x00"}
-	mbCamera2DSetFollowSmoothing       = methodBind{class: "Camera2D\x00", method: "set_follow_smoothing\x00"}
-	mbCamera2DSetHDragEnabled          = methodBind{class: "Camera2D\x00", method: "set_h_drag_enabled\x00"}
-	mbCamera2DSetHOffset               = methodBind{class: "Camera2D\x00", method: "set_h_offset\x00"}
-	mbCamera2DSetLimit                 = methodBind{class: "Camera2D\x00", method: "set_limit\x00"}
-	mbCamera2DSetLimitDrawingEnabled   = methodBind{class: "Camera2D\x00", method: "set_limit_drawing_enabled\x00"}
-	mbCamera2DSetLimitSmoothingEnabled = methodBind{class: "Camera2D\x00", method: "set_limit_smoothing_enabled\x00"}
-	mbCamera2DSetMarginDrawingEnabled  = methodBind{class: "Camera2D\x00", method: "set_margin_drawing_enabled\x00"}
-	mbCamera2DSetOffset                = methodBind{class: "Camera2D\x00", method: "set_offset\x00"}
-	mbCamera2DSetProcessMode           = methodBind{class: "Camera2D\x00", method: "set_process_mode\x00"}
-	mbCamera2DSetRotating              = methodBind{class: "Camera2D\x00", method: "set_rotating\x00"}
-	mbCamera2DSetScreenDrawingEnabled  = methodBind{class: "Camera2D\x00", method: "set_screen_drawing_enabled\x00"}
-	mbCamera2DSetVDragEnabled          = methodBind{class: "Camera2D\x00", method: "set_v_drag_enabled\x00"}
-	mbCamera2DSetVOffset               = methodBind{class: "Camera2D\x00", method: "set_v_offset\x00"}
-	mbCamera2DSetZoom                  = methodBind{class: "Camera2D\x00", method: "set_zoom\x00"}
+	mbCamera2DAlign                    = methodBind{Class: "Camera2D", Method: "align"}
+	mbCamera2DClearCurrent             = methodBind{Class: "Camera2D", Method: "clear_current"}
+	mbCamera2DForceUpdateScroll        = methodBind{Class: "Camera2D", Method: "force_update_scroll"}
+	mbCamera2DGetAnchorMode            = methodBind{Class: "Camera2D", Method: "get_anchor_mode"}
+	mbCamera2DGetCameraPosition        = methodBind{Class: "Camera2D", Method: "get_camera_position"}
+	mbCamera2DGetCameraScreenCenter    = methodBind{Class: "Camera2D", Method: "get_camera_screen_center"}
+	mbCamera2DGetCustomViewport        = methodBind{Class: "Camera2D", Method: "get_custom_viewport"}
+	mbCamera2DGetDragMargin            = methodBind{Class: "Camera2D", Method: "get_drag_margin"}
+	mbCamera2DGetFollowSmoothing       = methodBind{Class: "Camera2D", Method: "get_follow_smoothing"}
+	mbCamera2DGetHOffset               = methodBind{Class: "Camera2D", Method: "get_h_offset"}
+	mbCamera2DGetLimit                 = methodBind{Class: "Camera2D", Method: "get_limit"}
+	mbCamera2DGetOffset                = methodBind{Class: "Camera2D", Method: "get_offset"}
+	mbCamera2DGetProcessMode           = methodBind{Class: "Camera2D", Method: "get_process_mode"}
+	mbCamera2DGetVOffset               = methodBind{Class: "Camera2D", Method: "get_v_offset"}
+	mbCamera2DGetZoom                  = methodBind{Class: "Camera2D", Method: "get_zoom"}
+	mbCamera2DIsCurrent                = methodBind{Class: "Camera2D", Method: "is_current"}
+	mbCamera2DIsFollowSmoothingEnabled = methodBind{Class: "Camera2D", Method: "is_follow_smoothing_enabled"}
+	mbCamera2DIsHDragEnabled           = methodBind{Class: "Camera2D", Method: "is_h_drag_enabled"}
+	mbCamera2DIsLimitDrawingEnabled    = methodBind{Class: "Camera2D", Method: "is_limit_drawing_enabled"}
+	mbCamera2DIsLimitSmoothingEnabled  = methodBind{Class: "Camera2D", Method: "is_limit_smoothing_enabled"}
+	mbCamera2DIsMarginDrawingEnabled   = methodBind{Class: "Camera2D", Method: "is_margin_drawing_enabled"}
+	mbCamera2DIsRotating               = methodBind{Class: "Camera2D", Method: "is_rotating"}
+	mbCamera2DIsScreenDrawingEnabled   = methodBind{Class: "Camera2D", Method: "is_screen_drawing_enabled"}
+	mbCamera2DIsVDragEnabled           = methodBind{Class: "Camera2D", Method: "is_v_drag_enabled"}
+	mbCamera2DMakeCurrent              = methodBind{Class: "Camera2D", Method: "make_current"}
+	mbCamera2DResetSmoothing           = methodBind{Class: "Camera2D", Method: "reset_smoothing"}
+	mbCamera2DSetAnchorMode            = methodBind{Class: "Camera2D", Method: "set_anchor_mode"}
+	mbCamera2DSetCustomViewport        = methodBind{Class: "Camera2D", Method: "set_custom_viewport"}
+	mbCamera2DSetDragMargin            = methodBind{Class: "Camera2D", Method: "set_drag_margin"}
+	mbCamera2DSetEnableFollowSmoothing = methodBind{Class: "Camera2D", Method: "set_enable_follow_smoothing"}
+	mbCamera2DSetFollowSmoothing       = methodBind{Class: "Camera2D", Method: "set_follow_smoothing"}
+	mbCamera2DSetHDragEnabled          = methodBind{Class: "Camera2D", Method: "set_h_drag_enabled"}
+	mbCamera2DSetHOffset               = methodBind{Class: "Camera2D", Method: "set_h_offset"}
+	mbCamera2DSetLimit                 = methodBind{Class: "Camera2D", Method: "set_limit"}
+	mbCamera2DSetLimitDrawingEnabled   = methodBind{Class: "Camera2D", Method: "set_limit_drawing_enabled"}
+	mbCamera2DSetLimitSmoothingEnabled = methodBind{Class: "Camera2D", Method: "set_limit_smoothing_enabled"}
+	mbCamera2DSetMarginDrawingEnabled  = methodBind{Class: "Camera2D", Method: "set_margin_drawing_enabled"}
+	mbCamera2DSetOffset                = methodBind{Class: "Camera2D", Method: "set_offset"}
+	mbCamera2DSetProcessMode           = methodBind{Class: "Camera2D", Method: "set_process_mode"}
+	mbCamera2DSetRotating              = methodBind{Class: "Camera2D", Method: "set_rotating"}
+	mbCamera2DSetScreenDrawingEnabled  = methodBind{Class: "Camera2D", Method: "set_screen_drawing_enabled"}
+	mbCamera2DSetVDragEnabled          = methodBind{Class: "Camera2D", Method: "set_v_drag_enabled"}
+	mbCamera2DSetVOffset               = methodBind{Class: "Camera2D", Method: "set_v_offset"}
+	mbCamera2DSetZoom                  = methodBind{Class: "Camera2D", Method: "set_zoom"}
 )
 
 // Align calls the engine's Camera2D.align.
@@ -3102,13 +3102,13 @@ const (
 )
 
 var (
-	mbCameraFeedGetId        = methodBind{class: "CameraFeed\x00", method: "get_id\x00"}
-	mbCameraFeedGetName      = methodBind{class: "CameraFeed\x00", method: "get_name\x00"}
-	mbCameraFeedGetPosition  = methodBind{class: "CameraFeed\x00", method: "get_position\x00"}
-	mbCameraFeedGetTransform = methodBind{class: "CameraFeed\x00", method: "get_transform\x00"}
-	mbCameraFeedIsActive     = methodBind{class: "CameraFeed\x00", method: "is_active\x00"}
-	mbCameraFeedSetActive    = methodBind{class: "CameraFeed\x00", method: "set_active\x00"}
-	mbCameraFeedSetTransform = methodBind{class: "CameraFeed\x00", method: "set_transform\x00"}
+	mbCameraFeedGetId        = methodBind{Class: "CameraFeed", Method: "get_id"}
+	mbCameraFeedGetName      = methodBind{Class: "CameraFeed", Method: "get_name"}
+	mbCameraFeedGetPosition  = methodBind{Class: "CameraFeed", Method: "get_position"}
+	mbCameraFeedGetTransform = methodBind{Class: "CameraFeed", Method: "get_transform"}
+	mbCameraFeedIsActive     = methodBind{Class: "CameraFeed", Method: "is_active"}
+	mbCameraFeedSetActive    = methodBind{Class: "CameraFeed", Method: "set_active"}
+	mbCameraFeedSetTransform = methodBind{Class: "CameraFeed", Method: "set_transform"}
 )
 
 // GetId calls the engine's CameraFeed.get_id.
@@ -3180,7 +3180,7 @@ func (o *CameraServer_) AsCameraServer() *CameraServer_ { return o }
 
 func (*CameraServer_) className() string { return "CameraServer" }
 
-var singletonCameraServer = singleton{name: "CameraServer\x00"}
+var singletonCameraServer = singleton{name: "CameraServer"}
 
 // CameraServer returns the engine's singleton CameraServer.
 func CameraServer() *CameraServer_ { return singletonOf[CameraServer_](&singletonCameraServer) }
@@ -3203,11 +3203,11 @@ const (
 )
 
 var (
-	mbCameraServerAddFeed      = methodBind{class: "CameraServer\x00", method: "add_feed\x00"}
-	mbCameraServerFeeds        = methodBind{class: "CameraServer\x00", method: "feeds\x00"}
-	mbCameraServerGetFeed      = methodBind{class: "CameraServer\x00", method: "get_feed\x00"}
-	mbCameraServerGetFeedCount = methodBind{class: "CameraServer\x00", method: "get_feed_count\x00"}
-	mbCameraServerRemoveFeed   = methodBind{class: "CameraServer\x00", method: "remove_feed\x00"}
+	mbCameraServerAddFeed      = methodBind{Class: "CameraServer", Method: "add_feed"}
+	mbCameraServerFeeds        = methodBind{Class: "CameraServer", Method: "feeds"}
+	mbCameraServerGetFeed      = methodBind{Class: "CameraServer", Method: "get_feed"}
+	mbCameraServerGetFeedCount = methodBind{Class: "CameraServer", Method: "get_feed_count"}
+	mbCameraServerRemoveFeed   = methodBind{Class: "CameraServer", Method: "remove_feed"}
 )
 
 // AddFeed calls the engine's CameraServer.add_feed.
@@ -3272,12 +3272,12 @@ func NewCameraTexture() *CameraTexture {
 }
 
 var (
-	mbCameraTextureGetCameraActive = methodBind{class: "CameraTexture\x00", method: "get_camera_active\x00"}
-	mbCameraTextureGetCameraFeedId = methodBind{class: "CameraTexture\x00", method: "get_camera_feed_id\x00"}
-	mbCameraTextureGetWhichFeed    = methodBind{class: "CameraTexture\x00", method: "get_which_feed\x00"}
-	mbCameraTextureSetCameraActive = methodBind{class: "CameraTexture\x00", method: "set_camera_active\x00"}
-	mbCameraTextureSetCameraFeedId = methodBind{class: "CameraTexture\x00", method: "set_camera_feed_id\x00"}
-	mbCameraTextureSetWhichFeed    = methodBind{class: "CameraTexture\x00", method: "set_which_feed\x00"}
+	mbCameraTextureGetCameraActive = methodBind{Class: "CameraTexture", Method: "get_camera_active"}
+	mbCameraTextureGetCameraFeedId = methodBind{Class: "CameraTexture", Method: "get_camera_feed_id"}
+	mbCameraTextureGetWhichFeed    = methodBind{Class: "CameraTexture", Method: "get_which_feed"}
+	mbCameraTextureSetCameraActive = methodBind{Class: "CameraTexture", Method: "set_camera_active"}
+	mbCameraTextureSetCameraFeedId = methodBind{Class: "CameraTexture", Method: "set_camera_feed_id"}
+	mbCameraTextureSetWhichFeed    = methodBind{Class: "CameraTexture", Method: "set_which_feed"}
 )
 
 // GetCameraActive calls the engine's CameraTexture.get_camera_active.
@@ -3373,65 +3373,65 @@ const (
 )
 
 var (
-	mbCanvasItemDrawArc                             = methodBind{class: "CanvasItem\x00", method: "draw_arc\x00"}
-	mbCanvasItemDrawChar                            = methodBind{class: "CanvasItem\x00", method: "draw_char\x00"}
-	mbCanvasItemDrawCircle                          = methodBind{class: "CanvasItem\x00", method: "draw_circle\x00"}
-	mbCanvasItemDrawColoredPolygon                  = methodBind{class: "CanvasItem\x00", method: "draw_colored_polygon\x00"}
-	mbCanvasItemDrawLine                            = methodBind{class: "CanvasItem\x00", method: "draw_line\x00"}
-	mbCanvasItemDrawMesh                            = methodBind{class: "CanvasItem\x00", method: "draw_mesh\x00"}
-	mbCanvasItemDrawMultiline                       = methodBind{class: "CanvasItem\x00", method: "draw_multiline\x00"}
-	mbCanvasItemDrawMultilineColors                 = methodBind{class: "CanvasItem\x00", method: "draw_multiline_colors\x00"}
-	mbCanvasItemDrawMultimesh                       = methodBind{class: "CanvasItem\x00", method: "draw_multimesh\x00"}
-	mbCanvasItemDrawPolygon                         = methodBind{class: "CanvasItem\x00", method: "draw_polygon\x00"}
-	mbCanvasItemDrawPolyline                        = methodBind{class: "CanvasItem\x00", method: "draw_polyline\x00"}
-	mbCanvasItemDrawPolylineColors                  = methodBind{class: "CanvasItem\x00", method: "draw_polyline_colors\x00"}
-	mbCanvasItemDrawPrimitive                       = methodBind{class: "CanvasItem\x00", method: "draw_primitive\x00"}
-	mbCanvasItemDrawRect                            = methodBind{class: "CanvasItem\x00", method: "draw_rect\x00"}
-	mbCanvasItemDrawSetTransform                    = methodBind{class: "CanvasItem\x00", method: "draw_set_transform\x00"}
-	mbCanvasItemDrawSetTransformMatrix              = methodBind{class: "CanvasItem\x00", method: "draw_set_transform_matrix\x00"}
-	mbCanvasItemDrawString                          = methodBind{class: "CanvasItem\x00", method: "draw_string\x00"}
-	mbCanvasItemDrawStyleBox                        = methodBind{class: "CanvasItem\x00", method: "draw_style_box\x00"}
-	mbCanvasItemDrawTexture                         = methodBind{class: "CanvasItem\x00", method: "draw_texture\x00"}
-	mbCanvasItemDrawTextureRect                     = methodBind{class: "CanvasItem\x00", method: "draw_texture_rect\x00"}
-	mbCanvasItemDrawTextureRectRegion               = methodBind{class: "CanvasItem\x00", method: "draw_texture_rect_region\x00"}
-	mbCanvasItemForceUpdateTransform                = methodBind{class: "CanvasItem\x00", method: "force_update_transform\x00"}
-	mbCanvasItemGetCanvas                           = methodBind{class: "CanvasItem\x00", method: "get_canvas\x00"}
-	mbCanvasItemGetCanvasItem                       = methodBind{class: "CanvasItem\x00", method: "get_canvas_item\x00"}
-	mbCanvasItemGetCanvasTransform                  = methodBind{class: "CanvasItem\x00", method: "get_canvas_transform\x00"}
-	mbCanvasItemGetGlobalMousePosition              = methodBind{class: "CanvasItem\x00", method: "get_global_mouse_position\x00"}
-	mbCanvasItemGetGlobalTransform                  = methodBind{class: "CanvasItem\x00", method: "get_global_transform\x00"}
-	mbCanvasItemGetGlobalTransformWithCanvas        = methodBind{class: "CanvasItem\x00", method: "get_global_transform_with_canvas\x00"}
-	mbCanvasItemGetLightMask                        = methodBind{class: "CanvasItem\x00", method: "get_light_mask\x00"}
-	mbCanvasItemGetLocalMousePosition               = methodBind{class: "CanvasItem\x00", method: "get_local_mouse_position\x00"}
-	mbCanvasItemGetMaterial                         = methodBind{class: "CanvasItem\x00", method: "get_material\x00"}
-	mbCanvasItemGetModulate                         = methodBind{class: "CanvasItem\x00", method: "get_modulate\x00"}
-	mbCanvasItemGetSelfModulate                     = methodBind{class: "CanvasItem\x00", method: "get_self_modulate\x00"}
-	mbCanvasItemGetTransform                        = methodBind{class: "CanvasItem\x00", method: "get_transform\x00"}
-	mbCanvasItemGetUseParentMaterial                = methodBind{class: "CanvasItem\x00", method: "get_use_parent_material\x00"}
-	mbCanvasItemGetViewportRect                     = methodBind{class: "CanvasItem\x00", method: "get_viewport_rect\x00"}
-	mbCanvasItemGetViewportTransform                = methodBind{class: "CanvasItem\x00", method: "get_viewport_transform\x00"}
-	mbCanvasItemGetWorld2d                          = methodBind{class: "CanvasItem\x00", method: "get_world_2d\x00"}
-	mbCanvasItemHide                                = methodBind{class: "CanvasItem\x00", method: "hide\x00"}
-	mbCanvasItemIsDrawBehindParentEnabled           = methodBind{class: "CanvasItem\x00", method: "is_draw_behind_parent_enabled\x00"}
-	mbCanvasItemIsLocalTransformNotificationEnabled = methodBind{class: "CanvasItem\x00", method: "is_local_transform_notification_enabled\x00"}
-	mbCanvasItemIsSetAsToplevel                     = methodBind{class: "CanvasItem\x00", method: "is_set_as_toplevel\x00"}
-	mbCanvasItemIsTransformNotificationEnabled      = methodBind{class: "CanvasItem\x00", method: "is_transform_notification_enabled\x00"}
-	mbCanvasItemIsVisible                           = methodBind{class: "CanvasItem\x00", method: "is_visible\x00"}
-	mbCanvasItemIsVisibleInTree                     = methodBind{class: "CanvasItem\x00", method: "is_visible_in_tree\x00"}
-	mbCanvasItemMakeCanvasPositionLocal             = methodBind{class: "CanvasItem\x00", method: "make_canvas_position_local\x00"}
-	mbCanvasItemMakeInputLocal                      = methodBind{class: "CanvasItem\x00", method: "make_input_local\x00"}
-	mbCanvasItemSetAsToplevel                       = methodBind{class: "CanvasItem\x00", method: "set_as_toplevel\x00"}
-	mbCanvasItemSetDrawBehindParent                 = methodBind{class: "CanvasItem\x00", method: "set_draw_behind_parent\x00"}
-	mbCanvasItemSetLightMask                        = methodBind{class: "CanvasItem\x00", method: "set_light_mask\x00"}
-	mbCanvasItemSetMaterial                         = methodBind{class: "CanvasItem\x00", method: "set_material\x00"}
-	mbCanvasItemSetModulate                         = methodBind{class: "CanvasItem\x00", method: "set_modulate\x00"}
-	mbCanvasItemSetNotifyLocalTransform             = methodBind{class: "CanvasItem\x00", method: "set_notify_local_transform\x00"}
-	mbCanvasItemSetNotifyTransform                  = methodBind{class: "CanvasItem\x00", method: "set_notify_transform\x00"}
-	mbCanvasItemSetSelfModulate                     = methodBind{class: "CanvasItem\x00", method: "set_self_modulate\x00"}
-	mbCanvasItemSetUseParentMaterial                = methodBind{class: "CanvasItem\x00", method: "set_use_parent_material\x00"}
-	mbCanvasItemSetVisible                          = methodBind{class: "CanvasItem\x00", method: "set_visible\x00"}
-	mbCanvasItemShow                                = methodBind{class: "CanvasItem\x00", method: "show\x00"}
-	mbCanvasItemUpdate                              = methodBind{class: "CanvasItem\x00", method: "update\x00"}
+	mbCanvasItemDrawArc                             = methodBind{Class: "CanvasItem", Method: "draw_arc"}
+	mbCanvasItemDrawChar                            = methodBind{Class: "CanvasItem", Method: "draw_char"}
+	mbCanvasItemDrawCircle                          = methodBind{Class: "CanvasItem", Method: "draw_circle"}
+	mbCanvasItemDrawColoredPolygon                  = methodBind{Class: "CanvasItem", Method: "draw_colored_polygon"}
+	mbCanvasItemDrawLine                            = methodBind{Class: "CanvasItem", Method: "draw_line"}
+	mbCanvasItemDrawMesh                            = methodBind{Class: "CanvasItem", Method: "draw_mesh"}
+	mbCanvasItemDrawMultiline                       = methodBind{Class: "CanvasItem", Method: "draw_multiline"}
+	mbCanvasItemDrawMultilineColors                 = methodBind{Class: "CanvasItem", Method: "draw_multiline_colors"}
+	mbCanvasItemDrawMultimesh                       = methodBind{Class: "CanvasItem", Method: "draw_multimesh"}
+	mbCanvasItemDrawPolygon                         = methodBind{Class: "CanvasItem", Method: "draw_polygon"}
+	mbCanvasItemDrawPolyline                        = methodBind{Class: "CanvasItem", Method: "draw_polyline"}
+	mbCanvasItemDrawPolylineColors                  = methodBind{Class: "CanvasItem", Method: "draw_polyline_colors"}
+	mbCanvasItemDrawPrimitive                       = methodBind{Class: "CanvasItem", Method: "draw_primitive"}
+	mbCanvasItemDrawRect                            = methodBind{Class: "CanvasItem", Method: "draw_rect"}
+	mbCanvasItemDrawSetTransform                    = methodBind{Class: "CanvasItem", Method: "draw_set_transform"}
+	mbCanvasItemDrawSetTransformMatrix              = methodBind{Class: "CanvasItem", Method: "draw_set_transform_matrix"}
+	mbCanvasItemDrawString                          = methodBind{Class: "CanvasItem", Method: "draw_string"}
+	mbCanvasItemDrawStyleBox                        = methodBind{Class: "CanvasItem", Method: "draw_style_box"}
+	mbCanvasItemDrawTexture                         = methodBind{Class: "CanvasItem", Method: "draw_texture"}
+	mbCanvasItemDrawTextureRect                     = methodBind{Class: "CanvasItem", Method: "draw_texture_rect"}
+	mbCanvasItemDrawTextureRectRegion               = methodBind{Class: "CanvasItem", Method: "draw_texture_rect_region"}
+	mbCanvasItemForceUpdateTransform                = methodBind{Class: "CanvasItem", Method: "force_update_transform"}
+	mbCanvasItemGetCanvas                           = methodBind{Class: "CanvasItem", Method: "get_canvas"}
+	mbCanvasItemGetCanvasItem                       = methodBind{Class: "CanvasItem", Method: "get_canvas_item"}
+	mbCanvasItemGetCanvasTransform                  = methodBind{Class: "CanvasItem", Method: "get_canvas_transform"}
+	mbCanvasItemGetGlobalMousePosition              = methodBind{Class: "CanvasItem", Method: "get_global_mouse_position"}
+	mbCanvasItemGetGlobalTransform                  = methodBind{Class: "CanvasItem", Method: "get_global_transform"}
+	mbCanvasItemGetGlobalTransformWithCanvas        = methodBind{Class: "CanvasItem", Method: "get_global_transform_with_canvas"}
+	mbCanvasItemGetLightMask                        = methodBind{Class: "CanvasItem", Method: "get_light_mask"}
+	mbCanvasItemGetLocalMousePosition               = methodBind{Class: "CanvasItem", Method: "get_local_mouse_position"}
+	mbCanvasItemGetMaterial                         = methodBind{Class: "CanvasItem", Method: "get_material"}
+	mbCanvasItemGetModulate                         = methodBind{Class: "CanvasItem", Method: "get_modulate"}
+	mbCanvasItemGetSelfModulate                     = methodBind{Class: "CanvasItem", Method: "get_self_modulate"}
+	mbCanvasItemGetTransform                        = methodBind{Class: "CanvasItem", Method: "get_transform"}
+	mbCanvasItemGetUseParentMaterial                = methodBind{Class: "CanvasItem", Method: "get_use_parent_material"}
+	mbCanvasItemGetViewportRect                     = methodBind{Class: "CanvasItem", Method: "get_viewport_rect"}
+	mbCanvasItemGetViewportTransform                = methodBind{Class: "CanvasItem", Method: "get_viewport_transform"}
+	mbCanvasItemGetWorld2d                          = methodBind{Class: "CanvasItem", Method: "get_world_2d"}
+	mbCanvasItemHide                                = methodBind{Class: "CanvasItem", Method: "hide"}
+	mbCanvasItemIsDrawBehindParentEnabled           = methodBind{Class: "CanvasItem", Method: "is_draw_behind_parent_enabled"}
+	mbCanvasItemIsLocalTransformNotificationEnabled = methodBind{Class: "CanvasItem", Method: "is_local_transform_notification_enabled"}
+	mbCanvasItemIsSetAsToplevel                     = methodBind{Class: "CanvasItem", Method: "is_set_as_toplevel"}
+	mbCanvasItemIsTransformNotificationEnabled      = methodBind{Class: "CanvasItem", Method: "is_transform_notification_enabled"}
+	mbCanvasItemIsVisible                           = methodBind{Class: "CanvasItem", Method: "is_visible"}
+	mbCanvasItemIsVisibleInTree                     = methodBind{Class: "CanvasItem", Method: "is_visible_in_tree"}
+	mbCanvasItemMakeCanvasPositionLocal             = methodBind{Class: "CanvasItem", Method: "make_canvas_position_local"}
+	mbCanvasItemMakeInputLocal                      = methodBind{Class: "CanvasItem", Method: "make_input_local"}
+	mbCanvasItemSetAsToplevel                       = methodBind{Class: "CanvasItem", Method: "set_as_toplevel"}
+	mbCanvasItemSetDrawBehindParent                 = methodBind{Class: "CanvasItem", Method: "set_draw_behind_parent"}
+	mbCanvasItemSetLightMask                        = methodBind{Class: "CanvasItem", Method: "set_light_mask"}
+	mbCanvasItemSetMaterial                         = methodBind{Class: "CanvasItem", Method: "set_material"}
+	mbCanvasItemSetModulate                         = methodBind{Class: "CanvasItem", Method: "set_modulate"}
+	mbCanvasItemSetNotifyLocalTransform             = methodBind{Class: "CanvasItem", Method: "set_notify_local_transform"}
+	mbCanvasItemSetNotifyTransform                  = methodBind{Class: "CanvasItem", Method: "set_notify_transform"}
+	mbCanvasItemSetSelfModulate                     = methodBind{Class: "CanvasItem", Method: "set_self_modulate"}
+	mbCanvasItemSetUseParentMaterial                = methodBind{Class: "CanvasItem", Method: "set_use_parent_material"}
+	mbCanvasItemSetVisible                          = methodBind{Class: "CanvasItem", Method: "set_visible"}
+	mbCanvasItemShow                                = methodBind{Class: "CanvasItem", Method: "show"}
+	mbCanvasItemUpdate                              = methodBind{Class: "CanvasItem", Method: "update"}
 )
 
 // DrawArc calls the engine's CanvasItem.draw_arc.
@@ -3899,18 +3899,18 @@ const (
 )
 
 var (
-	mbCanvasItemMaterialGetBlendMode            = methodBind{class: "CanvasItemMaterial\x00", method: "get_blend_mode\x00"}
-	mbCanvasItemMaterialGetLightMode            = methodBind{class: "CanvasItemMaterial\x00", method: "get_light_mode\x00"}
-	mbCanvasItemMaterialGetParticlesAnimHFrames = methodBind{class: "CanvasItemMaterial\x00", method: "get_particles_anim_h_frames\x00"}
-	mbCanvasItemMaterialGetParticlesAnimLoop    = methodBind{class: "CanvasItemMaterial\x00", method: "get_particles_anim_loop\x00"}
-	mbCanvasItemMaterialGetParticlesAnimVFrames = methodBind{class: "CanvasItemMaterial\x00", method: "get_particles_anim_v_frames\x00"}
-	mbCanvasItemMaterialGetParticlesAnimation   = methodBind{class: "CanvasItemMaterial\x00", method: "get_particles_animation\x00"}
-	mbCanvasItemMaterialSetBlendMode            = methodBind{class: "CanvasItemMaterial\x00", method: "set_blend_mode\x00"}
-	mbCanvasItemMaterialSetLightMode            = methodBind{class: "CanvasItemMaterial\x00", method: "set_light_mode\x00"}
-	mbCanvasItemMaterialSetParticlesAnimHFrames = methodBind{class: "CanvasItemMaterial\x00", method: "set_particles_anim_h_frames\x00"}
-	mbCanvasItemMaterialSetParticlesAnimLoop    = methodBind{class: "CanvasItemMaterial\x00", method: "set_particles_anim_loop\x00"}
-	mbCanvasItemMaterialSetParticlesAnimVFrames = methodBind{class: "CanvasItemMaterial\x00", method: "set_particles_anim_v_frames\x00"}
-	mbCanvasItemMaterialSetParticlesAnimation   = methodBind{class: "CanvasItemMaterial\x00", method: "set_particles_animation\x00"}
+	mbCanvasItemMaterialGetBlendMode            = methodBind{Class: "CanvasItemMaterial", Method: "get_blend_mode"}
+	mbCanvasItemMaterialGetLightMode            = methodBind{Class: "CanvasItemMaterial", Method: "get_light_mode"}
+	mbCanvasItemMaterialGetParticlesAnimHFrames = methodBind{Class: "CanvasItemMaterial", Method: "get_particles_anim_h_frames"}
+	mbCanvasItemMaterialGetParticlesAnimLoop    = methodBind{Class: "CanvasItemMaterial", Method: "get_particles_anim_loop"}
+	mbCanvasItemMaterialGetParticlesAnimVFrames = methodBind{Class: "CanvasItemMaterial", Method: "get_particles_anim_v_frames"}
+	mbCanvasItemMaterialGetParticlesAnimation   = methodBind{Class: "CanvasItemMaterial", Method: "get_particles_animation"}
+	mbCanvasItemMaterialSetBlendMode            = methodBind{Class: "CanvasItemMaterial", Method: "set_blend_mode"}
+	mbCanvasItemMaterialSetLightMode            = methodBind{Class: "CanvasItemMaterial", Method: "set_light_mode"}
+	mbCanvasItemMaterialSetParticlesAnimHFrames = methodBind{Class: "CanvasItemMaterial", Method: "set_particles_anim_h_frames"}
+	mbCanvasItemMaterialSetParticlesAnimLoop    = methodBind{Class: "CanvasItemMaterial", Method: "set_particles_anim_loop"}
+	mbCanvasItemMaterialSetParticlesAnimVFrames = methodBind{Class: "CanvasItemMaterial", Method: "set_particles_anim_v_frames"}
+	mbCanvasItemMaterialSetParticlesAnimation   = methodBind{Class: "CanvasItemMaterial", Method: "set_particles_animation"}
 )
 
 // GetBlendMode calls the engine's CanvasItemMaterial.get_blend_mode.
@@ -4028,25 +4028,25 @@ func NewCanvasLayer() *CanvasLayer {
 }
 
 var (
-	mbCanvasLayerGetCanvas              = methodBind{class: "CanvasLayer\x00", method: "get_canvas\x00"}
-	mbCanvasLayerGetCustomViewport      = methodBind{class: "CanvasLayer\x00", method: "get_custom_viewport\x00"}
-	mbCanvasLayerGetFollowViewportScale = methodBind{class: "CanvasLayer\x00", method: "get_follow_viewport_scale\x00"}
-	mbCanvasLayerGetLayer               = methodBind{class: "CanvasLayer\x00", method: "get_layer\x00"}
-	mbCanvasLayerGetOffset              = methodBind{class: "CanvasLayer\x00", method: "get_offset\x00"}
-	mbCanvasLayerGetRotation            = methodBind{class: "CanvasLayer\x00", method: "get_rotation\x00"}
-	mbCanvasLayerGetRotationDegrees     = methodBind{class: "CanvasLayer\x00", method: "get_rotation_degrees\x00"}
-	mbCanvasLayerGetScale               = methodBind{class: "CanvasLayer\x00", method: "get_scale\x00"}
-	mbCanvasLayerGetTransform           = methodBind{class: "CanvasLayer\x00", method: "get_transform\x00"}
-	mbCanvasLayerIsFollowingViewport    = methodBind{class: "CanvasLayer\x00", method: "is_following_viewport\x00"}
-	mbCanvasLayerSetCustomViewport      = methodBind{class: "CanvasLayer\x00", method: "set_custom_viewport\x00"}
-	mbCanvasLayerSetFollowViewport      = methodBind{class: "CanvasLayer\x00", method: "set_follow_viewport\x00"}
-	mbCanvasLayerSetFollowViewportScale = methodBind{class: "CanvasLayer\x00", method: "set_follow_viewport_scale\x00"}
-	mbCanvasLayerSetLayer               = methodBind{class: "CanvasLayer\x00", method: "set_layer\x00"}
-	mbCanvasLayerSetOffset              = methodBind{class: "CanvasLayer\x00", method: "set_offset\x00"}
-	mbCanvasLayerSetRotation            = methodBind{class: "CanvasLayer\x00", method: "set_rotation\x00"}
-	mbCanvasLayerSetRotationDegrees     = methodBind{class: "CanvasLayer\x00", method: "set_rotation_degrees\x00"}
-	mbCanvasLayerSetScale               = methodBind{class: "CanvasLayer\x00", method: "set_scale\x00"}
-	mbCanvasLayerSetTransform           = methodBind{class: "CanvasLayer\x00", method: "set_transform\x00"}
+	mbCanvasLayerGetCanvas              = methodBind{Class: "CanvasLayer", Method: "get_canvas"}
+	mbCanvasLayerGetCustomViewport      = methodBind{Class: "CanvasLayer", Method: "get_custom_viewport"}
+	mbCanvasLayerGetFollowViewportScale = methodBind{Class: "CanvasLayer", Method: "get_follow_viewport_scale"}
+	mbCanvasLayerGetLayer               = methodBind{Class: "CanvasLayer", Method: "get_layer"}
+	mbCanvasLayerGetOffset              = methodBind{Class: "CanvasLayer", Method: "get_offset"}
+	mbCanvasLayerGetRotation            = methodBind{Class: "CanvasLayer", Method: "get_rotation"}
+	mbCanvasLayerGetRotationDegrees     = methodBind{Class: "CanvasLayer", Method: "get_rotation_degrees"}
+	mbCanvasLayerGetScale               = methodBind{Class: "CanvasLayer", Method: "get_scale"}
+	mbCanvasLayerGetTransform           = methodBind{Class: "CanvasLayer", Method: "get_transform"}
+	mbCanvasLayerIsFollowingViewport    = methodBind{Class: "CanvasLayer", Method: "is_following_viewport"}
+	mbCanvasLayerSetCustomViewport      = methodBind{Class: "CanvasLayer", Method: "set_custom_viewport"}
+	mbCanvasLayerSetFollowViewport      = methodBind{Class: "CanvasLayer", Method: "set_follow_viewport"}
+	mbCanvasLayerSetFollowViewportScale = methodBind{Class: "CanvasLayer", Method: "set_follow_viewport_scale"}
+	mbCanvasLayerSetLayer               = methodBind{Class: "CanvasLayer", Method: "set_layer"}
+	mbCanvasLayerSetOffset              = methodBind{Class: "CanvasLayer", Method: "set_offset"}
+	mbCanvasLayerSetRotation            = methodBind{Class: "CanvasLayer", Method: "set_rotation"}
+	mbCanvasLayerSetRotationDegrees     = methodBind{Class: "CanvasLayer", Method: "set_rotation_degrees"}
+	mbCanvasLayerSetScale               = methodBind{Class: "CanvasLayer", Method: "set_scale"}
+	mbCanvasLayerSetTransform           = methodBind{Class: "CanvasLayer", Method: "set_transform"}
 )
 
 // GetCanvas calls the engine's CanvasLayer.get_canvas.
@@ -4217,8 +4217,8 @@ func NewCanvasModulate() *CanvasModulate {
 }
 
 var (
-	mbCanvasModulateGetColor = methodBind{class: "CanvasModulate\x00", method: "get_color\x00"}
-	mbCanvasModulateSetColor = methodBind{class: "CanvasModulate\x00", method: "set_color\x00"}
+	mbCanvasModulateGetColor = methodBind{Class: "CanvasModulate", Method: "get_color"}
+	mbCanvasModulateSetColor = methodBind{Class: "CanvasModulate", Method: "set_color"}
 )
 
 // GetColor calls the engine's CanvasModulate.get_color.
@@ -4263,14 +4263,14 @@ func NewCapsuleMesh() *CapsuleMesh {
 }
 
 var (
-	mbCapsuleMeshGetMidHeight      = methodBind{class: "CapsuleMesh\x00", method: "get_mid_height\x00"}
-	mbCapsuleMeshGetRadialSegments = methodBind{class: "CapsuleMesh\x00", method: "get_radial_segments\x00"}
-	mbCapsuleMeshGetRadius         = methodBind{class: "CapsuleMesh\x00", method: "get_radius\x00"}
-	mbCapsuleMeshGetRings          = methodBind{class: "CapsuleMesh\x00", method: "get_rings\x00"}
-	mbCapsuleMeshSetMidHeight      = methodBind{class: "CapsuleMesh\x00", method: "set_mid_height\x00"}
-	mbCapsuleMeshSetRadialSegments = methodBind{class: "CapsuleMesh\x00", method: "set_radial_segments\x00"}
-	mbCapsuleMeshSetRadius         = methodBind{class: "CapsuleMesh\x00", method: "set_radius\x00"}
-	mbCapsuleMeshSetRings          = methodBind{class: "CapsuleMesh\x00", method: "set_rings\x00"}
+	mbCapsuleMeshGetMidHeight      = methodBind{Class: "CapsuleMesh", Method: "get_mid_height"}
+	mbCapsuleMeshGetRadialSegments = methodBind{Class: "CapsuleMesh", Method: "get_radial_segments"}
+	mbCapsuleMeshGetRadius         = methodBind{Class: "CapsuleMesh", Method: "get_radius"}
+	mbCapsuleMeshGetRings          = methodBind{Class: "CapsuleMesh", Method: "get_rings"}
+	mbCapsuleMeshSetMidHeight      = methodBind{Class: "CapsuleMesh", Method: "set_mid_height"}
+	mbCapsuleMeshSetRadialSegments = methodBind{Class: "CapsuleMesh", Method: "set_radial_segments"}
+	mbCapsuleMeshSetRadius         = methodBind{Class: "CapsuleMesh", Method: "set_radius"}
+	mbCapsuleMeshSetRings          = methodBind{Class: "CapsuleMesh", Method: "set_rings"}
 )
 
 // GetMidHeight calls the engine's CapsuleMesh.get_mid_height.
@@ -4360,10 +4360,10 @@ func NewCapsuleShape() *CapsuleShape {
 }
 
 var (
-	mbCapsuleShapeGetHeight = methodBind{class: "CapsuleShape\x00", method: "get_height\x00"}
-	mbCapsuleShapeGetRadius = methodBind{class: "CapsuleShape\x00", method: "get_radius\x00"}
-	mbCapsuleShapeSetHeight = methodBind{class: "CapsuleShape\x00", method: "set_height\x00"}
-	mbCapsuleShapeSetRadius = methodBind{class: "CapsuleShape\x00", method: "set_radius\x00"}
+	mbCapsuleShapeGetHeight = methodBind{Class: "CapsuleShape", Method: "get_height"}
+	mbCapsuleShapeGetRadius = methodBind{Class: "CapsuleShape", Method: "get_radius"}
+	mbCapsuleShapeSetHeight = methodBind{Class: "CapsuleShape", Method: "set_height"}
+	mbCapsuleShapeSetRadius = methodBind{Class: "CapsuleShape", Method: "set_radius"}
 )
 
 // GetHeight calls the engine's CapsuleShape.get_height.
@@ -4423,10 +4423,10 @@ func NewCapsuleShape2D() *CapsuleShape2D {
 }
 
 var (
-	mbCapsuleShape2DGetHeight = methodBind{class: "CapsuleShape2D\x00", method: "get_height\x00"}
-	mbCapsuleShape2DGetRadius = methodBind{class: "CapsuleShape2D\x00", method: "get_radius\x00"}
-	mbCapsuleShape2DSetHeight = methodBind{class: "CapsuleShape2D\x00", method: "set_height\x00"}
-	mbCapsuleShape2DSetRadius = methodBind{class: "CapsuleShape2D\x00", method: "set_radius\x00"}
+	mbCapsuleShape2DGetHeight = methodBind{Class: "CapsuleShape2D", Method: "get_height"}
+	mbCapsuleShape2DGetRadius = methodBind{Class: "CapsuleShape2D", Method: "get_radius"}
+	mbCapsuleShape2DSetHeight = methodBind{Class: "CapsuleShape2D", Method: "set_height"}
+	mbCapsuleShape2DSetRadius = methodBind{Class: "CapsuleShape2D", Method: "set_radius"}
 )
 
 // GetHeight calls the engine's CapsuleShape2D.get_height.
@@ -4484,8 +4484,8 @@ func NewCenterContainer() *CenterContainer {
 }
 
 var (
-	mbCenterContainerIsUsingTopLeft = methodBind{class: "CenterContainer\x00", method: "is_using_top_left\x00"}
-	mbCenterContainerSetUseTopLeft  = methodBind{class: "CenterContainer\x00", method: "set_use_top_left\x00"}
+	mbCenterContainerIsUsingTopLeft = methodBind{Class: "CenterContainer", Method: "is_using_top_left"}
+	mbCenterContainerSetUseTopLeft  = methodBind{Class: "CenterContainer", Method: "set_use_top_left"}
 )
 
 // IsUsingTopLeft calls the engine's CenterContainer.is_using_top_left.
@@ -4530,22 +4530,22 @@ func NewCharFXTransform() *CharFXTransform {
 }
 
 var (
-	mbCharFXTransformGetAbsoluteIndex = methodBind{class: "CharFXTransform\x00", method: "get_absolute_index\x00"}
-	mbCharFXTransformGetCharacter     = methodBind{class: "CharFXTransform\x00", method: "get_character\x00"}
-	mbCharFXTransformGetColor         = methodBind{class: "CharFXTransform\x00", method: "get_color\x00"}
-	mbCharFXTransformGetElapsedTime   = methodBind{class: "CharFXTransform\x00", method: "get_elapsed_time\x00"}
-	mbCharFXTransformGetEnvironment   = methodBind{class: "CharFXTransform\x00", method: "get_environment\x00"}
-	mbCharFXTransformGetOffset        = methodBind{class: "CharFXTransform\x00", method: "get_offset\x00"}
-	mbCharFXTransformGetRelativeIndex = methodBind{class: "CharFXTransform\x00", method: "get_relative_index\x00"}
-	mbCharFXTransformIsVisible        = methodBind{class: "CharFXTransform\x00", method: "is_visible\x00"}
-	mbCharFXTransformSetAbsoluteIndex = methodBind{class: "CharFXTransform\x00", method: "set_absolute_index\x00"}
-	mbCharFXTransformSetCharacter     = methodBind{class: "CharFXTransform\x00", method: "set_character\x00"}
-	mbCharFXTransformSetColor         = methodBind{class: "CharFXTransform\x00", method: "set_color\x00"}
-	mbCharFXTransformSetElapsedTime   = methodBind{class: "CharFXTransform\x00", method: "set_elapsed_time\x00"}
-	mbCharFXTransformSetEnvironment   = methodBind{class: "CharFXTransform\x00", method: "set_environment\x00"}
-	mbCharFXTransformSetOffset        = methodBind{class: "CharFXTransform\x00", method: "set_offset\x00"}
-	mbCharFXTransformSetRelativeIndex = methodBind{class: "CharFXTransform\x00", method: "set_relative_index\x00"}
-	mbCharFXTransformSetVisibility    = methodBind{class: "CharFXTransform\x00", method: "set_visibility\x00"}
+	mbCharFXTransformGetAbsoluteIndex = methodBind{Class: "CharFXTransform", Method: "get_absolute_index"}
+	mbCharFXTransformGetCharacter     = methodBind{Class: "CharFXTransform", Method: "get_character"}
+	mbCharFXTransformGetColor         = methodBind{Class: "CharFXTransform", Method: "get_color"}
+	mbCharFXTransformGetElapsedTime   = methodBind{Class: "CharFXTransform", Method: "get_elapsed_time"}
+	mbCharFXTransformGetEnvironment   = methodBind{Class: "CharFXTransform", Method: "get_environment"}
+	mbCharFXTransformGetOffset        = methodBind{Class: "CharFXTransform", Method: "get_offset"}
+	mbCharFXTransformGetRelativeIndex = methodBind{Class: "CharFXTransform", Method: "get_relative_index"}
+	mbCharFXTransformIsVisible        = methodBind{Class: "CharFXTransform", Method: "is_visible"}
+	mbCharFXTransformSetAbsoluteIndex = methodBind{Class: "CharFXTransform", Method: "set_absolute_index"}
+	mbCharFXTransformSetCharacter     = methodBind{Class: "CharFXTransform", Method: "set_character"}
+	mbCharFXTransformSetColor         = methodBind{Class: "CharFXTransform", Method: "set_color"}
+	mbCharFXTransformSetElapsedTime   = methodBind{Class: "CharFXTransform", Method: "set_elapsed_time"}
+	mbCharFXTransformSetEnvironment   = methodBind{Class: "CharFXTransform", Method: "set_environment"}
+	mbCharFXTransformSetOffset        = methodBind{Class: "CharFXTransform", Method: "set_offset"}
+	mbCharFXTransformSetRelativeIndex = methodBind{Class: "CharFXTransform", Method: "set_relative_index"}
+	mbCharFXTransformSetVisibility    = methodBind{Class: "CharFXTransform", Method: "set_visibility"}
 )
 
 // GetAbsoluteIndex calls the engine's CharFXTransform.get_absolute_index.
@@ -4743,8 +4743,8 @@ func NewCircleShape2D() *CircleShape2D {
 }
 
 var (
-	mbCircleShape2DGetRadius = methodBind{class: "CircleShape2D\x00", method: "get_radius\x00"}
-	mbCircleShape2DSetRadius = methodBind{class: "CircleShape2D\x00", method: "set_radius\x00"}
+	mbCircleShape2DGetRadius = methodBind{Class: "CircleShape2D", Method: "get_radius"}
+	mbCircleShape2DSetRadius = methodBind{Class: "CircleShape2D", Method: "set_radius"}
 )
 
 // GetRadius calls the engine's CircleShape2D.get_radius.
@@ -4780,32 +4780,32 @@ func (o *ClassDB_) AsClassDB() *ClassDB_ { return o }
 
 func (*ClassDB_) className() string { return "_ClassDB" }
 
-var singletonClassDB = singleton{name: "ClassDB\x00"}
+var singletonClassDB = singleton{name: "ClassDB"}
 
 // ClassDB returns the engine's singleton ClassDB.
 func ClassDB() *ClassDB_ { return singletonOf[ClassDB_](&singletonClassDB) }
 
 var (
-	mbClassDBCanInstance                 = methodBind{class: "_ClassDB\x00", method: "can_instance\x00"}
-	mbClassDBClassExists                 = methodBind{class: "_ClassDB\x00", method: "class_exists\x00"}
-	mbClassDBClassGetCategory            = methodBind{class: "_ClassDB\x00", method: "class_get_category\x00"}
-	mbClassDBClassGetIntegerConstant     = methodBind{class: "_ClassDB\x00", method: "class_get_integer_constant\x00"}
-	mbClassDBClassGetIntegerConstantList = methodBind{class: "_ClassDB\x00", method: "class_get_integer_constant_list\x00"}
-	mbClassDBClassGetMethodList          = methodBind{class: "_ClassDB\x00", method: "class_get_method_list\x00"}
-	mbClassDBClassGetProperty            = methodBind{class: "_ClassDB\x00", method: "class_get_property\x00"}
-	mbClassDBClassGetPropertyList        = methodBind{class: "_ClassDB\x00", method: "class_get_property_list\x00"}
-	mbClassDBClassGetSignal              = methodBind{class: "_ClassDB\x00", method: "class_get_signal\x00"}
-	mbClassDBClassGetSignalList          = methodBind{class: "_ClassDB\x00", method: "class_get_signal_list\x00"}
-	mbClassDBClassHasIntegerConstant     = methodBind{class: "_ClassDB\x00", method: "class_has_integer_constant\x00"}
-	mbClassDBClassHasMethod              = methodBind{class: "_ClassDB\x00", method: "class_has_method\x00"}
-	mbClassDBClassHasSignal              = methodBind{class: "_ClassDB\x00", method: "class_has_signal\x00"}
-	mbClassDBClassSetProperty            = methodBind{class: "_ClassDB\x00", method: "class_set_property\x00"}
-	mbClassDBGetClassList                = methodBind{class: "_ClassDB\x00", method: "get_class_list\x00"}
-	mbClassDBGetInheritersFromClass      = methodBind{class: "_ClassDB\x00", method: "get_inheriters_from_class\x00"}
-	mbClassDBGetParentClass              = methodBind{class: "_ClassDB\x00", method: "get_parent_class\x00"}
-	mbClassDBInstance                    = methodBind{class: "_ClassDB\x00", method: "instance\x00"}
-	mbClassDBIsClassEnabled              = methodBind{class: "_ClassDB\x00", method: "is_class_enabled\x00"}
-	mbClassDBIsParentClass               = methodBind{class: "_ClassDB\x00", method: "is_parent_class\x00"}
+	mbClassDBCanInstance                 = methodBind{Class: "_ClassDB", Method: "can_instance"}
+	mbClassDBClassExists                 = methodBind{Class: "_ClassDB", Method: "class_exists"}
+	mbClassDBClassGetCategory            = methodBind{Class: "_ClassDB", Method: "class_get_category"}
+	mbClassDBClassGetIntegerConstant     = methodBind{Class: "_ClassDB", Method: "class_get_integer_constant"}
+	mbClassDBClassGetIntegerConstantList = methodBind{Class: "_ClassDB", Method: "class_get_integer_constant_list"}
+	mbClassDBClassGetMethodList          = methodBind{Class: "_ClassDB", Method: "class_get_method_list"}
+	mbClassDBClassGetProperty            = methodBind{Class: "_ClassDB", Method: "class_get_property"}
+	mbClassDBClassGetPropertyList        = methodBind{Class: "_ClassDB", Method: "class_get_property_list"}
+	mbClassDBClassGetSignal              = methodBind{Class: "_ClassDB", Method: "class_get_signal"}
+	mbClassDBClassGetSignalList          = methodBind{Class: "_ClassDB", Method: "class_get_signal_list"}
+	mbClassDBClassHasIntegerConstant     = methodBind{Class: "_ClassDB", Method: "class_has_integer_constant"}
+	mbClassDBClassHasMethod              = methodBind{Class: "_ClassDB", Method: "class_has_method"}
+	mbClassDBClassHasSignal              = methodBind{Class: "_ClassDB", Method: "class_has_signal"}
+	mbClassDBClassSetProperty            = methodBind{Class: "_ClassDB", Method: "class_set_property"}
+	mbClassDBGetClassList                = methodBind{Class: "_ClassDB", Method: "get_class_list"}
+	mbClassDBGetInheritersFromClass      = methodBind{Class: "_ClassDB", Method: "get_inheriters_from_class"}
+	mbClassDBGetParentClass              = methodBind{Class: "_ClassDB", Method: "get_parent_class"}
+	mbClassDBInstance                    = methodBind{Class: "_ClassDB", Method: "instance"}
+	mbClassDBIsClassEnabled              = methodBind{Class: "_ClassDB", Method: "is_class_enabled"}
+	mbClassDBIsParentClass               = methodBind{Class: "_ClassDB", Method: "is_parent_class"}
 )
 
 // CanInstance calls the engine's _ClassDB.can_instance.
@@ -4986,24 +4986,24 @@ const (
 )
 
 var (
-	mbClippedCameraAddException          = methodBind{class: "ClippedCamera\x00", method: "add_exception\x00"}
-	mbClippedCameraAddExceptionRid       = methodBind{class: "ClippedCamera\x00", method: "add_exception_rid\x00"}
-	mbClippedCameraClearExceptions       = methodBind{class: "ClippedCamera\x00", method: "clear_exceptions\x00"}
-	mbClippedCameraGetClipOffset         = methodBind{class: "ClippedCamera\x00", method: "get_clip_offset\x00"}
-	mbClippedCameraGetCollisionMask      = methodBind{class: "ClippedCamera\x00", method: "get_collision_mask\x00"}
-	mbClippedCameraGetCollisionMaskBit   = methodBind{class: "ClippedCamera\x00", method: "get_collision_mask_bit\x00"}
-	mbClippedCameraGetMargin             = methodBind{class: "ClippedCamera\x00", method: "get_margin\x00"}
-	mbClippedCameraGetProcessMode        = methodBind{class: "ClippedCamera\x00", method: "get_process_mode\x00"}
-	mbClippedCameraIsClipToAreasEnabled  = methodBind{class: "ClippedCamera\x00", method: "is_clip_to_areas_enabled\x00"}
-	mbClippedCameraIsClipToBodiesEnabled = methodBind{class: "ClippedCamera\x00", method: "is_clip_to_bodies_enabled\x00"}
-	mbClippedCameraRemoveException       = methodBind{class: "ClippedCamera\x00", method: "remove_exception\x00"}
-	mbClippedCameraRemoveExceptionRid    = methodBind{class: "ClippedCamera\x00", method: "remove_exception_rid\x00"}
-	mbClippedCameraSetClipToAreas        = methodBind{class: "ClippedCamera\x00", method: "set_clip_to_areas\x00"}
-	mbClippedCameraSetClipToBodies       = methodBind{class: "ClippedCamera\x00", method: "set_clip_to_bodies\x00"}
-	mbClippedCameraSetCollisionMask      = methodBind{class: "ClippedCamera\x00", method: "set_collision_mask\x00"}
-	mbClippedCameraSetCollisionMaskBit   = methodBind{class: "ClippedCamera\x00", method: "set_collision_mask_bit\x00"}
-	mbClippedCameraSetMargin             = methodBind{class: "ClippedCamera\x00", method: "set_margin\x00"}
-	mbClippedCameraSetProcessMode        = methodBind{class: "ClippedCamera\x00", method: "set_process_mode\x00"}
+	mbClippedCameraAddException          = methodBind{Class: "ClippedCamera", Method: "add_exception"}
+	mbClippedCameraAddExceptionRid       = methodBind{Class: "ClippedCamera", Method: "add_exception_rid"}
+	mbClippedCameraClearExceptions       = methodBind{Class: "ClippedCamera", Method: "clear_exceptions"}
+	mbClippedCameraGetClipOffset         = methodBind{Class: "ClippedCamera", Method: "get_clip_offset"}
+	mbClippedCameraGetCollisionMask      = methodBind{Class: "ClippedCamera", Method: "get_collision_mask"}
+	mbClippedCameraGetCollisionMaskBit   = methodBind{Class: "ClippedCamera", Method: "get_collision_mask_bit"}
+	mbClippedCameraGetMargin             = methodBind{Class: "ClippedCamera", Method: "get_margin"}
+	mbClippedCameraGetProcessMode        = methodBind{Class: "ClippedCamera", Method: "get_process_mode"}
+	mbClippedCameraIsClipToAreasEnabled  = methodBind{Class: "ClippedCamera", Method: "is_clip_to_areas_enabled"}
+	mbClippedCameraIsClipToBodiesEnabled = methodBind{Class: "ClippedCamera", Method: "is_clip_to_bodies_enabled"}
+	mbClippedCameraRemoveException       = methodBind{Class: "ClippedCamera", Method: "remove_exception"}
+	mbClippedCameraRemoveExceptionRid    = methodBind{Class: "ClippedCamera", Method: "remove_exception_rid"}
+	mbClippedCameraSetClipToAreas        = methodBind{Class: "ClippedCamera", Method: "set_clip_to_areas"}
+	mbClippedCameraSetClipToBodies       = methodBind{Class: "ClippedCamera", Method: "set_clip_to_bodies"}
+	mbClippedCameraSetCollisionMask      = methodBind{Class: "ClippedCamera", Method: "set_collision_mask"}
+	mbClippedCameraSetCollisionMaskBit   = methodBind{Class: "ClippedCamera", Method: "set_collision_mask_bit"}
+	mbClippedCameraSetMargin             = methodBind{Class: "ClippedCamera", Method: "set_margin"}
+	mbClippedCameraSetProcessMode        = methodBind{Class: "ClippedCamera", Method: "set_process_mode"}
 )
 
 // AddException calls the engine's ClippedCamera.add_exception.
@@ -5158,26 +5158,26 @@ const (
 )
 
 var (
-	mbCollisionObjectCreateShapeOwner        = methodBind{class: "CollisionObject\x00", method: "create_shape_owner\x00"}
-	mbCollisionObjectGetCaptureInputOnDrag   = methodBind{class: "CollisionObject\x00", method: "get_capture_input_on_drag\x00"}
-	mbCollisionObjectGetRid                  = methodBind{class: "CollisionObject\x00", method: "get_rid\x00"}
-	mbCollisionObjectGetShapeOwners          = methodBind{class: "CollisionObject\x00", method: "get_shape_owners\x00"}
-	mbCollisionObjectIsRayPickable           = methodBind{class: "CollisionObject\x00", method: "is_ray_pickable\x00"}
-	mbCollisionObjectIsShapeOwnerDisabled    = methodBind{class: "CollisionObject\x00", method: "is_shape_owner_disabled\x00"}
-	mbCollisionObjectRemoveShapeOwner        = methodBind{class: "CollisionObject\x00", method: "remove_shape_owner\x00"}
-	mbCollisionObjectSetCaptureInputOnDrag   = methodBind{class: "CollisionObject\x00", method: "set_capture_input_on_drag\x00"}
-	mbCollisionObjectSetRayPickable          = methodBind{class: "CollisionObject\x00", method: "set_ray_pickable\x00"}
-	mbCollisionObjectShapeFindOwner          = methodBind{class: "CollisionObject\x00", method: "shape_find_owner\x00"}
-	mbCollisionObjectShapeOwnerAddShape      = methodBind{class: "CollisionObject\x00", method: "shape_owner_add_shape\x00"}
-	mbCollisionObjectShapeOwnerClearShapes   = methodBind{class: "CollisionObject\x00", method: "shape_owner_clear_shapes\x00"}
-	mbCollisionObjectShapeOwnerGetOwner      = methodBind{class: "CollisionObject\x00", method: "shape_owner_get_owner\x00"}
-	mbCollisionObjectShapeOwnerGetShape      = methodBind{class: "CollisionObject\x00", method: "shape_owner_get_shape\x00"}
-	mbCollisionObjectShapeOwnerGetShapeCount = methodBind{class: "CollisionObject\x00", method: "shape_owner_get_shape_count\x00"}
-	mbCollisionObjectShapeOwnerGetShapeIndex = methodBind{class: "CollisionObject\x00", method: "shape_owner_get_shape_index\x00"}
-	mbCollisionObjectShapeOwnerGetTransform  = methodBind{class: "CollisionObject\x00", method: "shape_owner_get_transform\x00"}
-	mbCollisionObjectShapeOwnerRemoveShape   = methodBind{class: "CollisionObject\x00", method: "shape_owner_remove_shape\x00"}
-	mbCollisionObjectShapeOwnerSetDisabled   = methodBind{class: "CollisionObject\x00", method: "shape_owner_set_disabled\x00"}
-	mbCollisionObjectShapeOwnerSetTransform  = methodBind{class: "CollisionObject\x00", method: "shape_owner_set_transform\x00"}
+	mbCollisionObjectCreateShapeOwner        = methodBind{Class: "CollisionObject", Method: "create_shape_owner"}
+	mbCollisionObjectGetCaptureInputOnDrag   = methodBind{Class: "CollisionObject", Method: "get_capture_input_on_drag"}
+	mbCollisionObjectGetRid                  = methodBind{Class: "CollisionObject", Method: "get_rid"}
+	mbCollisionObjectGetShapeOwners          = methodBind{Class: "CollisionObject", Method: "get_shape_owners"}
+	mbCollisionObjectIsRayPickable           = methodBind{Class: "CollisionObject", Method: "is_ray_pickable"}
+	mbCollisionObjectIsShapeOwnerDisabled    = methodBind{Class: "CollisionObject", Method: "is_shape_owner_disabled"}
+	mbCollisionObjectRemoveShapeOwner        = methodBind{Class: "CollisionObject", Method: "remove_shape_owner"}
+	mbCollisionObjectSetCaptureInputOnDrag   = methodBind{Class: "CollisionObject", Method: "set_capture_input_on_drag"}
+	mbCollisionObjectSetRayPickable          = methodBind{Class: "CollisionObject", Method: "set_ray_pickable"}
+	mbCollisionObjectShapeFindOwner          = methodBind{Class: "CollisionObject", Method: "shape_find_owner"}
+	mbCollisionObjectShapeOwnerAddShape      = methodBind{Class: "CollisionObject", Method: "shape_owner_add_shape"}
+	mbCollisionObjectShapeOwnerClearShapes   = methodBind{Class: "CollisionObject", Method: "shape_owner_clear_shapes"}
+	mbCollisionObjectShapeOwnerGetOwner      = methodBind{Class: "CollisionObject", Method: "shape_owner_get_owner"}
+	mbCollisionObjectShapeOwnerGetShape      = methodBind{Class: "CollisionObject", Method: "shape_owner_get_shape"}
+	mbCollisionObjectShapeOwnerGetShapeCount = methodBind{Class: "CollisionObject", Method: "shape_owner_get_shape_count"}
+	mbCollisionObjectShapeOwnerGetShapeIndex = methodBind{Class: "CollisionObject", Method: "shape_owner_get_shape_index"}
+	mbCollisionObjectShapeOwnerGetTransform  = methodBind{Class: "CollisionObject", Method: "shape_owner_get_transform"}
+	mbCollisionObjectShapeOwnerRemoveShape   = methodBind{Class: "CollisionObject", Method: "shape_owner_remove_shape"}
+	mbCollisionObjectShapeOwnerSetDisabled   = methodBind{Class: "CollisionObject", Method: "shape_owner_set_disabled"}
+	mbCollisionObjectShapeOwnerSetTransform  = methodBind{Class: "CollisionObject", Method: "shape_owner_set_transform"}
 )
 
 // CreateShapeOwner calls the engine's CollisionObject.create_shape_owner.
@@ -5343,28 +5343,28 @@ const (
 )
 
 var (
-	mbCollisionObject2DCreateShapeOwner                   = methodBind{class: "CollisionObject2D\x00", method: "create_shape_owner\x00"}
-	mbCollisionObject2DGetRid                             = methodBind{class: "CollisionObject2D\x00", method: "get_rid\x00"}
-	mbCollisionObject2DGetShapeOwnerOneWayCollisionMargin = methodBind{class: "CollisionObject2D\x00", method: "get_shape_owner_one_way_collision_margin\x00"}
-	mbCollisionObject2DGetShapeOwners                     = methodBind{class: "CollisionObject2D\x00", method: "get_shape_owners\x00"}
-	mbCollisionObject2DIsPickable                         = methodBind{class: "CollisionObject2D\x00", method: "is_pickable\x00"}
-	mbCollisionObject2DIsShapeOwnerDisabled               = methodBind{class: "CollisionObject2D\x00", method: "is_shape_owner_disabled\x00"}
-	mbCollisionObject2DIsShapeOwnerOneWayCollisionEnabled = methodBind{class: "CollisionObject2D\x00", method: "is_shape_owner_one_way_collision_enabled\x00"}
-	mbCollisionObject2DRemoveShapeOwner                   = methodBind{class: "CollisionObject2D\x00", method: "remove_shape_owner\x00"}
-	mbCollisionObject2DSetPickable                        = methodBind{class: "CollisionObject2D\x00", method: "set_pickable\x00"}
-	mbCollisionObject2DShapeFindOwner                     = methodBind{class: "CollisionObject2D\x00", method: "shape_find_owner\x00"}
-	mbCollisionObject2DShapeOwnerAddShape                 = methodBind{class: "CollisionObject2D\x00", method: "shape_owner_add_shape\x00"}
-	mbCollisionObject2DShapeOwnerClearShapes              = methodBind{class: "CollisionObject2D\x00", method: "shape_owner_clear_shapes\x00"}
-	mbCollisionObject2DShapeOwnerGetOwner                 = methodBind{class: "CollisionObject2D\x00", method: "shape_owner_get_owner\x00"}
-	mbCollisionObject2DShapeOwnerGetShape                 = methodBind{class: "CollisionObject2D\x00", method: "shape_owner_get_shape\x00"}
-	mbCollisionObject2DShapeOwnerGetShapeCount            = methodBind{class: "CollisionObject2D\x00", method: "shape_owner_get_shape_count\x00"}
-	mbCollisionObject2DShapeOwnerGetShapeIndex            = methodBind{class: "CollisionObject2D\x00", method: "shape_owner_get_shape_index\x00"}
-	mbCollisionObject2DShapeOwnerGetTransform             = methodBind{class: "CollisionObject2D\x00", method: "shape_owner_get_transform\x00"}
-	mbCollisionObject2DShapeOwnerRemoveShape              = methodBind{class: "CollisionObject2D\x00", method: "shape_owner_remove_shape\x00"}
-	mbCollisionObject2DShapeOwnerSetDisabled              = methodBind{class: "CollisionObject2D\x00", method: "shape_owner_set_disabled\x00"}
-	mbCollisionObject2DShapeOwnerSetOneWayCollision       = methodBind{class: "CollisionObject2D\x00", method: "shape_owner_set_one_way_collision\x00"}
-	mbCollisionObject2DShapeOwnerSetOneWayCollisionMargin = methodBind{class: "CollisionObject2D\x00", method: "shape_owner_set_one_way_collision_margin\x00"}
-	mbCollisionObject2DShapeOwnerSetTransform             = methodBind{class: "CollisionObject2D\x00", method: "shape_owner_set_transform\x00"}
+	mbCollisionObject2DCreateShapeOwner                   = methodBind{Class: "CollisionObject2D", Method: "create_shape_owner"}
+	mbCollisionObject2DGetRid                             = methodBind{Class: "CollisionObject2D", Method: "get_rid"}
+	mbCollisionObject2DGetShapeOwnerOneWayCollisionMargin = methodBind{Class: "CollisionObject2D", Method: "get_shape_owner_one_way_collision_margin"}
+	mbCollisionObject2DGetShapeOwners                     = methodBind{Class: "CollisionObject2D", Method: "get_shape_owners"}
+	mbCollisionObject2DIsPickable                         = methodBind{Class: "CollisionObject2D", Method: "is_pickable"}
+	mbCollisionObject2DIsShapeOwnerDisabled               = methodBind{Class: "CollisionObject2D", Method: "is_shape_owner_disabled"}
+	mbCollisionObject2DIsShapeOwnerOneWayCollisionEnabled = methodBind{Class: "CollisionObject2D", Method: "is_shape_owner_one_way_collision_enabled"}
+	mbCollisionObject2DRemoveShapeOwner                   = methodBind{Class: "CollisionObject2D", Method: "remove_shape_owner"}
+	mbCollisionObject2DSetPickable                        = methodBind{Class: "CollisionObject2D", Method: "set_pickable"}
+	mbCollisionObject2DShapeFindOwner                     = methodBind{Class: "CollisionObject2D", Method: "shape_find_owner"}
+	mbCollisionObject2DShapeOwnerAddShape                 = methodBind{Class: "CollisionObject2D", Method: "shape_owner_add_shape"}
+	mbCollisionObject2DShapeOwnerClearShapes              = methodBind{Class: "CollisionObject2D", Method: "shape_owner_clear_shapes"}
+	mbCollisionObject2DShapeOwnerGetOwner                 = methodBind{Class: "CollisionObject2D", Method: "shape_owner_get_owner"}
+	mbCollisionObject2DShapeOwnerGetShape                 = methodBind{Class: "CollisionObject2D", Method: "shape_owner_get_shape"}
+	mbCollisionObject2DShapeOwnerGetShapeCount            = methodBind{Class: "CollisionObject2D", Method: "shape_owner_get_shape_count"}
+	mbCollisionObject2DShapeOwnerGetShapeIndex            = methodBind{Class: "CollisionObject2D", Method: "shape_owner_get_shape_index"}
+	mbCollisionObject2DShapeOwnerGetTransform             = methodBind{Class: "CollisionObject2D", Method: "shape_owner_get_transform"}
+	mbCollisionObject2DShapeOwnerRemoveShape              = methodBind{Class: "CollisionObject2D", Method: "shape_owner_remove_shape"}
+	mbCollisionObject2DShapeOwnerSetDisabled              = methodBind{Class: "CollisionObject2D", Method: "shape_owner_set_disabled"}
+	mbCollisionObject2DShapeOwnerSetOneWayCollision       = methodBind{Class: "CollisionObject2D", Method: "shape_owner_set_one_way_collision"}
+	mbCollisionObject2DShapeOwnerSetOneWayCollisionMargin = methodBind{Class: "CollisionObject2D", Method: "shape_owner_set_one_way_collision_margin"}
+	mbCollisionObject2DShapeOwnerSetTransform             = methodBind{Class: "CollisionObject2D", Method: "shape_owner_set_transform"}
 )
 
 // CreateShapeOwner calls the engine's CollisionObject2D.create_shape_owner.
@@ -5541,12 +5541,12 @@ func NewCollisionPolygon() *CollisionPolygon {
 }
 
 var (
-	mbCollisionPolygonGetDepth    = methodBind{class: "CollisionPolygon\x00", method: "get_depth\x00"}
-	mbCollisionPolygonGetPolygon  = methodBind{class: "CollisionPolygon\x00", method: "get_polygon\x00"}
-	mbCollisionPolygonIsDisabled  = methodBind{class: "CollisionPolygon\x00", method: "is_disabled\x00"}
-	mbCollisionPolygonSetDepth    = methodBind{class: "CollisionPolygon\x00", method: "set_depth\x00"}
-	mbCollisionPolygonSetDisabled = methodBind{class: "CollisionPolygon\x00", method: "set_disabled\x00"}
-	mbCollisionPolygonSetPolygon  = methodBind{class: "CollisionPolygon\x00", method: "set_polygon\x00"}
+	mbCollisionPolygonGetDepth    = methodBind{Class: "CollisionPolygon", Method: "get_depth"}
+	mbCollisionPolygonGetPolygon  = methodBind{Class: "CollisionPolygon", Method: "get_polygon"}
+	mbCollisionPolygonIsDisabled  = methodBind{Class: "CollisionPolygon", Method: "is_disabled"}
+	mbCollisionPolygonSetDepth    = methodBind{Class: "CollisionPolygon", Method: "set_depth"}
+	mbCollisionPolygonSetDisabled = methodBind{Class: "CollisionPolygon", Method: "set_disabled"}
+	mbCollisionPolygonSetPolygon  = methodBind{Class: "CollisionPolygon", Method: "set_polygon"}
 )
 
 // GetDepth calls the engine's CollisionPolygon.get_depth.
@@ -5628,16 +5628,16 @@ const (
 )
 
 var (
-	mbCollisionPolygon2DGetBuildMode             = methodBind{class: "CollisionPolygon2D\x00", method: "get_build_mode\x00"}
-	mbCollisionPolygon2DGetOneWayCollisionMargin = methodBind{class: "CollisionPolygon2D\x00", method: "get_one_way_collision_margin\x00"}
-	mbCollisionPolygon2DGetPolygon               = methodBind{class: "CollisionPolygon2D\x00", method: "get_polygon\x00"}
-	mbCollisionPolygon2DIsDisabled               = methodBind{class: "CollisionPolygon2D\x00", method: "is_disabled\x00"}
-	mbCollisionPolygon2DIsOneWayCollisionEnabled = methodBind{class: "CollisionPolygon2D\x00", method: "is_one_way_collision_enabled\x00"}
-	mbCollisionPolygon2DSetBuildMode             = methodBind{class: "CollisionPolygon2D\x00", method: "set_build_mode\x00"}
-	mbCollisionPolygon2DSetDisabled              = methodBind{class: "CollisionPolygon2D\x00", method: "set_disabled\x00"}
-	mbCollisionPolygon2DSetOneWayCollision       = methodBind{class: "CollisionPolygon2D\x00", method: "set_one_way_collision\x00"}
-	mbCollisionPolygon2DSetOneWayCollisionMargin = methodBind{class: "CollisionPolygon2D\x00", method: "set_one_way_collision_margin\x00"}
-	mbCollisionPolygon2DSetPolygon               = methodBind{class: "CollisionPolygon2D\x00", method: "set_polygon\x00"}
+	mbCollisionPolygon2DGetBuildMode             = methodBind{Class: "CollisionPolygon2D", Method: "get_build_mode"}
+	mbCollisionPolygon2DGetOneWayCollisionMargin = methodBind{Class: "CollisionPolygon2D", Method: "get_one_way_collision_margin"}
+	mbCollisionPolygon2DGetPolygon               = methodBind{Class: "CollisionPolygon2D", Method: "get_polygon"}
+	mbCollisionPolygon2DIsDisabled               = methodBind{Class: "CollisionPolygon2D", Method: "is_disabled"}
+	mbCollisionPolygon2DIsOneWayCollisionEnabled = methodBind{Class: "CollisionPolygon2D", Method: "is_one_way_collision_enabled"}
+	mbCollisionPolygon2DSetBuildMode             = methodBind{Class: "CollisionPolygon2D", Method: "set_build_mode"}
+	mbCollisionPolygon2DSetDisabled              = methodBind{Class: "CollisionPolygon2D", Method: "set_disabled"}
+	mbCollisionPolygon2DSetOneWayCollision       = methodBind{Class: "CollisionPolygon2D", Method: "set_one_way_collision"}
+	mbCollisionPolygon2DSetOneWayCollisionMargin = methodBind{Class: "CollisionPolygon2D", Method: "set_one_way_collision_margin"}
+	mbCollisionPolygon2DSetPolygon               = methodBind{Class: "CollisionPolygon2D", Method: "set_polygon"}
 )
 
 // GetBuildMode calls the engine's CollisionPolygon2D.get_build_mode.
@@ -5740,12 +5740,12 @@ func NewCollisionShape() *CollisionShape {
 }
 
 var (
-	mbCollisionShapeGetShape               = methodBind{class: "CollisionShape\x00", method: "get_shape\x00"}
-	mbCollisionShapeIsDisabled             = methodBind{class: "CollisionShape\x00", method: "is_disabled\x00"}
-	mbCollisionShapeMakeConvexFromBrothers = methodBind{class: "CollisionShape\x00", method: "make_convex_from_brothers\x00"}
-	mbCollisionShapeResourceChanged        = methodBind{class: "CollisionShape\x00", method: "resource_changed\x00"}
-	mbCollisionShapeSetDisabled            = methodBind{class: "CollisionShape\x00", method: "set_disabled\x00"}
-	mbCollisionShapeSetShape               = methodBind{class: "CollisionShape\x00", method: "set_shape\x00"}
+	mbCollisionShapeGetShape               = methodBind{Class: "CollisionShape", Method: "get_shape"}
+	mbCollisionShapeIsDisabled             = methodBind{Class: "CollisionShape", Method: "is_disabled"}
+	mbCollisionShapeMakeConvexFromBrothers = methodBind{Class: "CollisionShape", Method: "make_convex_from_brothers"}
+	mbCollisionShapeResourceChanged        = methodBind{Class: "CollisionShape", Method: "resource_changed"}
+	mbCollisionShapeSetDisabled            = methodBind{Class: "CollisionShape", Method: "set_disabled"}
+	mbCollisionShapeSetShape               = methodBind{Class: "CollisionShape", Method: "set_shape"}
 )
 
 // GetShape calls the engine's CollisionShape.get_shape.
@@ -5817,14 +5817,14 @@ func NewCollisionShape2D() *CollisionShape2D {
 }
 
 var (
-	mbCollisionShape2DGetOneWayCollisionMargin = methodBind{class: "CollisionShape2D\x00", method: "get_one_way_collision_margin\x00"}
-	mbCollisionShape2DGetShape                 = methodBind{class: "CollisionShape2D\x00", method: "get_shape\x00"}
-	mbCollisionShape2DIsDisabled               = methodBind{class: "CollisionShape2D\x00", method: "is_disabled\x00"}
-	mbCollisionShape2DIsOneWayCollisionEnabled = methodBind{class: "CollisionShape2D\x00", method: "is_one_way_collision_enabled\x00"}
-	mbCollisionShape2DSetDisabled              = methodBind{class: "CollisionShape2D\x00", method: "set_disabled\x00"}
-	mbCollisionShape2DSetOneWayCollision       = methodBind{class: "CollisionShape2D\x00", method: "set_one_way_collision\x00"}
-	mbCollisionShape2DSetOneWayCollisionMargin = methodBind{class: "CollisionShape2D\x00", method: "set_one_way_collision_margin\x00"}
-	mbCollisionShape2DSetShape                 = methodBind{class: "CollisionShape2D\x00", method: "set_shape\x00"}
+	mbCollisionShape2DGetOneWayCollisionMargin = methodBind{Class: "CollisionShape2D", Method: "get_one_way_collision_margin"}
+	mbCollisionShape2DGetShape                 = methodBind{Class: "CollisionShape2D", Method: "get_shape"}
+	mbCollisionShape2DIsDisabled               = methodBind{Class: "CollisionShape2D", Method: "is_disabled"}
+	mbCollisionShape2DIsOneWayCollisionEnabled = methodBind{Class: "CollisionShape2D", Method: "is_one_way_collision_enabled"}
+	mbCollisionShape2DSetDisabled              = methodBind{Class: "CollisionShape2D", Method: "set_disabled"}
+	mbCollisionShape2DSetOneWayCollision       = methodBind{Class: "CollisionShape2D", Method: "set_one_way_collision"}
+	mbCollisionShape2DSetOneWayCollisionMargin = methodBind{Class: "CollisionShape2D", Method: "set_one_way_collision_margin"}
+	mbCollisionShape2DSetShape                 = methodBind{Class: "CollisionShape2D", Method: "set_shape"}
 )
 
 // GetOneWayCollisionMargin calls the engine's CollisionShape2D.get_one_way_collision_margin.
@@ -5920,23 +5920,23 @@ const (
 )
 
 var (
-	mbColorPickerAddPreset         = methodBind{class: "ColorPicker\x00", method: "add_preset\x00"}
-	mbColorPickerArePresetsEnabled = methodBind{class: "ColorPicker\x00", method: "are_presets_enabled\x00"}
-	mbColorPickerArePresetsVisible = methodBind{class: "ColorPicker\x00", method: "are_presets_visible\x00"}
-	mbColorPickerErasePreset       = methodBind{class: "ColorPicker\x00", method: "erase_preset\x00"}
-	mbColorPickerGetPickColor      = methodBind{class: "ColorPicker\x00", method: "get_pick_color\x00"}
-	mbColorPickerGetPresets        = methodBind{class: "ColorPicker\x00", method: "get_presets\x00"}
-	mbColorPickerIsDeferredMode    = methodBind{class: "ColorPicker\x00", method: "is_deferred_mode\x00"}
-	mbColorPickerIsEditingAlpha    = methodBind{class: "ColorPicker\x00", method: "is_editing_alpha\x00"}
-	mbColorPickerIsHsvMode         = methodBind{class: "ColorPicker\x00", method: "is_hsv_mode\x00"}
-	mbColorPickerIsRawMode         = methodBind{class: "ColorPicker\x00", method: "is_raw_mode\x00"}
-	mbColorPickerSetDeferredMode   = methodBind{class: "ColorPicker\x00", method: "set_deferred_mode\x00"}
-	mbColorPickerSetEditAlpha      = methodBind{class: "ColorPicker\x00", method: "set_edit_alpha\x00"}
-	mbColorPickerSetHsvMode        = methodBind{class: "ColorPicker\x00", method: "set_hsv_mode\x00"}
-	mbColorPickerSetPickColor      = methodBind{class: "ColorPicker\x00", method: "set_pick_color\x00"}
-	mbColorPickerSetPresetsEnabled = methodBind{class: "ColorPicker\x00", method: "set_presets_enabled\x00"}
-	mbColorPickerSetPresetsVisible = methodBind{class: "ColorPicker\x00", method: "set_presets_visible\x00"}
-	mbColorPickerSetRawMode        = methodBind{class: "ColorPicker\x00", method: "set_raw_mode\x00"}
+	mbColorPickerAddPreset         = methodBind{Class: "ColorPicker", Method: "add_preset"}
+	mbColorPickerArePresetsEnabled = methodBind{Class: "ColorPicker", Method: "are_presets_enabled"}
+	mbColorPickerArePresetsVisible = methodBind{Class: "ColorPicker", Method: "are_presets_visible"}
+	mbColorPickerErasePreset       = methodBind{Class: "ColorPicker", Method: "erase_preset"}
+	mbColorPickerGetPickColor      = methodBind{Class: "ColorPicker", Method: "get_pick_color"}
+	mbColorPickerGetPresets        = methodBind{Class: "ColorPicker", Method: "get_presets"}
+	mbColorPickerIsDeferredMode    = methodBind{Class: "ColorPicker", Method: "is_deferred_mode"}
+	mbColorPickerIsEditingAlpha    = methodBind{Class: "ColorPicker", Method: "is_editing_alpha"}
+	mbColorPickerIsHsvMode         = methodBind{Class: "ColorPicker", Method: "is_hsv_mode"}
+	mbColorPickerIsRawMode         = methodBind{Class: "ColorPicker", Method: "is_raw_mode"}
+	mbColorPickerSetDeferredMode   = methodBind{Class: "ColorPicker", Method: "set_deferred_mode"}
+	mbColorPickerSetEditAlpha      = methodBind{Class: "ColorPicker", Method: "set_edit_alpha"}
+	mbColorPickerSetHsvMode        = methodBind{Class: "ColorPicker", Method: "set_hsv_mode"}
+	mbColorPickerSetPickColor      = methodBind{Class: "ColorPicker", Method: "set_pick_color"}
+	mbColorPickerSetPresetsEnabled = methodBind{Class: "ColorPicker", Method: "set_presets_enabled"}
+	mbColorPickerSetPresetsVisible = methodBind{Class: "ColorPicker", Method: "set_presets_visible"}
+	mbColorPickerSetRawMode        = methodBind{Class: "ColorPicker", Method: "set_raw_mode"}
 )
 
 // AddPreset calls the engine's ColorPicker.add_preset.
@@ -6095,12 +6095,12 @@ const (
 )
 
 var (
-	mbColorPickerButtonGetPickColor   = methodBind{class: "ColorPickerButton\x00", method: "get_pick_color\x00"}
-	mbColorPickerButtonGetPicker      = methodBind{class: "ColorPickerButton\x00", method: "get_picker\x00"}
-	mbColorPickerButtonGetPopup       = methodBind{class: "ColorPickerButton\x00", method: "get_popup\x00"}
-	mbColorPickerButtonIsEditingAlpha = methodBind{class: "ColorPickerButton\x00", method: "is_editing_alpha\x00"}
-	mbColorPickerButtonSetEditAlpha   = methodBind{class: "ColorPickerButton\x00", method: "set_edit_alpha\x00"}
-	mbColorPickerButtonSetPickColor   = methodBind{class: "ColorPickerButton\x00", method: "set_pick_color\x00"}
+	mbColorPickerButtonGetPickColor   = methodBind{Class: "ColorPickerButton", Method: "get_pick_color"}
+	mbColorPickerButtonGetPicker      = methodBind{Class: "ColorPickerButton", Method: "get_picker"}
+	mbColorPickerButtonGetPopup       = methodBind{Class: "ColorPickerButton", Method: "get_popup"}
+	mbColorPickerButtonIsEditingAlpha = methodBind{Class: "ColorPickerButton", Method: "is_editing_alpha"}
+	mbColorPickerButtonSetEditAlpha   = methodBind{Class: "ColorPickerButton", Method: "set_edit_alpha"}
+	mbColorPickerButtonSetPickColor   = methodBind{Class: "ColorPickerButton", Method: "set_pick_color"}
 )
 
 // GetPickColor calls the engine's ColorPickerButton.get_pick_color.
@@ -6172,8 +6172,8 @@ func NewColorRect() *ColorRect {
 }
 
 var (
-	mbColorRectGetFrameColor = methodBind{class: "ColorRect\x00", method: "get_frame_color\x00"}
-	mbColorRectSetFrameColor = methodBind{class: "ColorRect\x00", method: "set_frame_color\x00"}
+	mbColorRectGetFrameColor = methodBind{Class: "ColorRect", Method: "get_frame_color"}
+	mbColorRectSetFrameColor = methodBind{Class: "ColorRect", Method: "set_frame_color"}
 )
 
 // GetFrameColor calls the engine's ColorRect.get_frame_color.
@@ -6218,8 +6218,8 @@ func NewConcavePolygonShape() *ConcavePolygonShape {
 }
 
 var (
-	mbConcavePolygonShapeGetFaces = methodBind{class: "ConcavePolygonShape\x00", method: "get_faces\x00"}
-	mbConcavePolygonShapeSetFaces = methodBind{class: "ConcavePolygonShape\x00", method: "set_faces\x00"}
+	mbConcavePolygonShapeGetFaces = methodBind{Class: "ConcavePolygonShape", Method: "get_faces"}
+	mbConcavePolygonShapeSetFaces = methodBind{Class: "ConcavePolygonShape", Method: "set_faces"}
 )
 
 // GetFaces calls the engine's ConcavePolygonShape.get_faces.
@@ -6264,8 +6264,8 @@ func NewConcavePolygonShape2D() *ConcavePolygonShape2D {
 }
 
 var (
-	mbConcavePolygonShape2DGetSegments = methodBind{class: "ConcavePolygonShape2D\x00", method: "get_segments\x00"}
-	mbConcavePolygonShape2DSetSegments = methodBind{class: "ConcavePolygonShape2D\x00", method: "set_segments\x00"}
+	mbConcavePolygonShape2DGetSegments = methodBind{Class: "ConcavePolygonShape2D", Method: "get_segments"}
+	mbConcavePolygonShape2DSetSegments = methodBind{Class: "ConcavePolygonShape2D", Method: "set_segments"}
 )
 
 // GetSegments calls the engine's ConcavePolygonShape2D.get_segments.
@@ -6321,8 +6321,8 @@ const (
 )
 
 var (
-	mbConeTwistJointGetParam = methodBind{class: "ConeTwistJoint\x00", method: "get_param\x00"}
-	mbConeTwistJointSetParam = methodBind{class: "ConeTwistJoint\x00", method: "set_param\x00"}
+	mbConeTwistJointGetParam = methodBind{Class: "ConeTwistJoint", Method: "get_param"}
+	mbConeTwistJointSetParam = methodBind{Class: "ConeTwistJoint", Method: "set_param"}
 )
 
 // GetParam calls the engine's ConeTwistJoint.get_param.
@@ -6365,21 +6365,21 @@ func NewConfigFile() *ConfigFile {
 }
 
 var (
-	mbConfigFileEraseSection      = methodBind{class: "ConfigFile\x00", method: "erase_section\x00"}
-	mbConfigFileEraseSectionKey   = methodBind{class: "ConfigFile\x00", method: "erase_section_key\x00"}
-	mbConfigFileGetSectionKeys    = methodBind{class: "ConfigFile\x00", method: "get_section_keys\x00"}
-	mbConfigFileGetSections       = methodBind{class: "ConfigFile\x00", method: "get_sections\x00"}
-	mbConfigFileGetValue          = methodBind{class: "ConfigFile\x00", method: "get_value\x00"}
-	mbConfigFileHasSection        = methodBind{class: "ConfigFile\x00", method: "has_section\x00"}
-	mbConfigFileHasSectionKey     = methodBind{class: "ConfigFile\x00", method: "has_section_key\x00"}
-	mbConfigFileLoad              = methodBind{class: "ConfigFile\x00", method: "load\x00"}
-	mbConfigFileLoadEncrypted     = methodBind{class: "ConfigFile\x00", method: "load_encrypted\x00"}
-	mbConfigFileLoadEncryptedPass = methodBind{class: "ConfigFile\x00", method: "load_encrypted_pass\x00"}
-	mbConfigFileParse             = methodBind{class: "ConfigFile\x00", method: "parse\x00"}
-	mbConfigFileSave              = methodBind{class: "ConfigFile\x00", method: "save\x00"}
-	mbConfigFileSaveEncrypted     = methodBind{class: "ConfigFile\x00", method: "save_encrypted\x00"}
-	mbConfigFileSaveEncryptedPass = methodBind{class: "ConfigFile\x00", method: "save_encrypted_pass\x00"}
-	mbConfigFileSetValue          = methodBind{class: "ConfigFile\x00", method: "set_value\x00"}
+	mbConfigFileEraseSection      = methodBind{Class: "ConfigFile", Method: "erase_section"}
+	mbConfigFileEraseSectionKey   = methodBind{Class: "ConfigFile", Method: "erase_section_key"}
+	mbConfigFileGetSectionKeys    = methodBind{Class: "ConfigFile", Method: "get_section_keys"}
+	mbConfigFileGetSections       = methodBind{Class: "ConfigFile", Method: "get_sections"}
+	mbConfigFileGetValue          = methodBind{Class: "ConfigFile", Method: "get_value"}
+	mbConfigFileHasSection        = methodBind{Class: "ConfigFile", Method: "has_section"}
+	mbConfigFileHasSectionKey     = methodBind{Class: "ConfigFile", Method: "has_section_key"}
+	mbConfigFileLoad              = methodBind{Class: "ConfigFile", Method: "load"}
+	mbConfigFileLoadEncrypted     = methodBind{Class: "ConfigFile", Method: "load_encrypted"}
+	mbConfigFileLoadEncryptedPass = methodBind{Class: "ConfigFile", Method: "load_encrypted_pass"}
+	mbConfigFileParse             = methodBind{Class: "ConfigFile", Method: "parse"}
+	mbConfigFileSave              = methodBind{Class: "ConfigFile", Method: "save"}
+	mbConfigFileSaveEncrypted     = methodBind{Class: "ConfigFile", Method: "save_encrypted"}
+	mbConfigFileSaveEncryptedPass = methodBind{Class: "ConfigFile", Method: "save_encrypted_pass"}
+	mbConfigFileSetValue          = methodBind{Class: "ConfigFile", Method: "set_value"}
 )
 
 // EraseSection calls the engine's ConfigFile.erase_section.
@@ -6510,7 +6510,7 @@ func NewConfirmationDialog() *ConfirmationDialog {
 }
 
 var (
-	mbConfirmationDialogGetCancel = methodBind{class: "ConfirmationDialog\x00", method: "get_cancel\x00"}
+	mbConfirmationDialogGetCancel = methodBind{Class: "ConfirmationDialog", Method: "get_cancel"}
 )
 
 // GetCancel calls the engine's ConfirmationDialog.get_cancel.
@@ -6555,8 +6555,8 @@ const (
 )
 
 var (
-	mbContainerFitChildInRect = methodBind{class: "Container\x00", method: "fit_child_in_rect\x00"}
-	mbContainerQueueSort      = methodBind{class: "Container\x00", method: "queue_sort\x00"}
+	mbContainerFitChildInRect = methodBind{Class: "Container", Method: "fit_child_in_rect"}
+	mbContainerQueueSort      = methodBind{Class: "Container", Method: "queue_sort"}
 )
 
 // FitChildInRect calls the engine's Container.fit_child_in_rect.
@@ -6732,103 +6732,103 @@ const (
 )
 
 var (
-	mbControlAcceptEvent                = methodBind{class: "Control\x00", method: "accept_event\x00"}
-	mbControlAddColorOverride           = methodBind{class: "Control\x00", method: "add_color_override\x00"}
-	mbControlAddConstantOverride        = methodBind{class: "Control\x00", method: "add_constant_override\x00"}
-	mbControlAddFontOverride            = methodBind{class: "Control\x00", method: "add_font_override\x00"}
-	mbControlAddIconOverride            = methodBind{class: "Control\x00", method: "add_icon_override\x00"}
-	mbControlAddShaderOverride          = methodBind{class: "Control\x00", method: "add_shader_override\x00"}
-	mbControlAddStyleboxOverride        = methodBind{class: "Control\x00", method: "add_stylebox_override\x00"}
-	mbControlForceDrag                  = methodBind{class: "Control\x00", method: "force_drag\x00"}
-	mbControlGetAnchor                  = methodBind{class: "Control\x00", method: "get_anchor\x00"}
-	mbControlGetBegin                   = methodBind{class: "Control\x00", method: "get_begin\x00"}
-	mbControlGetColor                   = methodBind{class: "Control\x00", method: "get_color\x00"}
-	mbControlGetCombinedMinimumSize     = methodBind{class: "Control\x00", method: "get_combined_minimum_size\x00"}
-	mbControlGetConstant                = methodBind{class: "Control\x00", method: "get_constant\x00"}
-	mbControlGetCursorShape             = methodBind{class: "Control\x00", method: "get_cursor_shape\x00"}
-	mbControlGetCustomMinimumSize       = methodBind{class: "Control\x00", method: "get_custom_minimum_size\x00"}
-	mbControlGetDefaultCursorShape      = methodBind{class: "Control\x00", method: "get_default_cursor_shape\x00"}
-	mbControlGetEnd                     = methodBind{class: "Control\x00", method: "get_end\x00"}
-	mbControlGetFocusMode               = methodBind{class: "Control\x00", method: "get_focus_mode\x00"}
-	mbControlGetFocusNeighbour          = methodBind{class: "Control\x00", method: "get_focus_neighbour\x00"}
-	mbControlGetFocusNext               = methodBind{class: "Control\x00", method: "get_focus_next\x00"}
-	mbControlGetFocusOwner              = methodBind{class: "Control\x00", method: "get_focus_owner\x00"}
-	mbControlGetFocusPrevious           = methodBind{class: "Control\x00", method: "get_focus_previous\x00"}
-	mbControlGetFont                    = methodBind{class: "Control\x00", method: "get_font\x00"}
-	mbControlGetGlobalPosition          = methodBind{class: "Control\x00", method: "get_global_position\x00"}
-	mbControlGetGlobalRect              = methodBind{class: "Control\x00", method: "get_global_rect\x00"}
-	mbControlGetHGrowDirection          = methodBind{class: "Control\x00", method: "get_h_grow_direction\x00"}
-	mbControlGetHSizeFlags              = methodBind{class: "Control\x00", method: "get_h_size_flags\x00"}
-	mbControlGetIcon                    = methodBind{class: "Control\x00", method: "get_icon\x00"}
-	mbControlGetMargin                  = methodBind{class: "Control\x00", method: "get_margin\x00"}
-	mbControlGetMinimumSize             = methodBind{class: "Control\x00", method: "get_minimum_size\x00"}
-	mbControlGetMouseFilter             = methodBind{class: "Control\x00", method: "get_mouse_filter\x00"}
-	mbControlGetParentAreaSize          = methodBind{class: "Control\x00", method: "get_parent_area_size\x00"}
-	mbControlGetParentControl           = methodBind{class: "Control\x00", method: "get_parent_control\x00"}
-	mbControlGetPivotOffset             = methodBind{class: "Control\x00", method: "get_pivot_offset\x00"}
-	mbControlGetPosition                = methodBind{class: "Control\x00", method: "get_position\x00"}
-	mbControlGetRect                    = methodBind{class: "Control\x00", method: "get_rect\x00"}
-	mbControlGetRotation                = methodBind{class: "Control\x00", method: "get_rotation\x00"}
-	mbControlGetRotationDegrees         = methodBind{class: "Control\x00", method: "get_rotation_degrees\x00"}
-	mbControlGetScale                   = methodBind{class: "Control\x00", method: "get_scale\x00"}
-	mbControlGetSize                    = methodBind{class: "Control\x00", method: "get_size\x00"}
-	mbControlGetStretchRatio            = methodBind{class: "Control\x00", method: "get_stretch_ratio\x00"}
-	mbControlGetStylebox                = methodBind{class: "Control\x00", method: "get_stylebox\x00"}
-	mbControlGetTheme                   = methodBind{class: "Control\x00", method: "get_theme\x00"}
-	mbControlGetTooltip                 = methodBind{class: "Control\x00", method: "get_tooltip\x00"}
-	mbControlGetVGrowDirection          = methodBind{class: "Control\x00", method: "get_v_grow_direction\x00"}
-	mbControlGetVSizeFlags              = methodBind{class: "Control\x00", method: "get_v_size_flags\x00"}
-	mbControlGrabClickFocus             = methodBind{class: "Control\x00", method: "grab_click_focus\x00"}
-	mbControlGrabFocus                  = methodBind{class: "Control\x00", method: "grab_focus\x00"}
-	mbControlHasColor                   = methodBind{class: "Control\x00", method: "has_color\x00"}
-	mbControlHasColorOverride           = methodBind{class: "Control\x00", method: "has_color_override\x00"}
-	mbControlHasConstant                = methodBind{class: "Control\x00", method: "has_constant\x00"}
-	mbControlHasConstantOverride        = methodBind{class: "Control\x00", method: "has_constant_override\x00"}
-	mbControlHasFocus                   = methodBind{class: "Control\x00", method: "has_focus\x00"}
-	mbControlHasFont                    = methodBind{class: "Control\x00", method: "has_font\x00"}
-	mbControlHasFontOverride            = methodBind{class: "Control\x00", method: "has_font_override\x00"}
-	mbControlHasIcon                    = methodBind{class: "Control\x00", method: "has_icon\x00"}
-	mbControlHasIconOverride            = methodBind{class: "Control\x00", method: "has_icon_override\x00"}
-	mbControlHasShaderOverride          = methodBind{class: "Control\x00", method: "has_shader_override\x00"}
-	mbControlHasStylebox                = methodBind{class: "Control\x00", method: "has_stylebox\x00"}
-	mbControlHasStyleboxOverride        = methodBind{class: "Control\x00", method: "has_stylebox_override\x00"}
-	mbControlIsClippingContents         = methodBind{class: "Control\x00", method: "is_clipping_contents\x00"}
-	mbControlMinimumSizeChanged         = methodBind{class: "Control\x00", method: "minimum_size_changed\x00"}
-	mbControlReleaseFocus               = methodBind{class: "Control\x00", method: "release_focus\x00"}
-	mbControlSetAnchor                  = methodBind{class: "Control\x00", method: "set_anchor\x00"}
-	mbControlSetAnchorAndMargin         = methodBind{class: "Control\x00", method: "set_anchor_and_margin\x00"}
-	mbControlSetAnchorsAndMarginsPreset = methodBind{class: "Control\x00", method: "set_anchors_and_margins_preset\x00"}
-	mbControlSetAnchorsPreset           = methodBind{class: "Control\x00", method: "set_anchors_preset\x00"}
-	mbControlSetBegin                   = methodBind{class: "Control\x00", method: "set_begin\x00"}
-	mbControlSetClipContents            = methodBind{class: "Control\x00", method: "set_clip_contents\x00"}
-	mbControlSetCustomMinimumSize       = methodBind{class: "Control\x00", method: "set_custom_minimum_size\x00"}
-	mbControlSetDefaultCursorShape      = methodBind{class: "Control\x00", method: "set_default_cursor_shape\x00"}
-	mbControlSetDragForwarding          = methodBind{class: "Control\x00", method: "set_drag_forwarding\x00"}
-	mbControlSetDragPreview             = methodBind{class: "Control\x00", method: "set_drag_preview\x00"}
-	mbControlSetEnd                     = methodBind{class: "Control\x00", method: "set_end\x00"}
-	mbControlSetFocusMode               = methodBind{class: "Control\x00", method: "set_focus_mode\x00"}
-	mbControlSetFocusNeighbour          = methodBind{class: "Control\x00", method: "set_focus_neighbour\x00"}
-	mbControlSetFocusNext               = methodBind{class: "Control\x00", method: "set_focus_next\x00"}
-	mbControlSetFocusPrevious           = methodBind{class: "Control\x00", method: "set_focus_previous\x00"}
-	mbControlSetGlobalPosition          = methodBind{class: "Control\x00", method: "set_global_position\x00"}
-	mbControlSetHGrowDirection          = methodBind{class: "Control\x00", method: "set_h_grow_direction\x00"}
-	mbControlSetHSizeFlags              = methodBind{class: "Control\x00", method: "set_h_size_flags\x00"}
-	mbControlSetMargin                  = methodBind{class: "Control\x00", method: "set_margin\x00"}
-	mbControlSetMarginsPreset           = methodBind{class: "Control\x00", method: "set_margins_preset\x00"}
-	mbControlSetMouseFilter             = methodBind{class: "Control\x00", method: "set_mouse_filter\x00"}
-	mbControlSetPivotOffset             = methodBind{class: "Control\x00", method: "set_pivot_offset\x00"}
-	mbControlSetPosition                = methodBind{class: "Control\x00", method: "set_position\x00"}
-	mbControlSetRotation                = methodBind{class: "Control\x00", method: "set_rotation\x00"}
-	mbControlSetRotationDegrees         = methodBind{class: "Control\x00", method: "set_rotation_degrees\x00"}
-	mbControlSetScale                   = methodBind{class: "Control\x00", method: "set_scale\x00"}
-	mbControlSetSize                    = methodBind{class: "Control\x00", method: "set_size\x00"}
-	mbControlSetStretchRatio            = methodBind{class: "Control\x00", method: "set_stretch_ratio\x00"}
-	mbControlSetTheme                   = methodBind{class: "Control\x00", method: "set_theme\x00"}
-	mbControlSetTooltip                 = methodBind{class: "Control\x00", method: "set_tooltip\x00"}
-	mbControlSetVGrowDirection          = methodBind{class: "Control\x00", method: "set_v_grow_direction\x00"}
-	mbControlSetVSizeFlags              = methodBind{class: "Control\x00", method: "set_v_size_flags\x00"}
-	mbControlShowModal                  = methodBind{class: "Control\x00", method: "show_modal\x00"}
-	mbControlWarpMouse                  = methodBind{class: "Control\x00", method: "warp_mouse\x00"}
+	mbControlAcceptEvent                = methodBind{Class: "Control", Method: "accept_event"}
+	mbControlAddColorOverride           = methodBind{Class: "Control", Method: "add_color_override"}
+	mbControlAddConstantOverride        = methodBind{Class: "Control", Method: "add_constant_override"}
+	mbControlAddFontOverride            = methodBind{Class: "Control", Method: "add_font_override"}
+	mbControlAddIconOverride            = methodBind{Class: "Control", Method: "add_icon_override"}
+	mbControlAddShaderOverride          = methodBind{Class: "Control", Method: "add_shader_override"}
+	mbControlAddStyleboxOverride        = methodBind{Class: "Control", Method: "add_stylebox_override"}
+	mbControlForceDrag                  = methodBind{Class: "Control", Method: "force_drag"}
+	mbControlGetAnchor                  = methodBind{Class: "Control", Method: "get_anchor"}
+	mbControlGetBegin                   = methodBind{Class: "Control", Method: "get_begin"}
+	mbControlGetColor                   = methodBind{Class: "Control", Method: "get_color"}
+	mbControlGetCombinedMinimumSize     = methodBind{Class: "Control", Method: "get_combined_minimum_size"}
+	mbControlGetConstant                = methodBind{Class: "Control", Method: "get_constant"}
+	mbControlGetCursorShape             = methodBind{Class: "Control", Method: "get_cursor_shape"}
+	mbControlGetCustomMinimumSize       = methodBind{Class: "Control", Method: "get_custom_minimum_size"}
+	mbControlGetDefaultCursorShape      = methodBind{Class: "Control", Method: "get_default_cursor_shape"}
+	mbControlGetEnd                     = methodBind{Class: "Control", Method: "get_end"}
+	mbControlGetFocusMode               = methodBind{Class: "Control", Method: "get_focus_mode"}
+	mbControlGetFocusNeighbour          = methodBind{Class: "Control", Method: "get_focus_neighbour"}
+	mbControlGetFocusNext               = methodBind{Class: "Control", Method: "get_focus_next"}
+	mbControlGetFocusOwner              = methodBind{Class: "Control", Method: "get_focus_owner"}
+	mbControlGetFocusPrevious           = methodBind{Class: "Control", Method: "get_focus_previous"}
+	mbControlGetFont                    = methodBind{Class: "Control", Method: "get_font"}
+	mbControlGetGlobalPosition          = methodBind{Class: "Control", Method: "get_global_position"}
+	mbControlGetGlobalRect              = methodBind{Class: "Control", Method: "get_global_rect"}
+	mbControlGetHGrowDirection          = methodBind{Class: "Control", Method: "get_h_grow_direction"}
+	mbControlGetHSizeFlags              = methodBind{Class: "Control", Method: "get_h_size_flags"}
+	mbControlGetIcon                    = methodBind{Class: "Control", Method: "get_icon"}
+	mbControlGetMargin                  = methodBind{Class: "Control", Method: "get_margin"}
+	mbControlGetMinimumSize             = methodBind{Class: "Control", Method: "get_minimum_size"}
+	mbControlGetMouseFilter             = methodBind{Class: "Control", Method: "get_mouse_filter"}
+	mbControlGetParentAreaSize          = methodBind{Class: "Control", Method: "get_parent_area_size"}
+	mbControlGetParentControl           = methodBind{Class: "Control", Method: "get_parent_control"}
+	mbControlGetPivotOffset             = methodBind{Class: "Control", Method: "get_pivot_offset"}
+	mbControlGetPosition                = methodBind{Class: "Control", Method: "get_position"}
+	mbControlGetRect                    = methodBind{Class: "Control", Method: "get_rect"}
+	mbControlGetRotation                = methodBind{Class: "Control", Method: "get_rotation"}
+	mbControlGetRotationDegrees         = methodBind{Class: "Control", Method: "get_rotation_degrees"}
+	mbControlGetScale                   = methodBind{Class: "Control", Method: "get_scale"}
+	mbControlGetSize                    = methodBind{Class: "Control", Method: "get_size"}
+	mbControlGetStretchRatio            = methodBind{Class: "Control", Method: "get_stretch_ratio"}
+	mbControlGetStylebox                = methodBind{Class: "Control", Method: "get_stylebox"}
+	mbControlGetTheme                   = methodBind{Class: "Control", Method: "get_theme"}
+	mbControlGetTooltip                 = methodBind{Class: "Control", Method: "get_tooltip"}
+	mbControlGetVGrowDirection          = methodBind{Class: "Control", Method: "get_v_grow_direction"}
+	mbControlGetVSizeFlags              = methodBind{Class: "Control", Method: "get_v_size_flags"}
+	mbControlGrabClickFocus             = methodBind{Class: "Control", Method: "grab_click_focus"}
+	mbControlGrabFocus                  = methodBind{Class: "Control", Method: "grab_focus"}
+	mbControlHasColor                   = methodBind{Class: "Control", Method: "has_color"}
+	mbControlHasColorOverride           = methodBind{Class: "Control", Method: "has_color_override"}
+	mbControlHasConstant                = methodBind{Class: "Control", Method: "has_constant"}
+	mbControlHasConstantOverride        = methodBind{Class: "Control", Method: "has_constant_override"}
+	mbControlHasFocus                   = methodBind{Class: "Control", Method: "has_focus"}
+	mbControlHasFont                    = methodBind{Class: "Control", Method: "has_font"}
+	mbControlHasFontOverride            = methodBind{Class: "Control", Method: "has_font_override"}
+	mbControlHasIcon                    = methodBind{Class: "Control", Method: "has_icon"}
+	mbControlHasIconOverride            = methodBind{Class: "Control", Method: "has_icon_override"}
+	mbControlHasShaderOverride          = methodBind{Class: "Control", Method: "has_shader_override"}
+	mbControlHasStylebox                = methodBind{Class: "Control", Method: "has_stylebox"}
+	mbControlHasStyleboxOverride        = methodBind{Class: "Control", Method: "has_stylebox_override"}
+	mbControlIsClippingContents         = methodBind{Class: "Control", Method: "is_clipping_contents"}
+	mbControlMinimumSizeChanged         = methodBind{Class: "Control", Method: "minimum_size_changed"}
+	mbControlReleaseFocus               = methodBind{Class: "Control", Method: "release_focus"}
+	mbControlSetAnchor                  = methodBind{Class: "Control", Method: "set_anchor"}
+	mbControlSetAnchorAndMargin         = methodBind{Class: "Control", Method: "set_anchor_and_margin"}
+	mbControlSetAnchorsAndMarginsPreset = methodBind{Class: "Control", Method: "set_anchors_and_margins_preset"}
+	mbControlSetAnchorsPreset           = methodBind{Class: "Control", Method: "set_anchors_preset"}
+	mbControlSetBegin                   = methodBind{Class: "Control", Method: "set_begin"}
+	mbControlSetClipContents            = methodBind{Class: "Control", Method: "set_clip_contents"}
+	mbControlSetCustomMinimumSize       = methodBind{Class: "Control", Method: "set_custom_minimum_size"}
+	mbControlSetDefaultCursorShape      = methodBind{Class: "Control", Method: "set_default_cursor_shape"}
+	mbControlSetDragForwarding          = methodBind{Class: "Control", Method: "set_drag_forwarding"}
+	mbControlSetDragPreview             = methodBind{Class: "Control", Method: "set_drag_preview"}
+	mbControlSetEnd                     = methodBind{Class: "Control", Method: "set_end"}
+	mbControlSetFocusMode               = methodBind{Class: "Control", Method: "set_focus_mode"}
+	mbControlSetFocusNeighbour          = methodBind{Class: "Control", Method: "set_focus_neighbour"}
+	mbControlSetFocusNext               = methodBind{Class: "Control", Method: "set_focus_next"}
+	mbControlSetFocusPrevious           = methodBind{Class: "Control", Method: "set_focus_previous"}
+	mbControlSetGlobalPosition          = methodBind{Class: "Control", Method: "set_global_position"}
+	mbControlSetHGrowDirection          = methodBind{Class: "Control", Method: "set_h_grow_direction"}
+	mbControlSetHSizeFlags              = methodBind{Class: "Control", Method: "set_h_size_flags"}
+	mbControlSetMargin                  = methodBind{Class: "Control", Method: "set_margin"}
+	mbControlSetMarginsPreset           = methodBind{Class: "Control", Method: "set_margins_preset"}
+	mbControlSetMouseFilter             = methodBind{Class: "Control", Method: "set_mouse_filter"}
+	mbControlSetPivotOffset             = methodBind{Class: "Control", Method: "set_pivot_offset"}
+	mbControlSetPosition                = methodBind{Class: "Control", Method: "set_position"}
+	mbControlSetRotation                = methodBind{Class: "Control", Method: "set_rotation"}
+	mbControlSetRotationDegrees         = methodBind{Class: "Control", Method: "set_rotation_degrees"}
+	mbControlSetScale                   = methodBind{Class: "Control", Method: "set_scale"}
+	mbControlSetSize                    = methodBind{Class: "Control", Method: "set_size"}
+	mbControlSetStretchRatio            = methodBind{Class: "Control", Method: "set_stretch_ratio"}
+	mbControlSetTheme                   = methodBind{Class: "Control", Method: "set_theme"}
+	mbControlSetTooltip                 = methodBind{Class: "Control", Method: "set_tooltip"}
+	mbControlSetVGrowDirection          = methodBind{Class: "Control", Method: "set_v_grow_direction"}
+	mbControlSetVSizeFlags              = methodBind{Class: "Control", Method: "set_v_size_flags"}
+	mbControlShowModal                  = methodBind{Class: "Control", Method: "show_modal"}
+	mbControlWarpMouse                  = methodBind{Class: "Control", Method: "warp_mouse"}
 )
 
 // AcceptEvent calls the engine's Control.accept_event.
@@ -7535,8 +7535,8 @@ func NewConvexPolygonShape() *ConvexPolygonShape {
 }
 
 var (
-	mbConvexPolygonShapeGetPoints = methodBind{class: "ConvexPolygonShape\x00", method: "get_points\x00"}
-	mbConvexPolygonShapeSetPoints = methodBind{class: "ConvexPolygonShape\x00", method: "set_points\x00"}
+	mbConvexPolygonShapeGetPoints = methodBind{Class: "ConvexPolygonShape", Method: "get_points"}
+	mbConvexPolygonShapeSetPoints = methodBind{Class: "ConvexPolygonShape", Method: "set_points"}
 )
 
 // GetPoints calls the engine's ConvexPolygonShape.get_points.
@@ -7581,9 +7581,9 @@ func NewConvexPolygonShape2D() *ConvexPolygonShape2D {
 }
 
 var (
-	mbConvexPolygonShape2DGetPoints     = methodBind{class: "ConvexPolygonShape2D\x00", method: "get_points\x00"}
-	mbConvexPolygonShape2DSetPointCloud = methodBind{class: "ConvexPolygonShape2D\x00", method: "set_point_cloud\x00"}
-	mbConvexPolygonShape2DSetPoints     = methodBind{class: "ConvexPolygonShape2D\x00", method: "set_points\x00"}
+	mbConvexPolygonShape2DGetPoints     = methodBind{Class: "ConvexPolygonShape2D", Method: "get_points"}
+	mbConvexPolygonShape2DSetPointCloud = methodBind{Class: "ConvexPolygonShape2D", Method: "set_point_cloud"}
+	mbConvexPolygonShape2DSetPoints     = methodBind{Class: "ConvexPolygonShape2D", Method: "set_points"}
 )
 
 // GetPoints calls the engine's ConvexPolygonShape2D.get_points.
@@ -7634,9 +7634,9 @@ func NewCrypto() *Crypto {
 }
 
 var (
-	mbCryptoGenerateRandomBytes           = methodBind{class: "Crypto\x00", method: "generate_random_bytes\x00"}
-	mbCryptoGenerateRsa                   = methodBind{class: "Crypto\x00", method: "generate_rsa\x00"}
-	mbCryptoGenerateSelfSignedCertificate = methodBind{class: "Crypto\x00", method: "generate_self_signed_certificate\x00"}
+	mbCryptoGenerateRandomBytes           = methodBind{Class: "Crypto", Method: "generate_random_bytes"}
+	mbCryptoGenerateRsa                   = methodBind{Class: "Crypto", Method: "generate_rsa"}
+	mbCryptoGenerateSelfSignedCertificate = methodBind{Class: "Crypto", Method: "generate_self_signed_certificate"}
 )
 
 // GenerateRandomBytes calls the engine's Crypto.generate_random_bytes.
@@ -7688,8 +7688,8 @@ func NewCryptoKey() *CryptoKey {
 }
 
 var (
-	mbCryptoKeyLoad = methodBind{class: "CryptoKey\x00", method: "load\x00"}
-	mbCryptoKeySave = methodBind{class: "CryptoKey\x00", method: "save\x00"}
+	mbCryptoKeyLoad = methodBind{Class: "CryptoKey", Method: "load"}
+	mbCryptoKeySave = methodBind{Class: "CryptoKey", Method: "save"}
 )
 
 // Load calls the engine's CryptoKey.load.
@@ -7767,16 +7767,16 @@ const (
 )
 
 var (
-	mbCubeMapGetFlags               = methodBind{class: "CubeMap\x00", method: "get_flags\x00"}
-	mbCubeMapGetHeight              = methodBind{class: "CubeMap\x00", method: "get_height\x00"}
-	mbCubeMapGetLossyStorageQuality = methodBind{class: "CubeMap\x00", method: "get_lossy_storage_quality\x00"}
-	mbCubeMapGetSide                = methodBind{class: "CubeMap\x00", method: "get_side\x00"}
-	mbCubeMapGetStorage             = methodBind{class: "CubeMap\x00", method: "get_storage\x00"}
-	mbCubeMapGetWidth               = methodBind{class: "CubeMap\x00", method: "get_width\x00"}
-	mbCubeMapSetFlags               = methodBind{class: "CubeMap\x00", method: "set_flags\x00"}
-	mbCubeMapSetLossyStorageQuality = methodBind{class: "CubeMap\x00", method: "set_lossy_storage_quality\x00"}
-	mbCubeMapSetSide                = methodBind{class: "CubeMap\x00", method: "set_side\x00"}
-	mbCubeMapSetStorage             = methodBind{class: "CubeMap\x00", method: "set_storage\x00"}
+	mbCubeMapGetFlags               = methodBind{Class: "CubeMap", Method: "get_flags"}
+	mbCubeMapGetHeight              = methodBind{Class: "CubeMap", Method: "get_height"}
+	mbCubeMapGetLossyStorageQuality = methodBind{Class: "CubeMap", Method: "get_lossy_storage_quality"}
+	mbCubeMapGetSide                = methodBind{Class: "CubeMap", Method: "get_side"}
+	mbCubeMapGetStorage             = methodBind{Class: "CubeMap", Method: "get_storage"}
+	mbCubeMapGetWidth               = methodBind{Class: "CubeMap", Method: "get_width"}
+	mbCubeMapSetFlags               = methodBind{Class: "CubeMap", Method: "set_flags"}
+	mbCubeMapSetLossyStorageQuality = methodBind{Class: "CubeMap", Method: "set_lossy_storage_quality"}
+	mbCubeMapSetSide                = methodBind{Class: "CubeMap", Method: "set_side"}
+	mbCubeMapSetStorage             = methodBind{Class: "CubeMap", Method: "set_storage"}
 )
 
 // GetFlags calls the engine's CubeMap.get_flags.
@@ -7879,14 +7879,14 @@ func NewCubeMesh() *CubeMesh {
 }
 
 var (
-	mbCubeMeshGetSize            = methodBind{class: "CubeMesh\x00", method: "get_size\x00"}
-	mbCubeMeshGetSubdivideDepth  = methodBind{class: "CubeMesh\x00", method: "get_subdivide_depth\x00"}
-	mbCubeMeshGetSubdivideHeight = methodBind{class: "CubeMesh\x00", method: "get_subdivide_height\x00"}
-	mbCubeMeshGetSubdivideWidth  = methodBind{class: "CubeMesh\x00", method: "get_subdivide_width\x00"}
-	mbCubeMeshSetSize            = methodBind{class: "CubeMesh\x00", method: "set_size\x00"}
-	mbCubeMeshSetSubdivideDepth  = methodBind{class: "CubeMesh\x00", method: "set_subdivide_depth\x00"}
-	mbCubeMeshSetSubdivideHeight = methodBind{class: "CubeMesh\x00", method: "set_subdivide_height\x00"}
-	mbCubeMeshSetSubdivideWidth  = methodBind{class: "CubeMesh\x00", method: "set_subdivide_width\x00"}
+	mbCubeMeshGetSize            = methodBind{Class: "CubeMesh", Method: "get_size"}
+	mbCubeMeshGetSubdivideDepth  = methodBind{Class: "CubeMesh", Method: "get_subdivide_depth"}
+	mbCubeMeshGetSubdivideHeight = methodBind{Class: "CubeMesh", Method: "get_subdivide_height"}
+	mbCubeMeshGetSubdivideWidth  = methodBind{Class: "CubeMesh", Method: "get_subdivide_width"}
+	mbCubeMeshSetSize            = methodBind{Class: "CubeMesh", Method: "set_size"}
+	mbCubeMeshSetSubdivideDepth  = methodBind{Class: "CubeMesh", Method: "set_subdivide_depth"}
+	mbCubeMeshSetSubdivideHeight = methodBind{Class: "CubeMesh", Method: "set_subdivide_height"}
+	mbCubeMeshSetSubdivideWidth  = methodBind{Class: "CubeMesh", Method: "set_subdivide_width"}
 )
 
 // GetSize calls the engine's CubeMesh.get_size.
@@ -7991,31 +7991,31 @@ const (
 )
 
 var (
-	mbCurveAddPoint             = methodBind{class: "Curve\x00", method: "add_point\x00"}
-	mbCurveBake                 = methodBind{class: "Curve\x00", method: "bake\x00"}
-	mbCurveCleanDupes           = methodBind{class: "Curve\x00", method: "clean_dupes\x00"}
-	mbCurveClearPoints          = methodBind{class: "Curve\x00", method: "clear_points\x00"}
-	mbCurveGetBakeResolution    = methodBind{class: "Curve\x00", method: "get_bake_resolution\x00"}
-	mbCurveGetMaxValue          = methodBind{class: "Curve\x00", method: "get_max_value\x00"}
-	mbCurveGetMinValue          = methodBind{class: "Curve\x00", method: "get_min_value\x00"}
-	mbCurveGetPointCount        = methodBind{class: "Curve\x00", method: "get_point_count\x00"}
-	mbCurveGetPointLeftMode     = methodBind{class: "Curve\x00", method: "get_point_left_mode\x00"}
-	mbCurveGetPointLeftTangent  = methodBind{class: "Curve\x00", method: "get_point_left_tangent\x00"}
-	mbCurveGetPointPosition     = methodBind{class: "Curve\x00", method: "get_point_position\x00"}
-	mbCurveGetPointRightMode    = methodBind{class: "Curve\x00", method: "get_point_right_mode\x00"}
-	mbCurveGetPointRightTangent = methodBind{class: "Curve\x00", method: "get_point_right_tangent\x00"}
-	mbCurveInterpolate          = methodBind{class: "Curve\x00", method: "interpolate\x00"}
-	mbCurveInterpolateBaked     = methodBind{class: "Curve\x00", method: "interpolate_baked\x00"}
-	mbCurveRemovePoint          = methodBind{class: "Curve\x00", method: "remove_point\x00"}
-	mbCurveSetBakeResolution    = methodBind{class: "Curve\x00", method: "set_bake_resolution\x00"}
-	mbCurveSetMaxValue          = methodBind{class: "Curve\x00", method: "set_max_value\x00"}
-	mbCurveSetMinValue          = methodBind{class: "Curve\x00", method: "set_min_value\x00"}
-	mbCurveSetPointLeftMode     = methodBind{class: "Curve\x00", method: "set_point_left_mode\x00"}
-	mbCurveSetPointLeftTangent  = methodBind{class: "Curve\x00", method: "set_point_left_tangent\x00"}
-	mbCurveSetPointOffset       = methodBind{class: "Curve\x00", method: "set_point_offset\x00"}
-	mbCurveSetPointRightMode    = methodBind{class: "Curve\x00", method: "set_point_right_mode\x00"}
-	mbCurveSetPointRightTangent = methodBind{class: "Curve\x00", method: "set_point_right_tangent\x00"}
-	mbCurveSetPointValue        = methodBind{class: "Curve\x00", method: "set_point_value\x00"}
+	mbCurveAddPoint             = methodBind{Class: "Curve", Method: "add_point"}
+	mbCurveBake                 = methodBind{Class: "Curve", Method: "bake"}
+	mbCurveCleanDupes           = methodBind{Class: "Curve", Method: "clean_dupes"}
+	mbCurveClearPoints          = methodBind{Class: "Curve", Method: "clear_points"}
+	mbCurveGetBakeResolution    = methodBind{Class: "Curve", Method: "get_bake_resolution"}
+	mbCurveGetMaxValue          = methodBind{Class: "Curve", Method: "get_max_value"}
+	mbCurveGetMinValue          = methodBind{Class: "Curve", Method: "get_min_value"}
+	mbCurveGetPointCount        = methodBind{Class: "Curve", Method: "get_point_count"}
+	mbCurveGetPointLeftMode     = methodBind{Class: "Curve", Method: "get_point_left_mode"}
+	mbCurveGetPointLeftTangent  = methodBind{Class: "Curve", Method: "get_point_left_tangent"}
+	mbCurveGetPointPosition     = methodBind{Class: "Curve", Method: "get_point_position"}
+	mbCurveGetPointRightMode    = methodBind{Class: "Curve", Method: "get_point_right_mode"}
+	mbCurveGetPointRightTangent = methodBind{Class: "Curve", Method: "get_point_right_tangent"}
+	mbCurveInterpolate          = methodBind{Class: "Curve", Method: "interpolate"}
+	mbCurveInterpolateBaked     = methodBind{Class: "Curve", Method: "interpolate_baked"}
+	mbCurveRemovePoint          = methodBind{Class: "Curve", Method: "remove_point"}
+	mbCurveSetBakeResolution    = methodBind{Class: "Curve", Method: "set_bake_resolution"}
+	mbCurveSetMaxValue          = methodBind{Class: "Curve", Method: "set_max_value"}
+	mbCurveSetMinValue          = methodBind{Class: "Curve", Method: "set_min_value"}
+	mbCurveSetPointLeftMode     = methodBind{Class: "Curve", Method: "set_point_left_mode"}
+	mbCurveSetPointLeftTangent  = methodBind{Class: "Curve", Method: "set_point_left_tangent"}
+	mbCurveSetPointOffset       = methodBind{Class: "Curve", Method: "set_point_offset"}
+	mbCurveSetPointRightMode    = methodBind{Class: "Curve", Method: "set_point_right_mode"}
+	mbCurveSetPointRightTangent = methodBind{Class: "Curve", Method: "set_point_right_tangent"}
+	mbCurveSetPointValue        = methodBind{Class: "Curve", Method: "set_point_value"}
 )
 
 // AddPoint calls the engine's Curve.add_point.
@@ -8214,26 +8214,26 @@ func NewCurve2D() *Curve2D {
 }
 
 var (
-	mbCurve2DAddPoint         = methodBind{class: "Curve2D\x00", method: "add_point\x00"}
-	mbCurve2DClearPoints      = methodBind{class: "Curve2D\x00", method: "clear_points\x00"}
-	mbCurve2DGetBakeInterval  = methodBind{class: "Curve2D\x00", method: "get_bake_interval\x00"}
-	mbCurve2DGetBakedLength   = methodBind{class: "Curve2D\x00", method: "get_baked_length\x00"}
-	mbCurve2DGetBakedPoints   = methodBind{class: "Curve2D\x00", method: "get_baked_points\x00"}
-	mbCurve2DGetClosestOffset = methodBind{class: "Curve2D\x00", method: "get_closest_offset\x00"}
-	mbCurve2DGetClosestPoint  = methodBind{class: "Curve2D\x00", method: "get_closest_point\x00"}
-	mbCurve2DGetPointCount    = methodBind{class: "Curve2D\x00", method: "get_point_count\x00"}
-	mbCurve2DGetPointIn       = methodBind{class: "Curve2D\x00", method: "get_point_in\x00"}
-	mbCurve2DGetPointOut      = methodBind{class: "Curve2D\x00", method: "get_point_out\x00"}
-	mbCurve2DGetPointPosition = methodBind{class: "Curve2D\x00", method: "get_point_position\x00"}
-	mbCurve2DInterpolate      = methodBind{class: "Curve2D\x00", method: "interpolate\x00"}
-	mbCurve2DInterpolateBaked = methodBind{class: "Curve2D\x00", method: "interpolate_baked\x00"}
-	mbCurve2DInterpolatef     = methodBind{class: "Curve2D\x00", method: "interpolatef\x00"}
-	mbCurve2DRemovePoint      = methodBind{class: "Curve2D\x00", method: "remove_point\x00"}
-	mbCurve2DSetBakeInterval  = methodBind{class: "Curve2D\x00", method: "set_bake_interval\x00"}
-	mbCurve2DSetPointIn       = methodBind{class: "Curve2D\x00", method: "set_point_in\x00"}
-	mbCurve2DSetPointOut      = methodBind{class: "Curve2D\x00", method: "set_point_out\x00"}
-	mbCurve2DSetPointPosition = methodBind{class: "Curve2D\x00", method: "set_point_position\x00"}
-	mbCurve2DTessellate       = methodBind{class: "Curve2D\x00", method: "tessellate\x00"}
+	mbCurve2DAddPoint         = methodBind{Class: "Curve2D", Method: "add_point"}
+	mbCurve2DClearPoints      = methodBind{Class: "Curve2D", Method: "clear_points"}
+	mbCurve2DGetBakeInterval  = methodBind{Class: "Curve2D", Method: "get_bake_interval"}
+	mbCurve2DGetBakedLength   = methodBind{Class: "Curve2D", Method: "get_baked_length"}
+	mbCurve2DGetBakedPoints   = methodBind{Class: "Curve2D", Method: "get_baked_points"}
+	mbCurve2DGetClosestOffset = methodBind{Class: "Curve2D", Method: "get_closest_offset"}
+	mbCurve2DGetClosestPoint  = methodBind{Class: "Curve2D", Method: "get_closest_point"}
+	mbCurve2DGetPointCount    = methodBind{Class: "Curve2D", Method: "get_point_count"}
+	mbCurve2DGetPointIn       = methodBind{Class: "Curve2D", Method: "get_point_in"}
+	mbCurve2DGetPointOut      = methodBind{Class: "Curve2D", Method: "get_point_out"}
+	mbCurve2DGetPointPosition = methodBind{Class: "Curve2D", Method: "get_point_position"}
+	mbCurve2DInterpolate      = methodBind{Class: "Curve2D", Method: "interpolate"}
+	mbCurve2DInterpolateBaked = methodBind{Class: "Curve2D", Method: "interpolate_baked"}
+	mbCurve2DInterpolatef     = methodBind{Class: "Curve2D", Method: "interpolatef"}
+	mbCurve2DRemovePoint      = methodBind{Class: "Curve2D", Method: "remove_point"}
+	mbCurve2DSetBakeInterval  = methodBind{Class: "Curve2D", Method: "set_bake_interval"}
+	mbCurve2DSetPointIn       = methodBind{Class: "Curve2D", Method: "set_point_in"}
+	mbCurve2DSetPointOut      = methodBind{Class: "Curve2D", Method: "set_point_out"}
+	mbCurve2DSetPointPosition = methodBind{Class: "Curve2D", Method: "set_point_position"}
+	mbCurve2DTessellate       = methodBind{Class: "Curve2D", Method: "tessellate"}
 )
 
 // AddPoint calls the engine's Curve2D.add_point.
@@ -8398,33 +8398,33 @@ func NewCurve3D() *Curve3D {
 }
 
 var (
-	mbCurve3DAddPoint                 = methodBind{class: "Curve3D\x00", method: "add_point\x00"}
-	mbCurve3DClearPoints              = methodBind{class: "Curve3D\x00", method: "clear_points\x00"}
-	mbCurve3DGetBakeInterval          = methodBind{class: "Curve3D\x00", method: "get_bake_interval\x00"}
-	mbCurve3DGetBakedLength           = methodBind{class: "Curve3D\x00", method: "get_baked_length\x00"}
-	mbCurve3DGetBakedPoints           = methodBind{class: "Curve3D\x00", method: "get_baked_points\x00"}
-	mbCurve3DGetBakedTilts            = methodBind{class: "Curve3D\x00", method: "get_baked_tilts\x00"}
-	mbCurve3DGetBakedUpVectors        = methodBind{class: "Curve3D\x00", method: "get_baked_up_vectors\x00"}
-	mbCurve3DGetClosestOffset         = methodBind{class: "Curve3D\x00", method: "get_closest_offset\x00"}
-	mbCurve3DGetClosestPoint          = methodBind{class: "Curve3D\x00", method: "get_closest_point\x00"}
-	mbCurve3DGetPointCount            = methodBind{class: "Curve3D\x00", method: "get_point_count\x00"}
-	mbCurve3DGetPointIn               = methodBind{class: "Curve3D\x00", method: "get_point_in\x00"}
-	mbCurve3DGetPointOut              = methodBind{class: "Curve3D\x00", method: "get_point_out\x00"}
-	mbCurve3DGetPointPosition         = methodBind{class: "Curve3D\x00", method: "get_point_position\x00"}
-	mbCurve3DGetPointTilt             = methodBind{class: "Curve3D\x00", method: "get_point_tilt\x00"}
-	mbCurve3DInterpolate              = methodBind{class: "Curve3D\x00", method: "interpolate\x00"}
-	mbCurve3DInterpolateBaked         = methodBind{class: "Curve3D\x00", method: "interpolate_baked\x00"}
-	mbCurve3DInterpolateBakedUpVector = methodBind{class: "Curve3D\x00", method: "interpolate_baked_up_vector\x00"}
-	mbCurve3DInterpolatef             = methodBind{class: "Curve3D\x00", method: "interpolatef\x00"}
-	mbCurve3DIsUpVectorEnabled        = methodBind{class: "Curve3D\x00", method: "is_up_vector_enabled\x00"}
-	mbCurve3DRemovePoint              = methodBind{class: "Curve3D\x00", method: "remove_point\x00"}
-	mbCurve3DSetBakeInterval          = methodBind{class: "Curve3D\x00", method: "set_bake_interval\x00"}
-	mbCurve3DSetPointIn               = methodBind{class: "Curve3D\x00", method: "set_point_in\x00"}
-	mbCurve3DSetPointOut              = methodBind{class: "Curve3D\x00", method: "set_point_out\x00"}
-	mbCurve3DSetPointPosition         = methodBind{class: "Curve3D\x00", method: "set_point_position\x00"}
-	mbCurve3DSetPointTilt             = methodBind{class: "Curve3D\x00", method: "set_point_tilt\x00"}
-	mbCurve3DSetUpVectorEnabled       = methodBind{class: "Curve3D\x00", method: "set_up_vector_enabled\x00"}
-	mbCurve3DTessellate               = methodBind{class: "Curve3D\x00", method: "tessellate\x00"}
+	mbCurve3DAddPoint                 = methodBind{Class: "Curve3D", Method: "add_point"}
+	mbCurve3DClearPoints              = methodBind{Class: "Curve3D", Method: "clear_points"}
+	mbCurve3DGetBakeInterval          = methodBind{Class: "Curve3D", Method: "get_bake_interval"}
+	mbCurve3DGetBakedLength           = methodBind{Class: "Curve3D", Method: "get_baked_length"}
+	mbCurve3DGetBakedPoints           = methodBind{Class: "Curve3D", Method: "get_baked_points"}
+	mbCurve3DGetBakedTilts            = methodBind{Class: "Curve3D", Method: "get_baked_tilts"}
+	mbCurve3DGetBakedUpVectors        = methodBind{Class: "Curve3D", Method: "get_baked_up_vectors"}
+	mbCurve3DGetClosestOffset         = methodBind{Class: "Curve3D", Method: "get_closest_offset"}
+	mbCurve3DGetClosestPoint          = methodBind{Class: "Curve3D", Method: "get_closest_point"}
+	mbCurve3DGetPointCount            = methodBind{Class: "Curve3D", Method: "get_point_count"}
+	mbCurve3DGetPointIn               = methodBind{Class: "Curve3D", Method: "get_point_in"}
+	mbCurve3DGetPointOut              = methodBind{Class: "Curve3D", Method: "get_point_out"}
+	mbCurve3DGetPointPosition         = methodBind{Class: "Curve3D", Method: "get_point_position"}
+	mbCurve3DGetPointTilt             = methodBind{Class: "Curve3D", Method: "get_point_tilt"}
+	mbCurve3DInterpolate              = methodBind{Class: "Curve3D", Method: "interpolate"}
+	mbCurve3DInterpolateBaked         = methodBind{Class: "Curve3D", Method: "interpolate_baked"}
+	mbCurve3DInterpolateBakedUpVector = methodBind{Class: "Curve3D", Method: "interpolate_baked_up_vector"}
+	mbCurve3DInterpolatef             = methodBind{Class: "Curve3D", Method: "interpolatef"}
+	mbCurve3DIsUpVectorEnabled        = methodBind{Class: "Curve3D", Method: "is_up_vector_enabled"}
+	mbCurve3DRemovePoint              = methodBind{Class: "Curve3D", Method: "remove_point"}
+	mbCurve3DSetBakeInterval          = methodBind{Class: "Curve3D", Method: "set_bake_interval"}
+	mbCurve3DSetPointIn               = methodBind{Class: "Curve3D", Method: "set_point_in"}
+	mbCurve3DSetPointOut              = methodBind{Class: "Curve3D", Method: "set_point_out"}
+	mbCurve3DSetPointPosition         = methodBind{Class: "Curve3D", Method: "set_point_position"}
+	mbCurve3DSetPointTilt             = methodBind{Class: "Curve3D", Method: "set_point_tilt"}
+	mbCurve3DSetUpVectorEnabled       = methodBind{Class: "Curve3D", Method: "set_up_vector_enabled"}
+	mbCurve3DTessellate               = methodBind{Class: "Curve3D", Method: "tessellate"}
 )
 
 // AddPoint calls the engine's Curve3D.add_point.
@@ -8638,9 +8638,9 @@ func NewCurveTexture() *CurveTexture {
 }
 
 var (
-	mbCurveTextureGetCurve = methodBind{class: "CurveTexture\x00", method: "get_curve\x00"}
-	mbCurveTextureSetCurve = methodBind{class: "CurveTexture\x00", method: "set_curve\x00"}
-	mbCurveTextureSetWidth = methodBind{class: "CurveTexture\x00", method: "set_width\x00"}
+	mbCurveTextureGetCurve = methodBind{Class: "CurveTexture", Method: "get_curve"}
+	mbCurveTextureSetCurve = methodBind{Class: "CurveTexture", Method: "set_curve"}
+	mbCurveTextureSetWidth = methodBind{Class: "CurveTexture", Method: "set_width"}
 )
 
 // GetCurve calls the engine's CurveTexture.get_curve.
@@ -8693,16 +8693,16 @@ func NewCylinderMesh() *CylinderMesh {
 }
 
 var (
-	mbCylinderMeshGetBottomRadius   = methodBind{class: "CylinderMesh\x00", method: "get_bottom_radius\x00"}
-	mbCylinderMeshGetHeight         = methodBind{class: "CylinderMesh\x00", method: "get_height\x00"}
-	mbCylinderMeshGetRadialSegments = methodBind{class: "CylinderMesh\x00", method: "get_radial_segments\x00"}
-	mbCylinderMeshGetRings          = methodBind{class: "CylinderMesh\x00", method: "get_rings\x00"}
-	mbCylinderMeshGetTopRadius      = methodBind{class: "CylinderMesh\x00", method: "get_top_radius\x00"}
-	mbCylinderMeshSetBottomRadius   = methodBind{class: "CylinderMesh\x00", method: "set_bottom_radius\x00"}
-	mbCylinderMeshSetHeight         = methodBind{class: "CylinderMesh\x00", method: "set_height\x00"}
-	mbCylinderMeshSetRadialSegments = methodBind{class: "CylinderMesh\x00", method: "set_radial_segments\x00"}
-	mbCylinderMeshSetRings          = methodBind{class: "CylinderMesh\x00", method: "set_rings\x00"}
-	mbCylinderMeshSetTopRadius      = methodBind{class: "CylinderMesh\x00", method: "set_top_radius\x00"}
+	mbCylinderMeshGetBottomRadius   = methodBind{Class: "CylinderMesh", Method: "get_bottom_radius"}
+	mbCylinderMeshGetHeight         = methodBind{Class: "CylinderMesh", Method: "get_height"}
+	mbCylinderMeshGetRadialSegments = methodBind{Class: "CylinderMesh", Method: "get_radial_segments"}
+	mbCylinderMeshGetRings          = methodBind{Class: "CylinderMesh", Method: "get_rings"}
+	mbCylinderMeshGetTopRadius      = methodBind{Class: "CylinderMesh", Method: "get_top_radius"}
+	mbCylinderMeshSetBottomRadius   = methodBind{Class: "CylinderMesh", Method: "set_bottom_radius"}
+	mbCylinderMeshSetHeight         = methodBind{Class: "CylinderMesh", Method: "set_height"}
+	mbCylinderMeshSetRadialSegments = methodBind{Class: "CylinderMesh", Method: "set_radial_segments"}
+	mbCylinderMeshSetRings          = methodBind{Class: "CylinderMesh", Method: "set_rings"}
+	mbCylinderMeshSetTopRadius      = methodBind{Class: "CylinderMesh", Method: "set_top_radius"}
 )
 
 // GetBottomRadius calls the engine's CylinderMesh.get_bottom_radius.
@@ -8807,10 +8807,10 @@ func NewCylinderShape() *CylinderShape {
 }
 
 var (
-	mbCylinderShapeGetHeight = methodBind{class: "CylinderShape\x00", method: "get_height\x00"}
-	mbCylinderShapeGetRadius = methodBind{class: "CylinderShape\x00", method: "get_radius\x00"}
-	mbCylinderShapeSetHeight = methodBind{class: "CylinderShape\x00", method: "set_height\x00"}
-	mbCylinderShapeSetRadius = methodBind{class: "CylinderShape\x00", method: "set_radius\x00"}
+	mbCylinderShapeGetHeight = methodBind{Class: "CylinderShape", Method: "get_height"}
+	mbCylinderShapeGetRadius = methodBind{Class: "CylinderShape", Method: "get_radius"}
+	mbCylinderShapeSetHeight = methodBind{Class: "CylinderShape", Method: "set_height"}
+	mbCylinderShapeSetRadius = methodBind{Class: "CylinderShape", Method: "set_radius"}
 )
 
 // GetHeight calls the engine's CylinderShape.get_height.

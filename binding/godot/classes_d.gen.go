@@ -31,8 +31,8 @@ func NewDTLSServer() *DTLSServer {
 }
 
 var (
-	mbDTLSServerSetup          = methodBind{class: "DTLSServer\x00", method: "setup\x00"}
-	mbDTLSServerTakeConnection = methodBind{class: "DTLSServer\x00", method: "take_connection\x00"}
+	mbDTLSServerSetup          = methodBind{Class: "DTLSServer", Method: "setup"}
+	mbDTLSServerTakeConnection = methodBind{Class: "DTLSServer", Method: "take_connection"}
 )
 
 // Setup calls the engine's DTLSServer.setup.
@@ -78,14 +78,14 @@ func NewDampedSpringJoint2D() *DampedSpringJoint2D {
 }
 
 var (
-	mbDampedSpringJoint2DGetDamping    = methodBind{class: "DampedSpringJoint2D\x00", method: "get_damping\x00"}
-	mbDampedSpringJoint2DGetLength     = methodBind{class: "DampedSpringJoint2D\x00", method: "get_length\x00"}
-	mbDampedSpringJoint2DGetRestLength = methodBind{class: "DampedSpringJoint2D\x00", method: "get_rest_length\x00"}
-	mbDampedSpringJoint2DGetStiffness  = methodBind{class: "DampedSpringJoint2D\x00", method: "get_stiffness\x00"}
-	mbDampedSpringJoint2DSetDamping    = methodBind{class: "DampedSpringJoint2D\x00", method: "set_damping\x00"}
-	mbDampedSpringJoint2DSetLength     = methodBind{class: "DampedSpringJoint2D\x00", method: "set_length\x00"}
-	mbDampedSpringJoint2DSetRestLength = methodBind{class: "DampedSpringJoint2D\x00", method: "set_rest_length\x00"}
-	mbDampedSpringJoint2DSetStiffness  = methodBind{class: "DampedSpringJoint2D\x00", method: "set_stiffness\x00"}
+	mbDampedSpringJoint2DGetDamping    = methodBind{Class: "DampedSpringJoint2D", Method: "get_damping"}
+	mbDampedSpringJoint2DGetLength     = methodBind{Class: "DampedSpringJoint2D", Method: "get_length"}
+	mbDampedSpringJoint2DGetRestLength = methodBind{Class: "DampedSpringJoint2D", Method: "get_rest_length"}
+	mbDampedSpringJoint2DGetStiffness  = methodBind{Class: "DampedSpringJoint2D", Method: "get_stiffness"}
+	mbDampedSpringJoint2DSetDamping    = methodBind{Class: "DampedSpringJoint2D", Method: "set_damping"}
+	mbDampedSpringJoint2DSetLength     = methodBind{Class: "DampedSpringJoint2D", Method: "set_length"}
+	mbDampedSpringJoint2DSetRestLength = methodBind{Class: "DampedSpringJoint2D", Method: "set_rest_length"}
+	mbDampedSpringJoint2DSetStiffness  = methodBind{Class: "DampedSpringJoint2D", Method: "set_stiffness"}
 )
 
 // GetDamping calls the engine's DampedSpringJoint2D.get_damping.
@@ -192,12 +192,12 @@ const (
 )
 
 var (
-	mbDirectionalLightGetShadowDepthRange  = methodBind{class: "DirectionalLight\x00", method: "get_shadow_depth_range\x00"}
-	mbDirectionalLightGetShadowMode        = methodBind{class: "DirectionalLight\x00", method: "get_shadow_mode\x00"}
-	mbDirectionalLightIsBlendSplitsEnabled = methodBind{class: "DirectionalLight\x00", method: "is_blend_splits_enabled\x00"}
-	mbDirectionalLightSetBlendSplits       = methodBind{class: "DirectionalLight\x00", method: "set_blend_splits\x00"}
-	mbDirectionalLightSetShadowDepthRange  = methodBind{class: "DirectionalLight\x00", method: "set_shadow_depth_range\x00"}
-	mbDirectionalLightSetShadowMode        = methodBind{class: "DirectionalLight\x00", method: "set_shadow_mode\x00"}
+	mbDirectionalLightGetShadowDepthRange  = methodBind{Class: "DirectionalLight", Method: "get_shadow_depth_range"}
+	mbDirectionalLightGetShadowMode        = methodBind{Class: "DirectionalLight", Method: "get_shadow_mode"}
+	mbDirectionalLightIsBlendSplitsEnabled = methodBind{Class: "DirectionalLight", Method: "is_blend_splits_enabled"}
+	mbDirectionalLightSetBlendSplits       = methodBind{Class: "DirectionalLight", Method: "set_blend_splits"}
+	mbDirectionalLightSetShadowDepthRange  = methodBind{Class: "DirectionalLight", Method: "set_shadow_depth_range"}
+	mbDirectionalLightSetShadowMode        = methodBind{Class: "DirectionalLight", Method: "set_shadow_mode"}
 )
 
 // GetShadowDepthRange calls the engine's DirectionalLight.get_shadow_depth_range.
@@ -272,24 +272,24 @@ func NewDirectory() *Directory {
 }
 
 var (
-	mbDirectoryChangeDir        = methodBind{class: "_Directory\x00", method: "change_dir\x00"}
-	mbDirectoryCopy             = methodBind{class: "_Directory\x00", method: "copy\x00"}
-	mbDirectoryCurrentIsDir     = methodBind{class: "_Directory\x00", method: "current_is_dir\x00"}
-	mbDirectoryDirExists        = methodBind{class: "_Directory\x00", method: "dir_exists\x00"}
-	mbDirectoryFileExists       = methodBind{class: "_Directory\x00", method: "file_exists\x00"}
-	mbDirectoryGetCurrentDir    = methodBind{class: "_Directory\x00", method: "get_current_dir\x00"}
-	mbDirectoryGetCurrentDrive  = methodBind{class: "_Directory\x00", method: "get_current_drive\x00"}
-	mbDirectoryGetDrive         = methodBind{class: "_Directory\x00", method: "get_drive\x00"}
-	mbDirectoryGetDriveCount    = methodBind{class: "_Directory\x00", method: "get_drive_count\x00"}
-	mbDirectoryGetNext          = methodBind{class: "_Directory\x00", method: "get_next\x00"}
-	mbDirectoryGetSpaceLeft     = methodBind{class: "_Directory\x00", method: "get_space_left\x00"}
-	mbDirectoryListDirBegin     = methodBind{class: "_Directory\x00", method: "list_dir_begin\x00"}
-	mbDirectoryListDirEnd       = methodBind{class: "_Directory\x00", method: "list_dir_end\x00"}
-	mbDirectoryMakeDir          = methodBind{class: "_Directory\x00", method: "make_dir\x00"}
-	mbDirectoryMakeDirRecursive = methodBind{class: "_Directory\x00", method: "make_dir_recursive\x00"}
-	mbDirectoryOpen             = methodBind{class: "_Directory\x00", method: "open\x00"}
-	mbDirectoryRemove           = methodBind{class: "_Directory\x00", method: "remove\x00"}
-	mbDirectoryRename           = methodBind{class: "_Directory\x00", method: "rename\x00"}
+	mbDirectoryChangeDir        = methodBind{Class: "_Directory", Method: "change_dir"}
+	mbDirectoryCopy             = methodBind{Class: "_Directory", Method: "copy"}
+	mbDirectoryCurrentIsDir     = methodBind{Class: "_Directory", Method: "current_is_dir"}
+	mbDirectoryDirExists        = methodBind{Class: "_Directory", Method: "dir_exists"}
+	mbDirectoryFileExists       = methodBind{Class: "_Directory", Method: "file_exists"}
+	mbDirectoryGetCurrentDir    = methodBind{Class: "_Directory", Method: "get_current_dir"}
+	mbDirectoryGetCurrentDrive  = methodBind{Class: "_Directory", Method: "get_current_drive"}
+	mbDirectoryGetDrive         = methodBind{Class: "_Directory", Method: "get_drive"}
+	mbDirectoryGetDriveCount    = methodBind{Class: "_Directory", Method: "get_drive_count"}
+	mbDirectoryGetNext          = methodBind{Class: "_Directory", Method: "get_next"}
+	mbDirectoryGetSpaceLeft     = methodBind{Class: "_Directory", Method: "get_space_left"}
+	mbDirectoryListDirBegin     = methodBind{Class: "_Directory", Method: "list_dir_begin"}
+	mbDirectoryListDirEnd       = methodBind{Class: "_Directory", Method: "list_dir_end"}
+	mbDirectoryMakeDir          = methodBind{Class: "_Directory", Method: "make_dir"}
+	mbDirectoryMakeDirRecursive = methodBind{Class: "_Directory", Method: "make_dir_recursive"}
+	mbDirectoryOpen             = methodBind{Class: "_Directory", Method: "open"}
+	mbDirectoryRemove           = methodBind{Class: "_Directory", Method: "remove"}
+	mbDirectoryRename           = methodBind{Class: "_Directory", Method: "rename"}
 )
 
 // ChangeDir calls the engine's _Directory.change_dir.
@@ -455,26 +455,26 @@ const (
 )
 
 var (
-	mbDynamicFontAddFallback       = methodBind{class: "DynamicFont\x00", method: "add_fallback\x00"}
-	mbDynamicFontGetAvailableChars = methodBind{class: "DynamicFont\x00", method: "get_available_chars\x00"}
-	mbDynamicFontGetFallback       = methodBind{class: "DynamicFont\x00", method: "get_fallback\x00"}
-	mbDynamicFontGetFallbackCount  = methodBind{class: "DynamicFont\x00", method: "get_fallback_count\x00"}
-	mbDynamicFontGetFontData       = methodBind{class: "DynamicFont\x00", method: "get_font_data\x00"}
-	mbDynamicFontGetOutlineColor   = methodBind{class: "DynamicFont\x00", method: "get_outline_color\x00"}
-	mbDynamicFontGetOutlineSize    = methodBind{class: "DynamicFont\x00", method: "get_outline_size\x00"}
-	mbDynamicFontGetSize           = methodBind{class: "DynamicFont\x00", method: "get_size\x00"}
-	mbDynamicFontGetSpacing        = methodBind{class: "DynamicFont\x00", method: "get_spacing\x00"}
-	mbDynamicFontGetUseFilter      = methodBind{class: "DynamicFont\x00", method: "get_use_filter\x00"}
-	mbDynamicFontGetUseMipmaps     = methodBind{class: "DynamicFont\x00", method: "get_use_mipmaps\x00"}
-	mbDynamicFontRemoveFallback    = methodBind{class: "DynamicFont\x00", method: "remove_fallback\x00"}
-	mbDynamicFontSetFallback       = methodBind{class: "DynamicFont\x00", method: "set_fallback\x00"}
-	mbDynamicFontSetFontData       = methodBind{class: "DynamicFont\x00", method: "set_font_data\x00"}
-	mbDynamicFontSetOutlineColor   = methodBind{class: "DynamicFont\x00", method: "set_outline_color\x00"}
-	mbDynamicFontSetOutlineSize    = methodBind{class: "DynamicFont\x00", method: "set_outline_size\x00"}
-	mbDynamicFontSetSize           = methodBind{class: "DynamicFont\x00", method: "set_size\x00"}
-	mbDynamicFontSetSpacing        = methodBind{class: "DynamicFont\x00", method: "set_spacing\x00"}
-	mbDynamicFontSetUseFilter      = methodBind{class: "DynamicFont\x00", method: "set_use_filter\x00"}
-	mbDynamicFontSetUseMipmaps     = methodBind{class: "DynamicFont\x00", method: "set_use_mipmaps\x00"}
+	mbDynamicFontAddFallback       = methodBind{Class: "DynamicFont", Method: "add_fallback"}
+	mbDynamicFontGetAvailableChars = methodBind{Class: "DynamicFont", Method: "get_available_chars"}
+	mbDynamicFontGetFallback       = methodBind{Class: "DynamicFont", Method: "get_fallback"}
+	mbDynamicFontGetFallbackCount  = methodBind{Class: "DynamicFont", Method: "get_fallback_count"}
+	mbDynamicFontGetFontData       = methodBind{Class: "DynamicFont", Method: "get_font_data"}
+	mbDynamicFontGetOutlineColor   = methodBind{Class: "DynamicFont", Method: "get_outline_color"}
+	mbDynamicFontGetOutlineSize    = methodBind{Class: "DynamicFont", Method: "get_outline_size"}
+	mbDynamicFontGetSize           = methodBind{Class: "DynamicFont", Method: "get_size"}
+	mbDynamicFontGetSpacing        = methodBind{Class: "DynamicFont", Method: "get_spacing"}
+	mbDynamicFontGetUseFilter      = methodBind{Class: "DynamicFont", Method: "get_use_filter"}
+	mbDynamicFontGetUseMipmaps     = methodBind{Class: "DynamicFont", Method: "get_use_mipmaps"}
+	mbDynamicFontRemoveFallback    = methodBind{Class: "DynamicFont", Method: "remove_fallback"}
+	mbDynamicFontSetFallback       = methodBind{Class: "DynamicFont", Method: "set_fallback"}
+	mbDynamicFontSetFontData       = methodBind{Class: "DynamicFont", Method: "set_font_data"}
+	mbDynamicFontSetOutlineColor   = methodBind{Class: "DynamicFont", Method: "set_outline_color"}
+	mbDynamicFontSetOutlineSize    = methodBind{Class: "DynamicFont", Method: "set_outline_size"}
+	mbDynamicFontSetSize           = methodBind{Class: "DynamicFont", Method: "set_size"}
+	mbDynamicFontSetSpacing        = methodBind{Class: "DynamicFont", Method: "set_spacing"}
+	mbDynamicFontSetUseFilter      = methodBind{Class: "DynamicFont", Method: "set_use_filter"}
+	mbDynamicFontSetUseMipmaps     = methodBind{Class: "DynamicFont", Method: "set_use_mipmaps"}
 )
 
 // AddFallback calls the engine's DynamicFont.add_fallback.
@@ -659,12 +659,12 @@ const (
 )
 
 var (
-	mbDynamicFontDataGetFontPath    = methodBind{class: "DynamicFontData\x00", method: "get_font_path\x00"}
-	mbDynamicFontDataGetHinting     = methodBind{class: "DynamicFontData\x00", method: "get_hinting\x00"}
-	mbDynamicFontDataIsAntialiased  = methodBind{class: "DynamicFontData\x00", method: "is_antialiased\x00"}
-	mbDynamicFontDataSetAntialiased = methodBind{class: "DynamicFontData\x00", method: "set_antialiased\x00"}
-	mbDynamicFontDataSetFontPath    = methodBind{class: "DynamicFontData\x00", method: "set_font_path\x00"}
-	mbDynamicFontDataSetHinting     = methodBind{class: "DynamicFontData\x00", method: "set_hinting\x00"}
+	mbDynamicFontDataGetFontPath    = methodBind{Class: "DynamicFontData", Method: "get_font_path"}
+	mbDynamicFontDataGetHinting     = methodBind{Class: "DynamicFontData", Method: "get_hinting"}
+	mbDynamicFontDataIsAntialiased  = methodBind{Class: "DynamicFontData", Method: "is_antialiased"}
+	mbDynamicFontDataSetAntialiased = methodBind{Class: "DynamicFontData", Method: "set_antialiased"}
+	mbDynamicFontDataSetFontPath    = methodBind{Class: "DynamicFontData", Method: "set_font_path"}
+	mbDynamicFontDataSetHinting     = methodBind{Class: "DynamicFontData", Method: "set_hinting"}
 )
 
 // GetFontPath calls the engine's DynamicFontData.get_font_path.

@@ -25,16 +25,16 @@ func (o *EditorExportPlugin) AsEditorExportPlugin() *EditorExportPlugin { return
 func (*EditorExportPlugin) className() string { return "EditorExportPlugin" }
 
 var (
-	mbEditorExportPluginAddFile                 = methodBind{class: "EditorExportPlugin\x00", method: "add_file\x00"}
-	mbEditorExportPluginAddIosBundleFile        = methodBind{class: "EditorExportPlugin\x00", method: "add_ios_bundle_file\x00"}
-	mbEditorExportPluginAddIosCppCode           = methodBind{class: "EditorExportPlugin\x00", method: "add_ios_cpp_code\x00"}
-	mbEditorExportPluginAddIosEmbeddedFramework = methodBind{class: "EditorExportPlugin\x00", method: "add_ios_embedded_framework\x00"}
-	mbEditorExportPluginAddIosFramework         = methodBind{class: "EditorExportPlugin\x00", method: "add_ios_framework\x00"}
-	mbEditorExportPluginAddIosLinkerFlags       = methodBind{class: "EditorExportPlugin\x00", method: "add_ios_linker_flags\x00"}
-	mbEditorExportPluginAddIosPlistContent      = methodBind{class: "EditorExportPlugin\x00", method: "add_ios_plist_content\x00"}
-	mbEditorExportPluginAddIosProjectStaticLib  = methodBind{class: "EditorExportPlugin\x00", method: "add_ios_project_static_lib\x00"}
-	mbEditorExportPluginAddSharedObject         = methodBind{class: "EditorExportPlugin\x00", method: "add_shared_object\x00"}
-	mbEditorExportPluginSkip                    = methodBind{class: "EditorExportPlugin\x00", method: "skip\x00"}
+	mbEditorExportPluginAddFile                 = methodBind{Class: "EditorExportPlugin", Method: "add_file"}
+	mbEditorExportPluginAddIosBundleFile        = methodBind{Class: "EditorExportPlugin", Method: "add_ios_bundle_file"}
+	mbEditorExportPluginAddIosCppCode           = methodBind{Class: "EditorExportPlugin", Method: "add_ios_cpp_code"}
+	mbEditorExportPluginAddIosEmbeddedFramework = methodBind{Class: "EditorExportPlugin", Method: "add_ios_embedded_framework"}
+	mbEditorExportPluginAddIosFramework         = methodBind{Class: "EditorExportPlugin", Method: "add_ios_framework"}
+	mbEditorExportPluginAddIosLinkerFlags       = methodBind{Class: "EditorExportPlugin", Method: "add_ios_linker_flags"}
+	mbEditorExportPluginAddIosPlistContent      = methodBind{Class: "EditorExportPlugin", Method: "add_ios_plist_content"}
+	mbEditorExportPluginAddIosProjectStaticLib  = methodBind{Class: "EditorExportPlugin", Method: "add_ios_project_static_lib"}
+	mbEditorExportPluginAddSharedObject         = methodBind{Class: "EditorExportPlugin", Method: "add_shared_object"}
+	mbEditorExportPluginSkip                    = methodBind{Class: "EditorExportPlugin", Method: "skip"}
 )
 
 // AddFile calls the engine's EditorExportPlugin.add_file.
@@ -133,17 +133,17 @@ const (
 )
 
 var (
-	mbEditorFeatureProfileGetFeatureName          = methodBind{class: "EditorFeatureProfile\x00", method: "get_feature_name\x00"}
-	mbEditorFeatureProfileIsClassDisabled         = methodBind{class: "EditorFeatureProfile\x00", method: "is_class_disabled\x00"}
-	mbEditorFeatureProfileIsClassEditorDisabled   = methodBind{class: "EditorFeatureProfile\x00", method: "is_class_editor_disabled\x00"}
-	mbEditorFeatureProfileIsClassPropertyDisabled = methodBind{class: "EditorFeatureProfile\x00", method: "is_class_property_disabled\x00"}
-	mbEditorFeatureProfileIsFeatureDisabled       = methodBind{class: "EditorFeatureProfile\x00", method: "is_feature_disabled\x00"}
-	mbEditorFeatureProfileLoadFromFile            = methodBind{class: "EditorFeatureProfile\x00", method: "load_from_file\x00"}
-	mbEditorFeatureProfileSaveToFile              = methodBind{class: "EditorFeatureProfile\x00", method: "save_to_file\x00"}
-	mbEditorFeatureProfileSetDisableClass         = methodBind{class: "EditorFeatureProfile\x00", method: "set_disable_class\x00"}
-	mbEditorFeatureProfileSetDisableClassEditor   = methodBind{class: "EditorFeatureProfile\x00", method: "set_disable_class_editor\x00"}
-	mbEditorFeatureProfileSetDisableClassProperty = methodBind{class: "EditorFeatureProfile\x00", method: "set_disable_class_property\x00"}
-	mbEditorFeatureProfileSetDisableFeature       = methodBind{class: "EditorFeatureProfile\x00", method: "set_disable_feature\x00"}
+	mbEditorFeatureProfileGetFeatureName          = methodBind{Class: "EditorFeatureProfile", Method: "get_feature_name"}
+	mbEditorFeatureProfileIsClassDisabled         = methodBind{Class: "EditorFeatureProfile", Method: "is_class_disabled"}
+	mbEditorFeatureProfileIsClassEditorDisabled   = methodBind{Class: "EditorFeatureProfile", Method: "is_class_editor_disabled"}
+	mbEditorFeatureProfileIsClassPropertyDisabled = methodBind{Class: "EditorFeatureProfile", Method: "is_class_property_disabled"}
+	mbEditorFeatureProfileIsFeatureDisabled       = methodBind{Class: "EditorFeatureProfile", Method: "is_feature_disabled"}
+	mbEditorFeatureProfileLoadFromFile            = methodBind{Class: "EditorFeatureProfile", Method: "load_from_file"}
+	mbEditorFeatureProfileSaveToFile              = methodBind{Class: "EditorFeatureProfile", Method: "save_to_file"}
+	mbEditorFeatureProfileSetDisableClass         = methodBind{Class: "EditorFeatureProfile", Method: "set_disable_class"}
+	mbEditorFeatureProfileSetDisableClassEditor   = methodBind{Class: "EditorFeatureProfile", Method: "set_disable_class_editor"}
+	mbEditorFeatureProfileSetDisableClassProperty = methodBind{Class: "EditorFeatureProfile", Method: "set_disable_class_property"}
+	mbEditorFeatureProfileSetDisableFeature       = methodBind{Class: "EditorFeatureProfile", Method: "set_disable_feature"}
 )
 
 // GetFeatureName calls the engine's EditorFeatureProfile.get_feature_name.
@@ -276,26 +276,26 @@ const (
 )
 
 var (
-	mbEditorFileDialogAddFilter                  = methodBind{class: "EditorFileDialog\x00", method: "add_filter\x00"}
-	mbEditorFileDialogClearFilters               = methodBind{class: "EditorFileDialog\x00", method: "clear_filters\x00"}
-	mbEditorFileDialogGetAccess                  = methodBind{class: "EditorFileDialog\x00", method: "get_access\x00"}
-	mbEditorFileDialogGetCurrentDir              = methodBind{class: "EditorFileDialog\x00", method: "get_current_dir\x00"}
-	mbEditorFileDialogGetCurrentFile             = methodBind{class: "EditorFileDialog\x00", method: "get_current_file\x00"}
-	mbEditorFileDialogGetCurrentPath             = methodBind{class: "EditorFileDialog\x00", method: "get_current_path\x00"}
-	mbEditorFileDialogGetDisplayMode             = methodBind{class: "EditorFileDialog\x00", method: "get_display_mode\x00"}
-	mbEditorFileDialogGetMode                    = methodBind{class: "EditorFileDialog\x00", method: "get_mode\x00"}
-	mbEditorFileDialogGetVbox                    = methodBind{class: "EditorFileDialog\x00", method: "get_vbox\x00"}
-	mbEditorFileDialogInvalidate                 = methodBind{class: "EditorFileDialog\x00", method: "invalidate\x00"}
-	mbEditorFileDialogIsOverwriteWarningDisabled = methodBind{class: "EditorFileDialog\x00", method: "is_overwrite_warning_disabled\x00"}
-	mbEditorFileDialogIsShowingHiddenFiles       = methodBind{class: "EditorFileDialog\x00", method: "is_showing_hidden_files\x00"}
-	mbEditorFileDialogSetAccess                  = methodBind{class: "EditorFileDialog\x00", method: "set_access\x00"}
-	mbEditorFileDialogSetCurrentDir              = methodBind{class: "EditorFileDialog\x00", method: "set_current_dir\x00"}
-	mbEditorFileDialogSetCurrentFile             = methodBind{class: "EditorFileDialog\x00", method: "set_current_file\x00"}
-	mbEditorFileDialogSetCurrentPath             = methodBind{class: "EditorFileDialog\x00", method: "set_current_path\x00"}
-	mbEditorFileDialogSetDisableOverwriteWarning = methodBind{class: "EditorFileDialog\x00", method: "set_disable_overwrite_warning\x00"}
-	mbEditorFileDialogSetDisplayMode             = methodBind{class: "EditorFileDialog\x00", method: "set_display_mode\x00"}
-	mbEditorFileDialogSetMode                    = methodBind{class: "EditorFileDialog\x00", method: "set_mode\x00"}
-	mbEditorFileDialogSetShowHiddenFiles         = methodBind{class: "EditorFileDialog\x00", method: "set_show_hidden_files\x00"}
+	mbEditorFileDialogAddFilter                  = methodBind{Class: "EditorFileDialog", Method: "add_filter"}
+	mbEditorFileDialogClearFilters               = methodBind{Class: "EditorFileDialog", Method: "clear_filters"}
+	mbEditorFileDialogGetAccess                  = methodBind{Class: "EditorFileDialog", Method: "get_access"}
+	mbEditorFileDialogGetCurrentDir              = methodBind{Class: "EditorFileDialog", Method: "get_current_dir"}
+	mbEditorFileDialogGetCurrentFile             = methodBind{Class: "EditorFileDialog", Method: "get_current_file"}
+	mbEditorFileDialogGetCurrentPath             = methodBind{Class: "EditorFileDialog", Method: "get_current_path"}
+	mbEditorFileDialogGetDisplayMode             = methodBind{Class: "EditorFileDialog", Method: "get_display_mode"}
+	mbEditorFileDialogGetMode                    = methodBind{Class: "EditorFileDialog", Method: "get_mode"}
+	mbEditorFileDialogGetVbox                    = methodBind{Class: "EditorFileDialog", Method: "get_vbox"}
+	mbEditorFileDialogInvalidate                 = methodBind{Class: "EditorFileDialog", Method: "invalidate"}
+	mbEditorFileDialogIsOverwriteWarningDisabled = methodBind{Class: "EditorFileDialog", Method: "is_overwrite_warning_disabled"}
+	mbEditorFileDialogIsShowingHiddenFiles       = methodBind{Class: "EditorFileDialog", Method: "is_showing_hidden_files"}
+	mbEditorFileDialogSetAccess                  = methodBind{Class: "EditorFileDialog", Method: "set_access"}
+	mbEditorFileDialogSetCurrentDir              = methodBind{Class: "EditorFileDialog", Method: "set_current_dir"}
+	mbEditorFileDialogSetCurrentFile             = methodBind{Class: "EditorFileDialog", Method: "set_current_file"}
+	mbEditorFileDialogSetCurrentPath             = methodBind{Class: "EditorFileDialog", Method: "set_current_path"}
+	mbEditorFileDialogSetDisableOverwriteWarning = methodBind{Class: "EditorFileDialog", Method: "set_disable_overwrite_warning"}
+	mbEditorFileDialogSetDisplayMode             = methodBind{Class: "EditorFileDialog", Method: "set_display_mode"}
+	mbEditorFileDialogSetMode                    = methodBind{Class: "EditorFileDialog", Method: "set_mode"}
+	mbEditorFileDialogSetShowHiddenFiles         = methodBind{Class: "EditorFileDialog", Method: "set_show_hidden_files"}
 )
 
 // AddFilter calls the engine's EditorFileDialog.add_filter.
@@ -470,15 +470,15 @@ const (
 )
 
 var (
-	mbEditorFileSystemGetFileType         = methodBind{class: "EditorFileSystem\x00", method: "get_file_type\x00"}
-	mbEditorFileSystemGetFilesystem       = methodBind{class: "EditorFileSystem\x00", method: "get_filesystem\x00"}
-	mbEditorFileSystemGetFilesystemPath   = methodBind{class: "EditorFileSystem\x00", method: "get_filesystem_path\x00"}
-	mbEditorFileSystemGetScanningProgress = methodBind{class: "EditorFileSystem\x00", method: "get_scanning_progress\x00"}
-	mbEditorFileSystemIsScanning          = methodBind{class: "EditorFileSystem\x00", method: "is_scanning\x00"}
-	mbEditorFileSystemScan_               = methodBind{class: "EditorFileSystem\x00", method: "scan\x00"}
-	mbEditorFileSystemScanSources         = methodBind{class: "EditorFileSystem\x00", method: "scan_sources\x00"}
-	mbEditorFileSystemUpdateFile          = methodBind{class: "EditorFileSystem\x00", method: "update_file\x00"}
-	mbEditorFileSystemUpdateScriptClasses = methodBind{class: "EditorFileSystem\x00", method: "update_script_classes\x00"}
+	mbEditorFileSystemGetFileType         = methodBind{Class: "EditorFileSystem", Method: "get_file_type"}
+	mbEditorFileSystemGetFilesystem       = methodBind{Class: "EditorFileSystem", Method: "get_filesystem"}
+	mbEditorFileSystemGetFilesystemPath   = methodBind{Class: "EditorFileSystem", Method: "get_filesystem_path"}
+	mbEditorFileSystemGetScanningProgress = methodBind{Class: "EditorFileSystem", Method: "get_scanning_progress"}
+	mbEditorFileSystemIsScanning          = methodBind{Class: "EditorFileSystem", Method: "is_scanning"}
+	mbEditorFileSystemScan_               = methodBind{Class: "EditorFileSystem", Method: "scan"}
+	mbEditorFileSystemScanSources         = methodBind{Class: "EditorFileSystem", Method: "scan_sources"}
+	mbEditorFileSystemUpdateFile          = methodBind{Class: "EditorFileSystem", Method: "update_file"}
+	mbEditorFileSystemUpdateScriptClasses = methodBind{Class: "EditorFileSystem", Method: "update_script_classes"}
 )
 
 // GetFileType calls the engine's EditorFileSystem.get_file_type.
@@ -561,20 +561,20 @@ func (o *EditorFileSystemDirectory) AsEditorFileSystemDirectory() *EditorFileSys
 func (*EditorFileSystemDirectory) className() string { return "EditorFileSystemDirectory" }
 
 var (
-	mbEditorFileSystemDirectoryFindDirIndex              = methodBind{class: "EditorFileSystemDirectory\x00", method: "find_dir_index\x00"}
-	mbEditorFileSystemDirectoryFindFileIndex             = methodBind{class: "EditorFileSystemDirectory\x00", method: "find_file_index\x00"}
-	mbEditorFileSystemDirectoryGetFile                   = methodBind{class: "EditorFileSystemDirectory\x00", method: "get_file\x00"}
-	mbEditorFileSystemDirectoryGetFileCount              = methodBind{class: "EditorFileSystemDirectory\x00", method: "get_file_count\x00"}
-	mbEditorFileSystemDirectoryGetFileImportIsValid      = methodBind{class: "EditorFileSystemDirectory\x00", method: "get_file_import_is_valid\x00"}
-	mbEditorFileSystemDirectoryGetFilePath               = methodBind{class: "EditorFileSystemDirectory\x00", method: "get_file_path\x00"}
-	mbEditorFileSystemDirectoryGetFileScriptClassExtends = methodBind{class: "EditorFileSystemDirectory\x00", method: "get_file_script_class_extends\x00"}
-	mbEditorFileSystemDirectoryGetFileScriptClassName    = methodBind{class: "EditorFileSystemDirectory\x00", method: "get_file_script_class_name\x00"}
-	mbEditorFileSystemDirectoryGetFileType               = methodBind{class: "EditorFileSystemDirectory\x00", method: "get_file_type\x00"}
-	mbEditorFileSystemDirectoryGetName                   = methodBind{class: "EditorFileSystemDirectory\x00", method: "get_name\x00"}
-	mbEditorFileSystemDirectoryGetParent                 = methodBind{class: "EditorFileSystemDirectory\x00", method: "get_parent\x00"}
-	mbEditorFileSystemDirectoryGetPath                   = methodBind{class: "EditorFileSystemDirectory\x00", method: "get_path\x00"}
-	mbEditorFileSystemDirectoryGetSubdir                 = methodBind{class: "EditorFileSystemDirectory\x00", method: "get_subdir\x00"}
-	mbEditorFileSystemDirectoryGetSubdirCount            = methodBind{class: "EditorFileSystemDirectory\x00", method: "get_subdir_count\x00"}
+	mbEditorFileSystemDirectoryFindDirIndex              = methodBind{Class: "EditorFileSystemDirectory", Method: "find_dir_index"}
+	mbEditorFileSystemDirectoryFindFileIndex             = methodBind{Class: "EditorFileSystemDirectory", Method: "find_file_index"}
+	mbEditorFileSystemDirectoryGetFile                   = methodBind{Class: "EditorFileSystemDirectory", Method: "get_file"}
+	mbEditorFileSystemDirectoryGetFileCount              = methodBind{Class: "EditorFileSystemDirectory", Method: "get_file_count"}
+	mbEditorFileSystemDirectoryGetFileImportIsValid      = methodBind{Class: "EditorFileSystemDirectory", Method: "get_file_import_is_valid"}
+	mbEditorFileSystemDirectoryGetFilePath               = methodBind{Class: "EditorFileSystemDirectory", Method: "get_file_path"}
+	mbEditorFileSystemDirectoryGetFileScriptClassExtends = methodBind{Class: "EditorFileSystemDirectory", Method: "get_file_script_class_extends"}
+	mbEditorFileSystemDirectoryGetFileScriptClassName    = methodBind{Class: "EditorFileSystemDirectory", Method: "get_file_script_class_name"}
+	mbEditorFileSystemDirectoryGetFileType               = methodBind{Class: "EditorFileSystemDirectory", Method: "get_file_type"}
+	mbEditorFileSystemDirectoryGetName                   = methodBind{Class: "EditorFileSystemDirectory", Method: "get_name"}
+	mbEditorFileSystemDirectoryGetParent                 = methodBind{Class: "EditorFileSystemDirectory", Method: "get_parent"}
+	mbEditorFileSystemDirectoryGetPath                   = methodBind{Class: "EditorFileSystemDirectory", Method: "get_path"}
+	mbEditorFileSystemDirectoryGetSubdir                 = methodBind{Class: "EditorFileSystemDirectory", Method: "get_subdir"}
+	mbEditorFileSystemDirectoryGetSubdirCount            = methodBind{Class: "EditorFileSystemDirectory", Method: "get_subdir_count"}
 )
 
 // FindDirIndex calls the engine's EditorFileSystemDirectory.find_dir_index.
@@ -725,7 +725,7 @@ const (
 )
 
 var (
-	mbEditorInspectorRefresh = methodBind{class: "EditorInspector\x00", method: "refresh\x00"}
+	mbEditorInspectorRefresh = methodBind{Class: "EditorInspector", Method: "refresh"}
 )
 
 // Refresh calls the engine's EditorInspector.refresh.
@@ -755,9 +755,9 @@ func (o *EditorInspectorPlugin) AsEditorInspectorPlugin() *EditorInspectorPlugin
 func (*EditorInspectorPlugin) className() string { return "EditorInspectorPlugin" }
 
 var (
-	mbEditorInspectorPluginAddCustomControl                       = methodBind{class: "EditorInspectorPlugin\x00", method: "add_custom_control\x00"}
-	mbEditorInspectorPluginAddPropertyEditor                      = methodBind{class: "EditorInspectorPlugin\x00", method: "add_property_editor\x00"}
-	mbEditorInspectorPluginAddPropertyEditorForMultipleProperties = methodBind{class: "EditorInspectorPlugin\x00", method: "add_property_editor_for_multiple_properties\x00"}
+	mbEditorInspectorPluginAddCustomControl                       = methodBind{Class: "EditorInspectorPlugin", Method: "add_custom_control"}
+	mbEditorInspectorPluginAddPropertyEditor                      = methodBind{Class: "EditorInspectorPlugin", Method: "add_property_editor"}
+	mbEditorInspectorPluginAddPropertyEditorForMultipleProperties = methodBind{Class: "EditorInspectorPlugin", Method: "add_property_editor_for_multiple_properties"}
 )
 
 // AddCustomControl calls the engine's EditorInspectorPlugin.add_custom_control.
@@ -800,38 +800,38 @@ func (o *EditorInterface) AsEditorInterface() *EditorInterface { return o }
 func (*EditorInterface) className() string { return "EditorInterface" }
 
 var (
-	mbEditorInterfaceEditResource                 = methodBind{class: "EditorInterface\x00", method: "edit_resource\x00"}
-	mbEditorInterfaceGetBaseControl               = methodBind{class: "EditorInterface\x00", method: "get_base_control\x00"}
-	mbEditorInterfaceGetCurrentPath               = methodBind{class: "EditorInterface\x00", method: "get_current_path\x00"}
-	mbEditorInterfaceGetEditedSceneRoot           = methodBind{class: "EditorInterface\x00", method: "get_edited_scene_root\x00"}
-	mbEditorInterfaceGetEditorSettings            = methodBind{class: "EditorInterface\x00", method: "get_editor_settings\x00"}
-	mbEditorInterfaceGetEditorViewport            = methodBind{class: "EditorInterface\x00", method: "get_editor_viewport\x00"}
-	mbEditorInterfaceGetFileSystemDock            = methodBind{class: "EditorInterface\x00", method: "get_file_system_dock\x00"}
-	mbEditorInterfaceGetInspector                 = methodBind{class: "EditorInterface\x00", method: "get_inspector\x00"}
-	mbEditorInterfaceGetOpenScenes                = methodBind{class: "EditorInterface\x00", method: "get_open_scenes\x00"}
-	mbEditorInterfaceGetPlayingScene              = methodBind{class: "EditorInterface\x00", method: "get_playing_scene\x00"}
-	mbEditorInterfaceGetResourceFilesystem        = methodBind{class: "EditorInterface\x00", method: "get_resource_filesystem\x00"}
-	mbEditorInterfaceGetResourcePreviewer         = methodBind{class: "EditorInterface\x00", method: "get_resource_previewer\x00"}
-	mbEditorInterfaceGetScriptEditor              = methodBind{class: "EditorInterface\x00", method: "get_script_editor\x00"}
-	mbEditorInterfaceGetSelectedPath              = methodBind{class: "EditorInterface\x00", method: "get_selected_path\x00"}
-	mbEditorInterfaceGetSelection                 = methodBind{class: "EditorInterface\x00", method: "get_selection\x00"}
-	mbEditorInterfaceInspectObject                = methodBind{class: "EditorInterface\x00", method: "inspect_object\x00"}
-	mbEditorInterfaceIsDistractionFreeModeEnabled = methodBind{class: "EditorInterface\x00", method: "is_distraction_free_mode_enabled\x00"}
-	mbEditorInterfaceIsPlayingScene               = methodBind{class: "EditorInterface\x00", method: "is_playing_scene\x00"}
-	mbEditorInterfaceIsPluginEnabled              = methodBind{class: "EditorInterface\x00", method: "is_plugin_enabled\x00"}
-	mbEditorInterfaceMakeMeshPreviews             = methodBind{class: "EditorInterface\x00", method: "make_mesh_previews\x00"}
-	mbEditorInterfaceOpenSceneFromPath            = methodBind{class: "EditorInterface\x00", method: "open_scene_from_path\x00"}
-	mbEditorInterfacePlayCurrentScene             = methodBind{class: "EditorInterface\x00", method: "play_current_scene\x00"}
-	mbEditorInterfacePlayCustomScene              = methodBind{class: "EditorInterface\x00", method: "play_custom_scene\x00"}
-	mbEditorInterfacePlayMainScene                = methodBind{class: "EditorInterface\x00", method: "play_main_scene\x00"}
-	mbEditorInterfaceReloadSceneFromPath          = methodBind{class: "EditorInterface\x00", method: "reload_scene_from_path\x00"}
-	mbEditorInterfaceSaveScene                    = methodBind{class: "EditorInterface\x00", method: "save_scene\x00"}
-	mbEditorInterfaceSaveSceneAs                  = methodBind{class: "EditorInterface\x00", method: "save_scene_as\x00"}
-	mbEditorInterfaceSelectFile                   = methodBind{class: "EditorInterface\x00", method: "select_file\x00"}
-	mbEditorInterfaceSetDistractionFreeMode       = methodBind{class: "EditorInterface\x00", method: "set_distraction_free_mode\x00"}
-	mbEditorInterfaceSetMainScreenEditor          = methodBind{class: "EditorInterface\x00", method: "set_main_screen_editor\x00"}
-	mbEditorInterfaceSetPluginEnabled             = methodBind{class: "EditorInterface\x00", method: "set_plugin_enabled\x00"}
-	mbEditorInterfaceStopPlayingScene             = methodBind{class: "EditorInterface\x00", method: "stop_playing_scene\x00"}
+	mbEditorInterfaceEditResource                 = methodBind{Class: "EditorInterface", Method: "edit_resource"}
+	mbEditorInterfaceGetBaseControl               = methodBind{Class: "EditorInterface", Method: "get_base_control"}
+	mbEditorInterfaceGetCurrentPath               = methodBind{Class: "EditorInterface", Method: "get_current_path"}
+	mbEditorInterfaceGetEditedSceneRoot           = methodBind{Class: "EditorInterface", Method: "get_edited_scene_root"}
+	mbEditorInterfaceGetEditorSettings            = methodBind{Class: "EditorInterface", Method: "get_editor_settings"}
+	mbEditorInterfaceGetEditorViewport            = methodBind{Class: "EditorInterface", Method: "get_editor_viewport"}
+	mbEditorInterfaceGetFileSystemDock            = methodBind{Class: "EditorInterface", Method: "get_file_system_dock"}
+	mbEditorInterfaceGetInspector                 = methodBind{Class: "EditorInterface", Method: "get_inspector"}
+	mbEditorInterfaceGetOpenScenes                = methodBind{Class: "EditorInterface", Method: "get_open_scenes"}
+	mbEditorInterfaceGetPlayingScene              = methodBind{Class: "EditorInterface", Method: "get_playing_scene"}
+	mbEditorInterfaceGetResourceFilesystem        = methodBind{Class: "EditorInterface", Method: "get_resource_filesystem"}
+	mbEditorInterfaceGetResourcePreviewer         = methodBind{Class: "EditorInterface", Method: "get_resource_previewer"}
+	mbEditorInterfaceGetScriptEditor              = methodBind{Class: "EditorInterface", Method: "get_script_editor"}
+	mbEditorInterfaceGetSelectedPath              = methodBind{Class: "EditorInterface", Method: "get_selected_path"}
+	mbEditorInterfaceGetSelection                 = methodBind{Class: "EditorInterface", Method: "get_selection"}
+	mbEditorInterfaceInspectObject                = methodBind{Class: "EditorInterface", Method: "inspect_object"}
+	mbEditorInterfaceIsDistractionFreeModeEnabled = methodBind{Class: "EditorInterface", Method: "is_distraction_free_mode_enabled"}
+	mbEditorInterfaceIsPlayingScene               = methodBind{Class: "EditorInterface", Method: "is_playing_scene"}
+	mbEditorInterfaceIsPluginEnabled              = methodBind{Class: "EditorInterface", Method: "is_plugin_enabled"}
+	mbEditorInterfaceMakeMeshPreviews             = methodBind{Class: "EditorInterface", Method: "make_mesh_previews"}
+	mbEditorInterfaceOpenSceneFromPath            = methodBind{Class: "EditorInterface", Method: "open_scene_from_path"}
+	mbEditorInterfacePlayCurrentScene             = methodBind{Class: "EditorInterface", Method: "play_current_scene"}
+	mbEditorInterfacePlayCustomScene              = methodBind{Class: "EditorInterface", Method: "play_custom_scene"}
+	mbEditorInterfacePlayMainScene                = methodBind{Class: "EditorInterface", Method: "play_main_scene"}
+	mbEditorInterfaceReloadSceneFromPath          = methodBind{Class: "EditorInterface", Method: "reload_scene_from_path"}
+	mbEditorInterfaceSaveScene                    = methodBind{Class: "EditorInterface", Method: "save_scene"}
+	mbEditorInterfaceSaveSceneAs                  = methodBind{Class: "EditorInterface", Method: "save_scene_as"}
+	mbEditorInterfaceSelectFile                   = methodBind{Class: "EditorInterface", Method: "select_file"}
+	mbEditorInterfaceSetDistractionFreeMode       = methodBind{Class: "EditorInterface", Method: "set_distraction_free_mode"}
+	mbEditorInterfaceSetMainScreenEditor          = methodBind{Class: "EditorInterface", Method: "set_main_screen_editor"}
+	mbEditorInterfaceSetPluginEnabled             = methodBind{Class: "EditorInterface", Method: "set_plugin_enabled"}
+	mbEditorInterfaceStopPlayingScene             = methodBind{Class: "EditorInterface", Method: "stop_playing_scene"}
 )
 
 // EditResource calls the engine's EditorInterface.edit_resource.
@@ -1070,8 +1070,8 @@ func (o *EditorNavigationMeshGenerator) AsEditorNavigationMeshGenerator() *Edito
 func (*EditorNavigationMeshGenerator) className() string { return "EditorNavigationMeshGenerator" }
 
 var (
-	mbEditorNavigationMeshGeneratorBake  = methodBind{class: "EditorNavigationMeshGenerator\x00", method: "bake\x00"}
-	mbEditorNavigationMeshGeneratorClear = methodBind{class: "EditorNavigationMeshGenerator\x00", method: "clear\x00"}
+	mbEditorNavigationMeshGeneratorBake  = methodBind{Class: "EditorNavigationMeshGenerator", Method: "bake"}
+	mbEditorNavigationMeshGeneratorClear = methodBind{Class: "EditorNavigationMeshGenerator", Method: "clear"}
 )
 
 // Bake calls the engine's EditorNavigationMeshGenerator.bake.
@@ -1151,38 +1151,38 @@ const (
 )
 
 var (
-	mbEditorPluginAddAutoloadSingleton                 = methodBind{class: "EditorPlugin\x00", method: "add_autoload_singleton\x00"}
-	mbEditorPluginAddControlToBottomPanel              = methodBind{class: "EditorPlugin\x00", method: "add_control_to_bottom_panel\x00"}
-	mbEditorPluginAddControlToContainer                = methodBind{class: "EditorPlugin\x00", method: "add_control_to_container\x00"}
-	mbEditorPluginAddControlToDock                     = methodBind{class: "EditorPlugin\x00", method: "add_control_to_dock\x00"}
-	mbEditorPluginAddCustomType                        = methodBind{class: "EditorPlugin\x00", method: "add_custom_type\x00"}
-	mbEditorPluginAddExportPlugin                      = methodBind{class: "EditorPlugin\x00", method: "add_export_plugin\x00"}
-	mbEditorPluginAddImportPlugin                      = methodBind{class: "EditorPlugin\x00", method: "add_import_plugin\x00"}
-	mbEditorPluginAddInspectorPlugin                   = methodBind{class: "EditorPlugin\x00", method: "add_inspector_plugin\x00"}
-	mbEditorPluginAddSceneImportPlugin                 = methodBind{class: "EditorPlugin\x00", method: "add_scene_import_plugin\x00"}
-	mbEditorPluginAddSpatialGizmoPlugin                = methodBind{class: "EditorPlugin\x00", method: "add_spatial_gizmo_plugin\x00"}
-	mbEditorPluginAddToolMenuItem                      = methodBind{class: "EditorPlugin\x00", method: "add_tool_menu_item\x00"}
-	mbEditorPluginAddToolSubmenuItem                   = methodBind{class: "EditorPlugin\x00", method: "add_tool_submenu_item\x00"}
-	mbEditorPluginGetEditorInterface                   = methodBind{class: "EditorPlugin\x00", method: "get_editor_interface\x00"}
-	mbEditorPluginGetScriptCreateDialog                = methodBind{class: "EditorPlugin\x00", method: "get_script_create_dialog\x00"}
-	mbEditorPluginGetUndoRedo                          = methodBind{class: "EditorPlugin\x00", method: "get_undo_redo\x00"}
-	mbEditorPluginHideBottomPanel                      = methodBind{class: "EditorPlugin\x00", method: "hide_bottom_panel\x00"}
-	mbEditorPluginMakeBottomPanelItemVisible           = methodBind{class: "EditorPlugin\x00", method: "make_bottom_panel_item_visible\x00"}
-	mbEditorPluginQueueSaveLayout                      = methodBind{class: "EditorPlugin\x00", method: "queue_save_layout\x00"}
-	mbEditorPluginRemoveAutoloadSingleton              = methodBind{class: "EditorPlugin\x00", method: "remove_autoload_singleton\x00"}
-	mbEditorPluginRemoveControlFromBottomPanel         = methodBind{class: "EditorPlugin\x00", method: "remove_control_from_bottom_panel\x00"}
-	mbEditorPluginRemoveControlFromContainer           = methodBind{class: "EditorPlugin\x00", method: "remove_control_from_container\x00"}
-	mbEditorPluginRemoveControlFromDocks               = methodBind{class: "EditorPlugin\x00", method: "remove_control_from_docks\x00"}
-	mbEditorPluginRemoveCustomType                     = methodBind{class: "EditorPlugin\x00", method: "remove_custom_type\x00"}
-	mbEditorPluginRemoveExportPlugin                   = methodBind{class: "EditorPlugin\x00", method: "remove_export_plugin\x00"}
-	mbEditorPluginRemoveImportPlugin                   = methodBind{class: "EditorPlugin\x00", method: "remove_import_plugin\x00"}
-	mbEditorPluginRemoveInspectorPlugin                = methodBind{class: "EditorPlugin\x00", method: "remove_inspector_plugin\x00"}
-	mbEditorPluginRemoveSceneImportPlugin              = methodBind{class: "EditorPlugin\x00", method: "remove_scene_import_plugin\x00"}
-	mbEditorPluginRemoveSpatialGizmoPlugin             = methodBind{class: "EditorPlugin\x00", method: "remove_spatial_gizmo_plugin\x00"}
-	mbEditorPluginRemoveToolMenuItem                   = methodBind{class: "EditorPlugin\x00", method: "remove_tool_menu_item\x00"}
-	mbEditorPluginSetForceDrawOverForwardingEnabled    = methodBind{class: "EditorPlugin\x00", method: "set_force_draw_over_forwarding_enabled\x00"}
-	mbEditorPluginSetInputEventForwardingAlwaysEnabled = methodBind{class: "EditorPlugin\x00", method: "set_input_event_forwarding_always_enabled\x00"}
-	mbEditorPluginUpdateOverlays                       = methodBind{class: "EditorPlugin\x00", method: "update_overlays\x00"}
+	mbEditorPluginAddAutoloadSingleton                 = methodBind{Class: "EditorPlugin", Method: "add_autoload_singleton"}
+	mbEditorPluginAddControlToBottomPanel              = methodBind{Class: "EditorPlugin", Method: "add_control_to_bottom_panel"}
+	mbEditorPluginAddControlToContainer                = methodBind{Class: "EditorPlugin", Method: "add_control_to_container"}
+	mbEditorPluginAddControlToDock                     = methodBind{Class: "EditorPlugin", Method: "add_control_to_dock"}
+	mbEditorPluginAddCustomType                        = methodBind{Class: "EditorPlugin", Method: "add_custom_type"}
+	mbEditorPluginAddExportPlugin                      = methodBind{Class: "EditorPlugin", Method: "add_export_plugin"}
+	mbEditorPluginAddImportPlugin                      = methodBind{Class: "EditorPlugin", Method: "add_import_plugin"}
+	mbEditorPluginAddInspectorPlugin                   = methodBind{Class: "EditorPlugin", Method: "add_inspector_plugin"}
+	mbEditorPluginAddSceneImportPlugin                 = methodBind{Class: "EditorPlugin", Method: "add_scene_import_plugin"}
+	mbEditorPluginAddSpatialGizmoPlugin                = methodBind{Class: "EditorPlugin", Method: "add_spatial_gizmo_plugin"}
+	mbEditorPluginAddToolMenuItem                      = methodBind{Class: "EditorPlugin", Method: "add_tool_menu_item"}
+	mbEditorPluginAddToolSubmenuItem                   = methodBind{Class: "EditorPlugin", Method: "add_tool_submenu_item"}
+	mbEditorPluginGetEditorInterface                   = methodBind{Class: "EditorPlugin", Method: "get_editor_interface"}
+	mbEditorPluginGetScriptCreateDialog                = methodBind{Class: "EditorPlugin", Method: "get_script_create_dialog"}
+	mbEditorPluginGetUndoRedo                          = methodBind{Class: "EditorPlugin", Method: "get_undo_redo"}
+	mbEditorPluginHideBottomPanel                      = methodBind{Class: "EditorPlugin", Method: "hide_bottom_panel"}
+	mbEditorPluginMakeBottomPanelItemVisible           = methodBind{Class: "EditorPlugin", Method: "make_bottom_panel_item_visible"}
+	mbEditorPluginQueueSaveLayout                      = methodBind{Class: "EditorPlugin", Method: "queue_save_layout"}
+	mbEditorPluginRemoveAutoloadSingleton              = methodBind{Class: "EditorPlugin", Method: "remove_autoload_singleton"}
+	mbEditorPluginRemoveControlFromBottomPanel         = methodBind{Class: "EditorPlugin", Method: "remove_control_from_bottom_panel"}
+	mbEditorPluginRemoveControlFromContainer           = methodBind{Class: "EditorPlugin", Method: "remove_control_from_container"}
+	mbEditorPluginRemoveControlFromDocks               = methodBind{Class: "EditorPlugin", Method: "remove_control_from_docks"}
+	mbEditorPluginRemoveCustomType                     = methodBind{Class: "EditorPlugin", Method: "remove_custom_type"}
+	mbEditorPluginRemoveExportPlugin                   = methodBind{Class: "EditorPlugin", Method: "remove_export_plugin"}
+	mbEditorPluginRemoveImportPlugin                   = methodBind{Class: "EditorPlugin", Method: "remove_import_plugin"}
+	mbEditorPluginRemoveInspectorPlugin                = methodBind{Class: "EditorPlugin", Method: "remove_inspector_plugin"}
+	mbEditorPluginRemoveSceneImportPlugin              = methodBind{Class: "EditorPlugin", Method: "remove_scene_import_plugin"}
+	mbEditorPluginRemoveSpatialGizmoPlugin             = methodBind{Class: "EditorPlugin", Method: "remove_spatial_gizmo_plugin"}
+	mbEditorPluginRemoveToolMenuItem                   = methodBind{Class: "EditorPlugin", Method: "remove_tool_menu_item"}
+	mbEditorPluginSetForceDrawOverForwardingEnabled    = methodBind{Class: "EditorPlugin", Method: "set_force_draw_over_forwarding_enabled"}
+	mbEditorPluginSetInputEventForwardingAlwaysEnabled = methodBind{Class: "EditorPlugin", Method: "set_input_event_forwarding_always_enabled"}
+	mbEditorPluginUpdateOverlays                       = methodBind{Class: "EditorPlugin", Method: "update_overlays"}
 )
 
 // AddAutoloadSingleton calls the engine's EditorPlugin.add_autoload_singleton.
@@ -1434,24 +1434,24 @@ const (
 )
 
 var (
-	mbEditorPropertyAddFocusable      = methodBind{class: "EditorProperty\x00", method: "add_focusable\x00"}
-	mbEditorPropertyEmitChanged       = methodBind{class: "EditorProperty\x00", method: "emit_changed\x00"}
-	mbEditorPropertyGetEditedObject   = methodBind{class: "EditorProperty\x00", method: "get_edited_object\x00"}
-	mbEditorPropertyGetEditedProperty = methodBind{class: "EditorProperty\x00", method: "get_edited_property\x00"}
-	mbEditorPropertyGetLabel          = methodBind{class: "EditorProperty\x00", method: "get_label\x00"}
-	mbEditorPropertyGetTooltipText    = methodBind{class: "EditorProperty\x00", method: "get_tooltip_text\x00"}
-	mbEditorPropertyIsCheckable       = methodBind{class: "EditorProperty\x00", method: "is_checkable\x00"}
-	mbEditorPropertyIsChecked         = methodBind{class: "EditorProperty\x00", method: "is_checked\x00"}
-	mbEditorPropertyIsDrawRed         = methodBind{class: "EditorProperty\x00", method: "is_draw_red\x00"}
-	mbEditorPropertyIsKeying          = methodBind{class: "EditorProperty\x00", method: "is_keying\x00"}
-	mbEditorPropertyIsReadOnly        = methodBind{class: "EditorProperty\x00", method: "is_read_only\x00"}
-	mbEditorPropertySetBottomEditor   = methodBind{class: "EditorProperty\x00", method: "set_bottom_editor\x00"}
-	mbEditorPropertySetCheckable      = methodBind{class: "EditorProperty\x00", method: "set_checkable\x00"}
-	mbEditorPropertySetChecked        = methodBind{class: "EditorProperty\x00", method: "set_checked\x00"}
-	mbEditorPropertySetDrawRed        = methodBind{class: "EditorProperty\x00", method: "set_draw_red\x00"}
-	mbEditorPropertySetKeying         = methodBind{class: "EditorProperty\x00", method: "set_keying\x00"}
-	mbEditorPropertySetLabel          = methodBind{class: "EditorProperty\x00", method: "set_label\x00"}
-	mbEditorPropertySetReadOnly       = methodBind{class: "EditorProperty\x00", method: "set_read_only\x00"}
+	mbEditorPropertyAddFocusable      = methodBind{Class: "EditorProperty", Method: "add_focusable"}
+	mbEditorPropertyEmitChanged       = methodBind{Class: "EditorProperty", Method: "emit_changed"}
+	mbEditorPropertyGetEditedObject   = methodBind{Class: "EditorProperty", Method: "get_edited_object"}
+	mbEditorPropertyGetEditedProperty = methodBind{Class: "EditorProperty", Method: "get_edited_property"}
+	mbEditorPropertyGetLabel          = methodBind{Class: "EditorProperty", Method: "get_label"}
+	mbEditorPropertyGetTooltipText    = methodBind{Class: "EditorProperty", Method: "get_tooltip_text"}
+	mbEditorPropertyIsCheckable       = methodBind{Class: "EditorProperty", Method: "is_checkable"}
+	mbEditorPropertyIsChecked         = methodBind{Class: "EditorProperty", Method: "is_checked"}
+	mbEditorPropertyIsDrawRed         = methodBind{Class: "EditorProperty", Method: "is_draw_red"}
+	mbEditorPropertyIsKeying          = methodBind{Class: "EditorProperty", Method: "is_keying"}
+	mbEditorPropertyIsReadOnly        = methodBind{Class: "EditorProperty", Method: "is_read_only"}
+	mbEditorPropertySetBottomEditor   = methodBind{Class: "EditorProperty", Method: "set_bottom_editor"}
+	mbEditorPropertySetCheckable      = methodBind{Class: "EditorProperty", Method: "set_checkable"}
+	mbEditorPropertySetChecked        = methodBind{Class: "EditorProperty", Method: "set_checked"}
+	mbEditorPropertySetDrawRed        = methodBind{Class: "EditorProperty", Method: "set_draw_red"}
+	mbEditorPropertySetKeying         = methodBind{Class: "EditorProperty", Method: "set_keying"}
+	mbEditorPropertySetLabel          = methodBind{Class: "EditorProperty", Method: "set_label"}
+	mbEditorPropertySetReadOnly       = methodBind{Class: "EditorProperty", Method: "set_read_only"}
 )
 
 // AddFocusable calls the engine's EditorProperty.add_focusable.
@@ -1631,11 +1631,11 @@ const (
 )
 
 var (
-	mbEditorResourcePreviewAddPreviewGenerator        = methodBind{class: "EditorResourcePreview\x00", method: "add_preview_generator\x00"}
-	mbEditorResourcePreviewCheckForInvalidation       = methodBind{class: "EditorResourcePreview\x00", method: "check_for_invalidation\x00"}
-	mbEditorResourcePreviewQueueEditedResourcePreview = methodBind{class: "EditorResourcePreview\x00", method: "queue_edited_resource_preview\x00"}
-	mbEditorResourcePreviewQueueResourcePreview       = methodBind{class: "EditorResourcePreview\x00", method: "queue_resource_preview\x00"}
-	mbEditorResourcePreviewRemovePreviewGenerator     = methodBind{class: "EditorResourcePreview\x00", method: "remove_preview_generator\x00"}
+	mbEditorResourcePreviewAddPreviewGenerator        = methodBind{Class: "EditorResourcePreview", Method: "add_preview_generator"}
+	mbEditorResourcePreviewCheckForInvalidation       = methodBind{Class: "EditorResourcePreview", Method: "check_for_invalidation"}
+	mbEditorResourcePreviewQueueEditedResourcePreview = methodBind{Class: "EditorResourcePreview", Method: "queue_edited_resource_preview"}
+	mbEditorResourcePreviewQueueResourcePreview       = methodBind{Class: "EditorResourcePreview", Method: "queue_resource_preview"}
+	mbEditorResourcePreviewRemovePreviewGenerator     = methodBind{Class: "EditorResourcePreview", Method: "remove_preview_generator"}
 )
 
 // AddPreviewGenerator calls the engine's EditorResourcePreview.add_preview_generator.
@@ -1730,8 +1730,8 @@ const (
 )
 
 var (
-	mbEditorSceneImporterImportAnimationFromOtherImporter = methodBind{class: "EditorSceneImporter\x00", method: "import_animation_from_other_importer\x00"}
-	mbEditorSceneImporterImportSceneFromOtherImporter     = methodBind{class: "EditorSceneImporter\x00", method: "import_scene_from_other_importer\x00"}
+	mbEditorSceneImporterImportAnimationFromOtherImporter = methodBind{Class: "EditorSceneImporter", Method: "import_animation_from_other_importer"}
+	mbEditorSceneImporterImportSceneFromOtherImporter     = methodBind{Class: "EditorSceneImporter", Method: "import_scene_from_other_importer"}
 )
 
 // ImportAnimationFromOtherImporter calls the engine's EditorSceneImporter.import_animation_from_other_importer.
@@ -1791,8 +1791,8 @@ func (o *EditorScenePostImport) AsEditorScenePostImport() *EditorScenePostImport
 func (*EditorScenePostImport) className() string { return "EditorScenePostImport" }
 
 var (
-	mbEditorScenePostImportGetSourceFile   = methodBind{class: "EditorScenePostImport\x00", method: "get_source_file\x00"}
-	mbEditorScenePostImportGetSourceFolder = methodBind{class: "EditorScenePostImport\x00", method: "get_source_folder\x00"}
+	mbEditorScenePostImportGetSourceFile   = methodBind{Class: "EditorScenePostImport", Method: "get_source_file"}
+	mbEditorScenePostImportGetSourceFolder = methodBind{Class: "EditorScenePostImport", Method: "get_source_folder"}
 )
 
 // GetSourceFile calls the engine's EditorScenePostImport.get_source_file.
@@ -1830,9 +1830,9 @@ func (o *EditorScript) AsEditorScript() *EditorScript { return o }
 func (*EditorScript) className() string { return "EditorScript" }
 
 var (
-	mbEditorScriptAddRootNode        = methodBind{class: "EditorScript\x00", method: "add_root_node\x00"}
-	mbEditorScriptGetEditorInterface = methodBind{class: "EditorScript\x00", method: "get_editor_interface\x00"}
-	mbEditorScriptGetScene           = methodBind{class: "EditorScript\x00", method: "get_scene\x00"}
+	mbEditorScriptAddRootNode        = methodBind{Class: "EditorScript", Method: "add_root_node"}
+	mbEditorScriptGetEditorInterface = methodBind{Class: "EditorScript", Method: "get_editor_interface"}
+	mbEditorScriptGetScene           = methodBind{Class: "EditorScript", Method: "get_scene"}
 )
 
 // AddRootNode calls the engine's EditorScript.add_root_node.
@@ -1880,11 +1880,11 @@ const (
 )
 
 var (
-	mbEditorSelectionAddNode                       = methodBind{class: "EditorSelection\x00", method: "add_node\x00"}
-	mbEditorSelectionClear                         = methodBind{class: "EditorSelection\x00", method: "clear\x00"}
-	mbEditorSelectionGetSelectedNodes              = methodBind{class: "EditorSelection\x00", method: "get_selected_nodes\x00"}
-	mbEditorSelectionGetTransformableSelectedNodes = methodBind{class: "EditorSelection\x00", method: "get_transformable_selected_nodes\x00"}
-	mbEditorSelectionRemoveNode                    = methodBind{class: "EditorSelection\x00", method: "remove_node\x00"}
+	mbEditorSelectionAddNode                       = methodBind{Class: "EditorSelection", Method: "add_node"}
+	mbEditorSelectionClear                         = methodBind{Class: "EditorSelection", Method: "clear"}
+	mbEditorSelectionGetSelectedNodes              = methodBind{Class: "EditorSelection", Method: "get_selected_nodes"}
+	mbEditorSelectionGetTransformableSelectedNodes = methodBind{Class: "EditorSelection", Method: "get_transformable_selected_nodes"}
+	mbEditorSelectionRemoveNode                    = methodBind{Class: "EditorSelection", Method: "remove_node"}
 )
 
 // AddNode calls the engine's EditorSelection.add_node.
@@ -1952,22 +1952,22 @@ const (
 )
 
 var (
-	mbEditorSettingsAddPropertyInfo       = methodBind{class: "EditorSettings\x00", method: "add_property_info\x00"}
-	mbEditorSettingsErase                 = methodBind{class: "EditorSettings\x00", method: "erase\x00"}
-	mbEditorSettingsGetFavorites          = methodBind{class: "EditorSettings\x00", method: "get_favorites\x00"}
-	mbEditorSettingsGetProjectMetadata    = methodBind{class: "EditorSettings\x00", method: "get_project_metadata\x00"}
-	mbEditorSettingsGetProjectSettingsDir = methodBind{class: "EditorSettings\x00", method: "get_project_settings_dir\x00"}
-	mbEditorSettingsGetRecentDirs         = methodBind{class: "EditorSettings\x00", method: "get_recent_dirs\x00"}
-	mbEditorSettingsGetSetting            = methodBind{class: "EditorSettings\x00", method: "get_setting\x00"}
-	mbEditorSettingsGetSettingsDir        = methodBind{class: "EditorSettings\x00", method: "get_settings_dir\x00"}
-	mbEditorSettingsHasSetting            = methodBind{class: "EditorSettings\x00", method: "has_setting\x00"}
-	mbEditorSettingsPropertyCanRevert     = methodBind{class: "EditorSettings\x00", method: "property_can_revert\x00"}
-	mbEditorSettingsPropertyGetRevert     = methodBind{class: "EditorSettings\x00", method: "property_get_revert\x00"}
-	mbEditorSettingsSetFavorites          = methodBind{class: "EditorSettings\x00", method: "set_favorites\x00"}
-	mbEditorSettingsSetInitialValue       = methodBind{class: "EditorSettings\x00", method: "set_initial_value\x00"}
-	mbEditorSettingsSetProjectMetadata    = methodBind{class: "EditorSettings\x00", method: "set_project_metadata\x00"}
-	mbEditorSettingsSetRecentDirs         = methodBind{class: "EditorSettings\x00", method: "set_recent_dirs\x00"}
-	mbEditorSettingsSetSetting            = methodBind{class: "EditorSettings\x00", method: "set_setting\x00"}
+	mbEditorSettingsAddPropertyInfo       = methodBind{Class: "EditorSettings", Method: "add_property_info"}
+	mbEditorSettingsErase                 = methodBind{Class: "EditorSettings", Method: "erase"}
+	mbEditorSettingsGetFavorites          = methodBind{Class: "EditorSettings", Method: "get_favorites"}
+	mbEditorSettingsGetProjectMetadata    = methodBind{Class: "EditorSettings", Method: "get_project_metadata"}
+	mbEditorSettingsGetProjectSettingsDir = methodBind{Class: "EditorSettings", Method: "get_project_settings_dir"}
+	mbEditorSettingsGetRecentDirs         = methodBind{Class: "EditorSettings", Method: "get_recent_dirs"}
+	mbEditorSettingsGetSetting            = methodBind{Class: "EditorSettings", Method: "get_setting"}
+	mbEditorSettingsGetSettingsDir        = methodBind{Class: "EditorSettings", Method: "get_settings_dir"}
+	mbEditorSettingsHasSetting            = methodBind{Class: "EditorSettings", Method: "has_setting"}
+	mbEditorSettingsPropertyCanRevert     = methodBind{Class: "EditorSettings", Method: "property_can_revert"}
+	mbEditorSettingsPropertyGetRevert     = methodBind{Class: "EditorSettings", Method: "property_get_revert"}
+	mbEditorSettingsSetFavorites          = methodBind{Class: "EditorSettings", Method: "set_favorites"}
+	mbEditorSettingsSetInitialValue       = methodBind{Class: "EditorSettings", Method: "set_initial_value"}
+	mbEditorSettingsSetProjectMetadata    = methodBind{Class: "EditorSettings", Method: "set_project_metadata"}
+	mbEditorSettingsSetRecentDirs         = methodBind{Class: "EditorSettings", Method: "set_recent_dirs"}
+	mbEditorSettingsSetSetting            = methodBind{Class: "EditorSettings", Method: "set_setting"}
 )
 
 // AddPropertyInfo calls the engine's EditorSettings.add_property_info.
@@ -2099,17 +2099,17 @@ func (o *EditorSpatialGizmo) AsEditorSpatialGizmo() *EditorSpatialGizmo { return
 func (*EditorSpatialGizmo) className() string { return "EditorSpatialGizmo" }
 
 var (
-	mbEditorSpatialGizmoAddCollisionSegments  = methodBind{class: "EditorSpatialGizmo\x00", method: "add_collision_segments\x00"}
-	mbEditorSpatialGizmoAddCollisionTriangles = methodBind{class: "EditorSpatialGizmo\x00", method: "add_collision_triangles\x00"}
-	mbEditorSpatialGizmoAddHandles            = methodBind{class: "EditorSpatialGizmo\x00", method: "add_handles\x00"}
-	mbEditorSpatialGizmoAddLines              = methodBind{class: "EditorSpatialGizmo\x00", method: "add_lines\x00"}
-	mbEditorSpatialGizmoAddMesh               = methodBind{class: "EditorSpatialGizmo\x00", method: "add_mesh\x00"}
-	mbEditorSpatialGizmoAddUnscaledBillboard  = methodBind{class: "EditorSpatialGizmo\x00", method: "add_unscaled_billboard\x00"}
-	mbEditorSpatialGizmoClear                 = methodBind{class: "EditorSpatialGizmo\x00", method: "clear\x00"}
-	mbEditorSpatialGizmoGetPlugin             = methodBind{class: "EditorSpatialGizmo\x00", method: "get_plugin\x00"}
-	mbEditorSpatialGizmoGetSpatialNode        = methodBind{class: "EditorSpatialGizmo\x00", method: "get_spatial_node\x00"}
-	mbEditorSpatialGizmoSetHidden             = methodBind{class: "EditorSpatialGizmo\x00", method: "set_hidden\x00"}
-	mbEditorSpatialGizmoSetSpatialNode        = methodBind{class: "EditorSpatialGizmo\x00", method: "set_spatial_node\x00"}
+	mbEditorSpatialGizmoAddCollisionSegments  = methodBind{Class: "EditorSpatialGizmo", Method: "add_collision_segments"}
+	mbEditorSpatialGizmoAddCollisionTriangles = methodBind{Class: "EditorSpatialGizmo", Method: "add_collision_triangles"}
+	mbEditorSpatialGizmoAddHandles            = methodBind{Class: "EditorSpatialGizmo", Method: "add_handles"}
+	mbEditorSpatialGizmoAddLines              = methodBind{Class: "EditorSpatialGizmo", Method: "add_lines"}
+	mbEditorSpatialGizmoAddMesh               = methodBind{Class: "EditorSpatialGizmo", Method: "add_mesh"}
+	mbEditorSpatialGizmoAddUnscaledBillboard  = methodBind{Class: "EditorSpatialGizmo", Method: "add_unscaled_billboard"}
+	mbEditorSpatialGizmoClear                 = methodBind{Class: "EditorSpatialGizmo", Method: "clear"}
+	mbEditorSpatialGizmoGetPlugin             = methodBind{Class: "EditorSpatialGizmo", Method: "get_plugin"}
+	mbEditorSpatialGizmoGetSpatialNode        = methodBind{Class: "EditorSpatialGizmo", Method: "get_spatial_node"}
+	mbEditorSpatialGizmoSetHidden             = methodBind{Class: "EditorSpatialGizmo", Method: "set_hidden"}
+	mbEditorSpatialGizmoSetSpatialNode        = methodBind{Class: "EditorSpatialGizmo", Method: "set_spatial_node"}
 )
 
 // AddCollisionSegments calls the engine's EditorSpatialGizmo.add_collision_segments.
@@ -2209,11 +2209,11 @@ func (o *EditorSpatialGizmoPlugin) AsEditorSpatialGizmoPlugin() *EditorSpatialGi
 func (*EditorSpatialGizmoPlugin) className() string { return "EditorSpatialGizmoPlugin" }
 
 var (
-	mbEditorSpatialGizmoPluginAddMaterial          = methodBind{class: "EditorSpatialGizmoPlugin\x00", method: "add_material\x00"}
-	mbEditorSpatialGizmoPluginCreateHandleMaterial = methodBind{class: "EditorSpatialGizmoPlugin\x00", method: "create_handle_material\x00"}
-	mbEditorSpatialGizmoPluginCreateIconMaterial   = methodBind{class: "EditorSpatialGizmoPlugin\x00", method: "create_icon_material\x00"}
-	mbEditorSpatialGizmoPluginCreateMaterial       = methodBind{class: "EditorSpatialGizmoPlugin\x00", method: "create_material\x00"}
-	mbEditorSpatialGizmoPluginGetMaterial          = methodBind{class: "EditorSpatialGizmoPlugin\x00", method: "get_material\x00"}
+	mbEditorSpatialGizmoPluginAddMaterial          = methodBind{Class: "EditorSpatialGizmoPlugin", Method: "add_material"}
+	mbEditorSpatialGizmoPluginCreateHandleMaterial = methodBind{Class: "EditorSpatialGizmoPlugin", Method: "create_handle_material"}
+	mbEditorSpatialGizmoPluginCreateIconMaterial   = methodBind{Class: "EditorSpatialGizmoPlugin", Method: "create_icon_material"}
+	mbEditorSpatialGizmoPluginCreateMaterial       = methodBind{Class: "EditorSpatialGizmoPlugin", Method: "create_material"}
+	mbEditorSpatialGizmoPluginGetMaterial          = methodBind{Class: "EditorSpatialGizmoPlugin", Method: "get_material"}
 )
 
 // AddMaterial calls the engine's EditorSpatialGizmoPlugin.add_material.
@@ -2269,12 +2269,12 @@ func (o *EditorSpinSlider) AsEditorSpinSlider() *EditorSpinSlider { return o }
 func (*EditorSpinSlider) className() string { return "EditorSpinSlider" }
 
 var (
-	mbEditorSpinSliderGetLabel    = methodBind{class: "EditorSpinSlider\x00", method: "get_label\x00"}
-	mbEditorSpinSliderIsFlat      = methodBind{class: "EditorSpinSlider\x00", method: "is_flat\x00"}
-	mbEditorSpinSliderIsReadOnly  = methodBind{class: "EditorSpinSlider\x00", method: "is_read_only\x00"}
-	mbEditorSpinSliderSetFlat     = methodBind{class: "EditorSpinSlider\x00", method: "set_flat\x00"}
-	mbEditorSpinSliderSetLabel    = methodBind{class: "EditorSpinSlider\x00", method: "set_label\x00"}
-	mbEditorSpinSliderSetReadOnly = methodBind{class: "EditorSpinSlider\x00", method: "set_read_only\x00"}
+	mbEditorSpinSliderGetLabel    = methodBind{Class: "EditorSpinSlider", Method: "get_label"}
+	mbEditorSpinSliderIsFlat      = methodBind{Class: "EditorSpinSlider", Method: "is_flat"}
+	mbEditorSpinSliderIsReadOnly  = methodBind{Class: "EditorSpinSlider", Method: "is_read_only"}
+	mbEditorSpinSliderSetFlat     = methodBind{Class: "EditorSpinSlider", Method: "set_flat"}
+	mbEditorSpinSliderSetLabel    = methodBind{Class: "EditorSpinSlider", Method: "set_label"}
+	mbEditorSpinSliderSetReadOnly = methodBind{Class: "EditorSpinSlider", Method: "set_read_only"}
 )
 
 // GetLabel calls the engine's EditorSpinSlider.get_label.
@@ -2341,17 +2341,17 @@ func (o *EditorVCSInterface) AsEditorVCSInterface() *EditorVCSInterface { return
 func (*EditorVCSInterface) className() string { return "EditorVCSInterface" }
 
 var (
-	mbEditorVCSInterfaceCommit               = methodBind{class: "EditorVCSInterface\x00", method: "commit\x00"}
-	mbEditorVCSInterfaceGetFileDiff          = methodBind{class: "EditorVCSInterface\x00", method: "get_file_diff\x00"}
-	mbEditorVCSInterfaceGetModifiedFilesData = methodBind{class: "EditorVCSInterface\x00", method: "get_modified_files_data\x00"}
-	mbEditorVCSInterfaceGetProjectName       = methodBind{class: "EditorVCSInterface\x00", method: "get_project_name\x00"}
-	mbEditorVCSInterfaceGetVcsName           = methodBind{class: "EditorVCSInterface\x00", method: "get_vcs_name\x00"}
-	mbEditorVCSInterfaceInitialize           = methodBind{class: "EditorVCSInterface\x00", method: "initialize\x00"}
-	mbEditorVCSInterfaceIsAddonReady         = methodBind{class: "EditorVCSInterface\x00", method: "is_addon_ready\x00"}
-	mbEditorVCSInterfaceIsVcsInitialized     = methodBind{class: "EditorVCSInterface\x00", method: "is_vcs_initialized\x00"}
-	mbEditorVCSInterfaceShutDown             = methodBind{class: "EditorVCSInterface\x00", method: "shut_down\x00"}
-	mbEditorVCSInterfaceStageFile            = methodBind{class: "EditorVCSInterface\x00", method: "stage_file\x00"}
-	mbEditorVCSInterfaceUnstageFile          = methodBind{class: "EditorVCSInterface\x00", method: "unstage_file\x00"}
+	mbEditorVCSInterfaceCommit               = methodBind{Class: "EditorVCSInterface", Method: "commit"}
+	mbEditorVCSInterfaceGetFileDiff          = methodBind{Class: "EditorVCSInterface", Method: "get_file_diff"}
+	mbEditorVCSInterfaceGetModifiedFilesData = methodBind{Class: "EditorVCSInterface", Method: "get_modified_files_data"}
+	mbEditorVCSInterfaceGetProjectName       = methodBind{Class: "EditorVCSInterface", Method: "get_project_name"}
+	mbEditorVCSInterfaceGetVcsName           = methodBind{Class: "EditorVCSInterface", Method: "get_vcs_name"}
+	mbEditorVCSInterfaceInitialize           = methodBind{Class: "EditorVCSInterface", Method: "initialize"}
+	mbEditorVCSInterfaceIsAddonReady         = methodBind{Class: "EditorVCSInterface", Method: "is_addon_ready"}
+	mbEditorVCSInterfaceIsVcsInitialized     = methodBind{Class: "EditorVCSInterface", Method: "is_vcs_initialized"}
+	mbEditorVCSInterfaceShutDown             = methodBind{Class: "EditorVCSInterface", Method: "shut_down"}
+	mbEditorVCSInterfaceStageFile            = methodBind{Class: "EditorVCSInterface", Method: "stage_file"}
+	mbEditorVCSInterfaceUnstageFile          = methodBind{Class: "EditorVCSInterface", Method: "unstage_file"}
 )
 
 // Commit calls the engine's EditorVCSInterface.commit.
@@ -2455,8 +2455,8 @@ func NewEncodedObjectAsID() *EncodedObjectAsID {
 }
 
 var (
-	mbEncodedObjectAsIDGetObjectId = methodBind{class: "EncodedObjectAsID\x00", method: "get_object_id\x00"}
-	mbEncodedObjectAsIDSetObjectId = methodBind{class: "EncodedObjectAsID\x00", method: "set_object_id\x00"}
+	mbEncodedObjectAsIDGetObjectId = methodBind{Class: "EncodedObjectAsID", Method: "get_object_id"}
+	mbEncodedObjectAsIDSetObjectId = methodBind{Class: "EncodedObjectAsID", Method: "set_object_id"}
 )
 
 // GetObjectId calls the engine's EncodedObjectAsID.get_object_id.
@@ -2492,37 +2492,37 @@ func (o *Engine_) AsEngine() *Engine_ { return o }
 
 func (*Engine_) className() string { return "_Engine" }
 
-var singletonEngine = singleton{name: "Engine\x00"}
+var singletonEngine = singleton{name: "Engine"}
 
 // Engine returns the engine's singleton Engine.
 func Engine() *Engine_ { return singletonOf[Engine_](&singletonEngine) }
 
 var (
-	mbEngineGetAuthorInfo                   = methodBind{class: "_Engine\x00", method: "get_author_info\x00"}
-	mbEngineGetCopyrightInfo                = methodBind{class: "_Engine\x00", method: "get_copyright_info\x00"}
-	mbEngineGetDonorInfo                    = methodBind{class: "_Engine\x00", method: "get_donor_info\x00"}
-	mbEngineGetFramesDrawn                  = methodBind{class: "_Engine\x00", method: "get_frames_drawn\x00"}
-	mbEngineGetFramesPerSecond              = methodBind{class: "_Engine\x00", method: "get_frames_per_second\x00"}
-	mbEngineGetIdleFrames                   = methodBind{class: "_Engine\x00", method: "get_idle_frames\x00"}
-	mbEngineGetIterationsPerSecond          = methodBind{class: "_Engine\x00", method: "get_iterations_per_second\x00"}
-	mbEngineGetLicenseInfo                  = methodBind{class: "_Engine\x00", method: "get_license_info\x00"}
-	mbEngineGetLicenseText                  = methodBind{class: "_Engine\x00", method: "get_license_text\x00"}
-	mbEngineGetMainLoop                     = methodBind{class: "_Engine\x00", method: "get_main_loop\x00"}
-	mbEngineGetPhysicsFrames                = methodBind{class: "_Engine\x00", method: "get_physics_frames\x00"}
-	mbEngineGetPhysicsInterpolationFraction = methodBind{class: "_Engine\x00", method: "get_physics_interpolation_fraction\x00"}
-	mbEngineGetPhysicsJitterFix             = methodBind{class: "_Engine\x00", method: "get_physics_jitter_fix\x00"}
-	mbEngineGetSingleton                    = methodBind{class: "_Engine\x00", method: "get_singleton\x00"}
-	mbEngineGetTargetFps                    = methodBind{class: "_Engine\x00", method: "get_target_fps\x00"}
-	mbEngineGetTimeScale                    = methodBind{class: "_Engine\x00", method: "get_time_scale\x00"}
-	mbEngineGetVersionInfo                  = methodBind{class: "_Engine\x00", method: "get_version_info\x00"}
-	mbEngineHasSingleton                    = methodBind{class: "_Engine\x00", method: "has_singleton\x00"}
-	mbEngineIsEditorHint                    = methodBind{class: "_Engine\x00", method: "is_editor_hint\x00"}
-	mbEngineIsInPhysicsFrame                = methodBind{class: "_Engine\x00", method: "is_in_physics_frame\x00"}
-	mbEngineSetEditorHint                   = methodBind{class: "_Engine\x00", method: "set_editor_hint\x00"}
-	mbEngineSetIterationsPerSecond          = methodBind{class: "_Engine\x00", method: "set_iterations_per_second\x00"}
-	mbEngineSetPhysicsJitterFix             = methodBind{class: "_Engine\x00", method: "set_physics_jitter_fix\x00"}
-	mbEngineSetTargetFps                    = methodBind{class: "_Engine\x00", method: "set_target_fps\x00"}
-	mbEngineSetTimeScale                    = methodBind{class: "_Engine\x00", method: "set_time_scale\x00"}
+	mbEngineGetAuthorInfo                   = methodBind{Class: "_Engine", Method: "get_author_info"}
+	mbEngineGetCopyrightInfo                = methodBind{Class: "_Engine", Method: "get_copyright_info"}
+	mbEngineGetDonorInfo                    = methodBind{Class: "_Engine", Method: "get_donor_info"}
+	mbEngineGetFramesDrawn                  = methodBind{Class: "_Engine", Method: "get_frames_drawn"}
+	mbEngineGetFramesPerSecond              = methodBind{Class: "_Engine", Method: "get_frames_per_second"}
+	mbEngineGetIdleFrames                   = methodBind{Class: "_Engine", Method: "get_idle_frames"}
+	mbEngineGetIterationsPerSecond          = methodBind{Class: "_Engine", Method: "get_iterations_per_second"}
+	mbEngineGetLicenseInfo                  = methodBind{Class: "_Engine", Method: "get_license_info"}
+	mbEngineGetLicenseText                  = methodBind{Class: "_Engine", Method: "get_license_text"}
+	mbEngineGetMainLoop                     = methodBind{Class: "_Engine", Method: "get_main_loop"}
+	mbEngineGetPhysicsFrames                = methodBind{Class: "_Engine", Method: "get_physics_frames"}
+	mbEngineGetPhysicsInterpolationFraction = methodBind{Class: "_Engine", Method: "get_physics_interpolation_fraction"}
+	mbEngineGetPhysicsJitterFix             = methodBind{Class: "_Engine", Method: "get_physics_jitter_fix"}
+	mbEngineGetSingleton                    = methodBind{Class: "_Engine", Method: "get_singleton"}
+	mbEngineGetTargetFps                    = methodBind{Class: "_Engine", Method: "get_target_fps"}
+	mbEngineGetTimeScale                    = methodBind{Class: "_Engine", Method: "get_time_scale"}
+	mbEngineGetVersionInfo                  = methodBind{Class: "_Engine", Method: "get_version_info"}
+	mbEngineHasSingleton                    = methodBind{Class: "_Engine", Method: "has_singleton"}
+	mbEngineIsEditorHint                    = methodBind{Class: "_Engine", Method: "is_editor_hint"}
+	mbEngineIsInPhysicsFrame                = methodBind{Class: "_Engine", Method: "is_in_physics_frame"}
+	mbEngineSetEditorHint                   = methodBind{Class: "_Engine", Method: "set_editor_hint"}
+	mbEngineSetIterationsPerSecond          = methodBind{Class: "_Engine", Method: "set_iterations_per_second"}
+	mbEngineSetPhysicsJitterFix             = methodBind{Class: "_Engine", Method: "set_physics_jitter_fix"}
+	mbEngineSetTargetFps                    = methodBind{Class: "_Engine", Method: "set_target_fps"}
+	mbEngineSetTimeScale                    = methodBind{Class: "_Engine", Method: "set_time_scale"}
 )
 
 // GetAuthorInfo calls the engine's _Engine.get_author_info.
@@ -2800,162 +2800,162 @@ const (
 )
 
 var (
-	mbEnvironmentGetAdjustmentBrightness        = methodBind{class: "Environment\x00", method: "get_adjustment_brightness\x00"}
-	mbEnvironmentGetAdjustmentColorCorrection   = methodBind{class: "Environment\x00", method: "get_adjustment_color_correction\x00"}
-	mbEnvironmentGetAdjustmentContrast          = methodBind{class: "Environment\x00", method: "get_adjustment_contrast\x00"}
-	mbEnvironmentGetAdjustmentSaturation        = methodBind{class: "Environment\x00", method: "get_adjustment_saturation\x00"}
-	mbEnvironmentGetAmbientLightColor           = methodBind{class: "Environment\x00", method: "get_ambient_light_color\x00"}
-	mbEnvironmentGetAmbientLightEnergy          = methodBind{class: "Environment\x00", method: "get_ambient_light_energy\x00"}
-	mbEnvironmentGetAmbientLightSkyContribution = methodBind{class: "Environment\x00", method: "get_ambient_light_sky_contribution\x00"}
-	mbEnvironmentGetBackground                  = methodBind{class: "Environment\x00", method: "get_background\x00"}
-	mbEnvironmentGetBgColor                     = methodBind{class: "Environment\x00", method: "get_bg_color\x00"}
-	mbEnvironmentGetBgEnergy                    = methodBind{class: "Environment\x00", method: "get_bg_energy\x00"}
-	mbEnvironmentGetCameraFeedId                = methodBind{class: "Environment\x00", method: "get_camera_feed_id\x00"}
-	mbEnvironmentGetCanvasMaxLayer              = methodBind{class: "Environment\x00", method: "get_canvas_max_layer\x00"}
-	mbEnvironmentGetDofBlurFarAmount            = methodBind{class: "Environment\x00", method: "get_dof_blur_far_amount\x00"}
-	mbEnvironmentGetDofBlurFarDistance          = methodBind{class: "Environment\x00", method: "get_dof_blur_far_distance\x00"}
-	mbEnvironmentGetDofBlurFarQuality           = methodBind{class: "Environment\x00", method: "get_dof_blur_far_quality\x00"}
-	mbEnvironmentGetDofBlurFarTransition        = methodBind{class: "Environment\x00", method: "get_dof_blur_far_transition\x00"}
-	mbEnvironmentGetDofBlurNearAmount           = methodBind{class: "Environment\x00", method: "get_dof_blur_near_amount\x00"}
-	mbEnvironmentGetDofBlurNearDistance         = methodBind{class: "Environment\x00", method: "get_dof_blur_near_distance\x00"}
-	mbEnvironmentGetDofBlurNearQuality          = methodBind{class: "Environment\x00", method: "get_dof_blur_near_quality\x00"}
-	mbEnvironmentGetDofBlurNearTransition       = methodBind{class: "Environment\x00", method: "get_dof_blur_near_transition\x00"}
-	mbEnvironmentGetFogColor                    = methodBind{class: "Environment\x00", method: "get_fog_color\x00"}
-	mbEnvironmentGetFogDepthBegin               = methodBind{class: "Environment\x00", method: "get_fog_depth_begin\x00"}
-	mbEnvironmentGetFogDepthCurve               = methodBind{class: "Environment\x00", method: "get_fog_depth_curve\x00"}
-	mbEnvironmentGetFogDepthEnd                 = methodBind{class: "Environment\x00", method: "get_fog_depth_end\x00"}
-	mbEnvironmentGetFogHeightCurve              = methodBind{class: "Environment\x00", method: "get_fog_height_curve\x00"}
-	mbEnvironmentGetFogHeightMax                = methodBind{class: "Environment\x00", method: "get_fog_height_max\x00"}
-	mbEnvironmentGetFogHeightMin                = methodBind{class: "Environment\x00", method: "get_fog_height_min\x00"}
-	mbEnvironmentGetFogSunAmount                = methodBind{class: "Environment\x00", method: "get_fog_sun_amount\x00"}
-	mbEnvironmentGetFogSunColor                 = methodBind{class: "Environment\x00", method: "get_fog_sun_color\x00"}
-	mbEnvironmentGetFogTransmitCurve            = methodBind{class: "Environment\x00", method: "get_fog_transmit_curve\x00"}
-	mbEnvironmentGetGlowBlendMode               = methodBind{class: "Environment\x00", method: "get_glow_blend_mode\x00"}
-	mbEnvironmentGetGlowBloom                   = methodBind{class: "Environment\x00", method: "get_glow_bloom\x00"}
-	mbEnvironmentGetGlowHdrBleedScale           = methodBind{class: "Environment\x00", method: "get_glow_hdr_bleed_scale\x00"}
-	mbEnvironmentGetGlowHdrBleedThreshold       = methodBind{class: "Environment\x00", method: "get_glow_hdr_bleed_threshold\x00"}
-	mbEnvironmentGetGlowHdrLuminanceCap         = methodBind{class: "Environment\x00", method: "get_glow_hdr_luminance_cap\x00"}
-	mbEnvironmentGetGlowIntensity               = methodBind{class: "Environment\x00", method: "get_glow_intensity\x00"}
-	mbEnvironmentGetGlowStrength                = methodBind{class: "Environment\x00", method: "get_glow_strength\x00"}
-	mbEnvironmentGetSky                         = methodBind{class: "Environment\x00", method: "get_sky\x00"}
-	mbEnvironmentGetSkyCustomFov                = methodBind{class: "Environment\x00", method: "get_sky_custom_fov\x00"}
-	mbEnvironmentGetSkyOrientation              = methodBind{class: "Environment\x00", method: "get_sky_orientation\x00"}
-	mbEnvironmentGetSkyRotation                 = methodBind{class: "Environment\x00", method: "get_sky_rotation\x00"}
-	mbEnvironmentGetSkyRotationDegrees          = methodBind{class: "Environment\x00", method: "get_sky_rotation_degrees\x00"}
-	mbEnvironmentGetSsaoAoChannelAffect         = methodBind{class: "Environment\x00", method: "get_ssao_ao_channel_affect\x00"}
-	mbEnvironmentGetSsaoBias                    = methodBind{class: "Environment\x00", method: "get_ssao_bias\x00"}
-	mbEnvironmentGetSsaoBlur                    = methodBind{class: "Environment\x00", method: "get_ssao_blur\x00"}
-	mbEnvironmentGetSsaoColor                   = methodBind{class: "Environment\x00", method: "get_ssao_color\x00"}
-	mbEnvironmentGetSsaoDirectLightAffect       = methodBind{class: "Environment\x00", method: "get_ssao_direct_light_affect\x00"}
-	mbEnvironmentGetSsaoEdgeSharpness           = methodBind{class: "Environment\x00", method: "get_ssao_edge_sharpness\x00"}
-	mbEnvironmentGetSsaoIntensity               = methodBind{class: "Environment\x00", method: "get_ssao_intensity\x00"}
-	mbEnvironmentGetSsaoIntensity2              = methodBind{class: "Environment\x00", method: "get_ssao_intensity2\x00"}
-	mbEnvironmentGetSsaoQuality                 = methodBind{class: "Environment\x00", method: "get_ssao_quality\x00"}
-	mbEnvironmentGetSsaoRadius                  = methodBind{class: "Environment\x00", method: "get_ssao_radius\x00"}
-	mbEnvironmentGetSsaoRadius2                 = methodBind{class: "Environment\x00", method: "get_ssao_radius2\x00"}
-	mbEnvironmentGetSsrDepthTolerance           = methodBind{class: "Environment\x00", method: "get_ssr_depth_tolerance\x00"}
-	mbEnvironmentGetSsrFadeIn                   = methodBind{class: "Environment\x00", method: "get_ssr_fade_in\x00"}
-	mbEnvironmentGetSsrFadeOut                  = methodBind{class: "Environment\x00", method: "get_ssr_fade_out\x00"}
-	mbEnvironmentGetSsrMaxSteps                 = methodBind{class: "Environment\x00", method: "get_ssr_max_steps\x00"}
-	mbEnvironmentGetTonemapAutoExposure         = methodBind{class: "Environment\x00", method: "get_tonemap_auto_exposure\x00"}
-	mbEnvironmentGetTonemapAutoExposureGrey     = methodBind{class: "Environment\x00", method: "get_tonemap_auto_exposure_grey\x00"}
-	mbEnvironmentGetTonemapAutoExposureMax      = methodBind{class: "Environment\x00", method: "get_tonemap_auto_exposure_max\x00"}
-	mbEnvironmentGetTonemapAutoExposureMin      = methodBind{class: "Environment\x00", method: "get_tonemap_auto_exposure_min\x00"}
-	mbEnvironmentGetTonemapAutoExposureSpeed    = methodBind{class: "Environment\x00", method: "get_tonemap_auto_exposure_speed\x00"}
-	mbEnvironmentGetTonemapExposure             = methodBind{class: "Environment\x00", method: "get_tonemap_exposure\x00"}
-	mbEnvironmentGetTonemapWhite                = methodBind{class: "Environment\x00", method: "get_tonemap_white\x00"}
-	mbEnvironmentGetTonemapper                  = methodBind{class: "Environment\x00", method: "get_tonemapper\x00"}
-	mbEnvironmentIsAdjustmentEnabled            = methodBind{class: "Environment\x00", method: "is_adjustment_enabled\x00"}
-	mbEnvironmentIsDofBlurFarEnabled            = methodBind{class: "Environment\x00", method: "is_dof_blur_far_enabled\x00"}
-	mbEnvironmentIsDofBlurNearEnabled           = methodBind{class: "Environment\x00", method: "is_dof_blur_near_enabled\x00"}
-	mbEnvironmentIsFogDepthEnabled              = methodBind{class: "Environment\x00", method: "is_fog_depth_enabled\x00"}
-	mbEnvironmentIsFogEnabled                   = methodBind{class: "Environment\x00", method: "is_fog_enabled\x00"}
-	mbEnvironmentIsFogHeightEnabled             = methodBind{class: "Environment\x00", method: "is_fog_height_enabled\x00"}
-	mbEnvironmentIsFogTransmitEnabled           = methodBind{class: "Environment\x00", method: "is_fog_transmit_enabled\x00"}
-	mbEnvironmentIsGlowBicubicUpscaleEnabled    = methodBind{class: "Environment\x00", method: "is_glow_bicubic_upscale_enabled\x00"}
-	mbEnvironmentIsGlowEnabled                  = methodBind{class: "Environment\x00", method: "is_glow_enabled\x00"}
-	mbEnvironmentIsGlowLevelEnabled             = methodBind{class: "Environment\x00", method: "is_glow_level_enabled\x00"}
-	mbEnvironmentIsSsaoEnabled                  = methodBind{class: "Environment\x00", method: "is_ssao_enabled\x00"}
-	mbEnvironmentIsSsrEnabled                   = methodBind{class: "Environment\x00", method: "is_ssr_enabled\x00"}
-	mbEnvironmentIsSsrRough                     = methodBind{class: "Environment\x00", method: "is_ssr_rough\x00"}
-	mbEnvironmentSetAdjustmentBrightness        = methodBind{class: "Environment\x00", method: "set_adjustment_brightness\x00"}
-	mbEnvironmentSetAdjustmentColorCorrection   = methodBind{class: "Environment\x00", method: "set_adjustment_color_correction\x00"}
-	mbEnvironmentSetAdjustmentContrast          = methodBind{class: "Environment\x00", method: "set_adjustment_contrast\x00"}
-	mbEnvironmentSetAdjustmentEnable            = methodBind{class: "Environment\x00", method: "set_adjustment_enable\x00"}
-	mbEnvironmentSetAdjustmentSaturation        = methodBind{class: "Environment\x00", method: "set_adjustment_saturation\x00"}
-	mbEnvironmentSetAmbientLightColor           = methodBind{class: "Environment\x00", method: "set_ambient_light_color\x00"}
-	mbEnvironmentSetAmbientLightEnergy          = methodBind{class: "Environment\x00", method: "set_ambient_light_energy\x00"}
-	mbEnvironmentSetAmbientLightSkyContribution = methodBind{class: "Environment\x00", method: "set_ambient_light_sky_contribution\x00"}
-	mbEnvironmentSetBackground                  = methodBind{class: "Environment\x00", method: "set_background\x00"}
-	mbEnvironmentSetBgColor                     = methodBind{class: "Environment\x00", method: "set_bg_color\x00"}
-	mbEnvironmentSetBgEnergy                    = methodBind{class: "Environment\x00", method: "set_bg_energy\x00"}
-	mbEnvironmentSetCameraFeedId                = methodBind{class: "Environment\x00", method: "set_camera_feed_id\x00"}
-	mbEnvironmentSetCanvasMaxLayer              = methodBind{class: "Environment\x00", method: "set_canvas_max_layer\x00"}
-	mbEnvironmentSetDofBlurFarAmount            = methodBind{class: "Environment\x00", method: "set_dof_blur_far_amount\x00"}
-	mbEnvironmentSetDofBlurFarDistance          = methodBind{class: "Environment\x00", method: "set_dof_blur_far_distance\x00"}
-	mbEnvironmentSetDofBlurFarEnabled           = methodBind{class: "Environment\x00", method: "set_dof_blur_far_enabled\x00"}
-	mbEnvironmentSetDofBlurFarQuality           = methodBind{class: "Environment\x00", method: "set_dof_blur_far_quality\x00"}
-	mbEnvironmentSetDofBlurFarTransition        = methodBind{class: "Environment\x00", method: "set_dof_blur_far_transition\x00"}
-	mbEnvironmentSetDofBlurNearAmount           = methodBind{class: "Environment\x00", method: "set_dof_blur_near_amount\x00"}
-	mbEnvironmentSetDofBlurNearDistance         = methodBind{class: "Environment\x00", method: "set_dof_blur_near_distance\x00"}
-	mbEnvironmentSetDofBlurNearEnabled          = methodBind{class: "Environment\x00", method: "set_dof_blur_near_enabled\x00"}
-	mbEnvironmentSetDofBlurNearQuality          = methodBind{class: "Environment\x00", method: "set_dof_blur_near_quality\x00"}
-	mbEnvironmentSetDofBlurNearTransition       = methodBind{class: "Environment\x00", method: "set_dof_blur_near_transition\x00"}
-	mbEnvironmentSetFogColor                    = methodBind{class: "Environment\x00", method: "set_fog_color\x00"}
-	mbEnvironmentSetFogDepthBegin               = methodBind{class: "Environment\x00", method: "set_fog_depth_begin\x00"}
-	mbEnvironmentSetFogDepthCurve               = methodBind{class: "Environment\x00", method: "set_fog_depth_curve\x00"}
-	mbEnvironmentSetFogDepthEnabled             = methodBind{class: "Environment\x00", method: "set_fog_depth_enabled\x00"}
-	mbEnvironmentSetFogDepthEnd                 = methodBind{class: "Environment\x00", method: "set_fog_depth_end\x00"}
-	mbEnvironmentSetFogEnabled                  = methodBind{class: "Environment\x00", method: "set_fog_enabled\x00"}
-	mbEnvironmentSetFogHeightCurve              = methodBind{class: "Environment\x00", method: "set_fog_height_curve\x00"}
-	mbEnvironmentSetFogHeightEnabled            = methodBind{class: "Environment\x00", method: "set_fog_height_enabled\x00"}
-	mbEnvironmentSetFogHeightMax                = methodBind{class: "Environment\x00", method: "set_fog_height_max\x00"}
-	mbEnvironmentSetFogHeightMin                = methodBind{class: "Environment\x00", method: "set_fog_height_min\x00"}
-	mbEnvironmentSetFogSunAmount                = methodBind{class: "Environment\x00", method: "set_fog_sun_amount\x00"}
-	mbEnvironmentSetFogSunColor                 = methodBind{class: "Environment\x00", method: "set_fog_sun_color\x00"}
-	mbEnvironmentSetFogTransmitCurve            = methodBind{class: "Environment\x00", method: "set_fog_transmit_curve\x00"}
-	mbEnvironmentSetFogTransmitEnabled          = methodBind{class: "Environment\x00", method: "set_fog_transmit_enabled\x00"}
-	mbEnvironmentSetGlowBicubicUpscale          = methodBind{class: "Environment\x00", method: "set_glow_bicubic_upscale\x00"}
-	mbEnvironmentSetGlowBlendMode               = methodBind{class: "Environment\x00", method: "set_glow_blend_mode\x00"}
-	mbEnvironmentSetGlowBloom                   = methodBind{class: "Environment\x00", method: "set_glow_bloom\x00"}
-	mbEnvironmentSetGlowEnabled                 = methodBind{class: "Environment\x00", method: "set_glow_enabled\x00"}
-	mbEnvironmentSetGlowHdrBleedScale           = methodBind{class: "Environment\x00", method: "set_glow_hdr_bleed_scale\x00"}
-	mbEnvironmentSetGlowHdrBleedThreshold       = methodBind{class: "Environment\x00", method: "set_glow_hdr_bleed_threshold\x00"}
-	mbEnvironmentSetGlowHdrLuminanceCap         = methodBind{class: "Environment\x00", method: "set_glow_hdr_luminance_cap\x00"}
-	mbEnvironmentSetGlowIntensity               = methodBind{class: "Environment\x00", method: "set_glow_intensity\x00"}
-	mbEnvironmentSetGlowLevel                   = methodBind{class: "Environment\x00", method: "set_glow_level\x00"}
-	mbEnvironmentSetGlowStrength                = methodBind{class: "Environment\x00", method: "set_glow_strength\x00"}
-	mbEnvironmentSetSky                         = methodBind{class: "Environment\x00", method: "set_sky\x00"}
-	mbEnvironmentSetSkyCustomFov                = methodBind{class: "Environment\x00", method: "set_sky_custom_fov\x00"}
-	mbEnvironmentSetSkyOrientation              = methodBind{class: "Environment\x00", method: "set_sky_orientation\x00"}
-	mbEnvironmentSetSkyRotation                 = methodBind{class: "Environment\x00", method: "set_sky_rotation\x00"}
-	mbEnvironmentSetSkyRotationDegrees          = methodBind{class: "Environment\x00", method: "set_sky_rotation_degrees\x00"}
-	mbEnvironmentSetSsaoAoChannelAffect         = methodBind{class: "Environment\x00", method: "set_ssao_ao_channel_affect\x00"}
-	mbEnvironmentSetSsaoBias                    = methodBind{class: "Environment\x00", method: "set_ssao_bias\x00"}
-	mbEnvironmentSetSsaoBlur                    = methodBind{class: "Environment\x00", method: "set_ssao_blur\x00"}
-	mbEnvironmentSetSsaoColor                   = methodBind{class: "Environment\x00", method: "set_ssao_color\x00"}
-	mbEnvironmentSetSsaoDirectLightAffect       = methodBind{class: "Environment\x00", method: "set_ssao_direct_light_affect\x00"}
-	mbEnvironmentSetSsaoEdgeSharpness           = methodBind{class: "Environment\x00", method: "set_ssao_edge_sharpness\x00"}
-	mbEnvironmentSetSsaoEnabled                 = methodBind{class: "Environment\x00", method: "set_ssao_enabled\x00"}
-	mbEnvironmentSetSsaoIntensity               = methodBind{class: "Environment\x00", method: "set_ssao_intensity\x00"}
-	mbEnvironmentSetSsaoIntensity2              = methodBind{class: "Environment\x00", method: "set_ssao_intensity2\x00"}
-	mbEnvironmentSetSsaoQuality                 = methodBind{class: "Environment\x00", method: "set_ssao_quality\x00"}
-	mbEnvironmentSetSsaoRadius                  = methodBind{class: "Environment\x00", method: "set_ssao_radius\x00"}
-	mbEnvironmentSetSsaoRadius2                 = methodBind{class: "Environment\x00", method: "set_ssao_radius2\x00"}
-	mbEnvironmentSetSsrDepthTolerance           = methodBind{class: "Environment\x00", method: "set_ssr_depth_tolerance\x00"}
-	mbEnvironmentSetSsrEnabled                  = methodBind{class: "Environment\x00", method: "set_ssr_enabled\x00"}
-	mbEnvironmentSetSsrFadeIn                   = methodBind{class: "Environment\x00", method: "set_ssr_fade_in\x00"}
-	mbEnvironmentSetSsrFadeOut                  = methodBind{class: "Environment\x00", method: "set_ssr_fade_out\x00"}
-	mbEnvironmentSetSsrMaxSteps                 = methodBind{class: "Environment\x00", method: "set_ssr_max_steps\x00"}
-	mbEnvironmentSetSsrRough                    = methodBind{class: "Environment\x00", method: "set_ssr_rough\x00"}
-	mbEnvironmentSetTonemapAutoExposure         = methodBind{class: "Environment\x00", method: "set_tonemap_auto_exposure\x00"}
-	mbEnvironmentSetTonemapAutoExposureGrey     = methodBind{class: "Environment\x00", method: "set_tonemap_auto_exposure_grey\x00"}
-	mbEnvironmentSetTonemapAutoExposureMax      = methodBind{class: "Environment\x00", method: "set_tonemap_auto_exposure_max\x00"}
-	mbEnvironmentSetTonemapAutoExposureMin      = methodBind{class: "Environment\x00", method: "set_tonemap_auto_exposure_min\x00"}
-	mbEnvironmentSetTonemapAutoExposureSpeed    = methodBind{class: "Environment\x00", method: "set_tonemap_auto_exposure_speed\x00"}
-	mbEnvironmentSetTonemapExposure             = methodBind{class: "Environment\x00", method: "set_tonemap_exposure\x00"}
-	mbEnvironmentSetTonemapWhite                = methodBind{class: "Environment\x00", method: "set_tonemap_white\x00"}
-	mbEnvironmentSetTonemapper                  = methodBind{class: "Environment\x00", method: "set_tonemapper\x00"}
+	mbEnvironmentGetAdjustmentBrightness        = methodBind{Class: "Environment", Method: "get_adjustment_brightness"}
+	mbEnvironmentGetAdjustmentColorCorrection   = methodBind{Class: "Environment", Method: "get_adjustment_color_correction"}
+	mbEnvironmentGetAdjustmentContrast          = methodBind{Class: "Environment", Method: "get_adjustment_contrast"}
+	mbEnvironmentGetAdjustmentSaturation        = methodBind{Class: "Environment", Method: "get_adjustment_saturation"}
+	mbEnvironmentGetAmbientLightColor           = methodBind{Class: "Environment", Method: "get_ambient_light_color"}
+	mbEnvironmentGetAmbientLightEnergy          = methodBind{Class: "Environment", Method: "get_ambient_light_energy"}
+	mbEnvironmentGetAmbientLightSkyContribution = methodBind{Class: "Environment", Method: "get_ambient_light_sky_contribution"}
+	mbEnvironmentGetBackground                  = methodBind{Class: "Environment", Method: "get_background"}
+	mbEnvironmentGetBgColor                     = methodBind{Class: "Environment", Method: "get_bg_color"}
+	mbEnvironmentGetBgEnergy                    = methodBind{Class: "Environment", Method: "get_bg_energy"}
+	mbEnvironmentGetCameraFeedId                = methodBind{Class: "Environment", Method: "get_camera_feed_id"}
+	mbEnvironmentGetCanvasMaxLayer              = methodBind{Class: "Environment", Method: "get_canvas_max_layer"}
+	mbEnvironmentGetDofBlurFarAmount            = methodBind{Class: "Environment", Method: "get_dof_blur_far_amount"}
+	mbEnvironmentGetDofBlurFarDistance          = methodBind{Class: "Environment", Method: "get_dof_blur_far_distance"}
+	mbEnvironmentGetDofBlurFarQuality           = methodBind{Class: "Environment", Method: "get_dof_blur_far_quality"}
+	mbEnvironmentGetDofBlurFarTransition        = methodBind{Class: "Environment", Method: "get_dof_blur_far_transition"}
+	mbEnvironmentGetDofBlurNearAmount           = methodBind{Class: "Environment", Method: "get_dof_blur_near_amount"}
+	mbEnvironmentGetDofBlurNearDistance         = methodBind{Class: "Environment", Method: "get_dof_blur_near_distance"}
+	mbEnvironmentGetDofBlurNearQuality          = methodBind{Class: "Environment", Method: "get_dof_blur_near_quality"}
+	mbEnvironmentGetDofBlurNearTransition       = methodBind{Class: "Environment", Method: "get_dof_blur_near_transition"}
+	mbEnvironmentGetFogColor                    = methodBind{Class: "Environment", Method: "get_fog_color"}
+	mbEnvironmentGetFogDepthBegin               = methodBind{Class: "Environment", Method: "get_fog_depth_begin"}
+	mbEnvironmentGetFogDepthCurve               = methodBind{Class: "Environment", Method: "get_fog_depth_curve"}
+	mbEnvironmentGetFogDepthEnd                 = methodBind{Class: "Environment", Method: "get_fog_depth_end"}
+	mbEnvironmentGetFogHeightCurve              = methodBind{Class: "Environment", Method: "get_fog_height_curve"}
+	mbEnvironmentGetFogHeightMax                = methodBind{Class: "Environment", Method: "get_fog_height_max"}
+	mbEnvironmentGetFogHeightMin                = methodBind{Class: "Environment", Method: "get_fog_height_min"}
+	mbEnvironmentGetFogSunAmount                = methodBind{Class: "Environment", Method: "get_fog_sun_amount"}
+	mbEnvironmentGetFogSunColor                 = methodBind{Class: "Environment", Method: "get_fog_sun_color"}
+	mbEnvironmentGetFogTransmitCurve            = methodBind{Class: "Environment", Method: "get_fog_transmit_curve"}
+	mbEnvironmentGetGlowBlendMode               = methodBind{Class: "Environment", Method: "get_glow_blend_mode"}
+	mbEnvironmentGetGlowBloom                   = methodBind{Class: "Environment", Method: "get_glow_bloom"}
+	mbEnvironmentGetGlowHdrBleedScale           = methodBind{Class: "Environment", Method: "get_glow_hdr_bleed_scale"}
+	mbEnvironmentGetGlowHdrBleedThreshold       = methodBind{Class: "Environment", Method: "get_glow_hdr_bleed_threshold"}
+	mbEnvironmentGetGlowHdrLuminanceCap         = methodBind{Class: "Environment", Method: "get_glow_hdr_luminance_cap"}
+	mbEnvironmentGetGlowIntensity               = methodBind{Class: "Environment", Method: "get_glow_intensity"}
+	mbEnvironmentGetGlowStrength                = methodBind{Class: "Environment", Method: "get_glow_strength"}
+	mbEnvironmentGetSky                         = methodBind{Class: "Environment", Method: "get_sky"}
+	mbEnvironmentGetSkyCustomFov                = methodBind{Class: "Environment", Method: "get_sky_custom_fov"}
+	mbEnvironmentGetSkyOrientation              = methodBind{Class: "Environment", Method: "get_sky_orientation"}
+	mbEnvironmentGetSkyRotation                 = methodBind{Class: "Environment", Method: "get_sky_rotation"}
+	mbEnvironmentGetSkyRotationDegrees          = methodBind{Class: "Environment", Method: "get_sky_rotation_degrees"}
+	mbEnvironmentGetSsaoAoChannelAffect         = methodBind{Class: "Environment", Method: "get_ssao_ao_channel_affect"}
+	mbEnvironmentGetSsaoBias                    = methodBind{Class: "Environment", Method: "get_ssao_bias"}
+	mbEnvironmentGetSsaoBlur                    = methodBind{Class: "Environment", Method: "get_ssao_blur"}
+	mbEnvironmentGetSsaoColor                   = methodBind{Class: "Environment", Method: "get_ssao_color"}
+	mbEnvironmentGetSsaoDirectLightAffect       = methodBind{Class: "Environment", Method: "get_ssao_direct_light_affect"}
+	mbEnvironmentGetSsaoEdgeSharpness           = methodBind{Class: "Environment", Method: "get_ssao_edge_sharpness"}
+	mbEnvironmentGetSsaoIntensity               = methodBind{Class: "Environment", Method: "get_ssao_intensity"}
+	mbEnvironmentGetSsaoIntensity2              = methodBind{Class: "Environment", Method: "get_ssao_intensity2"}
+	mbEnvironmentGetSsaoQuality                 = methodBind{Class: "Environment", Method: "get_ssao_quality"}
+	mbEnvironmentGetSsaoRadius                  = methodBind{Class: "Environment", Method: "get_ssao_radius"}
+	mbEnvironmentGetSsaoRadius2                 = methodBind{Class: "Environment", Method: "get_ssao_radius2"}
+	mbEnvironmentGetSsrDepthTolerance           = methodBind{Class: "Environment", Method: "get_ssr_depth_tolerance"}
+	mbEnvironmentGetSsrFadeIn                   = methodBind{Class: "Environment", Method: "get_ssr_fade_in"}
+	mbEnvironmentGetSsrFadeOut                  = methodBind{Class: "Environment", Method: "get_ssr_fade_out"}
+	mbEnvironmentGetSsrMaxSteps                 = methodBind{Class: "Environment", Method: "get_ssr_max_steps"}
+	mbEnvironmentGetTonemapAutoExposure         = methodBind{Class: "Environment", Method: "get_tonemap_auto_exposure"}
+	mbEnvironmentGetTonemapAutoExposureGrey     = methodBind{Class: "Environment", Method: "get_tonemap_auto_exposure_grey"}
+	mbEnvironmentGetTonemapAutoExposureMax      = methodBind{Class: "Environment", Method: "get_tonemap_auto_exposure_max"}
+	mbEnvironmentGetTonemapAutoExposureMin      = methodBind{Class: "Environment", Method: "get_tonemap_auto_exposure_min"}
+	mbEnvironmentGetTonemapAutoExposureSpeed    = methodBind{Class: "Environment", Method: "get_tonemap_auto_exposure_speed"}
+	mbEnvironmentGetTonemapExposure             = methodBind{Class: "Environment", Method: "get_tonemap_exposure"}
+	mbEnvironmentGetTonemapWhite                = methodBind{Class: "Environment", Method: "get_tonemap_white"}
+	mbEnvironmentGetTonemapper                  = methodBind{Class: "Environment", Method: "get_tonemapper"}
+	mbEnvironmentIsAdjustmentEnabled            = methodBind{Class: "Environment", Method: "is_adjustment_enabled"}
+	mbEnvironmentIsDofBlurFarEnabled            = methodBind{Class: "Environment", Method: "is_dof_blur_far_enabled"}
+	mbEnvironmentIsDofBlurNearEnabled           = methodBind{Class: "Environment", Method: "is_dof_blur_near_enabled"}
+	mbEnvironmentIsFogDepthEnabled              = methodBind{Class: "Environment", Method: "is_fog_depth_enabled"}
+	mbEnvironmentIsFogEnabled                   = methodBind{Class: "Environment", Method: "is_fog_enabled"}
+	mbEnvironmentIsFogHeightEnabled             = methodBind{Class: "Environment", Method: "is_fog_height_enabled"}
+	mbEnvironmentIsFogTransmitEnabled           = methodBind{Class: "Environment", Method: "is_fog_transmit_enabled"}
+	mbEnvironmentIsGlowBicubicUpscaleEnabled    = methodBind{Class: "Environment", Method: "is_glow_bicubic_upscale_enabled"}
+	mbEnvironmentIsGlowEnabled                  = methodBind{Class: "Environment", Method: "is_glow_enabled"}
+	mbEnvironmentIsGlowLevelEnabled             = methodBind{Class: "Environment", Method: "is_glow_level_enabled"}
+	mbEnvironmentIsSsaoEnabled                  = methodBind{Class: "Environment", Method: "is_ssao_enabled"}
+	mbEnvironmentIsSsrEnabled                   = methodBind{Class: "Environment", Method: "is_ssr_enabled"}
+	mbEnvironmentIsSsrRough                     = methodBind{Class: "Environment", Method: "is_ssr_rough"}
+	mbEnvironmentSetAdjustmentBrightness        = methodBind{Class: "Environment", Method: "set_adjustment_brightness"}
+	mbEnvironmentSetAdjustmentColorCorrection   = methodBind{Class: "Environment", Method: "set_adjustment_color_correction"}
+	mbEnvironmentSetAdjustmentContrast          = methodBind{Class: "Environment", Method: "set_adjustment_contrast"}
+	mbEnvironmentSetAdjustmentEnable            = methodBind{Class: "Environment", Method: "set_adjustment_enable"}
+	mbEnvironmentSetAdjustmentSaturation        = methodBind{Class: "Environment", Method: "set_adjustment_saturation"}
+	mbEnvironmentSetAmbientLightColor           = methodBind{Class: "Environment", Method: "set_ambient_light_color"}
+	mbEnvironmentSetAmbientLightEnergy          = methodBind{Class: "Environment", Method: "set_ambient_light_energy"}
+	mbEnvironmentSetAmbientLightSkyContribution = methodBind{Class: "Environment", Method: "set_ambient_light_sky_contribution"}
+	mbEnvironmentSetBackground                  = methodBind{Class: "Environment", Method: "set_background"}
+	mbEnvironmentSetBgColor                     = methodBind{Class: "Environment", Method: "set_bg_color"}
+	mbEnvironmentSetBgEnergy                    = methodBind{Class: "Environment", Method: "set_bg_energy"}
+	mbEnvironmentSetCameraFeedId                = methodBind{Class: "Environment", Method: "set_camera_feed_id"}
+	mbEnvironmentSetCanvasMaxLayer              = methodBind{Class: "Environment", Method: "set_canvas_max_layer"}
+	mbEnvironmentSetDofBlurFarAmount            = methodBind{Class: "Environment", Method: "set_dof_blur_far_amount"}
+	mbEnvironmentSetDofBlurFarDistance          = methodBind{Class: "Environment", Method: "set_dof_blur_far_distance"}
+	mbEnvironmentSetDofBlurFarEnabled           = methodBind{Class: "Environment", Method: "set_dof_blur_far_enabled"}
+	mbEnvironmentSetDofBlurFarQuality           = methodBind{Class: "Environment", Method: "set_dof_blur_far_quality"}
+	mbEnvironmentSetDofBlurFarTransition        = methodBind{Class: "Environment", Method: "set_dof_blur_far_transition"}
+	mbEnvironmentSetDofBlurNearAmount           = methodBind{Class: "Environment", Method: "set_dof_blur_near_amount"}
+	mbEnvironmentSetDofBlurNearDistance         = methodBind{Class: "Environment", Method: "set_dof_blur_near_distance"}
+	mbEnvironmentSetDofBlurNearEnabled          = methodBind{Class: "Environment", Method: "set_dof_blur_near_enabled"}
+	mbEnvironmentSetDofBlurNearQuality          = methodBind{Class: "Environment", Method: "set_dof_blur_near_quality"}
+	mbEnvironmentSetDofBlurNearTransition       = methodBind{Class: "Environment", Method: "set_dof_blur_near_transition"}
+	mbEnvironmentSetFogColor                    = methodBind{Class: "Environment", Method: "set_fog_color"}
+	mbEnvironmentSetFogDepthBegin               = methodBind{Class: "Environment", Method: "set_fog_depth_begin"}
+	mbEnvironmentSetFogDepthCurve               = methodBind{Class: "Environment", Method: "set_fog_depth_curve"}
+	mbEnvironmentSetFogDepthEnabled             = methodBind{Class: "Environment", Method: "set_fog_depth_enabled"}
+	mbEnvironmentSetFogDepthEnd                 = methodBind{Class: "Environment", Method: "set_fog_depth_end"}
+	mbEnvironmentSetFogEnabled                  = methodBind{Class: "Environment", Method: "set_fog_enabled"}
+	mbEnvironmentSetFogHeightCurve              = methodBind{Class: "Environment", Method: "set_fog_height_curve"}
+	mbEnvironmentSetFogHeightEnabled            = methodBind{Class: "Environment", Method: "set_fog_height_enabled"}
+	mbEnvironmentSetFogHeightMax                = methodBind{Class: "Environment", Method: "set_fog_height_max"}
+	mbEnvironmentSetFogHeightMin                = methodBind{Class: "Environment", Method: "set_fog_height_min"}
+	mbEnvironmentSetFogSunAmount                = methodBind{Class: "Environment", Method: "set_fog_sun_amount"}
+	mbEnvironmentSetFogSunColor                 = methodBind{Class: "Environment", Method: "set_fog_sun_color"}
+	mbEnvironmentSetFogTransmitCurve            = methodBind{Class: "Environment", Method: "set_fog_transmit_curve"}
+	mbEnvironmentSetFogTransmitEnabled          = methodBind{Class: "Environment", Method: "set_fog_transmit_enabled"}
+	mbEnvironmentSetGlowBicubicUpscale          = methodBind{Class: "Environment", Method: "set_glow_bicubic_upscale"}
+	mbEnvironmentSetGlowBlendMode               = methodBind{Class: "Environment", Method: "set_glow_blend_mode"}
+	mbEnvironmentSetGlowBloom                   = methodBind{Class: "Environment", Method: "set_glow_bloom"}
+	mbEnvironmentSetGlowEnabled                 = methodBind{Class: "Environment", Method: "set_glow_enabled"}
+	mbEnvironmentSetGlowHdrBleedScale           = methodBind{Class: "Environment", Method: "set_glow_hdr_bleed_scale"}
+	mbEnvironmentSetGlowHdrBleedThreshold       = methodBind{Class: "Environment", Method: "set_glow_hdr_bleed_threshold"}
+	mbEnvironmentSetGlowHdrLuminanceCap         = methodBind{Class: "Environment", Method: "set_glow_hdr_luminance_cap"}
+	mbEnvironmentSetGlowIntensity               = methodBind{Class: "Environment", Method: "set_glow_intensity"}
+	mbEnvironmentSetGlowLevel                   = methodBind{Class: "Environment", Method: "set_glow_level"}
+	mbEnvironmentSetGlowStrength                = methodBind{Class: "Environment", Method: "set_glow_strength"}
+	mbEnvironmentSetSky                         = methodBind{Class: "Environment", Method: "set_sky"}
+	mbEnvironmentSetSkyCustomFov                = methodBind{Class: "Environment", Method: "set_sky_custom_fov"}
+	mbEnvironmentSetSkyOrientation              = methodBind{Class: "Environment", Method: "set_sky_orientation"}
+	mbEnvironmentSetSkyRotation                 = methodBind{Class: "Environment", Method: "set_sky_rotation"}
+	mbEnvironmentSetSkyRotationDegrees          = methodBind{Class: "Environment", Method: "set_sky_rotation_degrees"}
+	mbEnvironmentSetSsaoAoChannelAffect         = methodBind{Class: "Environment", Method: "set_ssao_ao_channel_affect"}
+	mbEnvironmentSetSsaoBias                    = methodBind{Class: "Environment", Method: "set_ssao_bias"}
+	mbEnvironmentSetSsaoBlur                    = methodBind{Class: "Environment", Method: "set_ssao_blur"}
+	mbEnvironmentSetSsaoColor                   = methodBind{Class: "Environment", Method: "set_ssao_color"}
+	mbEnvironmentSetSsaoDirectLightAffect       = methodBind{Class: "Environment", Method: "set_ssao_direct_light_affect"}
+	mbEnvironmentSetSsaoEdgeSharpness           = methodBind{Class: "Environment", Method: "set_ssao_edge_sharpness"}
+	mbEnvironmentSetSsaoEnabled                 = methodBind{Class: "Environment", Method: "set_ssao_enabled"}
+	mbEnvironmentSetSsaoIntensity               = methodBind{Class: "Environment", Method: "set_ssao_intensity"}
+	mbEnvironmentSetSsaoIntensity2              = methodBind{Class: "Environment", Method: "set_ssao_intensity2"}
+	mbEnvironmentSetSsaoQuality                 = methodBind{Class: "Environment", Method: "set_ssao_quality"}
+	mbEnvironmentSetSsaoRadius                  = methodBind{Class: "Environment", Method: "set_ssao_radius"}
+	mbEnvironmentSetSsaoRadius2                 = methodBind{Class: "Environment", Method: "set_ssao_radius2"}
+	mbEnvironmentSetSsrDepthTolerance           = methodBind{Class: "Environment", Method: "set_ssr_depth_tolerance"}
+	mbEnvironmentSetSsrEnabled                  = methodBind{Class: "Environment", Method: "set_ssr_enabled"}
+	mbEnvironmentSetSsrFadeIn                   = methodBind{Class: "Environment", Method: "set_ssr_fade_in"}
+	mbEnvironmentSetSsrFadeOut                  = methodBind{Class: "Environment", Method: "set_ssr_fade_out"}
+	mbEnvironmentSetSsrMaxSteps                 = methodBind{Class: "Environment", Method: "set_ssr_max_steps"}
+	mbEnvironmentSetSsrRough                    = methodBind{Class: "Environment", Method: "set_ssr_rough"}
+	mbEnvironmentSetTonemapAutoExposure         = methodBind{Class: "Environment", Method: "set_tonemap_auto_exposure"}
+	mbEnvironmentSetTonemapAutoExposureGrey     = methodBind{Class: "Environment", Method: "set_tonemap_auto_exposure_grey"}
+	mbEnvironmentSetTonemapAutoExposureMax      = methodBind{Class: "Environment", Method: "set_tonemap_auto_exposure_max"}
+	mbEnvironmentSetTonemapAutoExposureMin      = methodBind{Class: "Environment", Method: "set_tonemap_auto_exposure_min"}
+	mbEnvironmentSetTonemapAutoExposureSpeed    = methodBind{Class: "Environment", Method: "set_tonemap_auto_exposure_speed"}
+	mbEnvironmentSetTonemapExposure             = methodBind{Class: "Environment", Method: "set_tonemap_exposure"}
+	mbEnvironmentSetTonemapWhite                = methodBind{Class: "Environment", Method: "set_tonemap_white"}
+	mbEnvironmentSetTonemapper                  = methodBind{Class: "Environment", Method: "set_tonemapper"}
 )
 
 // GetAdjustmentBrightness calls the engine's Environment.get_adjustment_brightness.
@@ -4155,10 +4155,10 @@ func NewExpression() *Expression {
 }
 
 var (
-	mbExpressionExecute          = methodBind{class: "Expression\x00", method: "execute\x00"}
-	mbExpressionGetErrorText     = methodBind{class: "Expression\x00", method: "get_error_text\x00"}
-	mbExpressionHasExecuteFailed = methodBind{class: "Expression\x00", method: "has_execute_failed\x00"}
-	mbExpressionParse            = methodBind{class: "Expression\x00", method: "parse\x00"}
+	mbExpressionExecute          = methodBind{Class: "Expression", Method: "execute"}
+	mbExpressionGetErrorText     = methodBind{Class: "Expression", Method: "get_error_text"}
+	mbExpressionHasExecuteFailed = methodBind{Class: "Expression", Method: "has_execute_failed"}
+	mbExpressionParse            = methodBind{Class: "Expression", Method: "parse"}
 )
 
 // Execute calls the engine's Expression.execute.
@@ -4218,8 +4218,8 @@ func NewExternalTexture() *ExternalTexture {
 }
 
 var (
-	mbExternalTextureGetExternalTextureId = methodBind{class: "ExternalTexture\x00", method: "get_external_texture_id\x00"}
-	mbExternalTextureSetSize              = methodBind{class: "ExternalTexture\x00", method: "set_size\x00"}
+	mbExternalTextureGetExternalTextureId = methodBind{Class: "ExternalTexture", Method: "get_external_texture_id"}
+	mbExternalTextureSetSize              = methodBind{Class: "ExternalTexture", Method: "set_size"}
 )
 
 // GetExternalTextureId calls the engine's ExternalTexture.get_external_texture_id.

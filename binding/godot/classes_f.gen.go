@@ -53,52 +53,52 @@ const (
 )
 
 var (
-	mbFileClose                 = methodBind{class: "_File\x00", method: "close\x00"}
-	mbFileEofReached            = methodBind{class: "_File\x00", method: "eof_reached\x00"}
-	mbFileFileExists            = methodBind{class: "_File\x00", method: "file_exists\x00"}
-	mbFileGet16                 = methodBind{class: "_File\x00", method: "get_16\x00"}
-	mbFileGet32                 = methodBind{class: "_File\x00", method: "get_32\x00"}
-	mbFileGet64                 = methodBind{class: "_File\x00", method: "get_64\x00"}
-	mbFileGet8                  = methodBind{class: "_File\x00", method: "get_8\x00"}
-	mbFileGetAsText             = methodBind{class: "_File\x00", method: "get_as_text\x00"}
-	mbFileGetBuffer             = methodBind{class: "_File\x00", method: "get_buffer\x00"}
-	mbFileGetCsvLine            = methodBind{class: "_File\x00", method: "get_csv_line\x00"}
-	mbFileGetDouble             = methodBind{class: "_File\x00", method: "get_double\x00"}
-	mbFileGetEndianSwap         = methodBind{class: "_File\x00", method: "get_endian_swap\x00"}
-	mbFileGetError              = methodBind{class: "_File\x00", method: "get_error\x00"}
-	mbFileGetFloat              = methodBind{class: "_File\x00", method: "get_float\x00"}
-	mbFileGetLen                = methodBind{class: "_File\x00", method: "get_len\x00"}
-	mbFileGetLine               = methodBind{class: "_File\x00", method: "get_line\x00"}
-	mbFileGetMd5                = methodBind{class: "_File\x00", method: "get_md5\x00"}
-	mbFileGetModifiedTime       = methodBind{class: "_File\x00", method: "get_modified_time\x00"}
-	mbFileGetPascalString       = methodBind{class: "_File\x00", method: "get_pascal_string\x00"}
-	mbFileGetPath               = methodBind{class: "_File\x00", method: "get_path\x00"}
-	mbFileGetPathAbsolute       = methodBind{class: "_File\x00", method: "get_path_absolute\x00"}
-	mbFileGetPosition           = methodBind{class: "_File\x00", method: "get_position\x00"}
-	mbFileGetReal               = methodBind{class: "_File\x00", method: "get_real\x00"}
-	mbFileGetSha256             = methodBind{class: "_File\x00", method: "get_sha256\x00"}
-	mbFileGetVar                = methodBind{class: "_File\x00", method: "get_var\x00"}
-	mbFileIsOpen                = methodBind{class: "_File\x00", method: "is_open\x00"}
-	mbFileOpen                  = methodBind{class: "_File\x00", method: "open\x00"}
-	mbFileOpenCompressed        = methodBind{class: "_File\x00", method: "open_compressed\x00"}
-	mbFileOpenEncrypted         = methodBind{class: "_File\x00", method: "open_encrypted\x00"}
-	mbFileOpenEncryptedWithPass = methodBind{class: "_File\x00", method: "open_encrypted_with_pass\x00"}
-	mbFileSeek_                 = methodBind{class: "_File\x00", method: "seek\x00"}
-	mbFileSeekEnd               = methodBind{class: "_File\x00", method: "seek_end\x00"}
-	mbFileSetEndianSwap         = methodBind{class: "_File\x00", method: "set_endian_swap\x00"}
-	mbFileStore16               = methodBind{class: "_File\x00", method: "store_16\x00"}
-	mbFileStore32               = methodBind{class: "_File\x00", method: "store_32\x00"}
-	mbFileStore64               = methodBind{class: "_File\x00", method: "store_64\x00"}
-	mbFileStore8                = methodBind{class: "_File\x00", method: "store_8\x00"}
-	mbFileStoreBuffer           = methodBind{class: "_File\x00", method: "store_buffer\x00"}
-	mbFileStoreCsvLine          = methodBind{class: "_File\x00", method: "store_csv_line\x00"}
-	mbFileStoreDouble           = methodBind{class: "_File\x00", method: "store_double\x00"}
-	mbFileStoreFloat            = methodBind{class: "_File\x00", method: "store_float\x00"}
-	mbFileStoreLine             = methodBind{class: "_File\x00", method: "store_line\x00"}
-	mbFileStorePascalString     = methodBind{class: "_File\x00", method: "store_pascal_string\x00"}
-	mbFileStoreReal             = methodBind{class: "_File\x00", method: "store_real\x00"}
-	mbFileStoreString           = methodBind{class: "_File\x00", method: "store_string\x00"}
-	mbFileStoreVar              = methodBind{class: "_File\x00", method: "store_var\x00"}
+	mbFileClose                 = methodBind{Class: "_File", Method: "close"}
+	mbFileEofReached            = methodBind{Class: "_File", Method: "eof_reached"}
+	mbFileFileExists            = methodBind{Class: "_File", Method: "file_exists"}
+	mbFileGet16                 = methodBind{Class: "_File", Method: "get_16"}
+	mbFileGet32                 = methodBind{Class: "_File", Method: "get_32"}
+	mbFileGet64                 = methodBind{Class: "_File", Method: "get_64"}
+	mbFileGet8                  = methodBind{Class: "_File", Method: "get_8"}
+	mbFileGetAsText             = methodBind{Class: "_File", Method: "get_as_text"}
+	mbFileGetBuffer             = methodBind{Class: "_File", Method: "get_buffer"}
+	mbFileGetCsvLine            = methodBind{Class: "_File", Method: "get_csv_line"}
+	mbFileGetDouble             = methodBind{Class: "_File", Method: "get_double"}
+	mbFileGetEndianSwap         = methodBind{Class: "_File", Method: "get_endian_swap"}
+	mbFileGetError              = methodBind{Class: "_File", Method: "get_error"}
+	mbFileGetFloat              = methodBind{Class: "_File", Method: "get_float"}
+	mbFileGetLen                = methodBind{Class: "_File", Method: "get_len"}
+	mbFileGetLine               = methodBind{Class: "_File", Method: "get_line"}
+	mbFileGetMd5                = methodBind{Class: "_File", Method: "get_md5"}
+	mbFileGetModifiedTime       = methodBind{Class: "_File", Method: "get_modified_time"}
+	mbFileGetPascalString       = methodBind{Class: "_File", Method: "get_pascal_string"}
+	mbFileGetPath               = methodBind{Class: "_File", Method: "get_path"}
+	mbFileGetPathAbsolute       = methodBind{Class: "_File", Method: "get_path_absolute"}
+	mbFileGetPosition           = methodBind{Class: "_File", Method: "get_position"}
+	mbFileGetReal               = methodBind{Class: "_File", Method: "get_real"}
+	mbFileGetSha256             = methodBind{Class: "_File", Method: "get_sha256"}
+	mbFileGetVar                = methodBind{Class: "_File", Method: "get_var"}
+	mbFileIsOpen                = methodBind{Class: "_File", Method: "is_open"}
+	mbFileOpen                  = methodBind{Class: "_File", Method: "open"}
+	mbFileOpenCompressed        = methodBind{Class: "_File", Method: "open_compressed"}
+	mbFileOpenEncrypted         = methodBind{Class: "_File", Method: "open_encrypted"}
+	mbFileOpenEncryptedWithPass = methodBind{Class: "_File", Method: "open_encrypted_with_pass"}
+	mbFileSeek_                 = methodBind{Class: "_File", Method: "seek"}
+	mbFileSeekEnd               = methodBind{Class: "_File", Method: "seek_end"}
+	mbFileSetEndianSwap         = methodBind{Class: "_File", Method: "set_endian_swap"}
+	mbFileStore16               = methodBind{Class: "_File", Method: "store_16"}
+	mbFileStore32               = methodBind{Class: "_File", Method: "store_32"}
+	mbFileStore64               = methodBind{Class: "_File", Method: "store_64"}
+	mbFileStore8                = methodBind{Class: "_File", Method: "store_8"}
+	mbFileStoreBuffer           = methodBind{Class: "_File", Method: "store_buffer"}
+	mbFileStoreCsvLine          = methodBind{Class: "_File", Method: "store_csv_line"}
+	mbFileStoreDouble           = methodBind{Class: "_File", Method: "store_double"}
+	mbFileStoreFloat            = methodBind{Class: "_File", Method: "store_float"}
+	mbFileStoreLine             = methodBind{Class: "_File", Method: "store_line"}
+	mbFileStorePascalString     = methodBind{Class: "_File", Method: "store_pascal_string"}
+	mbFileStoreReal             = methodBind{Class: "_File", Method: "store_real"}
+	mbFileStoreString           = methodBind{Class: "_File", Method: "store_string"}
+	mbFileStoreVar              = methodBind{Class: "_File", Method: "store_var"}
 )
 
 // Close calls the engine's _File.close.
@@ -463,28 +463,28 @@ const (
 )
 
 var (
-	mbFileDialogAddFilter             = methodBind{class: "FileDialog\x00", method: "add_filter\x00"}
-	mbFileDialogClearFilters          = methodBind{class: "FileDialog\x00", method: "clear_filters\x00"}
-	mbFileDialogDeselectItems         = methodBind{class: "FileDialog\x00", method: "deselect_items\x00"}
-	mbFileDialogGetAccess             = methodBind{class: "FileDialog\x00", method: "get_access\x00"}
-	mbFileDialogGetCurrentDir         = methodBind{class: "FileDialog\x00", method: "get_current_dir\x00"}
-	mbFileDialogGetCurrentFile        = methodBind{class: "FileDialog\x00", method: "get_current_file\x00"}
-	mbFileDialogGetCurrentPath        = methodBind{class: "FileDialog\x00", method: "get_current_path\x00"}
-	mbFileDialogGetFilters            = methodBind{class: "FileDialog\x00", method: "get_filters\x00"}
-	mbFileDialogGetLineEdit           = methodBind{class: "FileDialog\x00", method: "get_line_edit\x00"}
-	mbFileDialogGetMode               = methodBind{class: "FileDialog\x00", method: "get_mode\x00"}
-	mbFileDialogGetVbox               = methodBind{class: "FileDialog\x00", method: "get_vbox\x00"}
-	mbFileDialogInvalidate            = methodBind{class: "FileDialog\x00", method: "invalidate\x00"}
-	mbFileDialogIsModeOverridingTitle = methodBind{class: "FileDialog\x00", method: "is_mode_overriding_title\x00"}
-	mbFileDialogIsShowingHiddenFiles  = methodBind{class: "FileDialog\x00", method: "is_showing_hidden_files\x00"}
-	mbFileDialogSetAccess             = methodBind{class: "FileDialog\x00", method: "set_access\x00"}
-	mbFileDialogSetCurrentDir         = methodBind{class: "FileDialog\x00", method: "set_current_dir\x00"}
-	mbFileDialogSetCurrentFile        = methodBind{class: "FileDialog\x00", method: "set_current_file\x00"}
-	mbFileDialogSetCurrentPath        = methodBind{class: "FileDialog\x00", method: "set_current_path\x00"}
-	mbFileDialogSetFilters            = methodBind{class: "FileDialog\x00", method: "set_filters\x00"}
-	mbFileDialogSetMode               = methodBind{class: "FileDialog\x00", method: "set_mode\x00"}
-	mbFileDialogSetModeOverridesTitle = methodBind{class: "FileDialog\x00", method: "set_mode_overrides_title\x00"}
-	mbFileDialogSetShowHiddenFiles    = methodBind{class: "FileDialog\x00", method: "set_show_hidden_files\x00"}
+	mbFileDialogAddFilter             = methodBind{Class: "FileDialog", Method: "add_filter"}
+	mbFileDialogClearFilters          = methodBind{Class: "FileDialog", Method: "clear_filters"}
+	mbFileDialogDeselectItems         = methodBind{Class: "FileDialog", Method: "deselect_items"}
+	mbFileDialogGetAccess             = methodBind{Class: "FileDialog", Method: "get_access"}
+	mbFileDialogGetCurrentDir         = methodBind{Class: "FileDialog", Method: "get_current_dir"}
+	mbFileDialogGetCurrentFile        = methodBind{Class: "FileDialog", Method: "get_current_file"}
+	mbFileDialogGetCurrentPath        = methodBind{Class: "FileDialog", Method: "get_current_path"}
+	mbFileDialogGetFilters            = methodBind{Class: "FileDialog", Method: "get_filters"}
+	mbFileDialogGetLineEdit           = methodBind{Class: "FileDialog", Method: "get_line_edit"}
+	mbFileDialogGetMode               = methodBind{Class: "FileDialog", Method: "get_mode"}
+	mbFileDialogGetVbox               = methodBind{Class: "FileDialog", Method: "get_vbox"}
+	mbFileDialogInvalidate            = methodBind{Class: "FileDialog", Method: "invalidate"}
+	mbFileDialogIsModeOverridingTitle = methodBind{Class: "FileDialog", Method: "is_mode_overriding_title"}
+	mbFileDialogIsShowingHiddenFiles  = methodBind{Class: "FileDialog", Method: "is_showing_hidden_files"}
+	mbFileDialogSetAccess             = methodBind{Class: "FileDialog", Method: "set_access"}
+	mbFileDialogSetCurrentDir         = methodBind{Class: "FileDialog", Method: "set_current_dir"}
+	mbFileDialogSetCurrentFile        = methodBind{Class: "FileDialog", Method: "set_current_file"}
+	mbFileDialogSetCurrentPath        = methodBind{Class: "FileDialog", Method: "set_current_path"}
+	mbFileDialogSetFilters            = methodBind{Class: "FileDialog", Method: "set_filters"}
+	mbFileDialogSetMode               = methodBind{Class: "FileDialog", Method: "set_mode"}
+	mbFileDialogSetModeOverridesTitle = methodBind{Class: "FileDialog", Method: "set_mode_overrides_title"}
+	mbFileDialogSetShowHiddenFiles    = methodBind{Class: "FileDialog", Method: "set_show_hidden_files"}
 )
 
 // AddFilter calls the engine's FileDialog.add_filter.
@@ -675,10 +675,10 @@ const (
 )
 
 var (
-	mbFileSystemDockCanDropDataFw  = methodBind{class: "FileSystemDock\x00", method: "can_drop_data_fw\x00"}
-	mbFileSystemDockDropDataFw     = methodBind{class: "FileSystemDock\x00", method: "drop_data_fw\x00"}
-	mbFileSystemDockGetDragDataFw  = methodBind{class: "FileSystemDock\x00", method: "get_drag_data_fw\x00"}
-	mbFileSystemDockNavigateToPath = methodBind{class: "FileSystemDock\x00", method: "navigate_to_path\x00"}
+	mbFileSystemDockCanDropDataFw  = methodBind{Class: "FileSystemDock", Method: "can_drop_data_fw"}
+	mbFileSystemDockDropDataFw     = methodBind{Class: "FileSystemDock", Method: "drop_data_fw"}
+	mbFileSystemDockGetDragDataFw  = methodBind{Class: "FileSystemDock", Method: "get_drag_data_fw"}
+	mbFileSystemDockNavigateToPath = methodBind{Class: "FileSystemDock", Method: "navigate_to_path"}
 )
 
 // CanDropDataFw calls the engine's FileSystemDock.can_drop_data_fw.
@@ -731,17 +731,17 @@ func (o *Font) AsFont() *Font { return o }
 func (*Font) className() string { return "Font" }
 
 var (
-	mbFontDraw                  = methodBind{class: "Font\x00", method: "draw\x00"}
-	mbFontDrawChar              = methodBind{class: "Font\x00", method: "draw_char\x00"}
-	mbFontGetAscent             = methodBind{class: "Font\x00", method: "get_ascent\x00"}
-	mbFontGetCharSize           = methodBind{class: "Font\x00", method: "get_char_size\x00"}
-	mbFontGetDescent            = methodBind{class: "Font\x00", method: "get_descent\x00"}
-	mbFontGetHeight             = methodBind{class: "Font\x00", method: "get_height\x00"}
-	mbFontGetStringSize         = methodBind{class: "Font\x00", method: "get_string_size\x00"}
-	mbFontGetWordwrapStringSize = methodBind{class: "Font\x00", method: "get_wordwrap_string_size\x00"}
-	mbFontHasOutline            = methodBind{class: "Font\x00", method: "has_outline\x00"}
-	mbFontIsDistanceFieldHint   = methodBind{class: "Font\x00", method: "is_distance_field_hint\x00"}
-	mbFontUpdateChanges         = methodBind{class: "Font\x00", method: "update_changes\x00"}
+	mbFontDraw                  = methodBind{Class: "Font", Method: "draw"}
+	mbFontDrawChar              = methodBind{Class: "Font", Method: "draw_char"}
+	mbFontGetAscent             = methodBind{Class: "Font", Method: "get_ascent"}
+	mbFontGetCharSize           = methodBind{Class: "Font", Method: "get_char_size"}
+	mbFontGetDescent            = methodBind{Class: "Font", Method: "get_descent"}
+	mbFontGetHeight             = methodBind{Class: "Font", Method: "get_height"}
+	mbFontGetStringSize         = methodBind{Class: "Font", Method: "get_string_size"}
+	mbFontGetWordwrapStringSize = methodBind{Class: "Font", Method: "get_wordwrap_string_size"}
+	mbFontHasOutline            = methodBind{Class: "Font", Method: "has_outline"}
+	mbFontIsDistanceFieldHint   = methodBind{Class: "Font", Method: "is_distance_field_hint"}
+	mbFontUpdateChanges         = methodBind{Class: "Font", Method: "update_changes"}
 )
 
 // Draw calls the engine's Font.draw.
@@ -846,11 +846,11 @@ func NewFuncRef() *FuncRef {
 }
 
 var (
-	mbFuncRefCallFunc    = methodBind{class: "FuncRef\x00", method: "call_func\x00"}
-	mbFuncRefCallFuncv   = methodBind{class: "FuncRef\x00", method: "call_funcv\x00"}
-	mbFuncRefIsValid     = methodBind{class: "FuncRef\x00", method: "is_valid\x00"}
-	mbFuncRefSetFunction = methodBind{class: "FuncRef\x00", method: "set_function\x00"}
-	mbFuncRefSetInstance = methodBind{class: "FuncRef\x00", method: "set_instance\x00"}
+	mbFuncRefCallFunc    = methodBind{Class: "FuncRef", Method: "call_func"}
+	mbFuncRefCallFuncv   = methodBind{Class: "FuncRef", Method: "call_funcv"}
+	mbFuncRefIsValid     = methodBind{Class: "FuncRef", Method: "is_valid"}
+	mbFuncRefSetFunction = methodBind{Class: "FuncRef", Method: "set_function"}
+	mbFuncRefSetInstance = methodBind{Class: "FuncRef", Method: "set_instance"}
 )
 
 // CallFunc calls the engine's FuncRef.call_func.

@@ -31,11 +31,11 @@ func NewGDNative() *GDNative {
 }
 
 var (
-	mbGDNativeCallNative = methodBind{class: "GDNative\x00", method: "call_native\x00"}
-	mbGDNativeGetLibrary = methodBind{class: "GDNative\x00", method: "get_library\x00"}
-	mbGDNativeInitialize = methodBind{class: "GDNative\x00", method: "initialize\x00"}
-	mbGDNativeSetLibrary = methodBind{class: "GDNative\x00", method: "set_library\x00"}
-	mbGDNativeTerminate  = methodBind{class: "GDNative\x00", method: "terminate\x00"}
+	mbGDNativeCallNative = methodBind{Class: "GDNative", Method: "call_native"}
+	mbGDNativeGetLibrary = methodBind{Class: "GDNative", Method: "get_library"}
+	mbGDNativeInitialize = methodBind{Class: "GDNative", Method: "initialize"}
+	mbGDNativeSetLibrary = methodBind{Class: "GDNative", Method: "set_library"}
+	mbGDNativeTerminate  = methodBind{Class: "GDNative", Method: "terminate"}
 )
 
 // CallNative calls the engine's GDNative.call_native.
@@ -103,18 +103,18 @@ func NewGDNativeLibrary() *GDNativeLibrary {
 }
 
 var (
-	mbGDNativeLibraryGetConfigFile          = methodBind{class: "GDNativeLibrary\x00", method: "get_config_file\x00"}
-	mbGDNativeLibraryGetCurrentDependencies = methodBind{class: "GDNativeLibrary\x00", method: "get_current_dependencies\x00"}
-	mbGDNativeLibraryGetCurrentLibraryPath  = methodBind{class: "GDNativeLibrary\x00", method: "get_current_library_path\x00"}
-	mbGDNativeLibraryGetSymbolPrefix        = methodBind{class: "GDNativeLibrary\x00", method: "get_symbol_prefix\x00"}
-	mbGDNativeLibraryIsReloadable           = methodBind{class: "GDNativeLibrary\x00", method: "is_reloadable\x00"}
-	mbGDNativeLibraryIsSingleton            = methodBind{class: "GDNativeLibrary\x00", method: "is_singleton\x00"}
-	mbGDNativeLibrarySetConfigFile          = methodBind{class: "GDNativeLibrary\x00", method: "set_config_file\x00"}
-	mbGDNativeLibrarySetLoadOnce            = methodBind{class: "GDNativeLibrary\x00", method: "set_load_once\x00"}
-	mbGDNativeLibrarySetReloadable          = methodBind{class: "GDNativeLibrary\x00", method: "set_reloadable\x00"}
-	mbGDNativeLibrarySetSingleton           = methodBind{class: "GDNativeLibrary\x00", method: "set_singleton\x00"}
-	mbGDNativeLibrarySetSymbolPrefix        = methodBind{class: "GDNativeLibrary\x00", method: "set_symbol_prefix\x00"}
-	mbGDNativeLibraryShouldLoadOnce         = methodBind{class: "GDNativeLibrary\x00", method: "should_load_once\x00"}
+	mbGDNativeLibraryGetConfigFile          = methodBind{Class: "GDNativeLibrary", Method: "get_config_file"}
+	mbGDNativeLibraryGetCurrentDependencies = methodBind{Class: "GDNativeLibrary", Method: "get_current_dependencies"}
+	mbGDNativeLibraryGetCurrentLibraryPath  = methodBind{Class: "GDNativeLibrary", Method: "get_current_library_path"}
+	mbGDNativeLibraryGetSymbolPrefix        = methodBind{Class: "GDNativeLibrary", Method: "get_symbol_prefix"}
+	mbGDNativeLibraryIsReloadable           = methodBind{Class: "GDNativeLibrary", Method: "is_reloadable"}
+	mbGDNativeLibraryIsSingleton            = methodBind{Class: "GDNativeLibrary", Method: "is_singleton"}
+	mbGDNativeLibrarySetConfigFile          = methodBind{Class: "GDNativeLibrary", Method: "set_config_file"}
+	mbGDNativeLibrarySetLoadOnce            = methodBind{Class: "GDNativeLibrary", Method: "set_load_once"}
+	mbGDNativeLibrarySetReloadable          = methodBind{Class: "GDNativeLibrary", Method: "set_reloadable"}
+	mbGDNativeLibrarySetSingleton           = methodBind{Class: "GDNativeLibrary", Method: "set_singleton"}
+	mbGDNativeLibrarySetSymbolPrefix        = methodBind{Class: "GDNativeLibrary", Method: "set_symbol_prefix"}
+	mbGDNativeLibraryShouldLoadOnce         = methodBind{Class: "GDNativeLibrary", Method: "should_load_once"}
 )
 
 // GetConfigFile calls the engine's GDNativeLibrary.get_config_file.
@@ -234,8 +234,8 @@ func NewGDScript() *GDScript {
 }
 
 var (
-	mbGDScriptGetAsByteCode = methodBind{class: "GDScript\x00", method: "get_as_byte_code\x00"}
-	mbGDScriptNew           = methodBind{class: "GDScript\x00", method: "new\x00"}
+	mbGDScriptGetAsByteCode = methodBind{Class: "GDScript", Method: "get_as_byte_code"}
+	mbGDScriptNew           = methodBind{Class: "GDScript", Method: "new"}
 )
 
 // GetAsByteCode calls the engine's GDScript.get_as_byte_code.
@@ -278,8 +278,8 @@ const (
 )
 
 var (
-	mbGDScriptFunctionStateIsValid = methodBind{class: "GDScriptFunctionState\x00", method: "is_valid\x00"}
-	mbGDScriptFunctionStateResume  = methodBind{class: "GDScriptFunctionState\x00", method: "resume\x00"}
+	mbGDScriptFunctionStateIsValid = methodBind{Class: "GDScriptFunctionState", Method: "is_valid"}
+	mbGDScriptFunctionStateResume  = methodBind{Class: "GDScriptFunctionState", Method: "resume"}
 )
 
 // IsValid calls the engine's GDScriptFunctionState.is_valid.
@@ -334,28 +334,28 @@ const (
 )
 
 var (
-	mbGIProbeBake            = methodBind{class: "GIProbe\x00", method: "bake\x00"}
-	mbGIProbeDebugBake       = methodBind{class: "GIProbe\x00", method: "debug_bake\x00"}
-	mbGIProbeGetBias         = methodBind{class: "GIProbe\x00", method: "get_bias\x00"}
-	mbGIProbeGetDynamicRange = methodBind{class: "GIProbe\x00", method: "get_dynamic_range\x00"}
-	mbGIProbeGetEnergy       = methodBind{class: "GIProbe\x00", method: "get_energy\x00"}
-	mbGIProbeGetExtents      = methodBind{class: "GIProbe\x00", method: "get_extents\x00"}
-	mbGIProbeGetNormalBias   = methodBind{class: "GIProbe\x00", method: "get_normal_bias\x00"}
-	mbGIProbeGetProbeData    = methodBind{class: "GIProbe\x00", method: "get_probe_data\x00"}
-	mbGIProbeGetPropagation  = methodBind{class: "GIProbe\x00", method: "get_propagation\x00"}
-	mbGIProbeGetSubdiv       = methodBind{class: "GIProbe\x00", method: "get_subdiv\x00"}
-	mbGIProbeIsCompressed    = methodBind{class: "GIProbe\x00", method: "is_compressed\x00"}
-	mbGIProbeIsInterior      = methodBind{class: "GIProbe\x00", method: "is_interior\x00"}
-	mbGIProbeSetBias         = methodBind{class: "GIProbe\x00", method: "set_bias\x00"}
-	mbGIProbeSetCompress     = methodBind{class: "GIProbe\x00", method: "set_compress\x00"}
-	mbGIProbeSetDynamicRange = methodBind{class: "GIProbe\x00", method: "set_dynamic_range\x00"}
-	mbGIProbeSetEnergy       = methodBind{class: "GIProbe\x00", method: "set_energy\x00"}
-	mbGIProbeSetExtents      = methodBind{class: "GIProbe\x00", method: "set_extents\x00"}
-	mbGIProbeSetInterior     = methodBind{class: "GIProbe\x00", method: "set_interior\x00"}
-	mbGIProbeSetNormalBias   = methodBind{class: "GIProbe\x00", method: "set_normal_bias\x00"}
-	mbGIProbeSetProbeData    = methodBind{class: "GIProbe\x00", method: "set_probe_data\x00"}
-	mbGIProbeSetPropagation  = methodBind{class: "GIProbe\x00", method: "set_propagation\x00"}
-	mbGIProbeSetSubdiv       = methodBind{class: "GIProbe\x00", method: "set_subdiv\x00"}
+	mbGIProbeBake            = methodBind{Class: "GIProbe", Method: "bake"}
+	mbGIProbeDebugBake       = methodBind{Class: "GIProbe", Method: "debug_bake"}
+	mbGIProbeGetBias         = methodBind{Class: "GIProbe", Method: "get_bias"}
+	mbGIProbeGetDynamicRange = methodBind{Class: "GIProbe", Method: "get_dynamic_range"}
+	mbGIProbeGetEnergy       = methodBind{Class: "GIProbe", Method: "get_energy"}
+	mbGIProbeGetExtents      = methodBind{Class: "GIProbe", Method: "get_extents"}
+	mbGIProbeGetNormalBias   = methodBind{Class: "GIProbe", Method: "get_normal_bias"}
+	mbGIProbeGetProbeData    = methodBind{Class: "GIProbe", Method: "get_probe_data"}
+	mbGIProbeGetPropagation  = methodBind{Class: "GIProbe", Method: "get_propagation"}
+	mbGIProbeGetSubdiv       = methodBind{Class: "GIProbe", Method: "get_subdiv"}
+	mbGIProbeIsCompressed    = methodBind{Class: "GIProbe", Method: "is_compressed"}
+	mbGIProbeIsInterior      = methodBind{Class: "GIProbe", Method: "is_interior"}
+	mbGIProbeSetBias         = methodBind{Class: "GIProbe", Method: "set_bias"}
+	mbGIProbeSetCompress     = methodBind{Class: "GIProbe", Method: "set_compress"}
+	mbGIProbeSetDynamicRange = methodBind{Class: "GIProbe", Method: "set_dynamic_range"}
+	mbGIProbeSetEnergy       = methodBind{Class: "GIProbe", Method: "set_energy"}
+	mbGIProbeSetExtents      = methodBind{Class: "GIProbe", Method: "set_extents"}
+	mbGIProbeSetInterior     = methodBind{Class: "GIProbe", Method: "set_interior"}
+	mbGIProbeSetNormalBias   = methodBind{Class: "GIProbe", Method: "set_normal_bias"}
+	mbGIProbeSetProbeData    = methodBind{Class: "GIProbe", Method: "set_probe_data"}
+	mbGIProbeSetPropagation  = methodBind{Class: "GIProbe", Method: "set_propagation"}
+	mbGIProbeSetSubdiv       = methodBind{Class: "GIProbe", Method: "set_subdiv"}
 )
 
 // Bake calls the engine's GIProbe.bake.
@@ -549,28 +549,28 @@ func NewGIProbeData() *GIProbeData {
 }
 
 var (
-	mbGIProbeDataGetBias         = methodBind{class: "GIProbeData\x00", method: "get_bias\x00"}
-	mbGIProbeDataGetBounds       = methodBind{class: "GIProbeData\x00", method: "get_bounds\x00"}
-	mbGIProbeDataGetCellSize     = methodBind{class: "GIProbeData\x00", method: "get_cell_size\x00"}
-	mbGIProbeDataGetDynamicData  = methodBind{class: "GIProbeData\x00", method: "get_dynamic_data\x00"}
-	mbGIProbeDataGetDynamicRange = methodBind{class: "GIProbeData\x00", method: "get_dynamic_range\x00"}
-	mbGIProbeDataGetEnergy       = methodBind{class: "GIProbeData\x00", method: "get_energy\x00"}
-	mbGIProbeDataGetNormalBias   = methodBind{class: "GIProbeData\x00", method: "get_normal_bias\x00"}
-	mbGIProbeDataGetPropagation  = methodBind{class: "GIProbeData\x00", method: "get_propagation\x00"}
-	mbGIProbeDataGetToCellXform  = methodBind{class: "GIProbeData\x00", method: "get_to_cell_xform\x00"}
-	mbGIProbeDataIsCompressed    = methodBind{class: "GIProbeData\x00", method: "is_compressed\x00"}
-	mbGIProbeDataIsInterior      = methodBind{class: "GIProbeData\x00", method: "is_interior\x00"}
-	mbGIProbeDataSetBias         = methodBind{class: "GIProbeData\x00", method: "set_bias\x00"}
-	mbGIProbeDataSetBounds       = methodBind{class: "GIProbeData\x00", method: "set_bounds\x00"}
-	mbGIProbeDataSetCellSize     = methodBind{class: "GIProbeData\x00", method: "set_cell_size\x00"}
-	mbGIProbeDataSetCompress     = methodBind{class: "GIProbeData\x00", method: "set_compress\x00"}
-	mbGIProbeDataSetDynamicData  = methodBind{class: "GIProbeData\x00", method: "set_dynamic_data\x00"}
-	mbGIProbeDataSetDynamicRange = methodBind{class: "GIProbeData\x00", method: "set_dynamic_range\x00"}
-	mbGIProbeDataSetEnergy       = methodBind{class: "GIProbeData\x00", method: "set_energy\x00"}
-	mbGIProbeDataSetInterior     = methodBind{class: "GIProbeData\x00", method: "set_interior\x00"}
-	mbGIProbeDataSetNormalBias   = methodBind{class: "GIProbeData\x00", method: "set_normal_bias\x00"}
-	mbGIProbeDataSetPropagation  = methodBind{class: "GIProbeData\x00", method: "set_propagation\x00"}
-	mbGIProbeDataSetToCellXform  = methodBind{class: "GIProbeData\x00", method: "set_to_cell_xform\x00"}
+	mbGIProbeDataGetBias         = methodBind{Class: "GIProbeData", Method: "get_bias"}
+	mbGIProbeDataGetBounds       = methodBind{Class: "GIProbeData", Method: "get_bounds"}
+	mbGIProbeDataGetCellSize     = methodBind{Class: "GIProbeData", Method: "get_cell_size"}
+	mbGIProbeDataGetDynamicData  = methodBind{Class: "GIProbeData", Method: "get_dynamic_data"}
+	mbGIProbeDataGetDynamicRange = methodBind{Class: "GIProbeData", Method: "get_dynamic_range"}
+	mbGIProbeDataGetEnergy       = methodBind{Class: "GIProbeData", Method: "get_energy"}
+	mbGIProbeDataGetNormalBias   = methodBind{Class: "GIProbeData", Method: "get_normal_bias"}
+	mbGIProbeDataGetPropagation  = methodBind{Class: "GIProbeData", Method: "get_propagation"}
+	mbGIProbeDataGetToCellXform  = methodBind{Class: "GIProbeData", Method: "get_to_cell_xform"}
+	mbGIProbeDataIsCompressed    = methodBind{Class: "GIProbeData", Method: "is_compressed"}
+	mbGIProbeDataIsInterior      = methodBind{Class: "GIProbeData", Method: "is_interior"}
+	mbGIProbeDataSetBias         = methodBind{Class: "GIProbeData", Method: "set_bias"}
+	mbGIProbeDataSetBounds       = methodBind{Class: "GIProbeData", Method: "set_bounds"}
+	mbGIProbeDataSetCellSize     = methodBind{Class: "GIProbeData", Method: "set_cell_size"}
+	mbGIProbeDataSetCompress     = methodBind{Class: "GIProbeData", Method: "set_compress"}
+	mbGIProbeDataSetDynamicData  = methodBind{Class: "GIProbeData", Method: "set_dynamic_data"}
+	mbGIProbeDataSetDynamicRange = methodBind{Class: "GIProbeData", Method: "set_dynamic_range"}
+	mbGIProbeDataSetEnergy       = methodBind{Class: "GIProbeData", Method: "set_energy"}
+	mbGIProbeDataSetInterior     = methodBind{Class: "GIProbeData", Method: "set_interior"}
+	mbGIProbeDataSetNormalBias   = methodBind{Class: "GIProbeData", Method: "set_normal_bias"}
+	mbGIProbeDataSetPropagation  = methodBind{Class: "GIProbeData", Method: "set_propagation"}
+	mbGIProbeDataSetToCellXform  = methodBind{Class: "GIProbeData", Method: "set_to_cell_xform"}
 )
 
 // GetBias calls the engine's GIProbeData.get_bias.
@@ -807,20 +807,20 @@ const (
 )
 
 var (
-	mbGeneric6DOFJointGetFlagX     = methodBind{class: "Generic6DOFJoint\x00", method: "get_flag_x\x00"}
-	mbGeneric6DOFJointGetFlagY     = methodBind{class: "Generic6DOFJoint\x00", method: "get_flag_y\x00"}
-	mbGeneric6DOFJointGetFlagZ     = methodBind{class: "Generic6DOFJoint\x00", method: "get_flag_z\x00"}
-	mbGeneric6DOFJointGetParamX    = methodBind{class: "Generic6DOFJoint\x00", method: "get_param_x\x00"}
-	mbGeneric6DOFJointGetParamY    = methodBind{class: "Generic6DOFJoint\x00", method: "get_param_y\x00"}
-	mbGeneric6DOFJointGetParamZ    = methodBind{class: "Generic6DOFJoint\x00", method: "get_param_z\x00"}
-	mbGeneric6DOFJointGetPrecision = methodBind{class: "Generic6DOFJoint\x00", method: "get_precision\x00"}
-	mbGeneric6DOFJointSetFlagX     = methodBind{class: "Generic6DOFJoint\x00", method: "set_flag_x\x00"}
-	mbGeneric6DOFJointSetFlagY     = methodBind{class: "Generic6DOFJoint\x00", method: "set_flag_y\x00"}
-	mbGeneric6DOFJointSetFlagZ     = methodBind{class: "Generic6DOFJoint\x00", method: "set_flag_z\x00"}
-	mbGeneric6DOFJointSetParamX    = methodBind{class: "Generic6DOFJoint\x00", method: "set_param_x\x00"}
-	mbGeneric6DOFJointSetParamY    = methodBind{class: "Generic6DOFJoint\x00", method: "set_param_y\x00"}
-	mbGeneric6DOFJointSetParamZ    = methodBind{class: "Generic6DOFJoint\x00", method: "set_param_z\x00"}
-	mbGeneric6DOFJointSetPrecision = methodBind{class: "Generic6DOFJoint\x00", method: "set_precision\x00"}
+	mbGeneric6DOFJointGetFlagX     = methodBind{Class: "Generic6DOFJoint", Method: "get_flag_x"}
+	mbGeneric6DOFJointGetFlagY     = methodBind{Class: "Generic6DOFJoint", Method: "get_flag_y"}
+	mbGeneric6DOFJointGetFlagZ     = methodBind{Class: "Generic6DOFJoint", Method: "get_flag_z"}
+	mbGeneric6DOFJointGetParamX    = methodBind{Class: "Generic6DOFJoint", Method: "get_param_x"}
+	mbGeneric6DOFJointGetParamY    = methodBind{Class: "Generic6DOFJoint", Method: "get_param_y"}
+	mbGeneric6DOFJointGetParamZ    = methodBind{Class: "Generic6DOFJoint", Method: "get_param_z"}
+	mbGeneric6DOFJointGetPrecision = methodBind{Class: "Generic6DOFJoint", Method: "get_precision"}
+	mbGeneric6DOFJointSetFlagX     = methodBind{Class: "Generic6DOFJoint", Method: "set_flag_x"}
+	mbGeneric6DOFJointSetFlagY     = methodBind{Class: "Generic6DOFJoint", Method: "set_flag_y"}
+	mbGeneric6DOFJointSetFlagZ     = methodBind{Class: "Generic6DOFJoint", Method: "set_flag_z"}
+	mbGeneric6DOFJointSetParamX    = methodBind{Class: "Generic6DOFJoint", Method: "set_param_x"}
+	mbGeneric6DOFJointSetParamY    = methodBind{Class: "Generic6DOFJoint", Method: "set_param_y"}
+	mbGeneric6DOFJointSetParamZ    = methodBind{Class: "Generic6DOFJoint", Method: "set_param_z"}
+	mbGeneric6DOFJointSetPrecision = methodBind{Class: "Generic6DOFJoint", Method: "set_precision"}
 )
 
 // GetFlagX calls the engine's Generic6DOFJoint.get_flag_x.
@@ -934,7 +934,7 @@ func (o *Geometry_) AsGeometry() *Geometry_ { return o }
 
 func (*Geometry_) className() string { return "_Geometry" }
 
-var singletonGeometry = singleton{name: "Geometry\x00"}
+var singletonGeometry = singleton{name: "Geometry"}
 
 // Geometry returns the engine's singleton Geometry.
 func Geometry() *Geometry_ { return singletonOf[Geometry_](&singletonGeometry) }
@@ -973,41 +973,41 @@ const (
 )
 
 var (
-	mbGeometryBuildBoxPlanes                     = methodBind{class: "_Geometry\x00", method: "build_box_planes\x00"}
-	mbGeometryBuildCapsulePlanes                 = methodBind{class: "_Geometry\x00", method: "build_capsule_planes\x00"}
-	mbGeometryBuildCylinderPlanes                = methodBind{class: "_Geometry\x00", method: "build_cylinder_planes\x00"}
-	mbGeometryClipPolygon                        = methodBind{class: "_Geometry\x00", method: "clip_polygon\x00"}
-	mbGeometryClipPolygons2d                     = methodBind{class: "_Geometry\x00", method: "clip_polygons_2d\x00"}
-	mbGeometryClipPolylineWithPolygon2d          = methodBind{class: "_Geometry\x00", method: "clip_polyline_with_polygon_2d\x00"}
-	mbGeometryConvexHull2d                       = methodBind{class: "_Geometry\x00", method: "convex_hull_2d\x00"}
-	mbGeometryExcludePolygons2d                  = methodBind{class: "_Geometry\x00", method: "exclude_polygons_2d\x00"}
-	mbGeometryGetClosestPointToSegment           = methodBind{class: "_Geometry\x00", method: "get_closest_point_to_segment\x00"}
-	mbGeometryGetClosestPointToSegment2d         = methodBind{class: "_Geometry\x00", method: "get_closest_point_to_segment_2d\x00"}
-	mbGeometryGetClosestPointToSegmentUncapped   = methodBind{class: "_Geometry\x00", method: "get_closest_point_to_segment_uncapped\x00"}
-	mbGeometryGetClosestPointToSegmentUncapped2d = methodBind{class: "_Geometry\x00", method: "get_closest_point_to_segment_uncapped_2d\x00"}
-	mbGeometryGetClosestPointsBetweenSegments    = methodBind{class: "_Geometry\x00", method: "get_closest_points_between_segments\x00"}
-	mbGeometryGetClosestPointsBetweenSegments2d  = methodBind{class: "_Geometry\x00", method: "get_closest_points_between_segments_2d\x00"}
-	mbGeometryGetUv84NormalBit                   = methodBind{class: "_Geometry\x00", method: "get_uv84_normal_bit\x00"}
-	mbGeometryIntersectPolygons2d                = methodBind{class: "_Geometry\x00", method: "intersect_polygons_2d\x00"}
-	mbGeometryIntersectPolylineWithPolygon2d     = methodBind{class: "_Geometry\x00", method: "intersect_polyline_with_polygon_2d\x00"}
-	mbGeometryIsPointInCircle                    = methodBind{class: "_Geometry\x00", method: "is_point_in_circle\x00"}
-	mbGeometryIsPointInPolygon                   = methodBind{class: "_Geometry\x00", method: "is_point_in_polygon\x00"}
-	mbGeometryIsPolygonClockwise                 = methodBind{class: "_Geometry\x00", method: "is_polygon_clockwise\x00"}
-	mbGeometryLineIntersectsLine2d               = methodBind{class: "_Geometry\x00", method: "line_intersects_line_2d\x00"}
-	mbGeometryMakeAtlas                          = methodBind{class: "_Geometry\x00", method: "make_atlas\x00"}
-	mbGeometryMergePolygons2d                    = methodBind{class: "_Geometry\x00", method: "merge_polygons_2d\x00"}
-	mbGeometryOffsetPolygon2d                    = methodBind{class: "_Geometry\x00", method: "offset_polygon_2d\x00"}
-	mbGeometryOffsetPolyline2d                   = methodBind{class: "_Geometry\x00", method: "offset_polyline_2d\x00"}
-	mbGeometryPointIsInsideTriangle              = methodBind{class: "_Geometry\x00", method: "point_is_inside_triangle\x00"}
-	mbGeometryRayIntersectsTriangle              = methodBind{class: "_Geometry\x00", method: "ray_intersects_triangle\x00"}
-	mbGeometrySegmentIntersectsCircle            = methodBind{class: "_Geometry\x00", method: "segment_intersects_circle\x00"}
-	mbGeometrySegmentIntersectsConvex            = methodBind{class: "_Geometry\x00", method: "segment_intersects_convex\x00"}
-	mbGeometrySegmentIntersectsCylinder          = methodBind{class: "_Geometry\x00", method: "segment_intersects_cylinder\x00"}
-	mbGeometrySegmentIntersectsSegment2d         = methodBind{class: "_Geometry\x00", method: "segment_intersects_segment_2d\x00"}
-	mbGeometrySegmentIntersectsSphere            = methodBind{class: "_Geometry\x00", method: "segment_intersects_sphere\x00"}
-	mbGeometrySegmentIntersectsTriangle          = methodBind{class: "_Geometry\x00", method: "segment_intersects_triangle\x00"}
-	mbGeometryTriangulateDelaunay2d              = methodBind{class: "_Geometry\x00", method: "triangulate_delaunay_2d\x00"}
-	mbGeometryTriangulatePolygon                 = methodBind{class: "_Geometry\x00", method: "triangulate_polygon\x00"}
+	mbGeometryBuildBoxPlanes                     = methodBind{Class: "_Geometry", Method: "build_box_planes"}
+	mbGeometryBuildCapsulePlanes                 = methodBind{Class: "_Geometry", Method: "build_capsule_planes"}
+	mbGeometryBuildCylinderPlanes                = methodBind{Class: "_Geometry", Method: "build_cylinder_planes"}
+	mbGeometryClipPolygon                        = methodBind{Class: "_Geometry", Method: "clip_polygon"}
+	mbGeometryClipPolygons2d                     = methodBind{Class: "_Geometry", Method: "clip_polygons_2d"}
+	mbGeometryClipPolylineWithPolygon2d          = methodBind{Class: "_Geometry", Method: "clip_polyline_with_polygon_2d"}
+	mbGeometryConvexHull2d                       = methodBind{Class: "_Geometry", Method: "convex_hull_2d"}
+	mbGeometryExcludePolygons2d                  = methodBind{Class: "_Geometry", Method: "exclude_polygons_2d"}
+	mbGeometryGetClosestPointToSegment           = methodBind{Class: "_Geometry", Method: "get_closest_point_to_segment"}
+	mbGeometryGetClosestPointToSegment2d         = methodBind{Class: "_Geometry", Method: "get_closest_point_to_segment_2d"}
+	mbGeometryGetClosestPointToSegmentUncapped   = methodBind{Class: "_Geometry", Method: "get_closest_point_to_segment_uncapped"}
+	mbGeometryGetClosestPointToSegmentUncapped2d = methodBind{Class: "_Geometry", Method: "get_closest_point_to_segment_uncapped_2d"}
+	mbGeometryGetClosestPointsBetweenSegments    = methodBind{Class: "_Geometry", Method: "get_closest_points_between_segments"}
+	mbGeometryGetClosestPointsBetweenSegments2d  = methodBind{Class: "_Geometry", Method: "get_closest_points_between_segments_2d"}
+	mbGeometryGetUv84NormalBit                   = methodBind{Class: "_Geometry", Method: "get_uv84_normal_bit"}
+	mbGeometryIntersectPolygons2d                = methodBind{Class: "_Geometry", Method: "intersect_polygons_2d"}
+	mbGeometryIntersectPolylineWithPolygon2d     = methodBind{Class: "_Geometry", Method: "intersect_polyline_with_polygon_2d"}
+	mbGeometryIsPointInCircle                    = methodBind{Class: "_Geometry", Method: "is_point_in_circle"}
+	mbGeometryIsPointInPolygon                   = methodBind{Class: "_Geometry", Method: "is_point_in_polygon"}
+	mbGeometryIsPolygonClockwise                 = methodBind{Class: "_Geometry", Method: "is_polygon_clockwise"}
+	mbGeometryLineIntersectsLine2d               = methodBind{Class: "_Geometry", Method: "line_intersects_line_2d"}
+	mbGeometryMakeAtlas                          = methodBind{Class: "_Geometry", Method: "make_atlas"}
+	mbGeometryMergePolygons2d                    = methodBind{Class: "_Geometry", Method: "merge_polygons_2d"}
+	mbGeometryOffsetPolygon2d                    = methodBind{Class: "_Geometry", Method: "offset_polygon_2d"}
+	mbGeometryOffsetPolyline2d                   = methodBind{Class: "_Geometry", Method: "offset_polyline_2d"}
+	mbGeometryPointIsInsideTriangle              = methodBind{Class: "_Geometry", Method: "point_is_inside_triangle"}
+	mbGeometryRayIntersectsTriangle              = methodBind{Class: "_Geometry", Method: "ray_intersects_triangle"}
+	mbGeometrySegmentIntersectsCircle            = methodBind{Class: "_Geometry", Method: "segment_intersects_circle"}
+	mbGeometrySegmentIntersectsConvex            = methodBind{Class: "_Geometry", Method: "segment_intersects_convex"}
+	mbGeometrySegmentIntersectsCylinder          = methodBind{Class: "_Geometry", Method: "segment_intersects_cylinder"}
+	mbGeometrySegmentIntersectsSegment2d         = methodBind{Class: "_Geometry", Method: "segment_intersects_segment_2d"}
+	mbGeometrySegmentIntersectsSphere            = methodBind{Class: "_Geometry", Method: "segment_intersects_sphere"}
+	mbGeometrySegmentIntersectsTriangle          = methodBind{Class: "_Geometry", Method: "segment_intersects_triangle"}
+	mbGeometryTriangulateDelaunay2d              = methodBind{Class: "_Geometry", Method: "triangulate_delaunay_2d"}
+	mbGeometryTriangulatePolygon                 = methodBind{Class: "_Geometry", Method: "triangulate_polygon"}
 )
 
 // BuildBoxPlanes calls the engine's _Geometry.build_box_planes.
@@ -1298,23 +1298,23 @@ const (
 )
 
 var (
-	mbGeometryInstanceGetCastShadowsSetting = methodBind{class: "GeometryInstance\x00", method: "get_cast_shadows_setting\x00"}
-	mbGeometryInstanceGetExtraCullMargin    = methodBind{class: "GeometryInstance\x00", method: "get_extra_cull_margin\x00"}
-	mbGeometryInstanceGetFlag               = methodBind{class: "GeometryInstance\x00", method: "get_flag\x00"}
-	mbGeometryInstanceGetLodMaxDistance     = methodBind{class: "GeometryInstance\x00", method: "get_lod_max_distance\x00"}
-	mbGeometryInstanceGetLodMaxHysteresis   = methodBind{class: "GeometryInstance\x00", method: "get_lod_max_hysteresis\x00"}
-	mbGeometryInstanceGetLodMinDistance     = methodBind{class: "GeometryInstance\x00", method: "get_lod_min_distance\x00"}
-	mbGeometryInstanceGetLodMinHysteresis   = methodBind{class: "GeometryInstance\x00", method: "get_lod_min_hysteresis\x00"}
-	mbGeometryInstanceGetMaterialOverride   = methodBind{class: "GeometryInstance\x00", method: "get_material_override\x00"}
-	mbGeometryInstanceSetCastShadowsSetting = methodBind{class: "GeometryInstance\x00", method: "set_cast_shadows_setting\x00"}
-	mbGeometryInstanceSetCustomAabb         = methodBind{class: "GeometryInstance\x00", method: "set_custom_aabb\x00"}
-	mbGeometryInstanceSetExtraCullMargin    = methodBind{class: "GeometryInstance\x00", method: "set_extra_cull_margin\x00"}
-	mbGeometryInstanceSetFlag               = methodBind{class: "GeometryInstance\x00", method: "set_flag\x00"}
-	mbGeometryInstanceSetLodMaxDistance     = methodBind{class: "GeometryInstance\x00", method: "set_lod_max_distance\x00"}
-	mbGeometryInstanceSetLodMaxHysteresis   = methodBind{class: "GeometryInstance\x00", method: "set_lod_max_hysteresis\x00"}
-	mbGeometryInstanceSetLodMinDistance     = methodBind{class: "GeometryInstance\x00", method: "set_lod_min_distance\x00"}
-	mbGeometryInstanceSetLodMinHysteresis   = methodBind{class: "GeometryInstance\x00", method: "set_lod_min_hysteresis\x00"}
-	mbGeometryInstanceSetMaterialOverride   = methodBind{class: "GeometryInstance\x00", method: "set_material_override\x00"}
+	mbGeometryInstanceGetCastShadowsSetting = methodBind{Class: "GeometryInstance", Method: "get_cast_shadows_setting"}
+	mbGeometryInstanceGetExtraCullMargin    = methodBind{Class: "GeometryInstance", Method: "get_extra_cull_margin"}
+	mbGeometryInstanceGetFlag               = methodBind{Class: "GeometryInstance", Method: "get_flag"}
+	mbGeometryInstanceGetLodMaxDistance     = methodBind{Class: "GeometryInstance", Method: "get_lod_max_distance"}
+	mbGeometryInstanceGetLodMaxHysteresis   = methodBind{Class: "GeometryInstance", Method: "get_lod_max_hysteresis"}
+	mbGeometryInstanceGetLodMinDistance     = methodBind{Class: "GeometryInstance", Method: "get_lod_min_distance"}
+	mbGeometryInstanceGetLodMinHysteresis   = methodBind{Class: "GeometryInstance", Method: "get_lod_min_hysteresis"}
+	mbGeometryInstanceGetMaterialOverride   = methodBind{Class: "GeometryInstance", Method: "get_material_override"}
+	mbGeometryInstanceSetCastShadowsSetting = methodBind{Class: "GeometryInstance", Method: "set_cast_shadows_setting"}
+	mbGeometryInstanceSetCustomAabb         = methodBind{Class: "GeometryInstance", Method: "set_custom_aabb"}
+	mbGeometryInstanceSetExtraCullMargin    = methodBind{Class: "GeometryInstance", Method: "set_extra_cull_margin"}
+	mbGeometryInstanceSetFlag               = methodBind{Class: "GeometryInstance", Method: "set_flag"}
+	mbGeometryInstanceSetLodMaxDistance     = methodBind{Class: "GeometryInstance", Method: "set_lod_max_distance"}
+	mbGeometryInstanceSetLodMaxHysteresis   = methodBind{Class: "GeometryInstance", Method: "set_lod_max_hysteresis"}
+	mbGeometryInstanceSetLodMinDistance     = methodBind{Class: "GeometryInstance", Method: "set_lod_min_distance"}
+	mbGeometryInstanceSetLodMinHysteresis   = methodBind{Class: "GeometryInstance", Method: "set_lod_min_hysteresis"}
+	mbGeometryInstanceSetMaterialOverride   = methodBind{Class: "GeometryInstance", Method: "set_material_override"}
 )
 
 // GetCastShadowsSetting calls the engine's GeometryInstance.get_cast_shadows_setting.
@@ -1469,18 +1469,18 @@ func NewGradient() *Gradient {
 }
 
 var (
-	mbGradientAddPoint      = methodBind{class: "Gradient\x00", method: "add_point\x00"}
-	mbGradientGetColor      = methodBind{class: "Gradient\x00", method: "get_color\x00"}
-	mbGradientGetColors     = methodBind{class: "Gradient\x00", method: "get_colors\x00"}
-	mbGradientGetOffset     = methodBind{class: "Gradient\x00", method: "get_offset\x00"}
-	mbGradientGetOffsets    = methodBind{class: "Gradient\x00", method: "get_offsets\x00"}
-	mbGradientGetPointCount = methodBind{class: "Gradient\x00", method: "get_point_count\x00"}
-	mbGradientInterpolate   = methodBind{class: "Gradient\x00", method: "interpolate\x00"}
-	mbGradientRemovePoint   = methodBind{class: "Gradient\x00", method: "remove_point\x00"}
-	mbGradientSetColor      = methodBind{class: "Gradient\x00", method: "set_color\x00"}
-	mbGradientSetColors     = methodBind{class: "Gradient\x00", method: "set_colors\x00"}
-	mbGradientSetOffset     = methodBind{class: "Gradient\x00", method: "set_offset\x00"}
-	mbGradientSetOffsets    = methodBind{class: "Gradient\x00", method: "set_offsets\x00"}
+	mbGradientAddPoint      = methodBind{Class: "Gradient", Method: "add_point"}
+	mbGradientGetColor      = methodBind{Class: "Gradient", Method: "get_color"}
+	mbGradientGetColors     = methodBind{Class: "Gradient", Method: "get_colors"}
+	mbGradientGetOffset     = methodBind{Class: "Gradient", Method: "get_offset"}
+	mbGradientGetOffsets    = methodBind{Class: "Gradient", Method: "get_offsets"}
+	mbGradientGetPointCount = methodBind{Class: "Gradient", Method: "get_point_count"}
+	mbGradientInterpolate   = methodBind{Class: "Gradient", Method: "interpolate"}
+	mbGradientRemovePoint   = methodBind{Class: "Gradient", Method: "remove_point"}
+	mbGradientSetColor      = methodBind{Class: "Gradient", Method: "set_color"}
+	mbGradientSetColors     = methodBind{Class: "Gradient", Method: "set_colors"}
+	mbGradientSetOffset     = methodBind{Class: "Gradient", Method: "set_offset"}
+	mbGradientSetOffsets    = methodBind{Class: "Gradient", Method: "set_offsets"}
 )
 
 // AddPoint calls the engine's Gradient.add_point.
@@ -1592,9 +1592,9 @@ func NewGradientTexture() *GradientTexture {
 }
 
 var (
-	mbGradientTextureGetGradient = methodBind{class: "GradientTexture\x00", method: "get_gradient\x00"}
-	mbGradientTextureSetGradient = methodBind{class: "GradientTexture\x00", method: "set_gradient\x00"}
-	mbGradientTextureSetWidth    = methodBind{class: "GradientTexture\x00", method: "set_width\x00"}
+	mbGradientTextureGetGradient = methodBind{Class: "GradientTexture", Method: "get_gradient"}
+	mbGradientTextureSetGradient = methodBind{Class: "GradientTexture", Method: "set_gradient"}
+	mbGradientTextureSetWidth    = methodBind{Class: "GradientTexture", Method: "set_width"}
 )
 
 // GetGradient calls the engine's GradientTexture.get_gradient.
@@ -1663,31 +1663,31 @@ const (
 )
 
 var (
-	mbGraphEditAddValidConnectionType         = methodBind{class: "GraphEdit\x00", method: "add_valid_connection_type\x00"}
-	mbGraphEditAddValidLeftDisconnectType     = methodBind{class: "GraphEdit\x00", method: "add_valid_left_disconnect_type\x00"}
-	mbGraphEditAddValidRightDisconnectType    = methodBind{class: "GraphEdit\x00", method: "add_valid_right_disconnect_type\x00"}
-	mbGraphEditClearConnections               = methodBind{class: "GraphEdit\x00", method: "clear_connections\x00"}
-	mbGraphEditConnectNode                    = methodBind{class: "GraphEdit\x00", method: "connect_node\x00"}
-	mbGraphEditDisconnectNode                 = methodBind{class: "GraphEdit\x00", method: "disconnect_node\x00"}
-	mbGraphEditGetConnectionList              = methodBind{class: "GraphEdit\x00", method: "get_connection_list\x00"}
-	mbGraphEditGetScrollOfs                   = methodBind{class: "GraphEdit\x00", method: "get_scroll_ofs\x00"}
-	mbGraphEditGetSnap                        = methodBind{class: "GraphEdit\x00", method: "get_snap\x00"}
-	mbGraphEditGetZoom                        = methodBind{class: "GraphEdit\x00", method: "get_zoom\x00"}
-	mbGraphEditGetZoomHbox                    = methodBind{class: "GraphEdit\x00", method: "get_zoom_hbox\x00"}
-	mbGraphEditIsNodeConnected                = methodBind{class: "GraphEdit\x00", method: "is_node_connected\x00"}
-	mbGraphEditIsRightDisconnectsEnabled      = methodBind{class: "GraphEdit\x00", method: "is_right_disconnects_enabled\x00"}
-	mbGraphEditIsUsingSnap                    = methodBind{class: "GraphEdit\x00", method: "is_using_snap\x00"}
-	mbGraphEditIsValidConnectionType          = methodBind{class: "GraphEdit\x00", method: "is_valid_connection_type\x00"}
-	mbGraphEditRemoveValidConnectionType      = methodBind{class: "GraphEdit\x00", method: "remove_valid_connection_type\x00"}
-	mbGraphEditRemoveValidLeftDisconnectType  = methodBind{class: "GraphEdit\x00", method: "remove_valid_left_disconnect_type\x00"}
-	mbGraphEditRemoveValidRightDisconnectType = methodBind{class: "GraphEdit\x00", method: "remove_valid_right_disconnect_type\x00"}
-	mbGraphEditSetConnectionActivity          = methodBind{class: "GraphEdit\x00", method: "set_connection_activity\x00"}
-	mbGraphEditSetRightDisconnects            = methodBind{class: "GraphEdit\x00", method: "set_right_disconnects\x00"}
-	mbGraphEditSetScrollOfs                   = methodBind{class: "GraphEdit\x00", method: "set_scroll_ofs\x00"}
-	mbGraphEditSetSelected                    = methodBind{class: "GraphEdit\x00", method: "set_selected\x00"}
-	mbGraphEditSetSnap                        = methodBind{class: "GraphEdit\x00", method: "set_snap\x00"}
-	mbGraphEditSetUseSnap                     = methodBind{class: "GraphEdit\x00", method: "set_use_snap\x00"}
-	mbGraphEditSetZoom                        = methodBind{class: "GraphEdit\x00", method: "set_zoom\x00"}
+	mbGraphEditAddValidConnectionType         = methodBind{Class: "GraphEdit", Method: "add_valid_connection_type"}
+	mbGraphEditAddValidLeftDisconnectType     = methodBind{Class: "GraphEdit", Method: "add_valid_left_disconnect_type"}
+	mbGraphEditAddValidRightDisconnectType    = methodBind{Class: "GraphEdit", Method: "add_valid_right_disconnect_type"}
+	mbGraphEditClearConnections               = methodBind{Class: "GraphEdit", Method: "clear_connections"}
+	mbGraphEditConnectNode                    = methodBind{Class: "GraphEdit", Method: "connect_node"}
+	mbGraphEditDisconnectNode                 = methodBind{Class: "GraphEdit", Method: "disconnect_node"}
+	mbGraphEditGetConnectionList              = methodBind{Class: "GraphEdit", Method: "get_connection_list"}
+	mbGraphEditGetScrollOfs                   = methodBind{Class: "GraphEdit", Method: "get_scroll_ofs"}
+	mbGraphEditGetSnap                        = methodBind{Class: "GraphEdit", Method: "get_snap"}
+	mbGraphEditGetZoom                        = methodBind{Class: "GraphEdit", Method: "get_zoom"}
+	mbGraphEditGetZoomHbox                    = methodBind{Class: "GraphEdit", Method: "get_zoom_hbox"}
+	mbGraphEditIsNodeConnected                = methodBind{Class: "GraphEdit", Method: "is_node_connected"}
+	mbGraphEditIsRightDisconnectsEnabled      = methodBind{Class: "GraphEdit", Method: "is_right_disconnects_enabled"}
+	mbGraphEditIsUsingSnap                    = methodBind{Class: "GraphEdit", Method: "is_using_snap"}
+	mbGraphEditIsValidConnectionType          = methodBind{Class: "GraphEdit", Method: "is_valid_connection_type"}
+	mbGraphEditRemoveValidConnectionType      = methodBind{Class: "GraphEdit", Method: "remove_valid_connection_type"}
+	mbGraphEditRemoveValidLeftDisconnectType  = methodBind{Class: "GraphEdit", Method: "remove_valid_left_disconnect_type"}
+	mbGraphEditRemoveValidRightDisconnectType = methodBind{Class: "GraphEdit", Method: "remove_valid_right_disconnect_type"}
+	mbGraphEditSetConnectionActivity          = methodBind{Class: "GraphEdit", Method: "set_connection_activity"}
+	mbGraphEditSetRightDisconnects            = methodBind{Class: "GraphEdit", Method: "set_right_disconnects"}
+	mbGraphEditSetScrollOfs                   = methodBind{Class: "GraphEdit", Method: "set_scroll_ofs"}
+	mbGraphEditSetSelected                    = methodBind{Class: "GraphEdit", Method: "set_selected"}
+	mbGraphEditSetSnap                        = methodBind{Class: "GraphEdit", Method: "set_snap"}
+	mbGraphEditSetUseSnap                     = methodBind{Class: "GraphEdit", Method: "set_use_snap"}
+	mbGraphEditSetZoom                        = methodBind{Class: "GraphEdit", Method: "set_zoom"}
 )
 
 // AddValidConnectionType calls the engine's GraphEdit.add_valid_connection_type.
@@ -1905,37 +1905,37 @@ const (
 )
 
 var (
-	mbGraphNodeClearAllSlots               = methodBind{class: "GraphNode\x00", method: "clear_all_slots\x00"}
-	mbGraphNodeClearSlot                   = methodBind{class: "GraphNode\x00", method: "clear_slot\x00"}
-	mbGraphNodeGetConnectionInputColor     = methodBind{class: "GraphNode\x00", method: "get_connection_input_color\x00"}
-	mbGraphNodeGetConnectionInputCount     = methodBind{class: "GraphNode\x00", method: "get_connection_input_count\x00"}
-	mbGraphNodeGetConnectionInputPosition  = methodBind{class: "GraphNode\x00", method: "get_connection_input_position\x00"}
-	mbGraphNodeGetConnectionInputType      = methodBind{class: "GraphNode\x00", method: "get_connection_input_type\x00"}
-	mbGraphNodeGetConnectionOutputColor    = methodBind{class: "GraphNode\x00", method: "get_connection_output_color\x00"}
-	mbGraphNodeGetConnectionOutputCount    = methodBind{class: "GraphNode\x00", method: "get_connection_output_count\x00"}
-	mbGraphNodeGetConnectionOutputPosition = methodBind{class: "GraphNode\x00", method: "get_connection_output_position\x00"}
-	mbGraphNodeGetConnectionOutputType     = methodBind{class: "GraphNode\x00", method: "get_connection_output_type\x00"}
-	mbGraphNodeGetOffset                   = methodBind{class: "GraphNode\x00", method: "get_offset\x00"}
-	mbGraphNodeGetOverlay                  = methodBind{class: "GraphNode\x00", method: "get_overlay\x00"}
-	mbGraphNodeGetSlotColorLeft            = methodBind{class: "GraphNode\x00", method: "get_slot_color_left\x00"}
-	mbGraphNodeGetSlotColorRight           = methodBind{class: "GraphNode\x00", method: "get_slot_color_right\x00"}
-	mbGraphNodeGetSlotTypeLeft             = methodBind{class: "GraphNode\x00", method: "get_slot_type_left\x00"}
-	mbGraphNodeGetSlotTypeRight            = methodBind{class: "GraphNode\x00", method: "get_slot_type_right\x00"}
-	mbGraphNodeGetTitle                    = methodBind{class: "GraphNode\x00", method: "get_title\x00"}
-	mbGraphNodeIsCloseButtonVisible        = methodBind{class: "GraphNode\x00", method: "is_close_button_visible\x00"}
-	mbGraphNodeIsComment                   = methodBind{class: "GraphNode\x00", method: "is_comment\x00"}
-	mbGraphNodeIsResizable                 = methodBind{class: "GraphNode\x00", method: "is_resizable\x00"}
-	mbGraphNodeIsSelected                  = methodBind{class: "GraphNode\x00", method: "is_selected\x00"}
-	mbGraphNodeIsSlotEnabledLeft           = methodBind{class: "GraphNode\x00", method: "is_slot_enabled_left\x00"}
-	mbGraphNodeIsSlotEnabledRight          = methodBind{class: "GraphNode\x00", method: "is_slot_enabled_right\x00"}
-	mbGraphNodeSetComment                  = methodBind{class: "GraphNode\x00", method: "set_comment\x00"}
-	mbGraphNodeSetOffset                   = methodBind{class: "GraphNode\x00", method: "set_offset\x00"}
-	mbGraphNodeSetOverlay                  = methodBind{class: "GraphNode\x00", method: "set_overlay\x00"}
-	mbGraphNodeSetResizable                = methodBind{class: "GraphNode\x00", method: "set_resizable\x00"}
-	mbGraphNodeSetSelected                 = methodBind{class: "GraphNode\x00", method: "set_selected\x00"}
-	mbGraphNodeSetShowCloseButton          = methodBind{class: "GraphNode\x00", method: "set_show_close_button\x00"}
-	mbGraphNodeSetSlot                     = methodBind{class: "GraphNode\x00", method: "set_slot\x00"}
-	mbGraphNodeSetTitle                    = methodBind{class: "GraphNode\x00", method: "set_title\x00"}
+	mbGraphNodeClearAllSlots               = methodBind{Class: "GraphNode", Method: "clear_all_slots"}
+	mbGraphNodeClearSlot                   = methodBind{Class: "GraphNode", Method: "clear_slot"}
+	mbGraphNodeGetConnectionInputColor     = methodBind{Class: "GraphNode", Method: "get_connection_input_color"}
+	mbGraphNodeGetConnectionInputCount     = methodBind{Class: "GraphNode", Method: "get_connection_input_count"}
+	mbGraphNodeGetConnectionInputPosition  = methodBind{Class: "GraphNode", Method: "get_connection_input_position"}
+	mbGraphNodeGetConnectionInputType      = methodBind{Class: "GraphNode", Method: "get_connection_input_type"}
+	mbGraphNodeGetConnectionOutputColor    = methodBind{Class: "GraphNode", Method: "get_connection_output_color"}
+	mbGraphNodeGetConnectionOutputCount    = methodBind{Class: "GraphNode", Method: "get_connection_output_count"}
+	mbGraphNodeGetConnectionOutputPosition = methodBind{Class: "GraphNode", Method: "get_connection_output_position"}
+	mbGraphNodeGetConnectionOutputType     = methodBind{Class: "GraphNode", Method: "get_connection_output_type"}
+	mbGraphNodeGetOffset                   = methodBind{Class: "GraphNode", Method: "get_offset"}
+	mbGraphNodeGetOverlay                  = methodBind{Class: "GraphNode", Method: "get_overlay"}
+	mbGraphNodeGetSlotColorLeft            = methodBind{Class: "GraphNode", Method: "get_slot_color_left"}
+	mbGraphNodeGetSlotColorRight           = methodBind{Class: "GraphNode", Method: "get_slot_color_right"}
+	mbGraphNodeGetSlotTypeLeft             = methodBind{Class: "GraphNode", Method: "get_slot_type_left"}
+	mbGraphNodeGetSlotTypeRight            = methodBind{Class: "GraphNode", Method: "get_slot_type_right"}
+	mbGraphNodeGetTitle                    = methodBind{Class: "GraphNode", Method: "get_title"}
+	mbGraphNodeIsCloseButtonVisible        = methodBind{Class: "GraphNode", Method: "is_close_button_visible"}
+	mbGraphNodeIsComment                   = methodBind{Class: "GraphNode", Method: "is_comment"}
+	mbGraphNodeIsResizable                 = methodBind{Class: "GraphNode", Method: "is_resizable"}
+	mbGraphNodeIsSelected                  = methodBind{Class: "GraphNode", Method: "is_selected"}
+	mbGraphNodeIsSlotEnabledLeft           = methodBind{Class: "GraphNode", Method: "is_slot_enabled_left"}
+	mbGraphNodeIsSlotEnabledRight          = methodBind{Class: "GraphNode", Method: "is_slot_enabled_right"}
+	mbGraphNodeSetComment                  = methodBind{Class: "GraphNode", Method: "set_comment"}
+	mbGraphNodeSetOffset                   = methodBind{Class: "GraphNode", Method: "set_offset"}
+	mbGraphNodeSetOverlay                  = methodBind{Class: "GraphNode", Method: "set_overlay"}
+	mbGraphNodeSetResizable                = methodBind{Class: "GraphNode", Method: "set_resizable"}
+	mbGraphNodeSetSelected                 = methodBind{Class: "GraphNode", Method: "set_selected"}
+	mbGraphNodeSetShowCloseButton          = methodBind{Class: "GraphNode", Method: "set_show_close_button"}
+	mbGraphNodeSetSlot                     = methodBind{Class: "GraphNode", Method: "set_slot"}
+	mbGraphNodeSetTitle                    = methodBind{Class: "GraphNode", Method: "set_title"}
 )
 
 // ClearAllSlots calls the engine's GraphNode.clear_all_slots.
@@ -2186,8 +2186,8 @@ func NewGridContainer() *GridContainer {
 }
 
 var (
-	mbGridContainerGetColumns = methodBind{class: "GridContainer\x00", method: "get_columns\x00"}
-	mbGridContainerSetColumns = methodBind{class: "GridContainer\x00", method: "set_columns\x00"}
+	mbGridContainerGetColumns = methodBind{Class: "GridContainer", Method: "get_columns"}
+	mbGridContainerSetColumns = methodBind{Class: "GridContainer", Method: "set_columns"}
 )
 
 // GetColumns calls the engine's GridContainer.get_columns.
@@ -2240,42 +2240,42 @@ const (
 )
 
 var (
-	mbGridMapClear                  = methodBind{class: "GridMap\x00", method: "clear\x00"}
-	mbGridMapClearBakedMeshes       = methodBind{class: "GridMap\x00", method: "clear_baked_meshes\x00"}
-	mbGridMapGetBakeMeshInstance    = methodBind{class: "GridMap\x00", method: "get_bake_mesh_instance\x00"}
-	mbGridMapGetBakeMeshes          = methodBind{class: "GridMap\x00", method: "get_bake_meshes\x00"}
-	mbGridMapGetCellItem            = methodBind{class: "GridMap\x00", method: "get_cell_item\x00"}
-	mbGridMapGetCellItemOrientation = methodBind{class: "GridMap\x00", method: "get_cell_item_orientation\x00"}
-	mbGridMapGetCellScale           = methodBind{class: "GridMap\x00", method: "get_cell_scale\x00"}
-	mbGridMapGetCellSize            = methodBind{class: "GridMap\x00", method: "get_cell_size\x00"}
-	mbGridMapGetCenterX             = methodBind{class: "GridMap\x00", method: "get_center_x\x00"}
-	mbGridMapGetCenterY             = methodBind{class: "GridMap\x00", method: "get_center_y\x00"}
-	mbGridMapGetCenterZ             = methodBind{class: "GridMap\x00", method: "get_center_z\x00"}
-	mbGridMapGetCollisionLayer      = methodBind{class: "GridMap\x00", method: "get_collision_layer\x00"}
-	mbGridMapGetCollisionLayerBit   = methodBind{class: "GridMap\x00", method: "get_collision_layer_bit\x00"}
-	mbGridMapGetCollisionMask       = methodBind{class: "GridMap\x00", method: "get_collision_mask\x00"}
-	mbGridMapGetCollisionMaskBit    = methodBind{class: "GridMap\x00", method: "get_collision_mask_bit\x00"}
-	mbGridMapGetMeshLibrary         = methodBind{class: "GridMap\x00", method: "get_mesh_library\x00"}
-	mbGridMapGetMeshes              = methodBind{class: "GridMap\x00", method: "get_meshes\x00"}
-	mbGridMapGetOctantSize          = methodBind{class: "GridMap\x00", method: "get_octant_size\x00"}
-	mbGridMapGetUsedCells           = methodBind{class: "GridMap\x00", method: "get_used_cells\x00"}
-	mbGridMapMakeBakedMeshes        = methodBind{class: "GridMap\x00", method: "make_baked_meshes\x00"}
-	mbGridMapMapToWorld             = methodBind{class: "GridMap\x00", method: "map_to_world\x00"}
-	mbGridMapResourceChanged        = methodBind{class: "GridMap\x00", method: "resource_changed\x00"}
-	mbGridMapSetCellItem            = methodBind{class: "GridMap\x00", method: "set_cell_item\x00"}
-	mbGridMapSetCellScale           = methodBind{class: "GridMap\x00", method: "set_cell_scale\x00"}
-	mbGridMapSetCellSize            = methodBind{class: "GridMap\x00", method: "set_cell_size\x00"}
-	mbGridMapSetCenterX             = methodBind{class: "GridMap\x00", method: "set_center_x\x00"}
-	mbGridMapSetCenterY             = methodBind{class: "GridMap\x00", method: "set_center_y\x00"}
-	mbGridMapSetCenterZ             = methodBind{class: "GridMap\x00", method: "set_center_z\x00"}
-	mbGridMapSetClip                = methodBind{class: "GridMap\x00", method: "set_clip\x00"}
-	mbGridMapSetCollisionLayer      = methodBind{class: "GridMap\x00", method: "set_collision_layer\x00"}
-	mbGridMapSetCollisionLayerBit   = methodBind{class: "GridMap\x00", method: "set_collision_layer_bit\x00"}
-	mbGridMapSetCollisionMask       = methodBind{class: "GridMap\x00", method: "set_collision_mask\x00"}
-	mbGridMapSetCollisionMaskBit    = methodBind{class: "GridMap\x00", method: "set_collision_mask_bit\x00"}
-	mbGridMapSetMeshLibrary         = methodBind{class: "GridMap\x00", method: "set_mesh_library\x00"}
-	mbGridMapSetOctantSize          = methodBind{class: "GridMap\x00", method: "set_octant_size\x00"}
-	mbGridMapWorldToMap             = methodBind{class: "GridMap\x00", method: "world_to_map\x00"}
+	mbGridMapClear                  = methodBind{Class: "GridMap", Method: "clear"}
+	mbGridMapClearBakedMeshes       = methodBind{Class: "GridMap", Method: "clear_baked_meshes"}
+	mbGridMapGetBakeMeshInstance    = methodBind{Class: "GridMap", Method: "get_bake_mesh_instance"}
+	mbGridMapGetBakeMeshes          = methodBind{Class: "GridMap", Method: "get_bake_meshes"}
+	mbGridMapGetCellItem            = methodBind{Class: "GridMap", Method: "get_cell_item"}
+	mbGridMapGetCellItemOrientation = methodBind{Class: "GridMap", Method: "get_cell_item_orientation"}
+	mbGridMapGetCellScale           = methodBind{Class: "GridMap", Method: "get_cell_scale"}
+	mbGridMapGetCellSize            = methodBind{Class: "GridMap", Method: "get_cell_size"}
+	mbGridMapGetCenterX             = methodBind{Class: "GridMap", Method: "get_center_x"}
+	mbGridMapGetCenterY             = methodBind{Class: "GridMap", Method: "get_center_y"}
+	mbGridMapGetCenterZ             = methodBind{Class: "GridMap", Method: "get_center_z"}
+	mbGridMapGetCollisionLayer      = methodBind{Class: "GridMap", Method: "get_collision_layer"}
+	mbGridMapGetCollisionLayerBit   = methodBind{Class: "GridMap", Method: "get_collision_layer_bit"}
+	mbGridMapGetCollisionMask       = methodBind{Class: "GridMap", Method: "get_collision_mask"}
+	mbGridMapGetCollisionMaskBit    = methodBind{Class: "GridMap", Method: "get_collision_mask_bit"}
+	mbGridMapGetMeshLibrary         = methodBind{Class: "GridMap", Method: "get_mesh_library"}
+	mbGridMapGetMeshes              = methodBind{Class: "GridMap", Method: "get_meshes"}
+	mbGridMapGetOctantSize          = methodBind{Class: "GridMap", Method: "get_octant_size"}
+	mbGridMapGetUsedCells           = methodBind{Class: "GridMap", Method: "get_used_cells"}
+	mbGridMapMakeBakedMeshes        = methodBind{Class: "GridMap", Method: "make_baked_meshes"}
+	mbGridMapMapToWorld             = methodBind{Class: "GridMap", Method: "map_to_world"}
+	mbGridMapResourceChanged        = methodBind{Class: "GridMap", Method: "resource_changed"}
+	mbGridMapSetCellItem            = methodBind{Class: "GridMap", Method: "set_cell_item"}
+	mbGridMapSetCellScale           = methodBind{Class: "GridMap", Method: "set_cell_scale"}
+	mbGridMapSetCellSize            = methodBind{Class: "GridMap", Method: "set_cell_size"}
+	mbGridMapSetCenterX             = methodBind{Class: "GridMap", Method: "set_center_x"}
+	mbGridMapSetCenterY             = methodBind{Class: "GridMap", Method: "set_center_y"}
+	mbGridMapSetCenterZ             = methodBind{Class: "GridMap", Method: "set_center_z"}
+	mbGridMapSetClip                = methodBind{Class: "GridMap", Method: "set_clip"}
+	mbGridMapSetCollisionLayer      = methodBind{Class: "GridMap", Method: "set_collision_layer"}
+	mbGridMapSetCollisionLayerBit   = methodBind{Class: "GridMap", Method: "set_collision_layer_bit"}
+	mbGridMapSetCollisionMask       = methodBind{Class: "GridMap", Method: "set_collision_mask"}
+	mbGridMapSetCollisionMaskBit    = methodBind{Class: "GridMap", Method: "set_collision_mask_bit"}
+	mbGridMapSetMeshLibrary         = methodBind{Class: "GridMap", Method: "set_mesh_library"}
+	mbGridMapSetOctantSize          = methodBind{Class: "GridMap", Method: "set_octant_size"}
+	mbGridMapWorldToMap             = methodBind{Class: "GridMap", Method: "world_to_map"}
 )
 
 // Clear calls the engine's GridMap.clear.
@@ -2558,10 +2558,10 @@ func NewGrooveJoint2D() *GrooveJoint2D {
 }
 
 var (
-	mbGrooveJoint2DGetInitialOffset = methodBind{class: "GrooveJoint2D\x00", method: "get_initial_offset\x00"}
-	mbGrooveJoint2DGetLength        = methodBind{class: "GrooveJoint2D\x00", method: "get_length\x00"}
-	mbGrooveJoint2DSetInitialOffset = methodBind{class: "GrooveJoint2D\x00", method: "set_initial_offset\x00"}
-	mbGrooveJoint2DSetLength        = methodBind{class: "GrooveJoint2D\x00", method: "set_length\x00"}
+	mbGrooveJoint2DGetInitialOffset = methodBind{Class: "GrooveJoint2D", Method: "get_initial_offset"}
+	mbGrooveJoint2DGetLength        = methodBind{Class: "GrooveJoint2D", Method: "get_length"}
+	mbGrooveJoint2DSetInitialOffset = methodBind{Class: "GrooveJoint2D", Method: "set_initial_offset"}
+	mbGrooveJoint2DSetLength        = methodBind{Class: "GrooveJoint2D", Method: "set_length"}
 )
 
 // GetInitialOffset calls the engine's GrooveJoint2D.get_initial_offset.

@@ -253,26 +253,26 @@ const (
 )
 
 var (
-	mbHTTPClientClose                          = methodBind{class: "HTTPClient\x00", method: "close\x00"}
-	mbHTTPClientConnectToHost                  = methodBind{class: "HTTPClient\x00", method: "connect_to_host\x00"}
-	mbHTTPClientGetConnection                  = methodBind{class: "HTTPClient\x00", method: "get_connection\x00"}
-	mbHTTPClientGetReadChunkSize               = methodBind{class: "HTTPClient\x00", method: "get_read_chunk_size\x00"}
-	mbHTTPClientGetResponseBodyLength          = methodBind{class: "HTTPClient\x00", method: "get_response_body_length\x00"}
-	mbHTTPClientGetResponseCode                = methodBind{class: "HTTPClient\x00", method: "get_response_code\x00"}
-	mbHTTPClientGetResponseHeaders             = methodBind{class: "HTTPClient\x00", method: "get_response_headers\x00"}
-	mbHTTPClientGetResponseHeadersAsDictionary = methodBind{class: "HTTPClient\x00", method: "get_response_headers_as_dictionary\x00"}
-	mbHTTPClientGetStatus                      = methodBind{class: "HTTPClient\x00", method: "get_status\x00"}
-	mbHTTPClientHasResponse                    = methodBind{class: "HTTPClient\x00", method: "has_response\x00"}
-	mbHTTPClientIsBlockingModeEnabled          = methodBind{class: "HTTPClient\x00", method: "is_blocking_mode_enabled\x00"}
-	mbHTTPClientIsResponseChunked              = methodBind{class: "HTTPClient\x00", method: "is_response_chunked\x00"}
-	mbHTTPClientPoll                           = methodBind{class: "HTTPClient\x00", method: "poll\x00"}
-	mbHTTPClientQueryStringFromDict            = methodBind{class: "HTTPClient\x00", method: "query_string_from_dict\x00"}
-	mbHTTPClientReadResponseBodyChunk          = methodBind{class: "HTTPClient\x00", method: "read_response_body_chunk\x00"}
-	mbHTTPClientRequest                        = methodBind{class: "HTTPClient\x00", method: "request\x00"}
-	mbHTTPClientRequestRaw                     = methodBind{class: "HTTPClient\x00", method: "request_raw\x00"}
-	mbHTTPClientSetBlockingMode                = methodBind{class: "HTTPClient\x00", method: "set_blocking_mode\x00"}
-	mbHTTPClientSetConnection                  = methodBind{class: "HTTPClient\x00", method: "set_connection\x00"}
-	mbHTTPClientSetReadChunkSize               = methodBind{class: "HTTPClient\x00", method: "set_read_chunk_size\x00"}
+	mbHTTPClientClose                          = methodBind{Class: "HTTPClient", Method: "close"}
+	mbHTTPClientConnectToHost                  = methodBind{Class: "HTTPClient", Method: "connect_to_host"}
+	mbHTTPClientGetConnection                  = methodBind{Class: "HTTPClient", Method: "get_connection"}
+	mbHTTPClientGetReadChunkSize               = methodBind{Class: "HTTPClient", Method: "get_read_chunk_size"}
+	mbHTTPClientGetResponseBodyLength          = methodBind{Class: "HTTPClient", Method: "get_response_body_length"}
+	mbHTTPClientGetResponseCode                = methodBind{Class: "HTTPClient", Method: "get_response_code"}
+	mbHTTPClientGetResponseHeaders             = methodBind{Class: "HTTPClient", Method: "get_response_headers"}
+	mbHTTPClientGetResponseHeadersAsDictionary = methodBind{Class: "HTTPClient", Method: "get_response_headers_as_dictionary"}
+	mbHTTPClientGetStatus                      = methodBind{Class: "HTTPClient", Method: "get_status"}
+	mbHTTPClientHasResponse                    = methodBind{Class: "HTTPClient", Method: "has_response"}
+	mbHTTPClientIsBlockingModeEnabled          = methodBind{Class: "HTTPClient", Method: "is_blocking_mode_enabled"}
+	mbHTTPClientIsResponseChunked              = methodBind{Class: "HTTPClient", Method: "is_response_chunked"}
+	mbHTTPClientPoll                           = methodBind{Class: "HTTPClient", Method: "poll"}
+	mbHTTPClientQueryStringFromDict            = methodBind{Class: "HTTPClient", Method: "query_string_from_dict"}
+	mbHTTPClientReadResponseBodyChunk          = methodBind{Class: "HTTPClient", Method: "read_response_body_chunk"}
+	mbHTTPClientRequest                        = methodBind{Class: "HTTPClient", Method: "request"}
+	mbHTTPClientRequestRaw                     = methodBind{Class: "HTTPClient", Method: "request_raw"}
+	mbHTTPClientSetBlockingMode                = methodBind{Class: "HTTPClient", Method: "set_blocking_mode"}
+	mbHTTPClientSetConnection                  = methodBind{Class: "HTTPClient", Method: "set_connection"}
+	mbHTTPClientSetReadChunkSize               = methodBind{Class: "HTTPClient", Method: "set_read_chunk_size"}
 )
 
 // Close calls the engine's HTTPClient.close.
@@ -468,23 +468,23 @@ const (
 )
 
 var (
-	mbHTTPRequestCancelRequest        = methodBind{class: "HTTPRequest\x00", method: "cancel_request\x00"}
-	mbHTTPRequestGetBodySize          = methodBind{class: "HTTPRequest\x00", method: "get_body_size\x00"}
-	mbHTTPRequestGetBodySizeLimit     = methodBind{class: "HTTPRequest\x00", method: "get_body_size_limit\x00"}
-	mbHTTPRequestGetDownloadChunkSize = methodBind{class: "HTTPRequest\x00", method: "get_download_chunk_size\x00"}
-	mbHTTPRequestGetDownloadFile      = methodBind{class: "HTTPRequest\x00", method: "get_download_file\x00"}
-	mbHTTPRequestGetDownloadedBytes   = methodBind{class: "HTTPRequest\x00", method: "get_downloaded_bytes\x00"}
-	mbHTTPRequestGetHttpClientStatus  = methodBind{class: "HTTPRequest\x00", method: "get_http_client_status\x00"}
-	mbHTTPRequestGetMaxRedirects      = methodBind{class: "HTTPRequest\x00", method: "get_max_redirects\x00"}
-	mbHTTPRequestGetTimeout           = methodBind{class: "HTTPRequest\x00", method: "get_timeout\x00"}
-	mbHTTPRequestIsUsingThreads       = methodBind{class: "HTTPRequest\x00", method: "is_using_threads\x00"}
-	mbHTTPRequestRequest              = methodBind{class: "HTTPRequest\x00", method: "request\x00"}
-	mbHTTPRequestSetBodySizeLimit     = methodBind{class: "HTTPRequest\x00", method: "set_body_size_limit\x00"}
-	mbHTTPRequestSetDownloadChunkSize = methodBind{class: "HTTPRequest\x00", method: "set_download_chunk_size\x00"}
-	mbHTTPRequestSetDownloadFile      = methodBind{class: "HTTPRequest\x00", method: "set_download_file\x00"}
-	mbHTTPRequestSetMaxRedirects      = methodBind{class: "HTTPRequest\x00", method: "set_max_redirects\x00"}
-	mbHTTPRequestSetTimeout           = methodBind{class: "HTTPRequest\x00", method: "set_timeout\x00"}
-	mbHTTPRequestSetUseThreads        = methodBind{class: "HTTPRequest\x00", method: "set_use_threads\x00"}
+	mbHTTPRequestCancelRequest        = methodBind{Class: "HTTPRequest", Method: "cancel_request"}
+	mbHTTPRequestGetBodySize          = methodBind{Class: "HTTPRequest", Method: "get_body_size"}
+	mbHTTPRequestGetBodySizeLimit     = methodBind{Class: "HTTPRequest", Method: "get_body_size_limit"}
+	mbHTTPRequestGetDownloadChunkSize = methodBind{Class: "HTTPRequest", Method: "get_download_chunk_size"}
+	mbHTTPRequestGetDownloadFile      = methodBind{Class: "HTTPRequest", Method: "get_download_file"}
+	mbHTTPRequestGetDownloadedBytes   = methodBind{Class: "HTTPRequest", Method: "get_downloaded_bytes"}
+	mbHTTPRequestGetHttpClientStatus  = methodBind{Class: "HTTPRequest", Method: "get_http_client_status"}
+	mbHTTPRequestGetMaxRedirects      = methodBind{Class: "HTTPRequest", Method: "get_max_redirects"}
+	mbHTTPRequestGetTimeout           = methodBind{Class: "HTTPRequest", Method: "get_timeout"}
+	mbHTTPRequestIsUsingThreads       = methodBind{Class: "HTTPRequest", Method: "is_using_threads"}
+	mbHTTPRequestRequest              = methodBind{Class: "HTTPRequest", Method: "request"}
+	mbHTTPRequestSetBodySizeLimit     = methodBind{Class: "HTTPRequest", Method: "set_body_size_limit"}
+	mbHTTPRequestSetDownloadChunkSize = methodBind{Class: "HTTPRequest", Method: "set_download_chunk_size"}
+	mbHTTPRequestSetDownloadFile      = methodBind{Class: "HTTPRequest", Method: "set_download_file"}
+	mbHTTPRequestSetMaxRedirects      = methodBind{Class: "HTTPRequest", Method: "set_max_redirects"}
+	mbHTTPRequestSetTimeout           = methodBind{Class: "HTTPRequest", Method: "set_timeout"}
+	mbHTTPRequestSetUseThreads        = methodBind{Class: "HTTPRequest", Method: "set_use_threads"}
 )
 
 // CancelRequest calls the engine's HTTPRequest.cancel_request.
@@ -648,9 +648,9 @@ const (
 )
 
 var (
-	mbHashingContextFinish = methodBind{class: "HashingContext\x00", method: "finish\x00"}
-	mbHashingContextStart  = methodBind{class: "HashingContext\x00", method: "start\x00"}
-	mbHashingContextUpdate = methodBind{class: "HashingContext\x00", method: "update\x00"}
+	mbHashingContextFinish = methodBind{Class: "HashingContext", Method: "finish"}
+	mbHashingContextStart  = methodBind{Class: "HashingContext", Method: "start"}
+	mbHashingContextUpdate = methodBind{Class: "HashingContext", Method: "update"}
 )
 
 // Finish calls the engine's HashingContext.finish.
@@ -701,12 +701,12 @@ func NewHeightMapShape() *HeightMapShape {
 }
 
 var (
-	mbHeightMapShapeGetMapData  = methodBind{class: "HeightMapShape\x00", method: "get_map_data\x00"}
-	mbHeightMapShapeGetMapDepth = methodBind{class: "HeightMapShape\x00", method: "get_map_depth\x00"}
-	mbHeightMapShapeGetMapWidth = methodBind{class: "HeightMapShape\x00", method: "get_map_width\x00"}
-	mbHeightMapShapeSetMapData  = methodBind{class: "HeightMapShape\x00", method: "set_map_data\x00"}
-	mbHeightMapShapeSetMapDepth = methodBind{class: "HeightMapShape\x00", method: "set_map_depth\x00"}
-	mbHeightMapShapeSetMapWidth = methodBind{class: "HeightMapShape\x00", method: "set_map_width\x00"}
+	mbHeightMapShapeGetMapData  = methodBind{Class: "HeightMapShape", Method: "get_map_data"}
+	mbHeightMapShapeGetMapDepth = methodBind{Class: "HeightMapShape", Method: "get_map_depth"}
+	mbHeightMapShapeGetMapWidth = methodBind{Class: "HeightMapShape", Method: "get_map_width"}
+	mbHeightMapShapeSetMapData  = methodBind{Class: "HeightMapShape", Method: "set_map_data"}
+	mbHeightMapShapeSetMapDepth = methodBind{Class: "HeightMapShape", Method: "set_map_depth"}
+	mbHeightMapShapeSetMapWidth = methodBind{Class: "HeightMapShape", Method: "set_map_width"}
 )
 
 // GetMapData calls the engine's HeightMapShape.get_map_data.
@@ -805,10 +805,10 @@ const (
 )
 
 var (
-	mbHingeJointGetFlag  = methodBind{class: "HingeJoint\x00", method: "get_flag\x00"}
-	mbHingeJointGetParam = methodBind{class: "HingeJoint\x00", method: "get_param\x00"}
-	mbHingeJointSetFlag  = methodBind{class: "HingeJoint\x00", method: "set_flag\x00"}
-	mbHingeJointSetParam = methodBind{class: "HingeJoint\x00", method: "set_param\x00"}
+	mbHingeJointGetFlag  = methodBind{Class: "HingeJoint", Method: "get_flag"}
+	mbHingeJointGetParam = methodBind{Class: "HingeJoint", Method: "get_param"}
+	mbHingeJointSetFlag  = methodBind{Class: "HingeJoint", Method: "set_flag"}
+	mbHingeJointSetParam = methodBind{Class: "HingeJoint", Method: "set_param"}
 )
 
 // GetFlag calls the engine's HingeJoint.get_flag.

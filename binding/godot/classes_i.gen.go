@@ -22,7 +22,7 @@ func (o *IP_) AsIP() *IP_ { return o }
 
 func (*IP_) className() string { return "IP" }
 
-var singletonIP = singleton{name: "IP\x00"}
+var singletonIP = singleton{name: "IP"}
 
 // IP returns the engine's singleton IP.
 func IP() *IP_ { return singletonOf[IP_](&singletonIP) }
@@ -56,14 +56,14 @@ const (
 )
 
 var (
-	mbIPClearCache               = methodBind{class: "IP\x00", method: "clear_cache\x00"}
-	mbIPEraseResolveItem         = methodBind{class: "IP\x00", method: "erase_resolve_item\x00"}
-	mbIPGetLocalAddresses        = methodBind{class: "IP\x00", method: "get_local_addresses\x00"}
-	mbIPGetLocalInterfaces       = methodBind{class: "IP\x00", method: "get_local_interfaces\x00"}
-	mbIPGetResolveItemAddress    = methodBind{class: "IP\x00", method: "get_resolve_item_address\x00"}
-	mbIPGetResolveItemStatus     = methodBind{class: "IP\x00", method: "get_resolve_item_status\x00"}
-	mbIPResolveHostname          = methodBind{class: "IP\x00", method: "resolve_hostname\x00"}
-	mbIPResolveHostnameQueueItem = methodBind{class: "IP\x00", method: "resolve_hostname_queue_item\x00"}
+	mbIPClearCache               = methodBind{Class: "IP", Method: "clear_cache"}
+	mbIPEraseResolveItem         = methodBind{Class: "IP", Method: "erase_resolve_item"}
+	mbIPGetLocalAddresses        = methodBind{Class: "IP", Method: "get_local_addresses"}
+	mbIPGetLocalInterfaces       = methodBind{Class: "IP", Method: "get_local_interfaces"}
+	mbIPGetResolveItemAddress    = methodBind{Class: "IP", Method: "get_resolve_item_address"}
+	mbIPGetResolveItemStatus     = methodBind{Class: "IP", Method: "get_resolve_item_status"}
+	mbIPResolveHostname          = methodBind{Class: "IP", Method: "resolve_hostname"}
+	mbIPResolveHostnameQueueItem = methodBind{Class: "IP", Method: "resolve_hostname_queue_item"}
 )
 
 // ClearCache calls the engine's IP.clear_cache.
@@ -259,59 +259,59 @@ const (
 )
 
 var (
-	mbImageBlendRect          = methodBind{class: "Image\x00", method: "blend_rect\x00"}
-	mbImageBlendRectMask      = methodBind{class: "Image\x00", method: "blend_rect_mask\x00"}
-	mbImageBlitRect           = methodBind{class: "Image\x00", method: "blit_rect\x00"}
-	mbImageBlitRectMask       = methodBind{class: "Image\x00", method: "blit_rect_mask\x00"}
-	mbImageBumpmapToNormalmap = methodBind{class: "Image\x00", method: "bumpmap_to_normalmap\x00"}
-	mbImageClearMipmaps       = methodBind{class: "Image\x00", method: "clear_mipmaps\x00"}
-	mbImageCompress           = methodBind{class: "Image\x00", method: "compress\x00"}
-	mbImageConvert            = methodBind{class: "Image\x00", method: "convert\x00"}
-	mbImageCopyFrom           = methodBind{class: "Image\x00", method: "copy_from\x00"}
-	mbImageCreate             = methodBind{class: "Image\x00", method: "create\x00"}
-	mbImageCreateFromData     = methodBind{class: "Image\x00", method: "create_from_data\x00"}
-	mbImageCrop               = methodBind{class: "Image\x00", method: "crop\x00"}
-	mbImageDecompress         = methodBind{class: "Image\x00", method: "decompress\x00"}
-	mbImageDetectAlpha        = methodBind{class: "Image\x00", method: "detect_alpha\x00"}
-	mbImageExpandX2Hq2x       = methodBind{class: "Image\x00", method: "expand_x2_hq2x\x00"}
-	mbImageFill               = methodBind{class: "Image\x00", method: "fill\x00"}
-	mbImageFixAlphaEdges      = methodBind{class: "Image\x00", method: "fix_alpha_edges\x00"}
-	mbImageFlipX              = methodBind{class: "Image\x00", method: "flip_x\x00"}
-	mbImageFlipY              = methodBind{class: "Image\x00", method: "flip_y\x00"}
-	mbImageGenerateMipmaps    = methodBind{class: "Image\x00", method: "generate_mipmaps\x00"}
-	mbImageGetData            = methodBind{class: "Image\x00", method: "get_data\x00"}
-	mbImageGetFormat          = methodBind{class: "Image\x00", method: "get_format\x00"}
-	mbImageGetHeight          = methodBind{class: "Image\x00", method: "get_height\x00"}
-	mbImageGetMipmapOffset    = methodBind{class: "Image\x00", method: "get_mipmap_offset\x00"}
-	mbImageGetPixel           = methodBind{class: "Image\x00", method: "get_pixel\x00"}
-	mbImageGetPixelv          = methodBind{class: "Image\x00", method: "get_pixelv\x00"}
-	mbImageGetRect            = methodBind{class: "Image\x00", method: "get_rect\x00"}
-	mbImageGetSize            = methodBind{class: "Image\x00", method: "get_size\x00"}
-	mbImageGetUsedRect        = methodBind{class: "Image\x00", method: "get_used_rect\x00"}
-	mbImageGetWidth           = methodBind{class: "Image\x00", method: "get_width\x00"}
-	mbImageHasMipmaps         = methodBind{class: "Image\x00", method: "has_mipmaps\x00"}
-	mbImageIsCompressed       = methodBind{class: "Image\x00", method: "is_compressed\x00"}
-	mbImageIsEmpty            = methodBind{class: "Image\x00", method: "is_empty\x00"}
-	mbImageIsInvisible        = methodBind{class: "Image\x00", method: "is_invisible\x00"}
-	mbImageLoad               = methodBind{class: "Image\x00", method: "load\x00"}
-	mbImageLoadJpgFromBuffer  = methodBind{class: "Image\x00", method: "load_jpg_from_buffer\x00"}
-	mbImageLoadPngFromBuffer  = methodBind{class: "Image\x00", method: "load_png_from_buffer\x00"}
-	mbImageLoadTgaFromBuffer  = methodBind{class: "Image\x00", method: "load_tga_from_buffer\x00"}
-	mbImageLoadWebpFromBuffer = methodBind{class: "Image\x00", method: "load_webp_from_buffer\x00"}
-	mbImageLock               = methodBind{class: "Image\x00", method: "lock\x00"}
-	mbImageNormalmapToXy      = methodBind{class: "Image\x00", method: "normalmap_to_xy\x00"}
-	mbImagePremultiplyAlpha   = methodBind{class: "Image\x00", method: "premultiply_alpha\x00"}
-	mbImageResize             = methodBind{class: "Image\x00", method: "resize\x00"}
-	mbImageResizeToPo2        = methodBind{class: "Image\x00", method: "resize_to_po2\x00"}
-	mbImageRgbeToSrgb         = methodBind{class: "Image\x00", method: "rgbe_to_srgb\x00"}
-	mbImageSaveExr            = methodBind{class: "Image\x00", method: "save_exr\x00"}
-	mbImageSavePng            = methodBind{class: "Image\x00", method: "save_png\x00"}
-	mbImageSavePngToBuffer    = methodBind{class: "Image\x00", method: "save_png_to_buffer\x00"}
-	mbImageSetPixel           = methodBind{class: "Image\x00", method: "set_pixel\x00"}
-	mbImageSetPixelv          = methodBind{class: "Image\x00", method: "set_pixelv\x00"}
-	mbImageShrinkX2           = methodBind{class: "Image\x00", method: "shrink_x2\x00"}
-	mbImageSrgbToLinear       = methodBind{class: "Image\x00", method: "srgb_to_linear\x00"}
-	mbImageUnlock             = methodBind{class: "Image\x00", method: "unlock\x00"}
+	mbImageBlendRect          = methodBind{Class: "Image", Method: "blend_rect"}
+	mbImageBlendRectMask      = methodBind{Class: "Image", Method: "blend_rect_mask"}
+	mbImageBlitRect           = methodBind{Class: "Image", Method: "blit_rect"}
+	mbImageBlitRectMask       = methodBind{Class: "Image", Method: "blit_rect_mask"}
+	mbImageBumpmapToNormalmap = methodBind{Class: "Image", Method: "bumpmap_to_normalmap"}
+	mbImageClearMipmaps       = methodBind{Class: "Image", Method: "clear_mipmaps"}
+	mbImageCompress           = methodBind{Class: "Image", Method: "compress"}
+	mbImageConvert            = methodBind{Class: "Image", Method: "convert"}
+	mbImageCopyFrom           = methodBind{Class: "Image", Method: "copy_from"}
+	mbImageCreate             = methodBind{Class: "Image", Method: "create"}
+	mbImageCreateFromData     = methodBind{Class: "Image", Method: "create_from_data"}
+	mbImageCrop               = methodBind{Class: "Image", Method: "crop"}
+	mbImageDecompress         = methodBind{Class: "Image", Method: "decompress"}
+	mbImageDetectAlpha        = methodBind{Class: "Image", Method: "detect_alpha"}
+	mbImageExpandX2Hq2x       = methodBind{Class: "Image", Method: "expand_x2_hq2x"}
+	mbImageFill               = methodBind{Class: "Image", Method: "fill"}
+	mbImageFixAlphaEdges      = methodBind{Class: "Image", Method: "fix_alpha_edges"}
+	mbImageFlipX              = methodBind{Class: "Image", Method: "flip_x"}
+	mbImageFlipY              = methodBind{Class: "Image", Method: "flip_y"}
+	mbImageGenerateMipmaps    = methodBind{Class: "Image", Method: "generate_mipmaps"}
+	mbImageGetData            = methodBind{Class: "Image", Method: "get_data"}
+	mbImageGetFormat          = methodBind{Class: "Image", Method: "get_format"}
+	mbImageGetHeight          = methodBind{Class: "Image", Method: "get_height"}
+	mbImageGetMipmapOffset    = methodBind{Class: "Image", Method: "get_mipmap_offset"}
+	mbImageGetPixel           = methodBind{Class: "Image", Method: "get_pixel"}
+	mbImageGetPixelv          = methodBind{Class: "Image", Method: "get_pixelv"}
+	mbImageGetRect            = methodBind{Class: "Image", Method: "get_rect"}
+	mbImageGetSize            = methodBind{Class: "Image", Method: "get_size"}
+	mbImageGetUsedRect        = methodBind{Class: "Image", Method: "get_used_rect"}
+	mbImageGetWidth           = methodBind{Class: "Image", Method: "get_width"}
+	mbImageHasMipmaps         = methodBind{Class: "Image", Method: "has_mipmaps"}
+	mbImageIsCompressed       = methodBind{Class: "Image", Method: "is_compressed"}
+	mbImageIsEmpty            = methodBind{Class: "Image", Method: "is_empty"}
+	mbImageIsInvisible        = methodBind{Class: "Image", Method: "is_invisible"}
+	mbImageLoad               = methodBind{Class: "Image", Method: "load"}
+	mbImageLoadJpgFromBuffer  = methodBind{Class: "Image", Method: "load_jpg_from_buffer"}
+	mbImageLoadPngFromBuffer  = methodBind{Class: "Image", Method: "load_png_from_buffer"}
+	mbImageLoadTgaFromBuffer  = methodBind{Class: "Image", Method: "load_tga_from_buffer"}
+	mbImageLoadWebpFromBuffer = methodBind{Class: "Image", Method: "load_webp_from_buffer"}
+	mbImageLock               = methodBind{Class: "Image", Method: "lock"}
+	mbImageNormalmapToXy      = methodBind{Class: "Image", Method: "normalmap_to_xy"}
+	mbImagePremultiplyAlpha   = methodBind{Class: "Image", Method: "premultiply_alpha"}
+	mbImageResize             = methodBind{Class: "Image", Method: "resize"}
+	mbImageResizeToPo2        = methodBind{Class: "Image", Method: "resize_to_po2"}
+	mbImageRgbeToSrgb         = methodBind{Class: "Image", Method: "rgbe_to_srgb"}
+	mbImageSaveExr            = methodBind{Class: "Image", Method: "save_exr"}
+	mbImageSavePng            = methodBind{Class: "Image", Method: "save_png"}
+	mbImageSavePngToBuffer    = methodBind{Class: "Image", Method: "save_png_to_buffer"}
+	mbImageSetPixel           = methodBind{Class: "Image", Method: "set_pixel"}
+	mbImageSetPixelv          = methodBind{Class: "Image", Method: "set_pixelv"}
+	mbImageShrinkX2           = methodBind{Class: "Image", Method: "shrink_x2"}
+	mbImageSrgbToLinear       = methodBind{Class: "Image", Method: "srgb_to_linear"}
+	mbImageUnlock             = methodBind{Class: "Image", Method: "unlock"}
 )
 
 // BlendRect calls the engine's Image.blend_rect.
@@ -703,16 +703,16 @@ const (
 )
 
 var (
-	mbImageTextureCreate                 = methodBind{class: "ImageTexture\x00", method: "create\x00"}
-	mbImageTextureCreateFromImage        = methodBind{class: "ImageTexture\x00", method: "create_from_image\x00"}
-	mbImageTextureGetFormat              = methodBind{class: "ImageTexture\x00", method: "get_format\x00"}
-	mbImageTextureGetLossyStorageQuality = methodBind{class: "ImageTexture\x00", method: "get_lossy_storage_quality\x00"}
-	mbImageTextureGetStorage             = methodBind{class: "ImageTexture\x00", method: "get_storage\x00"}
-	mbImageTextureLoad                   = methodBind{class: "ImageTexture\x00", method: "load\x00"}
-	mbImageTextureSetData                = methodBind{class: "ImageTexture\x00", method: "set_data\x00"}
-	mbImageTextureSetLossyStorageQuality = methodBind{class: "ImageTexture\x00", method: "set_lossy_storage_quality\x00"}
-	mbImageTextureSetSizeOverride        = methodBind{class: "ImageTexture\x00", method: "set_size_override\x00"}
-	mbImageTextureSetStorage             = methodBind{class: "ImageTexture\x00", method: "set_storage\x00"}
+	mbImageTextureCreate                 = methodBind{Class: "ImageTexture", Method: "create"}
+	mbImageTextureCreateFromImage        = methodBind{Class: "ImageTexture", Method: "create_from_image"}
+	mbImageTextureGetFormat              = methodBind{Class: "ImageTexture", Method: "get_format"}
+	mbImageTextureGetLossyStorageQuality = methodBind{Class: "ImageTexture", Method: "get_lossy_storage_quality"}
+	mbImageTextureGetStorage             = methodBind{Class: "ImageTexture", Method: "get_storage"}
+	mbImageTextureLoad                   = methodBind{Class: "ImageTexture", Method: "load"}
+	mbImageTextureSetData                = methodBind{Class: "ImageTexture", Method: "set_data"}
+	mbImageTextureSetLossyStorageQuality = methodBind{Class: "ImageTexture", Method: "set_lossy_storage_quality"}
+	mbImageTextureSetSizeOverride        = methodBind{Class: "ImageTexture", Method: "set_size_override"}
+	mbImageTextureSetStorage             = methodBind{Class: "ImageTexture", Method: "set_storage"}
 )
 
 // Create calls the engine's ImageTexture.create.
@@ -810,16 +810,16 @@ func NewImmediateGeometry() *ImmediateGeometry {
 }
 
 var (
-	mbImmediateGeometryAddSphere  = methodBind{class: "ImmediateGeometry\x00", method: "add_sphere\x00"}
-	mbImmediateGeometryAddVertex  = methodBind{class: "ImmediateGeometry\x00", method: "add_vertex\x00"}
-	mbImmediateGeometryBegin      = methodBind{class: "ImmediateGeometry\x00", method: "begin\x00"}
-	mbImmediateGeometryClear      = methodBind{class: "ImmediateGeometry\x00", method: "clear\x00"}
-	mbImmediateGeometryEnd        = methodBind{class: "ImmediateGeometry\x00", method: "end\x00"}
-	mbImmediateGeometrySetColor   = methodBind{class: "ImmediateGeometry\x00", method: "set_color\x00"}
-	mbImmediateGeometrySetNormal  = methodBind{class: "ImmediateGeometry\x00", method: "set_normal\x00"}
-	mbImmediateGeometrySetTangent = methodBind{class: "ImmediateGeometry\x00", method: "set_tangent\x00"}
-	mbImmediateGeometrySetUv      = methodBind{class: "ImmediateGeometry\x00", method: "set_uv\x00"}
-	mbImmediateGeometrySetUv2     = methodBind{class: "ImmediateGeometry\x00", method: "set_uv2\x00"}
+	mbImmediateGeometryAddSphere  = methodBind{Class: "ImmediateGeometry", Method: "add_sphere"}
+	mbImmediateGeometryAddVertex  = methodBind{Class: "ImmediateGeometry", Method: "add_vertex"}
+	mbImmediateGeometryBegin      = methodBind{Class: "ImmediateGeometry", Method: "begin"}
+	mbImmediateGeometryClear      = methodBind{Class: "ImmediateGeometry", Method: "clear"}
+	mbImmediateGeometryEnd        = methodBind{Class: "ImmediateGeometry", Method: "end"}
+	mbImmediateGeometrySetColor   = methodBind{Class: "ImmediateGeometry", Method: "set_color"}
+	mbImmediateGeometrySetNormal  = methodBind{Class: "ImmediateGeometry", Method: "set_normal"}
+	mbImmediateGeometrySetTangent = methodBind{Class: "ImmediateGeometry", Method: "set_tangent"}
+	mbImmediateGeometrySetUv      = methodBind{Class: "ImmediateGeometry", Method: "set_uv"}
+	mbImmediateGeometrySetUv2     = methodBind{Class: "ImmediateGeometry", Method: "set_uv2"}
 )
 
 // AddSphere calls the engine's ImmediateGeometry.add_sphere.
@@ -901,7 +901,7 @@ func (o *Input_) AsInput() *Input_ { return o }
 
 func (*Input_) className() string { return "Input" }
 
-var singletonInput = singleton{name: "Input\x00"}
+var singletonInput = singleton{name: "Input"}
 
 // Input returns the engine's singleton Input.
 func Input() *Input_ { return singletonOf[Input_](&singletonInput) }
@@ -947,46 +947,46 @@ const (
 )
 
 var (
-	mbInputActionPress                 = methodBind{class: "Input\x00", method: "action_press\x00"}
-	mbInputActionRelease               = methodBind{class: "Input\x00", method: "action_release\x00"}
-	mbInputAddJoyMapping               = methodBind{class: "Input\x00", method: "add_joy_mapping\x00"}
-	mbInputGetAccelerometer            = methodBind{class: "Input\x00", method: "get_accelerometer\x00"}
-	mbInputGetActionStrength           = methodBind{class: "Input\x00", method: "get_action_strength\x00"}
-	mbInputGetConnectedJoypads         = methodBind{class: "Input\x00", method: "get_connected_joypads\x00"}
-	mbInputGetCurrentCursorShape       = methodBind{class: "Input\x00", method: "get_current_cursor_shape\x00"}
-	mbInputGetGravity                  = methodBind{class: "Input\x00", method: "get_gravity\x00"}
-	mbInputGetGyroscope                = methodBind{class: "Input\x00", method: "get_gyroscope\x00"}
-	mbInputGetJoyAxis                  = methodBind{class: "Input\x00", method: "get_joy_axis\x00"}
-	mbInputGetJoyAxisIndexFromString   = methodBind{class: "Input\x00", method: "get_joy_axis_index_from_string\x00"}
-	mbInputGetJoyAxisString            = methodBind{class: "Input\x00", method: "get_joy_axis_string\x00"}
-	mbInputGetJoyButtonIndexFromString = methodBind{class: "Input\x00", method: "get_joy_button_index_from_string\x00"}
-	mbInputGetJoyButtonString          = methodBind{class: "Input\x00", method: "get_joy_button_string\x00"}
-	mbInputGetJoyGuid                  = methodBind{class: "Input\x00", method: "get_joy_guid\x00"}
-	mbInputGetJoyName                  = methodBind{class: "Input\x00", method: "get_joy_name\x00"}
-	mbInputGetJoyVibrationDuration     = methodBind{class: "Input\x00", method: "get_joy_vibration_duration\x00"}
-	mbInputGetJoyVibrationStrength     = methodBind{class: "Input\x00", method: "get_joy_vibration_strength\x00"}
-	mbInputGetLastMouseSpeed           = methodBind{class: "Input\x00", method: "get_last_mouse_speed\x00"}
-	mbInputGetMagnetometer             = methodBind{class: "Input\x00", method: "get_magnetometer\x00"}
-	mbInputGetMouseButtonMask          = methodBind{class: "Input\x00", method: "get_mouse_button_mask\x00"}
-	mbInputGetMouseMode                = methodBind{class: "Input\x00", method: "get_mouse_mode\x00"}
-	mbInputIsActionJustPressed         = methodBind{class: "Input\x00", method: "is_action_just_pressed\x00"}
-	mbInputIsActionJustReleased        = methodBind{class: "Input\x00", method: "is_action_just_released\x00"}
-	mbInputIsActionPressed             = methodBind{class: "Input\x00", method: "is_action_pressed\x00"}
-	mbInputIsJoyButtonPressed          = methodBind{class: "Input\x00", method: "is_joy_button_pressed\x00"}
-	mbInputIsJoyKnown                  = methodBind{class: "Input\x00", method: "is_joy_known\x00"}
-	mbInputIsKeyPressed                = methodBind{class: "Input\x00", method: "is_key_pressed\x00"}
-	mbInputIsMouseButtonPressed        = methodBind{class: "Input\x00", method: "is_mouse_button_pressed\x00"}
-	mbInputJoyConnectionChanged        = methodBind{class: "Input\x00", method: "joy_connection_changed\x00"}
-	mbInputParseInputEvent             = methodBind{class: "Input\x00", method: "parse_input_event\x00"}
-	mbInputRemoveJoyMapping            = methodBind{class: "Input\x00", method: "remove_joy_mapping\x00"}
-	mbInputSetCustomMouseCursor        = methodBind{class: "Input\x00", method: "set_custom_mouse_cursor\x00"}
-	mbInputSetDefaultCursorShape       = methodBind{class: "Input\x00", method: "set_default_cursor_shape\x00"}
-	mbInputSetMouseMode                = methodBind{class: "Input\x00", method: "set_mouse_mode\x00"}
-	mbInputSetUseAccumulatedInput      = methodBind{class: "Input\x00", method: "set_use_accumulated_input\x00"}
-	mbInputStartJoyVibration           = methodBind{class: "Input\x00", method: "start_joy_vibration\x00"}
-	mbInputStopJoyVibration            = methodBind{class: "Input\x00", method: "stop_joy_vibration\x00"}
-	mbInputVibrateHandheld             = methodBind{class: "Input\x00", method: "vibrate_handheld\x00"}
-	mbInputWarpMousePosition           = methodBind{class: "Input\x00", method: "warp_mouse_position\x00"}
+	mbInputActionPress                 = methodBind{Class: "Input", Method: "action_press"}
+	mbInputActionRelease               = methodBind{Class: "Input", Method: "action_release"}
+	mbInputAddJoyMapping               = methodBind{Class: "Input", Method: "add_joy_mapping"}
+	mbInputGetAccelerometer            = methodBind{Class: "Input", Method: "get_accelerometer"}
+	mbInputGetActionStrength           = methodBind{Class: "Input", Method: "get_action_strength"}
+	mbInputGetConnectedJoypads         = methodBind{Class: "Input", Method: "get_connected_joypads"}
+	mbInputGetCurrentCursorShape       = methodBind{Class: "Input", Method: "get_current_cursor_shape"}
+	mbInputGetGravity                  = methodBind{Class: "Input", Method: "get_gravity"}
+	mbInputGetGyroscope                = methodBind{Class: "Input", Method: "get_gyroscope"}
+	mbInputGetJoyAxis                  = methodBind{Class: "Input", Method: "get_joy_axis"}
+	mbInputGetJoyAxisIndexFromString   = methodBind{Class: "Input", Method: "get_joy_axis_index_from_string"}
+	mbInputGetJoyAxisString            = methodBind{Class: "Input", Method: "get_joy_axis_string"}
+	mbInputGetJoyButtonIndexFromString = methodBind{Class: "Input", Method: "get_joy_button_index_from_string"}
+	mbInputGetJoyButtonString          = methodBind{Class: "Input", Method: "get_joy_button_string"}
+	mbInputGetJoyGuid                  = methodBind{Class: "Input", Method: "get_joy_guid"}
+	mbInputGetJoyName                  = methodBind{Class: "Input", Method: "get_joy_name"}
+	mbInputGetJoyVibrationDuration     = methodBind{Class: "Input", Method: "get_joy_vibration_duration"}
+	mbInputGetJoyVibrationStrength     = methodBind{Class: "Input", Method: "get_joy_vibration_strength"}
+	mbInputGetLastMouseSpeed           = methodBind{Class: "Input", Method: "get_last_mouse_speed"}
+	mbInputGetMagnetometer             = methodBind{Class: "Input", Method: "get_magnetometer"}
+	mbInputGetMouseButtonMask          = methodBind{Class: "Input", Method: "get_mouse_button_mask"}
+	mbInputGetMouseMode                = methodBind{Class: "Input", Method: "get_mouse_mode"}
+	mbInputIsActionJustPressed         = methodBind{Class: "Input", Method: "is_action_just_pressed"}
+	mbInputIsActionJustReleased        = methodBind{Class: "Input", Method: "is_action_just_released"}
+	mbInputIsActionPressed             = methodBind{Class: "Input", Method: "is_action_pressed"}
+	mbInputIsJoyButtonPressed          = methodBind{Class: "Input", Method: "is_joy_button_pressed"}
+	mbInputIsJoyKnown                  = methodBind{Class: "Input", Method: "is_joy_known"}
+	mbInputIsKeyPressed                = methodBind{Class: "Input", Method: "is_key_pressed"}
+	mbInputIsMouseButtonPressed        = methodBind{Class: "Input", Method: "is_mouse_button_pressed"}
+	mbInputJoyConnectionChanged        = methodBind{Class: "Input", Method: "joy_connection_changed"}
+	mbInputParseInputEvent             = methodBind{Class: "Input", Method: "parse_input_event"}
+	mbInputRemoveJoyMapping            = methodBind{Class: "Input", Method: "remove_joy_mapping"}
+	mbInputSetCustomMouseCursor        = methodBind{Class: "Input", Method: "set_custom_mouse_cursor"}
+	mbInputSetDefaultCursorShape       = methodBind{Class: "Input", Method: "set_default_cursor_shape"}
+	mbInputSetMouseMode                = methodBind{Class: "Input", Method: "set_mouse_mode"}
+	mbInputSetUseAccumulatedInput      = methodBind{Class: "Input", Method: "set_use_accumulated_input"}
+	mbInputStartJoyVibration           = methodBind{Class: "Input", Method: "start_joy_vibration"}
+	mbInputStopJoyVibration            = methodBind{Class: "Input", Method: "stop_joy_vibration"}
+	mbInputVibrateHandheld             = methodBind{Class: "Input", Method: "vibrate_handheld"}
+	mbInputWarpMousePosition           = methodBind{Class: "Input", Method: "warp_mouse_position"}
 )
 
 // ActionPress calls the engine's Input.action_press.
@@ -1294,19 +1294,19 @@ func (o *InputEvent) AsInputEvent() *InputEvent { return o }
 func (*InputEvent) className() string { return "InputEvent" }
 
 var (
-	mbInputEventAccumulate        = methodBind{class: "InputEvent\x00", method: "accumulate\x00"}
-	mbInputEventAsText            = methodBind{class: "InputEvent\x00", method: "as_text\x00"}
-	mbInputEventGetActionStrength = methodBind{class: "InputEvent\x00", method: "get_action_strength\x00"}
-	mbInputEventGetDevice         = methodBind{class: "InputEvent\x00", method: "get_device\x00"}
-	mbInputEventIsAction          = methodBind{class: "InputEvent\x00", method: "is_action\x00"}
-	mbInputEventIsActionPressed   = methodBind{class: "InputEvent\x00", method: "is_action_pressed\x00"}
-	mbInputEventIsActionReleased  = methodBind{class: "InputEvent\x00", method: "is_action_released\x00"}
-	mbInputEventIsActionType      = methodBind{class: "InputEvent\x00", method: "is_action_type\x00"}
-	mbInputEventIsEcho            = methodBind{class: "InputEvent\x00", method: "is_echo\x00"}
-	mbInputEventIsPressed         = methodBind{class: "InputEvent\x00", method: "is_pressed\x00"}
-	mbInputEventSetDevice         = methodBind{class: "InputEvent\x00", method: "set_device\x00"}
-	mbInputEventShortcutMatch     = methodBind{class: "InputEvent\x00", method: "shortcut_match\x00"}
-	mbInputEventXformedBy         = methodBind{class: "InputEvent\x00", method: "xformed_by\x00"}
+	mbInputEventAccumulate        = methodBind{Class: "InputEvent", Method: "accumulate"}
+	mbInputEventAsText            = methodBind{Class: "InputEvent", Method: "as_text"}
+	mbInputEventGetActionStrength = methodBind{Class: "InputEvent", Method: "get_action_strength"}
+	mbInputEventGetDevice         = methodBind{Class: "InputEvent", Method: "get_device"}
+	mbInputEventIsAction          = methodBind{Class: "InputEvent", Method: "is_action"}
+	mbInputEventIsActionPressed   = methodBind{Class: "InputEvent", Method: "is_action_pressed"}
+	mbInputEventIsActionReleased  = methodBind{Class: "InputEvent", Method: "is_action_released"}
+	mbInputEventIsActionType      = methodBind{Class: "InputEvent", Method: "is_action_type"}
+	mbInputEventIsEcho            = methodBind{Class: "InputEvent", Method: "is_echo"}
+	mbInputEventIsPressed         = methodBind{Class: "InputEvent", Method: "is_pressed"}
+	mbInputEventSetDevice         = methodBind{Class: "InputEvent", Method: "set_device"}
+	mbInputEventShortcutMatch     = methodBind{Class: "InputEvent", Method: "shortcut_match"}
+	mbInputEventXformedBy         = methodBind{Class: "InputEvent", Method: "xformed_by"}
 )
 
 // Accumulate calls the engine's InputEvent.accumulate.
@@ -1430,11 +1430,11 @@ func NewInputEventAction() *InputEventAction {
 }
 
 var (
-	mbInputEventActionGetAction   = methodBind{class: "InputEventAction\x00", method: "get_action\x00"}
-	mbInputEventActionGetStrength = methodBind{class: "InputEventAction\x00", method: "get_strength\x00"}
-	mbInputEventActionSetAction   = methodBind{class: "InputEventAction\x00", method: "set_action\x00"}
-	mbInputEventActionSetPressed  = methodBind{class: "InputEventAction\x00", method: "set_pressed\x00"}
-	mbInputEventActionSetStrength = methodBind{class: "InputEventAction\x00", method: "set_strength\x00"}
+	mbInputEventActionGetAction   = methodBind{Class: "InputEventAction", Method: "get_action"}
+	mbInputEventActionGetStrength = methodBind{Class: "InputEventAction", Method: "get_strength"}
+	mbInputEventActionSetAction   = methodBind{Class: "InputEventAction", Method: "set_action"}
+	mbInputEventActionSetPressed  = methodBind{Class: "InputEventAction", Method: "set_pressed"}
+	mbInputEventActionSetStrength = methodBind{Class: "InputEventAction", Method: "set_strength"}
 )
 
 // GetAction calls the engine's InputEventAction.get_action.
@@ -1494,8 +1494,8 @@ func (o *InputEventGesture) AsInputEventGesture() *InputEventGesture { return o 
 func (*InputEventGesture) className() string { return "InputEventGesture" }
 
 var (
-	mbInputEventGestureGetPosition = methodBind{class: "InputEventGesture\x00", method: "get_position\x00"}
-	mbInputEventGestureSetPosition = methodBind{class: "InputEventGesture\x00", method: "set_position\x00"}
+	mbInputEventGestureGetPosition = methodBind{Class: "InputEventGesture", Method: "get_position"}
+	mbInputEventGestureSetPosition = methodBind{Class: "InputEventGesture", Method: "set_position"}
 )
 
 // GetPosition calls the engine's InputEventGesture.get_position.
@@ -1540,11 +1540,11 @@ func NewInputEventJoypadButton() *InputEventJoypadButton {
 }
 
 var (
-	mbInputEventJoypadButtonGetButtonIndex = methodBind{class: "InputEventJoypadButton\x00", method: "get_button_index\x00"}
-	mbInputEventJoypadButtonGetPressure    = methodBind{class: "InputEventJoypadButton\x00", method: "get_pressure\x00"}
-	mbInputEventJoypadButtonSetButtonIndex = methodBind{class: "InputEventJoypadButton\x00", method: "set_button_index\x00"}
-	mbInputEventJoypadButtonSetPressed     = methodBind{class: "InputEventJoypadButton\x00", method: "set_pressed\x00"}
-	mbInputEventJoypadButtonSetPressure    = methodBind{class: "InputEventJoypadButton\x00", method: "set_pressure\x00"}
+	mbInputEventJoypadButtonGetButtonIndex = methodBind{Class: "InputEventJoypadButton", Method: "get_button_index"}
+	mbInputEventJoypadButtonGetPressure    = methodBind{Class: "InputEventJoypadButton", Method: "get_pressure"}
+	mbInputEventJoypadButtonSetButtonIndex = methodBind{Class: "InputEventJoypadButton", Method: "set_button_index"}
+	mbInputEventJoypadButtonSetPressed     = methodBind{Class: "InputEventJoypadButton", Method: "set_pressed"}
+	mbInputEventJoypadButtonSetPressure    = methodBind{Class: "InputEventJoypadButton", Method: "set_pressure"}
 )
 
 // GetButtonIndex calls the engine's InputEventJoypadButton.get_button_index.
@@ -1611,10 +1611,10 @@ func NewInputEventJoypadMotion() *InputEventJoypadMotion {
 }
 
 var (
-	mbInputEventJoypadMotionGetAxis      = methodBind{class: "InputEventJoypadMotion\x00", method: "get_axis\x00"}
-	mbInputEventJoypadMotionGetAxisValue = methodBind{class: "InputEventJoypadMotion\x00", method: "get_axis_value\x00"}
-	mbInputEventJoypadMotionSetAxis      = methodBind{class: "InputEventJoypadMotion\x00", method: "set_axis\x00"}
-	mbInputEventJoypadMotionSetAxisValue = methodBind{class: "InputEventJoypadMotion\x00", method: "set_axis_value\x00"}
+	mbInputEventJoypadMotionGetAxis      = methodBind{Class: "InputEventJoypadMotion", Method: "get_axis"}
+	mbInputEventJoypadMotionGetAxisValue = methodBind{Class: "InputEventJoypadMotion", Method: "get_axis_value"}
+	mbInputEventJoypadMotionSetAxis      = methodBind{Class: "InputEventJoypadMotion", Method: "set_axis"}
+	mbInputEventJoypadMotionSetAxisValue = methodBind{Class: "InputEventJoypadMotion", Method: "set_axis_value"}
 )
 
 // GetAxis calls the engine's InputEventJoypadMotion.get_axis.
@@ -1674,13 +1674,13 @@ func NewInputEventKey() *InputEventKey {
 }
 
 var (
-	mbInputEventKeyGetScancode              = methodBind{class: "InputEventKey\x00", method: "get_scancode\x00"}
-	mbInputEventKeyGetScancodeWithModifiers = methodBind{class: "InputEventKey\x00", method: "get_scancode_with_modifiers\x00"}
-	mbInputEventKeyGetUnicode               = methodBind{class: "InputEventKey\x00", method: "get_unicode\x00"}
-	mbInputEventKeySetEcho                  = methodBind{class: "InputEventKey\x00", method: "set_echo\x00"}
-	mbInputEventKeySetPressed               = methodBind{class: "InputEventKey\x00", method: "set_pressed\x00"}
-	mbInputEventKeySetScancode              = methodBind{class: "InputEventKey\x00", method: "set_scancode\x00"}
-	mbInputEventKeySetUnicode               = methodBind{class: "InputEventKey\x00", method: "set_unicode\x00"}
+	mbInputEventKeyGetScancode              = methodBind{Class: "InputEventKey", Method: "get_scancode"}
+	mbInputEventKeyGetScancodeWithModifiers = methodBind{Class: "InputEventKey", Method: "get_scancode_with_modifiers"}
+	mbInputEventKeyGetUnicode               = methodBind{Class: "InputEventKey", Method: "get_unicode"}
+	mbInputEventKeySetEcho                  = methodBind{Class: "InputEventKey", Method: "set_echo"}
+	mbInputEventKeySetPressed               = methodBind{Class: "InputEventKey", Method: "set_pressed"}
+	mbInputEventKeySetScancode              = methodBind{Class: "InputEventKey", Method: "set_scancode"}
+	mbInputEventKeySetUnicode               = methodBind{Class: "InputEventKey", Method: "set_unicode"}
 )
 
 // GetScancode calls the engine's InputEventKey.get_scancode.
@@ -1761,22 +1761,22 @@ func NewInputEventMIDI() *InputEventMIDI {
 }
 
 var (
-	mbInputEventMIDIGetChannel          = methodBind{class: "InputEventMIDI\x00", method: "get_channel\x00"}
-	mbInputEventMIDIGetControllerNumber = methodBind{class: "InputEventMIDI\x00", method: "get_controller_number\x00"}
-	mbInputEventMIDIGetControllerValue  = methodBind{class: "InputEventMIDI\x00", method: "get_controller_value\x00"}
-	mbInputEventMIDIGetInstrument       = methodBind{class: "InputEventMIDI\x00", method: "get_instrument\x00"}
-	mbInputEventMIDIGetMessage          = methodBind{class: "InputEventMIDI\x00", method: "get_message\x00"}
-	mbInputEventMIDIGetPitch            = methodBind{class: "InputEventMIDI\x00", method: "get_pitch\x00"}
-	mbInputEventMIDIGetPressure         = methodBind{class: "InputEventMIDI\x00", method: "get_pressure\x00"}
-	mbInputEventMIDIGetVelocity         = methodBind{class: "InputEventMIDI\x00", method: "get_velocity\x00"}
-	mbInputEventMIDISetChannel          = methodBind{class: "InputEventMIDI\x00", method: "set_channel\x00"}
-	mbInputEventMIDISetControllerNumber = methodBind{class: "InputEventMIDI\x00", method: "set_controller_number\x00"}
-	mbInputEventMIDISetControllerValue  = methodBind{class: "InputEventMIDI\x00", method: "set_controller_value\x00"}
-	mbInputEventMIDISetInstrument       = methodBind{class: "InputEventMIDI\x00", method: "set_instrument\x00"}
-	mbInputEventMIDISetMessage          = methodBind{class: "InputEventMIDI\x00", method: "set_message\x00"}
-	mbInputEventMIDISetPitch            = methodBind{class: "InputEventMIDI\x00", method: "set_pitch\x00"}
-	mbInputEventMIDISetPressure         = methodBind{class: "InputEventMIDI\x00", method: "set_pressure\x00"}
-	mbInputEventMIDISetVelocity         = methodBind{class: "InputEventMIDI\x00", method: "set_velocity\x00"}
+	mbInputEventMIDIGetChannel          = methodBind{Class: "InputEventMIDI", Method: "get_channel"}
+	mbInputEventMIDIGetControllerNumber = methodBind{Class: "InputEventMIDI", Method: "get_controller_number"}
+	mbInputEventMIDIGetControllerValue  = methodBind{Class: "InputEventMIDI", Method: "get_controller_value"}
+	mbInputEventMIDIGetInstrument       = methodBind{Class: "InputEventMIDI", Method: "get_instrument"}
+	mbInputEventMIDIGetMessage          = methodBind{Class: "InputEventMIDI", Method: "get_message"}
+	mbInputEventMIDIGetPitch            = methodBind{Class: "InputEventMIDI", Method: "get_pitch"}
+	mbInputEventMIDIGetPressure         = methodBind{Class: "InputEventMIDI", Method: "get_pressure"}
+	mbInputEventMIDIGetVelocity         = methodBind{Class: "InputEventMIDI", Method: "get_velocity"}
+	mbInputEventMIDISetChannel          = methodBind{Class: "InputEventMIDI", Method: "set_channel"}
+	mbInputEventMIDISetControllerNumber = methodBind{Class: "InputEventMIDI", Method: "set_controller_number"}
+	mbInputEventMIDISetControllerValue  = methodBind{Class: "InputEventMIDI", Method: "set_controller_value"}
+	mbInputEventMIDISetInstrument       = methodBind{Class: "InputEventMIDI", Method: "set_instrument"}
+	mbInputEventMIDISetMessage          = methodBind{Class: "InputEventMIDI", Method: "set_message"}
+	mbInputEventMIDISetPitch            = methodBind{Class: "InputEventMIDI", Method: "set_pitch"}
+	mbInputEventMIDISetPressure         = methodBind{Class: "InputEventMIDI", Method: "set_pressure"}
+	mbInputEventMIDISetVelocity         = methodBind{Class: "InputEventMIDI", Method: "set_velocity"}
 )
 
 // GetChannel calls the engine's InputEventMIDI.get_channel.
@@ -1926,8 +1926,8 @@ func NewInputEventMagnifyGesture() *InputEventMagnifyGesture {
 }
 
 var (
-	mbInputEventMagnifyGestureGetFactor = methodBind{class: "InputEventMagnifyGesture\x00", method: "get_factor\x00"}
-	mbInputEventMagnifyGestureSetFactor = methodBind{class: "InputEventMagnifyGesture\x00", method: "set_factor\x00"}
+	mbInputEventMagnifyGestureGetFactor = methodBind{Class: "InputEventMagnifyGesture", Method: "get_factor"}
+	mbInputEventMagnifyGestureSetFactor = methodBind{Class: "InputEventMagnifyGesture", Method: "set_factor"}
 )
 
 // GetFactor calls the engine's InputEventMagnifyGesture.get_factor.
@@ -1965,12 +1965,12 @@ func (o *InputEventMouse) AsInputEventMouse() *InputEventMouse { return o }
 func (*InputEventMouse) className() string { return "InputEventMouse" }
 
 var (
-	mbInputEventMouseGetButtonMask     = methodBind{class: "InputEventMouse\x00", method: "get_button_mask\x00"}
-	mbInputEventMouseGetGlobalPosition = methodBind{class: "InputEventMouse\x00", method: "get_global_position\x00"}
-	mbInputEventMouseGetPosition       = methodBind{class: "InputEventMouse\x00", method: "get_position\x00"}
-	mbInputEventMouseSetButtonMask     = methodBind{class: "InputEventMouse\x00", method: "set_button_mask\x00"}
-	mbInputEventMouseSetGlobalPosition = methodBind{class: "InputEventMouse\x00", method: "set_global_position\x00"}
-	mbInputEventMouseSetPosition       = methodBind{class: "InputEventMouse\x00", method: "set_position\x00"}
+	mbInputEventMouseGetButtonMask     = methodBind{Class: "InputEventMouse", Method: "get_button_mask"}
+	mbInputEventMouseGetGlobalPosition = methodBind{Class: "InputEventMouse", Method: "get_global_position"}
+	mbInputEventMouseGetPosition       = methodBind{Class: "InputEventMouse", Method: "get_position"}
+	mbInputEventMouseSetButtonMask     = methodBind{Class: "InputEventMouse", Method: "set_button_mask"}
+	mbInputEventMouseSetGlobalPosition = methodBind{Class: "InputEventMouse", Method: "set_global_position"}
+	mbInputEventMouseSetPosition       = methodBind{Class: "InputEventMouse", Method: "set_position"}
 )
 
 // GetButtonMask calls the engine's InputEventMouse.get_button_mask.
@@ -2045,13 +2045,13 @@ func NewInputEventMouseButton() *InputEventMouseButton {
 }
 
 var (
-	mbInputEventMouseButtonGetButtonIndex = methodBind{class: "InputEventMouseButton\x00", method: "get_button_index\x00"}
-	mbInputEventMouseButtonGetFactor      = methodBind{class: "InputEventMouseButton\x00", method: "get_factor\x00"}
-	mbInputEventMouseButtonIsDoubleclick  = methodBind{class: "InputEventMouseButton\x00", method: "is_doubleclick\x00"}
-	mbInputEventMouseButtonSetButtonIndex = methodBind{class: "InputEventMouseButton\x00", method: "set_button_index\x00"}
-	mbInputEventMouseButtonSetDoubleclick = methodBind{class: "InputEventMouseButton\x00", method: "set_doubleclick\x00"}
-	mbInputEventMouseButtonSetFactor      = methodBind{class: "InputEventMouseButton\x00", method: "set_factor\x00"}
-	mbInputEventMouseButtonSetPressed     = methodBind{class: "InputEventMouseButton\x00", method: "set_pressed\x00"}
+	mbInputEventMouseButtonGetButtonIndex = methodBind{Class: "InputEventMouseButton", Method: "get_button_index"}
+	mbInputEventMouseButtonGetFactor      = methodBind{Class: "InputEventMouseButton", Method: "get_factor"}
+	mbInputEventMouseButtonIsDoubleclick  = methodBind{Class: "InputEventMouseButton", Method: "is_doubleclick"}
+	mbInputEventMouseButtonSetButtonIndex = methodBind{Class: "InputEventMouseButton", Method: "set_button_index"}
+	mbInputEventMouseButtonSetDoubleclick = methodBind{Class: "InputEventMouseButton", Method: "set_doubleclick"}
+	mbInputEventMouseButtonSetFactor      = methodBind{Class: "InputEventMouseButton", Method: "set_factor"}
+	mbInputEventMouseButtonSetPressed     = methodBind{Class: "InputEventMouseButton", Method: "set_pressed"}
 )
 
 // GetButtonIndex calls the engine's InputEventMouseButton.get_button_index.
@@ -2133,14 +2133,14 @@ func NewInputEventMouseMotion() *InputEventMouseMotion {
 }
 
 var (
-	mbInputEventMouseMotionGetPressure = methodBind{class: "InputEventMouseMotion\x00", method: "get_pressure\x00"}
-	mbInputEventMouseMotionGetRelative = methodBind{class: "InputEventMouseMotion\x00", method: "get_relative\x00"}
-	mbInputEventMouseMotionGetSpeed    = methodBind{class: "InputEventMouseMotion\x00", method: "get_speed\x00"}
-	mbInputEventMouseMotionGetTilt     = methodBind{class: "InputEventMouseMotion\x00", method: "get_tilt\x00"}
-	mbInputEventMouseMotionSetPressure = methodBind{class: "InputEventMouseMotion\x00", method: "set_pressure\x00"}
-	mbInputEventMouseMotionSetRelative = methodBind{class: "InputEventMouseMotion\x00", method: "set_relative\x00"}
-	mbInputEventMouseMotionSetSpeed    = methodBind{class: "InputEventMouseMotion\x00", method: "set_speed\x00"}
-	mbInputEventMouseMotionSetTilt     = methodBind{class: "InputEventMouseMotion\x00", method: "set_tilt\x00"}
+	mbInputEventMouseMotionGetPressure = methodBind{Class: "InputEventMouseMotion", Method: "get_pressure"}
+	mbInputEventMouseMotionGetRelative = methodBind{Class: "InputEventMouseMotion", Method: "get_relative"}
+	mbInputEventMouseMotionGetSpeed    = methodBind{Class: "InputEventMouseMotion", Method: "get_speed"}
+	mbInputEventMouseMotionGetTilt     = methodBind{Class: "InputEventMouseMotion", Method: "get_tilt"}
+	mbInputEventMouseMotionSetPressure = methodBind{Class: "InputEventMouseMotion", Method: "set_pressure"}
+	mbInputEventMouseMotionSetRelative = methodBind{Class: "InputEventMouseMotion", Method: "set_relative"}
+	mbInputEventMouseMotionSetSpeed    = methodBind{Class: "InputEventMouseMotion", Method: "set_speed"}
+	mbInputEventMouseMotionSetTilt     = methodBind{Class: "InputEventMouseMotion", Method: "set_tilt"}
 )
 
 // GetPressure calls the engine's InputEventMouseMotion.get_pressure.
@@ -2230,8 +2230,8 @@ func NewInputEventPanGesture() *InputEventPanGesture {
 }
 
 var (
-	mbInputEventPanGestureGetDelta = methodBind{class: "InputEventPanGesture\x00", method: "get_delta\x00"}
-	mbInputEventPanGestureSetDelta = methodBind{class: "InputEventPanGesture\x00", method: "set_delta\x00"}
+	mbInputEventPanGestureGetDelta = methodBind{Class: "InputEventPanGesture", Method: "get_delta"}
+	mbInputEventPanGestureSetDelta = methodBind{Class: "InputEventPanGesture", Method: "set_delta"}
 )
 
 // GetDelta calls the engine's InputEventPanGesture.get_delta.
@@ -2276,14 +2276,14 @@ func NewInputEventScreenDrag() *InputEventScreenDrag {
 }
 
 var (
-	mbInputEventScreenDragGetIndex    = methodBind{class: "InputEventScreenDrag\x00", method: "get_index\x00"}
-	mbInputEventScreenDragGetPosition = methodBind{class: "InputEventScreenDrag\x00", method: "get_position\x00"}
-	mbInputEventScreenDragGetRelative = methodBind{class: "InputEventScreenDrag\x00", method: "get_relative\x00"}
-	mbInputEventScreenDragGetSpeed    = methodBind{class: "InputEventScreenDrag\x00", method: "get_speed\x00"}
-	mbInputEventScreenDragSetIndex    = methodBind{class: "InputEventScreenDrag\x00", method: "set_index\x00"}
-	mbInputEventScreenDragSetPosition = methodBind{class: "InputEventScreenDrag\x00", method: "set_position\x00"}
-	mbInputEventScreenDragSetRelative = methodBind{class: "InputEventScreenDrag\x00", method: "set_relative\x00"}
-	mbInputEventScreenDragSetSpeed    = methodBind{class: "InputEventScreenDrag\x00", method: "set_speed\x00"}
+	mbInputEventScreenDragGetIndex    = methodBind{Class: "InputEventScreenDrag", Method: "get_index"}
+	mbInputEventScreenDragGetPosition = methodBind{Class: "InputEventScreenDrag", Method: "get_position"}
+	mbInputEventScreenDragGetRelative = methodBind{Class: "InputEventScreenDrag", Method: "get_relative"}
+	mbInputEventScreenDragGetSpeed    = methodBind{Class: "InputEventScreenDrag", Method: "get_speed"}
+	mbInputEventScreenDragSetIndex    = methodBind{Class: "InputEventScreenDrag", Method: "set_index"}
+	mbInputEventScreenDragSetPosition = methodBind{Class: "InputEventScreenDrag", Method: "set_position"}
+	mbInputEventScreenDragSetRelative = methodBind{Class: "InputEventScreenDrag", Method: "set_relative"}
+	mbInputEventScreenDragSetSpeed    = methodBind{Class: "InputEventScreenDrag", Method: "set_speed"}
 )
 
 // GetIndex calls the engine's InputEventScreenDrag.get_index.
@@ -2373,11 +2373,11 @@ func NewInputEventScreenTouch() *InputEventScreenTouch {
 }
 
 var (
-	mbInputEventScreenTouchGetIndex    = methodBind{class: "InputEventScreenTouch\x00", method: "get_index\x00"}
-	mbInputEventScreenTouchGetPosition = methodBind{class: "InputEventScreenTouch\x00", method: "get_position\x00"}
-	mbInputEventScreenTouchSetIndex    = methodBind{class: "InputEventScreenTouch\x00", method: "set_index\x00"}
-	mbInputEventScreenTouchSetPosition = methodBind{class: "InputEventScreenTouch\x00", method: "set_position\x00"}
-	mbInputEventScreenTouchSetPressed  = methodBind{class: "InputEventScreenTouch\x00", method: "set_pressed\x00"}
+	mbInputEventScreenTouchGetIndex    = methodBind{Class: "InputEventScreenTouch", Method: "get_index"}
+	mbInputEventScreenTouchGetPosition = methodBind{Class: "InputEventScreenTouch", Method: "get_position"}
+	mbInputEventScreenTouchSetIndex    = methodBind{Class: "InputEventScreenTouch", Method: "set_index"}
+	mbInputEventScreenTouchSetPosition = methodBind{Class: "InputEventScreenTouch", Method: "set_position"}
+	mbInputEventScreenTouchSetPressed  = methodBind{Class: "InputEventScreenTouch", Method: "set_pressed"}
 )
 
 // GetIndex calls the engine's InputEventScreenTouch.get_index.
@@ -2437,16 +2437,16 @@ func (o *InputEventWithModifiers) AsInputEventWithModifiers() *InputEventWithMod
 func (*InputEventWithModifiers) className() string { return "InputEventWithModifiers" }
 
 var (
-	mbInputEventWithModifiersGetAlt     = methodBind{class: "InputEventWithModifiers\x00", method: "get_alt\x00"}
-	mbInputEventWithModifiersGetCommand = methodBind{class: "InputEventWithModifiers\x00", method: "get_command\x00"}
-	mbInputEventWithModifiersGetControl = methodBind{class: "InputEventWithModifiers\x00", method: "get_control\x00"}
-	mbInputEventWithModifiersGetMetakey = methodBind{class: "InputEventWithModifiers\x00", method: "get_metakey\x00"}
-	mbInputEventWithModifiersGetShift   = methodBind{class: "InputEventWithModifiers\x00", method: "get_shift\x00"}
-	mbInputEventWithModifiersSetAlt     = methodBind{class: "InputEventWithModifiers\x00", method: "set_alt\x00"}
-	mbInputEventWithModifiersSetCommand = methodBind{class: "InputEventWithModifiers\x00", method: "set_command\x00"}
-	mbInputEventWithModifiersSetControl = methodBind{class: "InputEventWithModifiers\x00", method: "set_control\x00"}
-	mbInputEventWithModifiersSetMetakey = methodBind{class: "InputEventWithModifiers\x00", method: "set_metakey\x00"}
-	mbInputEventWithModifiersSetShift   = methodBind{class: "InputEventWithModifiers\x00", method: "set_shift\x00"}
+	mbInputEventWithModifiersGetAlt     = methodBind{Class: "InputEventWithModifiers", Method: "get_alt"}
+	mbInputEventWithModifiersGetCommand = methodBind{Class: "InputEventWithModifiers", Method: "get_command"}
+	mbInputEventWithModifiersGetControl = methodBind{Class: "InputEventWithModifiers", Method: "get_control"}
+	mbInputEventWithModifiersGetMetakey = methodBind{Class: "InputEventWithModifiers", Method: "get_metakey"}
+	mbInputEventWithModifiersGetShift   = methodBind{Class: "InputEventWithModifiers", Method: "get_shift"}
+	mbInputEventWithModifiersSetAlt     = methodBind{Class: "InputEventWithModifiers", Method: "set_alt"}
+	mbInputEventWithModifiersSetCommand = methodBind{Class: "InputEventWithModifiers", Method: "set_command"}
+	mbInputEventWithModifiersSetControl = methodBind{Class: "InputEventWithModifiers", Method: "set_control"}
+	mbInputEventWithModifiersSetMetakey = methodBind{Class: "InputEventWithModifiers", Method: "set_metakey"}
+	mbInputEventWithModifiersSetShift   = methodBind{Class: "InputEventWithModifiers", Method: "set_shift"}
 )
 
 // GetAlt calls the engine's InputEventWithModifiers.get_alt.
@@ -2542,24 +2542,24 @@ func (o *InputMap_) AsInputMap() *InputMap_ { return o }
 
 func (*InputMap_) className() string { return "InputMap" }
 
-var singletonInputMap = singleton{name: "InputMap\x00"}
+var singletonInputMap = singleton{name: "InputMap"}
 
 // InputMap returns the engine's singleton InputMap.
 func InputMap() *InputMap_ { return singletonOf[InputMap_](&singletonInputMap) }
 
 var (
-	mbInputMapActionAddEvent    = methodBind{class: "InputMap\x00", method: "action_add_event\x00"}
-	mbInputMapActionEraseEvent  = methodBind{class: "InputMap\x00", method: "action_erase_event\x00"}
-	mbInputMapActionEraseEvents = methodBind{class: "InputMap\x00", method: "action_erase_events\x00"}
-	mbInputMapActionHasEvent    = methodBind{class: "InputMap\x00", method: "action_has_event\x00"}
-	mbInputMapActionSetDeadzone = methodBind{class: "InputMap\x00", method: "action_set_deadzone\x00"}
-	mbInputMapAddAction         = methodBind{class: "InputMap\x00", method: "add_action\x00"}
-	mbInputMapEraseAction       = methodBind{class: "InputMap\x00", method: "erase_action\x00"}
-	mbInputMapEventIsAction     = methodBind{class: "InputMap\x00", method: "event_is_action\x00"}
-	mbInputMapGetActionList     = methodBind{class: "InputMap\x00", method: "get_action_list\x00"}
-	mbInputMapGetActions        = methodBind{class: "InputMap\x00", method: "get_actions\x00"}
-	mbInputMapHasAction         = methodBind{class: "InputMap\x00", method: "has_action\x00"}
-	mbInputMapLoadFromGlobals   = methodBind{class: "InputMap\x00", method: "load_from_globals\x00"}
+	mbInputMapActionAddEvent    = methodBind{Class: "InputMap", Method: "action_add_event"}
+	mbInputMapActionEraseEvent  = methodBind{Class: "InputMap", Method: "action_erase_event"}
+	mbInputMapActionEraseEvents = methodBind{Class: "InputMap", Method: "action_erase_events"}
+	mbInputMapActionHasEvent    = methodBind{Class: "InputMap", Method: "action_has_event"}
+	mbInputMapActionSetDeadzone = methodBind{Class: "InputMap", Method: "action_set_deadzone"}
+	mbInputMapAddAction         = methodBind{Class: "InputMap", Method: "add_action"}
+	mbInputMapEraseAction       = methodBind{Class: "InputMap", Method: "erase_action"}
+	mbInputMapEventIsAction     = methodBind{Class: "InputMap", Method: "event_is_action"}
+	mbInputMapGetActionList     = methodBind{Class: "InputMap", Method: "get_action_list"}
+	mbInputMapGetActions        = methodBind{Class: "InputMap", Method: "get_actions"}
+	mbInputMapHasAction         = methodBind{Class: "InputMap", Method: "has_action"}
+	mbInputMapLoadFromGlobals   = methodBind{Class: "InputMap", Method: "load_from_globals"}
 )
 
 // ActionAddEvent calls the engine's InputMap.action_add_event.
@@ -2661,10 +2661,10 @@ func (o *InstancePlaceholder) AsInstancePlaceholder() *InstancePlaceholder { ret
 func (*InstancePlaceholder) className() string { return "InstancePlaceholder" }
 
 var (
-	mbInstancePlaceholderCreateInstance    = methodBind{class: "InstancePlaceholder\x00", method: "create_instance\x00"}
-	mbInstancePlaceholderGetInstancePath   = methodBind{class: "InstancePlaceholder\x00", method: "get_instance_path\x00"}
-	mbInstancePlaceholderGetStoredValues   = methodBind{class: "InstancePlaceholder\x00", method: "get_stored_values\x00"}
-	mbInstancePlaceholderReplaceByInstance = methodBind{class: "InstancePlaceholder\x00", method: "replace_by_instance\x00"}
+	mbInstancePlaceholderCreateInstance    = methodBind{Class: "InstancePlaceholder", Method: "create_instance"}
+	mbInstancePlaceholderGetInstancePath   = methodBind{Class: "InstancePlaceholder", Method: "get_instance_path"}
+	mbInstancePlaceholderGetStoredValues   = methodBind{Class: "InstancePlaceholder", Method: "get_stored_values"}
+	mbInstancePlaceholderReplaceByInstance = methodBind{Class: "InstancePlaceholder", Method: "replace_by_instance"}
 )
 
 // CreateInstance calls the engine's InstancePlaceholder.create_instance.
@@ -2721,13 +2721,13 @@ func NewInterpolatedCamera() *InterpolatedCamera {
 }
 
 var (
-	mbInterpolatedCameraGetSpeed                = methodBind{class: "InterpolatedCamera\x00", method: "get_speed\x00"}
-	mbInterpolatedCameraGetTargetPath           = methodBind{class: "InterpolatedCamera\x00", method: "get_target_path\x00"}
-	mbInterpolatedCameraIsInterpolationEnabled  = methodBind{class: "InterpolatedCamera\x00", method: "is_interpolation_enabled\x00"}
-	mbInterpolatedCameraSetInterpolationEnabled = methodBind{class: "InterpolatedCamera\x00", method: "set_interpolation_enabled\x00"}
-	mbInterpolatedCameraSetSpeed                = methodBind{class: "InterpolatedCamera\x00", method: "set_speed\x00"}
-	mbInterpolatedCameraSetTarget               = methodBind{class: "InterpolatedCamera\x00", method: "set_target\x00"}
-	mbInterpolatedCameraSetTargetPath           = methodBind{class: "InterpolatedCamera\x00", method: "set_target_path\x00"}
+	mbInterpolatedCameraGetSpeed                = methodBind{Class: "InterpolatedCamera", Method: "get_speed"}
+	mbInterpolatedCameraGetTargetPath           = methodBind{Class: "InterpolatedCamera", Method: "get_target_path"}
+	mbInterpolatedCameraIsInterpolationEnabled  = methodBind{Class: "InterpolatedCamera", Method: "is_interpolation_enabled"}
+	mbInterpolatedCameraSetInterpolationEnabled = methodBind{Class: "InterpolatedCamera", Method: "set_interpolation_enabled"}
+	mbInterpolatedCameraSetSpeed                = methodBind{Class: "InterpolatedCamera", Method: "set_speed"}
+	mbInterpolatedCameraSetTarget               = methodBind{Class: "InterpolatedCamera", Method: "set_target"}
+	mbInterpolatedCameraSetTargetPath           = methodBind{Class: "InterpolatedCamera", Method: "set_target_path"}
 )
 
 // GetSpeed calls the engine's InterpolatedCamera.get_speed.
@@ -2835,68 +2835,68 @@ const (
 )
 
 var (
-	mbItemListAddIconItem            = methodBind{class: "ItemList\x00", method: "add_icon_item\x00"}
-	mbItemListAddItem                = methodBind{class: "ItemList\x00", method: "add_item\x00"}
-	mbItemListClear                  = methodBind{class: "ItemList\x00", method: "clear\x00"}
-	mbItemListEnsureCurrentIsVisible = methodBind{class: "ItemList\x00", method: "ensure_current_is_visible\x00"}
-	mbItemListGetAllowReselect       = methodBind{class: "ItemList\x00", method: "get_allow_reselect\x00"}
-	mbItemListGetAllowRmbSelect      = methodBind{class: "ItemList\x00", method: "get_allow_rmb_select\x00"}
-	mbItemListGetFixedColumnWidth    = methodBind{class: "ItemList\x00", method: "get_fixed_column_width\x00"}
-	mbItemListGetFixedIconSize       = methodBind{class: "ItemList\x00", method: "get_fixed_icon_size\x00"}
-	mbItemListGetIconMode            = methodBind{class: "ItemList\x00", method: "get_icon_mode\x00"}
-	mbItemListGetIconScale           = methodBind{class: "ItemList\x00", method: "get_icon_scale\x00"}
-	mbItemListGetItemAtPosition      = methodBind{class: "ItemList\x00", method: "get_item_at_position\x00"}
-	mbItemListGetItemCount           = methodBind{class: "ItemList\x00", method: "get_item_count\x00"}
-	mbItemListGetItemCustomBgColor   = methodBind{class: "ItemList\x00", method: "get_item_custom_bg_color\x00"}
-	mbItemListGetItemCustomFgColor   = methodBind{class: "ItemList\x00", method: "get_item_custom_fg_color\x00"}
-	mbItemListGetItemIcon            = methodBind{class: "ItemList\x00", method: "get_item_icon\x00"}
-	mbItemListGetItemIconModulate    = methodBind{class: "ItemList\x00", method: "get_item_icon_modulate\x00"}
-	mbItemListGetItemIconRegion      = methodBind{class: "ItemList\x00", method: "get_item_icon_region\x00"}
-	mbItemListGetItemMetadata        = methodBind{class: "ItemList\x00", method: "get_item_metadata\x00"}
-	mbItemListGetItemText            = methodBind{class: "ItemList\x00", method: "get_item_text\x00"}
-	mbItemListGetItemTooltip         = methodBind{class: "ItemList\x00", method: "get_item_tooltip\x00"}
-	mbItemListGetMaxColumns          = methodBind{class: "ItemList\x00", method: "get_max_columns\x00"}
-	mbItemListGetMaxTextLines        = methodBind{class: "ItemList\x00", method: "get_max_text_lines\x00"}
-	mbItemListGetSelectMode          = methodBind{class: "ItemList\x00", method: "get_select_mode\x00"}
-	mbItemListGetSelectedItems       = methodBind{class: "ItemList\x00", method: "get_selected_items\x00"}
-	mbItemListGetVScroll             = methodBind{class: "ItemList\x00", method: "get_v_scroll\x00"}
-	mbItemListHasAutoHeight          = methodBind{class: "ItemList\x00", method: "has_auto_height\x00"}
-	mbItemListIsAnythingSelected     = methodBind{class: "ItemList\x00", method: "is_anything_selected\x00"}
-	mbItemListIsItemDisabled         = methodBind{class: "ItemList\x00", method: "is_item_disabled\x00"}
-	mbItemListIsItemIconTransposed   = methodBind{class: "ItemList\x00", method: "is_item_icon_transposed\x00"}
-	mbItemListIsItemSelectable       = methodBind{class: "ItemList\x00", method: "is_item_selectable\x00"}
-	mbItemListIsItemTooltipEnabled   = methodBind{class: "ItemList\x00", method: "is_item_tooltip_enabled\x00"}
-	mbItemListIsSameColumnWidth      = methodBind{class: "ItemList\x00", method: "is_same_column_width\x00"}
-	mbItemListIsSelected             = methodBind{class: "ItemList\x00", method: "is_selected\x00"}
-	mbItemListMoveItem               = methodBind{class: "ItemList\x00", method: "move_item\x00"}
-	mbItemListRemoveItem             = methodBind{class: "ItemList\x00", method: "remove_item\x00"}
-	mbItemListSelect                 = methodBind{class: "ItemList\x00", method: "select\x00"}
-	mbItemListSetAllowReselect       = methodBind{class: "ItemList\x00", method: "set_allow_reselect\x00"}
-	mbItemListSetAllowRmbSelect      = methodBind{class: "ItemList\x00", method: "set_allow_rmb_select\x00"}
-	mbItemListSetAutoHeight          = methodBind{class: "ItemList\x00", method: "set_auto_height\x00"}
-	mbItemListSetFixedColumnWidth    = methodBind{class: "ItemList\x00", method: "set_fixed_column_width\x00"}
-	mbItemListSetFixedIconSize       = methodBind{class: "ItemList\x00", method: "set_fixed_icon_size\x00"}
-	mbItemListSetIconMode            = methodBind{class: "ItemList\x00", method: "set_icon_mode\x00"}
-	mbItemListSetIconScale           = methodBind{class: "ItemList\x00", method: "set_icon_scale\x00"}
-	mbItemListSetItemCustomBgColor   = methodBind{class: "ItemList\x00", method: "set_item_custom_bg_color\x00"}
-	mbItemListSetItemCustomFgColor   = methodBind{class: "ItemList\x00", method: "set_item_custom_fg_color\x00"}
-	mbItemListSetItemDisabled        = methodBind{class: "ItemList\x00", method: "set_item_disabled\x00"}
-	mbItemListSetItemIcon            = methodBind{class: "ItemList\x00", method: "set_item_icon\x00"}
-	mbItemListSetItemIconModulate    = methodBind{class: "ItemList\x00", method: "set_item_icon_modulate\x00"}
-	mbItemListSetItemIconRegion      = methodBind{class: "ItemList\x00", method: "set_item_icon_region\x00"}
-	mbItemListSetItemIconTransposed  = methodBind{class: "ItemList\x00", method: "set_item_icon_transposed\x00"}
-	mbItemListSetItemMetadata        = methodBind{class: "ItemList\x00", method: "set_item_metadata\x00"}
-	mbItemListSetItemSelectable      = methodBind{class: "ItemList\x00", method: "set_item_selectable\x00"}
-	mbItemListSetItemText            = methodBind{class: "ItemList\x00", method: "set_item_text\x00"}
-	mbItemListSetItemTooltip         = methodBind{class: "ItemList\x00", method: "set_item_tooltip\x00"}
-	mbItemListSetItemTooltipEnabled  = methodBind{class: "ItemList\x00", method: "set_item_tooltip_enabled\x00"}
-	mbItemListSetMaxColumns          = methodBind{class: "ItemList\x00", method: "set_max_columns\x00"}
-	mbItemListSetMaxTextLines        = methodBind{class: "ItemList\x00", method: "set_max_text_lines\x00"}
-	mbItemListSetSameColumnWidth     = methodBind{class: "ItemList\x00", method: "set_same_column_width\x00"}
-	mbItemListSetSelectMode          = methodBind{class: "ItemList\x00", method: "set_select_mode\x00"}
-	mbItemListSortItemsByText        = methodBind{class: "ItemList\x00", method: "sort_items_by_text\x00"}
-	mbItemListUnselect               = methodBind{class: "ItemList\x00", method: "unselect\x00"}
-	mbItemListUnselectAll            = methodBind{class: "ItemList\x00", method: "unselect_all\x00"}
+	mbItemListAddIconItem            = methodBind{Class: "ItemList", Method: "add_icon_item"}
+	mbItemListAddItem                = methodBind{Class: "ItemList", Method: "add_item"}
+	mbItemListClear                  = methodBind{Class: "ItemList", Method: "clear"}
+	mbItemListEnsureCurrentIsVisible = methodBind{Class: "ItemList", Method: "ensure_current_is_visible"}
+	mbItemListGetAllowReselect       = methodBind{Class: "ItemList", Method: "get_allow_reselect"}
+	mbItemListGetAllowRmbSelect      = methodBind{Class: "ItemList", Method: "get_allow_rmb_select"}
+	mbItemListGetFixedColumnWidth    = methodBind{Class: "ItemList", Method: "get_fixed_column_width"}
+	mbItemListGetFixedIconSize       = methodBind{Class: "ItemList", Method: "get_fixed_icon_size"}
+	mbItemListGetIconMode            = methodBind{Class: "ItemList", Method: "get_icon_mode"}
+	mbItemListGetIconScale           = methodBind{Class: "ItemList", Method: "get_icon_scale"}
+	mbItemListGetItemAtPosition      = methodBind{Class: "ItemList", Method: "get_item_at_position"}
+	mbItemListGetItemCount           = methodBind{Class: "ItemList", Method: "get_item_count"}
+	mbItemListGetItemCustomBgColor   = methodBind{Class: "ItemList", Method: "get_item_custom_bg_color"}
+	mbItemListGetItemCustomFgColor   = methodBind{Class: "ItemList", Method: "get_item_custom_fg_color"}
+	mbItemListGetItemIcon            = methodBind{Class: "ItemList", Method: "get_item_icon"}
+	mbItemListGetItemIconModulate    = methodBind{Class: "ItemList", Method: "get_item_icon_modulate"}
+	mbItemListGetItemIconRegion      = methodBind{Class: "ItemList", Method: "get_item_icon_region"}
+	mbItemListGetItemMetadata        = methodBind{Class: "ItemList", Method: "get_item_metadata"}
+	mbItemListGetItemText            = methodBind{Class: "ItemList", Method: "get_item_text"}
+	mbItemListGetItemTooltip         = methodBind{Class: "ItemList", Method: "get_item_tooltip"}
+	mbItemListGetMaxColumns          = methodBind{Class: "ItemList", Method: "get_max_columns"}
+	mbItemListGetMaxTextLines        = methodBind{Class: "ItemList", Method: "get_max_text_lines"}
+	mbItemListGetSelectMode          = methodBind{Class: "ItemList", Method: "get_select_mode"}
+	mbItemListGetSelectedItems       = methodBind{Class: "ItemList", Method: "get_selected_items"}
+	mbItemListGetVScroll             = methodBind{Class: "ItemList", Method: "get_v_scroll"}
+	mbItemListHasAutoHeight          = methodBind{Class: "ItemList", Method: "has_auto_height"}
+	mbItemListIsAnythingSelected     = methodBind{Class: "ItemList", Method: "is_anything_selected"}
+	mbItemListIsItemDisabled         = methodBind{Class: "ItemList", Method: "is_item_disabled"}
+	mbItemListIsItemIconTransposed   = methodBind{Class: "ItemList", Method: "is_item_icon_transposed"}
+	mbItemListIsItemSelectable       = methodBind{Class: "ItemList", Method: "is_item_selectable"}
+	mbItemListIsItemTooltipEnabled   = methodBind{Class: "ItemList", Method: "is_item_tooltip_enabled"}
+	mbItemListIsSameColumnWidth      = methodBind{Class: "ItemList", Method: "is_same_column_width"}
+	mbItemListIsSelected             = methodBind{Class: "ItemList", Method: "is_selected"}
+	mbItemListMoveItem               = methodBind{Class: "ItemList", Method: "move_item"}
+	mbItemListRemoveItem             = methodBind{Class: "ItemList", Method: "remove_item"}
+	mbItemListSelect                 = methodBind{Class: "ItemList", Method: "select"}
+	mbItemListSetAllowReselect       = methodBind{Class: "ItemList", Method: "set_allow_reselect"}
+	mbItemListSetAllowRmbSelect      = methodBind{Class: "ItemList", Method: "set_allow_rmb_select"}
+	mbItemListSetAutoHeight          = methodBind{Class: "ItemList", Method: "set_auto_height"}
+	mbItemListSetFixedColumnWidth    = methodBind{Class: "ItemList", Method: "set_fixed_column_width"}
+	mbItemListSetFixedIconSize       = methodBind{Class: "ItemList", Method: "set_fixed_icon_size"}
+	mbItemListSetIconMode            = methodBind{Class: "ItemList", Method: "set_icon_mode"}
+	mbItemListSetIconScale           = methodBind{Class: "ItemList", Method: "set_icon_scale"}
+	mbItemListSetItemCustomBgColor   = methodBind{Class: "ItemList", Method: "set_item_custom_bg_color"}
+	mbItemListSetItemCustomFgColor   = methodBind{Class: "ItemList", Method: "set_item_custom_fg_color"}
+	mbItemListSetItemDisabled        = methodBind{Class: "ItemList", Method: "set_item_disabled"}
+	mbItemListSetItemIcon            = methodBind{Class: "ItemList", Method: "set_item_icon"}
+	mbItemListSetItemIconModulate    = methodBind{Class: "ItemList", Method: "set_item_icon_modulate"}
+	mbItemListSetItemIconRegion      = methodBind{Class: "ItemList", Method: "set_item_icon_region"}
+	mbItemListSetItemIconTransposed  = methodBind{Class: "ItemList", Method: "set_item_icon_transposed"}
+	mbItemListSetItemMetadata        = methodBind{Class: "ItemList", Method: "set_item_metadata"}
+	mbItemListSetItemSelectable      = methodBind{Class: "ItemList", Method: "set_item_selectable"}
+	mbItemListSetItemText            = methodBind{Class: "ItemList", Method: "set_item_text"}
+	mbItemListSetItemTooltip         = methodBind{Class: "ItemList", Method: "set_item_tooltip"}
+	mbItemListSetItemTooltipEnabled  = methodBind{Class: "ItemList", Method: "set_item_tooltip_enabled"}
+	mbItemListSetMaxColumns          = methodBind{Class: "ItemList", Method: "set_max_columns"}
+	mbItemListSetMaxTextLines        = methodBind{Class: "ItemList", Method: "set_max_text_lines"}
+	mbItemListSetSameColumnWidth     = methodBind{Class: "ItemList", Method: "set_same_column_width"}
+	mbItemListSetSelectMode          = methodBind{Class: "ItemList", Method: "set_select_mode"}
+	mbItemListSortItemsByText        = methodBind{Class: "ItemList", Method: "sort_items_by_text"}
+	mbItemListUnselect               = methodBind{Class: "ItemList", Method: "unselect"}
+	mbItemListUnselectAll            = methodBind{Class: "ItemList", Method: "unselect_all"}
 )
 
 // AddIconItem calls the engine's ItemList.add_icon_item.

@@ -46,14 +46,14 @@ func (o *JSON_) AsJSON() *JSON_ { return o }
 
 func (*JSON_) className() string { return "_JSON" }
 
-var singletonJSON = singleton{name: "JSON\x00"}
+var singletonJSON = singleton{name: "JSON"}
 
 // JSON returns the engine's singleton JSON.
 func JSON() *JSON_ { return singletonOf[JSON_](&singletonJSON) }
 
 var (
-	mbJSONParse = methodBind{class: "_JSON\x00", method: "parse\x00"}
-	mbJSONPrint = methodBind{class: "_JSON\x00", method: "print\x00"}
+	mbJSONParse = methodBind{Class: "_JSON", Method: "parse"}
+	mbJSONPrint = methodBind{Class: "_JSON", Method: "print"}
 )
 
 // Parse calls the engine's _JSON.parse.
@@ -97,14 +97,14 @@ func NewJSONParseResult() *JSONParseResult {
 }
 
 var (
-	mbJSONParseResultGetError       = methodBind{class: "JSONParseResult\x00", method: "get_error\x00"}
-	mbJSONParseResultGetErrorLine   = methodBind{class: "JSONParseResult\x00", method: "get_error_line\x00"}
-	mbJSONParseResultGetErrorString = methodBind{class: "JSONParseResult\x00", method: "get_error_string\x00"}
-	mbJSONParseResultGetResult      = methodBind{class: "JSONParseResult\x00", method: "get_result\x00"}
-	mbJSONParseResultSetError       = methodBind{class: "JSONParseResult\x00", method: "set_error\x00"}
-	mbJSONParseResultSetErrorLine   = methodBind{class: "JSONParseResult\x00", method: "set_error_line\x00"}
-	mbJSONParseResultSetErrorString = methodBind{class: "JSONParseResult\x00", method: "set_error_string\x00"}
-	mbJSONParseResultSetResult      = methodBind{class: "JSONParseResult\x00", method: "set_result\x00"}
+	mbJSONParseResultGetError       = methodBind{Class: "JSONParseResult", Method: "get_error"}
+	mbJSONParseResultGetErrorLine   = methodBind{Class: "JSONParseResult", Method: "get_error_line"}
+	mbJSONParseResultGetErrorString = methodBind{Class: "JSONParseResult", Method: "get_error_string"}
+	mbJSONParseResultGetResult      = methodBind{Class: "JSONParseResult", Method: "get_result"}
+	mbJSONParseResultSetError       = methodBind{Class: "JSONParseResult", Method: "set_error"}
+	mbJSONParseResultSetErrorLine   = methodBind{Class: "JSONParseResult", Method: "set_error_line"}
+	mbJSONParseResultSetErrorString = methodBind{Class: "JSONParseResult", Method: "set_error_string"}
+	mbJSONParseResultSetResult      = methodBind{Class: "JSONParseResult", Method: "set_result"}
 )
 
 // GetError calls the engine's JSONParseResult.get_error.
@@ -205,13 +205,13 @@ const (
 )
 
 var (
-	mbJSONRPCMakeNotification  = methodBind{class: "JSONRPC\x00", method: "make_notification\x00"}
-	mbJSONRPCMakeRequest       = methodBind{class: "JSONRPC\x00", method: "make_request\x00"}
-	mbJSONRPCMakeResponse      = methodBind{class: "JSONRPC\x00", method: "make_response\x00"}
-	mbJSONRPCMakeResponseError = methodBind{class: "JSONRPC\x00", method: "make_response_error\x00"}
-	mbJSONRPCProcessAction     = methodBind{class: "JSONRPC\x00", method: "process_action\x00"}
-	mbJSONRPCProcessString     = methodBind{class: "JSONRPC\x00", method: "process_string\x00"}
-	mbJSONRPCSetScope          = methodBind{class: "JSONRPC\x00", method: "set_scope\x00"}
+	mbJSONRPCMakeNotification  = methodBind{Class: "JSONRPC", Method: "make_notification"}
+	mbJSONRPCMakeRequest       = methodBind{Class: "JSONRPC", Method: "make_request"}
+	mbJSONRPCMakeResponse      = methodBind{Class: "JSONRPC", Method: "make_response"}
+	mbJSONRPCMakeResponseError = methodBind{Class: "JSONRPC", Method: "make_response_error"}
+	mbJSONRPCProcessAction     = methodBind{Class: "JSONRPC", Method: "process_action"}
+	mbJSONRPCProcessString     = methodBind{Class: "JSONRPC", Method: "process_string"}
+	mbJSONRPCSetScope          = methodBind{Class: "JSONRPC", Method: "set_scope"}
 )
 
 // MakeNotification calls the engine's JSONRPC.make_notification.
@@ -308,7 +308,7 @@ func (o *JavaClassWrapper_) AsJavaClassWrapper() *JavaClassWrapper_ { return o }
 
 func (*JavaClassWrapper_) className() string { return "JavaClassWrapper" }
 
-var singletonJavaClassWrapper = singleton{name: "JavaClassWrapper\x00"}
+var singletonJavaClassWrapper = singleton{name: "JavaClassWrapper"}
 
 // JavaClassWrapper returns the engine's singleton JavaClassWrapper.
 func JavaClassWrapper() *JavaClassWrapper_ {
@@ -316,7 +316,7 @@ func JavaClassWrapper() *JavaClassWrapper_ {
 }
 
 var (
-	mbJavaClassWrapperWrap = methodBind{class: "JavaClassWrapper\x00", method: "wrap\x00"}
+	mbJavaClassWrapperWrap = methodBind{Class: "JavaClassWrapper", Method: "wrap"}
 )
 
 // Wrap calls the engine's JavaClassWrapper.wrap.
@@ -344,13 +344,13 @@ func (o *JavaScript_) AsJavaScript() *JavaScript_ { return o }
 
 func (*JavaScript_) className() string { return "JavaScript" }
 
-var singletonJavaScript = singleton{name: "JavaScript\x00"}
+var singletonJavaScript = singleton{name: "JavaScript"}
 
 // JavaScript returns the engine's singleton JavaScript.
 func JavaScript() *JavaScript_ { return singletonOf[JavaScript_](&singletonJavaScript) }
 
 var (
-	mbJavaScriptEval = methodBind{class: "JavaScript\x00", method: "eval\x00"}
+	mbJavaScriptEval = methodBind{Class: "JavaScript", Method: "eval"}
 )
 
 // Eval calls the engine's JavaScript.eval.
@@ -379,14 +379,14 @@ func (o *Joint) AsJoint() *Joint { return o }
 func (*Joint) className() string { return "Joint" }
 
 var (
-	mbJointGetExcludeNodesFromCollision = methodBind{class: "Joint\x00", method: "get_exclude_nodes_from_collision\x00"}
-	mbJointGetNodeA                     = methodBind{class: "Joint\x00", method: "get_node_a\x00"}
-	mbJointGetNodeB                     = methodBind{class: "Joint\x00", method: "get_node_b\x00"}
-	mbJointGetSolverPriority            = methodBind{class: "Joint\x00", method: "get_solver_priority\x00"}
-	mbJointSetExcludeNodesFromCollision = methodBind{class: "Joint\x00", method: "set_exclude_nodes_from_collision\x00"}
-	mbJointSetNodeA                     = methodBind{class: "Joint\x00", method: "set_node_a\x00"}
-	mbJointSetNodeB                     = methodBind{class: "Joint\x00", method: "set_node_b\x00"}
-	mbJointSetSolverPriority            = methodBind{class: "Joint\x00", method: "set_solver_priority\x00"}
+	mbJointGetExcludeNodesFromCollision = methodBind{Class: "Joint", Method: "get_exclude_nodes_from_collision"}
+	mbJointGetNodeA                     = methodBind{Class: "Joint", Method: "get_node_a"}
+	mbJointGetNodeB                     = methodBind{Class: "Joint", Method: "get_node_b"}
+	mbJointGetSolverPriority            = methodBind{Class: "Joint", Method: "get_solver_priority"}
+	mbJointSetExcludeNodesFromCollision = methodBind{Class: "Joint", Method: "set_exclude_nodes_from_collision"}
+	mbJointSetNodeA                     = methodBind{Class: "Joint", Method: "set_node_a"}
+	mbJointSetNodeB                     = methodBind{Class: "Joint", Method: "set_node_b"}
+	mbJointSetSolverPriority            = methodBind{Class: "Joint", Method: "set_solver_priority"}
 )
 
 // GetExcludeNodesFromCollision calls the engine's Joint.get_exclude_nodes_from_collision.
@@ -467,14 +467,14 @@ func (o *Joint2D) AsJoint2D() *Joint2D { return o }
 func (*Joint2D) className() string { return "Joint2D" }
 
 var (
-	mbJoint2DGetBias                      = methodBind{class: "Joint2D\x00", method: "get_bias\x00"}
-	mbJoint2DGetExcludeNodesFromCollision = methodBind{class: "Joint2D\x00", method: "get_exclude_nodes_from_collision\x00"}
-	mbJoint2DGetNodeA                     = methodBind{class: "Joint2D\x00", method: "get_node_a\x00"}
-	mbJoint2DGetNodeB                     = methodBind{class: "Joint2D\x00", method: "get_node_b\x00"}
-	mbJoint2DSetBias                      = methodBind{class: "Joint2D\x00", method: "set_bias\x00"}
-	mbJoint2DSetExcludeNodesFromCollision = methodBind{class: "Joint2D\x00", method: "set_exclude_nodes_from_collision\x00"}
-	mbJoint2DSetNodeA                     = methodBind{class: "Joint2D\x00", method: "set_node_a\x00"}
-	mbJoint2DSetNodeB                     = methodBind{class: "Joint2D\x00", method: "set_node_b\x00"}
+	mbJoint2DGetBias                      = methodBind{Class: "Joint2D", Method: "get_bias"}
+	mbJoint2DGetExcludeNodesFromCollision = methodBind{Class: "Joint2D", Method: "get_exclude_nodes_from_collision"}
+	mbJoint2DGetNodeA                     = methodBind{Class: "Joint2D", Method: "get_node_a"}
+	mbJoint2DGetNodeB                     = methodBind{Class: "Joint2D", Method: "get_node_b"}
+	mbJoint2DSetBias                      = methodBind{Class: "Joint2D", Method: "set_bias"}
+	mbJoint2DSetExcludeNodesFromCollision = methodBind{Class: "Joint2D", Method: "set_exclude_nodes_from_collision"}
+	mbJoint2DSetNodeA                     = methodBind{Class: "Joint2D", Method: "set_node_a"}
+	mbJoint2DSetNodeB                     = methodBind{Class: "Joint2D", Method: "set_node_b"}
 )
 
 // GetBias calls the engine's Joint2D.get_bias.

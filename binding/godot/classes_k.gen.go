@@ -29,21 +29,21 @@ func NewKinematicBody() *KinematicBody {
 }
 
 var (
-	mbKinematicBodyGetAxisLock          = methodBind{class: "KinematicBody\x00", method: "get_axis_lock\x00"}
-	mbKinematicBodyGetFloorNormal       = methodBind{class: "KinematicBody\x00", method: "get_floor_normal\x00"}
-	mbKinematicBodyGetFloorVelocity     = methodBind{class: "KinematicBody\x00", method: "get_floor_velocity\x00"}
-	mbKinematicBodyGetSafeMargin        = methodBind{class: "KinematicBody\x00", method: "get_safe_margin\x00"}
-	mbKinematicBodyGetSlideCollision    = methodBind{class: "KinematicBody\x00", method: "get_slide_collision\x00"}
-	mbKinematicBodyGetSlideCount        = methodBind{class: "KinematicBody\x00", method: "get_slide_count\x00"}
-	mbKinematicBodyIsOnCeiling          = methodBind{class: "KinematicBody\x00", method: "is_on_ceiling\x00"}
-	mbKinematicBodyIsOnFloor            = methodBind{class: "KinematicBody\x00", method: "is_on_floor\x00"}
-	mbKinematicBodyIsOnWall             = methodBind{class: "KinematicBody\x00", method: "is_on_wall\x00"}
-	mbKinematicBodyMoveAndCollide       = methodBind{class: "KinematicBody\x00", method: "move_and_collide\x00"}
-	mbKinematicBodyMoveAndSlide         = methodBind{class: "KinematicBody\x00", method: "move_and_slide\x00"}
-	mbKinematicBodyMoveAndSlideWithSnap = methodBind{class: "KinematicBody\x00", method: "move_and_slide_with_snap\x00"}
-	mbKinematicBodySetAxisLock          = methodBind{class: "KinematicBody\x00", method: "set_axis_lock\x00"}
-	mbKinematicBodySetSafeMargin        = methodBind{class: "KinematicBody\x00", method: "set_safe_margin\x00"}
-	mbKinematicBodyTestMove             = methodBind{class: "KinematicBody\x00", method: "test_move\x00"}
+	mbKinematicBodyGetAxisLock          = methodBind{Class: "KinematicBody", Method: "get_axis_lock"}
+	mbKinematicBodyGetFloorNormal       = methodBind{Class: "KinematicBody", Method: "get_floor_normal"}
+	mbKinematicBodyGetFloorVelocity     = methodBind{Class: "KinematicBody", Method: "get_floor_velocity"}
+	mbKinematicBodyGetSafeMargin        = methodBind{Class: "KinematicBody", Method: "get_safe_margin"}
+	mbKinematicBodyGetSlideCollision    = methodBind{Class: "KinematicBody", Method: "get_slide_collision"}
+	mbKinematicBodyGetSlideCount        = methodBind{Class: "KinematicBody", Method: "get_slide_count"}
+	mbKinematicBodyIsOnCeiling          = methodBind{Class: "KinematicBody", Method: "is_on_ceiling"}
+	mbKinematicBodyIsOnFloor            = methodBind{Class: "KinematicBody", Method: "is_on_floor"}
+	mbKinematicBodyIsOnWall             = methodBind{Class: "KinematicBody", Method: "is_on_wall"}
+	mbKinematicBodyMoveAndCollide       = methodBind{Class: "KinematicBody", Method: "move_and_collide"}
+	mbKinematicBodyMoveAndSlide         = methodBind{Class: "KinematicBody", Method: "move_and_slide"}
+	mbKinematicBodyMoveAndSlideWithSnap = methodBind{Class: "KinematicBody", Method: "move_and_slide_with_snap"}
+	mbKinematicBodySetAxisLock          = methodBind{Class: "KinematicBody", Method: "set_axis_lock"}
+	mbKinematicBodySetSafeMargin        = methodBind{Class: "KinematicBody", Method: "set_safe_margin"}
+	mbKinematicBodyTestMove             = methodBind{Class: "KinematicBody", Method: "test_move"}
 )
 
 // GetAxisLock calls the engine's KinematicBody.get_axis_lock.
@@ -176,21 +176,21 @@ func NewKinematicBody2D() *KinematicBody2D {
 }
 
 var (
-	mbKinematicBody2DGetFloorNormal         = methodBind{class: "KinematicBody2D\x00", method: "get_floor_normal\x00"}
-	mbKinematicBody2DGetFloorVelocity       = methodBind{class: "KinematicBody2D\x00", method: "get_floor_velocity\x00"}
-	mbKinematicBody2DGetSafeMargin          = methodBind{class: "KinematicBody2D\x00", method: "get_safe_margin\x00"}
-	mbKinematicBody2DGetSlideCollision      = methodBind{class: "KinematicBody2D\x00", method: "get_slide_collision\x00"}
-	mbKinematicBody2DGetSlideCount          = methodBind{class: "KinematicBody2D\x00", method: "get_slide_count\x00"}
-	mbKinematicBody2DIsOnCeiling            = methodBind{class: "KinematicBody2D\x00", method: "is_on_ceiling\x00"}
-	mbKinematicBody2DIsOnFloor              = methodBind{class: "KinematicBody2D\x00", method: "is_on_floor\x00"}
-	mbKinematicBody2DIsOnWall               = methodBind{class: "KinematicBody2D\x00", method: "is_on_wall\x00"}
-	mbKinematicBody2DIsSyncToPhysicsEnabled = methodBind{class: "KinematicBody2D\x00", method: "is_sync_to_physics_enabled\x00"}
-	mbKinematicBody2DMoveAndCollide         = methodBind{class: "KinematicBody2D\x00", method: "move_and_collide\x00"}
-	mbKinematicBody2DMoveAndSlide           = methodBind{class: "KinematicBody2D\x00", method: "move_and_slide\x00"}
-	mbKinematicBody2DMoveAndSlideWithSnap   = methodBind{class: "KinematicBody2D\x00", method: "move_and_slide_with_snap\x00"}
-	mbKinematicBody2DSetSafeMargin          = methodBind{class: "KinematicBody2D\x00", method: "set_safe_margin\x00"}
-	mbKinematicBody2DSetSyncToPhysics       = methodBind{class: "KinematicBody2D\x00", method: "set_sync_to_physics\x00"}
-	mbKinematicBody2DTestMove               = methodBind{class: "KinematicBody2D\x00", method: "test_move\x00"}
+	mbKinematicBody2DGetFloorNormal         = methodBind{Class: "KinematicBody2D", Method: "get_floor_normal"}
+	mbKinematicBody2DGetFloorVelocity       = methodBind{Class: "KinematicBody2D", Method: "get_floor_velocity"}
+	mbKinematicBody2DGetSafeMargin          = methodBind{Class: "KinematicBody2D", Method: "get_safe_margin"}
+	mbKinematicBody2DGetSlideCollision      = methodBind{Class: "KinematicBody2D", Method: "get_slide_collision"}
+	mbKinematicBody2DGetSlideCount          = methodBind{Class: "KinematicBody2D", Method: "get_slide_count"}
+	mbKinematicBody2DIsOnCeiling            = methodBind{Class: "KinematicBody2D", Method: "is_on_ceiling"}
+	mbKinematicBody2DIsOnFloor              = methodBind{Class: "KinematicBody2D", Method: "is_on_floor"}
+	mbKinematicBody2DIsOnWall               = methodBind{Class: "KinematicBody2D", Method: "is_on_wall"}
+	mbKinematicBody2DIsSyncToPhysicsEnabled = methodBind{Class: "KinematicBody2D", Method: "is_sync_to_physics_enabled"}
+	mbKinematicBody2DMoveAndCollide         = methodBind{Class: "KinematicBody2D", Method: "move_and_collide"}
+	mbKinematicBody2DMoveAndSlide           = methodBind{Class: "KinematicBody2D", Method: "move_and_slide"}
+	mbKinematicBody2DMoveAndSlideWithSnap   = methodBind{Class: "KinematicBody2D", Method: "move_and_slide_with_snap"}
+	mbKinematicBody2DSetSafeMargin          = methodBind{Class: "KinematicBody2D", Method: "set_safe_margin"}
+	mbKinematicBody2DSetSyncToPhysics       = methodBind{Class: "KinematicBody2D", Method: "set_sync_to_physics"}
+	mbKinematicBody2DTestMove               = methodBind{Class: "KinematicBody2D", Method: "test_move"}
 )
 
 // GetFloorNormal calls the engine's KinematicBody2D.get_floor_normal.
@@ -327,17 +327,17 @@ func NewKinematicCollision() *KinematicCollision {
 }
 
 var (
-	mbKinematicCollisionGetCollider           = methodBind{class: "KinematicCollision\x00", method: "get_collider\x00"}
-	mbKinematicCollisionGetColliderId         = methodBind{class: "KinematicCollision\x00", method: "get_collider_id\x00"}
-	mbKinematicCollisionGetColliderMetadata   = methodBind{class: "KinematicCollision\x00", method: "get_collider_metadata\x00"}
-	mbKinematicCollisionGetColliderShape      = methodBind{class: "KinematicCollision\x00", method: "get_collider_shape\x00"}
-	mbKinematicCollisionGetColliderShapeIndex = methodBind{class: "KinematicCollision\x00", method: "get_collider_shape_index\x00"}
-	mbKinematicCollisionGetColliderVelocity   = methodBind{class: "KinematicCollision\x00", method: "get_collider_velocity\x00"}
-	mbKinematicCollisionGetLocalShape         = methodBind{class: "KinematicCollision\x00", method: "get_local_shape\x00"}
-	mbKinematicCollisionGetNormal             = methodBind{class: "KinematicCollision\x00", method: "get_normal\x00"}
-	mbKinematicCollisionGetPosition           = methodBind{class: "KinematicCollision\x00", method: "get_position\x00"}
-	mbKinematicCollisionGetRemainder          = methodBind{class: "KinematicCollision\x00", method: "get_remainder\x00"}
-	mbKinematicCollisionGetTravel             = methodBind{class: "KinematicCollision\x00", method: "get_travel\x00"}
+	mbKinematicCollisionGetCollider           = methodBind{Class: "KinematicCollision", Method: "get_collider"}
+	mbKinematicCollisionGetColliderId         = methodBind{Class: "KinematicCollision", Method: "get_collider_id"}
+	mbKinematicCollisionGetColliderMetadata   = methodBind{Class: "KinematicCollision", Method: "get_collider_metadata"}
+	mbKinematicCollisionGetColliderShape      = methodBind{Class: "KinematicCollision", Method: "get_collider_shape"}
+	mbKinematicCollisionGetColliderShapeIndex = methodBind{Class: "KinematicCollision", Method: "get_collider_shape_index"}
+	mbKinematicCollisionGetColliderVelocity   = methodBind{Class: "KinematicCollision", Method: "get_collider_velocity"}
+	mbKinematicCollisionGetLocalShape         = methodBind{Class: "KinematicCollision", Method: "get_local_shape"}
+	mbKinematicCollisionGetNormal             = methodBind{Class: "KinematicCollision", Method: "get_normal"}
+	mbKinematicCollisionGetPosition           = methodBind{Class: "KinematicCollision", Method: "get_position"}
+	mbKinematicCollisionGetRemainder          = methodBind{Class: "KinematicCollision", Method: "get_remainder"}
+	mbKinematicCollisionGetTravel             = methodBind{Class: "KinematicCollision", Method: "get_travel"}
 )
 
 // GetCollider calls the engine's KinematicCollision.get_collider.
@@ -456,17 +456,17 @@ func NewKinematicCollision2D() *KinematicCollision2D {
 }
 
 var (
-	mbKinematicCollision2DGetCollider           = methodBind{class: "KinematicCollision2D\x00", method: "get_collider\x00"}
-	mbKinematicCollision2DGetColliderId         = methodBind{class: "KinematicCollision2D\x00", method: "get_collider_id\x00"}
-	mbKinematicCollision2DGetColliderMetadata   = methodBind{class: "KinematicCollision2D\x00", method: "get_collider_metadata\x00"}
-	mbKinematicCollision2DGetColliderShape      = methodBind{class: "KinematicCollision2D\x00", method: "get_collider_shape\x00"}
-	mbKinematicCollision2DGetColliderShapeIndex = methodBind{class: "KinematicCollision2D\x00", method: "get_collider_shape_index\x00"}
-	mbKinematicCollision2DGetColliderVelocity   = methodBind{class: "KinematicCollision2D\x00", method: "get_collider_velocity\x00"}
-	mbKinematicCollision2DGetLocalShape         = methodBind{class: "KinematicCollision2D\x00", method: "get_local_shape\x00"}
-	mbKinematicCollision2DGetNormal             = methodBind{class: "KinematicCollision2D\x00", method: "get_normal\x00"}
-	mbKinematicCollision2DGetPosition           = methodBind{class: "KinematicCollision2D\x00", method: "get_position\x00"}
-	mbKinematicCollision2DGetRemainder          = methodBind{class: "KinematicCollision2D\x00", method: "get_remainder\x00"}
-	mbKinematicCollision2DGetTravel             = methodBind{class: "KinematicCollision2D\x00", method: "get_travel\x00"}
+	mbKinematicCollision2DGetCollider           = methodBind{Class: "KinematicCollision2D", Method: "get_collider"}
+	mbKinematicCollision2DGetColliderId         = methodBind{Class: "KinematicCollision2D", Method: "get_collider_id"}
+	mbKinematicCollision2DGetColliderMetadata   = methodBind{Class: "KinematicCollision2D", Method: "get_collider_metadata"}
+	mbKinematicCollision2DGetColliderShape      = methodBind{Class: "KinematicCollision2D", Method: "get_collider_shape"}
+	mbKinematicCollision2DGetColliderShapeIndex = methodBind{Class: "KinematicCollision2D", Method: "get_collider_shape_index"}
+	mbKinematicCollision2DGetColliderVelocity   = methodBind{Class: "KinematicCollision2D", Method: "get_collider_velocity"}
+	mbKinematicCollision2DGetLocalShape         = methodBind{Class: "KinematicCollision2D", Method: "get_local_shape"}
+	mbKinematicCollision2DGetNormal             = methodBind{Class: "KinematicCollision2D", Method: "get_normal"}
+	mbKinematicCollision2DGetPosition           = methodBind{Class: "KinematicCollision2D", Method: "get_position"}
+	mbKinematicCollision2DGetRemainder          = methodBind{Class: "KinematicCollision2D", Method: "get_remainder"}
+	mbKinematicCollision2DGetTravel             = methodBind{Class: "KinematicCollision2D", Method: "get_travel"}
 )
 
 // GetCollider calls the engine's KinematicCollision2D.get_collider.

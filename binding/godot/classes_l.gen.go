@@ -51,30 +51,30 @@ const (
 )
 
 var (
-	mbLabelGetAlign               = methodBind{class: "Label\x00", method: "get_align\x00"}
-	mbLabelGetLineCount           = methodBind{class: "Label\x00", method: "get_line_count\x00"}
-	mbLabelGetLineHeight          = methodBind{class: "Label\x00", method: "get_line_height\x00"}
-	mbLabelGetLinesSkipped        = methodBind{class: "Label\x00", method: "get_lines_skipped\x00"}
-	mbLabelGetMaxLinesVisible     = methodBind{class: "Label\x00", method: "get_max_lines_visible\x00"}
-	mbLabelGetPercentVisible      = methodBind{class: "Label\x00", method: "get_percent_visible\x00"}
-	mbLabelGetText                = methodBind{class: "Label\x00", method: "get_text\x00"}
-	mbLabelGetTotalCharacterCount = methodBind{class: "Label\x00", method: "get_total_character_count\x00"}
-	mbLabelGetValign              = methodBind{class: "Label\x00", method: "get_valign\x00"}
-	mbLabelGetVisibleCharacters   = methodBind{class: "Label\x00", method: "get_visible_characters\x00"}
-	mbLabelGetVisibleLineCount    = methodBind{class: "Label\x00", method: "get_visible_line_count\x00"}
-	mbLabelHasAutowrap            = methodBind{class: "Label\x00", method: "has_autowrap\x00"}
-	mbLabelIsClippingText         = methodBind{class: "Label\x00", method: "is_clipping_text\x00"}
-	mbLabelIsUppercase            = methodBind{class: "Label\x00", method: "is_uppercase\x00"}
-	mbLabelSetAlign               = methodBind{class: "Label\x00", method: "set_align\x00"}
-	mbLabelSetAutowrap            = methodBind{class: "Label\x00", method: "set_autowrap\x00"}
-	mbLabelSetClipText            = methodBind{class: "Label\x00", method: "set_clip_text\x00"}
-	mbLabelSetLinesSkipped        = methodBind{class: "Label\x00", method: "set_lines_skipped\x00"}
-	mbLabelSetMaxLinesVisible     = methodBind{class: "Label\x00", method: "set_max_lines_visible\x00"}
-	mbLabelSetPercentVisible      = methodBind{class: "Label\x00", method: "set_percent_visible\x00"}
-	mbLabelSetText                = methodBind{class: "Label\x00", method: "set_text\x00"}
-	mbLabelSetUppercase           = methodBind{class: "Label\x00", method: "set_uppercase\x00"}
-	mbLabelSetValign              = methodBind{class: "Label\x00", method: "set_valign\x00"}
-	mbLabelSetVisibleCharacters   = methodBind{class: "Label\x00", method: "set_visible_characters\x00"}
+	mbLabelGetAlign               = methodBind{Class: "Label", Method: "get_align"}
+	mbLabelGetLineCount           = methodBind{Class: "Label", Method: "get_line_count"}
+	mbLabelGetLineHeight          = methodBind{Class: "Label", Method: "get_line_height"}
+	mbLabelGetLinesSkipped        = methodBind{Class: "Label", Method: "get_lines_skipped"}
+	mbLabelGetMaxLinesVisible     = methodBind{Class: "Label", Method: "get_max_lines_visible"}
+	mbLabelGetPercentVisible      = methodBind{Class: "Label", Method: "get_percent_visible"}
+	mbLabelGetText                = methodBind{Class: "Label", Method: "get_text"}
+	mbLabelGetTotalCharacterCount = methodBind{Class: "Label", Method: "get_total_character_count"}
+	mbLabelGetValign              = methodBind{Class: "Label", Method: "get_valign"}
+	mbLabelGetVisibleCharacters   = methodBind{Class: "Label", Method: "get_visible_characters"}
+	mbLabelGetVisibleLineCount    = methodBind{Class: "Label", Method: "get_visible_line_count"}
+	mbLabelHasAutowrap            = methodBind{Class: "Label", Method: "has_autowrap"}
+	mbLabelIsClippingText         = methodBind{Class: "Label", Method: "is_clipping_text"}
+	mbLabelIsUppercase            = methodBind{Class: "Label", Method: "is_uppercase"}
+	mbLabelSetAlign               = methodBind{Class: "Label", Method: "set_align"}
+	mbLabelSetAutowrap            = methodBind{Class: "Label", Method: "set_autowrap"}
+	mbLabelSetClipText            = methodBind{Class: "Label", Method: "set_clip_text"}
+	mbLabelSetLinesSkipped        = methodBind{Class: "Label", Method: "set_lines_skipped"}
+	mbLabelSetMaxLinesVisible     = methodBind{Class: "Label", Method: "set_max_lines_visible"}
+	mbLabelSetPercentVisible      = methodBind{Class: "Label", Method: "set_percent_visible"}
+	mbLabelSetText                = methodBind{Class: "Label", Method: "set_text"}
+	mbLabelSetUppercase           = methodBind{Class: "Label", Method: "set_uppercase"}
+	mbLabelSetValign              = methodBind{Class: "Label", Method: "set_valign"}
+	mbLabelSetVisibleCharacters   = methodBind{Class: "Label", Method: "set_visible_characters"}
 )
 
 // GetAlign calls the engine's Label.get_align.
@@ -282,14 +282,14 @@ func NewLargeTexture() *LargeTexture {
 }
 
 var (
-	mbLargeTextureAddPiece        = methodBind{class: "LargeTexture\x00", method: "add_piece\x00"}
-	mbLargeTextureClear           = methodBind{class: "LargeTexture\x00", method: "clear\x00"}
-	mbLargeTextureGetPieceCount   = methodBind{class: "LargeTexture\x00", method: "get_piece_count\x00"}
-	mbLargeTextureGetPieceOffset  = methodBind{class: "LargeTexture\x00", method: "get_piece_offset\x00"}
-	mbLargeTextureGetPieceTexture = methodBind{class: "LargeTexture\x00", method: "get_piece_texture\x00"}
-	mbLargeTextureSetPieceOffset  = methodBind{class: "LargeTexture\x00", method: "set_piece_offset\x00"}
-	mbLargeTextureSetPieceTexture = methodBind{class: "LargeTexture\x00", method: "set_piece_texture\x00"}
-	mbLargeTextureSetSize         = methodBind{class: "LargeTexture\x00", method: "set_size\x00"}
+	mbLargeTextureAddPiece        = methodBind{Class: "LargeTexture", Method: "add_piece"}
+	mbLargeTextureClear           = methodBind{Class: "LargeTexture", Method: "clear"}
+	mbLargeTextureGetPieceCount   = methodBind{Class: "LargeTexture", Method: "get_piece_count"}
+	mbLargeTextureGetPieceOffset  = methodBind{Class: "LargeTexture", Method: "get_piece_offset"}
+	mbLargeTextureGetPieceTexture = methodBind{Class: "LargeTexture", Method: "get_piece_texture"}
+	mbLargeTextureSetPieceOffset  = methodBind{Class: "LargeTexture", Method: "set_piece_offset"}
+	mbLargeTextureSetPieceTexture = methodBind{Class: "LargeTexture", Method: "set_piece_texture"}
+	mbLargeTextureSetSize         = methodBind{Class: "LargeTexture", Method: "set_size"}
 )
 
 // AddPiece calls the engine's LargeTexture.add_piece.
@@ -397,24 +397,24 @@ const (
 )
 
 var (
-	mbLightGetBakeMode              = methodBind{class: "Light\x00", method: "get_bake_mode\x00"}
-	mbLightGetColor                 = methodBind{class: "Light\x00", method: "get_color\x00"}
-	mbLightGetCullMask              = methodBind{class: "Light\x00", method: "get_cull_mask\x00"}
-	mbLightGetParam                 = methodBind{class: "Light\x00", method: "get_param\x00"}
-	mbLightGetShadowColor           = methodBind{class: "Light\x00", method: "get_shadow_color\x00"}
-	mbLightGetShadowReverseCullFace = methodBind{class: "Light\x00", method: "get_shadow_reverse_cull_face\x00"}
-	mbLightHasShadow                = methodBind{class: "Light\x00", method: "has_shadow\x00"}
-	mbLightIsEditorOnly             = methodBind{class: "Light\x00", method: "is_editor_only\x00"}
-	mbLightIsNegative               = methodBind{class: "Light\x00", method: "is_negative\x00"}
-	mbLightSetBakeMode              = methodBind{class: "Light\x00", method: "set_bake_mode\x00"}
-	mbLightSetColor                 = methodBind{class: "Light\x00", method: "set_color\x00"}
-	mbLightSetCullMask              = methodBind{class: "Light\x00", method: "set_cull_mask\x00"}
-	mbLightSetEditorOnly            = methodBind{class: "Light\x00", method: "set_editor_only\x00"}
-	mbLightSetNegative              = methodBind{class: "Light\x00", method: "set_negative\x00"}
-	mbLightSetParam                 = methodBind{class: "Light\x00", method: "set_param\x00"}
-	mbLightSetShadow                = methodBind{class: "Light\x00", method: "set_shadow\x00"}
-	mbLightSetShadowColor           = methodBind{class: "Light\x00", method: "set_shadow_color\x00"}
-	mbLightSetShadowReverseCullFace = methodBind{class: "Light\x00", method: "set_shadow_reverse_cull_face\x00"}
+	mbLightGetBakeMode              = methodBind{Class: "Light", Method: "get_bake_mode"}
+	mbLightGetColor                 = methodBind{Class: "Light", Method: "get_color"}
+	mbLightGetCullMask              = methodBind{Class: "Light", Method: "get_cull_mask"}
+	mbLightGetParam                 = methodBind{Class: "Light", Method: "get_param"}
+	mbLightGetShadowColor           = methodBind{Class: "Light", Method: "get_shadow_color"}
+	mbLightGetShadowReverseCullFace = methodBind{Class: "Light", Method: "get_shadow_reverse_cull_face"}
+	mbLightHasShadow                = methodBind{Class: "Light", Method: "has_shadow"}
+	mbLightIsEditorOnly             = methodBind{Class: "Light", Method: "is_editor_only"}
+	mbLightIsNegative               = methodBind{Class: "Light", Method: "is_negative"}
+	mbLightSetBakeMode              = methodBind{Class: "Light", Method: "set_bake_mode"}
+	mbLightSetColor                 = methodBind{Class: "Light", Method: "set_color"}
+	mbLightSetCullMask              = methodBind{Class: "Light", Method: "set_cull_mask"}
+	mbLightSetEditorOnly            = methodBind{Class: "Light", Method: "set_editor_only"}
+	mbLightSetNegative              = methodBind{Class: "Light", Method: "set_negative"}
+	mbLightSetParam                 = methodBind{Class: "Light", Method: "set_param"}
+	mbLightSetShadow                = methodBind{Class: "Light", Method: "set_shadow"}
+	mbLightSetShadowColor           = methodBind{Class: "Light", Method: "set_shadow_color"}
+	mbLightSetShadowReverseCullFace = methodBind{Class: "Light", Method: "set_shadow_reverse_cull_face"}
 )
 
 // GetBakeMode calls the engine's Light.get_bake_mode.
@@ -599,48 +599,48 @@ const (
 )
 
 var (
-	mbLight2DGetColor                = methodBind{class: "Light2D\x00", method: "get_color\x00"}
-	mbLight2DGetEnergy               = methodBind{class: "Light2D\x00", method: "get_energy\x00"}
-	mbLight2DGetHeight               = methodBind{class: "Light2D\x00", method: "get_height\x00"}
-	mbLight2DGetItemCullMask         = methodBind{class: "Light2D\x00", method: "get_item_cull_mask\x00"}
-	mbLight2DGetItemShadowCullMask   = methodBind{class: "Light2D\x00", method: "get_item_shadow_cull_mask\x00"}
-	mbLight2DGetLayerRangeMax        = methodBind{class: "Light2D\x00", method: "get_layer_range_max\x00"}
-	mbLight2DGetLayerRangeMin        = methodBind{class: "Light2D\x00", method: "get_layer_range_min\x00"}
-	mbLight2DGetMode                 = methodBind{class: "Light2D\x00", method: "get_mode\x00"}
-	mbLight2DGetShadowBufferSize     = methodBind{class: "Light2D\x00", method: "get_shadow_buffer_size\x00"}
-	mbLight2DGetShadowColor          = methodBind{class: "Light2D\x00", method: "get_shadow_color\x00"}
-	mbLight2DGetShadowFilter         = methodBind{class: "Light2D\x00", method: "get_shadow_filter\x00"}
-	mbLight2DGetShadowGradientLength = methodBind{class: "Light2D\x00", method: "get_shadow_gradient_length\x00"}
-	mbLight2DGetShadowSmooth         = methodBind{class: "Light2D\x00", method: "get_shadow_smooth\x00"}
-	mbLight2DGetTexture              = methodBind{class: "Light2D\x00", method: "get_texture\x00"}
-	mbLight2DGetTextureOffset        = methodBind{class: "Light2D\x00", method: "get_texture_offset\x00"}
-	mbLight2DGetTextureScale         = methodBind{class: "Light2D\x00", method: "get_texture_scale\x00"}
-	mbLight2DGetZRangeMax            = methodBind{class: "Light2D\x00", method: "get_z_range_max\x00"}
-	mbLight2DGetZRangeMin            = methodBind{class: "Light2D\x00", method: "get_z_range_min\x00"}
-	mbLight2DIsEditorOnly            = methodBind{class: "Light2D\x00", method: "is_editor_only\x00"}
-	mbLight2DIsEnabled               = methodBind{class: "Light2D\x00", method: "is_enabled\x00"}
-	mbLight2DIsShadowEnabled         = methodBind{class: "Light2D\x00", method: "is_shadow_enabled\x00"}
-	mbLight2DSetColor                = methodBind{class: "Light2D\x00", method: "set_color\x00"}
-	mbLight2DSetEditorOnly           = methodBind{class: "Light2D\x00", method: "set_editor_only\x00"}
-	mbLight2DSetEnabled              = methodBind{class: "Light2D\x00", method: "set_enabled\x00"}
-	mbLight2DSetEnergy               = methodBind{class: "Light2D\x00", method: "set_energy\x00"}
-	mbLight2DSetHeight               = methodBind{class: "Light2D\x00", method: "set_height\x00"}
-	mbLight2DSetItemCullMask         = methodBind{class: "Light2D\x00", method: "set_item_cull_mask\x00"}
-	mbLight2DSetItemShadowCullMask   = methodBind{class: "Light2D\x00", method: "set_item_shadow_cull_mask\x00"}
-	mbLight2DSetLayerRangeMax        = methodBind{class: "Light2D\x00", method: "set_layer_range_max\x00"}
-	mbLight2DSetLayerRangeMin        = methodBind{class: "Light2D\x00", method: "set_layer_range_min\x00"}
-	mbLight2DSetMode                 = methodBind{class: "Light2D\x00", method: "set_mode\x00"}
-	mbLight2DSetShadowBufferSize     = methodBind{class: "Light2D\x00", method: "set_shadow_buffer_size\x00"}
-	mbLight2DSetShadowColor          = methodBind{class: "Light2D\x00", method: "set_shadow_color\x00"}
-	mbLight2DSetShadowEnabled        = methodBind{class: "Light2D\x00", method: "set_shadow_enabled\x00"}
-	mbLight2DSetShadowFilter         = methodBind{class: "Light2D\x00", method: "set_shadow_filter\x00"}
-	mbLight2DSetShadowGradientLength = methodBind{class: "Light2D\x00", method: "set_shadow_gradient_length\x00"}
-	mbLight2DSetShadowSmooth         = methodBind{class: "Light2D\x00", method: "set_shadow_smooth\x00"}
-	mbLight2DSetTexture              = methodBind{class: "Light2D\x00", method: "set_texture\x00"}
-	mbLight2DSetTextureOffset        = methodBind{class: "Light2D\x00", method: "set_texture_offset\x00"}
-	mbLight2DSetTextureScale         = methodBind{class: "Light2D\x00", method: "set_texture_scale\x00"}
-	mbLight2DSetZRangeMax            = methodBind{class: "Light2D\x00", method: "set_z_range_max\x00"}
-	mbLight2DSetZRangeMin            = methodBind{class: "Light2D\x00", method: "set_z_range_min\x00"}
+	mbLight2DGetColor                = methodBind{Class: "Light2D", Method: "get_color"}
+	mbLight2DGetEnergy               = methodBind{Class: "Light2D", Method: "get_energy"}
+	mbLight2DGetHeight               = methodBind{Class: "Light2D", Method: "get_height"}
+	mbLight2DGetItemCullMask         = methodBind{Class: "Light2D", Method: "get_item_cull_mask"}
+	mbLight2DGetItemShadowCullMask   = methodBind{Class: "Light2D", Method: "get_item_shadow_cull_mask"}
+	mbLight2DGetLayerRangeMax        = methodBind{Class: "Light2D", Method: "get_layer_range_max"}
+	mbLight2DGetLayerRangeMin        = methodBind{Class: "Light2D", Method: "get_layer_range_min"}
+	mbLight2DGetMode                 = methodBind{Class: "Light2D", Method: "get_mode"}
+	mbLight2DGetShadowBufferSize     = methodBind{Class: "Light2D", Method: "get_shadow_buffer_size"}
+	mbLight2DGetShadowColor          = methodBind{Class: "Light2D", Method: "get_shadow_color"}
+	mbLight2DGetShadowFilter         = methodBind{Class: "Light2D", Method: "get_shadow_filter"}
+	mbLight2DGetShadowGradientLength = methodBind{Class: "Light2D", Method: "get_shadow_gradient_length"}
+	mbLight2DGetShadowSmooth         = methodBind{Class: "Light2D", Method: "get_shadow_smooth"}
+	mbLight2DGetTexture              = methodBind{Class: "Light2D", Method: "get_texture"}
+	mbLight2DGetTextureOffset        = methodBind{Class: "Light2D", Method: "get_texture_offset"}
+	mbLight2DGetTextureScale         = methodBind{Class: "Light2D", Method: "get_texture_scale"}
+	mbLight2DGetZRangeMax            = methodBind{Class: "Light2D", Method: "get_z_range_max"}
+	mbLight2DGetZRangeMin            = methodBind{Class: "Light2D", Method: "get_z_range_min"}
+	mbLight2DIsEditorOnly            = methodBind{Class: "Light2D", Method: "is_editor_only"}
+	mbLight2DIsEnabled               = methodBind{Class: "Light2D", Method: "is_enabled"}
+	mbLight2DIsShadowEnabled         = methodBind{Class: "Light2D", Method: "is_shadow_enabled"}
+	mbLight2DSetColor                = methodBind{Class: "Light2D", Method: "set_color"}
+	mbLight2DSetEditorOnly           = methodBind{Class: "Light2D", Method: "set_editor_only"}
+	mbLight2DSetEnabled              = methodBind{Class: "Light2D", Method: "set_enabled"}
+	mbLight2DSetEnergy               = methodBind{Class: "Light2D", Method: "set_energy"}
+	mbLight2DSetHeight               = methodBind{Class: "Light2D", Method: "set_height"}
+	mbLight2DSetItemCullMask         = methodBind{Class: "Light2D", Method: "set_item_cull_mask"}
+	mbLight2DSetItemShadowCullMask   = methodBind{Class: "Light2D", Method: "set_item_shadow_cull_mask"}
+	mbLight2DSetLayerRangeMax        = methodBind{Class: "Light2D", Method: "set_layer_range_max"}
+	mbLight2DSetLayerRangeMin        = methodBind{Class: "Light2D", Method: "set_layer_range_min"}
+	mbLight2DSetMode                 = methodBind{Class: "Light2D", Method: "set_mode"}
+	mbLight2DSetShadowBufferSize     = methodBind{Class: "Light2D", Method: "set_shadow_buffer_size"}
+	mbLight2DSetShadowColor          = methodBind{Class: "Light2D", Method: "set_shadow_color"}
+	mbLight2DSetShadowEnabled        = methodBind{Class: "Light2D", Method: "set_shadow_enabled"}
+	mbLight2DSetShadowFilter         = methodBind{Class: "Light2D", Method: "set_shadow_filter"}
+	mbLight2DSetShadowGradientLength = methodBind{Class: "Light2D", Method: "set_shadow_gradient_length"}
+	mbLight2DSetShadowSmooth         = methodBind{Class: "Light2D", Method: "set_shadow_smooth"}
+	mbLight2DSetTexture              = methodBind{Class: "Light2D", Method: "set_texture"}
+	mbLight2DSetTextureOffset        = methodBind{Class: "Light2D", Method: "set_texture_offset"}
+	mbLight2DSetTextureScale         = methodBind{Class: "Light2D", Method: "set_texture_scale"}
+	mbLight2DSetZRangeMax            = methodBind{Class: "Light2D", Method: "set_z_range_max"}
+	mbLight2DSetZRangeMin            = methodBind{Class: "Light2D", Method: "set_z_range_min"}
 )
 
 // GetColor calls the engine's Light2D.get_color.
@@ -984,10 +984,10 @@ func NewLightOccluder2D() *LightOccluder2D {
 }
 
 var (
-	mbLightOccluder2DGetOccluderLightMask = methodBind{class: "LightOccluder2D\x00", method: "get_occluder_light_mask\x00"}
-	mbLightOccluder2DGetOccluderPolygon   = methodBind{class: "LightOccluder2D\x00", method: "get_occluder_polygon\x00"}
-	mbLightOccluder2DSetOccluderLightMask = methodBind{class: "LightOccluder2D\x00", method: "set_occluder_light_mask\x00"}
-	mbLightOccluder2DSetOccluderPolygon   = methodBind{class: "LightOccluder2D\x00", method: "set_occluder_polygon\x00"}
+	mbLightOccluder2DGetOccluderLightMask = methodBind{Class: "LightOccluder2D", Method: "get_occluder_light_mask"}
+	mbLightOccluder2DGetOccluderPolygon   = methodBind{Class: "LightOccluder2D", Method: "get_occluder_polygon"}
+	mbLightOccluder2DSetOccluderLightMask = methodBind{Class: "LightOccluder2D", Method: "set_occluder_light_mask"}
+	mbLightOccluder2DSetOccluderPolygon   = methodBind{Class: "LightOccluder2D", Method: "set_occluder_polygon"}
 )
 
 // GetOccluderLightMask calls the engine's LightOccluder2D.get_occluder_light_mask.
@@ -1076,38 +1076,38 @@ const (
 )
 
 var (
-	mbLine2DAddPoint          = methodBind{class: "Line2D\x00", method: "add_point\x00"}
-	mbLine2DClearPoints       = methodBind{class: "Line2D\x00", method: "clear_points\x00"}
-	mbLine2DGetAntialiased    = methodBind{class: "Line2D\x00", method: "get_antialiased\x00"}
-	mbLine2DGetBeginCapMode   = methodBind{class: "Line2D\x00", method: "get_begin_cap_mode\x00"}
-	mbLine2DGetCurve          = methodBind{class: "Line2D\x00", method: "get_curve\x00"}
-	mbLine2DGetDefaultColor   = methodBind{class: "Line2D\x00", method: "get_default_color\x00"}
-	mbLine2DGetEndCapMode     = methodBind{class: "Line2D\x00", method: "get_end_cap_mode\x00"}
-	mbLine2DGetGradient       = methodBind{class: "Line2D\x00", method: "get_gradient\x00"}
-	mbLine2DGetJointMode      = methodBind{class: "Line2D\x00", method: "get_joint_mode\x00"}
-	mbLine2DGetPointCount     = methodBind{class: "Line2D\x00", method: "get_point_count\x00"}
-	mbLine2DGetPointPosition  = methodBind{class: "Line2D\x00", method: "get_point_position\x00"}
-	mbLine2DGetPoints         = methodBind{class: "Line2D\x00", method: "get_points\x00"}
-	mbLine2DGetRoundPrecision = methodBind{class: "Line2D\x00", method: "get_round_precision\x00"}
-	mbLine2DGetSharpLimit     = methodBind{class: "Line2D\x00", method: "get_sharp_limit\x00"}
-	mbLine2DGetTexture        = methodBind{class: "Line2D\x00", method: "get_texture\x00"}
-	mbLine2DGetTextureMode    = methodBind{class: "Line2D\x00", method: "get_texture_mode\x00"}
-	mbLine2DGetWidth          = methodBind{class: "Line2D\x00", method: "get_width\x00"}
-	mbLine2DRemovePoint       = methodBind{class: "Line2D\x00", method: "remove_point\x00"}
-	mbLine2DSetAntialiased    = methodBind{class: "Line2D\x00", method: "set_antialiased\x00"}
-	mbLine2DSetBeginCapMode   = methodBind{class: "Line2D\x00", method: "set_begin_cap_mode\x00"}
-	mbLine2DSetCurve          = methodBind{class: "Line2D\x00", method: "set_curve\x00"}
-	mbLine2DSetDefaultColor   = methodBind{class: "Line2D\x00", method: "set_default_color\x00"}
-	mbLine2DSetEndCapMode     = methodBind{class: "Line2D\x00", method: "set_end_cap_mode\x00"}
-	mbLine2DSetGradient       = methodBind{class: "Line2D\x00", method: "set_gradient\x00"}
-	mbLine2DSetJointMode      = methodBind{class: "Line2D\x00", method: "set_joint_mode\x00"}
-	mbLine2DSetPointPosition  = methodBind{class: "Line2D\x00", method: "set_point_position\x00"}
-	mbLine2DSetPoints         = methodBind{class: "Line2D\x00", method: "set_points\x00"}
-	mbLine2DSetRoundPrecision = methodBind{class: "Line2D\x00", method: "set_round_precision\x00"}
-	mbLine2DSetSharpLimit     = methodBind{class: "Line2D\x00", method: "set_sharp_limit\x00"}
-	mbLine2DSetTexture        = methodBind{class: "Line2D\x00", method: "set_texture\x00"}
-	mbLine2DSetTextureMode    = methodBind{class: "Line2D\x00", method: "set_texture_mode\x00"}
-	mbLine2DSetWidth          = methodBind{class: "Line2D\x00", method: "set_width\x00"}
+	mbLine2DAddPoint          = methodBind{Class: "Line2D", Method: "add_point"}
+	mbLine2DClearPoints       = methodBind{Class: "Line2D", Method: "clear_points"}
+	mbLine2DGetAntialiased    = methodBind{Class: "Line2D", Method: "get_antialiased"}
+	mbLine2DGetBeginCapMode   = methodBind{Class: "Line2D", Method: "get_begin_cap_mode"}
+	mbLine2DGetCurve          = methodBind{Class: "Line2D", Method: "get_curve"}
+	mbLine2DGetDefaultColor   = methodBind{Class: "Line2D", Method: "get_default_color"}
+	mbLine2DGetEndCapMode     = methodBind{Class: "Line2D", Method: "get_end_cap_mode"}
+	mbLine2DGetGradient       = methodBind{Class: "Line2D", Method: "get_gradient"}
+	mbLine2DGetJointMode      = methodBind{Class: "Line2D", Method: "get_joint_mode"}
+	mbLine2DGetPointCount     = methodBind{Class: "Line2D", Method: "get_point_count"}
+	mbLine2DGetPointPosition  = methodBind{Class: "Line2D", Method: "get_point_position"}
+	mbLine2DGetPoints         = methodBind{Class: "Line2D", Method: "get_points"}
+	mbLine2DGetRoundPrecision = methodBind{Class: "Line2D", Method: "get_round_precision"}
+	mbLine2DGetSharpLimit     = methodBind{Class: "Line2D", Method: "get_sharp_limit"}
+	mbLine2DGetTexture        = methodBind{Class: "Line2D", Method: "get_texture"}
+	mbLine2DGetTextureMode    = methodBind{Class: "Line2D", Method: "get_texture_mode"}
+	mbLine2DGetWidth          = methodBind{Class: "Line2D", Method: "get_width"}
+	mbLine2DRemovePoint       = methodBind{Class: "Line2D", Method: "remove_point"}
+	mbLine2DSetAntialiased    = methodBind{Class: "Line2D", Method: "set_antialiased"}
+	mbLine2DSetBeginCapMode   = methodBind{Class: "Line2D", Method: "set_begin_cap_mode"}
+	mbLine2DSetCurve          = methodBind{Class: "Line2D", Method: "set_curve"}
+	mbLine2DSetDefaultColor   = methodBind{Class: "Line2D", Method: "set_default_color"}
+	mbLine2DSetEndCapMode     = methodBind{Class: "Line2D", Method: "set_end_cap_mode"}
+	mbLine2DSetGradient       = methodBind{Class: "Line2D", Method: "set_gradient"}
+	mbLine2DSetJointMode      = methodBind{Class: "Line2D", Method: "set_joint_mode"}
+	mbLine2DSetPointPosition  = methodBind{Class: "Line2D", Method: "set_point_position"}
+	mbLine2DSetPoints         = methodBind{Class: "Line2D", Method: "set_points"}
+	mbLine2DSetRoundPrecision = methodBind{Class: "Line2D", Method: "set_round_precision"}
+	mbLine2DSetSharpLimit     = methodBind{Class: "Line2D", Method: "set_sharp_limit"}
+	mbLine2DSetTexture        = methodBind{Class: "Line2D", Method: "set_texture"}
+	mbLine2DSetTextureMode    = methodBind{Class: "Line2D", Method: "set_texture_mode"}
+	mbLine2DSetWidth          = methodBind{Class: "Line2D", Method: "set_width"}
 )
 
 // AddPoint calls the engine's Line2D.add_point.
@@ -1404,51 +1404,51 @@ const (
 )
 
 var (
-	mbLineEditAppendAtCursor            = methodBind{class: "LineEdit\x00", method: "append_at_cursor\x00"}
-	mbLineEditClear                     = methodBind{class: "LineEdit\x00", method: "clear\x00"}
-	mbLineEditCursorGetBlinkEnabled     = methodBind{class: "LineEdit\x00", method: "cursor_get_blink_enabled\x00"}
-	mbLineEditCursorGetBlinkSpeed       = methodBind{class: "LineEdit\x00", method: "cursor_get_blink_speed\x00"}
-	mbLineEditCursorSetBlinkEnabled     = methodBind{class: "LineEdit\x00", method: "cursor_set_blink_enabled\x00"}
-	mbLineEditCursorSetBlinkSpeed       = methodBind{class: "LineEdit\x00", method: "cursor_set_blink_speed\x00"}
-	mbLineEditDeleteCharAtCursor        = methodBind{class: "LineEdit\x00", method: "delete_char_at_cursor\x00"}
-	mbLineEditDeleteText                = methodBind{class: "LineEdit\x00", method: "delete_text\x00"}
-	mbLineEditDeselect                  = methodBind{class: "LineEdit\x00", method: "deselect\x00"}
-	mbLineEditGetAlign                  = methodBind{class: "LineEdit\x00", method: "get_align\x00"}
-	mbLineEditGetCursorPosition         = methodBind{class: "LineEdit\x00", method: "get_cursor_position\x00"}
-	mbLineEditGetExpandToTextLength     = methodBind{class: "LineEdit\x00", method: "get_expand_to_text_length\x00"}
-	mbLineEditGetMaxLength              = methodBind{class: "LineEdit\x00", method: "get_max_length\x00"}
-	mbLineEditGetMenu                   = methodBind{class: "LineEdit\x00", method: "get_menu\x00"}
-	mbLineEditGetPlaceholder            = methodBind{class: "LineEdit\x00", method: "get_placeholder\x00"}
-	mbLineEditGetPlaceholderAlpha       = methodBind{class: "LineEdit\x00", method: "get_placeholder_alpha\x00"}
-	mbLineEditGetRightIcon              = methodBind{class: "LineEdit\x00", method: "get_right_icon\x00"}
-	mbLineEditGetSecretCharacter        = methodBind{class: "LineEdit\x00", method: "get_secret_character\x00"}
-	mbLineEditGetText                   = methodBind{class: "LineEdit\x00", method: "get_text\x00"}
-	mbLineEditIsClearButtonEnabled      = methodBind{class: "LineEdit\x00", method: "is_clear_button_enabled\x00"}
-	mbLineEditIsContextMenuEnabled      = methodBind{class: "LineEdit\x00", method: "is_context_menu_enabled\x00"}
-	mbLineEditIsEditable                = methodBind{class: "LineEdit\x00", method: "is_editable\x00"}
-	mbLineEditIsSecret                  = methodBind{class: "LineEdit\x00", method: "is_secret\x00"}
-	mbLineEditIsSelectingEnabled        = methodBind{class: "LineEdit\x00", method: "is_selecting_enabled\x00"}
-	mbLineEditIsShortcutKeysEnabled     = methodBind{class: "LineEdit\x00", method: "is_shortcut_keys_enabled\x00"}
-	mbLineEditIsVirtualKeyboardEnabled  = methodBind{class: "LineEdit\x00", method: "is_virtual_keyboard_enabled\x00"}
-	mbLineEditMenuOption                = methodBind{class: "LineEdit\x00", method: "menu_option\x00"}
-	mbLineEditSelect                    = methodBind{class: "LineEdit\x00", method: "select\x00"}
-	mbLineEditSelectAll                 = methodBind{class: "LineEdit\x00", method: "select_all\x00"}
-	mbLineEditSetAlign                  = methodBind{class: "LineEdit\x00", method: "set_align\x00"}
-	mbLineEditSetClearButtonEnabled     = methodBind{class: "LineEdit\x00", method: "set_clear_button_enabled\x00"}
-	mbLineEditSetContextMenuEnabled     = methodBind{class: "LineEdit\x00", method: "set_context_menu_enabled\x00"}
-	mbLineEditSetCursorPosition         = methodBind{class: "LineEdit\x00", method: "set_cursor_position\x00"}
-	mbLineEditSetEditable               = methodBind{class: "LineEdit\x00", method: "set_editable\x00"}
-	mbLineEditSetExpandToTextLength     = methodBind{class: "LineEdit\x00", method: "set_expand_to_text_length\x00"}
-	mbLineEditSetMaxLength              = methodBind{class: "LineEdit\x00", method: "set_max_length\x00"}
-	mbLineEditSetPlaceholder            = methodBind{class: "LineEdit\x00", method: "set_placeholder\x00"}
-	mbLineEditSetPlaceholderAlpha       = methodBind{class: "LineEdit\x00", method: "set_placeholder_alpha\x00"}
-	mbLineEditSetRightIcon              = methodBind{class: "LineEdit\x00", method: "set_right_icon\x00"}
-	mbLineEditSetSecret                 = methodBind{class: "LineEdit\x00", method: "set_secret\x00"}
-	mbLineEditSetSecretCharacter        = methodBind{class: "LineEdit\x00", method: "set_secret_character\x00"}
-	mbLineEditSetSelectingEnabled       = methodBind{class: "LineEdit\x00", method: "set_selecting_enabled\x00"}
-	mbLineEditSetShortcutKeysEnabled    = methodBind{class: "LineEdit\x00", method: "set_shortcut_keys_enabled\x00"}
-	mbLineEditSetText                   = methodBind{class: "LineEdit\x00", method: "set_text\x00"}
-	mbLineEditSetVirtualKeyboardEnabled = methodBind{class: "LineEdit\x00", method: "set_virtual_keyboard_enabled\x00"}
+	mbLineEditAppendAtCursor            = methodBind{Class: "LineEdit", Method: "append_at_cursor"}
+	mbLineEditClear                     = methodBind{Class: "LineEdit", Method: "clear"}
+	mbLineEditCursorGetBlinkEnabled     = methodBind{Class: "LineEdit", Method: "cursor_get_blink_enabled"}
+	mbLineEditCursorGetBlinkSpeed       = methodBind{Class: "LineEdit", Method: "cursor_get_blink_speed"}
+	mbLineEditCursorSetBlinkEnabled     = methodBind{Class: "LineEdit", Method: "cursor_set_blink_enabled"}
+	mbLineEditCursorSetBlinkSpeed       = methodBind{Class: "LineEdit", Method: "cursor_set_blink_speed"}
+	mbLineEditDeleteCharAtCursor        = methodBind{Class: "LineEdit", Method: "delete_char_at_cursor"}
+	mbLineEditDeleteText                = methodBind{Class: "LineEdit", Method: "delete_text"}
+	mbLineEditDeselect                  = methodBind{Class: "LineEdit", Method: "deselect"}
+	mbLineEditGetAlign                  = methodBind{Class: "LineEdit", Method: "get_align"}
+	mbLineEditGetCursorPosition         = methodBind{Class: "LineEdit", Method: "get_cursor_position"}
+	mbLineEditGetExpandToTextLength     = methodBind{Class: "LineEdit", Method: "get_expand_to_text_length"}
+	mbLineEditGetMaxLength              = methodBind{Class: "LineEdit", Method: "get_max_length"}
+	mbLineEditGetMenu                   = methodBind{Class: "LineEdit", Method: "get_menu"}
+	mbLineEditGetPlaceholder            = methodBind{Class: "LineEdit", Method: "get_placeholder"}
+	mbLineEditGetPlaceholderAlpha       = methodBind{Class: "LineEdit", Method: "get_placeholder_alpha"}
+	mbLineEditGetRightIcon              = methodBind{Class: "LineEdit", Method: "get_right_icon"}
+	mbLineEditGetSecretCharacter        = methodBind{Class: "LineEdit", Method: "get_secret_character"}
+	mbLineEditGetText                   = methodBind{Class: "LineEdit", Method: "get_text"}
+	mbLineEditIsClearButtonEnabled      = methodBind{Class: "LineEdit", Method: "is_clear_button_enabled"}
+	mbLineEditIsContextMenuEnabled      = methodBind{Class: "LineEdit", Method: "is_context_menu_enabled"}
+	mbLineEditIsEditable                = methodBind{Class: "LineEdit", Method: "is_editable"}
+	mbLineEditIsSecret                  = methodBind{Class: "LineEdit", Method: "is_secret"}
+	mbLineEditIsSelectingEnabled        = methodBind{Class: "LineEdit", Method: "is_selecting_enabled"}
+	mbLineEditIsShortcutKeysEnabled     = methodBind{Class: "LineEdit", Method: "is_shortcut_keys_enabled"}
+	mbLineEditIsVirtualKeyboardEnabled  = methodBind{Class: "LineEdit", Method: "is_virtual_keyboard_enabled"}
+	mbLineEditMenuOption                = methodBind{Class: "LineEdit", Method: "menu_option"}
+	mbLineEditSelect                    = methodBind{Class: "LineEdit", Method: "select"}
+	mbLineEditSelectAll                 = methodBind{Class: "LineEdit", Method: "select_all"}
+	mbLineEditSetAlign                  = methodBind{Class: "LineEdit", Method: "set_align"}
+	mbLineEditSetClearButtonEnabled     = methodBind{Class: "LineEdit", Method: "set_clear_button_enabled"}
+	mbLineEditSetContextMenuEnabled     = methodBind{Class: "LineEdit", Method: "set_context_menu_enabled"}
+	mbLineEditSetCursorPosition         = methodBind{Class: "LineEdit", Method: "set_cursor_position"}
+	mbLineEditSetEditable               = methodBind{Class: "LineEdit", Method: "set_editable"}
+	mbLineEditSetExpandToTextLength     = methodBind{Class: "LineEdit", Method: "set_expand_to_text_length"}
+	mbLineEditSetMaxLength              = methodBind{Class: "LineEdit", Method: "set_max_length"}
+	mbLineEditSetPlaceholder            = methodBind{Class: "LineEdit", Method: "set_placeholder"}
+	mbLineEditSetPlaceholderAlpha       = methodBind{Class: "LineEdit", Method: "set_placeholder_alpha"}
+	mbLineEditSetRightIcon              = methodBind{Class: "LineEdit", Method: "set_right_icon"}
+	mbLineEditSetSecret                 = methodBind{Class: "LineEdit", Method: "set_secret"}
+	mbLineEditSetSecretCharacter        = methodBind{Class: "LineEdit", Method: "set_secret_character"}
+	mbLineEditSetSelectingEnabled       = methodBind{Class: "LineEdit", Method: "set_selecting_enabled"}
+	mbLineEditSetShortcutKeysEnabled    = methodBind{Class: "LineEdit", Method: "set_shortcut_keys_enabled"}
+	mbLineEditSetText                   = methodBind{Class: "LineEdit", Method: "set_text"}
+	mbLineEditSetVirtualKeyboardEnabled = methodBind{Class: "LineEdit", Method: "set_virtual_keyboard_enabled"}
 )
 
 // AppendAtCursor calls the engine's LineEdit.append_at_cursor.
@@ -1804,10 +1804,10 @@ func NewLineShape2D() *LineShape2D {
 }
 
 var (
-	mbLineShape2DGetD      = methodBind{class: "LineShape2D\x00", method: "get_d\x00"}
-	mbLineShape2DGetNormal = methodBind{class: "LineShape2D\x00", method: "get_normal\x00"}
-	mbLineShape2DSetD      = methodBind{class: "LineShape2D\x00", method: "set_d\x00"}
-	mbLineShape2DSetNormal = methodBind{class: "LineShape2D\x00", method: "set_normal\x00"}
+	mbLineShape2DGetD      = methodBind{Class: "LineShape2D", Method: "get_d"}
+	mbLineShape2DGetNormal = methodBind{Class: "LineShape2D", Method: "get_normal"}
+	mbLineShape2DSetD      = methodBind{Class: "LineShape2D", Method: "set_d"}
+	mbLineShape2DSetNormal = methodBind{Class: "LineShape2D", Method: "set_normal"}
 )
 
 // GetD calls the engine's LineShape2D.get_d.
@@ -1875,10 +1875,10 @@ const (
 )
 
 var (
-	mbLinkButtonGetText          = methodBind{class: "LinkButton\x00", method: "get_text\x00"}
-	mbLinkButtonGetUnderlineMode = methodBind{class: "LinkButton\x00", method: "get_underline_mode\x00"}
-	mbLinkButtonSetText          = methodBind{class: "LinkButton\x00", method: "set_text\x00"}
-	mbLinkButtonSetUnderlineMode = methodBind{class: "LinkButton\x00", method: "set_underline_mode\x00"}
+	mbLinkButtonGetText          = methodBind{Class: "LinkButton", Method: "get_text"}
+	mbLinkButtonGetUnderlineMode = methodBind{Class: "LinkButton", Method: "get_underline_mode"}
+	mbLinkButtonSetText          = methodBind{Class: "LinkButton", Method: "set_text"}
+	mbLinkButtonSetUnderlineMode = methodBind{Class: "LinkButton", Method: "set_underline_mode"}
 )
 
 // GetText calls the engine's LinkButton.get_text.
@@ -1936,10 +1936,10 @@ func NewListener() *Listener {
 }
 
 var (
-	mbListenerClearCurrent         = methodBind{class: "Listener\x00", method: "clear_current\x00"}
-	mbListenerGetListenerTransform = methodBind{class: "Listener\x00", method: "get_listener_transform\x00"}
-	mbListenerIsCurrent            = methodBind{class: "Listener\x00", method: "is_current\x00"}
-	mbListenerMakeCurrent          = methodBind{class: "Listener\x00", method: "make_current\x00"}
+	mbListenerClearCurrent         = methodBind{Class: "Listener", Method: "clear_current"}
+	mbListenerGetListenerTransform = methodBind{Class: "Listener", Method: "get_listener_transform"}
+	mbListenerIsCurrent            = methodBind{Class: "Listener", Method: "is_current"}
+	mbListenerMakeCurrent          = methodBind{Class: "Listener", Method: "make_current"}
 )
 
 // ClearCurrent calls the engine's Listener.clear_current.

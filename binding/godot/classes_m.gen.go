@@ -52,12 +52,12 @@ const (
 )
 
 var (
-	mbMainLoopFinish     = methodBind{class: "MainLoop\x00", method: "finish\x00"}
-	mbMainLoopIdle       = methodBind{class: "MainLoop\x00", method: "idle\x00"}
-	mbMainLoopInit       = methodBind{class: "MainLoop\x00", method: "init\x00"}
-	mbMainLoopInputEvent = methodBind{class: "MainLoop\x00", method: "input_event\x00"}
-	mbMainLoopInputText  = methodBind{class: "MainLoop\x00", method: "input_text\x00"}
-	mbMainLoopIteration  = methodBind{class: "MainLoop\x00", method: "iteration\x00"}
+	mbMainLoopFinish     = methodBind{Class: "MainLoop", Method: "finish"}
+	mbMainLoopIdle       = methodBind{Class: "MainLoop", Method: "idle"}
+	mbMainLoopInit       = methodBind{Class: "MainLoop", Method: "init"}
+	mbMainLoopInputEvent = methodBind{Class: "MainLoop", Method: "input_event"}
+	mbMainLoopInputText  = methodBind{Class: "MainLoop", Method: "input_text"}
+	mbMainLoopIteration  = methodBind{Class: "MainLoop", Method: "iteration"}
 )
 
 // Finish calls the engine's MainLoop.finish.
@@ -141,18 +141,18 @@ func (o *Marshalls_) AsMarshalls() *Marshalls_ { return o }
 
 func (*Marshalls_) className() string { return "_Marshalls" }
 
-var singletonMarshalls = singleton{name: "Marshalls\x00"}
+var singletonMarshalls = singleton{name: "Marshalls"}
 
 // Marshalls returns the engine's singleton Marshalls.
 func Marshalls() *Marshalls_ { return singletonOf[Marshalls_](&singletonMarshalls) }
 
 var (
-	mbMarshallsBase64ToRaw     = methodBind{class: "_Marshalls\x00", method: "base64_to_raw\x00"}
-	mbMarshallsBase64ToUtf8    = methodBind{class: "_Marshalls\x00", method: "base64_to_utf8\x00"}
-	mbMarshallsBase64ToVariant = methodBind{class: "_Marshalls\x00", method: "base64_to_variant\x00"}
-	mbMarshallsRawToBase64     = methodBind{class: "_Marshalls\x00", method: "raw_to_base64\x00"}
-	mbMarshallsUtf8ToBase64    = methodBind{class: "_Marshalls\x00", method: "utf8_to_base64\x00"}
-	mbMarshallsVariantToBase64 = methodBind{class: "_Marshalls\x00", method: "variant_to_base64\x00"}
+	mbMarshallsBase64ToRaw     = methodBind{Class: "_Marshalls", Method: "base64_to_raw"}
+	mbMarshallsBase64ToUtf8    = methodBind{Class: "_Marshalls", Method: "base64_to_utf8"}
+	mbMarshallsBase64ToVariant = methodBind{Class: "_Marshalls", Method: "base64_to_variant"}
+	mbMarshallsRawToBase64     = methodBind{Class: "_Marshalls", Method: "raw_to_base64"}
+	mbMarshallsUtf8ToBase64    = methodBind{Class: "_Marshalls", Method: "utf8_to_base64"}
+	mbMarshallsVariantToBase64 = methodBind{Class: "_Marshalls", Method: "variant_to_base64"}
 )
 
 // Base64ToRaw calls the engine's _Marshalls.base64_to_raw.
@@ -224,10 +224,10 @@ const (
 )
 
 var (
-	mbMaterialGetNextPass       = methodBind{class: "Material\x00", method: "get_next_pass\x00"}
-	mbMaterialGetRenderPriority = methodBind{class: "Material\x00", method: "get_render_priority\x00"}
-	mbMaterialSetNextPass       = methodBind{class: "Material\x00", method: "set_next_pass\x00"}
-	mbMaterialSetRenderPriority = methodBind{class: "Material\x00", method: "set_render_priority\x00"}
+	mbMaterialGetNextPass       = methodBind{Class: "Material", Method: "get_next_pass"}
+	mbMaterialGetRenderPriority = methodBind{Class: "Material", Method: "get_render_priority"}
+	mbMaterialSetNextPass       = methodBind{Class: "Material", Method: "set_next_pass"}
+	mbMaterialSetRenderPriority = methodBind{Class: "Material", Method: "set_render_priority"}
 )
 
 // GetNextPass calls the engine's Material.get_next_pass.
@@ -291,10 +291,10 @@ const (
 )
 
 var (
-	mbMenuButtonGetPopup            = methodBind{class: "MenuButton\x00", method: "get_popup\x00"}
-	mbMenuButtonIsSwitchOnHover     = methodBind{class: "MenuButton\x00", method: "is_switch_on_hover\x00"}
-	mbMenuButtonSetDisableShortcuts = methodBind{class: "MenuButton\x00", method: "set_disable_shortcuts\x00"}
-	mbMenuButtonSetSwitchOnHover    = methodBind{class: "MenuButton\x00", method: "set_switch_on_hover\x00"}
+	mbMenuButtonGetPopup            = methodBind{Class: "MenuButton", Method: "get_popup"}
+	mbMenuButtonIsSwitchOnHover     = methodBind{Class: "MenuButton", Method: "is_switch_on_hover"}
+	mbMenuButtonSetDisableShortcuts = methodBind{Class: "MenuButton", Method: "set_disable_shortcuts"}
+	mbMenuButtonSetSwitchOnHover    = methodBind{Class: "MenuButton", Method: "set_switch_on_hover"}
 )
 
 // GetPopup calls the engine's MenuButton.get_popup.
@@ -414,19 +414,19 @@ const (
 )
 
 var (
-	mbMeshCreateConvexShape          = methodBind{class: "Mesh\x00", method: "create_convex_shape\x00"}
-	mbMeshCreateOutline              = methodBind{class: "Mesh\x00", method: "create_outline\x00"}
-	mbMeshCreateTrimeshShape         = methodBind{class: "Mesh\x00", method: "create_trimesh_shape\x00"}
-	mbMeshGenerateTriangleMesh       = methodBind{class: "Mesh\x00", method: "generate_triangle_mesh\x00"}
-	mbMeshGetAabb                    = methodBind{class: "Mesh\x00", method: "get_aabb\x00"}
-	mbMeshGetFaces                   = methodBind{class: "Mesh\x00", method: "get_faces\x00"}
-	mbMeshGetLightmapSizeHint        = methodBind{class: "Mesh\x00", method: "get_lightmap_size_hint\x00"}
-	mbMeshGetSurfaceCount            = methodBind{class: "Mesh\x00", method: "get_surface_count\x00"}
-	mbMeshSetLightmapSizeHint        = methodBind{class: "Mesh\x00", method: "set_lightmap_size_hint\x00"}
-	mbMeshSurfaceGetArrays           = methodBind{class: "Mesh\x00", method: "surface_get_arrays\x00"}
-	mbMeshSurfaceGetBlendShapeArrays = methodBind{class: "Mesh\x00", method: "surface_get_blend_shape_arrays\x00"}
-	mbMeshSurfaceGetMaterial         = methodBind{class: "Mesh\x00", method: "surface_get_material\x00"}
-	mbMeshSurfaceSetMaterial         = methodBind{class: "Mesh\x00", method: "surface_set_material\x00"}
+	mbMeshCreateConvexShape          = methodBind{Class: "Mesh", Method: "create_convex_shape"}
+	mbMeshCreateOutline              = methodBind{Class: "Mesh", Method: "create_outline"}
+	mbMeshCreateTrimeshShape         = methodBind{Class: "Mesh", Method: "create_trimesh_shape"}
+	mbMeshGenerateTriangleMesh       = methodBind{Class: "Mesh", Method: "generate_triangle_mesh"}
+	mbMeshGetAabb                    = methodBind{Class: "Mesh", Method: "get_aabb"}
+	mbMeshGetFaces                   = methodBind{Class: "Mesh", Method: "get_faces"}
+	mbMeshGetLightmapSizeHint        = methodBind{Class: "Mesh", Method: "get_lightmap_size_hint"}
+	mbMeshGetSurfaceCount            = methodBind{Class: "Mesh", Method: "get_surface_count"}
+	mbMeshSetLightmapSizeHint        = methodBind{Class: "Mesh", Method: "set_lightmap_size_hint"}
+	mbMeshSurfaceGetArrays           = methodBind{Class: "Mesh", Method: "surface_get_arrays"}
+	mbMeshSurfaceGetBlendShapeArrays = methodBind{Class: "Mesh", Method: "surface_get_blend_shape_arrays"}
+	mbMeshSurfaceGetMaterial         = methodBind{Class: "Mesh", Method: "surface_get_material"}
+	mbMeshSurfaceSetMaterial         = methodBind{Class: "Mesh", Method: "surface_set_material"}
 )
 
 // CreateConvexShape calls the engine's Mesh.create_convex_shape.
@@ -548,44 +548,44 @@ func NewMeshDataTool() *MeshDataTool {
 }
 
 var (
-	mbMeshDataToolClear             = methodBind{class: "MeshDataTool\x00", method: "clear\x00"}
-	mbMeshDataToolCommitToSurface   = methodBind{class: "MeshDataTool\x00", method: "commit_to_surface\x00"}
-	mbMeshDataToolCreateFromSurface = methodBind{class: "MeshDataTool\x00", method: "create_from_surface\x00"}
-	mbMeshDataToolGetEdgeCount      = methodBind{class: "MeshDataTool\x00", method: "get_edge_count\x00"}
-	mbMeshDataToolGetEdgeFaces      = methodBind{class: "MeshDataTool\x00", method: "get_edge_faces\x00"}
-	mbMeshDataToolGetEdgeMeta       = methodBind{class: "MeshDataTool\x00", method: "get_edge_meta\x00"}
-	mbMeshDataToolGetEdgeVertex     = methodBind{class: "MeshDataTool\x00", method: "get_edge_vertex\x00"}
-	mbMeshDataToolGetFaceCount      = methodBind{class: "MeshDataTool\x00", method: "get_face_count\x00"}
-	mbMeshDataToolGetFaceEdge       = methodBind{class: "MeshDataTool\x00", method: "get_face_edge\x00"}
-	mbMeshDataToolGetFaceMeta       = methodBind{class: "MeshDataTool\x00", method: "get_face_meta\x00"}
-	mbMeshDataToolGetFaceNormal     = methodBind{class: "MeshDataTool\x00", method: "get_face_normal\x00"}
-	mbMeshDataToolGetFaceVertex     = methodBind{class: "MeshDataTool\x00", method: "get_face_vertex\x00"}
-	mbMeshDataToolGetFormat         = methodBind{class: "MeshDataTool\x00", method: "get_format\x00"}
-	mbMeshDataToolGetMaterial       = methodBind{class: "MeshDataTool\x00", method: "get_material\x00"}
-	mbMeshDataToolGetVertex         = methodBind{class: "MeshDataTool\x00", method: "get_vertex\x00"}
-	mbMeshDataToolGetVertexBones    = methodBind{class: "MeshDataTool\x00", method: "get_vertex_bones\x00"}
-	mbMeshDataToolGetVertexColor    = methodBind{class: "MeshDataTool\x00", method: "get_vertex_color\x00"}
-	mbMeshDataToolGetVertexCount    = methodBind{class: "MeshDataTool\x00", method: "get_vertex_count\x00"}
-	mbMeshDataToolGetVertexEdges    = methodBind{class: "MeshDataTool\x00", method: "get_vertex_edges\x00"}
-	mbMeshDataToolGetVertexFaces    = methodBind{class: "MeshDataTool\x00", method: "get_vertex_faces\x00"}
-	mbMeshDataToolGetVertexMeta     = methodBind{class: "MeshDataTool\x00", method: "get_vertex_meta\x00"}
-	mbMeshDataToolGetVertexNormal   = methodBind{class: "MeshDataTool\x00", method: "get_vertex_normal\x00"}
-	mbMeshDataToolGetVertexTangent  = methodBind{class: "MeshDataTool\x00", method: "get_vertex_tangent\x00"}
-	mbMeshDataToolGetVertexUv       = methodBind{class: "MeshDataTool\x00", method: "get_vertex_uv\x00"}
-	mbMeshDataToolGetVertexUv2      = methodBind{class: "MeshDataTool\x00", method: "get_vertex_uv2\x00"}
-	mbMeshDataToolGetVertexWeights  = methodBind{class: "MeshDataTool\x00", method: "get_vertex_weights\x00"}
-	mbMeshDataToolSetEdgeMeta       = methodBind{class: "MeshDataTool\x00", method: "set_edge_meta\x00"}
-	mbMeshDataToolSetFaceMeta       = methodBind{class: "MeshDataTool\x00", method: "set_face_meta\x00"}
-	mbMeshDataToolSetMaterial       = methodBind{class: "MeshDataTool\x00", method: "set_material\x00"}
-	mbMeshDataToolSetVertex         = methodBind{class: "MeshDataTool\x00", method: "set_vertex\x00"}
-	mbMeshDataToolSetVertexBones    = methodBind{class: "MeshDataTool\x00", method: "set_vertex_bones\x00"}
-	mbMeshDataToolSetVertexColor    = methodBind{class: "MeshDataTool\x00", method: "set_vertex_color\x00"}
-	mbMeshDataToolSetVertexMeta     = methodBind{class: "MeshDataTool\x00", method: "set_vertex_meta\x00"}
-	mbMeshDataToolSetVertexNormal   = methodBind{class: "MeshDataTool\x00", method: "set_vertex_normal\x00"}
-	mbMeshDataToolSetVertexTangent  = methodBind{class: "MeshDataTool\x00", method: "set_vertex_tangent\x00"}
-	mbMeshDataToolSetVertexUv       = methodBind{class: "MeshDataTool\x00", method: "set_vertex_uv\x00"}
-	mbMeshDataToolSetVertexUv2      = methodBind{class: "MeshDataTool\x00", method: "set_vertex_uv2\x00"}
-	mbMeshDataToolSetVertexWeights  = methodBind{class: "MeshDataTool\x00", method: "set_vertex_weights\x00"}
+	mbMeshDataToolClear             = methodBind{Class: "MeshDataTool", Method: "clear"}
+	mbMeshDataToolCommitToSurface   = methodBind{Class: "MeshDataTool", Method: "commit_to_surface"}
+	mbMeshDataToolCreateFromSurface = methodBind{Class: "MeshDataTool", Method: "create_from_surface"}
+	mbMeshDataToolGetEdgeCount      = methodBind{Class: "MeshDataTool", Method: "get_edge_count"}
+	mbMeshDataToolGetEdgeFaces      = methodBind{Class: "MeshDataTool", Method: "get_edge_faces"}
+	mbMeshDataToolGetEdgeMeta       = methodBind{Class: "MeshDataTool", Method: "get_edge_meta"}
+	mbMeshDataToolGetEdgeVertex     = methodBind{Class: "MeshDataTool", Method: "get_edge_vertex"}
+	mbMeshDataToolGetFaceCount      = methodBind{Class: "MeshDataTool", Method: "get_face_count"}
+	mbMeshDataToolGetFaceEdge       = methodBind{Class: "MeshDataTool", Method: "get_face_edge"}
+	mbMeshDataToolGetFaceMeta       = methodBind{Class: "MeshDataTool", Method: "get_face_meta"}
+	mbMeshDataToolGetFaceNormal     = methodBind{Class: "MeshDataTool", Method: "get_face_normal"}
+	mbMeshDataToolGetFaceVertex     = methodBind{Class: "MeshDataTool", Method: "get_face_vertex"}
+	mbMeshDataToolGetFormat         = methodBind{Class: "MeshDataTool", Method: "get_format"}
+	mbMeshDataToolGetMaterial       = methodBind{Class: "MeshDataTool", Method: "get_material"}
+	mbMeshDataToolGetVertex         = methodBind{Class: "MeshDataTool", Method: "get_vertex"}
+	mbMeshDataToolGetVertexBones    = methodBind{Class: "MeshDataTool", Method: "get_vertex_bones"}
+	mbMeshDataToolGetVertexColor    = methodBind{Class: "MeshDataTool", Method: "get_vertex_color"}
+	mbMeshDataToolGetVertexCount    = methodBind{Class: "MeshDataTool", Method: "get_vertex_count"}
+	mbMeshDataToolGetVertexEdges    = methodBind{Class: "MeshDataTool", Method: "get_vertex_edges"}
+	mbMeshDataToolGetVertexFaces    = methodBind{Class: "MeshDataTool", Method: "get_vertex_faces"}
+	mbMeshDataToolGetVertexMeta     = methodBind{Class: "MeshDataTool", Method: "get_vertex_meta"}
+	mbMeshDataToolGetVertexNormal   = methodBind{Class: "MeshDataTool", Method: "get_vertex_normal"}
+	mbMeshDataToolGetVertexTangent  = methodBind{Class: "MeshDataTool", Method: "get_vertex_tangent"}
+	mbMeshDataToolGetVertexUv       = methodBind{Class: "MeshDataTool", Method: "get_vertex_uv"}
+	mbMeshDataToolGetVertexUv2      = methodBind{Class: "MeshDataTool", Method: "get_vertex_uv2"}
+	mbMeshDataToolGetVertexWeights  = methodBind{Class: "MeshDataTool", Method: "get_vertex_weights"}
+	mbMeshDataToolSetEdgeMeta       = methodBind{Class: "MeshDataTool", Method: "set_edge_meta"}
+	mbMeshDataToolSetFaceMeta       = methodBind{Class: "MeshDataTool", Method: "set_face_meta"}
+	mbMeshDataToolSetMaterial       = methodBind{Class: "MeshDataTool", Method: "set_material"}
+	mbMeshDataToolSetVertex         = methodBind{Class: "MeshDataTool", Method: "set_vertex"}
+	mbMeshDataToolSetVertexBones    = methodBind{Class: "MeshDataTool", Method: "set_vertex_bones"}
+	mbMeshDataToolSetVertexColor    = methodBind{Class: "MeshDataTool", Method: "set_vertex_color"}
+	mbMeshDataToolSetVertexMeta     = methodBind{Class: "MeshDataTool", Method: "set_vertex_meta"}
+	mbMeshDataToolSetVertexNormal   = methodBind{Class: "MeshDataTool", Method: "set_vertex_normal"}
+	mbMeshDataToolSetVertexTangent  = methodBind{Class: "MeshDataTool", Method: "set_vertex_tangent"}
+	mbMeshDataToolSetVertexUv       = methodBind{Class: "MeshDataTool", Method: "set_vertex_uv"}
+	mbMeshDataToolSetVertexUv2      = methodBind{Class: "MeshDataTool", Method: "set_vertex_uv2"}
+	mbMeshDataToolSetVertexWeights  = methodBind{Class: "MeshDataTool", Method: "set_vertex_weights"}
 )
 
 // Clear calls the engine's MeshDataTool.clear.
@@ -872,18 +872,18 @@ func NewMeshInstance() *MeshInstance {
 }
 
 var (
-	mbMeshInstanceCreateConvexCollision   = methodBind{class: "MeshInstance\x00", method: "create_convex_collision\x00"}
-	mbMeshInstanceCreateDebugTangents     = methodBind{class: "MeshInstance\x00", method: "create_debug_tangents\x00"}
-	mbMeshInstanceCreateTrimeshCollision  = methodBind{class: "MeshInstance\x00", method: "create_trimesh_collision\x00"}
-	mbMeshInstanceGetMesh                 = methodBind{class: "MeshInstance\x00", method: "get_mesh\x00"}
-	mbMeshInstanceGetSkeletonPath         = methodBind{class: "MeshInstance\x00", method: "get_skeleton_path\x00"}
-	mbMeshInstanceGetSkin                 = methodBind{class: "MeshInstance\x00", method: "get_skin\x00"}
-	mbMeshInstanceGetSurfaceMaterial      = methodBind{class: "MeshInstance\x00", method: "get_surface_material\x00"}
-	mbMeshInstanceGetSurfaceMaterialCount = methodBind{class: "MeshInstance\x00", method: "get_surface_material_count\x00"}
-	mbMeshInstanceSetMesh                 = methodBind{class: "MeshInstance\x00", method: "set_mesh\x00"}
-	mbMeshInstanceSetSkeletonPath         = methodBind{class: "MeshInstance\x00", method: "set_skeleton_path\x00"}
-	mbMeshInstanceSetSkin                 = methodBind{class: "MeshInstance\x00", method: "set_skin\x00"}
-	mbMeshInstanceSetSurfaceMaterial      = methodBind{class: "MeshInstance\x00", method: "set_surface_material\x00"}
+	mbMeshInstanceCreateConvexCollision   = methodBind{Class: "MeshInstance", Method: "create_convex_collision"}
+	mbMeshInstanceCreateDebugTangents     = methodBind{Class: "MeshInstance", Method: "create_debug_tangents"}
+	mbMeshInstanceCreateTrimeshCollision  = methodBind{Class: "MeshInstance", Method: "create_trimesh_collision"}
+	mbMeshInstanceGetMesh                 = methodBind{Class: "MeshInstance", Method: "get_mesh"}
+	mbMeshInstanceGetSkeletonPath         = methodBind{Class: "MeshInstance", Method: "get_skeleton_path"}
+	mbMeshInstanceGetSkin                 = methodBind{Class: "MeshInstance", Method: "get_skin"}
+	mbMeshInstanceGetSurfaceMaterial      = methodBind{Class: "MeshInstance", Method: "get_surface_material"}
+	mbMeshInstanceGetSurfaceMaterialCount = methodBind{Class: "MeshInstance", Method: "get_surface_material_count"}
+	mbMeshInstanceSetMesh                 = methodBind{Class: "MeshInstance", Method: "set_mesh"}
+	mbMeshInstanceSetSkeletonPath         = methodBind{Class: "MeshInstance", Method: "set_skeleton_path"}
+	mbMeshInstanceSetSkin                 = methodBind{Class: "MeshInstance", Method: "set_skin"}
+	mbMeshInstanceSetSurfaceMaterial      = methodBind{Class: "MeshInstance", Method: "set_surface_material"}
 )
 
 // CreateConvexCollision calls the engine's MeshInstance.create_convex_collision.
@@ -1002,12 +1002,12 @@ const (
 )
 
 var (
-	mbMeshInstance2DGetMesh      = methodBind{class: "MeshInstance2D\x00", method: "get_mesh\x00"}
-	mbMeshInstance2DGetNormalMap = methodBind{class: "MeshInstance2D\x00", method: "get_normal_map\x00"}
-	mbMeshInstance2DGetTexture   = methodBind{class: "MeshInstance2D\x00", method: "get_texture\x00"}
-	mbMeshInstance2DSetMesh      = methodBind{class: "MeshInstance2D\x00", method: "set_mesh\x00"}
-	mbMeshInstance2DSetNormalMap = methodBind{class: "MeshInstance2D\x00", method: "set_normal_map\x00"}
-	mbMeshInstance2DSetTexture   = methodBind{class: "MeshInstance2D\x00", method: "set_texture\x00"}
+	mbMeshInstance2DGetMesh      = methodBind{Class: "MeshInstance2D", Method: "get_mesh"}
+	mbMeshInstance2DGetNormalMap = methodBind{Class: "MeshInstance2D", Method: "get_normal_map"}
+	mbMeshInstance2DGetTexture   = methodBind{Class: "MeshInstance2D", Method: "get_texture"}
+	mbMeshInstance2DSetMesh      = methodBind{Class: "MeshInstance2D", Method: "set_mesh"}
+	mbMeshInstance2DSetNormalMap = methodBind{Class: "MeshInstance2D", Method: "set_normal_map"}
+	mbMeshInstance2DSetTexture   = methodBind{Class: "MeshInstance2D", Method: "set_texture"}
 )
 
 // GetMesh calls the engine's MeshInstance2D.get_mesh.
@@ -1085,24 +1085,24 @@ func NewMeshLibrary() *MeshLibrary {
 }
 
 var (
-	mbMeshLibraryClear                   = methodBind{class: "MeshLibrary\x00", method: "clear\x00"}
-	mbMeshLibraryCreateItem              = methodBind{class: "MeshLibrary\x00", method: "create_item\x00"}
-	mbMeshLibraryFindItemByName          = methodBind{class: "MeshLibrary\x00", method: "find_item_by_name\x00"}
-	mbMeshLibraryGetItemList             = methodBind{class: "MeshLibrary\x00", method: "get_item_list\x00"}
-	mbMeshLibraryGetItemMesh             = methodBind{class: "MeshLibrary\x00", method: "get_item_mesh\x00"}
-	mbMeshLibraryGetItemName             = methodBind{class: "MeshLibrary\x00", method: "get_item_name\x00"}
-	mbMeshLibraryGetItemNavmesh          = methodBind{class: "MeshLibrary\x00", method: "get_item_navmesh\x00"}
-	mbMeshLibraryGetItemNavmeshTransform = methodBind{class: "MeshLibrary\x00", method: "get_item_navmesh_transform\x00"}
-	mbMeshLibraryGetItemPreview          = methodBind{class: "MeshLibrary\x00", method: "get_item_preview\x00"}
-	mbMeshLibraryGetItemShapes           = methodBind{class: "MeshLibrary\x00", method: "get_item_shapes\x00"}
-	mbMeshLibraryGetLastUnusedItemId     = methodBind{class: "MeshLibrary\x00", method: "get_last_unused_item_id\x00"}
-	mbMeshLibraryRemoveItem              = methodBind{class: "MeshLibrary\x00", method: "remove_item\x00"}
-	mbMeshLibrarySetItemMesh             = methodBind{class: "MeshLibrary\x00", method: "set_item_mesh\x00"}
-	mbMeshLibrarySetItemName             = methodBind{class: "MeshLibrary\x00", method: "set_item_name\x00"}
-	mbMeshLibrarySetItemNavmesh          = methodBind{class: "MeshLibrary\x00", method: "set_item_navmesh\x00"}
-	mbMeshLibrarySetItemNavmeshTransform = methodBind{class: "MeshLibrary\x00", method: "set_item_navmesh_transform\x00"}
-	mbMeshLibrarySetItemPreview          = methodBind{class: "MeshLibrary\x00", method: "set_item_preview\x00"}
-	mbMeshLibrarySetItemShapes           = methodBind{class: "MeshLibrary\x00", method: "set_item_shapes\x00"}
+	mbMeshLibraryClear                   = methodBind{Class: "MeshLibrary", Method: "clear"}
+	mbMeshLibraryCreateItem              = methodBind{Class: "MeshLibrary", Method: "create_item"}
+	mbMeshLibraryFindItemByName          = methodBind{Class: "MeshLibrary", Method: "find_item_by_name"}
+	mbMeshLibraryGetItemList             = methodBind{Class: "MeshLibrary", Method: "get_item_list"}
+	mbMeshLibraryGetItemMesh             = methodBind{Class: "MeshLibrary", Method: "get_item_mesh"}
+	mbMeshLibraryGetItemName             = methodBind{Class: "MeshLibrary", Method: "get_item_name"}
+	mbMeshLibraryGetItemNavmesh          = methodBind{Class: "MeshLibrary", Method: "get_item_navmesh"}
+	mbMeshLibraryGetItemNavmeshTransform = methodBind{Class: "MeshLibrary", Method: "get_item_navmesh_transform"}
+	mbMeshLibraryGetItemPreview          = methodBind{Class: "MeshLibrary", Method: "get_item_preview"}
+	mbMeshLibraryGetItemShapes           = methodBind{Class: "MeshLibrary", Method: "get_item_shapes"}
+	mbMeshLibraryGetLastUnusedItemId     = methodBind{Class: "MeshLibrary", Method: "get_last_unused_item_id"}
+	mbMeshLibraryRemoveItem              = methodBind{Class: "MeshLibrary", Method: "remove_item"}
+	mbMeshLibrarySetItemMesh             = methodBind{Class: "MeshLibrary", Method: "set_item_mesh"}
+	mbMeshLibrarySetItemName             = methodBind{Class: "MeshLibrary", Method: "set_item_name"}
+	mbMeshLibrarySetItemNavmesh          = methodBind{Class: "MeshLibrary", Method: "set_item_navmesh"}
+	mbMeshLibrarySetItemNavmeshTransform = methodBind{Class: "MeshLibrary", Method: "set_item_navmesh_transform"}
+	mbMeshLibrarySetItemPreview          = methodBind{Class: "MeshLibrary", Method: "set_item_preview"}
+	mbMeshLibrarySetItemShapes           = methodBind{Class: "MeshLibrary", Method: "set_item_shapes"}
 )
 
 // Clear calls the engine's MeshLibrary.clear.
@@ -1252,12 +1252,12 @@ func NewMeshTexture() *MeshTexture {
 }
 
 var (
-	mbMeshTextureGetBaseTexture = methodBind{class: "MeshTexture\x00", method: "get_base_texture\x00"}
-	mbMeshTextureGetImageSize   = methodBind{class: "MeshTexture\x00", method: "get_image_size\x00"}
-	mbMeshTextureGetMesh        = methodBind{class: "MeshTexture\x00", method: "get_mesh\x00"}
-	mbMeshTextureSetBaseTexture = methodBind{class: "MeshTexture\x00", method: "set_base_texture\x00"}
-	mbMeshTextureSetImageSize   = methodBind{class: "MeshTexture\x00", method: "set_image_size\x00"}
-	mbMeshTextureSetMesh        = methodBind{class: "MeshTexture\x00", method: "set_mesh\x00"}
+	mbMeshTextureGetBaseTexture = methodBind{Class: "MeshTexture", Method: "get_base_texture"}
+	mbMeshTextureGetImageSize   = methodBind{Class: "MeshTexture", Method: "get_image_size"}
+	mbMeshTextureGetMesh        = methodBind{Class: "MeshTexture", Method: "get_mesh"}
+	mbMeshTextureSetBaseTexture = methodBind{Class: "MeshTexture", Method: "set_base_texture"}
+	mbMeshTextureSetImageSize   = methodBind{Class: "MeshTexture", Method: "set_image_size"}
+	mbMeshTextureSetMesh        = methodBind{Class: "MeshTexture", Method: "set_mesh"}
 )
 
 // GetBaseTexture calls the engine's MeshTexture.get_base_texture.
@@ -1334,20 +1334,20 @@ func NewMobileVRInterface() *MobileVRInterface {
 }
 
 var (
-	mbMobileVRInterfaceGetDisplayToLens = methodBind{class: "MobileVRInterface\x00", method: "get_display_to_lens\x00"}
-	mbMobileVRInterfaceGetDisplayWidth  = methodBind{class: "MobileVRInterface\x00", method: "get_display_width\x00"}
-	mbMobileVRInterfaceGetEyeHeight     = methodBind{class: "MobileVRInterface\x00", method: "get_eye_height\x00"}
-	mbMobileVRInterfaceGetIod           = methodBind{class: "MobileVRInterface\x00", method: "get_iod\x00"}
-	mbMobileVRInterfaceGetK1            = methodBind{class: "MobileVRInterface\x00", method: "get_k1\x00"}
-	mbMobileVRInterfaceGetK2            = methodBind{class: "MobileVRInterface\x00", method: "get_k2\x00"}
-	mbMobileVRInterfaceGetOversample    = methodBind{class: "MobileVRInterface\x00", method: "get_oversample\x00"}
-	mbMobileVRInterfaceSetDisplayToLens = methodBind{class: "MobileVRInterface\x00", method: "set_display_to_lens\x00"}
-	mbMobileVRInterfaceSetDisplayWidth  = methodBind{class: "MobileVRInterface\x00", method: "set_display_width\x00"}
-	mbMobileVRInterfaceSetEyeHeight     = methodBind{class: "MobileVRInterface\x00", method: "set_eye_height\x00"}
-	mbMobileVRInterfaceSetIod           = methodBind{class: "MobileVRInterface\x00", method: "set_iod\x00"}
-	mbMobileVRInterfaceSetK1            = methodBind{class: "MobileVRInterface\x00", method: "set_k1\x00"}
-	mbMobileVRInterfaceSetK2            = methodBind{class: "MobileVRInterface\x00", method: "set_k2\x00"}
-	mbMobileVRInterfaceSetOversample    = methodBind{class: "MobileVRInterface\x00", method: "set_oversample\x00"}
+	mbMobileVRInterfaceGetDisplayToLens = methodBind{Class: "MobileVRInterface", Method: "get_display_to_lens"}
+	mbMobileVRInterfaceGetDisplayWidth  = methodBind{Class: "MobileVRInterface", Method: "get_display_width"}
+	mbMobileVRInterfaceGetEyeHeight     = methodBind{Class: "MobileVRInterface", Method: "get_eye_height"}
+	mbMobileVRInterfaceGetIod           = methodBind{Class: "MobileVRInterface", Method: "get_iod"}
+	mbMobileVRInterfaceGetK1            = methodBind{Class: "MobileVRInterface", Method: "get_k1"}
+	mbMobileVRInterfaceGetK2            = methodBind{Class: "MobileVRInterface", Method: "get_k2"}
+	mbMobileVRInterfaceGetOversample    = methodBind{Class: "MobileVRInterface", Method: "get_oversample"}
+	mbMobileVRInterfaceSetDisplayToLens = methodBind{Class: "MobileVRInterface", Method: "set_display_to_lens"}
+	mbMobileVRInterfaceSetDisplayWidth  = methodBind{Class: "MobileVRInterface", Method: "set_display_width"}
+	mbMobileVRInterfaceSetEyeHeight     = methodBind{Class: "MobileVRInterface", Method: "set_eye_height"}
+	mbMobileVRInterfaceSetIod           = methodBind{Class: "MobileVRInterface", Method: "set_iod"}
+	mbMobileVRInterfaceSetK1            = methodBind{Class: "MobileVRInterface", Method: "set_k1"}
+	mbMobileVRInterfaceSetK2            = methodBind{Class: "MobileVRInterface", Method: "set_k2"}
+	mbMobileVRInterfaceSetOversample    = methodBind{Class: "MobileVRInterface", Method: "set_oversample"}
 )
 
 // GetDisplayToLens calls the engine's MobileVRInterface.get_display_to_lens.
@@ -1511,28 +1511,28 @@ const (
 )
 
 var (
-	mbMultiMeshGetAabb                 = methodBind{class: "MultiMesh\x00", method: "get_aabb\x00"}
-	mbMultiMeshGetColorFormat          = methodBind{class: "MultiMesh\x00", method: "get_color_format\x00"}
-	mbMultiMeshGetCustomDataFormat     = methodBind{class: "MultiMesh\x00", method: "get_custom_data_format\x00"}
-	mbMultiMeshGetInstanceColor        = methodBind{class: "MultiMesh\x00", method: "get_instance_color\x00"}
-	mbMultiMeshGetInstanceCount        = methodBind{class: "MultiMesh\x00", method: "get_instance_count\x00"}
-	mbMultiMeshGetInstanceCustomData   = methodBind{class: "MultiMesh\x00", method: "get_instance_custom_data\x00"}
-	mbMultiMeshGetInstanceTransform    = methodBind{class: "MultiMesh\x00", method: "get_instance_transform\x00"}
-	mbMultiMeshGetInstanceTransform2d  = methodBind{class: "MultiMesh\x00", method: "get_instance_transform_2d\x00"}
-	mbMultiMeshGetMesh                 = methodBind{class: "MultiMesh\x00", method: "get_mesh\x00"}
-	mbMultiMeshGetTransformFormat      = methodBind{class: "MultiMesh\x00", method: "get_transform_format\x00"}
-	mbMultiMeshGetVisibleInstanceCount = methodBind{class: "MultiMesh\x00", method: "get_visible_instance_count\x00"}
-	mbMultiMeshSetAsBulkArray          = methodBind{class: "MultiMesh\x00", method: "set_as_bulk_array\x00"}
-	mbMultiMeshSetColorFormat          = methodBind{class: "MultiMesh\x00", method: "set_color_format\x00"}
-	mbMultiMeshSetCustomDataFormat     = methodBind{class: "MultiMesh\x00", method: "set_custom_data_format\x00"}
-	mbMultiMeshSetInstanceColor        = methodBind{class: "MultiMesh\x00", method: "set_instance_color\x00"}
-	mbMultiMeshSetInstanceCount        = methodBind{class: "MultiMesh\x00", method: "set_instance_count\x00"}
-	mbMultiMeshSetInstanceCustomData   = methodBind{class: "MultiMesh\x00", method: "set_instance_custom_data\x00"}
-	mbMultiMeshSetInstanceTransform    = methodBind{class: "MultiMesh\x00", method: "set_instance_transform\x00"}
-	mbMultiMeshSetInstanceTransform2d  = methodBind{class: "MultiMesh\x00", method: "set_instance_transform_2d\x00"}
-	mbMultiMeshSetMesh                 = methodBind{class: "MultiMesh\x00", method: "set_mesh\x00"}
-	mbMultiMeshSetTransformFormat      = methodBind{class: "MultiMesh\x00", method: "set_transform_format\x00"}
-	mbMultiMeshSetVisibleInstanceCount = methodBind{class: "MultiMesh\x00", method: "set_visible_instance_count\x00"}
+	mbMultiMeshGetAabb                 = methodBind{Class: "MultiMesh", Method: "get_aabb"}
+	mbMultiMeshGetColorFormat          = methodBind{Class: "MultiMesh", Method: "get_color_format"}
+	mbMultiMeshGetCustomDataFormat     = methodBind{Class: "MultiMesh", Method: "get_custom_data_format"}
+	mbMultiMeshGetInstanceColor        = methodBind{Class: "MultiMesh", Method: "get_instance_color"}
+	mbMultiMeshGetInstanceCount        = methodBind{Class: "MultiMesh", Method: "get_instance_count"}
+	mbMultiMeshGetInstanceCustomData   = methodBind{Class: "MultiMesh", Method: "get_instance_custom_data"}
+	mbMultiMeshGetInstanceTransform    = methodBind{Class: "MultiMesh", Method: "get_instance_transform"}
+	mbMultiMeshGetInstanceTransform2d  = methodBind{Class: "MultiMesh", Method: "get_instance_transform_2d"}
+	mbMultiMeshGetMesh                 = methodBind{Class: "MultiMesh", Method: "get_mesh"}
+	mbMultiMeshGetTransformFormat      = methodBind{Class: "MultiMesh", Method: "get_transform_format"}
+	mbMultiMeshGetVisibleInstanceCount = methodBind{Class: "MultiMesh", Method: "get_visible_instance_count"}
+	mbMultiMeshSetAsBulkArray          = methodBind{Class: "MultiMesh", Method: "set_as_bulk_array"}
+	mbMultiMeshSetColorFormat          = methodBind{Class: "MultiMesh", Method: "set_color_format"}
+	mbMultiMeshSetCustomDataFormat     = methodBind{Class: "MultiMesh", Method: "set_custom_data_format"}
+	mbMultiMeshSetInstanceColor        = methodBind{Class: "MultiMesh", Method: "set_instance_color"}
+	mbMultiMeshSetInstanceCount        = methodBind{Class: "MultiMesh", Method: "set_instance_count"}
+	mbMultiMeshSetInstanceCustomData   = methodBind{Class: "MultiMesh", Method: "set_instance_custom_data"}
+	mbMultiMeshSetInstanceTransform    = methodBind{Class: "MultiMesh", Method: "set_instance_transform"}
+	mbMultiMeshSetInstanceTransform2d  = methodBind{Class: "MultiMesh", Method: "set_instance_transform_2d"}
+	mbMultiMeshSetMesh                 = methodBind{Class: "MultiMesh", Method: "set_mesh"}
+	mbMultiMeshSetTransformFormat      = methodBind{Class: "MultiMesh", Method: "set_transform_format"}
+	mbMultiMeshSetVisibleInstanceCount = methodBind{Class: "MultiMesh", Method: "set_visible_instance_count"}
 )
 
 // GetAabb calls the engine's MultiMesh.get_aabb.
@@ -1716,8 +1716,8 @@ func NewMultiMeshInstance() *MultiMeshInstance {
 }
 
 var (
-	mbMultiMeshInstanceGetMultimesh = methodBind{class: "MultiMeshInstance\x00", method: "get_multimesh\x00"}
-	mbMultiMeshInstanceSetMultimesh = methodBind{class: "MultiMeshInstance\x00", method: "set_multimesh\x00"}
+	mbMultiMeshInstanceGetMultimesh = methodBind{Class: "MultiMeshInstance", Method: "get_multimesh"}
+	mbMultiMeshInstanceSetMultimesh = methodBind{Class: "MultiMeshInstance", Method: "set_multimesh"}
 )
 
 // GetMultimesh calls the engine's MultiMeshInstance.get_multimesh.
@@ -1766,12 +1766,12 @@ const (
 )
 
 var (
-	mbMultiMeshInstance2DGetMultimesh = methodBind{class: "MultiMeshInstance2D\x00", method: "get_multimesh\x00"}
-	mbMultiMeshInstance2DGetNormalMap = methodBind{class: "MultiMeshInstance2D\x00", method: "get_normal_map\x00"}
-	mbMultiMeshInstance2DGetTexture   = methodBind{class: "MultiMeshInstance2D\x00", method: "get_texture\x00"}
-	mbMultiMeshInstance2DSetMultimesh = methodBind{class: "MultiMeshInstance2D\x00", method: "set_multimesh\x00"}
-	mbMultiMeshInstance2DSetNormalMap = methodBind{class: "MultiMeshInstance2D\x00", method: "set_normal_map\x00"}
-	mbMultiMeshInstance2DSetTexture   = methodBind{class: "MultiMeshInstance2D\x00", method: "set_texture\x00"}
+	mbMultiMeshInstance2DGetMultimesh = methodBind{Class: "MultiMeshInstance2D", Method: "get_multimesh"}
+	mbMultiMeshInstance2DGetNormalMap = methodBind{Class: "MultiMeshInstance2D", Method: "get_normal_map"}
+	mbMultiMeshInstance2DGetTexture   = methodBind{Class: "MultiMeshInstance2D", Method: "get_texture"}
+	mbMultiMeshInstance2DSetMultimesh = methodBind{Class: "MultiMeshInstance2D", Method: "set_multimesh"}
+	mbMultiMeshInstance2DSetNormalMap = methodBind{Class: "MultiMeshInstance2D", Method: "set_normal_map"}
+	mbMultiMeshInstance2DSetTexture   = methodBind{Class: "MultiMeshInstance2D", Method: "set_texture"}
 )
 
 // GetMultimesh calls the engine's MultiMeshInstance2D.get_multimesh.
@@ -1875,21 +1875,21 @@ const (
 )
 
 var (
-	mbMultiplayerAPIClear                           = methodBind{class: "MultiplayerAPI\x00", method: "clear\x00"}
-	mbMultiplayerAPIGetNetworkConnectedPeers        = methodBind{class: "MultiplayerAPI\x00", method: "get_network_connected_peers\x00"}
-	mbMultiplayerAPIGetNetworkPeer                  = methodBind{class: "MultiplayerAPI\x00", method: "get_network_peer\x00"}
-	mbMultiplayerAPIGetNetworkUniqueId              = methodBind{class: "MultiplayerAPI\x00", method: "get_network_unique_id\x00"}
-	mbMultiplayerAPIGetRpcSenderId                  = methodBind{class: "MultiplayerAPI\x00", method: "get_rpc_sender_id\x00"}
-	mbMultiplayerAPIHasNetworkPeer                  = methodBind{class: "MultiplayerAPI\x00", method: "has_network_peer\x00"}
-	mbMultiplayerAPIIsNetworkServer                 = methodBind{class: "MultiplayerAPI\x00", method: "is_network_server\x00"}
-	mbMultiplayerAPIIsObjectDecodingAllowed         = methodBind{class: "MultiplayerAPI\x00", method: "is_object_decoding_allowed\x00"}
-	mbMultiplayerAPIIsRefusingNewNetworkConnections = methodBind{class: "MultiplayerAPI\x00", method: "is_refusing_new_network_connections\x00"}
-	mbMultiplayerAPIPoll                            = methodBind{class: "MultiplayerAPI\x00", method: "poll\x00"}
-	mbMultiplayerAPISendBytes                       = methodBind{class: "MultiplayerAPI\x00", method: "send_bytes\x00"}
-	mbMultiplayerAPISetAllowObjectDecoding          = methodBind{class: "MultiplayerAPI\x00", method: "set_allow_object_decoding\x00"}
-	mbMultiplayerAPISetNetworkPeer                  = methodBind{class: "MultiplayerAPI\x00", method: "set_network_peer\x00"}
-	mbMultiplayerAPISetRefuseNewNetworkConnections  = methodBind{class: "MultiplayerAPI\x00", method: "set_refuse_new_network_connections\x00"}
-	mbMultiplayerAPISetRootNode                     = methodBind{class: "MultiplayerAPI\x00", method: "set_root_node\x00"}
+	mbMultiplayerAPIClear                           = methodBind{Class: "MultiplayerAPI", Method: "clear"}
+	mbMultiplayerAPIGetNetworkConnectedPeers        = methodBind{Class: "MultiplayerAPI", Method: "get_network_connected_peers"}
+	mbMultiplayerAPIGetNetworkPeer                  = methodBind{Class: "MultiplayerAPI", Method: "get_network_peer"}
+	mbMultiplayerAPIGetNetworkUniqueId              = methodBind{Class: "MultiplayerAPI", Method: "get_network_unique_id"}
+	mbMultiplayerAPIGetRpcSenderId                  = methodBind{Class: "MultiplayerAPI", Method: "get_rpc_sender_id"}
+	mbMultiplayerAPIHasNetworkPeer                  = methodBind{Class: "MultiplayerAPI", Method: "has_network_peer"}
+	mbMultiplayerAPIIsNetworkServer                 = methodBind{Class: "MultiplayerAPI", Method: "is_network_server"}
+	mbMultiplayerAPIIsObjectDecodingAllowed         = methodBind{Class: "MultiplayerAPI", Method: "is_object_decoding_allowed"}
+	mbMultiplayerAPIIsRefusingNewNetworkConnections = methodBind{Class: "MultiplayerAPI", Method: "is_refusing_new_network_connections"}
+	mbMultiplayerAPIPoll                            = methodBind{Class: "MultiplayerAPI", Method: "poll"}
+	mbMultiplayerAPISendBytes                       = methodBind{Class: "MultiplayerAPI", Method: "send_bytes"}
+	mbMultiplayerAPISetAllowObjectDecoding          = methodBind{Class: "MultiplayerAPI", Method: "set_allow_object_decoding"}
+	mbMultiplayerAPISetNetworkPeer                  = methodBind{Class: "MultiplayerAPI", Method: "set_network_peer"}
+	mbMultiplayerAPISetRefuseNewNetworkConnections  = methodBind{Class: "MultiplayerAPI", Method: "set_refuse_new_network_connections"}
+	mbMultiplayerAPISetRootNode                     = methodBind{Class: "MultiplayerAPI", Method: "set_root_node"}
 )
 
 // Clear calls the engine's MultiplayerAPI.clear.
@@ -2052,9 +2052,9 @@ func NewMutex() *Mutex {
 }
 
 var (
-	mbMutexLock    = methodBind{class: "_Mutex\x00", method: "lock\x00"}
-	mbMutexTryLock = methodBind{class: "_Mutex\x00", method: "try_lock\x00"}
-	mbMutexUnlock  = methodBind{class: "_Mutex\x00", method: "unlock\x00"}
+	mbMutexLock    = methodBind{Class: "_Mutex", Method: "lock"}
+	mbMutexTryLock = methodBind{Class: "_Mutex", Method: "try_lock"}
+	mbMutexUnlock  = methodBind{Class: "_Mutex", Method: "unlock"}
 )
 
 // Lock calls the engine's _Mutex.lock.

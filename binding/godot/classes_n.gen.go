@@ -31,19 +31,19 @@ func NewNativeScript() *NativeScript {
 }
 
 var (
-	mbNativeScriptGetClassDocumentation    = methodBind{class: "NativeScript\x00", method: "get_class_documentation\x00"}
-	mbNativeScriptGetClassName             = methodBind{class: "NativeScript\x00", method: "get_class_name\x00"}
-	mbNativeScriptGetLibrary               = methodBind{class: "NativeScript\x00", method: "get_library\x00"}
-	mbNativeScriptGetMethodDocumentation   = methodBind{class: "NativeScript\x00", method: "get_method_documentation\x00"}
-	mbNativeScriptGetPropertyDocumentation = methodBind{class: "NativeScript\x00", method: "get_property_documentation\x00"}
-	mbNativeScriptGetScriptClassIconPath   = methodBind{class: "NativeScript\x00", method: "get_script_class_icon_path\x00"}
-	mbNativeScriptGetScriptClassName       = methodBind{class: "NativeScript\x00", method: "get_script_class_name\x00"}
-	mbNativeScriptGetSignalDocumentation   = methodBind{class: "NativeScript\x00", method: "get_signal_documentation\x00"}
-	mbNativeScriptNew                      = methodBind{class: "NativeScript\x00", method: "new\x00"}
-	mbNativeScriptSetClassName             = methodBind{class: "NativeScript\x00", method: "set_class_name\x00"}
-	mbNativeScriptSetLibrary               = methodBind{class: "NativeScript\x00", method: "set_library\x00"}
-	mbNativeScriptSetScriptClassIconPath   = methodBind{class: "NativeScript\x00", method: "set_script_class_icon_path\x00"}
-	mbNativeScriptSetScriptClassName       = methodBind{class: "NativeScript\x00", method: "set_script_class_name\x00"}
+	mbNativeScriptGetClassDocumentation    = methodBind{Class: "NativeScript", Method: "get_class_documentation"}
+	mbNativeScriptGetClassName             = methodBind{Class: "NativeScript", Method: "get_class_name"}
+	mbNativeScriptGetLibrary               = methodBind{Class: "NativeScript", Method: "get_library"}
+	mbNativeScriptGetMethodDocumentation   = methodBind{Class: "NativeScript", Method: "get_method_documentation"}
+	mbNativeScriptGetPropertyDocumentation = methodBind{Class: "NativeScript", Method: "get_property_documentation"}
+	mbNativeScriptGetScriptClassIconPath   = methodBind{Class: "NativeScript", Method: "get_script_class_icon_path"}
+	mbNativeScriptGetScriptClassName       = methodBind{Class: "NativeScript", Method: "get_script_class_name"}
+	mbNativeScriptGetSignalDocumentation   = methodBind{Class: "NativeScript", Method: "get_signal_documentation"}
+	mbNativeScriptNew                      = methodBind{Class: "NativeScript", Method: "new"}
+	mbNativeScriptSetClassName             = methodBind{Class: "NativeScript", Method: "set_class_name"}
+	mbNativeScriptSetLibrary               = methodBind{Class: "NativeScript", Method: "set_library"}
+	mbNativeScriptSetScriptClassIconPath   = methodBind{Class: "NativeScript", Method: "set_script_class_icon_path"}
+	mbNativeScriptSetScriptClassName       = methodBind{Class: "NativeScript", Method: "set_script_class_name"}
 )
 
 // GetClassDocumentation calls the engine's NativeScript.get_class_documentation.
@@ -168,16 +168,16 @@ func NewNavigation() *Navigation {
 }
 
 var (
-	mbNavigationGetClosestPoint          = methodBind{class: "Navigation\x00", method: "get_closest_point\x00"}
-	mbNavigationGetClosestPointNormal    = methodBind{class: "Navigation\x00", method: "get_closest_point_normal\x00"}
-	mbNavigationGetClosestPointOwner     = methodBind{class: "Navigation\x00", method: "get_closest_point_owner\x00"}
-	mbNavigationGetClosestPointToSegment = methodBind{class: "Navigation\x00", method: "get_closest_point_to_segment\x00"}
-	mbNavigationGetSimplePath            = methodBind{class: "Navigation\x00", method: "get_simple_path\x00"}
-	mbNavigationGetUpVector              = methodBind{class: "Navigation\x00", method: "get_up_vector\x00"}
-	mbNavigationNavmeshAdd               = methodBind{class: "Navigation\x00", method: "navmesh_add\x00"}
-	mbNavigationNavmeshRemove            = methodBind{class: "Navigation\x00", method: "navmesh_remove\x00"}
-	mbNavigationNavmeshSetTransform      = methodBind{class: "Navigation\x00", method: "navmesh_set_transform\x00"}
-	mbNavigationSetUpVector              = methodBind{class: "Navigation\x00", method: "set_up_vector\x00"}
+	mbNavigationGetClosestPoint          = methodBind{Class: "Navigation", Method: "get_closest_point"}
+	mbNavigationGetClosestPointNormal    = methodBind{Class: "Navigation", Method: "get_closest_point_normal"}
+	mbNavigationGetClosestPointOwner     = methodBind{Class: "Navigation", Method: "get_closest_point_owner"}
+	mbNavigationGetClosestPointToSegment = methodBind{Class: "Navigation", Method: "get_closest_point_to_segment"}
+	mbNavigationGetSimplePath            = methodBind{Class: "Navigation", Method: "get_simple_path"}
+	mbNavigationGetUpVector              = methodBind{Class: "Navigation", Method: "get_up_vector"}
+	mbNavigationNavmeshAdd               = methodBind{Class: "Navigation", Method: "navmesh_add"}
+	mbNavigationNavmeshRemove            = methodBind{Class: "Navigation", Method: "navmesh_remove"}
+	mbNavigationNavmeshSetTransform      = methodBind{Class: "Navigation", Method: "navmesh_set_transform"}
+	mbNavigationSetUpVector              = methodBind{Class: "Navigation", Method: "set_up_vector"}
 )
 
 // GetClosestPoint calls the engine's Navigation.get_closest_point.
@@ -276,12 +276,12 @@ func NewNavigation2D() *Navigation2D {
 }
 
 var (
-	mbNavigation2DGetClosestPoint      = methodBind{class: "Navigation2D\x00", method: "get_closest_point\x00"}
-	mbNavigation2DGetClosestPointOwner = methodBind{class: "Navigation2D\x00", method: "get_closest_point_owner\x00"}
-	mbNavigation2DGetSimplePath        = methodBind{class: "Navigation2D\x00", method: "get_simple_path\x00"}
-	mbNavigation2DNavpolyAdd           = methodBind{class: "Navigation2D\x00", method: "navpoly_add\x00"}
-	mbNavigation2DNavpolyRemove        = methodBind{class: "Navigation2D\x00", method: "navpoly_remove\x00"}
-	mbNavigation2DNavpolySetTransform  = methodBind{class: "Navigation2D\x00", method: "navpoly_set_transform\x00"}
+	mbNavigation2DGetClosestPoint      = methodBind{Class: "Navigation2D", Method: "get_closest_point"}
+	mbNavigation2DGetClosestPointOwner = methodBind{Class: "Navigation2D", Method: "get_closest_point_owner"}
+	mbNavigation2DGetSimplePath        = methodBind{Class: "Navigation2D", Method: "get_simple_path"}
+	mbNavigation2DNavpolyAdd           = methodBind{Class: "Navigation2D", Method: "navpoly_add"}
+	mbNavigation2DNavpolyRemove        = methodBind{Class: "Navigation2D", Method: "navpoly_remove"}
+	mbNavigation2DNavpolySetTransform  = methodBind{Class: "Navigation2D", Method: "navpoly_set_transform"}
 )
 
 // GetClosestPoint calls the engine's Navigation2D.get_closest_point.
@@ -363,57 +363,57 @@ const (
 )
 
 var (
-	mbNavigationMeshAddPolygon                      = methodBind{class: "NavigationMesh\x00", method: "add_polygon\x00"}
-	mbNavigationMeshClearPolygons                   = methodBind{class: "NavigationMesh\x00", method: "clear_polygons\x00"}
-	mbNavigationMeshCreateFromMesh                  = methodBind{class: "NavigationMesh\x00", method: "create_from_mesh\x00"}
-	mbNavigationMeshGetAgentHeight                  = methodBind{class: "NavigationMesh\x00", method: "get_agent_height\x00"}
-	mbNavigationMeshGetAgentMaxClimb                = methodBind{class: "NavigationMesh\x00", method: "get_agent_max_climb\x00"}
-	mbNavigationMeshGetAgentMaxSlope                = methodBind{class: "NavigationMesh\x00", method: "get_agent_max_slope\x00"}
-	mbNavigationMeshGetAgentRadius                  = methodBind{class: "NavigationMesh\x00", method: "get_agent_radius\x00"}
-	mbNavigationMeshGetCellHeight                   = methodBind{class: "NavigationMesh\x00", method: "get_cell_height\x00"}
-	mbNavigationMeshGetCellSize                     = methodBind{class: "NavigationMesh\x00", method: "get_cell_size\x00"}
-	mbNavigationMeshGetCollisionMask                = methodBind{class: "NavigationMesh\x00", method: "get_collision_mask\x00"}
-	mbNavigationMeshGetCollisionMaskBit             = methodBind{class: "NavigationMesh\x00", method: "get_collision_mask_bit\x00"}
-	mbNavigationMeshGetDetailSampleDistance         = methodBind{class: "NavigationMesh\x00", method: "get_detail_sample_distance\x00"}
-	mbNavigationMeshGetDetailSampleMaxError         = methodBind{class: "NavigationMesh\x00", method: "get_detail_sample_max_error\x00"}
-	mbNavigationMeshGetEdgeMaxError                 = methodBind{class: "NavigationMesh\x00", method: "get_edge_max_error\x00"}
-	mbNavigationMeshGetEdgeMaxLength                = methodBind{class: "NavigationMesh\x00", method: "get_edge_max_length\x00"}
-	mbNavigationMeshGetFilterLedgeSpans             = methodBind{class: "NavigationMesh\x00", method: "get_filter_ledge_spans\x00"}
-	mbNavigationMeshGetFilterLowHangingObstacles    = methodBind{class: "NavigationMesh\x00", method: "get_filter_low_hanging_obstacles\x00"}
-	mbNavigationMeshGetFilterWalkableLowHeightSpans = methodBind{class: "NavigationMesh\x00", method: "get_filter_walkable_low_height_spans\x00"}
-	mbNavigationMeshGetParsedGeometryType           = methodBind{class: "NavigationMesh\x00", method: "get_parsed_geometry_type\x00"}
-	mbNavigationMeshGetPolygon                      = methodBind{class: "NavigationMesh\x00", method: "get_polygon\x00"}
-	mbNavigationMeshGetPolygonCount                 = methodBind{class: "NavigationMesh\x00", method: "get_polygon_count\x00"}
-	mbNavigationMeshGetRegionMergeSize              = methodBind{class: "NavigationMesh\x00", method: "get_region_merge_size\x00"}
-	mbNavigationMeshGetRegionMinSize                = methodBind{class: "NavigationMesh\x00", method: "get_region_min_size\x00"}
-	mbNavigationMeshGetSamplePartitionType          = methodBind{class: "NavigationMesh\x00", method: "get_sample_partition_type\x00"}
-	mbNavigationMeshGetSourceGeometryMode           = methodBind{class: "NavigationMesh\x00", method: "get_source_geometry_mode\x00"}
-	mbNavigationMeshGetSourceGroupName              = methodBind{class: "NavigationMesh\x00", method: "get_source_group_name\x00"}
-	mbNavigationMeshGetVertices                     = methodBind{class: "NavigationMesh\x00", method: "get_vertices\x00"}
-	mbNavigationMeshGetVertsPerPoly                 = methodBind{class: "NavigationMesh\x00", method: "get_verts_per_poly\x00"}
-	mbNavigationMeshSetAgentHeight                  = methodBind{class: "NavigationMesh\x00", method: "set_agent_height\x00"}
-	mbNavigationMeshSetAgentMaxClimb                = methodBind{class: "NavigationMesh\x00", method: "set_agent_max_climb\x00"}
-	mbNavigationMeshSetAgentMaxSlope                = methodBind{class: "NavigationMesh\x00", method: "set_agent_max_slope\x00"}
-	mbNavigationMeshSetAgentRadius                  = methodBind{class: "NavigationMesh\x00", method: "set_agent_radius\x00"}
-	mbNavigationMeshSetCellHeight                   = methodBind{class: "NavigationMesh\x00", method: "set_cell_height\x00"}
-	mbNavigationMeshSetCellSize                     = methodBind{class: "NavigationMesh\x00", method: "set_cell_size\x00"}
-	mbNavigationMeshSetCollisionMask                = methodBind{class: "NavigationMesh\x00", method: "set_collision_mask\x00"}
-	mbNavigationMeshSetCollisionMaskBit             = methodBind{class: "NavigationMesh\x00", method: "set_collision_mask_bit\x00"}
-	mbNavigationMeshSetDetailSampleDistance         = methodBind{class: "NavigationMesh\x00", method: "set_detail_sample_distance\x00"}
-	mbNavigationMeshSetDetailSampleMaxError         = methodBind{class: "NavigationMesh\x00", method: "set_detail_sample_max_error\x00"}
-	mbNavigationMeshSetEdgeMaxError                 = methodBind{class: "NavigationMesh\x00", method: "set_edge_max_error\x00"}
-	mbNavigationMeshSetEdgeMaxLength                = methodBind{class: "NavigationMesh\x00", method: "set_edge_max_length\x00"}
-	mbNavigationMeshSetFilterLedgeSpans             = methodBind{class: "NavigationMesh\x00", method: "set_filter_ledge_spans\x00"}
-	mbNavigationMeshSetFilterLowHangingObstacles    = methodBind{class: "NavigationMesh\x00", method: "set_filter_low_hanging_obstacles\x00"}
-	mbNavigationMeshSetFilterWalkableLowHeightSpans = methodBind{class: "NavigationMesh\x00", method: "set_filter_walkable_low_height_spans\x00"}
-	mbNavigationMeshSetParsedGeometryType           = methodBind{class: "NavigationMesh\x00", method: "set_parsed_geometry_type\x00"}
-	mbNavigationMeshSetRegionMergeSize              = methodBind{class: "NavigationMesh\x00", method: "set_region_merge_size\x00"}
-	mbNavigationMeshSetRegionMinSize                = methodBind{class: "NavigationMesh\x00", method: "set_region_min_size\x00"}
-	mbNavigationMeshSetSamplePartitionType          = methodBind{class: "NavigationMesh\x00", method: "set_sample_partition_type\x00"}
-	mbNavigationMeshSetSourceGeometryMode           = methodBind{class: "NavigationMesh\x00", method: "set_source_geometry_mode\x00"}
-	mbNavigationMeshSetSourceGroupName              = methodBind{class: "NavigationMesh\x00", method: "set_source_group_name\x00"}
-	mbNavigationMeshSetVertices                     = methodBind{class: "NavigationMesh\x00", method: "set_vertices\x00"}
-	mbNavigationMeshSetVertsPerPoly                 = methodBind{class: "NavigationMesh\x00", method: "set_verts_per_poly\x00"}
+	mbNavigationMeshAddPolygon                      = methodBind{Class: "NavigationMesh", Method: "add_polygon"}
+	mbNavigationMeshClearPolygons                   = methodBind{Class: "NavigationMesh", Method: "clear_polygons"}
+	mbNavigationMeshCreateFromMesh                  = methodBind{Class: "NavigationMesh", Method: "create_from_mesh"}
+	mbNavigationMeshGetAgentHeight                  = methodBind{Class: "NavigationMesh", Method: "get_agent_height"}
+	mbNavigationMeshGetAgentMaxClimb                = methodBind{Class: "NavigationMesh", Method: "get_agent_max_climb"}
+	mbNavigationMeshGetAgentMaxSlope                = methodBind{Class: "NavigationMesh", Method: "get_agent_max_slope"}
+	mbNavigationMeshGetAgentRadius                  = methodBind{Class: "NavigationMesh", Method: "get_agent_radius"}
+	mbNavigationMeshGetCellHeight                   = methodBind{Class: "NavigationMesh", Method: "get_cell_height"}
+	mbNavigationMeshGetCellSize                     = methodBind{Class: "NavigationMesh", Method: "get_cell_size"}
+	mbNavigationMeshGetCollisionMask                = methodBind{Class: "NavigationMesh", Method: "get_collision_mask"}
+	mbNavigationMeshGetCollisionMaskBit             = methodBind{Class: "NavigationMesh", Method: "get_collision_mask_bit"}
+	mbNavigationMeshGetDetailSampleDistance         = methodBind{Class: "NavigationMesh", Method: "get_detail_sample_distance"}
+	mbNavigationMeshGetDetailSampleMaxError         = methodBind{Class: "NavigationMesh", Method: "get_detail_sample_max_error"}
+	mbNavigationMeshGetEdgeMaxError                 = methodBind{Class: "NavigationMesh", Method: "get_edge_max_error"}
+	mbNavigationMeshGetEdgeMaxLength                = methodBind{Class: "NavigationMesh", Method: "get_edge_max_length"}
+	mbNavigationMeshGetFilterLedgeSpans             = methodBind{Class: "NavigationMesh", Method: "get_filter_ledge_spans"}
+	mbNavigationMeshGetFilterLowHangingObstacles    = methodBind{Class: "NavigationMesh", Method: "get_filter_low_hanging_obstacles"}
+	mbNavigationMeshGetFilterWalkableLowHeightSpans = methodBind{Class: "NavigationMesh", Method: "get_filter_walkable_low_height_spans"}
+	mbNavigationMeshGetParsedGeometryType           = methodBind{Class: "NavigationMesh", Method: "get_parsed_geometry_type"}
+	mbNavigationMeshGetPolygon                      = methodBind{Class: "NavigationMesh", Method: "get_polygon"}
+	mbNavigationMeshGetPolygonCount                 = methodBind{Class: "NavigationMesh", Method: "get_polygon_count"}
+	mbNavigationMeshGetRegionMergeSize              = methodBind{Class: "NavigationMesh", Method: "get_region_merge_size"}
+	mbNavigationMeshGetRegionMinSize                = methodBind{Class: "NavigationMesh", Method: "get_region_min_size"}
+	mbNavigationMeshGetSamplePartitionType          = methodBind{Class: "NavigationMesh", Method: "get_sample_partition_type"}
+	mbNavigationMeshGetSourceGeometryMode           = methodBind{Class: "NavigationMesh", Method: "get_source_geometry_mode"}
+	mbNavigationMeshGetSourceGroupName              = methodBind{Class: "NavigationMesh", Method: "get_source_group_name"}
+	mbNavigationMeshGetVertices                     = methodBind{Class: "NavigationMesh", Method: "get_vertices"}
+	mbNavigationMeshGetVertsPerPoly                 = methodBind{Class: "NavigationMesh", Method: "get_verts_per_poly"}
+	mbNavigationMeshSetAgentHeight                  = methodBind{Class: "NavigationMesh", Method: "set_agent_height"}
+	mbNavigationMeshSetAgentMaxClimb                = methodBind{Class: "NavigationMesh", Method: "set_agent_max_climb"}
+	mbNavigationMeshSetAgentMaxSlope                = methodBind{Class: "NavigationMesh", Method: "set_agent_max_slope"}
+	mbNavigationMeshSetAgentRadius                  = methodBind{Class: "NavigationMesh", Method: "set_agent_radius"}
+	mbNavigationMeshSetCellHeight                   = methodBind{Class: "NavigationMesh", Method: "set_cell_height"}
+	mbNavigationMeshSetCellSize                     = methodBind{Class: "NavigationMesh", Method: "set_cell_size"}
+	mbNavigationMeshSetCollisionMask                = methodBind{Class: "NavigationMesh", Method: "set_collision_mask"}
+	mbNavigationMeshSetCollisionMaskBit             = methodBind{Class: "NavigationMesh", Method: "set_collision_mask_bit"}
+	mbNavigationMeshSetDetailSampleDistance         = methodBind{Class: "NavigationMesh", Method: "set_detail_sample_distance"}
+	mbNavigationMeshSetDetailSampleMaxError         = methodBind{Class: "NavigationMesh", Method: "set_detail_sample_max_error"}
+	mbNavigationMeshSetEdgeMaxError                 = methodBind{Class: "NavigationMesh", Method: "set_edge_max_error"}
+	mbNavigationMeshSetEdgeMaxLength                = methodBind{Class: "NavigationMesh", Method: "set_edge_max_length"}
+	mbNavigationMeshSetFilterLedgeSpans             = methodBind{Class: "NavigationMesh", Method: "set_filter_ledge_spans"}
+	mbNavigationMeshSetFilterLowHangingObstacles    = methodBind{Class: "NavigationMesh", Method: "set_filter_low_hanging_obstacles"}
+	mbNavigationMeshSetFilterWalkableLowHeightSpans = methodBind{Class: "NavigationMesh", Method: "set_filter_walkable_low_height_spans"}
+	mbNavigationMeshSetParsedGeometryType           = methodBind{Class: "NavigationMesh", Method: "set_parsed_geometry_type"}
+	mbNavigationMeshSetRegionMergeSize              = methodBind{Class: "NavigationMesh", Method: "set_region_merge_size"}
+	mbNavigationMeshSetRegionMinSize                = methodBind{Class: "NavigationMesh", Method: "set_region_min_size"}
+	mbNavigationMeshSetSamplePartitionType          = methodBind{Class: "NavigationMesh", Method: "set_sample_partition_type"}
+	mbNavigationMeshSetSourceGeometryMode           = methodBind{Class: "NavigationMesh", Method: "set_source_geometry_mode"}
+	mbNavigationMeshSetSourceGroupName              = methodBind{Class: "NavigationMesh", Method: "set_source_group_name"}
+	mbNavigationMeshSetVertices                     = methodBind{Class: "NavigationMesh", Method: "set_vertices"}
+	mbNavigationMeshSetVertsPerPoly                 = methodBind{Class: "NavigationMesh", Method: "set_verts_per_poly"}
 )
 
 // AddPolygon calls the engine's NavigationMesh.add_polygon.
@@ -817,10 +817,10 @@ func NewNavigationMeshInstance() *NavigationMeshInstance {
 }
 
 var (
-	mbNavigationMeshInstanceGetNavigationMesh = methodBind{class: "NavigationMeshInstance\x00", method: "get_navigation_mesh\x00"}
-	mbNavigationMeshInstanceIsEnabled         = methodBind{class: "NavigationMeshInstance\x00", method: "is_enabled\x00"}
-	mbNavigationMeshInstanceSetEnabled        = methodBind{class: "NavigationMeshInstance\x00", method: "set_enabled\x00"}
-	mbNavigationMeshInstanceSetNavigationMesh = methodBind{class: "NavigationMeshInstance\x00", method: "set_navigation_mesh\x00"}
+	mbNavigationMeshInstanceGetNavigationMesh = methodBind{Class: "NavigationMeshInstance", Method: "get_navigation_mesh"}
+	mbNavigationMeshInstanceIsEnabled         = methodBind{Class: "NavigationMeshInstance", Method: "is_enabled"}
+	mbNavigationMeshInstanceSetEnabled        = methodBind{Class: "NavigationMeshInstance", Method: "set_enabled"}
+	mbNavigationMeshInstanceSetNavigationMesh = methodBind{Class: "NavigationMeshInstance", Method: "set_navigation_mesh"}
 )
 
 // GetNavigationMesh calls the engine's NavigationMeshInstance.get_navigation_mesh.
@@ -881,20 +881,20 @@ func NewNavigationPolygon() *NavigationPolygon {
 }
 
 var (
-	mbNavigationPolygonAddOutline               = methodBind{class: "NavigationPolygon\x00", method: "add_outline\x00"}
-	mbNavigationPolygonAddOutlineAtIndex        = methodBind{class: "NavigationPolygon\x00", method: "add_outline_at_index\x00"}
-	mbNavigationPolygonAddPolygon               = methodBind{class: "NavigationPolygon\x00", method: "add_polygon\x00"}
-	mbNavigationPolygonClearOutlines            = methodBind{class: "NavigationPolygon\x00", method: "clear_outlines\x00"}
-	mbNavigationPolygonClearPolygons            = methodBind{class: "NavigationPolygon\x00", method: "clear_polygons\x00"}
-	mbNavigationPolygonGetOutline               = methodBind{class: "NavigationPolygon\x00", method: "get_outline\x00"}
-	mbNavigationPolygonGetOutlineCount          = methodBind{class: "NavigationPolygon\x00", method: "get_outline_count\x00"}
-	mbNavigationPolygonGetPolygon               = methodBind{class: "NavigationPolygon\x00", method: "get_polygon\x00"}
-	mbNavigationPolygonGetPolygonCount          = methodBind{class: "NavigationPolygon\x00", method: "get_polygon_count\x00"}
-	mbNavigationPolygonGetVertices              = methodBind{class: "NavigationPolygon\x00", method: "get_vertices\x00"}
-	mbNavigationPolygonMakePolygonsFromOutlines = methodBind{class: "NavigationPolygon\x00", method: "make_polygons_from_outlines\x00"}
-	mbNavigationPolygonRemoveOutline            = methodBind{class: "NavigationPolygon\x00", method: "remove_outline\x00"}
-	mbNavigationPolygonSetOutline               = methodBind{class: "NavigationPolygon\x00", method: "set_outline\x00"}
-	mbNavigationPolygonSetVertices              = methodBind{class: "NavigationPolygon\x00", method: "set_vertices\x00"}
+	mbNavigationPolygonAddOutline               = methodBind{Class: "NavigationPolygon", Method: "add_outline"}
+	mbNavigationPolygonAddOutlineAtIndex        = methodBind{Class: "NavigationPolygon", Method: "add_outline_at_index"}
+	mbNavigationPolygonAddPolygon               = methodBind{Class: "NavigationPolygon", Method: "add_polygon"}
+	mbNavigationPolygonClearOutlines            = methodBind{Class: "NavigationPolygon", Method: "clear_outlines"}
+	mbNavigationPolygonClearPolygons            = methodBind{Class: "NavigationPolygon", Method: "clear_polygons"}
+	mbNavigationPolygonGetOutline               = methodBind{Class: "NavigationPolygon", Method: "get_outline"}
+	mbNavigationPolygonGetOutlineCount          = methodBind{Class: "NavigationPolygon", Method: "get_outline_count"}
+	mbNavigationPolygonGetPolygon               = methodBind{Class: "NavigationPolygon", Method: "get_polygon"}
+	mbNavigationPolygonGetPolygonCount          = methodBind{Class: "NavigationPolygon", Method: "get_polygon_count"}
+	mbNavigationPolygonGetVertices              = methodBind{Class: "NavigationPolygon", Method: "get_vertices"}
+	mbNavigationPolygonMakePolygonsFromOutlines = methodBind{Class: "NavigationPolygon", Method: "make_polygons_from_outlines"}
+	mbNavigationPolygonRemoveOutline            = methodBind{Class: "NavigationPolygon", Method: "remove_outline"}
+	mbNavigationPolygonSetOutline               = methodBind{Class: "NavigationPolygon", Method: "set_outline"}
+	mbNavigationPolygonSetVertices              = methodBind{Class: "NavigationPolygon", Method: "set_vertices"}
 )
 
 // AddOutline calls the engine's NavigationPolygon.add_outline.
@@ -1015,10 +1015,10 @@ func NewNavigationPolygonInstance() *NavigationPolygonInstance {
 }
 
 var (
-	mbNavigationPolygonInstanceGetNavigationPolygon = methodBind{class: "NavigationPolygonInstance\x00", method: "get_navigation_polygon\x00"}
-	mbNavigationPolygonInstanceIsEnabled            = methodBind{class: "NavigationPolygonInstance\x00", method: "is_enabled\x00"}
-	mbNavigationPolygonInstanceSetEnabled           = methodBind{class: "NavigationPolygonInstance\x00", method: "set_enabled\x00"}
-	mbNavigationPolygonInstanceSetNavigationPolygon = methodBind{class: "NavigationPolygonInstance\x00", method: "set_navigation_polygon\x00"}
+	mbNavigationPolygonInstanceGetNavigationPolygon = methodBind{Class: "NavigationPolygonInstance", Method: "get_navigation_polygon"}
+	mbNavigationPolygonInstanceIsEnabled            = methodBind{Class: "NavigationPolygonInstance", Method: "is_enabled"}
+	mbNavigationPolygonInstanceSetEnabled           = methodBind{Class: "NavigationPolygonInstance", Method: "set_enabled"}
+	mbNavigationPolygonInstanceSetNavigationPolygon = methodBind{Class: "NavigationPolygonInstance", Method: "set_navigation_polygon"}
 )
 
 // GetNavigationPolygon calls the engine's NavigationPolygonInstance.get_navigation_polygon.
@@ -1091,31 +1091,31 @@ const (
 )
 
 var (
-	mbNetworkedMultiplayerENetCloseConnection       = methodBind{class: "NetworkedMultiplayerENet\x00", method: "close_connection\x00"}
-	mbNetworkedMultiplayerENetCreateClient          = methodBind{class: "NetworkedMultiplayerENet\x00", method: "create_client\x00"}
-	mbNetworkedMultiplayerENetCreateServer          = methodBind{class: "NetworkedMultiplayerENet\x00", method: "create_server\x00"}
-	mbNetworkedMultiplayerENetDisconnectPeer        = methodBind{class: "NetworkedMultiplayerENet\x00", method: "disconnect_peer\x00"}
-	mbNetworkedMultiplayerENetGetChannelCount       = methodBind{class: "NetworkedMultiplayerENet\x00", method: "get_channel_count\x00"}
-	mbNetworkedMultiplayerENetGetCompressionMode    = methodBind{class: "NetworkedMultiplayerENet\x00", method: "get_compression_mode\x00"}
-	mbNetworkedMultiplayerENetGetLastPacketChannel  = methodBind{class: "NetworkedMultiplayerENet\x00", method: "get_last_packet_channel\x00"}
-	mbNetworkedMultiplayerENetGetPacketChannel      = methodBind{class: "NetworkedMultiplayerENet\x00", method: "get_packet_channel\x00"}
-	mbNetworkedMultiplayerENetGetPeerAddress        = methodBind{class: "NetworkedMultiplayerENet\x00", method: "get_peer_address\x00"}
-	mbNetworkedMultiplayerENetGetPeerPort           = methodBind{class: "NetworkedMultiplayerENet\x00", method: "get_peer_port\x00"}
-	mbNetworkedMultiplayerENetGetTransferChannel    = methodBind{class: "NetworkedMultiplayerENet\x00", method: "get_transfer_channel\x00"}
-	mbNetworkedMultiplayerENetIsAlwaysOrdered       = methodBind{class: "NetworkedMultiplayerENet\x00", method: "is_always_ordered\x00"}
-	mbNetworkedMultiplayerENetIsDtlsEnabled         = methodBind{class: "NetworkedMultiplayerENet\x00", method: "is_dtls_enabled\x00"}
-	mbNetworkedMultiplayerENetIsDtlsVerifyEnabled   = methodBind{class: "NetworkedMultiplayerENet\x00", method: "is_dtls_verify_enabled\x00"}
-	mbNetworkedMultiplayerENetIsServerRelayEnabled  = methodBind{class: "NetworkedMultiplayerENet\x00", method: "is_server_relay_enabled\x00"}
-	mbNetworkedMultiplayerENetSetAlwaysOrdered      = methodBind{class: "NetworkedMultiplayerENet\x00", method: "set_always_ordered\x00"}
-	mbNetworkedMultiplayerENetSetBindIp             = methodBind{class: "NetworkedMultiplayerENet\x00", method: "set_bind_ip\x00"}
-	mbNetworkedMultiplayerENetSetChannelCount       = methodBind{class: "NetworkedMultiplayerENet\x00", method: "set_channel_count\x00"}
-	mbNetworkedMultiplayerENetSetCompressionMode    = methodBind{class: "NetworkedMultiplayerENet\x00", method: "set_compression_mode\x00"}
-	mbNetworkedMultiplayerENetSetDtlsCertificate    = methodBind{class: "NetworkedMultiplayerENet\x00", method: "set_dtls_certificate\x00"}
-	mbNetworkedMultiplayerENetSetDtlsEnabled        = methodBind{class: "NetworkedMultiplayerENet\x00", method: "set_dtls_enabled\x00"}
-	mbNetworkedMultiplayerENetSetDtlsKey            = methodBind{class: "NetworkedMultiplayerENet\x00", method: "set_dtls_key\x00"}
-	mbNetworkedMultiplayerENetSetDtlsVerifyEnabled  = methodBind{class: "NetworkedMultiplayerENet\x00", method: "set_dtls_verify_enabled\x00"}
-	mbNetworkedMultiplayerENetSetServerRelayEnabled = methodBind{class: "NetworkedMultiplayerENet\x00", method: "set_server_relay_enabled\x00"}
-	mbNetworkedMultiplayerENetSetTransferChannel    = methodBind{class: "NetworkedMultiplayerENet\x00", method: "set_transfer_channel\x00"}
+	mbNetworkedMultiplayerENetCloseConnection       = methodBind{Class: "NetworkedMultiplayerENet", Method: "close_connection"}
+	mbNetworkedMultiplayerENetCreateClient          = methodBind{Class: "NetworkedMultiplayerENet", Method: "create_client"}
+	mbNetworkedMultiplayerENetCreateServer          = methodBind{Class: "NetworkedMultiplayerENet", Method: "create_server"}
+	mbNetworkedMultiplayerENetDisconnectPeer        = methodBind{Class: "NetworkedMultiplayerENet", Method: "disconnect_peer"}
+	mbNetworkedMultiplayerENetGetChannelCount       = methodBind{Class: "NetworkedMultiplayerENet", Method: "get_channel_count"}
+	mbNetworkedMultiplayerENetGetCompressionMode    = methodBind{Class: "NetworkedMultiplayerENet", Method: "get_compression_mode"}
+	mbNetworkedMultiplayerENetGetLastPacketChannel  = methodBind{Class: "NetworkedMultiplayerENet", Method: "get_last_packet_channel"}
+	mbNetworkedMultiplayerENetGetPacketChannel      = methodBind{Class: "NetworkedMultiplayerENet", Method: "get_packet_channel"}
+	mbNetworkedMultiplayerENetGetPeerAddress        = methodBind{Class: "NetworkedMultiplayerENet", Method: "get_peer_address"}
+	mbNetworkedMultiplayerENetGetPeerPort           = methodBind{Class: "NetworkedMultiplayerENet", Method: "get_peer_port"}
+	mbNetworkedMultiplayerENetGetTransferChannel    = methodBind{Class: "NetworkedMultiplayerENet", Method: "get_transfer_channel"}
+	mbNetworkedMultiplayerENetIsAlwaysOrdered       = methodBind{Class: "NetworkedMultiplayerENet", Method: "is_always_ordered"}
+	mbNetworkedMultiplayerENetIsDtlsEnabled         = methodBind{Class: "NetworkedMultiplayerENet", Method: "is_dtls_enabled"}
+	mbNetworkedMultiplayerENetIsDtlsVerifyEnabled   = methodBind{Class: "NetworkedMultiplayerENet", Method: "is_dtls_verify_enabled"}
+	mbNetworkedMultiplayerENetIsServerRelayEnabled  = methodBind{Class: "NetworkedMultiplayerENet", Method: "is_server_relay_enabled"}
+	mbNetworkedMultiplayerENetSetAlwaysOrdered      = methodBind{Class: "NetworkedMultiplayerENet", Method: "set_always_ordered"}
+	mbNetworkedMultiplayerENetSetBindIp             = methodBind{Class: "NetworkedMultiplayerENet", Method: "set_bind_ip"}
+	mbNetworkedMultiplayerENetSetChannelCount       = methodBind{Class: "NetworkedMultiplayerENet", Method: "set_channel_count"}
+	mbNetworkedMultiplayerENetSetCompressionMode    = methodBind{Class: "NetworkedMultiplayerENet", Method: "set_compression_mode"}
+	mbNetworkedMultiplayerENetSetDtlsCertificate    = methodBind{Class: "NetworkedMultiplayerENet", Method: "set_dtls_certificate"}
+	mbNetworkedMultiplayerENetSetDtlsEnabled        = methodBind{Class: "NetworkedMultiplayerENet", Method: "set_dtls_enabled"}
+	mbNetworkedMultiplayerENetSetDtlsKey            = methodBind{Class: "NetworkedMultiplayerENet", Method: "set_dtls_key"}
+	mbNetworkedMultiplayerENetSetDtlsVerifyEnabled  = methodBind{Class: "NetworkedMultiplayerENet", Method: "set_dtls_verify_enabled"}
+	mbNetworkedMultiplayerENetSetServerRelayEnabled = methodBind{Class: "NetworkedMultiplayerENet", Method: "set_server_relay_enabled"}
+	mbNetworkedMultiplayerENetSetTransferChannel    = methodBind{Class: "NetworkedMultiplayerENet", Method: "set_transfer_channel"}
 )
 
 // CloseConnection calls the engine's NetworkedMultiplayerENet.close_connection.
@@ -1352,15 +1352,15 @@ const (
 )
 
 var (
-	mbNetworkedMultiplayerPeerGetConnectionStatus      = methodBind{class: "NetworkedMultiplayerPeer\x00", method: "get_connection_status\x00"}
-	mbNetworkedMultiplayerPeerGetPacketPeer            = methodBind{class: "NetworkedMultiplayerPeer\x00", method: "get_packet_peer\x00"}
-	mbNetworkedMultiplayerPeerGetTransferMode          = methodBind{class: "NetworkedMultiplayerPeer\x00", method: "get_transfer_mode\x00"}
-	mbNetworkedMultiplayerPeerGetUniqueId              = methodBind{class: "NetworkedMultiplayerPeer\x00", method: "get_unique_id\x00"}
-	mbNetworkedMultiplayerPeerIsRefusingNewConnections = methodBind{class: "NetworkedMultiplayerPeer\x00", method: "is_refusing_new_connections\x00"}
-	mbNetworkedMultiplayerPeerPoll                     = methodBind{class: "NetworkedMultiplayerPeer\x00", method: "poll\x00"}
-	mbNetworkedMultiplayerPeerSetRefuseNewConnections  = methodBind{class: "NetworkedMultiplayerPeer\x00", method: "set_refuse_new_connections\x00"}
-	mbNetworkedMultiplayerPeerSetTargetPeer            = methodBind{class: "NetworkedMultiplayerPeer\x00", method: "set_target_peer\x00"}
-	mbNetworkedMultiplayerPeerSetTransferMode          = methodBind{class: "NetworkedMultiplayerPeer\x00", method: "set_transfer_mode\x00"}
+	mbNetworkedMultiplayerPeerGetConnectionStatus      = methodBind{Class: "NetworkedMultiplayerPeer", Method: "get_connection_status"}
+	mbNetworkedMultiplayerPeerGetPacketPeer            = methodBind{Class: "NetworkedMultiplayerPeer", Method: "get_packet_peer"}
+	mbNetworkedMultiplayerPeerGetTransferMode          = methodBind{Class: "NetworkedMultiplayerPeer", Method: "get_transfer_mode"}
+	mbNetworkedMultiplayerPeerGetUniqueId              = methodBind{Class: "NetworkedMultiplayerPeer", Method: "get_unique_id"}
+	mbNetworkedMultiplayerPeerIsRefusingNewConnections = methodBind{Class: "NetworkedMultiplayerPeer", Method: "is_refusing_new_connections"}
+	mbNetworkedMultiplayerPeerPoll                     = methodBind{Class: "NetworkedMultiplayerPeer", Method: "poll"}
+	mbNetworkedMultiplayerPeerSetRefuseNewConnections  = methodBind{Class: "NetworkedMultiplayerPeer", Method: "set_refuse_new_connections"}
+	mbNetworkedMultiplayerPeerSetTargetPeer            = methodBind{Class: "NetworkedMultiplayerPeer", Method: "set_target_peer"}
+	mbNetworkedMultiplayerPeerSetTransferMode          = methodBind{Class: "NetworkedMultiplayerPeer", Method: "set_transfer_mode"}
 )
 
 // GetConnectionStatus calls the engine's NetworkedMultiplayerPeer.get_connection_status.
@@ -1466,18 +1466,18 @@ const (
 )
 
 var (
-	mbNinePatchRectGetHAxisStretchMode = methodBind{class: "NinePatchRect\x00", method: "get_h_axis_stretch_mode\x00"}
-	mbNinePatchRectGetPatchMargin      = methodBind{class: "NinePatchRect\x00", method: "get_patch_margin\x00"}
-	mbNinePatchRectGetRegionRect       = methodBind{class: "NinePatchRect\x00", method: "get_region_rect\x00"}
-	mbNinePatchRectGetTexture          = methodBind{class: "NinePatchRect\x00", method: "get_texture\x00"}
-	mbNinePatchRectGetVAxisStretchMode = methodBind{class: "NinePatchRect\x00", method: "get_v_axis_stretch_mode\x00"}
-	mbNinePatchRectIsDrawCenterEnabled = methodBind{class: "NinePatchRect\x00", method: "is_draw_center_enabled\x00"}
-	mbNinePatchRectSetDrawCenter       = methodBind{class: "NinePatchRect\x00", method: "set_draw_center\x00"}
-	mbNinePatchRectSetHAxisStretchMode = methodBind{class: "NinePatchRect\x00", method: "set_h_axis_stretch_mode\x00"}
-	mbNinePatchRectSetPatchMargin      = methodBind{class: "NinePatchRect\x00", method: "set_patch_margin\x00"}
-	mbNinePatchRectSetRegionRect       = methodBind{class: "NinePatchRect\x00", method: "set_region_rect\x00"}
-	mbNinePatchRectSetTexture          = methodBind{class: "NinePatchRect\x00", method: "set_texture\x00"}
-	mbNinePatchRectSetVAxisStretchMode = methodBind{class: "NinePatchRect\x00", method: "set_v_axis_stretch_mode\x00"}
+	mbNinePatchRectGetHAxisStretchMode = methodBind{Class: "NinePatchRect", Method: "get_h_axis_stretch_mode"}
+	mbNinePatchRectGetPatchMargin      = methodBind{Class: "NinePatchRect", Method: "get_patch_margin"}
+	mbNinePatchRectGetRegionRect       = methodBind{Class: "NinePatchRect", Method: "get_region_rect"}
+	mbNinePatchRectGetTexture          = methodBind{Class: "NinePatchRect", Method: "get_texture"}
+	mbNinePatchRectGetVAxisStretchMode = methodBind{Class: "NinePatchRect", Method: "get_v_axis_stretch_mode"}
+	mbNinePatchRectIsDrawCenterEnabled = methodBind{Class: "NinePatchRect", Method: "is_draw_center_enabled"}
+	mbNinePatchRectSetDrawCenter       = methodBind{Class: "NinePatchRect", Method: "set_draw_center"}
+	mbNinePatchRectSetHAxisStretchMode = methodBind{Class: "NinePatchRect", Method: "set_h_axis_stretch_mode"}
+	mbNinePatchRectSetPatchMargin      = methodBind{Class: "NinePatchRect", Method: "set_patch_margin"}
+	mbNinePatchRectSetRegionRect       = methodBind{Class: "NinePatchRect", Method: "set_region_rect"}
+	mbNinePatchRectSetTexture          = methodBind{Class: "NinePatchRect", Method: "set_texture"}
+	mbNinePatchRectSetVAxisStretchMode = methodBind{Class: "NinePatchRect", Method: "set_v_axis_stretch_mode"}
 )
 
 // GetHAxisStretchMode calls the engine's NinePatchRect.get_h_axis_stretch_mode.
@@ -1659,92 +1659,92 @@ const (
 )
 
 var (
-	mbNodeAddChild                        = methodBind{class: "Node\x00", method: "add_child\x00"}
-	mbNodeAddChildBelowNode               = methodBind{class: "Node\x00", method: "add_child_below_node\x00"}
-	mbNodeAddToGroup                      = methodBind{class: "Node\x00", method: "add_to_group\x00"}
-	mbNodeCanProcess                      = methodBind{class: "Node\x00", method: "can_process\x00"}
-	mbNodeDuplicate                       = methodBind{class: "Node\x00", method: "duplicate\x00"}
-	mbNodeFindNode                        = methodBind{class: "Node\x00", method: "find_node\x00"}
-	mbNodeFindParent                      = methodBind{class: "Node\x00", method: "find_parent\x00"}
-	mbNodeGetChild                        = methodBind{class: "Node\x00", method: "get_child\x00"}
-	mbNodeGetChildCount                   = methodBind{class: "Node\x00", method: "get_child_count\x00"}
-	mbNodeGetChildren                     = methodBind{class: "Node\x00", method: "get_children\x00"}
-	mbNodeGetCustomMultiplayer            = methodBind{class: "Node\x00", method: "get_custom_multiplayer\x00"}
-	mbNodeGetFilename                     = methodBind{class: "Node\x00", method: "get_filename\x00"}
-	mbNodeGetGroups                       = methodBind{class: "Node\x00", method: "get_groups\x00"}
-	mbNodeGetIndex                        = methodBind{class: "Node\x00", method: "get_index\x00"}
-	mbNodeGetMultiplayer                  = methodBind{class: "Node\x00", method: "get_multiplayer\x00"}
-	mbNodeGetName                         = methodBind{class: "Node\x00", method: "get_name\x00"}
-	mbNodeGetNetworkMaster                = methodBind{class: "Node\x00", method: "get_network_master\x00"}
-	mbNodeGetNodeAndResource              = methodBind{class: "Node\x00", method: "get_node_and_resource\x00"}
-	mbNodeGetNodeOrNull                   = methodBind{class: "Node\x00", method: "get_node_or_null\x00"}
-	mbNodeGetOwner                        = methodBind{class: "Node\x00", method: "get_owner\x00"}
-	mbNodeGetParent                       = methodBind{class: "Node\x00", method: "get_parent\x00"}
-	mbNodeGetPath                         = methodBind{class: "Node\x00", method: "get_path\x00"}
-	mbNodeGetPathTo                       = methodBind{class: "Node\x00", method: "get_path_to\x00"}
-	mbNodeGetPauseMode                    = methodBind{class: "Node\x00", method: "get_pause_mode\x00"}
-	mbNodeGetPhysicsProcessDeltaTime      = methodBind{class: "Node\x00", method: "get_physics_process_delta_time\x00"}
-	mbNodeGetPositionInParent             = methodBind{class: "Node\x00", method: "get_position_in_parent\x00"}
-	mbNodeGetProcessDeltaTime             = methodBind{class: "Node\x00", method: "get_process_delta_time\x00"}
-	mbNodeGetProcessPriority              = methodBind{class: "Node\x00", method: "get_process_priority\x00"}
-	mbNodeGetSceneInstanceLoadPlaceholder = methodBind{class: "Node\x00", method: "get_scene_instance_load_placeholder\x00"}
-	mbNodeGetTree                         = methodBind{class: "Node\x00", method: "get_tree\x00"}
-	mbNodeGetViewport                     = methodBind{class: "Node\x00", method: "get_viewport\x00"}
-	mbNodeHasNode                         = methodBind{class: "Node\x00", method: "has_node\x00"}
-	mbNodeHasNodeAndResource              = methodBind{class: "Node\x00", method: "has_node_and_resource\x00"}
-	mbNodeIsAParentOf                     = methodBind{class: "Node\x00", method: "is_a_parent_of\x00"}
-	mbNodeIsDisplayedFolded               = methodBind{class: "Node\x00", method: "is_displayed_folded\x00"}
-	mbNodeIsGreaterThan                   = methodBind{class: "Node\x00", method: "is_greater_than\x00"}
-	mbNodeIsInGroup                       = methodBind{class: "Node\x00", method: "is_in_group\x00"}
-	mbNodeIsInsideTree                    = methodBind{class: "Node\x00", method: "is_inside_tree\x00"}
-	mbNodeIsNetworkMaster                 = methodBind{class: "Node\x00", method: "is_network_master\x00"}
-	mbNodeIsPhysicsProcessing             = methodBind{class: "Node\x00", method: "is_physics_processing\x00"}
-	mbNodeIsPhysicsProcessingInternal     = methodBind{class: "Node\x00", method: "is_physics_processing_internal\x00"}
-	mbNodeIsProcessing                    = methodBind{class: "Node\x00", method: "is_processing\x00"}
-	mbNodeIsProcessingInput               = methodBind{class: "Node\x00", method: "is_processing_input\x00"}
-	mbNodeIsProcessingInternal            = methodBind{class: "Node\x00", method: "is_processing_internal\x00"}
-	mbNodeIsProcessingUnhandledInput      = methodBind{class: "Node\x00", method: "is_processing_unhandled_input\x00"}
-	mbNodeIsProcessingUnhandledKeyInput   = methodBind{class: "Node\x00", method: "is_processing_unhandled_key_input\x00"}
-	mbNodeMoveChild                       = methodBind{class: "Node\x00", method: "move_child\x00"}
-	mbNodePrintStrayNodes                 = methodBind{class: "Node\x00", method: "print_stray_nodes\x00"}
-	mbNodePrintTree                       = methodBind{class: "Node\x00", method: "print_tree\x00"}
-	mbNodePrintTreePretty                 = methodBind{class: "Node\x00", method: "print_tree_pretty\x00"}
-	mbNodePropagateCall                   = methodBind{class: "Node\x00", method: "propagate_call\x00"}
-	mbNodePropagateNotification           = methodBind{class: "Node\x00", method: "propagate_notification\x00"}
-	mbNodeQueueFree                       = methodBind{class: "Node\x00", method: "queue_free\x00"}
-	mbNodeRaise                           = methodBind{class: "Node\x00", method: "raise\x00"}
-	mbNodeRemoveAndSkip                   = methodBind{class: "Node\x00", method: "remove_and_skip\x00"}
-	mbNodeRemoveChild                     = methodBind{class: "Node\x00", method: "remove_child\x00"}
-	mbNodeRemoveFromGroup                 = methodBind{class: "Node\x00", method: "remove_from_group\x00"}
-	mbNodeReplaceBy                       = methodBind{class: "Node\x00", method: "replace_by\x00"}
-	mbNodeRequestReady                    = methodBind{class: "Node\x00", method: "request_ready\x00"}
-	mbNodeRpc                             = methodBind{class: "Node\x00", method: "rpc\x00"}
-	mbNodeRpcConfig                       = methodBind{class: "Node\x00", method: "rpc_config\x00"}
-	mbNodeRpcId                           = methodBind{class: "Node\x00", method: "rpc_id\x00"}
-	mbNodeRpcUnreliable                   = methodBind{class: "Node\x00", method: "rpc_unreliable\x00"}
-	mbNodeRpcUnreliableId                 = methodBind{class: "Node\x00", method: "rpc_unreliable_id\x00"}
-	mbNodeRset                            = methodBind{class: "Node\x00", method: "rset\x00"}
-	mbNodeRsetConfig                      = methodBind{class: "Node\x00", method: "rset_config\x00"}
-	mbNodeRsetId                          = methodBind{class: "Node\x00", method: "rset_id\x00"}
-	mbNodeRsetUnreliable                  = methodBind{class: "Node\x00", method: "rset_unreliable\x00"}
-	mbNodeRsetUnreliableId                = methodBind{class: "Node\x00", method: "rset_unreliable_id\x00"}
-	mbNodeSetCustomMultiplayer            = methodBind{class: "Node\x00", method: "set_custom_multiplayer\x00"}
-	mbNodeSetDisplayFolded                = methodBind{class: "Node\x00", method: "set_display_folded\x00"}
-	mbNodeSetFilename                     = methodBind{class: "Node\x00", method: "set_filename\x00"}
-	mbNodeSetName                         = methodBind{class: "Node\x00", method: "set_name\x00"}
-	mbNodeSetNetworkMaster                = methodBind{class: "Node\x00", method: "set_network_master\x00"}
-	mbNodeSetOwner                        = methodBind{class: "Node\x00", method: "set_owner\x00"}
-	mbNodeSetPauseMode                    = methodBind{class: "Node\x00", method: "set_pause_mode\x00"}
-	mbNodeSetPhysicsProcess               = methodBind{class: "Node\x00", method: "set_physics_process\x00"}
-	mbNodeSetPhysicsProcessInternal       = methodBind{class: "Node\x00", method: "set_physics_process_internal\x00"}
-	mbNodeSetProcess                      = methodBind{class: "Node\x00", method: "set_process\x00"}
-	mbNodeSetProcessInput                 = methodBind{class: "Node\x00", method: "set_process_input\x00"}
-	mbNodeSetProcessInternal              = methodBind{class: "Node\x00", method: "set_process_internal\x00"}
-	mbNodeSetProcessPriority              = methodBind{class: "Node\x00", method: "set_process_priority\x00"}
-	mbNodeSetProcessUnhandledInput        = methodBind{class: "Node\x00", method: "set_process_unhandled_input\x00"}
-	mbNodeSetProcessUnhandledKeyInput     = methodBind{class: "Node\x00", method: "set_process_unhandled_key_input\x00"}
-	mbNodeSetSceneInstanceLoadPlaceholder = methodBind{class: "Node\x00", method: "set_scene_instance_load_placeholder\x00"}
-	mbNodeUpdateConfigurationWarning      = methodBind{class: "Node\x00", method: "update_configuration_warning\x00"}
+	mbNodeAddChild                        = methodBind{Class: "Node", Method: "add_child"}
+	mbNodeAddChildBelowNode               = methodBind{Class: "Node", Method: "add_child_below_node"}
+	mbNodeAddToGroup                      = methodBind{Class: "Node", Method: "add_to_group"}
+	mbNodeCanProcess                      = methodBind{Class: "Node", Method: "can_process"}
+	mbNodeDuplicate                       = methodBind{Class: "Node", Method: "duplicate"}
+	mbNodeFindNode                        = methodBind{Class: "Node", Method: "find_node"}
+	mbNodeFindParent                      = methodBind{Class: "Node", Method: "find_parent"}
+	mbNodeGetChild                        = methodBind{Class: "Node", Method: "get_child"}
+	mbNodeGetChildCount                   = methodBind{Class: "Node", Method: "get_child_count"}
+	mbNodeGetChildren                     = methodBind{Class: "Node", Method: "get_children"}
+	mbNodeGetCustomMultiplayer            = methodBind{Class: "Node", Method: "get_custom_multiplayer"}
+	mbNodeGetFilename                     = methodBind{Class: "Node", Method: "get_filename"}
+	mbNodeGetGroups                       = methodBind{Class: "Node", Method: "get_groups"}
+	mbNodeGetIndex                        = methodBind{Class: "Node", Method: "get_index"}
+	mbNodeGetMultiplayer                  = methodBind{Class: "Node", Method: "get_multiplayer"}
+	mbNodeGetName                         = methodBind{Class: "Node", Method: "get_name"}
+	mbNodeGetNetworkMaster                = methodBind{Class: "Node", Method: "get_network_master"}
+	mbNodeGetNodeAndResource              = methodBind{Class: "Node", Method: "get_node_and_resource"}
+	mbNodeGetNodeOrNull                   = methodBind{Class: "Node", Method: "get_node_or_null"}
+	mbNodeGetOwner                        = methodBind{Class: "Node", Method: "get_owner"}
+	mbNodeGetParent                       = methodBind{Class: "Node", Method: "get_parent"}
+	mbNodeGetPath                         = methodBind{Class: "Node", Method: "get_path"}
+	mbNodeGetPathTo                       = methodBind{Class: "Node", Method: "get_path_to"}
+	mbNodeGetPauseMode                    = methodBind{Class: "Node", Method: "get_pause_mode"}
+	mbNodeGetPhysicsProcessDeltaTime      = methodBind{Class: "Node", Method: "get_physics_process_delta_time"}
+	mbNodeGetPositionInParent             = methodBind{Class: "Node", Method: "get_position_in_parent"}
+	mbNodeGetProcessDeltaTime             = methodBind{Class: "Node", Method: "get_process_delta_time"}
+	mbNodeGetProcessPriority              = methodBind{Class: "Node", Method: "get_process_priority"}
+	mbNodeGetSceneInstanceLoadPlaceholder = methodBind{Class: "Node", Method: "get_scene_instance_load_placeholder"}
+	mbNodeGetTree                         = methodBind{Class: "Node", Method: "get_tree"}
+	mbNodeGetViewport                     = methodBind{Class: "Node", Method: "get_viewport"}
+	mbNodeHasNode                         = methodBind{Class: "Node", Method: "has_node"}
+	mbNodeHasNodeAndResource              = methodBind{Class: "Node", Method: "has_node_and_resource"}
+	mbNodeIsAParentOf                     = methodBind{Class: "Node", Method: "is_a_parent_of"}
+	mbNodeIsDisplayedFolded               = methodBind{Class: "Node", Method: "is_displayed_folded"}
+	mbNodeIsGreaterThan                   = methodBind{Class: "Node", Method: "is_greater_than"}
+	mbNodeIsInGroup                       = methodBind{Class: "Node", Method: "is_in_group"}
+	mbNodeIsInsideTree                    = methodBind{Class: "Node", Method: "is_inside_tree"}
+	mbNodeIsNetworkMaster                 = methodBind{Class: "Node", Method: "is_network_master"}
+	mbNodeIsPhysicsProcessing             = methodBind{Class: "Node", Method: "is_physics_processing"}
+	mbNodeIsPhysicsProcessingInternal     = methodBind{Class: "Node", Method: "is_physics_processing_internal"}
+	mbNodeIsProcessing                    = methodBind{Class: "Node", Method: "is_processing"}
+	mbNodeIsProcessingInput               = methodBind{Class: "Node", Method: "is_processing_input"}
+	mbNodeIsProcessingInternal            = methodBind{Class: "Node", Method: "is_processing_internal"}
+	mbNodeIsProcessingUnhandledInput      = methodBind{Class: "Node", Method: "is_processing_unhandled_input"}
+	mbNodeIsProcessingUnhandledKeyInput   = methodBind{Class: "Node", Method: "is_processing_unhandled_key_input"}
+	mbNodeMoveChild                       = methodBind{Class: "Node", Method: "move_child"}
+	mbNodePrintStrayNodes                 = methodBind{Class: "Node", Method: "print_stray_nodes"}
+	mbNodePrintTree                       = methodBind{Class: "Node", Method: "print_tree"}
+	mbNodePrintTreePretty                 = methodBind{Class: "Node", Method: "print_tree_pretty"}
+	mbNodePropagateCall                   = methodBind{Class: "Node", Method: "propagate_call"}
+	mbNodePropagateNotification           = methodBind{Class: "Node", Method: "propagate_notification"}
+	mbNodeQueueFree                       = methodBind{Class: "Node", Method: "queue_free"}
+	mbNodeRaise                           = methodBind{Class: "Node", Method: "raise"}
+	mbNodeRemoveAndSkip                   = methodBind{Class: "Node", Method: "remove_and_skip"}
+	mbNodeRemoveChild                     = methodBind{Class: "Node", Method: "remove_child"}
+	mbNodeRemoveFromGroup                 = methodBind{Class: "Node", Method: "remove_from_group"}
+	mbNodeReplaceBy                       = methodBind{Class: "Node", Method: "replace_by"}
+	mbNodeRequestReady                    = methodBind{Class: "Node", Method: "request_ready"}
+	mbNodeRpc                             = methodBind{Class: "Node", Method: "rpc"}
+	mbNodeRpcConfig                       = methodBind{Class: "Node", Method: "rpc_config"}
+	mbNodeRpcId                           = methodBind{Class: "Node", Method: "rpc_id"}
+	mbNodeRpcUnreliable                   = methodBind{Class: "Node", Method: "rpc_unreliable"}
+	mbNodeRpcUnreliableId                 = methodBind{Class: "Node", Method: "rpc_unreliable_id"}
+	mbNodeRset                            = methodBind{Class: "Node", Method: "rset"}
+	mbNodeRsetConfig                      = methodBind{Class: "Node", Method: "rset_config"}
+	mbNodeRsetId                          = methodBind{Class: "Node", Method: "rset_id"}
+	mbNodeRsetUnreliable                  = methodBind{Class: "Node", Method: "rset_unreliable"}
+	mbNodeRsetUnreliableId                = methodBind{Class: "Node", Method: "rset_unreliable_id"}
+	mbNodeSetCustomMultiplayer            = methodBind{Class: "Node", Method: "set_custom_multiplayer"}
+	mbNodeSetDisplayFolded                = methodBind{Class: "Node", Method: "set_display_folded"}
+	mbNodeSetFilename                     = methodBind{Class: "Node", Method: "set_filename"}
+	mbNodeSetName                         = methodBind{Class: "Node", Method: "set_name"}
+	mbNodeSetNetworkMaster                = methodBind{Class: "Node", Method: "set_network_master"}
+	mbNodeSetOwner                        = methodBind{Class: "Node", Method: "set_owner"}
+	mbNodeSetPauseMode                    = methodBind{Class: "Node", Method: "set_pause_mode"}
+	mbNodeSetPhysicsProcess               = methodBind{Class: "Node", Method: "set_physics_process"}
+	mbNodeSetPhysicsProcessInternal       = methodBind{Class: "Node", Method: "set_physics_process_internal"}
+	mbNodeSetProcess                      = methodBind{Class: "Node", Method: "set_process"}
+	mbNodeSetProcessInput                 = methodBind{Class: "Node", Method: "set_process_input"}
+	mbNodeSetProcessInternal              = methodBind{Class: "Node", Method: "set_process_internal"}
+	mbNodeSetProcessPriority              = methodBind{Class: "Node", Method: "set_process_priority"}
+	mbNodeSetProcessUnhandledInput        = methodBind{Class: "Node", Method: "set_process_unhandled_input"}
+	mbNodeSetProcessUnhandledKeyInput     = methodBind{Class: "Node", Method: "set_process_unhandled_key_input"}
+	mbNodeSetSceneInstanceLoadPlaceholder = methodBind{Class: "Node", Method: "set_scene_instance_load_placeholder"}
+	mbNodeUpdateConfigurationWarning      = methodBind{Class: "Node", Method: "update_configuration_warning"}
 )
 
 // AddChild calls the engine's Node.add_child.
@@ -2363,39 +2363,39 @@ func NewNode2D() *Node2D {
 }
 
 var (
-	mbNode2DApplyScale                   = methodBind{class: "Node2D\x00", method: "apply_scale\x00"}
-	mbNode2DGetAngleTo                   = methodBind{class: "Node2D\x00", method: "get_angle_to\x00"}
-	mbNode2DGetGlobalPosition            = methodBind{class: "Node2D\x00", method: "get_global_position\x00"}
-	mbNode2DGetGlobalRotation            = methodBind{class: "Node2D\x00", method: "get_global_rotation\x00"}
-	mbNode2DGetGlobalRotationDegrees     = methodBind{class: "Node2D\x00", method: "get_global_rotation_degrees\x00"}
-	mbNode2DGetGlobalScale               = methodBind{class: "Node2D\x00", method: "get_global_scale\x00"}
-	mbNode2DGetPosition                  = methodBind{class: "Node2D\x00", method: "get_position\x00"}
-	mbNode2DGetRelativeTransformToParent = methodBind{class: "Node2D\x00", method: "get_relative_transform_to_parent\x00"}
-	mbNode2DGetRotation                  = methodBind{class: "Node2D\x00", method: "get_rotation\x00"}
-	mbNode2DGetRotationDegrees           = methodBind{class: "Node2D\x00", method: "get_rotation_degrees\x00"}
-	mbNode2DGetScale                     = methodBind{class: "Node2D\x00", method: "get_scale\x00"}
-	mbNode2DGetZIndex                    = methodBind{class: "Node2D\x00", method: "get_z_index\x00"}
-	mbNode2DGlobalTranslate              = methodBind{class: "Node2D\x00", method: "global_translate\x00"}
-	mbNode2DIsZRelative                  = methodBind{class: "Node2D\x00", method: "is_z_relative\x00"}
-	mbNode2DLookAt                       = methodBind{class: "Node2D\x00", method: "look_at\x00"}
-	mbNode2DMoveLocalX                   = methodBind{class: "Node2D\x00", method: "move_local_x\x00"}
-	mbNode2DMoveLocalY                   = methodBind{class: "Node2D\x00", method: "move_local_y\x00"}
-	mbNode2DRotate                       = methodBind{class: "Node2D\x00", method: "rotate\x00"}
-	mbNode2DSetGlobalPosition            = methodBind{class: "Node2D\x00", method: "set_global_position\x00"}
-	mbNode2DSetGlobalRotation            = methodBind{class: "Node2D\x00", method: "set_global_rotation\x00"}
-	mbNode2DSetGlobalRotationDegrees     = methodBind{class: "Node2D\x00", method: "set_global_rotation_degrees\x00"}
-	mbNode2DSetGlobalScale               = methodBind{class: "Node2D\x00", method: "set_global_scale\x00"}
-	mbNode2DSetGlobalTransform           = methodBind{class: "Node2D\x00", method: "set_global_transform\x00"}
-	mbNode2DSetPosition                  = methodBind{class: "Node2D\x00", method: "set_position\x00"}
-	mbNode2DSetRotation                  = methodBind{class: "Node2D\x00", method: "set_rotation\x00"}
-	mbNode2DSetRotationDegrees           = methodBind{class: "Node2D\x00", method: "set_rotation_degrees\x00"}
-	mbNode2DSetScale                     = methodBind{class: "Node2D\x00", method: "set_scale\x00"}
-	mbNode2DSetTransform                 = methodBind{class: "Node2D\x00", method: "set_transform\x00"}
-	mbNode2DSetZAsRelative               = methodBind{class: "Node2D\x00", method: "set_z_as_relative\x00"}
-	mbNode2DSetZIndex                    = methodBind{class: "Node2D\x00", method: "set_z_index\x00"}
-	mbNode2DToGlobal                     = methodBind{class: "Node2D\x00", method: "to_global\x00"}
-	mbNode2DToLocal                      = methodBind{class: "Node2D\x00", method: "to_local\x00"}
-	mbNode2DTranslate                    = methodBind{class: "Node2D\x00", method: "translate\x00"}
+	mbNode2DApplyScale                   = methodBind{Class: "Node2D", Method: "apply_scale"}
+	mbNode2DGetAngleTo                   = methodBind{Class: "Node2D", Method: "get_angle_to"}
+	mbNode2DGetGlobalPosition            = methodBind{Class: "Node2D", Method: "get_global_position"}
+	mbNode2DGetGlobalRotation            = methodBind{Class: "Node2D", Method: "get_global_rotation"}
+	mbNode2DGetGlobalRotationDegrees     = methodBind{Class: "Node2D", Method: "get_global_rotation_degrees"}
+	mbNode2DGetGlobalScale               = methodBind{Class: "Node2D", Method: "get_global_scale"}
+	mbNode2DGetPosition                  = methodBind{Class: "Node2D", Method: "get_position"}
+	mbNode2DGetRelativeTransformToParent = methodBind{Class: "Node2D", Method: "get_relative_transform_to_parent"}
+	mbNode2DGetRotation                  = methodBind{Class: "Node2D", Method: "get_rotation"}
+	mbNode2DGetRotationDegrees           = methodBind{Class: "Node2D", Method: "get_rotation_degrees"}
+	mbNode2DGetScale                     = methodBind{Class: "Node2D", Method: "get_scale"}
+	mbNode2DGetZIndex                    = methodBind{Class: "Node2D", Method: "get_z_index"}
+	mbNode2DGlobalTranslate              = methodBind{Class: "Node2D", Method: "global_translate"}
+	mbNode2DIsZRelative                  = methodBind{Class: "Node2D", Method: "is_z_relative"}
+	mbNode2DLookAt                       = methodBind{Class: "Node2D", Method: "look_at"}
+	mbNode2DMoveLocalX                   = methodBind{Class: "Node2D", Method: "move_local_x"}
+	mbNode2DMoveLocalY                   = methodBind{Class: "Node2D", Method: "move_local_y"}
+	mbNode2DRotate                       = methodBind{Class: "Node2D", Method: "rotate"}
+	mbNode2DSetGlobalPosition            = methodBind{Class: "Node2D", Method: "set_global_position"}
+	mbNode2DSetGlobalRotation            = methodBind{Class: "Node2D", Method: "set_global_rotation"}
+	mbNode2DSetGlobalRotationDegrees     = methodBind{Class: "Node2D", Method: "set_global_rotation_degrees"}
+	mbNode2DSetGlobalScale               = methodBind{Class: "Node2D", Method: "set_global_scale"}
+	mbNode2DSetGlobalTransform           = methodBind{Class: "Node2D", Method: "set_global_transform"}
+	mbNode2DSetPosition                  = methodBind{Class: "Node2D", Method: "set_position"}
+	mbNode2DSetRotation                  = methodBind{Class: "Node2D", Method: "set_rotation"}
+	mbNode2DSetRotationDegrees           = methodBind{Class: "Node2D", Method: "set_rotation_degrees"}
+	mbNode2DSetScale                     = methodBind{Class: "Node2D", Method: "set_scale"}
+	mbNode2DSetTransform                 = methodBind{Class: "Node2D", Method: "set_transform"}
+	mbNode2DSetZAsRelative               = methodBind{Class: "Node2D", Method: "set_z_as_relative"}
+	mbNode2DSetZIndex                    = methodBind{Class: "Node2D", Method: "set_z_index"}
+	mbNode2DToGlobal                     = methodBind{Class: "Node2D", Method: "to_global"}
+	mbNode2DToLocal                      = methodBind{Class: "Node2D", Method: "to_local"}
+	mbNode2DTranslate                    = methodBind{Class: "Node2D", Method: "translate"}
 )
 
 // ApplyScale calls the engine's Node2D.apply_scale.
@@ -2660,16 +2660,16 @@ func NewNoiseTexture() *NoiseTexture {
 }
 
 var (
-	mbNoiseTextureGetBumpStrength = methodBind{class: "NoiseTexture\x00", method: "get_bump_strength\x00"}
-	mbNoiseTextureGetNoise        = methodBind{class: "NoiseTexture\x00", method: "get_noise\x00"}
-	mbNoiseTextureGetSeamless     = methodBind{class: "NoiseTexture\x00", method: "get_seamless\x00"}
-	mbNoiseTextureIsNormalmap     = methodBind{class: "NoiseTexture\x00", method: "is_normalmap\x00"}
-	mbNoiseTextureSetAsNormalmap  = methodBind{class: "NoiseTexture\x00", method: "set_as_normalmap\x00"}
-	mbNoiseTextureSetBumpStrength = methodBind{class: "NoiseTexture\x00", method: "set_bump_strength\x00"}
-	mbNoiseTextureSetHeight       = methodBind{class: "NoiseTexture\x00", method: "set_height\x00"}
-	mbNoiseTextureSetNoise        = methodBind{class: "NoiseTexture\x00", method: "set_noise\x00"}
-	mbNoiseTextureSetSeamless     = methodBind{class: "NoiseTexture\x00", method: "set_seamless\x00"}
-	mbNoiseTextureSetWidth        = methodBind{class: "NoiseTexture\x00", method: "set_width\x00"}
+	mbNoiseTextureGetBumpStrength = methodBind{Class: "NoiseTexture", Method: "get_bump_strength"}
+	mbNoiseTextureGetNoise        = methodBind{Class: "NoiseTexture", Method: "get_noise"}
+	mbNoiseTextureGetSeamless     = methodBind{Class: "NoiseTexture", Method: "get_seamless"}
+	mbNoiseTextureIsNormalmap     = methodBind{Class: "NoiseTexture", Method: "is_normalmap"}
+	mbNoiseTextureSetAsNormalmap  = methodBind{Class: "NoiseTexture", Method: "set_as_normalmap"}
+	mbNoiseTextureSetBumpStrength = methodBind{Class: "NoiseTexture", Method: "set_bump_strength"}
+	mbNoiseTextureSetHeight       = methodBind{Class: "NoiseTexture", Method: "set_height"}
+	mbNoiseTextureSetNoise        = methodBind{Class: "NoiseTexture", Method: "set_noise"}
+	mbNoiseTextureSetSeamless     = methodBind{Class: "NoiseTexture", Method: "set_seamless"}
+	mbNoiseTextureSetWidth        = methodBind{Class: "NoiseTexture", Method: "set_width"}
 )
 
 // GetBumpStrength calls the engine's NoiseTexture.get_bump_strength.

@@ -31,9 +31,9 @@ func NewPCKPacker() *PCKPacker {
 }
 
 var (
-	mbPCKPackerAddFile  = methodBind{class: "PCKPacker\x00", method: "add_file\x00"}
-	mbPCKPackerFlush    = methodBind{class: "PCKPacker\x00", method: "flush\x00"}
-	mbPCKPackerPckStart = methodBind{class: "PCKPacker\x00", method: "pck_start\x00"}
+	mbPCKPackerAddFile  = methodBind{Class: "PCKPacker", Method: "add_file"}
+	mbPCKPackerFlush    = methodBind{Class: "PCKPacker", Method: "flush"}
+	mbPCKPackerPckStart = methodBind{Class: "PCKPacker", Method: "pck_start"}
 )
 
 // AddFile calls the engine's PCKPacker.add_file.
@@ -84,7 +84,7 @@ func NewPHashTranslation() *PHashTranslation {
 }
 
 var (
-	mbPHashTranslationGenerate = methodBind{class: "PHashTranslation\x00", method: "generate\x00"}
+	mbPHashTranslationGenerate = methodBind{Class: "PHashTranslation", Method: "generate"}
 )
 
 // Generate calls the engine's PHashTranslation.generate.
@@ -121,8 +121,8 @@ func NewPackedDataContainer() *PackedDataContainer {
 }
 
 var (
-	mbPackedDataContainerPack = methodBind{class: "PackedDataContainer\x00", method: "pack\x00"}
-	mbPackedDataContainerSize = methodBind{class: "PackedDataContainer\x00", method: "size\x00"}
+	mbPackedDataContainerPack = methodBind{Class: "PackedDataContainer", Method: "pack"}
+	mbPackedDataContainerSize = methodBind{Class: "PackedDataContainer", Method: "size"}
 )
 
 // Pack calls the engine's PackedDataContainer.pack.
@@ -159,7 +159,7 @@ func (o *PackedDataContainerRef) AsPackedDataContainerRef() *PackedDataContainer
 func (*PackedDataContainerRef) className() string { return "PackedDataContainerRef" }
 
 var (
-	mbPackedDataContainerRefSize = methodBind{class: "PackedDataContainerRef\x00", method: "size\x00"}
+	mbPackedDataContainerRefSize = methodBind{Class: "PackedDataContainerRef", Method: "size"}
 )
 
 // Size calls the engine's PackedDataContainerRef.size.
@@ -206,10 +206,10 @@ const (
 )
 
 var (
-	mbPackedSceneCanInstance = methodBind{class: "PackedScene\x00", method: "can_instance\x00"}
-	mbPackedSceneGetState    = methodBind{class: "PackedScene\x00", method: "get_state\x00"}
-	mbPackedSceneInstance    = methodBind{class: "PackedScene\x00", method: "instance\x00"}
-	mbPackedScenePack        = methodBind{class: "PackedScene\x00", method: "pack\x00"}
+	mbPackedSceneCanInstance = methodBind{Class: "PackedScene", Method: "can_instance"}
+	mbPackedSceneGetState    = methodBind{Class: "PackedScene", Method: "get_state"}
+	mbPackedSceneInstance    = methodBind{Class: "PackedScene", Method: "instance"}
+	mbPackedScenePack        = methodBind{Class: "PackedScene", Method: "pack"}
 )
 
 // CanInstance calls the engine's PackedScene.can_instance.
@@ -261,16 +261,16 @@ func (o *PacketPeer) AsPacketPeer() *PacketPeer { return o }
 func (*PacketPeer) className() string { return "PacketPeer" }
 
 var (
-	mbPacketPeerGetAvailablePacketCount = methodBind{class: "PacketPeer\x00", method: "get_available_packet_count\x00"}
-	mbPacketPeerGetEncodeBufferMaxSize  = methodBind{class: "PacketPeer\x00", method: "get_encode_buffer_max_size\x00"}
-	mbPacketPeerGetPacket               = methodBind{class: "PacketPeer\x00", method: "get_packet\x00"}
-	mbPacketPeerGetPacketError          = methodBind{class: "PacketPeer\x00", method: "get_packet_error\x00"}
-	mbPacketPeerGetVar                  = methodBind{class: "PacketPeer\x00", method: "get_var\x00"}
-	mbPacketPeerIsObjectDecodingAllowed = methodBind{class: "PacketPeer\x00", method: "is_object_decoding_allowed\x00"}
-	mbPacketPeerPutPacket               = methodBind{class: "PacketPeer\x00", method: "put_packet\x00"}
-	mbPacketPeerPutVar                  = methodBind{class: "PacketPeer\x00", method: "put_var\x00"}
-	mbPacketPeerSetAllowObjectDecoding  = methodBind{class: "PacketPeer\x00", method: "set_allow_object_decoding\x00"}
-	mbPacketPeerSetEncodeBufferMaxSize  = methodBind{class: "PacketPeer\x00", method: "set_encode_buffer_max_size\x00"}
+	mbPacketPeerGetAvailablePacketCount = methodBind{Class: "PacketPeer", Method: "get_available_packet_count"}
+	mbPacketPeerGetEncodeBufferMaxSize  = methodBind{Class: "PacketPeer", Method: "get_encode_buffer_max_size"}
+	mbPacketPeerGetPacket               = methodBind{Class: "PacketPeer", Method: "get_packet"}
+	mbPacketPeerGetPacketError          = methodBind{Class: "PacketPeer", Method: "get_packet_error"}
+	mbPacketPeerGetVar                  = methodBind{Class: "PacketPeer", Method: "get_var"}
+	mbPacketPeerIsObjectDecodingAllowed = methodBind{Class: "PacketPeer", Method: "is_object_decoding_allowed"}
+	mbPacketPeerPutPacket               = methodBind{Class: "PacketPeer", Method: "put_packet"}
+	mbPacketPeerPutVar                  = methodBind{Class: "PacketPeer", Method: "put_var"}
+	mbPacketPeerSetAllowObjectDecoding  = methodBind{Class: "PacketPeer", Method: "set_allow_object_decoding"}
+	mbPacketPeerSetEncodeBufferMaxSize  = methodBind{Class: "PacketPeer", Method: "set_encode_buffer_max_size"}
 )
 
 // GetAvailablePacketCount calls the engine's PacketPeer.get_available_packet_count.
@@ -385,10 +385,10 @@ const (
 )
 
 var (
-	mbPacketPeerDTLSConnectToPeer      = methodBind{class: "PacketPeerDTLS\x00", method: "connect_to_peer\x00"}
-	mbPacketPeerDTLSDisconnectFromPeer = methodBind{class: "PacketPeerDTLS\x00", method: "disconnect_from_peer\x00"}
-	mbPacketPeerDTLSGetStatus          = methodBind{class: "PacketPeerDTLS\x00", method: "get_status\x00"}
-	mbPacketPeerDTLSPoll               = methodBind{class: "PacketPeerDTLS\x00", method: "poll\x00"}
+	mbPacketPeerDTLSConnectToPeer      = methodBind{Class: "PacketPeerDTLS", Method: "connect_to_peer"}
+	mbPacketPeerDTLSDisconnectFromPeer = methodBind{Class: "PacketPeerDTLS", Method: "disconnect_from_peer"}
+	mbPacketPeerDTLSGetStatus          = methodBind{Class: "PacketPeerDTLS", Method: "get_status"}
+	mbPacketPeerDTLSPoll               = methodBind{Class: "PacketPeerDTLS", Method: "poll"}
 )
 
 // ConnectToPeer calls the engine's PacketPeerDTLS.connect_to_peer.
@@ -472,12 +472,12 @@ func NewPacketPeerStream() *PacketPeerStream {
 }
 
 var (
-	mbPacketPeerStreamGetInputBufferMaxSize  = methodBind{class: "PacketPeerStream\x00", method: "get_input_buffer_max_size\x00"}
-	mbPacketPeerStreamGetOutputBufferMaxSize = methodBind{class: "PacketPeerStream\x00", method: "get_output_buffer_max_size\x00"}
-	mbPacketPeerStreamGetStreamPeer          = methodBind{class: "PacketPeerStream\x00", method: "get_stream_peer\x00"}
-	mbPacketPeerStreamSetInputBufferMaxSize  = methodBind{class: "PacketPeerStream\x00", method: "set_input_buffer_max_size\x00"}
-	mbPacketPeerStreamSetOutputBufferMaxSize = methodBind{class: "PacketPeerStream\x00", method: "set_output_buffer_max_size\x00"}
-	mbPacketPeerStreamSetStreamPeer          = methodBind{class: "PacketPeerStream\x00", method: "set_stream_peer\x00"}
+	mbPacketPeerStreamGetInputBufferMaxSize  = methodBind{Class: "PacketPeerStream", Method: "get_input_buffer_max_size"}
+	mbPacketPeerStreamGetOutputBufferMaxSize = methodBind{Class: "PacketPeerStream", Method: "get_output_buffer_max_size"}
+	mbPacketPeerStreamGetStreamPeer          = methodBind{Class: "PacketPeerStream", Method: "get_stream_peer"}
+	mbPacketPeerStreamSetInputBufferMaxSize  = methodBind{Class: "PacketPeerStream", Method: "set_input_buffer_max_size"}
+	mbPacketPeerStreamSetOutputBufferMaxSize = methodBind{Class: "PacketPeerStream", Method: "set_output_buffer_max_size"}
+	mbPacketPeerStreamSetStreamPeer          = methodBind{Class: "PacketPeerStream", Method: "set_stream_peer"}
 )
 
 // GetInputBufferMaxSize calls the engine's PacketPeerStream.get_input_buffer_max_size.
@@ -553,18 +553,18 @@ func NewPacketPeerUDP() *PacketPeerUDP {
 }
 
 var (
-	mbPacketPeerUDPClose               = methodBind{class: "PacketPeerUDP\x00", method: "close\x00"}
-	mbPacketPeerUDPConnectToHost       = methodBind{class: "PacketPeerUDP\x00", method: "connect_to_host\x00"}
-	mbPacketPeerUDPGetPacketIp         = methodBind{class: "PacketPeerUDP\x00", method: "get_packet_ip\x00"}
-	mbPacketPeerUDPGetPacketPort       = methodBind{class: "PacketPeerUDP\x00", method: "get_packet_port\x00"}
-	mbPacketPeerUDPIsConnectedToHost   = methodBind{class: "PacketPeerUDP\x00", method: "is_connected_to_host\x00"}
-	mbPacketPeerUDPIsListening         = methodBind{class: "PacketPeerUDP\x00", method: "is_listening\x00"}
-	mbPacketPeerUDPJoinMulticastGroup  = methodBind{class: "PacketPeerUDP\x00", method: "join_multicast_group\x00"}
-	mbPacketPeerUDPLeaveMulticastGroup = methodBind{class: "PacketPeerUDP\x00", method: "leave_multicast_group\x00"}
-	mbPacketPeerUDPListen              = methodBind{class: "PacketPeerUDP\x00", method: "listen\x00"}
-	mbPacketPeerUDPSetBroadcastEnabled = methodBind{class: "PacketPeerUDP\x00", method: "set_broadcast_enabled\x00"}
-	mbPacketPeerUDPSetDestAddress      = methodBind{class: "PacketPeerUDP\x00", method: "set_dest_address\x00"}
-	mbPacketPeerUDPWait                = methodBind{class: "PacketPeerUDP\x00", method: "wait\x00"}
+	mbPacketPeerUDPClose               = methodBind{Class: "PacketPeerUDP", Method: "close"}
+	mbPacketPeerUDPConnectToHost       = methodBind{Class: "PacketPeerUDP", Method: "connect_to_host"}
+	mbPacketPeerUDPGetPacketIp         = methodBind{Class: "PacketPeerUDP", Method: "get_packet_ip"}
+	mbPacketPeerUDPGetPacketPort       = methodBind{Class: "PacketPeerUDP", Method: "get_packet_port"}
+	mbPacketPeerUDPIsConnectedToHost   = methodBind{Class: "PacketPeerUDP", Method: "is_connected_to_host"}
+	mbPacketPeerUDPIsListening         = methodBind{Class: "PacketPeerUDP", Method: "is_listening"}
+	mbPacketPeerUDPJoinMulticastGroup  = methodBind{Class: "PacketPeerUDP", Method: "join_multicast_group"}
+	mbPacketPeerUDPLeaveMulticastGroup = methodBind{Class: "PacketPeerUDP", Method: "leave_multicast_group"}
+	mbPacketPeerUDPListen              = methodBind{Class: "PacketPeerUDP", Method: "listen"}
+	mbPacketPeerUDPSetBroadcastEnabled = methodBind{Class: "PacketPeerUDP", Method: "set_broadcast_enabled"}
+	mbPacketPeerUDPSetDestAddress      = methodBind{Class: "PacketPeerUDP", Method: "set_dest_address"}
+	mbPacketPeerUDPWait                = methodBind{Class: "PacketPeerUDP", Method: "wait"}
 )
 
 // Close calls the engine's PacketPeerUDP.close.
@@ -724,8 +724,8 @@ func NewPanoramaSky() *PanoramaSky {
 }
 
 var (
-	mbPanoramaSkyGetPanorama = methodBind{class: "PanoramaSky\x00", method: "get_panorama\x00"}
-	mbPanoramaSkySetPanorama = methodBind{class: "PanoramaSky\x00", method: "set_panorama\x00"}
+	mbPanoramaSkyGetPanorama = methodBind{Class: "PanoramaSky", Method: "get_panorama"}
+	mbPanoramaSkySetPanorama = methodBind{Class: "PanoramaSky", Method: "set_panorama"}
 )
 
 // GetPanorama calls the engine's PanoramaSky.get_panorama.
@@ -769,18 +769,18 @@ func NewParallaxBackground() *ParallaxBackground {
 }
 
 var (
-	mbParallaxBackgroundGetLimitBegin       = methodBind{class: "ParallaxBackground\x00", method: "get_limit_begin\x00"}
-	mbParallaxBackgroundGetLimitEnd         = methodBind{class: "ParallaxBackground\x00", method: "get_limit_end\x00"}
-	mbParallaxBackgroundGetScrollBaseOffset = methodBind{class: "ParallaxBackground\x00", method: "get_scroll_base_offset\x00"}
-	mbParallaxBackgroundGetScrollBaseScale  = methodBind{class: "ParallaxBackground\x00", method: "get_scroll_base_scale\x00"}
-	mbParallaxBackgroundGetScrollOffset     = methodBind{class: "ParallaxBackground\x00", method: "get_scroll_offset\x00"}
-	mbParallaxBackgroundIsIgnoreCameraZoom  = methodBind{class: "ParallaxBackground\x00", method: "is_ignore_camera_zoom\x00"}
-	mbParallaxBackgroundSetIgnoreCameraZoom = methodBind{class: "ParallaxBackground\x00", method: "set_ignore_camera_zoom\x00"}
-	mbParallaxBackgroundSetLimitBegin       = methodBind{class: "ParallaxBackground\x00", method: "set_limit_begin\x00"}
-	mbParallaxBackgroundSetLimitEnd         = methodBind{class: "ParallaxBackground\x00", method: "set_limit_end\x00"}
-	mbParallaxBackgroundSetScrollBaseOffset = methodBind{class: "ParallaxBackground\x00", method: "set_scroll_base_offset\x00"}
-	mbParallaxBackgroundSetScrollBaseScale  = methodBind{class: "ParallaxBackground\x00", method: "set_scroll_base_scale\x00"}
-	mbParallaxBackgroundSetScrollOffset     = methodBind{class: "ParallaxBackground\x00", method: "set_scroll_offset\x00"}
+	mbParallaxBackgroundGetLimitBegin       = methodBind{Class: "ParallaxBackground", Method: "get_limit_begin"}
+	mbParallaxBackgroundGetLimitEnd         = methodBind{Class: "ParallaxBackground", Method: "get_limit_end"}
+	mbParallaxBackgroundGetScrollBaseOffset = methodBind{Class: "ParallaxBackground", Method: "get_scroll_base_offset"}
+	mbParallaxBackgroundGetScrollBaseScale  = methodBind{Class: "ParallaxBackground", Method: "get_scroll_base_scale"}
+	mbParallaxBackgroundGetScrollOffset     = methodBind{Class: "ParallaxBackground", Method: "get_scroll_offset"}
+	mbParallaxBackgroundIsIgnoreCameraZoom  = methodBind{Class: "ParallaxBackground", Method: "is_ignore_camera_zoom"}
+	mbParallaxBackgroundSetIgnoreCameraZoom = methodBind{Class: "ParallaxBackground", Method: "set_ignore_camera_zoom"}
+	mbParallaxBackgroundSetLimitBegin       = methodBind{Class: "ParallaxBackground", Method: "set_limit_begin"}
+	mbParallaxBackgroundSetLimitEnd         = methodBind{Class: "ParallaxBackground", Method: "set_limit_end"}
+	mbParallaxBackgroundSetScrollBaseOffset = methodBind{Class: "ParallaxBackground", Method: "set_scroll_base_offset"}
+	mbParallaxBackgroundSetScrollBaseScale  = methodBind{Class: "ParallaxBackground", Method: "set_scroll_base_scale"}
+	mbParallaxBackgroundSetScrollOffset     = methodBind{Class: "ParallaxBackground", Method: "set_scroll_offset"}
 )
 
 // GetLimitBegin calls the engine's ParallaxBackground.get_limit_begin.
@@ -898,12 +898,12 @@ func NewParallaxLayer() *ParallaxLayer {
 }
 
 var (
-	mbParallaxLayerGetMirroring    = methodBind{class: "ParallaxLayer\x00", method: "get_mirroring\x00"}
-	mbParallaxLayerGetMotionOffset = methodBind{class: "ParallaxLayer\x00", method: "get_motion_offset\x00"}
-	mbParallaxLayerGetMotionScale  = methodBind{class: "ParallaxLayer\x00", method: "get_motion_scale\x00"}
-	mbParallaxLayerSetMirroring    = methodBind{class: "ParallaxLayer\x00", method: "set_mirroring\x00"}
-	mbParallaxLayerSetMotionOffset = methodBind{class: "ParallaxLayer\x00", method: "set_motion_offset\x00"}
-	mbParallaxLayerSetMotionScale  = methodBind{class: "ParallaxLayer\x00", method: "set_motion_scale\x00"}
+	mbParallaxLayerGetMirroring    = methodBind{Class: "ParallaxLayer", Method: "get_mirroring"}
+	mbParallaxLayerGetMotionOffset = methodBind{Class: "ParallaxLayer", Method: "get_motion_offset"}
+	mbParallaxLayerGetMotionScale  = methodBind{Class: "ParallaxLayer", Method: "get_motion_scale"}
+	mbParallaxLayerSetMirroring    = methodBind{Class: "ParallaxLayer", Method: "set_mirroring"}
+	mbParallaxLayerSetMotionOffset = methodBind{Class: "ParallaxLayer", Method: "set_motion_offset"}
+	mbParallaxLayerSetMotionScale  = methodBind{Class: "ParallaxLayer", Method: "set_motion_scale"}
 )
 
 // GetMirroring calls the engine's ParallaxLayer.get_mirroring.
@@ -991,40 +991,40 @@ const (
 )
 
 var (
-	mbParticlesCaptureAabb            = methodBind{class: "Particles\x00", method: "capture_aabb\x00"}
-	mbParticlesGetAmount              = methodBind{class: "Particles\x00", method: "get_amount\x00"}
-	mbParticlesGetDrawOrder           = methodBind{class: "Particles\x00", method: "get_draw_order\x00"}
-	mbParticlesGetDrawPassMesh        = methodBind{class: "Particles\x00", method: "get_draw_pass_mesh\x00"}
-	mbParticlesGetDrawPasses          = methodBind{class: "Particles\x00", method: "get_draw_passes\x00"}
-	mbParticlesGetExplosivenessRatio  = methodBind{class: "Particles\x00", method: "get_explosiveness_ratio\x00"}
-	mbParticlesGetFixedFps            = methodBind{class: "Particles\x00", method: "get_fixed_fps\x00"}
-	mbParticlesGetFractionalDelta     = methodBind{class: "Particles\x00", method: "get_fractional_delta\x00"}
-	mbParticlesGetLifetime            = methodBind{class: "Particles\x00", method: "get_lifetime\x00"}
-	mbParticlesGetOneShot             = methodBind{class: "Particles\x00", method: "get_one_shot\x00"}
-	mbParticlesGetPreProcessTime      = methodBind{class: "Particles\x00", method: "get_pre_process_time\x00"}
-	mbParticlesGetProcessMaterial     = methodBind{class: "Particles\x00", method: "get_process_material\x00"}
-	mbParticlesGetRandomnessRatio     = methodBind{class: "Particles\x00", method: "get_randomness_ratio\x00"}
-	mbParticlesGetSpeedScale          = methodBind{class: "Particles\x00", method: "get_speed_scale\x00"}
-	mbParticlesGetUseLocalCoordinates = methodBind{class: "Particles\x00", method: "get_use_local_coordinates\x00"}
-	mbParticlesGetVisibilityAabb      = methodBind{class: "Particles\x00", method: "get_visibility_aabb\x00"}
-	mbParticlesIsEmitting             = methodBind{class: "Particles\x00", method: "is_emitting\x00"}
-	mbParticlesRestart                = methodBind{class: "Particles\x00", method: "restart\x00"}
-	mbParticlesSetAmount              = methodBind{class: "Particles\x00", method: "set_amount\x00"}
-	mbParticlesSetDrawOrder           = methodBind{class: "Particles\x00", method: "set_draw_order\x00"}
-	mbParticlesSetDrawPassMesh        = methodBind{class: "Particles\x00", method: "set_draw_pass_mesh\x00"}
-	mbParticlesSetDrawPasses          = methodBind{class: "Particles\x00", method: "set_draw_passes\x00"}
-	mbParticlesSetEmitting            = methodBind{class: "Particles\x00", method: "set_emitting\x00"}
-	mbParticlesSetExplosivenessRatio  = methodBind{class: "Particles\x00", method: "set_explosiveness_ratio\x00"}
-	mbParticlesSetFixedFps            = methodBind{class: "Particles\x00", method: "set_fixed_fps\x00"}
-	mbParticlesSetFractionalDelta     = methodBind{class: "Particles\x00", method: "set_fractional_delta\x00"}
-	mbParticlesSetLifetime            = methodBind{class: "Particles\x00", method: "set_lifetime\x00"}
-	mbParticlesSetOneShot             = methodBind{class: "Particles\x00", method: "set_one_shot\x00"}
-	mbParticlesSetPreProcessTime      = methodBind{class: "Particles\x00", method: "set_pre_process_time\x00"}
-	mbParticlesSetProcessMaterial     = methodBind{class: "Particles\x00", method: "set_process_material\x00"}
-	mbParticlesSetRandomnessRatio     = methodBind{class: "Particles\x00", method: "set_randomness_ratio\x00"}
-	mbParticlesSetSpeedScale          = methodBind{class: "Particles\x00", method: "set_speed_scale\x00"}
-	mbParticlesSetUseLocalCoordinates = methodBind{class: "Particles\x00", method: "set_use_local_coordinates\x00"}
-	mbParticlesSetVisibilityAabb      = methodBind{class: "Particles\x00", method: "set_visibility_aabb\x00"}
+	mbParticlesCaptureAabb            = methodBind{Class: "Particles", Method: "capture_aabb"}
+	mbParticlesGetAmount              = methodBind{Class: "Particles", Method: "get_amount"}
+	mbParticlesGetDrawOrder           = methodBind{Class: "Particles", Method: "get_draw_order"}
+	mbParticlesGetDrawPassMesh        = methodBind{Class: "Particles", Method: "get_draw_pass_mesh"}
+	mbParticlesGetDrawPasses          = methodBind{Class: "Particles", Method: "get_draw_passes"}
+	mbParticlesGetExplosivenessRatio  = methodBind{Class: "Particles", Method: "get_explosiveness_ratio"}
+	mbParticlesGetFixedFps            = methodBind{Class: "Particles", Method: "get_fixed_fps"}
+	mbParticlesGetFractionalDelta     = methodBind{Class: "Particles", Method: "get_fractional_delta"}
+	mbParticlesGetLifetime            = methodBind{Class: "Particles", Method: "get_lifetime"}
+	mbParticlesGetOneShot             = methodBind{Class: "Particles", Method: "get_one_shot"}
+	mbParticlesGetPreProcessTime      = methodBind{Class: "Particles", Method: "get_pre_process_time"}
+	mbParticlesGetProcessMaterial     = methodBind{Class: "Particles", Method: "get_process_material"}
+	mbParticlesGetRandomnessRatio     = methodBind{Class: "Particles", Method: "get_randomness_ratio"}
+	mbParticlesGetSpeedScale          = methodBind{Class: "Particles", Method: "get_speed_scale"}
+	mbParticlesGetUseLocalCoordinates = methodBind{Class: "Particles", Method: "get_use_local_coordinates"}
+	mbParticlesGetVisibilityAabb      = methodBind{Class: "Particles", Method: "get_visibility_aabb"}
+	mbParticlesIsEmitting             = methodBind{Class: "Particles", Method: "is_emitting"}
+	mbParticlesRestart                = methodBind{Class: "Particles", Method: "restart"}
+	mbParticlesSetAmount              = methodBind{Class: "Particles", Method: "set_amount"}
+	mbParticlesSetDrawOrder           = methodBind{Class: "Particles", Method: "set_draw_order"}
+	mbParticlesSetDrawPassMesh        = methodBind{Class: "Particles", Method: "set_draw_pass_mesh"}
+	mbParticlesSetDrawPasses          = methodBind{Class: "Particles", Method: "set_draw_passes"}
+	mbParticlesSetEmitting            = methodBind{Class: "Particles", Method: "set_emitting"}
+	mbParticlesSetExplosivenessRatio  = methodBind{Class: "Particles", Method: "set_explosiveness_ratio"}
+	mbParticlesSetFixedFps            = methodBind{Class: "Particles", Method: "set_fixed_fps"}
+	mbParticlesSetFractionalDelta     = methodBind{Class: "Particles", Method: "set_fractional_delta"}
+	mbParticlesSetLifetime            = methodBind{Class: "Particles", Method: "set_lifetime"}
+	mbParticlesSetOneShot             = methodBind{Class: "Particles", Method: "set_one_shot"}
+	mbParticlesSetPreProcessTime      = methodBind{Class: "Particles", Method: "set_pre_process_time"}
+	mbParticlesSetProcessMaterial     = methodBind{Class: "Particles", Method: "set_process_material"}
+	mbParticlesSetRandomnessRatio     = methodBind{Class: "Particles", Method: "set_randomness_ratio"}
+	mbParticlesSetSpeedScale          = methodBind{Class: "Particles", Method: "set_speed_scale"}
+	mbParticlesSetUseLocalCoordinates = methodBind{Class: "Particles", Method: "set_use_local_coordinates"}
+	mbParticlesSetVisibilityAabb      = methodBind{Class: "Particles", Method: "set_visibility_aabb"}
 )
 
 // CaptureAabb calls the engine's Particles.capture_aabb.
@@ -1314,40 +1314,40 @@ const (
 )
 
 var (
-	mbParticles2DCaptureRect            = methodBind{class: "Particles2D\x00", method: "capture_rect\x00"}
-	mbParticles2DGetAmount              = methodBind{class: "Particles2D\x00", method: "get_amount\x00"}
-	mbParticles2DGetDrawOrder           = methodBind{class: "Particles2D\x00", method: "get_draw_order\x00"}
-	mbParticles2DGetExplosivenessRatio  = methodBind{class: "Particles2D\x00", method: "get_explosiveness_ratio\x00"}
-	mbParticles2DGetFixedFps            = methodBind{class: "Particles2D\x00", method: "get_fixed_fps\x00"}
-	mbParticles2DGetFractionalDelta     = methodBind{class: "Particles2D\x00", method: "get_fractional_delta\x00"}
-	mbParticles2DGetLifetime            = methodBind{class: "Particles2D\x00", method: "get_lifetime\x00"}
-	mbParticles2DGetNormalMap           = methodBind{class: "Particles2D\x00", method: "get_normal_map\x00"}
-	mbParticles2DGetOneShot             = methodBind{class: "Particles2D\x00", method: "get_one_shot\x00"}
-	mbParticles2DGetPreProcessTime      = methodBind{class: "Particles2D\x00", method: "get_pre_process_time\x00"}
-	mbParticles2DGetProcessMaterial     = methodBind{class: "Particles2D\x00", method: "get_process_material\x00"}
-	mbParticles2DGetRandomnessRatio     = methodBind{class: "Particles2D\x00", method: "get_randomness_ratio\x00"}
-	mbParticles2DGetSpeedScale          = methodBind{class: "Particles2D\x00", method: "get_speed_scale\x00"}
-	mbParticles2DGetTexture             = methodBind{class: "Particles2D\x00", method: "get_texture\x00"}
-	mbParticles2DGetUseLocalCoordinates = methodBind{class: "Particles2D\x00", method: "get_use_local_coordinates\x00"}
-	mbParticles2DGetVisibilityRect      = methodBind{class: "Particles2D\x00", method: "get_visibility_rect\x00"}
-	mbParticles2DIsEmitting             = methodBind{class: "Particles2D\x00", method: "is_emitting\x00"}
-	mbParticles2DRestart                = methodBind{class: "Particles2D\x00", method: "restart\x00"}
-	mbParticles2DSetAmount              = methodBind{class: "Particles2D\x00", method: "set_amount\x00"}
-	mbParticles2DSetDrawOrder           = methodBind{class: "Particles2D\x00", method: "set_draw_order\x00"}
-	mbParticles2DSetEmitting            = methodBind{class: "Particles2D\x00", method: "set_emitting\x00"}
-	mbParticles2DSetExplosivenessRatio  = methodBind{class: "Particles2D\x00", method: "set_explosiveness_ratio\x00"}
-	mbParticles2DSetFixedFps            = methodBind{class: "Particles2D\x00", method: "set_fixed_fps\x00"}
-	mbParticles2DSetFractionalDelta     = methodBind{class: "Particles2D\x00", method: "set_fractional_delta\x00"}
-	mbParticles2DSetLifetime            = methodBind{class: "Particles2D\x00", method: "set_lifetime\x00"}
-	mbParticles2DSetNormalMap           = methodBind{class: "Particles2D\x00", method: "set_normal_map\x00"}
-	mbParticles2DSetOneShot             = methodBind{class: "Particles2D\x00", method: "set_one_shot\x00"}
-	mbParticles2DSetPreProcessTime      = methodBind{class: "Particles2D\x00", method: "set_pre_process_time\x00"}
-	mbParticles2DSetProcessMaterial     = methodBind{class: "Particles2D\x00", method: "set_process_material\x00"}
-	mbParticles2DSetRandomnessRatio     = methodBind{class: "Particles2D\x00", method: "set_randomness_ratio\x00"}
-	mbParticles2DSetSpeedScale          = methodBind{class: "Particles2D\x00", method: "set_speed_scale\x00"}
-	mbParticles2DSetTexture             = methodBind{class: "Particles2D\x00", method: "set_texture\x00"}
-	mbParticles2DSetUseLocalCoordinates = methodBind{class: "Particles2D\x00", method: "set_use_local_coordinates\x00"}
-	mbParticles2DSetVisibilityRect      = methodBind{class: "Particles2D\x00", method: "set_visibility_rect\x00"}
+	mbParticles2DCaptureRect            = methodBind{Class: "Particles2D", Method: "capture_rect"}
+	mbParticles2DGetAmount              = methodBind{Class: "Particles2D", Method: "get_amount"}
+	mbParticles2DGetDrawOrder           = methodBind{Class: "Particles2D", Method: "get_draw_order"}
+	mbParticles2DGetExplosivenessRatio  = methodBind{Class: "Particles2D", Method: "get_explosiveness_ratio"}
+	mbParticles2DGetFixedFps            = methodBind{Class: "Particles2D", Method: "get_fixed_fps"}
+	mbParticles2DGetFractionalDelta     = methodBind{Class: "Particles2D", Method: "get_fractional_delta"}
+	mbParticles2DGetLifetime            = methodBind{Class: "Particles2D", Method: "get_lifetime"}
+	mbParticles2DGetNormalMap           = methodBind{Class: "Particles2D", Method: "get_normal_map"}
+	mbParticles2DGetOneShot             = methodBind{Class: "Particles2D", Method: "get_one_shot"}
+	mbParticles2DGetPreProcessTime      = methodBind{Class: "Particles2D", Method: "get_pre_process_time"}
+	mbParticles2DGetProcessMaterial     = methodBind{Class: "Particles2D", Method: "get_process_material"}
+	mbParticles2DGetRandomnessRatio     = methodBind{Class: "Particles2D", Method: "get_randomness_ratio"}
+	mbParticles2DGetSpeedScale          = methodBind{Class: "Particles2D", Method: "get_speed_scale"}
+	mbParticles2DGetTexture             = methodBind{Class: "Particles2D", Method: "get_texture"}
+	mbParticles2DGetUseLocalCoordinates = methodBind{Class: "Particles2D", Method: "get_use_local_coordinates"}
+	mbParticles2DGetVisibilityRect      = methodBind{Class: "Particles2D", Method: "get_visibility_rect"}
+	mbParticles2DIsEmitting             = methodBind{Class: "Particles2D", Method: "is_emitting"}
+	mbParticles2DRestart                = methodBind{Class: "Particles2D", Method: "restart"}
+	mbParticles2DSetAmount              = methodBind{Class: "Particles2D", Method: "set_amount"}
+	mbParticles2DSetDrawOrder           = methodBind{Class: "Particles2D", Method: "set_draw_order"}
+	mbParticles2DSetEmitting            = methodBind{Class: "Particles2D", Method: "set_emitting"}
+	mbParticles2DSetExplosivenessRatio  = methodBind{Class: "Particles2D", Method: "set_explosiveness_ratio"}
+	mbParticles2DSetFixedFps            = methodBind{Class: "Particles2D", Method: "set_fixed_fps"}
+	mbParticles2DSetFractionalDelta     = methodBind{Class: "Particles2D", Method: "set_fractional_delta"}
+	mbParticles2DSetLifetime            = methodBind{Class: "Particles2D", Method: "set_lifetime"}
+	mbParticles2DSetNormalMap           = methodBind{Class: "Particles2D", Method: "set_normal_map"}
+	mbParticles2DSetOneShot             = methodBind{Class: "Particles2D", Method: "set_one_shot"}
+	mbParticles2DSetPreProcessTime      = methodBind{Class: "Particles2D", Method: "set_pre_process_time"}
+	mbParticles2DSetProcessMaterial     = methodBind{Class: "Particles2D", Method: "set_process_material"}
+	mbParticles2DSetRandomnessRatio     = methodBind{Class: "Particles2D", Method: "set_randomness_ratio"}
+	mbParticles2DSetSpeedScale          = methodBind{Class: "Particles2D", Method: "set_speed_scale"}
+	mbParticles2DSetTexture             = methodBind{Class: "Particles2D", Method: "set_texture"}
+	mbParticles2DSetUseLocalCoordinates = methodBind{Class: "Particles2D", Method: "set_use_local_coordinates"}
+	mbParticles2DSetVisibilityRect      = methodBind{Class: "Particles2D", Method: "set_visibility_rect"}
 )
 
 // CaptureRect calls the engine's Particles2D.capture_rect.
@@ -1677,48 +1677,48 @@ const (
 )
 
 var (
-	mbParticlesMaterialGetColor                 = methodBind{class: "ParticlesMaterial\x00", method: "get_color\x00"}
-	mbParticlesMaterialGetColorRamp             = methodBind{class: "ParticlesMaterial\x00", method: "get_color_ramp\x00"}
-	mbParticlesMaterialGetDirection             = methodBind{class: "ParticlesMaterial\x00", method: "get_direction\x00"}
-	mbParticlesMaterialGetEmissionBoxExtents    = methodBind{class: "ParticlesMaterial\x00", method: "get_emission_box_extents\x00"}
-	mbParticlesMaterialGetEmissionColorTexture  = methodBind{class: "ParticlesMaterial\x00", method: "get_emission_color_texture\x00"}
-	mbParticlesMaterialGetEmissionNormalTexture = methodBind{class: "ParticlesMaterial\x00", method: "get_emission_normal_texture\x00"}
-	mbParticlesMaterialGetEmissionPointCount    = methodBind{class: "ParticlesMaterial\x00", method: "get_emission_point_count\x00"}
-	mbParticlesMaterialGetEmissionPointTexture  = methodBind{class: "ParticlesMaterial\x00", method: "get_emission_point_texture\x00"}
-	mbParticlesMaterialGetEmissionShape         = methodBind{class: "ParticlesMaterial\x00", method: "get_emission_shape\x00"}
-	mbParticlesMaterialGetEmissionSphereRadius  = methodBind{class: "ParticlesMaterial\x00", method: "get_emission_sphere_radius\x00"}
-	mbParticlesMaterialGetFlag                  = methodBind{class: "ParticlesMaterial\x00", method: "get_flag\x00"}
-	mbParticlesMaterialGetFlatness              = methodBind{class: "ParticlesMaterial\x00", method: "get_flatness\x00"}
-	mbParticlesMaterialGetGravity               = methodBind{class: "ParticlesMaterial\x00", method: "get_gravity\x00"}
-	mbParticlesMaterialGetLifetimeRandomness    = methodBind{class: "ParticlesMaterial\x00", method: "get_lifetime_randomness\x00"}
-	mbParticlesMaterialGetParam                 = methodBind{class: "ParticlesMaterial\x00", method: "get_param\x00"}
-	mbParticlesMaterialGetParamRandomness       = methodBind{class: "ParticlesMaterial\x00", method: "get_param_randomness\x00"}
-	mbParticlesMaterialGetParamTexture          = methodBind{class: "ParticlesMaterial\x00", method: "get_param_texture\x00"}
-	mbParticlesMaterialGetSpread                = methodBind{class: "ParticlesMaterial\x00", method: "get_spread\x00"}
-	mbParticlesMaterialGetTrailColorModifier    = methodBind{class: "ParticlesMaterial\x00", method: "get_trail_color_modifier\x00"}
-	mbParticlesMaterialGetTrailDivisor          = methodBind{class: "ParticlesMaterial\x00", method: "get_trail_divisor\x00"}
-	mbParticlesMaterialGetTrailSizeModifier     = methodBind{class: "ParticlesMaterial\x00", method: "get_trail_size_modifier\x00"}
-	mbParticlesMaterialSetColor                 = methodBind{class: "ParticlesMaterial\x00", method: "set_color\x00"}
-	mbParticlesMaterialSetColorRamp             = methodBind{class: "ParticlesMaterial\x00", method: "set_color_ramp\x00"}
-	mbParticlesMaterialSetDirection             = methodBind{class: "ParticlesMaterial\x00", method: "set_direction\x00"}
-	mbParticlesMaterialSetEmissionBoxExtents    = methodBind{class: "ParticlesMaterial\x00", method: "set_emission_box_extents\x00"}
-	mbParticlesMaterialSetEmissionColorTexture  = methodBind{class: "ParticlesMaterial\x00", method: "set_emission_color_texture\x00"}
-	mbParticlesMaterialSetEmissionNormalTexture = methodBind{class: "ParticlesMaterial\x00", method: "set_emission_normal_texture\x00"}
-	mbParticlesMaterialSetEmissionPointCount    = methodBind{class: "ParticlesMaterial\x00", method: "set_emission_point_count\x00"}
-	mbParticlesMaterialSetEmissionPointTexture  = methodBind{class: "ParticlesMaterial\x00", method: "set_emission_point_texture\x00"}
-	mbParticlesMaterialSetEmissionShape         = methodBind{class: "ParticlesMaterial\x00", method: "set_emission_shape\x00"}
-	mbParticlesMaterialSetEmissionSphereRadius  = methodBind{class: "ParticlesMaterial\x00", method: "set_emission_sphere_radius\x00"}
-	mbParticlesMaterialSetFlag                  = methodBind{class: "ParticlesMaterial\x00", method: "set_flag\x00"}
-	mbParticlesMaterialSetFlatness              = methodBind{class: "ParticlesMaterial\x00", method: "set_flatness\x00"}
-	mbParticlesMaterialSetGravity               = methodBind{class: "ParticlesMaterial\x00", method: "set_gravity\x00"}
-	mbParticlesMaterialSetLifetimeRandomness    = methodBind{class: "ParticlesMaterial\x00", method: "set_lifetime_randomness\x00"}
-	mbParticlesMaterialSetParam                 = methodBind{class: "ParticlesMaterial\x00", method: "set_param\x00"}
-	mbParticlesMaterialSetParamRandomness       = methodBind{class: "ParticlesMaterial\x00", method: "set_param_randomness\x00"}
-	mbParticlesMaterialSetParamTexture          = methodBind{class: "ParticlesMaterial\x00", method: "set_param_texture\x00"}
-	mbParticlesMaterialSetSpread                = methodBind{class: "ParticlesMaterial\x00", method: "set_spread\x00"}
-	mbParticlesMaterialSetTrailColorModifier    = methodBind{class: "ParticlesMaterial\x00", method: "set_trail_color_modifier\x00"}
-	mbParticlesMaterialSetTrailDivisor          = methodBind{class: "ParticlesMaterial\x00", method: "set_trail_divisor\x00"}
-	mbParticlesMaterialSetTrailSizeModifier     = methodBind{class: "ParticlesMaterial\x00", method: "set_trail_size_modifier\x00"}
+	mbParticlesMaterialGetColor                 = methodBind{Class: "ParticlesMaterial", Method: "get_color"}
+	mbParticlesMaterialGetColorRamp             = methodBind{Class: "ParticlesMaterial", Method: "get_color_ramp"}
+	mbParticlesMaterialGetDirection             = methodBind{Class: "ParticlesMaterial", Method: "get_direction"}
+	mbParticlesMaterialGetEmissionBoxExtents    = methodBind{Class: "ParticlesMaterial", Method: "get_emission_box_extents"}
+	mbParticlesMaterialGetEmissionColorTexture  = methodBind{Class: "ParticlesMaterial", Method: "get_emission_color_texture"}
+	mbParticlesMaterialGetEmissionNormalTexture = methodBind{Class: "ParticlesMaterial", Method: "get_emission_normal_texture"}
+	mbParticlesMaterialGetEmissionPointCount    = methodBind{Class: "ParticlesMaterial", Method: "get_emission_point_count"}
+	mbParticlesMaterialGetEmissionPointTexture  = methodBind{Class: "ParticlesMaterial", Method: "get_emission_point_texture"}
+	mbParticlesMaterialGetEmissionShape         = methodBind{Class: "ParticlesMaterial", Method: "get_emission_shape"}
+	mbParticlesMaterialGetEmissionSphereRadius  = methodBind{Class: "ParticlesMaterial", Method: "get_emission_sphere_radius"}
+	mbParticlesMaterialGetFlag                  = methodBind{Class: "ParticlesMaterial", Method: "get_flag"}
+	mbParticlesMaterialGetFlatness              = methodBind{Class: "ParticlesMaterial", Method: "get_flatness"}
+	mbParticlesMaterialGetGravity               = methodBind{Class: "ParticlesMaterial", Method: "get_gravity"}
+	mbParticlesMaterialGetLifetimeRandomness    = methodBind{Class: "ParticlesMaterial", Method: "get_lifetime_randomness"}
+	mbParticlesMaterialGetParam                 = methodBind{Class: "ParticlesMaterial", Method: "get_param"}
+	mbParticlesMaterialGetParamRandomness       = methodBind{Class: "ParticlesMaterial", Method: "get_param_randomness"}
+	mbParticlesMaterialGetParamTexture          = methodBind{Class: "ParticlesMaterial", Method: "get_param_texture"}
+	mbParticlesMaterialGetSpread                = methodBind{Class: "ParticlesMaterial", Method: "get_spread"}
+	mbParticlesMaterialGetTrailColorModifier    = methodBind{Class: "ParticlesMaterial", Method: "get_trail_color_modifier"}
+	mbParticlesMaterialGetTrailDivisor          = methodBind{Class: "ParticlesMaterial", Method: "get_trail_divisor"}
+	mbParticlesMaterialGetTrailSizeModifier     = methodBind{Class: "ParticlesMaterial", Method: "get_trail_size_modifier"}
+	mbParticlesMaterialSetColor                 = methodBind{Class: "ParticlesMaterial", Method: "set_color"}
+	mbParticlesMaterialSetColorRamp             = methodBind{Class: "ParticlesMaterial", Method: "set_color_ramp"}
+	mbParticlesMaterialSetDirection             = methodBind{Class: "ParticlesMaterial", Method: "set_direction"}
+	mbParticlesMaterialSetEmissionBoxExtents    = methodBind{Class: "ParticlesMaterial", Method: "set_emission_box_extents"}
+	mbParticlesMaterialSetEmissionColorTexture  = methodBind{Class: "ParticlesMaterial", Method: "set_emission_color_texture"}
+	mbParticlesMaterialSetEmissionNormalTexture = methodBind{Class: "ParticlesMaterial", Method: "set_emission_normal_texture"}
+	mbParticlesMaterialSetEmissionPointCount    = methodBind{Class: "ParticlesMaterial", Method: "set_emission_point_count"}
+	mbParticlesMaterialSetEmissionPointTexture  = methodBind{Class: "ParticlesMaterial", Method: "set_emission_point_texture"}
+	mbParticlesMaterialSetEmissionShape         = methodBind{Class: "ParticlesMaterial", Method: "set_emission_shape"}
+	mbParticlesMaterialSetEmissionSphereRadius  = methodBind{Class: "ParticlesMaterial", Method: "set_emission_sphere_radius"}
+	mbParticlesMaterialSetFlag                  = methodBind{Class: "ParticlesMaterial", Method: "set_flag"}
+	mbParticlesMaterialSetFlatness              = methodBind{Class: "ParticlesMaterial", Method: "set_flatness"}
+	mbParticlesMaterialSetGravity               = methodBind{Class: "ParticlesMaterial", Method: "set_gravity"}
+	mbParticlesMaterialSetLifetimeRandomness    = methodBind{Class: "ParticlesMaterial", Method: "set_lifetime_randomness"}
+	mbParticlesMaterialSetParam                 = methodBind{Class: "ParticlesMaterial", Method: "set_param"}
+	mbParticlesMaterialSetParamRandomness       = methodBind{Class: "ParticlesMaterial", Method: "set_param_randomness"}
+	mbParticlesMaterialSetParamTexture          = methodBind{Class: "ParticlesMaterial", Method: "set_param_texture"}
+	mbParticlesMaterialSetSpread                = methodBind{Class: "ParticlesMaterial", Method: "set_spread"}
+	mbParticlesMaterialSetTrailColorModifier    = methodBind{Class: "ParticlesMaterial", Method: "set_trail_color_modifier"}
+	mbParticlesMaterialSetTrailDivisor          = methodBind{Class: "ParticlesMaterial", Method: "set_trail_divisor"}
+	mbParticlesMaterialSetTrailSizeModifier     = methodBind{Class: "ParticlesMaterial", Method: "set_trail_size_modifier"}
 )
 
 // GetColor calls the engine's ParticlesMaterial.get_color.
@@ -2065,8 +2065,8 @@ const (
 )
 
 var (
-	mbPathGetCurve = methodBind{class: "Path\x00", method: "get_curve\x00"}
-	mbPathSetCurve = methodBind{class: "Path\x00", method: "set_curve\x00"}
+	mbPathGetCurve = methodBind{Class: "Path", Method: "get_curve"}
+	mbPathSetCurve = methodBind{Class: "Path", Method: "set_curve"}
 )
 
 // GetCurve calls the engine's Path.get_curve.
@@ -2110,8 +2110,8 @@ func NewPath2D() *Path2D {
 }
 
 var (
-	mbPath2DGetCurve = methodBind{class: "Path2D\x00", method: "get_curve\x00"}
-	mbPath2DSetCurve = methodBind{class: "Path2D\x00", method: "set_curve\x00"}
+	mbPath2DGetCurve = methodBind{Class: "Path2D", Method: "get_curve"}
+	mbPath2DSetCurve = methodBind{Class: "Path2D", Method: "set_curve"}
 )
 
 // GetCurve calls the engine's Path2D.get_curve.
@@ -2167,20 +2167,20 @@ const (
 )
 
 var (
-	mbPathFollowGetCubicInterpolation = methodBind{class: "PathFollow\x00", method: "get_cubic_interpolation\x00"}
-	mbPathFollowGetHOffset            = methodBind{class: "PathFollow\x00", method: "get_h_offset\x00"}
-	mbPathFollowGetOffset             = methodBind{class: "PathFollow\x00", method: "get_offset\x00"}
-	mbPathFollowGetRotationMode       = methodBind{class: "PathFollow\x00", method: "get_rotation_mode\x00"}
-	mbPathFollowGetUnitOffset         = methodBind{class: "PathFollow\x00", method: "get_unit_offset\x00"}
-	mbPathFollowGetVOffset            = methodBind{class: "PathFollow\x00", method: "get_v_offset\x00"}
-	mbPathFollowHasLoop               = methodBind{class: "PathFollow\x00", method: "has_loop\x00"}
-	mbPathFollowSetCubicInterpolation = methodBind{class: "PathFollow\x00", method: "set_cubic_interpolation\x00"}
-	mbPathFollowSetHOffset            = methodBind{class: "PathFollow\x00", method: "set_h_offset\x00"}
-	mbPathFollowSetLoop               = methodBind{class: "PathFollow\x00", method: "set_loop\x00"}
-	mbPathFollowSetOffset             = methodBind{class: "PathFollow\x00", method: "set_offset\x00"}
-	mbPathFollowSetRotationMode       = methodBind{class: "PathFollow\x00", method: "set_rotation_mode\x00"}
-	mbPathFollowSetUnitOffset         = methodBind{class: "PathFollow\x00", method: "set_unit_offset\x00"}
-	mbPathFollowSetVOffset            = methodBind{class: "PathFollow\x00", method: "set_v_offset\x00"}
+	mbPathFollowGetCubicInterpolation = methodBind{Class: "PathFollow", Method: "get_cubic_interpolation"}
+	mbPathFollowGetHOffset            = methodBind{Class: "PathFollow", Method: "get_h_offset"}
+	mbPathFollowGetOffset             = methodBind{Class: "PathFollow", Method: "get_offset"}
+	mbPathFollowGetRotationMode       = methodBind{Class: "PathFollow", Method: "get_rotation_mode"}
+	mbPathFollowGetUnitOffset         = methodBind{Class: "PathFollow", Method: "get_unit_offset"}
+	mbPathFollowGetVOffset            = methodBind{Class: "PathFollow", Method: "get_v_offset"}
+	mbPathFollowHasLoop               = methodBind{Class: "PathFollow", Method: "has_loop"}
+	mbPathFollowSetCubicInterpolation = methodBind{Class: "PathFollow", Method: "set_cubic_interpolation"}
+	mbPathFollowSetHOffset            = methodBind{Class: "PathFollow", Method: "set_h_offset"}
+	mbPathFollowSetLoop               = methodBind{Class: "PathFollow", Method: "set_loop"}
+	mbPathFollowSetOffset             = methodBind{Class: "PathFollow", Method: "set_offset"}
+	mbPathFollowSetRotationMode       = methodBind{Class: "PathFollow", Method: "set_rotation_mode"}
+	mbPathFollowSetUnitOffset         = methodBind{Class: "PathFollow", Method: "set_unit_offset"}
+	mbPathFollowSetVOffset            = methodBind{Class: "PathFollow", Method: "set_v_offset"}
 )
 
 // GetCubicInterpolation calls the engine's PathFollow.get_cubic_interpolation.
@@ -2313,22 +2313,22 @@ func NewPathFollow2D() *PathFollow2D {
 }
 
 var (
-	mbPathFollow2DGetCubicInterpolation = methodBind{class: "PathFollow2D\x00", method: "get_cubic_interpolation\x00"}
-	mbPathFollow2DGetHOffset            = methodBind{class: "PathFollow2D\x00", method: "get_h_offset\x00"}
-	mbPathFollow2DGetLookahead          = methodBind{class: "PathFollow2D\x00", method: "get_lookahead\x00"}
-	mbPathFollow2DGetOffset             = methodBind{class: "PathFollow2D\x00", method: "get_offset\x00"}
-	mbPathFollow2DGetUnitOffset         = methodBind{class: "PathFollow2D\x00", method: "get_unit_offset\x00"}
-	mbPathFollow2DGetVOffset            = methodBind{class: "PathFollow2D\x00", method: "get_v_offset\x00"}
-	mbPathFollow2DHasLoop               = methodBind{class: "PathFollow2D\x00", method: "has_loop\x00"}
-	mbPathFollow2DIsRotating            = methodBind{class: "PathFollow2D\x00", method: "is_rotating\x00"}
-	mbPathFollow2DSetCubicInterpolation = methodBind{class: "PathFollow2D\x00", method: "set_cubic_interpolation\x00"}
-	mbPathFollow2DSetHOffset            = methodBind{class: "PathFollow2D\x00", method: "set_h_offset\x00"}
-	mbPathFollow2DSetLookahead          = methodBind{class: "PathFollow2D\x00", method: "set_lookahead\x00"}
-	mbPathFollow2DSetLoop               = methodBind{class: "PathFollow2D\x00", method: "set_loop\x00"}
-	mbPathFollow2DSetOffset             = methodBind{class: "PathFollow2D\x00", method: "set_offset\x00"}
-	mbPathFollow2DSetRotate             = methodBind{class: "PathFollow2D\x00", method: "set_rotate\x00"}
-	mbPathFollow2DSetUnitOffset         = methodBind{class: "PathFollow2D\x00", method: "set_unit_offset\x00"}
-	mbPathFollow2DSetVOffset            = methodBind{class: "PathFollow2D\x00", method: "set_v_offset\x00"}
+	mbPathFollow2DGetCubicInterpolation = methodBind{Class: "PathFollow2D", Method: "get_cubic_interpolation"}
+	mbPathFollow2DGetHOffset            = methodBind{Class: "PathFollow2D", Method: "get_h_offset"}
+	mbPathFollow2DGetLookahead          = methodBind{Class: "PathFollow2D", Method: "get_lookahead"}
+	mbPathFollow2DGetOffset             = methodBind{Class: "PathFollow2D", Method: "get_offset"}
+	mbPathFollow2DGetUnitOffset         = methodBind{Class: "PathFollow2D", Method: "get_unit_offset"}
+	mbPathFollow2DGetVOffset            = methodBind{Class: "PathFollow2D", Method: "get_v_offset"}
+	mbPathFollow2DHasLoop               = methodBind{Class: "PathFollow2D", Method: "has_loop"}
+	mbPathFollow2DIsRotating            = methodBind{Class: "PathFollow2D", Method: "is_rotating"}
+	mbPathFollow2DSetCubicInterpolation = methodBind{Class: "PathFollow2D", Method: "set_cubic_interpolation"}
+	mbPathFollow2DSetHOffset            = methodBind{Class: "PathFollow2D", Method: "set_h_offset"}
+	mbPathFollow2DSetLookahead          = methodBind{Class: "PathFollow2D", Method: "set_lookahead"}
+	mbPathFollow2DSetLoop               = methodBind{Class: "PathFollow2D", Method: "set_loop"}
+	mbPathFollow2DSetOffset             = methodBind{Class: "PathFollow2D", Method: "set_offset"}
+	mbPathFollow2DSetRotate             = methodBind{Class: "PathFollow2D", Method: "set_rotate"}
+	mbPathFollow2DSetUnitOffset         = methodBind{Class: "PathFollow2D", Method: "set_unit_offset"}
+	mbPathFollow2DSetVOffset            = methodBind{Class: "PathFollow2D", Method: "set_v_offset"}
 )
 
 // GetCubicInterpolation calls the engine's PathFollow2D.get_cubic_interpolation.
@@ -2469,7 +2469,7 @@ func (o *Performance_) AsPerformance() *Performance_ { return o }
 
 func (*Performance_) className() string { return "Performance" }
 
-var singletonPerformance = singleton{name: "Performance\x00"}
+var singletonPerformance = singleton{name: "Performance"}
 
 // Performance returns the engine's singleton Performance.
 func Performance() *Performance_ { return singletonOf[Performance_](&singletonPerformance) }
@@ -2514,7 +2514,7 @@ const (
 )
 
 var (
-	mbPerformanceGetMonitor = methodBind{class: "Performance\x00", method: "get_monitor\x00"}
+	mbPerformanceGetMonitor = methodBind{Class: "Performance", Method: "get_monitor"}
 )
 
 // GetMonitor calls the engine's Performance.get_monitor.
@@ -2562,28 +2562,28 @@ const (
 )
 
 var (
-	mbPhysicalBoneApplyCentralImpulse = methodBind{class: "PhysicalBone\x00", method: "apply_central_impulse\x00"}
-	mbPhysicalBoneApplyImpulse        = methodBind{class: "PhysicalBone\x00", method: "apply_impulse\x00"}
-	mbPhysicalBoneGetBodyOffset       = methodBind{class: "PhysicalBone\x00", method: "get_body_offset\x00"}
-	mbPhysicalBoneGetBoneId           = methodBind{class: "PhysicalBone\x00", method: "get_bone_id\x00"}
-	mbPhysicalBoneGetBounce           = methodBind{class: "PhysicalBone\x00", method: "get_bounce\x00"}
-	mbPhysicalBoneGetFriction         = methodBind{class: "PhysicalBone\x00", method: "get_friction\x00"}
-	mbPhysicalBoneGetGravityScale     = methodBind{class: "PhysicalBone\x00", method: "get_gravity_scale\x00"}
-	mbPhysicalBoneGetJointOffset      = methodBind{class: "PhysicalBone\x00", method: "get_joint_offset\x00"}
-	mbPhysicalBoneGetJointType        = methodBind{class: "PhysicalBone\x00", method: "get_joint_type\x00"}
-	mbPhysicalBoneGetMass             = methodBind{class: "PhysicalBone\x00", method: "get_mass\x00"}
-	mbPhysicalBoneGetSimulatePhysics  = methodBind{class: "PhysicalBone\x00", method: "get_simulate_physics\x00"}
-	mbPhysicalBoneGetWeight           = methodBind{class: "PhysicalBone\x00", method: "get_weight\x00"}
-	mbPhysicalBoneIsSimulatingPhysics = methodBind{class: "PhysicalBone\x00", method: "is_simulating_physics\x00"}
-	mbPhysicalBoneIsStaticBody        = methodBind{class: "PhysicalBone\x00", method: "is_static_body\x00"}
-	mbPhysicalBoneSetBodyOffset       = methodBind{class: "PhysicalBone\x00", method: "set_body_offset\x00"}
-	mbPhysicalBoneSetBounce           = methodBind{class: "PhysicalBone\x00", method: "set_bounce\x00"}
-	mbPhysicalBoneSetFriction         = methodBind{class: "PhysicalBone\x00", method: "set_friction\x00"}
-	mbPhysicalBoneSetGravityScale     = methodBind{class: "PhysicalBone\x00", method: "set_gravity_scale\x00"}
-	mbPhysicalBoneSetJointOffset      = methodBind{class: "PhysicalBone\x00", method: "set_joint_offset\x00"}
-	mbPhysicalBoneSetJointType        = methodBind{class: "PhysicalBone\x00", method: "set_joint_type\x00"}
-	mbPhysicalBoneSetMass             = methodBind{class: "PhysicalBone\x00", method: "set_mass\x00"}
-	mbPhysicalBoneSetWeight           = methodBind{class: "PhysicalBone\x00", method: "set_weight\x00"}
+	mbPhysicalBoneApplyCentralImpulse = methodBind{Class: "PhysicalBone", Method: "apply_central_impulse"}
+	mbPhysicalBoneApplyImpulse        = methodBind{Class: "PhysicalBone", Method: "apply_impulse"}
+	mbPhysicalBoneGetBodyOffset       = methodBind{Class: "PhysicalBone", Method: "get_body_offset"}
+	mbPhysicalBoneGetBoneId           = methodBind{Class: "PhysicalBone", Method: "get_bone_id"}
+	mbPhysicalBoneGetBounce           = methodBind{Class: "PhysicalBone", Method: "get_bounce"}
+	mbPhysicalBoneGetFriction         = methodBind{Class: "PhysicalBone", Method: "get_friction"}
+	mbPhysicalBoneGetGravityScale     = methodBind{Class: "PhysicalBone", Method: "get_gravity_scale"}
+	mbPhysicalBoneGetJointOffset      = methodBind{Class: "PhysicalBone", Method: "get_joint_offset"}
+	mbPhysicalBoneGetJointType        = methodBind{Class: "PhysicalBone", Method: "get_joint_type"}
+	mbPhysicalBoneGetMass             = methodBind{Class: "PhysicalBone", Method: "get_mass"}
+	mbPhysicalBoneGetSimulatePhysics  = methodBind{Class: "PhysicalBone", Method: "get_simulate_physics"}
+	mbPhysicalBoneGetWeight           = methodBind{Class: "PhysicalBone", Method: "get_weight"}
+	mbPhysicalBoneIsSimulatingPhysics = methodBind{Class: "PhysicalBone", Method: "is_simulating_physics"}
+	mbPhysicalBoneIsStaticBody        = methodBind{Class: "PhysicalBone", Method: "is_static_body"}
+	mbPhysicalBoneSetBodyOffset       = methodBind{Class: "PhysicalBone", Method: "set_body_offset"}
+	mbPhysicalBoneSetBounce           = methodBind{Class: "PhysicalBone", Method: "set_bounce"}
+	mbPhysicalBoneSetFriction         = methodBind{Class: "PhysicalBone", Method: "set_friction"}
+	mbPhysicalBoneSetGravityScale     = methodBind{Class: "PhysicalBone", Method: "set_gravity_scale"}
+	mbPhysicalBoneSetJointOffset      = methodBind{Class: "PhysicalBone", Method: "set_joint_offset"}
+	mbPhysicalBoneSetJointType        = methodBind{Class: "PhysicalBone", Method: "set_joint_type"}
+	mbPhysicalBoneSetMass             = methodBind{Class: "PhysicalBone", Method: "set_mass"}
+	mbPhysicalBoneSetWeight           = methodBind{Class: "PhysicalBone", Method: "set_weight"}
 )
 
 // ApplyCentralImpulse calls the engine's PhysicalBone.apply_central_impulse.
@@ -2764,39 +2764,39 @@ func (o *Physics2DDirectBodyState) AsPhysics2DDirectBodyState() *Physics2DDirect
 func (*Physics2DDirectBodyState) className() string { return "Physics2DDirectBodyState" }
 
 var (
-	mbPhysics2DDirectBodyStateAddCentralForce                      = methodBind{class: "Physics2DDirectBodyState\x00", method: "add_central_force\x00"}
-	mbPhysics2DDirectBodyStateAddForce                             = methodBind{class: "Physics2DDirectBodyState\x00", method: "add_force\x00"}
-	mbPhysics2DDirectBodyStateAddTorque                            = methodBind{class: "Physics2DDirectBodyState\x00", method: "add_torque\x00"}
-	mbPhysics2DDirectBodyStateApplyCentralImpulse                  = methodBind{class: "Physics2DDirectBodyState\x00", method: "apply_central_impulse\x00"}
-	mbPhysics2DDirectBodyStateApplyImpulse                         = methodBind{class: "Physics2DDirectBodyState\x00", method: "apply_impulse\x00"}
-	mbPhysics2DDirectBodyStateApplyTorqueImpulse                   = methodBind{class: "Physics2DDirectBodyState\x00", method: "apply_torque_impulse\x00"}
-	mbPhysics2DDirectBodyStateGetAngularVelocity                   = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_angular_velocity\x00"}
-	mbPhysics2DDirectBodyStateGetContactCollider                   = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_contact_collider\x00"}
-	mbPhysics2DDirectBodyStateGetContactColliderId                 = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_contact_collider_id\x00"}
-	mbPhysics2DDirectBodyStateGetContactColliderObject             = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_contact_collider_object\x00"}
-	mbPhysics2DDirectBodyStateGetContactColliderPosition           = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_contact_collider_position\x00"}
-	mbPhysics2DDirectBodyStateGetContactColliderShape              = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_contact_collider_shape\x00"}
-	mbPhysics2DDirectBodyStateGetContactColliderShapeMetadata      = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_contact_collider_shape_metadata\x00"}
-	mbPhysics2DDirectBodyStateGetContactColliderVelocityAtPosition = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_contact_collider_velocity_at_position\x00"}
-	mbPhysics2DDirectBodyStateGetContactCount                      = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_contact_count\x00"}
-	mbPhysics2DDirectBodyStateGetContactLocalNormal                = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_contact_local_normal\x00"}
-	mbPhysics2DDirectBodyStateGetContactLocalPosition              = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_contact_local_position\x00"}
-	mbPhysics2DDirectBodyStateGetContactLocalShape                 = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_contact_local_shape\x00"}
-	mbPhysics2DDirectBodyStateGetInverseInertia                    = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_inverse_inertia\x00"}
-	mbPhysics2DDirectBodyStateGetInverseMass                       = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_inverse_mass\x00"}
-	mbPhysics2DDirectBodyStateGetLinearVelocity                    = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_linear_velocity\x00"}
-	mbPhysics2DDirectBodyStateGetSpaceState                        = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_space_state\x00"}
-	mbPhysics2DDirectBodyStateGetStep                              = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_step\x00"}
-	mbPhysics2DDirectBodyStateGetTotalAngularDamp                  = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_total_angular_damp\x00"}
-	mbPhysics2DDirectBodyStateGetTotalGravity                      = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_total_gravity\x00"}
-	mbPhysics2DDirectBodyStateGetTotalLinearDamp                   = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_total_linear_damp\x00"}
-	mbPhysics2DDirectBodyStateGetTransform                         = methodBind{class: "Physics2DDirectBodyState\x00", method: "get_transform\x00"}
-	mbPhysics2DDirectBodyStateIntegrateForces                      = methodBind{class: "Physics2DDirectBodyState\x00", method: "integrate_forces\x00"}
-	mbPhysics2DDirectBodyStateIsSleeping                           = methodBind{class: "Physics2DDirectBodyState\x00", method: "is_sleeping\x00"}
-	mbPhysics2DDirectBodyStateSetAngularVelocity                   = methodBind{class: "Physics2DDirectBodyState\x00", method: "set_angular_velocity\x00"}
-	mbPhysics2DDirectBodyStateSetLinearVelocity                    = methodBind{class: "Physics2DDirectBodyState\x00", method: "set_linear_velocity\x00"}
-	mbPhysics2DDirectBodyStateSetSleepState                        = methodBind{class: "Physics2DDirectBodyState\x00", method: "set_sleep_state\x00"}
-	mbPhysics2DDirectBodyStateSetTransform                         = methodBind{class: "Physics2DDirectBodyState\x00", method: "set_transform\x00"}
+	mbPhysics2DDirectBodyStateAddCentralForce                      = methodBind{Class: "Physics2DDirectBodyState", Method: "add_central_force"}
+	mbPhysics2DDirectBodyStateAddForce                             = methodBind{Class: "Physics2DDirectBodyState", Method: "add_force"}
+	mbPhysics2DDirectBodyStateAddTorque                            = methodBind{Class: "Physics2DDirectBodyState", Method: "add_torque"}
+	mbPhysics2DDirectBodyStateApplyCentralImpulse                  = methodBind{Class: "Physics2DDirectBodyState", Method: "apply_central_impulse"}
+	mbPhysics2DDirectBodyStateApplyImpulse                         = methodBind{Class: "Physics2DDirectBodyState", Method: "apply_impulse"}
+	mbPhysics2DDirectBodyStateApplyTorqueImpulse                   = methodBind{Class: "Physics2DDirectBodyState", Method: "apply_torque_impulse"}
+	mbPhysics2DDirectBodyStateGetAngularVelocity                   = methodBind{Class: "Physics2DDirectBodyState", Method: "get_angular_velocity"}
+	mbPhysics2DDirectBodyStateGetContactCollider                   = methodBind{Class: "Physics2DDirectBodyState", Method: "get_contact_collider"}
+	mbPhysics2DDirectBodyStateGetContactColliderId                 = methodBind{Class: "Physics2DDirectBodyState", Method: "get_contact_collider_id"}
+	mbPhysics2DDirectBodyStateGetContactColliderObject             = methodBind{Class: "Physics2DDirectBodyState", Method: "get_contact_collider_object"}
+	mbPhysics2DDirectBodyStateGetContactColliderPosition           = methodBind{Class: "Physics2DDirectBodyState", Method: "get_contact_collider_position"}
+	mbPhysics2DDirectBodyStateGetContactColliderShape              = methodBind{Class: "Physics2DDirectBodyState", Method: "get_contact_collider_shape"}
+	mbPhysics2DDirectBodyStateGetContactColliderShapeMetadata      = methodBind{Class: "Physics2DDirectBodyState", Method: "get_contact_collider_shape_metadata"}
+	mbPhysics2DDirectBodyStateGetContactColliderVelocityAtPosition = methodBind{Class: "Physics2DDirectBodyState", Method: "get_contact_collider_velocity_at_position"}
+	mbPhysics2DDirectBodyStateGetContactCount                      = methodBind{Class: "Physics2DDirectBodyState", Method: "get_contact_count"}
+	mbPhysics2DDirectBodyStateGetContactLocalNormal                = methodBind{Class: "Physics2DDirectBodyState", Method: "get_contact_local_normal"}
+	mbPhysics2DDirectBodyStateGetContactLocalPosition              = methodBind{Class: "Physics2DDirectBodyState", Method: "get_contact_local_position"}
+	mbPhysics2DDirectBodyStateGetContactLocalShape                 = methodBind{Class: "Physics2DDirectBodyState", Method: "get_contact_local_shape"}
+	mbPhysics2DDirectBodyStateGetInverseInertia                    = methodBind{Class: "Physics2DDirectBodyState", Method: "get_inverse_inertia"}
+	mbPhysics2DDirectBodyStateGetInverseMass                       = methodBind{Class: "Physics2DDirectBodyState", Method: "get_inverse_mass"}
+	mbPhysics2DDirectBodyStateGetLinearVelocity                    = methodBind{Class: "Physics2DDirectBodyState", Method: "get_linear_velocity"}
+	mbPhysics2DDirectBodyStateGetSpaceState                        = methodBind{Class: "Physics2DDirectBodyState", Method: "get_space_state"}
+	mbPhysics2DDirectBodyStateGetStep                              = methodBind{Class: "Physics2DDirectBodyState", Method: "get_step"}
+	mbPhysics2DDirectBodyStateGetTotalAngularDamp                  = methodBind{Class: "Physics2DDirectBodyState", Method: "get_total_angular_damp"}
+	mbPhysics2DDirectBodyStateGetTotalGravity                      = methodBind{Class: "Physics2DDirectBodyState", Method: "get_total_gravity"}
+	mbPhysics2DDirectBodyStateGetTotalLinearDamp                   = methodBind{Class: "Physics2DDirectBodyState", Method: "get_total_linear_damp"}
+	mbPhysics2DDirectBodyStateGetTransform                         = methodBind{Class: "Physics2DDirectBodyState", Method: "get_transform"}
+	mbPhysics2DDirectBodyStateIntegrateForces                      = methodBind{Class: "Physics2DDirectBodyState", Method: "integrate_forces"}
+	mbPhysics2DDirectBodyStateIsSleeping                           = methodBind{Class: "Physics2DDirectBodyState", Method: "is_sleeping"}
+	mbPhysics2DDirectBodyStateSetAngularVelocity                   = methodBind{Class: "Physics2DDirectBodyState", Method: "set_angular_velocity"}
+	mbPhysics2DDirectBodyStateSetLinearVelocity                    = methodBind{Class: "Physics2DDirectBodyState", Method: "set_linear_velocity"}
+	mbPhysics2DDirectBodyStateSetSleepState                        = methodBind{Class: "Physics2DDirectBodyState", Method: "set_sleep_state"}
+	mbPhysics2DDirectBodyStateSetTransform                         = methodBind{Class: "Physics2DDirectBodyState", Method: "set_transform"}
 )
 
 // AddCentralForce calls the engine's Physics2DDirectBodyState.add_central_force.
@@ -3073,13 +3073,13 @@ func (o *Physics2DDirectSpaceState) AsPhysics2DDirectSpaceState() *Physics2DDire
 func (*Physics2DDirectSpaceState) className() string { return "Physics2DDirectSpaceState" }
 
 var (
-	mbPhysics2DDirectSpaceStateCastMotion             = methodBind{class: "Physics2DDirectSpaceState\x00", method: "cast_motion\x00"}
-	mbPhysics2DDirectSpaceStateCollideShape           = methodBind{class: "Physics2DDirectSpaceState\x00", method: "collide_shape\x00"}
-	mbPhysics2DDirectSpaceStateGetRestInfo            = methodBind{class: "Physics2DDirectSpaceState\x00", method: "get_rest_info\x00"}
-	mbPhysics2DDirectSpaceStateIntersectPoint         = methodBind{class: "Physics2DDirectSpaceState\x00", method: "intersect_point\x00"}
-	mbPhysics2DDirectSpaceStateIntersectPointOnCanvas = methodBind{class: "Physics2DDirectSpaceState\x00", method: "intersect_point_on_canvas\x00"}
-	mbPhysics2DDirectSpaceStateIntersectRay           = methodBind{class: "Physics2DDirectSpaceState\x00", method: "intersect_ray\x00"}
-	mbPhysics2DDirectSpaceStateIntersectShape         = methodBind{class: "Physics2DDirectSpaceState\x00", method: "intersect_shape\x00"}
+	mbPhysics2DDirectSpaceStateCastMotion             = methodBind{Class: "Physics2DDirectSpaceState", Method: "cast_motion"}
+	mbPhysics2DDirectSpaceStateCollideShape           = methodBind{Class: "Physics2DDirectSpaceState", Method: "collide_shape"}
+	mbPhysics2DDirectSpaceStateGetRestInfo            = methodBind{Class: "Physics2DDirectSpaceState", Method: "get_rest_info"}
+	mbPhysics2DDirectSpaceStateIntersectPoint         = methodBind{Class: "Physics2DDirectSpaceState", Method: "intersect_point"}
+	mbPhysics2DDirectSpaceStateIntersectPointOnCanvas = methodBind{Class: "Physics2DDirectSpaceState", Method: "intersect_point_on_canvas"}
+	mbPhysics2DDirectSpaceStateIntersectRay           = methodBind{Class: "Physics2DDirectSpaceState", Method: "intersect_ray"}
+	mbPhysics2DDirectSpaceStateIntersectShape         = methodBind{Class: "Physics2DDirectSpaceState", Method: "intersect_shape"}
 )
 
 // CastMotion calls the engine's Physics2DDirectSpaceState.cast_motion.
@@ -3153,7 +3153,7 @@ func (o *Physics2DServer_) AsPhysics2DServer() *Physics2DServer_ { return o }
 
 func (*Physics2DServer_) className() string { return "Physics2DServer" }
 
-var singletonPhysics2DServer = singleton{name: "Physics2DServer\x00"}
+var singletonPhysics2DServer = singleton{name: "Physics2DServer"}
 
 // Physics2DServer returns the engine's singleton Physics2DServer.
 func Physics2DServer() *Physics2DServer_ {
@@ -3316,108 +3316,108 @@ const (
 )
 
 var (
-	mbPhysics2DServerAreaAddShape                            = methodBind{class: "Physics2DServer\x00", method: "area_add_shape\x00"}
-	mbPhysics2DServerAreaAttachCanvasInstanceId              = methodBind{class: "Physics2DServer\x00", method: "area_attach_canvas_instance_id\x00"}
-	mbPhysics2DServerAreaAttachObjectInstanceId              = methodBind{class: "Physics2DServer\x00", method: "area_attach_object_instance_id\x00"}
-	mbPhysics2DServerAreaClearShapes                         = methodBind{class: "Physics2DServer\x00", method: "area_clear_shapes\x00"}
-	mbPhysics2DServerAreaCreate                              = methodBind{class: "Physics2DServer\x00", method: "area_create\x00"}
-	mbPhysics2DServerAreaGetCanvasInstanceId                 = methodBind{class: "Physics2DServer\x00", method: "area_get_canvas_instance_id\x00"}
-	mbPhysics2DServerAreaGetObjectInstanceId                 = methodBind{class: "Physics2DServer\x00", method: "area_get_object_instance_id\x00"}
-	mbPhysics2DServerAreaGetParam                            = methodBind{class: "Physics2DServer\x00", method: "area_get_param\x00"}
-	mbPhysics2DServerAreaGetShape                            = methodBind{class: "Physics2DServer\x00", method: "area_get_shape\x00"}
-	mbPhysics2DServerAreaGetShapeCount                       = methodBind{class: "Physics2DServer\x00", method: "area_get_shape_count\x00"}
-	mbPhysics2DServerAreaGetShapeTransform                   = methodBind{class: "Physics2DServer\x00", method: "area_get_shape_transform\x00"}
-	mbPhysics2DServerAreaGetSpace                            = methodBind{class: "Physics2DServer\x00", method: "area_get_space\x00"}
-	mbPhysics2DServerAreaGetSpaceOverrideMode                = methodBind{class: "Physics2DServer\x00", method: "area_get_space_override_mode\x00"}
-	mbPhysics2DServerAreaGetTransform                        = methodBind{class: "Physics2DServer\x00", method: "area_get_transform\x00"}
-	mbPhysics2DServerAreaRemoveShape                         = methodBind{class: "Physics2DServer\x00", method: "area_remove_shape\x00"}
-	mbPhysics2DServerAreaSetAreaMonitorCallback              = methodBind{class: "Physics2DServer\x00", method: "area_set_area_monitor_callback\x00"}
-	mbPhysics2DServerAreaSetCollisionLayer                   = methodBind{class: "Physics2DServer\x00", method: "area_set_collision_layer\x00"}
-	mbPhysics2DServerAreaSetCollisionMask                    = methodBind{class: "Physics2DServer\x00", method: "area_set_collision_mask\x00"}
-	mbPhysics2DServerAreaSetMonitorCallback                  = methodBind{class: "Physics2DServer\x00", method: "area_set_monitor_callback\x00"}
-	mbPhysics2DServerAreaSetMonitorable                      = methodBind{class: "Physics2DServer\x00", method: "area_set_monitorable\x00"}
-	mbPhysics2DServerAreaSetParam                            = methodBind{class: "Physics2DServer\x00", method: "area_set_param\x00"}
-	mbPhysics2DServerAreaSetShape                            = methodBind{class: "Physics2DServer\x00", method: "area_set_shape\x00"}
-	mbPhysics2DServerAreaSetShapeDisabled                    = methodBind{class: "Physics2DServer\x00", method: "area_set_shape_disabled\x00"}
-	mbPhysics2DServerAreaSetShapeTransform                   = methodBind{class: "Physics2DServer\x00", method: "area_set_shape_transform\x00"}
-	mbPhysics2DServerAreaSetSpace                            = methodBind{class: "Physics2DServer\x00", method: "area_set_space\x00"}
-	mbPhysics2DServerAreaSetSpaceOverrideMode                = methodBind{class: "Physics2DServer\x00", method: "area_set_space_override_mode\x00"}
-	mbPhysics2DServerAreaSetTransform                        = methodBind{class: "Physics2DServer\x00", method: "area_set_transform\x00"}
-	mbPhysics2DServerBodyAddCentralForce                     = methodBind{class: "Physics2DServer\x00", method: "body_add_central_force\x00"}
-	mbPhysics2DServerBodyAddCollisionException               = methodBind{class: "Physics2DServer\x00", method: "body_add_collision_exception\x00"}
-	mbPhysics2DServerBodyAddForce                            = methodBind{class: "Physics2DServer\x00", method: "body_add_force\x00"}
-	mbPhysics2DServerBodyAddShape                            = methodBind{class: "Physics2DServer\x00", method: "body_add_shape\x00"}
-	mbPhysics2DServerBodyAddTorque                           = methodBind{class: "Physics2DServer\x00", method: "body_add_torque\x00"}
-	mbPhysics2DServerBodyApplyCentralImpulse                 = methodBind{class: "Physics2DServer\x00", method: "body_apply_central_impulse\x00"}
-	mbPhysics2DServerBodyApplyImpulse                        = methodBind{class: "Physics2DServer\x00", method: "body_apply_impulse\x00"}
-	mbPhysics2DServerBodyApplyTorqueImpulse                  = methodBind{class: "Physics2DServer\x00", method: "body_apply_torque_impulse\x00"}
-	mbPhysics2DServerBodyAttachCanvasInstanceId              = methodBind{class: "Physics2DServer\x00", method: "body_attach_canvas_instance_id\x00"}
-	mbPhysics2DServerBodyAttachObjectInstanceId              = methodBind{class: "Physics2DServer\x00", method: "body_attach_object_instance_id\x00"}
-	mbPhysics2DServerBodyClearShapes                         = methodBind{class: "Physics2DServer\x00", method: "body_clear_shapes\x00"}
-	mbPhysics2DServerBodyCreate                              = methodBind{class: "Physics2DServer\x00", method: "body_create\x00"}
-	mbPhysics2DServerBodyGetCanvasInstanceId                 = methodBind{class: "Physics2DServer\x00", method: "body_get_canvas_instance_id\x00"}
-	mbPhysics2DServerBodyGetCollisionLayer                   = methodBind{class: "Physics2DServer\x00", method: "body_get_collision_layer\x00"}
-	mbPhysics2DServerBodyGetCollisionMask                    = methodBind{class: "Physics2DServer\x00", method: "body_get_collision_mask\x00"}
-	mbPhysics2DServerBodyGetContinuousCollisionDetectionMode = methodBind{class: "Physics2DServer\x00", method: "body_get_continuous_collision_detection_mode\x00"}
-	mbPhysics2DServerBodyGetDirectState                      = methodBind{class: "Physics2DServer\x00", method: "body_get_direct_state\x00"}
-	mbPhysics2DServerBodyGetMaxContactsReported              = methodBind{class: "Physics2DServer\x00", method: "body_get_max_contacts_reported\x00"}
-	mbPhysics2DServerBodyGetMode                             = methodBind{class: "Physics2DServer\x00", method: "body_get_mode\x00"}
-	mbPhysics2DServerBodyGetObjectInstanceId                 = methodBind{class: "Physics2DServer\x00", method: "body_get_object_instance_id\x00"}
-	mbPhysics2DServerBodyGetParam                            = methodBind{class: "Physics2DServer\x00", method: "body_get_param\x00"}
-	mbPhysics2DServerBodyGetShape                            = methodBind{class: "Physics2DServer\x00", method: "body_get_shape\x00"}
-	mbPhysics2DServerBodyGetShapeCount                       = methodBind{class: "Physics2DServer\x00", method: "body_get_shape_count\x00"}
-	mbPhysics2DServerBodyGetShapeMetadata                    = methodBind{class: "Physics2DServer\x00", method: "body_get_shape_metadata\x00"}
-	mbPhysics2DServerBodyGetShapeTransform                   = methodBind{class: "Physics2DServer\x00", method: "body_get_shape_transform\x00"}
-	mbPhysics2DServerBodyGetSpace                            = methodBind{class: "Physics2DServer\x00", method: "body_get_space\x00"}
-	mbPhysics2DServerBodyGetState                            = methodBind{class: "Physics2DServer\x00", method: "body_get_state\x00"}
-	mbPhysics2DServerBodyIsOmittingForceIntegration          = methodBind{class: "Physics2DServer\x00", method: "body_is_omitting_force_integration\x00"}
-	mbPhysics2DServerBodyRemoveCollisionException            = methodBind{class: "Physics2DServer\x00", method: "body_remove_collision_exception\x00"}
-	mbPhysics2DServerBodyRemoveShape                         = methodBind{class: "Physics2DServer\x00", method: "body_remove_shape\x00"}
-	mbPhysics2DServerBodySetAxisVelocity                     = methodBind{class: "Physics2DServer\x00", method: "body_set_axis_velocity\x00"}
-	mbPhysics2DServerBodySetCollisionLayer                   = methodBind{class: "Physics2DServer\x00", method: "body_set_collision_layer\x00"}
-	mbPhysics2DServerBodySetCollisionMask                    = methodBind{class: "Physics2DServer\x00", method: "body_set_collision_mask\x00"}
-	mbPhysics2DServerBodySetContinuousCollisionDetectionMode = methodBind{class: "Physics2DServer\x00", method: "body_set_continuous_collision_detection_mode\x00"}
-	mbPhysics2DServerBodySetForceIntegrationCallback         = methodBind{class: "Physics2DServer\x00", method: "body_set_force_integration_callback\x00"}
-	mbPhysics2DServerBodySetMaxContactsReported              = methodBind{class: "Physics2DServer\x00", method: "body_set_max_contacts_reported\x00"}
-	mbPhysics2DServerBodySetMode                             = methodBind{class: "Physics2DServer\x00", method: "body_set_mode\x00"}
-	mbPhysics2DServerBodySetOmitForceIntegration             = methodBind{class: "Physics2DServer\x00", method: "body_set_omit_force_integration\x00"}
-	mbPhysics2DServerBodySetParam                            = methodBind{class: "Physics2DServer\x00", method: "body_set_param\x00"}
-	mbPhysics2DServerBodySetShape                            = methodBind{class: "Physics2DServer\x00", method: "body_set_shape\x00"}
-	mbPhysics2DServerBodySetShapeAsOneWayCollision           = methodBind{class: "Physics2DServer\x00", method: "body_set_shape_as_one_way_collision\x00"}
-	mbPhysics2DServerBodySetShapeDisabled                    = methodBind{class: "Physics2DServer\x00", method: "body_set_shape_disabled\x00"}
-	mbPhysics2DServerBodySetShapeMetadata                    = methodBind{class: "Physics2DServer\x00", method: "body_set_shape_metadata\x00"}
-	mbPhysics2DServerBodySetShapeTransform                   = methodBind{class: "Physics2DServer\x00", method: "body_set_shape_transform\x00"}
-	mbPhysics2DServerBodySetSpace                            = methodBind{class: "Physics2DServer\x00", method: "body_set_space\x00"}
-	mbPhysics2DServerBodySetState                            = methodBind{class: "Physics2DServer\x00", method: "body_set_state\x00"}
-	mbPhysics2DServerBodyTestMotion                          = methodBind{class: "Physics2DServer\x00", method: "body_test_motion\x00"}
-	mbPhysics2DServerCapsuleShapeCreate                      = methodBind{class: "Physics2DServer\x00", method: "capsule_shape_create\x00"}
-	mbPhysics2DServerCircleShapeCreate                       = methodBind{class: "Physics2DServer\x00", method: "circle_shape_create\x00"}
-	mbPhysics2DServerConcavePolygonShapeCreate               = methodBind{class: "Physics2DServer\x00", method: "concave_polygon_shape_create\x00"}
-	mbPhysics2DServerConvexPolygonShapeCreate                = methodBind{class: "Physics2DServer\x00", method: "convex_polygon_shape_create\x00"}
-	mbPhysics2DServerDampedSpringJointCreate                 = methodBind{class: "Physics2DServer\x00", method: "damped_spring_joint_create\x00"}
-	mbPhysics2DServerDampedStringJointGetParam               = methodBind{class: "Physics2DServer\x00", method: "damped_string_joint_get_param\x00"}
-	mbPhysics2DServerDampedStringJointSetParam               = methodBind{class: "Physics2DServer\x00", method: "damped_string_joint_set_param\x00"}
-	mbPhysics2DServerFreeRid                                 = methodBind{class: "Physics2DServer\x00", method: "free_rid\x00"}
-	mbPhysics2DServerGetProcessInfo                          = methodBind{class: "Physics2DServer\x00", method: "get_process_info\x00"}
-	mbPhysics2DServerGrooveJointCreate                       = methodBind{class: "Physics2DServer\x00", method: "groove_joint_create\x00"}
-	mbPhysics2DServerJointGetParam                           = methodBind{class: "Physics2DServer\x00", method: "joint_get_param\x00"}
-	mbPhysics2DServerJointGetType                            = methodBind{class: "Physics2DServer\x00", method: "joint_get_type\x00"}
-	mbPhysics2DServerJointSetParam                           = methodBind{class: "Physics2DServer\x00", method: "joint_set_param\x00"}
-	mbPhysics2DServerLineShapeCreate                         = methodBind{class: "Physics2DServer\x00", method: "line_shape_create\x00"}
-	mbPhysics2DServerPinJointCreate                          = methodBind{class: "Physics2DServer\x00", method: "pin_joint_create\x00"}
-	mbPhysics2DServerRayShapeCreate                          = methodBind{class: "Physics2DServer\x00", method: "ray_shape_create\x00"}
-	mbPhysics2DServerRectangleShapeCreate                    = methodBind{class: "Physics2DServer\x00", method: "rectangle_shape_create\x00"}
-	mbPhysics2DServerSegmentShapeCreate                      = methodBind{class: "Physics2DServer\x00", method: "segment_shape_create\x00"}
-	mbPhysics2DServerSetActive                               = methodBind{class: "Physics2DServer\x00", method: "set_active\x00"}
-	mbPhysics2DServerShapeGetData                            = methodBind{class: "Physics2DServer\x00", method: "shape_get_data\x00"}
-	mbPhysics2DServerShapeGetType                            = methodBind{class: "Physics2DServer\x00", method: "shape_get_type\x00"}
-	mbPhysics2DServerShapeSetData                            = methodBind{class: "Physics2DServer\x00", method: "shape_set_data\x00"}
-	mbPhysics2DServerSpaceCreate                             = methodBind{class: "Physics2DServer\x00", method: "space_create\x00"}
-	mbPhysics2DServerSpaceGetDirectState                     = methodBind{class: "Physics2DServer\x00", method: "space_get_direct_state\x00"}
-	mbPhysics2DServerSpaceGetParam                           = methodBind{class: "Physics2DServer\x00", method: "space_get_param\x00"}
-	mbPhysics2DServerSpaceIsActive                           = methodBind{class: "Physics2DServer\x00", method: "space_is_active\x00"}
-	mbPhysics2DServerSpaceSetActive                          = methodBind{class: "Physics2DServer\x00", method: "space_set_active\x00"}
-	mbPhysics2DServerSpaceSetParam                           = methodBind{class: "Physics2DServer\x00", method: "space_set_param\x00"}
+	mbPhysics2DServerAreaAddShape                            = methodBind{Class: "Physics2DServer", Method: "area_add_shape"}
+	mbPhysics2DServerAreaAttachCanvasInstanceId              = methodBind{Class: "Physics2DServer", Method: "area_attach_canvas_instance_id"}
+	mbPhysics2DServerAreaAttachObjectInstanceId              = methodBind{Class: "Physics2DServer", Method: "area_attach_object_instance_id"}
+	mbPhysics2DServerAreaClearShapes                         = methodBind{Class: "Physics2DServer", Method: "area_clear_shapes"}
+	mbPhysics2DServerAreaCreate                              = methodBind{Class: "Physics2DServer", Method: "area_create"}
+	mbPhysics2DServerAreaGetCanvasInstanceId                 = methodBind{Class: "Physics2DServer", Method: "area_get_canvas_instance_id"}
+	mbPhysics2DServerAreaGetObjectInstanceId                 = methodBind{Class: "Physics2DServer", Method: "area_get_object_instance_id"}
+	mbPhysics2DServerAreaGetParam                            = methodBind{Class: "Physics2DServer", Method: "area_get_param"}
+	mbPhysics2DServerAreaGetShape                            = methodBind{Class: "Physics2DServer", Method: "area_get_shape"}
+	mbPhysics2DServerAreaGetShapeCount                       = methodBind{Class: "Physics2DServer", Method: "area_get_shape_count"}
+	mbPhysics2DServerAreaGetShapeTransform                   = methodBind{Class: "Physics2DServer", Method: "area_get_shape_transform"}
+	mbPhysics2DServerAreaGetSpace                            = methodBind{Class: "Physics2DServer", Method: "area_get_space"}
+	mbPhysics2DServerAreaGetSpaceOverrideMode                = methodBind{Class: "Physics2DServer", Method: "area_get_space_override_mode"}
+	mbPhysics2DServerAreaGetTransform                        = methodBind{Class: "Physics2DServer", Method: "area_get_transform"}
+	mbPhysics2DServerAreaRemoveShape                         = methodBind{Class: "Physics2DServer", Method: "area_remove_shape"}
+	mbPhysics2DServerAreaSetAreaMonitorCallback              = methodBind{Class: "Physics2DServer", Method: "area_set_area_monitor_callback"}
+	mbPhysics2DServerAreaSetCollisionLayer                   = methodBind{Class: "Physics2DServer", Method: "area_set_collision_layer"}
+	mbPhysics2DServerAreaSetCollisionMask                    = methodBind{Class: "Physics2DServer", Method: "area_set_collision_mask"}
+	mbPhysics2DServerAreaSetMonitorCallback                  = methodBind{Class: "Physics2DServer", Method: "area_set_monitor_callback"}
+	mbPhysics2DServerAreaSetMonitorable                      = methodBind{Class: "Physics2DServer", Method: "area_set_monitorable"}
+	mbPhysics2DServerAreaSetParam                            = methodBind{Class: "Physics2DServer", Method: "area_set_param"}
+	mbPhysics2DServerAreaSetShape                            = methodBind{Class: "Physics2DServer", Method: "area_set_shape"}
+	mbPhysics2DServerAreaSetShapeDisabled                    = methodBind{Class: "Physics2DServer", Method: "area_set_shape_disabled"}
+	mbPhysics2DServerAreaSetShapeTransform                   = methodBind{Class: "Physics2DServer", Method: "area_set_shape_transform"}
+	mbPhysics2DServerAreaSetSpace                            = methodBind{Class: "Physics2DServer", Method: "area_set_space"}
+	mbPhysics2DServerAreaSetSpaceOverrideMode                = methodBind{Class: "Physics2DServer", Method: "area_set_space_override_mode"}
+	mbPhysics2DServerAreaSetTransform                        = methodBind{Class: "Physics2DServer", Method: "area_set_transform"}
+	mbPhysics2DServerBodyAddCentralForce                     = methodBind{Class: "Physics2DServer", Method: "body_add_central_force"}
+	mbPhysics2DServerBodyAddCollisionException               = methodBind{Class: "Physics2DServer", Method: "body_add_collision_exception"}
+	mbPhysics2DServerBodyAddForce                            = methodBind{Class: "Physics2DServer", Method: "body_add_force"}
+	mbPhysics2DServerBodyAddShape                            = methodBind{Class: "Physics2DServer", Method: "body_add_shape"}
+	mbPhysics2DServerBodyAddTorque                           = methodBind{Class: "Physics2DServer", Method: "body_add_torque"}
+	mbPhysics2DServerBodyApplyCentralImpulse                 = methodBind{Class: "Physics2DServer", Method: "body_apply_central_impulse"}
+	mbPhysics2DServerBodyApplyImpulse                        = methodBind{Class: "Physics2DServer", Method: "body_apply_impulse"}
+	mbPhysics2DServerBodyApplyTorqueImpulse                  = methodBind{Class: "Physics2DServer", Method: "body_apply_torque_impulse"}
+	mbPhysics2DServerBodyAttachCanvasInstanceId              = methodBind{Class: "Physics2DServer", Method: "body_attach_canvas_instance_id"}
+	mbPhysics2DServerBodyAttachObjectInstanceId              = methodBind{Class: "Physics2DServer", Method: "body_attach_object_instance_id"}
+	mbPhysics2DServerBodyClearShapes                         = methodBind{Class: "Physics2DServer", Method: "body_clear_shapes"}
+	mbPhysics2DServerBodyCreate                              = methodBind{Class: "Physics2DServer", Method: "body_create"}
+	mbPhysics2DServerBodyGetCanvasInstanceId                 = methodBind{Class: "Physics2DServer", Method: "body_get_canvas_instance_id"}
+	mbPhysics2DServerBodyGetCollisionLayer                   = methodBind{Class: "Physics2DServer", Method: "body_get_collision_layer"}
+	mbPhysics2DServerBodyGetCollisionMask                    = methodBind{Class: "Physics2DServer", Method: "body_get_collision_mask"}
+	mbPhysics2DServerBodyGetContinuousCollisionDetectionMode = methodBind{Class: "Physics2DServer", Method: "body_get_continuous_collision_detection_mode"}
+	mbPhysics2DServerBodyGetDirectState                      = methodBind{Class: "Physics2DServer", Method: "body_get_direct_state"}
+	mbPhysics2DServerBodyGetMaxContactsReported              = methodBind{Class: "Physics2DServer", Method: "body_get_max_contacts_reported"}
+	mbPhysics2DServerBodyGetMode                             = methodBind{Class: "Physics2DServer", Method: "body_get_mode"}
+	mbPhysics2DServerBodyGetObjectInstanceId                 = methodBind{Class: "Physics2DServer", Method: "body_get_object_instance_id"}
+	mbPhysics2DServerBodyGetParam                            = methodBind{Class: "Physics2DServer", Method: "body_get_param"}
+	mbPhysics2DServerBodyGetShape                            = methodBind{Class: "Physics2DServer", Method: "body_get_shape"}
+	mbPhysics2DServerBodyGetShapeCount                       = methodBind{Class: "Physics2DServer", Method: "body_get_shape_count"}
+	mbPhysics2DServerBodyGetShapeMetadata                    = methodBind{Class: "Physics2DServer", Method: "body_get_shape_metadata"}
+	mbPhysics2DServerBodyGetShapeTransform                   = methodBind{Class: "Physics2DServer", Method: "body_get_shape_transform"}
+	mbPhysics2DServerBodyGetSpace                            = methodBind{Class: "Physics2DServer", Method: "body_get_space"}
+	mbPhysics2DServerBodyGetState                            = methodBind{Class: "Physics2DServer", Method: "body_get_state"}
+	mbPhysics2DServerBodyIsOmittingForceIntegration          = methodBind{Class: "Physics2DServer", Method: "body_is_omitting_force_integration"}
+	mbPhysics2DServerBodyRemoveCollisionException            = methodBind{Class: "Physics2DServer", Method: "body_remove_collision_exception"}
+	mbPhysics2DServerBodyRemoveShape                         = methodBind{Class: "Physics2DServer", Method: "body_remove_shape"}
+	mbPhysics2DServerBodySetAxisVelocity                     = methodBind{Class: "Physics2DServer", Method: "body_set_axis_velocity"}
+	mbPhysics2DServerBodySetCollisionLayer                   = methodBind{Class: "Physics2DServer", Method: "body_set_collision_layer"}
+	mbPhysics2DServerBodySetCollisionMask                    = methodBind{Class: "Physics2DServer", Method: "body_set_collision_mask"}
+	mbPhysics2DServerBodySetContinuousCollisionDetectionMode = methodBind{Class: "Physics2DServer", Method: "body_set_continuous_collision_detection_mode"}
+	mbPhysics2DServerBodySetForceIntegrationCallback         = methodBind{Class: "Physics2DServer", Method: "body_set_force_integration_callback"}
+	mbPhysics2DServerBodySetMaxContactsReported              = methodBind{Class: "Physics2DServer", Method: "body_set_max_contacts_reported"}
+	mbPhysics2DServerBodySetMode                             = methodBind{Class: "Physics2DServer", Method: "body_set_mode"}
+	mbPhysics2DServerBodySetOmitForceIntegration             = methodBind{Class: "Physics2DServer", Method: "body_set_omit_force_integration"}
+	mbPhysics2DServerBodySetParam                            = methodBind{Class: "Physics2DServer", Method: "body_set_param"}
+	mbPhysics2DServerBodySetShape                            = methodBind{Class: "Physics2DServer", Method: "body_set_shape"}
+	mbPhysics2DServerBodySetShapeAsOneWayCollision           = methodBind{Class: "Physics2DServer", Method: "body_set_shape_as_one_way_collision"}
+	mbPhysics2DServerBodySetShapeDisabled                    = methodBind{Class: "Physics2DServer", Method: "body_set_shape_disabled"}
+	mbPhysics2DServerBodySetShapeMetadata                    = methodBind{Class: "Physics2DServer", Method: "body_set_shape_metadata"}
+	mbPhysics2DServerBodySetShapeTransform                   = methodBind{Class: "Physics2DServer", Method: "body_set_shape_transform"}
+	mbPhysics2DServerBodySetSpace                            = methodBind{Class: "Physics2DServer", Method: "body_set_space"}
+	mbPhysics2DServerBodySetState                            = methodBind{Class: "Physics2DServer", Method: "body_set_state"}
+	mbPhysics2DServerBodyTestMotion                          = methodBind{Class: "Physics2DServer", Method: "body_test_motion"}
+	mbPhysics2DServerCapsuleShapeCreate                      = methodBind{Class: "Physics2DServer", Method: "capsule_shape_create"}
+	mbPhysics2DServerCircleShapeCreate                       = methodBind{Class: "Physics2DServer", Method: "circle_shape_create"}
+	mbPhysics2DServerConcavePolygonShapeCreate               = methodBind{Class: "Physics2DServer", Method: "concave_polygon_shape_create"}
+	mbPhysics2DServerConvexPolygonShapeCreate                = methodBind{Class: "Physics2DServer", Method: "convex_polygon_shape_create"}
+	mbPhysics2DServerDampedSpringJointCreate                 = methodBind{Class: "Physics2DServer", Method: "damped_spring_joint_create"}
+	mbPhysics2DServerDampedStringJointGetParam               = methodBind{Class: "Physics2DServer", Method: "damped_string_joint_get_param"}
+	mbPhysics2DServerDampedStringJointSetParam               = methodBind{Class: "Physics2DServer", Method: "damped_string_joint_set_param"}
+	mbPhysics2DServerFreeRid                                 = methodBind{Class: "Physics2DServer", Method: "free_rid"}
+	mbPhysics2DServerGetProcessInfo                          = methodBind{Class: "Physics2DServer", Method: "get_process_info"}
+	mbPhysics2DServerGrooveJointCreate                       = methodBind{Class: "Physics2DServer", Method: "groove_joint_create"}
+	mbPhysics2DServerJointGetParam                           = methodBind{Class: "Physics2DServer", Method: "joint_get_param"}
+	mbPhysics2DServerJointGetType                            = methodBind{Class: "Physics2DServer", Method: "joint_get_type"}
+	mbPhysics2DServerJointSetParam                           = methodBind{Class: "Physics2DServer", Method: "joint_set_param"}
+	mbPhysics2DServerLineShapeCreate                         = methodBind{Class: "Physics2DServer", Method: "line_shape_create"}
+	mbPhysics2DServerPinJointCreate                          = methodBind{Class: "Physics2DServer", Method: "pin_joint_create"}
+	mbPhysics2DServerRayShapeCreate                          = methodBind{Class: "Physics2DServer", Method: "ray_shape_create"}
+	mbPhysics2DServerRectangleShapeCreate                    = methodBind{Class: "Physics2DServer", Method: "rectangle_shape_create"}
+	mbPhysics2DServerSegmentShapeCreate                      = methodBind{Class: "Physics2DServer", Method: "segment_shape_create"}
+	mbPhysics2DServerSetActive                               = methodBind{Class: "Physics2DServer", Method: "set_active"}
+	mbPhysics2DServerShapeGetData                            = methodBind{Class: "Physics2DServer", Method: "shape_get_data"}
+	mbPhysics2DServerShapeGetType                            = methodBind{Class: "Physics2DServer", Method: "shape_get_type"}
+	mbPhysics2DServerShapeSetData                            = methodBind{Class: "Physics2DServer", Method: "shape_set_data"}
+	mbPhysics2DServerSpaceCreate                             = methodBind{Class: "Physics2DServer", Method: "space_create"}
+	mbPhysics2DServerSpaceGetDirectState                     = methodBind{Class: "Physics2DServer", Method: "space_get_direct_state"}
+	mbPhysics2DServerSpaceGetParam                           = methodBind{Class: "Physics2DServer", Method: "space_get_param"}
+	mbPhysics2DServerSpaceIsActive                           = methodBind{Class: "Physics2DServer", Method: "space_is_active"}
+	mbPhysics2DServerSpaceSetActive                          = methodBind{Class: "Physics2DServer", Method: "space_set_active"}
+	mbPhysics2DServerSpaceSetParam                           = methodBind{Class: "Physics2DServer", Method: "space_set_param"}
 )
 
 // AreaAddShape calls the engine's Physics2DServer.area_add_shape.
@@ -4135,23 +4135,23 @@ func NewPhysics2DShapeQueryParameters() *Physics2DShapeQueryParameters {
 }
 
 var (
-	mbPhysics2DShapeQueryParametersGetCollisionLayer          = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "get_collision_layer\x00"}
-	mbPhysics2DShapeQueryParametersGetExclude                 = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "get_exclude\x00"}
-	mbPhysics2DShapeQueryParametersGetMargin                  = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "get_margin\x00"}
-	mbPhysics2DShapeQueryParametersGetMotion                  = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "get_motion\x00"}
-	mbPhysics2DShapeQueryParametersGetShapeRid                = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "get_shape_rid\x00"}
-	mbPhysics2DShapeQueryParametersGetTransform               = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "get_transform\x00"}
-	mbPhysics2DShapeQueryParametersIsCollideWithAreasEnabled  = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "is_collide_with_areas_enabled\x00"}
-	mbPhysics2DShapeQueryParametersIsCollideWithBodiesEnabled = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "is_collide_with_bodies_enabled\x00"}
-	mbPhysics2DShapeQueryParametersSetCollideWithAreas        = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "set_collide_with_areas\x00"}
-	mbPhysics2DShapeQueryParametersSetCollideWithBodies       = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "set_collide_with_bodies\x00"}
-	mbPhysics2DShapeQueryParametersSetCollisionLayer          = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "set_collision_layer\x00"}
-	mbPhysics2DShapeQueryParametersSetExclude                 = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "set_exclude\x00"}
-	mbPhysics2DShapeQueryParametersSetMargin                  = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "set_margin\x00"}
-	mbPhysics2DShapeQueryParametersSetMotion                  = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "set_motion\x00"}
-	mbPhysics2DShapeQueryParametersSetShape                   = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "set_shape\x00"}
-	mbPhysics2DShapeQueryParametersSetShapeRid                = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "set_shape_rid\x00"}
-	mbPhysics2DShapeQueryParametersSetTransform               = methodBind{class: "Physics2DShapeQueryParameters\x00", method: "set_transform\x00"}
+	mbPhysics2DShapeQueryParametersGetCollisionLayer          = methodBind{Class: "Physics2DShapeQueryParameters", Method: "get_collision_layer"}
+	mbPhysics2DShapeQueryParametersGetExclude                 = methodBind{Class: "Physics2DShapeQueryParameters", Method: "get_exclude"}
+	mbPhysics2DShapeQueryParametersGetMargin                  = methodBind{Class: "Physics2DShapeQueryParameters", Method: "get_margin"}
+	mbPhysics2DShapeQueryParametersGetMotion                  = methodBind{Class: "Physics2DShapeQueryParameters", Method: "get_motion"}
+	mbPhysics2DShapeQueryParametersGetShapeRid                = methodBind{Class: "Physics2DShapeQueryParameters", Method: "get_shape_rid"}
+	mbPhysics2DShapeQueryParametersGetTransform               = methodBind{Class: "Physics2DShapeQueryParameters", Method: "get_transform"}
+	mbPhysics2DShapeQueryParametersIsCollideWithAreasEnabled  = methodBind{Class: "Physics2DShapeQueryParameters", Method: "is_collide_with_areas_enabled"}
+	mbPhysics2DShapeQueryParametersIsCollideWithBodiesEnabled = methodBind{Class: "Physics2DShapeQueryParameters", Method: "is_collide_with_bodies_enabled"}
+	mbPhysics2DShapeQueryParametersSetCollideWithAreas        = methodBind{Class: "Physics2DShapeQueryParameters", Method: "set_collide_with_areas"}
+	mbPhysics2DShapeQueryParametersSetCollideWithBodies       = methodBind{Class: "Physics2DShapeQueryParameters", Method: "set_collide_with_bodies"}
+	mbPhysics2DShapeQueryParametersSetCollisionLayer          = methodBind{Class: "Physics2DShapeQueryParameters", Method: "set_collision_layer"}
+	mbPhysics2DShapeQueryParametersSetExclude                 = methodBind{Class: "Physics2DShapeQueryParameters", Method: "set_exclude"}
+	mbPhysics2DShapeQueryParametersSetMargin                  = methodBind{Class: "Physics2DShapeQueryParameters", Method: "set_margin"}
+	mbPhysics2DShapeQueryParametersSetMotion                  = methodBind{Class: "Physics2DShapeQueryParameters", Method: "set_motion"}
+	mbPhysics2DShapeQueryParametersSetShape                   = methodBind{Class: "Physics2DShapeQueryParameters", Method: "set_shape"}
+	mbPhysics2DShapeQueryParametersSetShapeRid                = methodBind{Class: "Physics2DShapeQueryParameters", Method: "set_shape_rid"}
+	mbPhysics2DShapeQueryParametersSetTransform               = methodBind{Class: "Physics2DShapeQueryParameters", Method: "set_transform"}
 )
 
 // GetCollisionLayer calls the engine's Physics2DShapeQueryParameters.get_collision_layer.
@@ -4303,11 +4303,11 @@ func (o *Physics2DShapeQueryResult) AsPhysics2DShapeQueryResult() *Physics2DShap
 func (*Physics2DShapeQueryResult) className() string { return "Physics2DShapeQueryResult" }
 
 var (
-	mbPhysics2DShapeQueryResultGetResultCount       = methodBind{class: "Physics2DShapeQueryResult\x00", method: "get_result_count\x00"}
-	mbPhysics2DShapeQueryResultGetResultObject      = methodBind{class: "Physics2DShapeQueryResult\x00", method: "get_result_object\x00"}
-	mbPhysics2DShapeQueryResultGetResultObjectId    = methodBind{class: "Physics2DShapeQueryResult\x00", method: "get_result_object_id\x00"}
-	mbPhysics2DShapeQueryResultGetResultObjectShape = methodBind{class: "Physics2DShapeQueryResult\x00", method: "get_result_object_shape\x00"}
-	mbPhysics2DShapeQueryResultGetResultRid         = methodBind{class: "Physics2DShapeQueryResult\x00", method: "get_result_rid\x00"}
+	mbPhysics2DShapeQueryResultGetResultCount       = methodBind{Class: "Physics2DShapeQueryResult", Method: "get_result_count"}
+	mbPhysics2DShapeQueryResultGetResultObject      = methodBind{Class: "Physics2DShapeQueryResult", Method: "get_result_object"}
+	mbPhysics2DShapeQueryResultGetResultObjectId    = methodBind{Class: "Physics2DShapeQueryResult", Method: "get_result_object_id"}
+	mbPhysics2DShapeQueryResultGetResultObjectShape = methodBind{Class: "Physics2DShapeQueryResult", Method: "get_result_object_shape"}
+	mbPhysics2DShapeQueryResultGetResultRid         = methodBind{Class: "Physics2DShapeQueryResult", Method: "get_result_rid"}
 )
 
 // GetResultCount calls the engine's Physics2DShapeQueryResult.get_result_count.
@@ -4374,15 +4374,15 @@ func NewPhysics2DTestMotionResult() *Physics2DTestMotionResult {
 }
 
 var (
-	mbPhysics2DTestMotionResultGetCollider         = methodBind{class: "Physics2DTestMotionResult\x00", method: "get_collider\x00"}
-	mbPhysics2DTestMotionResultGetColliderId       = methodBind{class: "Physics2DTestMotionResult\x00", method: "get_collider_id\x00"}
-	mbPhysics2DTestMotionResultGetColliderRid      = methodBind{class: "Physics2DTestMotionResult\x00", method: "get_collider_rid\x00"}
-	mbPhysics2DTestMotionResultGetColliderShape    = methodBind{class: "Physics2DTestMotionResult\x00", method: "get_collider_shape\x00"}
-	mbPhysics2DTestMotionResultGetColliderVelocity = methodBind{class: "Physics2DTestMotionResult\x00", method: "get_collider_velocity\x00"}
-	mbPhysics2DTestMotionResultGetCollisionNormal  = methodBind{class: "Physics2DTestMotionResult\x00", method: "get_collision_normal\x00"}
-	mbPhysics2DTestMotionResultGetCollisionPoint   = methodBind{class: "Physics2DTestMotionResult\x00", method: "get_collision_point\x00"}
-	mbPhysics2DTestMotionResultGetMotion           = methodBind{class: "Physics2DTestMotionResult\x00", method: "get_motion\x00"}
-	mbPhysics2DTestMotionResultGetMotionRemainder  = methodBind{class: "Physics2DTestMotionResult\x00", method: "get_motion_remainder\x00"}
+	mbPhysics2DTestMotionResultGetCollider         = methodBind{Class: "Physics2DTestMotionResult", Method: "get_collider"}
+	mbPhysics2DTestMotionResultGetColliderId       = methodBind{Class: "Physics2DTestMotionResult", Method: "get_collider_id"}
+	mbPhysics2DTestMotionResultGetColliderRid      = methodBind{Class: "Physics2DTestMotionResult", Method: "get_collider_rid"}
+	mbPhysics2DTestMotionResultGetColliderShape    = methodBind{Class: "Physics2DTestMotionResult", Method: "get_collider_shape"}
+	mbPhysics2DTestMotionResultGetColliderVelocity = methodBind{Class: "Physics2DTestMotionResult", Method: "get_collider_velocity"}
+	mbPhysics2DTestMotionResultGetCollisionNormal  = methodBind{Class: "Physics2DTestMotionResult", Method: "get_collision_normal"}
+	mbPhysics2DTestMotionResultGetCollisionPoint   = methodBind{Class: "Physics2DTestMotionResult", Method: "get_collision_point"}
+	mbPhysics2DTestMotionResultGetMotion           = methodBind{Class: "Physics2DTestMotionResult", Method: "get_motion"}
+	mbPhysics2DTestMotionResultGetMotionRemainder  = methodBind{Class: "Physics2DTestMotionResult", Method: "get_motion_remainder"}
 )
 
 // GetCollider calls the engine's Physics2DTestMotionResult.get_collider.
@@ -4475,17 +4475,17 @@ func (o *PhysicsBody) AsPhysicsBody() *PhysicsBody { return o }
 func (*PhysicsBody) className() string { return "PhysicsBody" }
 
 var (
-	mbPhysicsBodyAddCollisionExceptionWith    = methodBind{class: "PhysicsBody\x00", method: "add_collision_exception_with\x00"}
-	mbPhysicsBodyGetCollisionExceptions       = methodBind{class: "PhysicsBody\x00", method: "get_collision_exceptions\x00"}
-	mbPhysicsBodyGetCollisionLayer            = methodBind{class: "PhysicsBody\x00", method: "get_collision_layer\x00"}
-	mbPhysicsBodyGetCollisionLayerBit         = methodBind{class: "PhysicsBody\x00", method: "get_collision_layer_bit\x00"}
-	mbPhysicsBodyGetCollisionMask             = methodBind{class: "PhysicsBody\x00", method: "get_collision_mask\x00"}
-	mbPhysicsBodyGetCollisionMaskBit          = methodBind{class: "PhysicsBody\x00", method: "get_collision_mask_bit\x00"}
-	mbPhysicsBodyRemoveCollisionExceptionWith = methodBind{class: "PhysicsBody\x00", method: "remove_collision_exception_with\x00"}
-	mbPhysicsBodySetCollisionLayer            = methodBind{class: "PhysicsBody\x00", method: "set_collision_layer\x00"}
-	mbPhysicsBodySetCollisionLayerBit         = methodBind{class: "PhysicsBody\x00", method: "set_collision_layer_bit\x00"}
-	mbPhysicsBodySetCollisionMask             = methodBind{class: "PhysicsBody\x00", method: "set_collision_mask\x00"}
-	mbPhysicsBodySetCollisionMaskBit          = methodBind{class: "PhysicsBody\x00", method: "set_collision_mask_bit\x00"}
+	mbPhysicsBodyAddCollisionExceptionWith    = methodBind{Class: "PhysicsBody", Method: "add_collision_exception_with"}
+	mbPhysicsBodyGetCollisionExceptions       = methodBind{Class: "PhysicsBody", Method: "get_collision_exceptions"}
+	mbPhysicsBodyGetCollisionLayer            = methodBind{Class: "PhysicsBody", Method: "get_collision_layer"}
+	mbPhysicsBodyGetCollisionLayerBit         = methodBind{Class: "PhysicsBody", Method: "get_collision_layer_bit"}
+	mbPhysicsBodyGetCollisionMask             = methodBind{Class: "PhysicsBody", Method: "get_collision_mask"}
+	mbPhysicsBodyGetCollisionMaskBit          = methodBind{Class: "PhysicsBody", Method: "get_collision_mask_bit"}
+	mbPhysicsBodyRemoveCollisionExceptionWith = methodBind{Class: "PhysicsBody", Method: "remove_collision_exception_with"}
+	mbPhysicsBodySetCollisionLayer            = methodBind{Class: "PhysicsBody", Method: "set_collision_layer"}
+	mbPhysicsBodySetCollisionLayerBit         = methodBind{Class: "PhysicsBody", Method: "set_collision_layer_bit"}
+	mbPhysicsBodySetCollisionMask             = methodBind{Class: "PhysicsBody", Method: "set_collision_mask"}
+	mbPhysicsBodySetCollisionMaskBit          = methodBind{Class: "PhysicsBody", Method: "set_collision_mask_bit"}
 )
 
 // AddCollisionExceptionWith calls the engine's PhysicsBody.add_collision_exception_with.
@@ -4583,17 +4583,17 @@ func (o *PhysicsBody2D) AsPhysicsBody2D() *PhysicsBody2D { return o }
 func (*PhysicsBody2D) className() string { return "PhysicsBody2D" }
 
 var (
-	mbPhysicsBody2DAddCollisionExceptionWith    = methodBind{class: "PhysicsBody2D\x00", method: "add_collision_exception_with\x00"}
-	mbPhysicsBody2DGetCollisionExceptions       = methodBind{class: "PhysicsBody2D\x00", method: "get_collision_exceptions\x00"}
-	mbPhysicsBody2DGetCollisionLayer            = methodBind{class: "PhysicsBody2D\x00", method: "get_collision_layer\x00"}
-	mbPhysicsBody2DGetCollisionLayerBit         = methodBind{class: "PhysicsBody2D\x00", method: "get_collision_layer_bit\x00"}
-	mbPhysicsBody2DGetCollisionMask             = methodBind{class: "PhysicsBody2D\x00", method: "get_collision_mask\x00"}
-	mbPhysicsBody2DGetCollisionMaskBit          = methodBind{class: "PhysicsBody2D\x00", method: "get_collision_mask_bit\x00"}
-	mbPhysicsBody2DRemoveCollisionExceptionWith = methodBind{class: "PhysicsBody2D\x00", method: "remove_collision_exception_with\x00"}
-	mbPhysicsBody2DSetCollisionLayer            = methodBind{class: "PhysicsBody2D\x00", method: "set_collision_layer\x00"}
-	mbPhysicsBody2DSetCollisionLayerBit         = methodBind{class: "PhysicsBody2D\x00", method: "set_collision_layer_bit\x00"}
-	mbPhysicsBody2DSetCollisionMask             = methodBind{class: "PhysicsBody2D\x00", method: "set_collision_mask\x00"}
-	mbPhysicsBody2DSetCollisionMaskBit          = methodBind{class: "PhysicsBody2D\x00", method: "set_collision_mask_bit\x00"}
+	mbPhysicsBody2DAddCollisionExceptionWith    = methodBind{Class: "PhysicsBody2D", Method: "add_collision_exception_with"}
+	mbPhysicsBody2DGetCollisionExceptions       = methodBind{Class: "PhysicsBody2D", Method: "get_collision_exceptions"}
+	mbPhysicsBody2DGetCollisionLayer            = methodBind{Class: "PhysicsBody2D", Method: "get_collision_layer"}
+	mbPhysicsBody2DGetCollisionLayerBit         = methodBind{Class: "PhysicsBody2D", Method: "get_collision_layer_bit"}
+	mbPhysicsBody2DGetCollisionMask             = methodBind{Class: "PhysicsBody2D", Method: "get_collision_mask"}
+	mbPhysicsBody2DGetCollisionMaskBit          = methodBind{Class: "PhysicsBody2D", Method: "get_collision_mask_bit"}
+	mbPhysicsBody2DRemoveCollisionExceptionWith = methodBind{Class: "PhysicsBody2D", Method: "remove_collision_exception_with"}
+	mbPhysicsBody2DSetCollisionLayer            = methodBind{Class: "PhysicsBody2D", Method: "set_collision_layer"}
+	mbPhysicsBody2DSetCollisionLayerBit         = methodBind{Class: "PhysicsBody2D", Method: "set_collision_layer_bit"}
+	mbPhysicsBody2DSetCollisionMask             = methodBind{Class: "PhysicsBody2D", Method: "set_collision_mask"}
+	mbPhysicsBody2DSetCollisionMaskBit          = methodBind{Class: "PhysicsBody2D", Method: "set_collision_mask_bit"}
 )
 
 // AddCollisionExceptionWith calls the engine's PhysicsBody2D.add_collision_exception_with.
@@ -4691,41 +4691,41 @@ func (o *PhysicsDirectBodyState) AsPhysicsDirectBodyState() *PhysicsDirectBodySt
 func (*PhysicsDirectBodyState) className() string { return "PhysicsDirectBodyState" }
 
 var (
-	mbPhysicsDirectBodyStateAddCentralForce                      = methodBind{class: "PhysicsDirectBodyState\x00", method: "add_central_force\x00"}
-	mbPhysicsDirectBodyStateAddForce                             = methodBind{class: "PhysicsDirectBodyState\x00", method: "add_force\x00"}
-	mbPhysicsDirectBodyStateAddTorque                            = methodBind{class: "PhysicsDirectBodyState\x00", method: "add_torque\x00"}
-	mbPhysicsDirectBodyStateApplyCentralImpulse                  = methodBind{class: "PhysicsDirectBodyState\x00", method: "apply_central_impulse\x00"}
-	mbPhysicsDirectBodyStateApplyImpulse                         = methodBind{class: "PhysicsDirectBodyState\x00", method: "apply_impulse\x00"}
-	mbPhysicsDirectBodyStateApplyTorqueImpulse                   = methodBind{class: "PhysicsDirectBodyState\x00", method: "apply_torque_impulse\x00"}
-	mbPhysicsDirectBodyStateGetAngularVelocity                   = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_angular_velocity\x00"}
-	mbPhysicsDirectBodyStateGetCenterOfMass                      = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_center_of_mass\x00"}
-	mbPhysicsDirectBodyStateGetContactCollider                   = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_contact_collider\x00"}
-	mbPhysicsDirectBodyStateGetContactColliderId                 = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_contact_collider_id\x00"}
-	mbPhysicsDirectBodyStateGetContactColliderObject             = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_contact_collider_object\x00"}
-	mbPhysicsDirectBodyStateGetContactColliderPosition           = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_contact_collider_position\x00"}
-	mbPhysicsDirectBodyStateGetContactColliderShape              = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_contact_collider_shape\x00"}
-	mbPhysicsDirectBodyStateGetContactColliderVelocityAtPosition = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_contact_collider_velocity_at_position\x00"}
-	mbPhysicsDirectBodyStateGetContactCount                      = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_contact_count\x00"}
-	mbPhysicsDirectBodyStateGetContactImpulse                    = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_contact_impulse\x00"}
-	mbPhysicsDirectBodyStateGetContactLocalNormal                = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_contact_local_normal\x00"}
-	mbPhysicsDirectBodyStateGetContactLocalPosition              = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_contact_local_position\x00"}
-	mbPhysicsDirectBodyStateGetContactLocalShape                 = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_contact_local_shape\x00"}
-	mbPhysicsDirectBodyStateGetInverseInertia                    = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_inverse_inertia\x00"}
-	mbPhysicsDirectBodyStateGetInverseMass                       = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_inverse_mass\x00"}
-	mbPhysicsDirectBodyStateGetLinearVelocity                    = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_linear_velocity\x00"}
-	mbPhysicsDirectBodyStateGetPrincipalInertiaAxes              = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_principal_inertia_axes\x00"}
-	mbPhysicsDirectBodyStateGetSpaceState                        = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_space_state\x00"}
-	mbPhysicsDirectBodyStateGetStep                              = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_step\x00"}
-	mbPhysicsDirectBodyStateGetTotalAngularDamp                  = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_total_angular_damp\x00"}
-	mbPhysicsDirectBodyStateGetTotalGravity                      = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_total_gravity\x00"}
-	mbPhysicsDirectBodyStateGetTotalLinearDamp                   = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_total_linear_damp\x00"}
-	mbPhysicsDirectBodyStateGetTransform                         = methodBind{class: "PhysicsDirectBodyState\x00", method: "get_transform\x00"}
-	mbPhysicsDirectBodyStateIntegrateForces                      = methodBind{class: "PhysicsDirectBodyState\x00", method: "integrate_forces\x00"}
-	mbPhysicsDirectBodyStateIsSleeping                           = methodBind{class: "PhysicsDirectBodyState\x00", method: "is_sleeping\x00"}
-	mbPhysicsDirectBodyStateSetAngularVelocity                   = methodBind{class: "PhysicsDirectBodyState\x00", method: "set_angular_velocity\x00"}
-	mbPhysicsDirectBodyStateSetLinearVelocity                    = methodBind{class: "PhysicsDirectBodyState\x00", method: "set_linear_velocity\x00"}
-	mbPhysicsDirectBodyStateSetSleepState                        = methodBind{class: "PhysicsDirectBodyState\x00", method: "set_sleep_state\x00"}
-	mbPhysicsDirectBodyStateSetTransform                         = methodBind{class: "PhysicsDirectBodyState\x00", method: "set_transform\x00"}
+	mbPhysicsDirectBodyStateAddCentralForce                      = methodBind{Class: "PhysicsDirectBodyState", Method: "add_central_force"}
+	mbPhysicsDirectBodyStateAddForce                             = methodBind{Class: "PhysicsDirectBodyState", Method: "add_force"}
+	mbPhysicsDirectBodyStateAddTorque                            = methodBind{Class: "PhysicsDirectBodyState", Method: "add_torque"}
+	mbPhysicsDirectBodyStateApplyCentralImpulse                  = methodBind{Class: "PhysicsDirectBodyState", Method: "apply_central_impulse"}
+	mbPhysicsDirectBodyStateApplyImpulse                         = methodBind{Class: "PhysicsDirectBodyState", Method: "apply_impulse"}
+	mbPhysicsDirectBodyStateApplyTorqueImpulse                   = methodBind{Class: "PhysicsDirectBodyState", Method: "apply_torque_impulse"}
+	mbPhysicsDirectBodyStateGetAngularVelocity                   = methodBind{Class: "PhysicsDirectBodyState", Method: "get_angular_velocity"}
+	mbPhysicsDirectBodyStateGetCenterOfMass                      = methodBind{Class: "PhysicsDirectBodyState", Method: "get_center_of_mass"}
+	mbPhysicsDirectBodyStateGetContactCollider                   = methodBind{Class: "PhysicsDirectBodyState", Method: "get_contact_collider"}
+	mbPhysicsDirectBodyStateGetContactColliderId                 = methodBind{Class: "PhysicsDirectBodyState", Method: "get_contact_collider_id"}
+	mbPhysicsDirectBodyStateGetContactColliderObject             = methodBind{Class: "PhysicsDirectBodyState", Method: "get_contact_collider_object"}
+	mbPhysicsDirectBodyStateGetContactColliderPosition           = methodBind{Class: "PhysicsDirectBodyState", Method: "get_contact_collider_position"}
+	mbPhysicsDirectBodyStateGetContactColliderShape              = methodBind{Class: "PhysicsDirectBodyState", Method: "get_contact_collider_shape"}
+	mbPhysicsDirectBodyStateGetContactColliderVelocityAtPosition = methodBind{Class: "PhysicsDirectBodyState", Method: "get_contact_collider_velocity_at_position"}
+	mbPhysicsDirectBodyStateGetContactCount                      = methodBind{Class: "PhysicsDirectBodyState", Method: "get_contact_count"}
+	mbPhysicsDirectBodyStateGetContactImpulse                    = methodBind{Class: "PhysicsDirectBodyState", Method: "get_contact_impulse"}
+	mbPhysicsDirectBodyStateGetContactLocalNormal                = methodBind{Class: "PhysicsDirectBodyState", Method: "get_contact_local_normal"}
+	mbPhysicsDirectBodyStateGetContactLocalPosition              = methodBind{Class: "PhysicsDirectBodyState", Method: "get_contact_local_position"}
+	mbPhysicsDirectBodyStateGetContactLocalShape                 = methodBind{Class: "PhysicsDirectBodyState", Method: "get_contact_local_shape"}
+	mbPhysicsDirectBodyStateGetInverseInertia                    = methodBind{Class: "PhysicsDirectBodyState", Method: "get_inverse_inertia"}
+	mbPhysicsDirectBodyStateGetInverseMass                       = methodBind{Class: "PhysicsDirectBodyState", Method: "get_inverse_mass"}
+	mbPhysicsDirectBodyStateGetLinearVelocity                    = methodBind{Class: "PhysicsDirectBodyState", Method: "get_linear_velocity"}
+	mbPhysicsDirectBodyStateGetPrincipalInertiaAxes              = methodBind{Class: "PhysicsDirectBodyState", Method: "get_principal_inertia_axes"}
+	mbPhysicsDirectBodyStateGetSpaceState                        = methodBind{Class: "PhysicsDirectBodyState", Method: "get_space_state"}
+	mbPhysicsDirectBodyStateGetStep                              = methodBind{Class: "PhysicsDirectBodyState", Method: "get_step"}
+	mbPhysicsDirectBodyStateGetTotalAngularDamp                  = methodBind{Class: "PhysicsDirectBodyState", Method: "get_total_angular_damp"}
+	mbPhysicsDirectBodyStateGetTotalGravity                      = methodBind{Class: "PhysicsDirectBodyState", Method: "get_total_gravity"}
+	mbPhysicsDirectBodyStateGetTotalLinearDamp                   = methodBind{Class: "PhysicsDirectBodyState", Method: "get_total_linear_damp"}
+	mbPhysicsDirectBodyStateGetTransform                         = methodBind{Class: "PhysicsDirectBodyState", Method: "get_transform"}
+	mbPhysicsDirectBodyStateIntegrateForces                      = methodBind{Class: "PhysicsDirectBodyState", Method: "integrate_forces"}
+	mbPhysicsDirectBodyStateIsSleeping                           = methodBind{Class: "PhysicsDirectBodyState", Method: "is_sleeping"}
+	mbPhysicsDirectBodyStateSetAngularVelocity                   = methodBind{Class: "PhysicsDirectBodyState", Method: "set_angular_velocity"}
+	mbPhysicsDirectBodyStateSetLinearVelocity                    = methodBind{Class: "PhysicsDirectBodyState", Method: "set_linear_velocity"}
+	mbPhysicsDirectBodyStateSetSleepState                        = methodBind{Class: "PhysicsDirectBodyState", Method: "set_sleep_state"}
+	mbPhysicsDirectBodyStateSetTransform                         = methodBind{Class: "PhysicsDirectBodyState", Method: "set_transform"}
 )
 
 // AddCentralForce calls the engine's PhysicsDirectBodyState.add_central_force.
@@ -4996,11 +4996,11 @@ func (o *PhysicsDirectSpaceState) AsPhysicsDirectSpaceState() *PhysicsDirectSpac
 func (*PhysicsDirectSpaceState) className() string { return "PhysicsDirectSpaceState" }
 
 var (
-	mbPhysicsDirectSpaceStateCastMotion     = methodBind{class: "PhysicsDirectSpaceState\x00", method: "cast_motion\x00"}
-	mbPhysicsDirectSpaceStateCollideShape   = methodBind{class: "PhysicsDirectSpaceState\x00", method: "collide_shape\x00"}
-	mbPhysicsDirectSpaceStateGetRestInfo    = methodBind{class: "PhysicsDirectSpaceState\x00", method: "get_rest_info\x00"}
-	mbPhysicsDirectSpaceStateIntersectRay   = methodBind{class: "PhysicsDirectSpaceState\x00", method: "intersect_ray\x00"}
-	mbPhysicsDirectSpaceStateIntersectShape = methodBind{class: "PhysicsDirectSpaceState\x00", method: "intersect_shape\x00"}
+	mbPhysicsDirectSpaceStateCastMotion     = methodBind{Class: "PhysicsDirectSpaceState", Method: "cast_motion"}
+	mbPhysicsDirectSpaceStateCollideShape   = methodBind{Class: "PhysicsDirectSpaceState", Method: "collide_shape"}
+	mbPhysicsDirectSpaceStateGetRestInfo    = methodBind{Class: "PhysicsDirectSpaceState", Method: "get_rest_info"}
+	mbPhysicsDirectSpaceStateIntersectRay   = methodBind{Class: "PhysicsDirectSpaceState", Method: "intersect_ray"}
+	mbPhysicsDirectSpaceStateIntersectShape = methodBind{Class: "PhysicsDirectSpaceState", Method: "intersect_shape"}
 )
 
 // CastMotion calls the engine's PhysicsDirectSpaceState.cast_motion.
@@ -5069,14 +5069,14 @@ func NewPhysicsMaterial() *PhysicsMaterial {
 }
 
 var (
-	mbPhysicsMaterialGetBounce    = methodBind{class: "PhysicsMaterial\x00", method: "get_bounce\x00"}
-	mbPhysicsMaterialGetFriction  = methodBind{class: "PhysicsMaterial\x00", method: "get_friction\x00"}
-	mbPhysicsMaterialIsAbsorbent  = methodBind{class: "PhysicsMaterial\x00", method: "is_absorbent\x00"}
-	mbPhysicsMaterialIsRough      = methodBind{class: "PhysicsMaterial\x00", method: "is_rough\x00"}
-	mbPhysicsMaterialSetAbsorbent = methodBind{class: "PhysicsMaterial\x00", method: "set_absorbent\x00"}
-	mbPhysicsMaterialSetBounce    = methodBind{class: "PhysicsMaterial\x00", method: "set_bounce\x00"}
-	mbPhysicsMaterialSetFriction  = methodBind{class: "PhysicsMaterial\x00", method: "set_friction\x00"}
-	mbPhysicsMaterialSetRough     = methodBind{class: "PhysicsMaterial\x00", method: "set_rough\x00"}
+	mbPhysicsMaterialGetBounce    = methodBind{Class: "PhysicsMaterial", Method: "get_bounce"}
+	mbPhysicsMaterialGetFriction  = methodBind{Class: "PhysicsMaterial", Method: "get_friction"}
+	mbPhysicsMaterialIsAbsorbent  = methodBind{Class: "PhysicsMaterial", Method: "is_absorbent"}
+	mbPhysicsMaterialIsRough      = methodBind{Class: "PhysicsMaterial", Method: "is_rough"}
+	mbPhysicsMaterialSetAbsorbent = methodBind{Class: "PhysicsMaterial", Method: "set_absorbent"}
+	mbPhysicsMaterialSetBounce    = methodBind{Class: "PhysicsMaterial", Method: "set_bounce"}
+	mbPhysicsMaterialSetFriction  = methodBind{Class: "PhysicsMaterial", Method: "set_friction"}
+	mbPhysicsMaterialSetRough     = methodBind{Class: "PhysicsMaterial", Method: "set_rough"}
 )
 
 // GetBounce calls the engine's PhysicsMaterial.get_bounce.
@@ -5157,7 +5157,7 @@ func (o *PhysicsServer_) AsPhysicsServer() *PhysicsServer_ { return o }
 
 func (*PhysicsServer_) className() string { return "PhysicsServer" }
 
-var singletonPhysicsServer = singleton{name: "PhysicsServer\x00"}
+var singletonPhysicsServer = singleton{name: "PhysicsServer"}
 
 // PhysicsServer returns the engine's singleton PhysicsServer.
 func PhysicsServer() *PhysicsServer_ { return singletonOf[PhysicsServer_](&singletonPhysicsServer) }
@@ -5414,119 +5414,119 @@ const (
 )
 
 var (
-	mbPhysicsServerAreaAddShape                              = methodBind{class: "PhysicsServer\x00", method: "area_add_shape\x00"}
-	mbPhysicsServerAreaAttachObjectInstanceId                = methodBind{class: "PhysicsServer\x00", method: "area_attach_object_instance_id\x00"}
-	mbPhysicsServerAreaClearShapes                           = methodBind{class: "PhysicsServer\x00", method: "area_clear_shapes\x00"}
-	mbPhysicsServerAreaCreate                                = methodBind{class: "PhysicsServer\x00", method: "area_create\x00"}
-	mbPhysicsServerAreaGetObjectInstanceId                   = methodBind{class: "PhysicsServer\x00", method: "area_get_object_instance_id\x00"}
-	mbPhysicsServerAreaGetParam                              = methodBind{class: "PhysicsServer\x00", method: "area_get_param\x00"}
-	mbPhysicsServerAreaGetShape                              = methodBind{class: "PhysicsServer\x00", method: "area_get_shape\x00"}
-	mbPhysicsServerAreaGetShapeCount                         = methodBind{class: "PhysicsServer\x00", method: "area_get_shape_count\x00"}
-	mbPhysicsServerAreaGetShapeTransform                     = methodBind{class: "PhysicsServer\x00", method: "area_get_shape_transform\x00"}
-	mbPhysicsServerAreaGetSpace                              = methodBind{class: "PhysicsServer\x00", method: "area_get_space\x00"}
-	mbPhysicsServerAreaGetSpaceOverrideMode                  = methodBind{class: "PhysicsServer\x00", method: "area_get_space_override_mode\x00"}
-	mbPhysicsServerAreaGetTransform                          = methodBind{class: "PhysicsServer\x00", method: "area_get_transform\x00"}
-	mbPhysicsServerAreaIsRayPickable                         = methodBind{class: "PhysicsServer\x00", method: "area_is_ray_pickable\x00"}
-	mbPhysicsServerAreaRemoveShape                           = methodBind{class: "PhysicsServer\x00", method: "area_remove_shape\x00"}
-	mbPhysicsServerAreaSetAreaMonitorCallback                = methodBind{class: "PhysicsServer\x00", method: "area_set_area_monitor_callback\x00"}
-	mbPhysicsServerAreaSetCollisionLayer                     = methodBind{class: "PhysicsServer\x00", method: "area_set_collision_layer\x00"}
-	mbPhysicsServerAreaSetCollisionMask                      = methodBind{class: "PhysicsServer\x00", method: "area_set_collision_mask\x00"}
-	mbPhysicsServerAreaSetMonitorCallback                    = methodBind{class: "PhysicsServer\x00", method: "area_set_monitor_callback\x00"}
-	mbPhysicsServerAreaSetMonitorable                        = methodBind{class: "PhysicsServer\x00", method: "area_set_monitorable\x00"}
-	mbPhysicsServerAreaSetParam                              = methodBind{class: "PhysicsServer\x00", method: "area_set_param\x00"}
-	mbPhysicsServerAreaSetRayPickable                        = methodBind{class: "PhysicsServer\x00", method: "area_set_ray_pickable\x00"}
-	mbPhysicsServerAreaSetShape                              = methodBind{class: "PhysicsServer\x00", method: "area_set_shape\x00"}
-	mbPhysicsServerAreaSetShapeDisabled                      = methodBind{class: "PhysicsServer\x00", method: "area_set_shape_disabled\x00"}
-	mbPhysicsServerAreaSetShapeTransform                     = methodBind{class: "PhysicsServer\x00", method: "area_set_shape_transform\x00"}
-	mbPhysicsServerAreaSetSpace                              = methodBind{class: "PhysicsServer\x00", method: "area_set_space\x00"}
-	mbPhysicsServerAreaSetSpaceOverrideMode                  = methodBind{class: "PhysicsServer\x00", method: "area_set_space_override_mode\x00"}
-	mbPhysicsServerAreaSetTransform                          = methodBind{class: "PhysicsServer\x00", method: "area_set_transform\x00"}
-	mbPhysicsServerBodyAddCentralForce                       = methodBind{class: "PhysicsServer\x00", method: "body_add_central_force\x00"}
-	mbPhysicsServerBodyAddCollisionException                 = methodBind{class: "PhysicsServer\x00", method: "body_add_collision_exception\x00"}
-	mbPhysicsServerBodyAddForce                              = methodBind{class: "PhysicsServer\x00", method: "body_add_force\x00"}
-	mbPhysicsServerBodyAddShape                              = methodBind{class: "PhysicsServer\x00", method: "body_add_shape\x00"}
-	mbPhysicsServerBodyAddTorque                             = methodBind{class: "PhysicsServer\x00", method: "body_add_torque\x00"}
-	mbPhysicsServerBodyApplyCentralImpulse                   = methodBind{class: "PhysicsServer\x00", method: "body_apply_central_impulse\x00"}
-	mbPhysicsServerBodyApplyImpulse                          = methodBind{class: "PhysicsServer\x00", method: "body_apply_impulse\x00"}
-	mbPhysicsServerBodyApplyTorqueImpulse                    = methodBind{class: "PhysicsServer\x00", method: "body_apply_torque_impulse\x00"}
-	mbPhysicsServerBodyAttachObjectInstanceId                = methodBind{class: "PhysicsServer\x00", method: "body_attach_object_instance_id\x00"}
-	mbPhysicsServerBodyClearShapes                           = methodBind{class: "PhysicsServer\x00", method: "body_clear_shapes\x00"}
-	mbPhysicsServerBodyCreate                                = methodBind{class: "PhysicsServer\x00", method: "body_create\x00"}
-	mbPhysicsServerBodyGetCollisionLayer                     = methodBind{class: "PhysicsServer\x00", method: "body_get_collision_layer\x00"}
-	mbPhysicsServerBodyGetCollisionMask                      = methodBind{class: "PhysicsServer\x00", method: "body_get_collision_mask\x00"}
-	mbPhysicsServerBodyGetDirectState                        = methodBind{class: "PhysicsServer\x00", method: "body_get_direct_state\x00"}
-	mbPhysicsServerBodyGetKinematicSafeMargin                = methodBind{class: "PhysicsServer\x00", method: "body_get_kinematic_safe_margin\x00"}
-	mbPhysicsServerBodyGetMaxContactsReported                = methodBind{class: "PhysicsServer\x00", method: "body_get_max_contacts_reported\x00"}
-	mbPhysicsServerBodyGetMode                               = methodBind{class: "PhysicsServer\x00", method: "body_get_mode\x00"}
-	mbPhysicsServerBodyGetObjectInstanceId                   = methodBind{class: "PhysicsServer\x00", method: "body_get_object_instance_id\x00"}
-	mbPhysicsServerBodyGetParam                              = methodBind{class: "PhysicsServer\x00", method: "body_get_param\x00"}
-	mbPhysicsServerBodyGetShape                              = methodBind{class: "PhysicsServer\x00", method: "body_get_shape\x00"}
-	mbPhysicsServerBodyGetShapeCount                         = methodBind{class: "PhysicsServer\x00", method: "body_get_shape_count\x00"}
-	mbPhysicsServerBodyGetShapeTransform                     = methodBind{class: "PhysicsServer\x00", method: "body_get_shape_transform\x00"}
-	mbPhysicsServerBodyGetSpace                              = methodBind{class: "PhysicsServer\x00", method: "body_get_space\x00"}
-	mbPhysicsServerBodyGetState                              = methodBind{class: "PhysicsServer\x00", method: "body_get_state\x00"}
-	mbPhysicsServerBodyIsAxisLocked                          = methodBind{class: "PhysicsServer\x00", method: "body_is_axis_locked\x00"}
-	mbPhysicsServerBodyIsContinuousCollisionDetectionEnabled = methodBind{class: "PhysicsServer\x00", method: "body_is_continuous_collision_detection_enabled\x00"}
-	mbPhysicsServerBodyIsOmittingForceIntegration            = methodBind{class: "PhysicsServer\x00", method: "body_is_omitting_force_integration\x00"}
-	mbPhysicsServerBodyIsRayPickable                         = methodBind{class: "PhysicsServer\x00", method: "body_is_ray_pickable\x00"}
-	mbPhysicsServerBodyRemoveCollisionException              = methodBind{class: "PhysicsServer\x00", method: "body_remove_collision_exception\x00"}
-	mbPhysicsServerBodyRemoveShape                           = methodBind{class: "PhysicsServer\x00", method: "body_remove_shape\x00"}
-	mbPhysicsServerBodySetAxisLock                           = methodBind{class: "PhysicsServer\x00", method: "body_set_axis_lock\x00"}
-	mbPhysicsServerBodySetAxisVelocity                       = methodBind{class: "PhysicsServer\x00", method: "body_set_axis_velocity\x00"}
-	mbPhysicsServerBodySetCollisionLayer                     = methodBind{class: "PhysicsServer\x00", method: "body_set_collision_layer\x00"}
-	mbPhysicsServerBodySetCollisionMask                      = methodBind{class: "PhysicsServer\x00", method: "body_set_collision_mask\x00"}
-	mbPhysicsServerBodySetEnableContinuousCollisionDetection = methodBind{class: "PhysicsServer\x00", method: "body_set_enable_continuous_collision_detection\x00"}
-	mbPhysicsServerBodySetForceIntegrationCallback           = methodBind{class: "PhysicsServer\x00", method: "body_set_force_integration_callback\x00"}
-	mbPhysicsServerBodySetKinematicSafeMargin                = methodBind{class: "PhysicsServer\x00", method: "body_set_kinematic_safe_margin\x00"}
-	mbPhysicsServerBodySetMaxContactsReported                = methodBind{class: "PhysicsServer\x00", method: "body_set_max_contacts_reported\x00"}
-	mbPhysicsServerBodySetMode                               = methodBind{class: "PhysicsServer\x00", method: "body_set_mode\x00"}
-	mbPhysicsServerBodySetOmitForceIntegration               = methodBind{class: "PhysicsServer\x00", method: "body_set_omit_force_integration\x00"}
-	mbPhysicsServerBodySetParam                              = methodBind{class: "PhysicsServer\x00", method: "body_set_param\x00"}
-	mbPhysicsServerBodySetRayPickable                        = methodBind{class: "PhysicsServer\x00", method: "body_set_ray_pickable\x00"}
-	mbPhysicsServerBodySetShape                              = methodBind{class: "PhysicsServer\x00", method: "body_set_shape\x00"}
-	mbPhysicsServerBodySetShapeDisabled                      = methodBind{class: "PhysicsServer\x00", method: "body_set_shape_disabled\x00"}
-	mbPhysicsServerBodySetShapeTransform                     = methodBind{class: "PhysicsServer\x00", method: "body_set_shape_transform\x00"}
-	mbPhysicsServerBodySetSpace                              = methodBind{class: "PhysicsServer\x00", method: "body_set_space\x00"}
-	mbPhysicsServerBodySetState                              = methodBind{class: "PhysicsServer\x00", method: "body_set_state\x00"}
-	mbPhysicsServerConeTwistJointGetParam                    = methodBind{class: "PhysicsServer\x00", method: "cone_twist_joint_get_param\x00"}
-	mbPhysicsServerConeTwistJointSetParam                    = methodBind{class: "PhysicsServer\x00", method: "cone_twist_joint_set_param\x00"}
-	mbPhysicsServerFreeRid                                   = methodBind{class: "PhysicsServer\x00", method: "free_rid\x00"}
-	mbPhysicsServerGeneric6dofJointGetFlag                   = methodBind{class: "PhysicsServer\x00", method: "generic_6dof_joint_get_flag\x00"}
-	mbPhysicsServerGeneric6dofJointGetParam                  = methodBind{class: "PhysicsServer\x00", method: "generic_6dof_joint_get_param\x00"}
-	mbPhysicsServerGeneric6dofJointSetFlag                   = methodBind{class: "PhysicsServer\x00", method: "generic_6dof_joint_set_flag\x00"}
-	mbPhysicsServerGeneric6dofJointSetParam                  = methodBind{class: "PhysicsServer\x00", method: "generic_6dof_joint_set_param\x00"}
-	mbPhysicsServerGetProcessInfo                            = methodBind{class: "PhysicsServer\x00", method: "get_process_info\x00"}
-	mbPhysicsServerHingeJointGetFlag                         = methodBind{class: "PhysicsServer\x00", method: "hinge_joint_get_flag\x00"}
-	mbPhysicsServerHingeJointGetParam                        = methodBind{class: "PhysicsServer\x00", method: "hinge_joint_get_param\x00"}
-	mbPhysicsServerHingeJointSetFlag                         = methodBind{class: "PhysicsServer\x00", method: "hinge_joint_set_flag\x00"}
-	mbPhysicsServerHingeJointSetParam                        = methodBind{class: "PhysicsServer\x00", method: "hinge_joint_set_param\x00"}
-	mbPhysicsServerJointCreateConeTwist                      = methodBind{class: "PhysicsServer\x00", method: "joint_create_cone_twist\x00"}
-	mbPhysicsServerJointCreateGeneric6dof                    = methodBind{class: "PhysicsServer\x00", method: "joint_create_generic_6dof\x00"}
-	mbPhysicsServerJointCreateHinge                          = methodBind{class: "PhysicsServer\x00", method: "joint_create_hinge\x00"}
-	mbPhysicsServerJointCreatePin                            = methodBind{class: "PhysicsServer\x00", method: "joint_create_pin\x00"}
-	mbPhysicsServerJointCreateSlider                         = methodBind{class: "PhysicsServer\x00", method: "joint_create_slider\x00"}
-	mbPhysicsServerJointGetSolverPriority                    = methodBind{class: "PhysicsServer\x00", method: "joint_get_solver_priority\x00"}
-	mbPhysicsServerJointGetType                              = methodBind{class: "PhysicsServer\x00", method: "joint_get_type\x00"}
-	mbPhysicsServerJointSetSolverPriority                    = methodBind{class: "PhysicsServer\x00", method: "joint_set_solver_priority\x00"}
-	mbPhysicsServerPinJointGetLocalA                         = methodBind{class: "PhysicsServer\x00", method: "pin_joint_get_local_a\x00"}
-	mbPhysicsServerPinJointGetLocalB                         = methodBind{class: "PhysicsServer\x00", method: "pin_joint_get_local_b\x00"}
-	mbPhysicsServerPinJointGetParam                          = methodBind{class: "PhysicsServer\x00", method: "pin_joint_get_param\x00"}
-	mbPhysicsServerPinJointSetLocalA                         = methodBind{class: "PhysicsServer\x00", method: "pin_joint_set_local_a\x00"}
-	mbPhysicsServerPinJointSetLocalB                         = methodBind{class: "PhysicsServer\x00", method: "pin_joint_set_local_b\x00"}
-	mbPhysicsServerPinJointSetParam                          = methodBind{class: "PhysicsServer\x00", method: "pin_joint_set_param\x00"}
-	mbPhysicsServerSetActive                                 = methodBind{class: "PhysicsServer\x00", method: "set_active\x00"}
-	mbPhysicsServerShapeCreate                               = methodBind{class: "PhysicsServer\x00", method: "shape_create\x00"}
-	mbPhysicsServerShapeGetData                              = methodBind{class: "PhysicsServer\x00", method: "shape_get_data\x00"}
-	mbPhysicsServerShapeGetType                              = methodBind{class: "PhysicsServer\x00", method: "shape_get_type\x00"}
-	mbPhysicsServerShapeSetData                              = methodBind{class: "PhysicsServer\x00", method: "shape_set_data\x00"}
-	mbPhysicsServerSliderJointGetParam                       = methodBind{class: "PhysicsServer\x00", method: "slider_joint_get_param\x00"}
-	mbPhysicsServerSliderJointSetParam                       = methodBind{class: "PhysicsServer\x00", method: "slider_joint_set_param\x00"}
-	mbPhysicsServerSpaceCreate                               = methodBind{class: "PhysicsServer\x00", method: "space_create\x00"}
-	mbPhysicsServerSpaceGetDirectState                       = methodBind{class: "PhysicsServer\x00", method: "space_get_direct_state\x00"}
-	mbPhysicsServerSpaceGetParam                             = methodBind{class: "PhysicsServer\x00", method: "space_get_param\x00"}
-	mbPhysicsServerSpaceIsActive                             = methodBind{class: "PhysicsServer\x00", method: "space_is_active\x00"}
-	mbPhysicsServerSpaceSetActive                            = methodBind{class: "PhysicsServer\x00", method: "space_set_active\x00"}
-	mbPhysicsServerSpaceSetParam                             = methodBind{class: "PhysicsServer\x00", method: "space_set_param\x00"}
+	mbPhysicsServerAreaAddShape                              = methodBind{Class: "PhysicsServer", Method: "area_add_shape"}
+	mbPhysicsServerAreaAttachObjectInstanceId                = methodBind{Class: "PhysicsServer", Method: "area_attach_object_instance_id"}
+	mbPhysicsServerAreaClearShapes                           = methodBind{Class: "PhysicsServer", Method: "area_clear_shapes"}
+	mbPhysicsServerAreaCreate                                = methodBind{Class: "PhysicsServer", Method: "area_create"}
+	mbPhysicsServerAreaGetObjectInstanceId                   = methodBind{Class: "PhysicsServer", Method: "area_get_object_instance_id"}
+	mbPhysicsServerAreaGetParam                              = methodBind{Class: "PhysicsServer", Method: "area_get_param"}
+	mbPhysicsServerAreaGetShape                              = methodBind{Class: "PhysicsServer", Method: "area_get_shape"}
+	mbPhysicsServerAreaGetShapeCount                         = methodBind{Class: "PhysicsServer", Method: "area_get_shape_count"}
+	mbPhysicsServerAreaGetShapeTransform                     = methodBind{Class: "PhysicsServer", Method: "area_get_shape_transform"}
+	mbPhysicsServerAreaGetSpace                              = methodBind{Class: "PhysicsServer", Method: "area_get_space"}
+	mbPhysicsServerAreaGetSpaceOverrideMode                  = methodBind{Class: "PhysicsServer", Method: "area_get_space_override_mode"}
+	mbPhysicsServerAreaGetTransform                          = methodBind{Class: "PhysicsServer", Method: "area_get_transform"}
+	mbPhysicsServerAreaIsRayPickable                         = methodBind{Class: "PhysicsServer", Method: "area_is_ray_pickable"}
+	mbPhysicsServerAreaRemoveShape                           = methodBind{Class: "PhysicsServer", Method: "area_remove_shape"}
+	mbPhysicsServerAreaSetAreaMonitorCallback                = methodBind{Class: "PhysicsServer", Method: "area_set_area_monitor_callback"}
+	mbPhysicsServerAreaSetCollisionLayer                     = methodBind{Class: "PhysicsServer", Method: "area_set_collision_layer"}
+	mbPhysicsServerAreaSetCollisionMask                      = methodBind{Class: "PhysicsServer", Method: "area_set_collision_mask"}
+	mbPhysicsServerAreaSetMonitorCallback                    = methodBind{Class: "PhysicsServer", Method: "area_set_monitor_callback"}
+	mbPhysicsServerAreaSetMonitorable                        = methodBind{Class: "PhysicsServer", Method: "area_set_monitorable"}
+	mbPhysicsServerAreaSetParam                              = methodBind{Class: "PhysicsServer", Method: "area_set_param"}
+	mbPhysicsServerAreaSetRayPickable                        = methodBind{Class: "PhysicsServer", Method: "area_set_ray_pickable"}
+	mbPhysicsServerAreaSetShape                              = methodBind{Class: "PhysicsServer", Method: "area_set_shape"}
+	mbPhysicsServerAreaSetShapeDisabled                      = methodBind{Class: "PhysicsServer", Method: "area_set_shape_disabled"}
+	mbPhysicsServerAreaSetShapeTransform                     = methodBind{Class: "PhysicsServer", Method: "area_set_shape_transform"}
+	mbPhysicsServerAreaSetSpace                              = methodBind{Class: "PhysicsServer", Method: "area_set_space"}
+	mbPhysicsServerAreaSetSpaceOverrideMode                  = methodBind{Class: "PhysicsServer", Method: "area_set_space_override_mode"}
+	mbPhysicsServerAreaSetTransform                          = methodBind{Class: "PhysicsServer", Method: "area_set_transform"}
+	mbPhysicsServerBodyAddCentralForce                       = methodBind{Class: "PhysicsServer", Method: "body_add_central_force"}
+	mbPhysicsServerBodyAddCollisionException                 = methodBind{Class: "PhysicsServer", Method: "body_add_collision_exception"}
+	mbPhysicsServerBodyAddForce                              = methodBind{Class: "PhysicsServer", Method: "body_add_force"}
+	mbPhysicsServerBodyAddShape                              = methodBind{Class: "PhysicsServer", Method: "body_add_shape"}
+	mbPhysicsServerBodyAddTorque                             = methodBind{Class: "PhysicsServer", Method: "body_add_torque"}
+	mbPhysicsServerBodyApplyCentralImpulse                   = methodBind{Class: "PhysicsServer", Method: "body_apply_central_impulse"}
+	mbPhysicsServerBodyApplyImpulse                          = methodBind{Class: "PhysicsServer", Method: "body_apply_impulse"}
+	mbPhysicsServerBodyApplyTorqueImpulse                    = methodBind{Class: "PhysicsServer", Method: "body_apply_torque_impulse"}
+	mbPhysicsServerBodyAttachObjectInstanceId                = methodBind{Class: "PhysicsServer", Method: "body_attach_object_instance_id"}
+	mbPhysicsServerBodyClearShapes                           = methodBind{Class: "PhysicsServer", Method: "body_clear_shapes"}
+	mbPhysicsServerBodyCreate                                = methodBind{Class: "PhysicsServer", Method: "body_create"}
+	mbPhysicsServerBodyGetCollisionLayer                     = methodBind{Class: "PhysicsServer", Method: "body_get_collision_layer"}
+	mbPhysicsServerBodyGetCollisionMask                      = methodBind{Class: "PhysicsServer", Method: "body_get_collision_mask"}
+	mbPhysicsServerBodyGetDirectState                        = methodBind{Class: "PhysicsServer", Method: "body_get_direct_state"}
+	mbPhysicsServerBodyGetKinematicSafeMargin                = methodBind{Class: "PhysicsServer", Method: "body_get_kinematic_safe_margin"}
+	mbPhysicsServerBodyGetMaxContactsReported                = methodBind{Class: "PhysicsServer", Method: "body_get_max_contacts_reported"}
+	mbPhysicsServerBodyGetMode                               = methodBind{Class: "PhysicsServer", Method: "body_get_mode"}
+	mbPhysicsServerBodyGetObjectInstanceId                   = methodBind{Class: "PhysicsServer", Method: "body_get_object_instance_id"}
+	mbPhysicsServerBodyGetParam                              = methodBind{Class: "PhysicsServer", Method: "body_get_param"}
+	mbPhysicsServerBodyGetShape                              = methodBind{Class: "PhysicsServer", Method: "body_get_shape"}
+	mbPhysicsServerBodyGetShapeCount                         = methodBind{Class: "PhysicsServer", Method: "body_get_shape_count"}
+	mbPhysicsServerBodyGetShapeTransform                     = methodBind{Class: "PhysicsServer", Method: "body_get_shape_transform"}
+	mbPhysicsServerBodyGetSpace                              = methodBind{Class: "PhysicsServer", Method: "body_get_space"}
+	mbPhysicsServerBodyGetState                              = methodBind{Class: "PhysicsServer", Method: "body_get_state"}
+	mbPhysicsServerBodyIsAxisLocked                          = methodBind{Class: "PhysicsServer", Method: "body_is_axis_locked"}
+	mbPhysicsServerBodyIsContinuousCollisionDetectionEnabled = methodBind{Class: "PhysicsServer", Method: "body_is_continuous_collision_detection_enabled"}
+	mbPhysicsServerBodyIsOmittingForceIntegration            = methodBind{Class: "PhysicsServer", Method: "body_is_omitting_force_integration"}
+	mbPhysicsServerBodyIsRayPickable                         = methodBind{Class: "PhysicsServer", Method: "body_is_ray_pickable"}
+	mbPhysicsServerBodyRemoveCollisionException              = methodBind{Class: "PhysicsServer", Method: "body_remove_collision_exception"}
+	mbPhysicsServerBodyRemoveShape                           = methodBind{Class: "PhysicsServer", Method: "body_remove_shape"}
+	mbPhysicsServerBodySetAxisLock                           = methodBind{Class: "PhysicsServer", Method: "body_set_axis_lock"}
+	mbPhysicsServerBodySetAxisVelocity                       = methodBind{Class: "PhysicsServer", Method: "body_set_axis_velocity"}
+	mbPhysicsServerBodySetCollisionLayer                     = methodBind{Class: "PhysicsServer", Method: "body_set_collision_layer"}
+	mbPhysicsServerBodySetCollisionMask                      = methodBind{Class: "PhysicsServer", Method: "body_set_collision_mask"}
+	mbPhysicsServerBodySetEnableContinuousCollisionDetection = methodBind{Class: "PhysicsServer", Method: "body_set_enable_continuous_collision_detection"}
+	mbPhysicsServerBodySetForceIntegrationCallback           = methodBind{Class: "PhysicsServer", Method: "body_set_force_integration_callback"}
+	mbPhysicsServerBodySetKinematicSafeMargin                = methodBind{Class: "PhysicsServer", Method: "body_set_kinematic_safe_margin"}
+	mbPhysicsServerBodySetMaxContactsReported                = methodBind{Class: "PhysicsServer", Method: "body_set_max_contacts_reported"}
+	mbPhysicsServerBodySetMode                               = methodBind{Class: "PhysicsServer", Method: "body_set_mode"}
+	mbPhysicsServerBodySetOmitForceIntegration               = methodBind{Class: "PhysicsServer", Method: "body_set_omit_force_integration"}
+	mbPhysicsServerBodySetParam                              = methodBind{Class: "PhysicsServer", Method: "body_set_param"}
+	mbPhysicsServerBodySetRayPickable                        = methodBind{Class: "PhysicsServer", Method: "body_set_ray_pickable"}
+	mbPhysicsServerBodySetShape                              = methodBind{Class: "PhysicsServer", Method: "body_set_shape"}
+	mbPhysicsServerBodySetShapeDisabled                      = methodBind{Class: "PhysicsServer", Method: "body_set_shape_disabled"}
+	mbPhysicsServerBodySetShapeTransform                     = methodBind{Class: "PhysicsServer", Method: "body_set_shape_transform"}
+	mbPhysicsServerBodySetSpace                              = methodBind{Class: "PhysicsServer", Method: "body_set_space"}
+	mbPhysicsServerBodySetState                              = methodBind{Class: "PhysicsServer", Method: "body_set_state"}
+	mbPhysicsServerConeTwistJointGetParam                    = methodBind{Class: "PhysicsServer", Method: "cone_twist_joint_get_param"}
+	mbPhysicsServerConeTwistJointSetParam                    = methodBind{Class: "PhysicsServer", Method: "cone_twist_joint_set_param"}
+	mbPhysicsServerFreeRid                                   = methodBind{Class: "PhysicsServer", Method: "free_rid"}
+	mbPhysicsServerGeneric6dofJointGetFlag                   = methodBind{Class: "PhysicsServer", Method: "generic_6dof_joint_get_flag"}
+	mbPhysicsServerGeneric6dofJointGetParam                  = methodBind{Class: "PhysicsServer", Method: "generic_6dof_joint_get_param"}
+	mbPhysicsServerGeneric6dofJointSetFlag                   = methodBind{Class: "PhysicsServer", Method: "generic_6dof_joint_set_flag"}
+	mbPhysicsServerGeneric6dofJointSetParam                  = methodBind{Class: "PhysicsServer", Method: "generic_6dof_joint_set_param"}
+	mbPhysicsServerGetProcessInfo                            = methodBind{Class: "PhysicsServer", Method: "get_process_info"}
+	mbPhysicsServerHingeJointGetFlag                         = methodBind{Class: "PhysicsServer", Method: "hinge_joint_get_flag"}
+	mbPhysicsServerHingeJointGetParam                        = methodBind{Class: "PhysicsServer", Method: "hinge_joint_get_param"}
+	mbPhysicsServerHingeJointSetFlag                         = methodBind{Class: "PhysicsServer", Method: "hinge_joint_set_flag"}
+	mbPhysicsServerHingeJointSetParam                        = methodBind{Class: "PhysicsServer", Method: "hinge_joint_set_param"}
+	mbPhysicsServerJointCreateConeTwist                      = methodBind{Class: "PhysicsServer", Method: "joint_create_cone_twist"}
+	mbPhysicsServerJointCreateGeneric6dof                    = methodBind{Class: "PhysicsServer", Method: "joint_create_generic_6dof"}
+	mbPhysicsServerJointCreateHinge                          = methodBind{Class: "PhysicsServer", Method: "joint_create_hinge"}
+	mbPhysicsServerJointCreatePin                            = methodBind{Class: "PhysicsServer", Method: "joint_create_pin"}
+	mbPhysicsServerJointCreateSlider                         = methodBind{Class: "PhysicsServer", Method: "joint_create_slider"}
+	mbPhysicsServerJointGetSolverPriority                    = methodBind{Class: "PhysicsServer", Method: "joint_get_solver_priority"}
+	mbPhysicsServerJointGetType                              = methodBind{Class: "PhysicsServer", Method: "joint_get_type"}
+	mbPhysicsServerJointSetSolverPriority                    = methodBind{Class: "PhysicsServer", Method: "joint_set_solver_priority"}
+	mbPhysicsServerPinJointGetLocalA                         = methodBind{Class: "PhysicsServer", Method: "pin_joint_get_local_a"}
+	mbPhysicsServerPinJointGetLocalB                         = methodBind{Class: "PhysicsServer", Method: "pin_joint_get_local_b"}
+	mbPhysicsServerPinJointGetParam                          = methodBind{Class: "PhysicsServer", Method: "pin_joint_get_param"}
+	mbPhysicsServerPinJointSetLocalA                         = methodBind{Class: "PhysicsServer", Method: "pin_joint_set_local_a"}
+	mbPhysicsServerPinJointSetLocalB                         = methodBind{Class: "PhysicsServer", Method: "pin_joint_set_local_b"}
+	mbPhysicsServerPinJointSetParam                          = methodBind{Class: "PhysicsServer", Method: "pin_joint_set_param"}
+	mbPhysicsServerSetActive                                 = methodBind{Class: "PhysicsServer", Method: "set_active"}
+	mbPhysicsServerShapeCreate                               = methodBind{Class: "PhysicsServer", Method: "shape_create"}
+	mbPhysicsServerShapeGetData                              = methodBind{Class: "PhysicsServer", Method: "shape_get_data"}
+	mbPhysicsServerShapeGetType                              = methodBind{Class: "PhysicsServer", Method: "shape_get_type"}
+	mbPhysicsServerShapeSetData                              = methodBind{Class: "PhysicsServer", Method: "shape_set_data"}
+	mbPhysicsServerSliderJointGetParam                       = methodBind{Class: "PhysicsServer", Method: "slider_joint_get_param"}
+	mbPhysicsServerSliderJointSetParam                       = methodBind{Class: "PhysicsServer", Method: "slider_joint_set_param"}
+	mbPhysicsServerSpaceCreate                               = methodBind{Class: "PhysicsServer", Method: "space_create"}
+	mbPhysicsServerSpaceGetDirectState                       = methodBind{Class: "PhysicsServer", Method: "space_get_direct_state"}
+	mbPhysicsServerSpaceGetParam                             = methodBind{Class: "PhysicsServer", Method: "space_get_param"}
+	mbPhysicsServerSpaceIsActive                             = methodBind{Class: "PhysicsServer", Method: "space_is_active"}
+	mbPhysicsServerSpaceSetActive                            = methodBind{Class: "PhysicsServer", Method: "space_set_active"}
+	mbPhysicsServerSpaceSetParam                             = methodBind{Class: "PhysicsServer", Method: "space_set_param"}
 )
 
 // AreaAddShape calls the engine's PhysicsServer.area_add_shape.
@@ -6294,21 +6294,21 @@ func NewPhysicsShapeQueryParameters() *PhysicsShapeQueryParameters {
 }
 
 var (
-	mbPhysicsShapeQueryParametersGetCollisionMask           = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "get_collision_mask\x00"}
-	mbPhysicsShapeQueryParametersGetExclude                 = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "get_exclude\x00"}
-	mbPhysicsShapeQueryParametersGetMargin                  = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "get_margin\x00"}
-	mbPhysicsShapeQueryParametersGetShapeRid                = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "get_shape_rid\x00"}
-	mbPhysicsShapeQueryParametersGetTransform               = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "get_transform\x00"}
-	mbPhysicsShapeQueryParametersIsCollideWithAreasEnabled  = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "is_collide_with_areas_enabled\x00"}
-	mbPhysicsShapeQueryParametersIsCollideWithBodiesEnabled = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "is_collide_with_bodies_enabled\x00"}
-	mbPhysicsShapeQueryParametersSetCollideWithAreas        = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "set_collide_with_areas\x00"}
-	mbPhysicsShapeQueryParametersSetCollideWithBodies       = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "set_collide_with_bodies\x00"}
-	mbPhysicsShapeQueryParametersSetCollisionMask           = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "set_collision_mask\x00"}
-	mbPhysicsShapeQueryParametersSetExclude                 = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "set_exclude\x00"}
-	mbPhysicsShapeQueryParametersSetMargin                  = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "set_margin\x00"}
-	mbPhysicsShapeQueryParametersSetShape                   = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "set_shape\x00"}
-	mbPhysicsShapeQueryParametersSetShapeRid                = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "set_shape_rid\x00"}
-	mbPhysicsShapeQueryParametersSetTransform               = methodBind{class: "PhysicsShapeQueryParameters\x00", method: "set_transform\x00"}
+	mbPhysicsShapeQueryParametersGetCollisionMask           = methodBind{Class: "PhysicsShapeQueryParameters", Method: "get_collision_mask"}
+	mbPhysicsShapeQueryParametersGetExclude                 = methodBind{Class: "PhysicsShapeQueryParameters", Method: "get_exclude"}
+	mbPhysicsShapeQueryParametersGetMargin                  = methodBind{Class: "PhysicsShapeQueryParameters", Method: "get_margin"}
+	mbPhysicsShapeQueryParametersGetShapeRid                = methodBind{Class: "PhysicsShapeQueryParameters", Method: "get_shape_rid"}
+	mbPhysicsShapeQueryParametersGetTransform               = methodBind{Class: "PhysicsShapeQueryParameters", Method: "get_transform"}
+	mbPhysicsShapeQueryParametersIsCollideWithAreasEnabled  = methodBind{Class: "PhysicsShapeQueryParameters", Method: "is_collide_with_areas_enabled"}
+	mbPhysicsShapeQueryParametersIsCollideWithBodiesEnabled = methodBind{Class: "PhysicsShapeQueryParameters", Method: "is_collide_with_bodies_enabled"}
+	mbPhysicsShapeQueryParametersSetCollideWithAreas        = methodBind{Class: "PhysicsShapeQueryParameters", Method: "set_collide_with_areas"}
+	mbPhysicsShapeQueryParametersSetCollideWithBodies       = methodBind{Class: "PhysicsShapeQueryParameters", Method: "set_collide_with_bodies"}
+	mbPhysicsShapeQueryParametersSetCollisionMask           = methodBind{Class: "PhysicsShapeQueryParameters", Method: "set_collision_mask"}
+	mbPhysicsShapeQueryParametersSetExclude                 = methodBind{Class: "PhysicsShapeQueryParameters", Method: "set_exclude"}
+	mbPhysicsShapeQueryParametersSetMargin                  = methodBind{Class: "PhysicsShapeQueryParameters", Method: "set_margin"}
+	mbPhysicsShapeQueryParametersSetShape                   = methodBind{Class: "PhysicsShapeQueryParameters", Method: "set_shape"}
+	mbPhysicsShapeQueryParametersSetShapeRid                = methodBind{Class: "PhysicsShapeQueryParameters", Method: "set_shape_rid"}
+	mbPhysicsShapeQueryParametersSetTransform               = methodBind{Class: "PhysicsShapeQueryParameters", Method: "set_transform"}
 )
 
 // GetCollisionMask calls the engine's PhysicsShapeQueryParameters.get_collision_mask.
@@ -6443,11 +6443,11 @@ func (o *PhysicsShapeQueryResult) AsPhysicsShapeQueryResult() *PhysicsShapeQuery
 func (*PhysicsShapeQueryResult) className() string { return "PhysicsShapeQueryResult" }
 
 var (
-	mbPhysicsShapeQueryResultGetResultCount       = methodBind{class: "PhysicsShapeQueryResult\x00", method: "get_result_count\x00"}
-	mbPhysicsShapeQueryResultGetResultObject      = methodBind{class: "PhysicsShapeQueryResult\x00", method: "get_result_object\x00"}
-	mbPhysicsShapeQueryResultGetResultObjectId    = methodBind{class: "PhysicsShapeQueryResult\x00", method: "get_result_object_id\x00"}
-	mbPhysicsShapeQueryResultGetResultObjectShape = methodBind{class: "PhysicsShapeQueryResult\x00", method: "get_result_object_shape\x00"}
-	mbPhysicsShapeQueryResultGetResultRid         = methodBind{class: "PhysicsShapeQueryResult\x00", method: "get_result_rid\x00"}
+	mbPhysicsShapeQueryResultGetResultCount       = methodBind{Class: "PhysicsShapeQueryResult", Method: "get_result_count"}
+	mbPhysicsShapeQueryResultGetResultObject      = methodBind{Class: "PhysicsShapeQueryResult", Method: "get_result_object"}
+	mbPhysicsShapeQueryResultGetResultObjectId    = methodBind{Class: "PhysicsShapeQueryResult", Method: "get_result_object_id"}
+	mbPhysicsShapeQueryResultGetResultObjectShape = methodBind{Class: "PhysicsShapeQueryResult", Method: "get_result_object_shape"}
+	mbPhysicsShapeQueryResultGetResultRid         = methodBind{Class: "PhysicsShapeQueryResult", Method: "get_result_rid"}
 )
 
 // GetResultCount calls the engine's PhysicsShapeQueryResult.get_result_count.
@@ -6520,8 +6520,8 @@ const (
 )
 
 var (
-	mbPinJointGetParam = methodBind{class: "PinJoint\x00", method: "get_param\x00"}
-	mbPinJointSetParam = methodBind{class: "PinJoint\x00", method: "set_param\x00"}
+	mbPinJointGetParam = methodBind{Class: "PinJoint", Method: "get_param"}
+	mbPinJointSetParam = methodBind{Class: "PinJoint", Method: "set_param"}
 )
 
 // GetParam calls the engine's PinJoint.get_param.
@@ -6562,8 +6562,8 @@ func NewPinJoint2D() *PinJoint2D {
 }
 
 var (
-	mbPinJoint2DGetSoftness = methodBind{class: "PinJoint2D\x00", method: "get_softness\x00"}
-	mbPinJoint2DSetSoftness = methodBind{class: "PinJoint2D\x00", method: "set_softness\x00"}
+	mbPinJoint2DGetSoftness = methodBind{Class: "PinJoint2D", Method: "get_softness"}
+	mbPinJoint2DSetSoftness = methodBind{Class: "PinJoint2D", Method: "set_softness"}
 )
 
 // GetSoftness calls the engine's PinJoint2D.get_softness.
@@ -6608,12 +6608,12 @@ func NewPlaneMesh() *PlaneMesh {
 }
 
 var (
-	mbPlaneMeshGetSize           = methodBind{class: "PlaneMesh\x00", method: "get_size\x00"}
-	mbPlaneMeshGetSubdivideDepth = methodBind{class: "PlaneMesh\x00", method: "get_subdivide_depth\x00"}
-	mbPlaneMeshGetSubdivideWidth = methodBind{class: "PlaneMesh\x00", method: "get_subdivide_width\x00"}
-	mbPlaneMeshSetSize           = methodBind{class: "PlaneMesh\x00", method: "set_size\x00"}
-	mbPlaneMeshSetSubdivideDepth = methodBind{class: "PlaneMesh\x00", method: "set_subdivide_depth\x00"}
-	mbPlaneMeshSetSubdivideWidth = methodBind{class: "PlaneMesh\x00", method: "set_subdivide_width\x00"}
+	mbPlaneMeshGetSize           = methodBind{Class: "PlaneMesh", Method: "get_size"}
+	mbPlaneMeshGetSubdivideDepth = methodBind{Class: "PlaneMesh", Method: "get_subdivide_depth"}
+	mbPlaneMeshGetSubdivideWidth = methodBind{Class: "PlaneMesh", Method: "get_subdivide_width"}
+	mbPlaneMeshSetSize           = methodBind{Class: "PlaneMesh", Method: "set_size"}
+	mbPlaneMeshSetSubdivideDepth = methodBind{Class: "PlaneMesh", Method: "set_subdivide_depth"}
+	mbPlaneMeshSetSubdivideWidth = methodBind{Class: "PlaneMesh", Method: "set_subdivide_width"}
 )
 
 // GetSize calls the engine's PlaneMesh.get_size.
@@ -6688,8 +6688,8 @@ func NewPlaneShape() *PlaneShape {
 }
 
 var (
-	mbPlaneShapeGetPlane = methodBind{class: "PlaneShape\x00", method: "get_plane\x00"}
-	mbPlaneShapeSetPlane = methodBind{class: "PlaneShape\x00", method: "set_plane\x00"}
+	mbPlaneShapeGetPlane = methodBind{Class: "PlaneShape", Method: "get_plane"}
+	mbPlaneShapeSetPlane = methodBind{Class: "PlaneShape", Method: "set_plane"}
 )
 
 // GetPlane calls the engine's PlaneShape.get_plane.
@@ -6734,7 +6734,7 @@ func NewPluginScript() *PluginScript {
 }
 
 var (
-	mbPluginScriptNew = methodBind{class: "PluginScript\x00", method: "new\x00"}
+	mbPluginScriptNew = methodBind{Class: "PluginScript", Method: "new"}
 )
 
 // New calls the engine's PluginScript.new.
@@ -6796,46 +6796,46 @@ func NewPolygon2D() *Polygon2D {
 }
 
 var (
-	mbPolygon2DAddBone                   = methodBind{class: "Polygon2D\x00", method: "add_bone\x00"}
-	mbPolygon2DClearBones                = methodBind{class: "Polygon2D\x00", method: "clear_bones\x00"}
-	mbPolygon2DEraseBone                 = methodBind{class: "Polygon2D\x00", method: "erase_bone\x00"}
-	mbPolygon2DGetAntialiased            = methodBind{class: "Polygon2D\x00", method: "get_antialiased\x00"}
-	mbPolygon2DGetBoneCount              = methodBind{class: "Polygon2D\x00", method: "get_bone_count\x00"}
-	mbPolygon2DGetBonePath               = methodBind{class: "Polygon2D\x00", method: "get_bone_path\x00"}
-	mbPolygon2DGetBoneWeights            = methodBind{class: "Polygon2D\x00", method: "get_bone_weights\x00"}
-	mbPolygon2DGetColor                  = methodBind{class: "Polygon2D\x00", method: "get_color\x00"}
-	mbPolygon2DGetInternalVertexCount    = methodBind{class: "Polygon2D\x00", method: "get_internal_vertex_count\x00"}
-	mbPolygon2DGetInvert                 = methodBind{class: "Polygon2D\x00", method: "get_invert\x00"}
-	mbPolygon2DGetInvertBorder           = methodBind{class: "Polygon2D\x00", method: "get_invert_border\x00"}
-	mbPolygon2DGetOffset                 = methodBind{class: "Polygon2D\x00", method: "get_offset\x00"}
-	mbPolygon2DGetPolygon                = methodBind{class: "Polygon2D\x00", method: "get_polygon\x00"}
-	mbPolygon2DGetPolygons               = methodBind{class: "Polygon2D\x00", method: "get_polygons\x00"}
-	mbPolygon2DGetSkeleton               = methodBind{class: "Polygon2D\x00", method: "get_skeleton\x00"}
-	mbPolygon2DGetTexture                = methodBind{class: "Polygon2D\x00", method: "get_texture\x00"}
-	mbPolygon2DGetTextureOffset          = methodBind{class: "Polygon2D\x00", method: "get_texture_offset\x00"}
-	mbPolygon2DGetTextureRotation        = methodBind{class: "Polygon2D\x00", method: "get_texture_rotation\x00"}
-	mbPolygon2DGetTextureRotationDegrees = methodBind{class: "Polygon2D\x00", method: "get_texture_rotation_degrees\x00"}
-	mbPolygon2DGetTextureScale           = methodBind{class: "Polygon2D\x00", method: "get_texture_scale\x00"}
-	mbPolygon2DGetUv                     = methodBind{class: "Polygon2D\x00", method: "get_uv\x00"}
-	mbPolygon2DGetVertexColors           = methodBind{class: "Polygon2D\x00", method: "get_vertex_colors\x00"}
-	mbPolygon2DSetAntialiased            = methodBind{class: "Polygon2D\x00", method: "set_antialiased\x00"}
-	mbPolygon2DSetBonePath               = methodBind{class: "Polygon2D\x00", method: "set_bone_path\x00"}
-	mbPolygon2DSetBoneWeights            = methodBind{class: "Polygon2D\x00", method: "set_bone_weights\x00"}
-	mbPolygon2DSetColor                  = methodBind{class: "Polygon2D\x00", method: "set_color\x00"}
-	mbPolygon2DSetInternalVertexCount    = methodBind{class: "Polygon2D\x00", method: "set_internal_vertex_count\x00"}
-	mbPolygon2DSetInvert                 = methodBind{class: "Polygon2D\x00", method: "set_invert\x00"}
-	mbPolygon2DSetInvertBorder           = methodBind{class: "Polygon2D\x00", method: "set_invert_border\x00"}
-	mbPolygon2DSetOffset                 = methodBind{class: "Polygon2D\x00", method: "set_offset\x00"}
-	mbPolygon2DSetPolygon                = methodBind{class: "Polygon2D\x00", method: "set_polygon\x00"}
-	mbPolygon2DSetPolygons               = methodBind{class: "Polygon2D\x00", method: "set_polygons\x00"}
-	mbPolygon2DSetSkeleton               = methodBind{class: "Polygon2D\x00", method: "set_skeleton\x00"}
-	mbPolygon2DSetTexture                = methodBind{class: "Polygon2D\x00", method: "set_texture\x00"}
-	mbPolygon2DSetTextureOffset          = methodBind{class: "Polygon2D\x00", method: "set_texture_offset\x00"}
-	mbPolygon2DSetTextureRotation        = methodBind{class: "Polygon2D\x00", method: "set_texture_rotation\x00"}
-	mbPolygon2DSetTextureRotationDegrees = methodBind{class: "Polygon2D\x00", method: "set_texture_rotation_degrees\x00"}
-	mbPolygon2DSetTextureScale           = methodBind{class: "Polygon2D\x00", method: "set_texture_scale\x00"}
-	mbPolygon2DSetUv                     = methodBind{class: "Polygon2D\x00", method: "set_uv\x00"}
-	mbPolygon2DSetVertexColors           = methodBind{class: "Polygon2D\x00", method: "set_vertex_colors\x00"}
+	mbPolygon2DAddBone                   = methodBind{Class: "Polygon2D", Method: "add_bone"}
+	mbPolygon2DClearBones                = methodBind{Class: "Polygon2D", Method: "clear_bones"}
+	mbPolygon2DEraseBone                 = methodBind{Class: "Polygon2D", Method: "erase_bone"}
+	mbPolygon2DGetAntialiased            = methodBind{Class: "Polygon2D", Method: "get_antialiased"}
+	mbPolygon2DGetBoneCount              = methodBind{Class: "Polygon2D", Method: "get_bone_count"}
+	mbPolygon2DGetBonePath               = methodBind{Class: "Polygon2D", Method: "get_bone_path"}
+	mbPolygon2DGetBoneWeights            = methodBind{Class: "Polygon2D", Method: "get_bone_weights"}
+	mbPolygon2DGetColor                  = methodBind{Class: "Polygon2D", Method: "get_color"}
+	mbPolygon2DGetInternalVertexCount    = methodBind{Class: "Polygon2D", Method: "get_internal_vertex_count"}
+	mbPolygon2DGetInvert                 = methodBind{Class: "Polygon2D", Method: "get_invert"}
+	mbPolygon2DGetInvertBorder           = methodBind{Class: "Polygon2D", Method: "get_invert_border"}
+	mbPolygon2DGetOffset                 = methodBind{Class: "Polygon2D", Method: "get_offset"}
+	mbPolygon2DGetPolygon                = methodBind{Class: "Polygon2D", Method: "get_polygon"}
+	mbPolygon2DGetPolygons               = methodBind{Class: "Polygon2D", Method: "get_polygons"}
+	mbPolygon2DGetSkeleton               = methodBind{Class: "Polygon2D", Method: "get_skeleton"}
+	mbPolygon2DGetTexture                = methodBind{Class: "Polygon2D", Method: "get_texture"}
+	mbPolygon2DGetTextureOffset          = methodBind{Class: "Polygon2D", Method: "get_texture_offset"}
+	mbPolygon2DGetTextureRotation        = methodBind{Class: "Polygon2D", Method: "get_texture_rotation"}
+	mbPolygon2DGetTextureRotationDegrees = methodBind{Class: "Polygon2D", Method: "get_texture_rotation_degrees"}
+	mbPolygon2DGetTextureScale           = methodBind{Class: "Polygon2D", Method: "get_texture_scale"}
+	mbPolygon2DGetUv                     = methodBind{Class: "Polygon2D", Method: "get_uv"}
+	mbPolygon2DGetVertexColors           = methodBind{Class: "Polygon2D", Method: "get_vertex_colors"}
+	mbPolygon2DSetAntialiased            = methodBind{Class: "Polygon2D", Method: "set_antialiased"}
+	mbPolygon2DSetBonePath               = methodBind{Class: "Polygon2D", Method: "set_bone_path"}
+	mbPolygon2DSetBoneWeights            = methodBind{Class: "Polygon2D", Method: "set_bone_weights"}
+	mbPolygon2DSetColor                  = methodBind{Class: "Polygon2D", Method: "set_color"}
+	mbPolygon2DSetInternalVertexCount    = methodBind{Class: "Polygon2D", Method: "set_internal_vertex_count"}
+	mbPolygon2DSetInvert                 = methodBind{Class: "Polygon2D", Method: "set_invert"}
+	mbPolygon2DSetInvertBorder           = methodBind{Class: "Polygon2D", Method: "set_invert_border"}
+	mbPolygon2DSetOffset                 = methodBind{Class: "Polygon2D", Method: "set_offset"}
+	mbPolygon2DSetPolygon                = methodBind{Class: "Polygon2D", Method: "set_polygon"}
+	mbPolygon2DSetPolygons               = methodBind{Class: "Polygon2D", Method: "set_polygons"}
+	mbPolygon2DSetSkeleton               = methodBind{Class: "Polygon2D", Method: "set_skeleton"}
+	mbPolygon2DSetTexture                = methodBind{Class: "Polygon2D", Method: "set_texture"}
+	mbPolygon2DSetTextureOffset          = methodBind{Class: "Polygon2D", Method: "set_texture_offset"}
+	mbPolygon2DSetTextureRotation        = methodBind{Class: "Polygon2D", Method: "set_texture_rotation"}
+	mbPolygon2DSetTextureRotationDegrees = methodBind{Class: "Polygon2D", Method: "set_texture_rotation_degrees"}
+	mbPolygon2DSetTextureScale           = methodBind{Class: "Polygon2D", Method: "set_texture_scale"}
+	mbPolygon2DSetUv                     = methodBind{Class: "Polygon2D", Method: "set_uv"}
+	mbPolygon2DSetVertexColors           = methodBind{Class: "Polygon2D", Method: "set_vertex_colors"}
 )
 
 // AddBone calls the engine's Polygon2D.add_bone.
@@ -7157,14 +7157,14 @@ func NewPolygonPathFinder() *PolygonPathFinder {
 }
 
 var (
-	mbPolygonPathFinderFindPath         = methodBind{class: "PolygonPathFinder\x00", method: "find_path\x00"}
-	mbPolygonPathFinderGetBounds        = methodBind{class: "PolygonPathFinder\x00", method: "get_bounds\x00"}
-	mbPolygonPathFinderGetClosestPoint  = methodBind{class: "PolygonPathFinder\x00", method: "get_closest_point\x00"}
-	mbPolygonPathFinderGetIntersections = methodBind{class: "PolygonPathFinder\x00", method: "get_intersections\x00"}
-	mbPolygonPathFinderGetPointPenalty  = methodBind{class: "PolygonPathFinder\x00", method: "get_point_penalty\x00"}
-	mbPolygonPathFinderIsPointInside    = methodBind{class: "PolygonPathFinder\x00", method: "is_point_inside\x00"}
-	mbPolygonPathFinderSetPointPenalty  = methodBind{class: "PolygonPathFinder\x00", method: "set_point_penalty\x00"}
-	mbPolygonPathFinderSetup            = methodBind{class: "PolygonPathFinder\x00", method: "setup\x00"}
+	mbPolygonPathFinderFindPath         = methodBind{Class: "PolygonPathFinder", Method: "find_path"}
+	mbPolygonPathFinderGetBounds        = methodBind{Class: "PolygonPathFinder", Method: "get_bounds"}
+	mbPolygonPathFinderGetClosestPoint  = methodBind{Class: "PolygonPathFinder", Method: "get_closest_point"}
+	mbPolygonPathFinderGetIntersections = methodBind{Class: "PolygonPathFinder", Method: "get_intersections"}
+	mbPolygonPathFinderGetPointPenalty  = methodBind{Class: "PolygonPathFinder", Method: "get_point_penalty"}
+	mbPolygonPathFinderIsPointInside    = methodBind{Class: "PolygonPathFinder", Method: "is_point_inside"}
+	mbPolygonPathFinderSetPointPenalty  = methodBind{Class: "PolygonPathFinder", Method: "set_point_penalty"}
+	mbPolygonPathFinderSetup            = methodBind{Class: "PolygonPathFinder", Method: "setup"}
 )
 
 // FindPath calls the engine's PolygonPathFinder.find_path.
@@ -7258,14 +7258,14 @@ const (
 )
 
 var (
-	mbPopupIsExclusive          = methodBind{class: "Popup\x00", method: "is_exclusive\x00"}
-	mbPopupPopup                = methodBind{class: "Popup\x00", method: "popup\x00"}
-	mbPopupPopupCentered        = methodBind{class: "Popup\x00", method: "popup_centered\x00"}
-	mbPopupPopupCenteredClamped = methodBind{class: "Popup\x00", method: "popup_centered_clamped\x00"}
-	mbPopupPopupCenteredMinsize = methodBind{class: "Popup\x00", method: "popup_centered_minsize\x00"}
-	mbPopupPopupCenteredRatio   = methodBind{class: "Popup\x00", method: "popup_centered_ratio\x00"}
-	mbPopupSetAsMinsize         = methodBind{class: "Popup\x00", method: "set_as_minsize\x00"}
-	mbPopupSetExclusive         = methodBind{class: "Popup\x00", method: "set_exclusive\x00"}
+	mbPopupIsExclusive          = methodBind{Class: "Popup", Method: "is_exclusive"}
+	mbPopupPopup                = methodBind{Class: "Popup", Method: "popup"}
+	mbPopupPopupCentered        = methodBind{Class: "Popup", Method: "popup_centered"}
+	mbPopupPopupCenteredClamped = methodBind{Class: "Popup", Method: "popup_centered_clamped"}
+	mbPopupPopupCenteredMinsize = methodBind{Class: "Popup", Method: "popup_centered_minsize"}
+	mbPopupPopupCenteredRatio   = methodBind{Class: "Popup", Method: "popup_centered_ratio"}
+	mbPopupSetAsMinsize         = methodBind{Class: "Popup", Method: "set_as_minsize"}
+	mbPopupSetExclusive         = methodBind{Class: "Popup", Method: "set_exclusive"}
 )
 
 // IsExclusive calls the engine's Popup.is_exclusive.
@@ -7375,69 +7375,69 @@ const (
 )
 
 var (
-	mbPopupMenuAddCheckItem                    = methodBind{class: "PopupMenu\x00", method: "add_check_item\x00"}
-	mbPopupMenuAddCheckShortcut                = methodBind{class: "PopupMenu\x00", method: "add_check_shortcut\x00"}
-	mbPopupMenuAddIconCheckItem                = methodBind{class: "PopupMenu\x00", method: "add_icon_check_item\x00"}
-	mbPopupMenuAddIconCheckShortcut            = methodBind{class: "PopupMenu\x00", method: "add_icon_check_shortcut\x00"}
-	mbPopupMenuAddIconItem                     = methodBind{class: "PopupMenu\x00", method: "add_icon_item\x00"}
-	mbPopupMenuAddIconRadioCheckItem           = methodBind{class: "PopupMenu\x00", method: "add_icon_radio_check_item\x00"}
-	mbPopupMenuAddIconRadioCheckShortcut       = methodBind{class: "PopupMenu\x00", method: "add_icon_radio_check_shortcut\x00"}
-	mbPopupMenuAddIconShortcut                 = methodBind{class: "PopupMenu\x00", method: "add_icon_shortcut\x00"}
-	mbPopupMenuAddItem                         = methodBind{class: "PopupMenu\x00", method: "add_item\x00"}
-	mbPopupMenuAddMultistateItem               = methodBind{class: "PopupMenu\x00", method: "add_multistate_item\x00"}
-	mbPopupMenuAddRadioCheckItem               = methodBind{class: "PopupMenu\x00", method: "add_radio_check_item\x00"}
-	mbPopupMenuAddRadioCheckShortcut           = methodBind{class: "PopupMenu\x00", method: "add_radio_check_shortcut\x00"}
-	mbPopupMenuAddSeparator                    = methodBind{class: "PopupMenu\x00", method: "add_separator\x00"}
-	mbPopupMenuAddShortcut                     = methodBind{class: "PopupMenu\x00", method: "add_shortcut\x00"}
-	mbPopupMenuAddSubmenuItem                  = methodBind{class: "PopupMenu\x00", method: "add_submenu_item\x00"}
-	mbPopupMenuClear                           = methodBind{class: "PopupMenu\x00", method: "clear\x00"}
-	mbPopupMenuGetAllowSearch                  = methodBind{class: "PopupMenu\x00", method: "get_allow_search\x00"}
-	mbPopupMenuGetCurrentIndex                 = methodBind{class: "PopupMenu\x00", method: "get_current_index\x00"}
-	mbPopupMenuGetItemAccelerator              = methodBind{class: "PopupMenu\x00", method: "get_item_accelerator\x00"}
-	mbPopupMenuGetItemCount                    = methodBind{class: "PopupMenu\x00", method: "get_item_count\x00"}
-	mbPopupMenuGetItemIcon                     = methodBind{class: "PopupMenu\x00", method: "get_item_icon\x00"}
-	mbPopupMenuGetItemId                       = methodBind{class: "PopupMenu\x00", method: "get_item_id\x00"}
-	mbPopupMenuGetItemIndex                    = methodBind{class: "PopupMenu\x00", method: "get_item_index\x00"}
-	mbPopupMenuGetItemMetadata                 = methodBind{class: "PopupMenu\x00", method: "get_item_metadata\x00"}
-	mbPopupMenuGetItemShortcut                 = methodBind{class: "PopupMenu\x00", method: "get_item_shortcut\x00"}
-	mbPopupMenuGetItemSubmenu                  = methodBind{class: "PopupMenu\x00", method: "get_item_submenu\x00"}
-	mbPopupMenuGetItemText                     = methodBind{class: "PopupMenu\x00", method: "get_item_text\x00"}
-	mbPopupMenuGetItemTooltip                  = methodBind{class: "PopupMenu\x00", method: "get_item_tooltip\x00"}
-	mbPopupMenuGetSubmenuPopupDelay            = methodBind{class: "PopupMenu\x00", method: "get_submenu_popup_delay\x00"}
-	mbPopupMenuIsHideOnCheckableItemSelection  = methodBind{class: "PopupMenu\x00", method: "is_hide_on_checkable_item_selection\x00"}
-	mbPopupMenuIsHideOnItemSelection           = methodBind{class: "PopupMenu\x00", method: "is_hide_on_item_selection\x00"}
-	mbPopupMenuIsHideOnStateItemSelection      = methodBind{class: "PopupMenu\x00", method: "is_hide_on_state_item_selection\x00"}
-	mbPopupMenuIsHideOnWindowLoseFocus         = methodBind{class: "PopupMenu\x00", method: "is_hide_on_window_lose_focus\x00"}
-	mbPopupMenuIsItemCheckable                 = methodBind{class: "PopupMenu\x00", method: "is_item_checkable\x00"}
-	mbPopupMenuIsItemChecked                   = methodBind{class: "PopupMenu\x00", method: "is_item_checked\x00"}
-	mbPopupMenuIsItemDisabled                  = methodBind{class: "PopupMenu\x00", method: "is_item_disabled\x00"}
-	mbPopupMenuIsItemRadioCheckable            = methodBind{class: "PopupMenu\x00", method: "is_item_radio_checkable\x00"}
-	mbPopupMenuIsItemSeparator                 = methodBind{class: "PopupMenu\x00", method: "is_item_separator\x00"}
-	mbPopupMenuIsItemShortcutDisabled          = methodBind{class: "PopupMenu\x00", method: "is_item_shortcut_disabled\x00"}
-	mbPopupMenuRemoveItem                      = methodBind{class: "PopupMenu\x00", method: "remove_item\x00"}
-	mbPopupMenuSetAllowSearch                  = methodBind{class: "PopupMenu\x00", method: "set_allow_search\x00"}
-	mbPopupMenuSetHideOnCheckableItemSelection = methodBind{class: "PopupMenu\x00", method: "set_hide_on_checkable_item_selection\x00"}
-	mbPopupMenuSetHideOnItemSelection          = methodBind{class: "PopupMenu\x00", method: "set_hide_on_item_selection\x00"}
-	mbPopupMenuSetHideOnStateItemSelection     = methodBind{class: "PopupMenu\x00", method: "set_hide_on_state_item_selection\x00"}
-	mbPopupMenuSetHideOnWindowLoseFocus        = methodBind{class: "PopupMenu\x00", method: "set_hide_on_window_lose_focus\x00"}
-	mbPopupMenuSetItemAccelerator              = methodBind{class: "PopupMenu\x00", method: "set_item_accelerator\x00"}
-	mbPopupMenuSetItemAsCheckable              = methodBind{class: "PopupMenu\x00", method: "set_item_as_checkable\x00"}
-	mbPopupMenuSetItemAsRadioCheckable         = methodBind{class: "PopupMenu\x00", method: "set_item_as_radio_checkable\x00"}
-	mbPopupMenuSetItemAsSeparator              = methodBind{class: "PopupMenu\x00", method: "set_item_as_separator\x00"}
-	mbPopupMenuSetItemChecked                  = methodBind{class: "PopupMenu\x00", method: "set_item_checked\x00"}
-	mbPopupMenuSetItemDisabled                 = methodBind{class: "PopupMenu\x00", method: "set_item_disabled\x00"}
-	mbPopupMenuSetItemIcon                     = methodBind{class: "PopupMenu\x00", method: "set_item_icon\x00"}
-	mbPopupMenuSetItemId                       = methodBind{class: "PopupMenu\x00", method: "set_item_id\x00"}
-	mbPopupMenuSetItemMetadata                 = methodBind{class: "PopupMenu\x00", method: "set_item_metadata\x00"}
-	mbPopupMenuSetItemMultistate               = methodBind{class: "PopupMenu\x00", method: "set_item_multistate\x00"}
-	mbPopupMenuSetItemShortcut                 = methodBind{class: "PopupMenu\x00", method: "set_item_shortcut\x00"}
-	mbPopupMenuSetItemShortcutDisabled         = methodBind{class: "PopupMenu\x00", method: "set_item_shortcut_disabled\x00"}
-	mbPopupMenuSetItemSubmenu                  = methodBind{class: "PopupMenu\x00", method: "set_item_submenu\x00"}
-	mbPopupMenuSetItemText                     = methodBind{class: "PopupMenu\x00", method: "set_item_text\x00"}
-	mbPopupMenuSetItemTooltip                  = methodBind{class: "PopupMenu\x00", method: "set_item_tooltip\x00"}
-	mbPopupMenuSetSubmenuPopupDelay            = methodBind{class: "PopupMenu\x00", method: "set_submenu_popup_delay\x00"}
-	mbPopupMenuToggleItemChecked               = methodBind{class: "PopupMenu\x00", method: "toggle_item_checked\x00"}
-	mbPopupMenuToggleItemMultistate            = methodBind{class: "PopupMenu\x00", method: "toggle_item_multistate\x00"}
+	mbPopupMenuAddCheckItem                    = methodBind{Class: "PopupMenu", Method: "add_check_item"}
+	mbPopupMenuAddCheckShortcut                = methodBind{Class: "PopupMenu", Method: "add_check_shortcut"}
+	mbPopupMenuAddIconCheckItem                = methodBind{Class: "PopupMenu", Method: "add_icon_check_item"}
+	mbPopupMenuAddIconCheckShortcut            = methodBind{Class: "PopupMenu", Method: "add_icon_check_shortcut"}
+	mbPopupMenuAddIconItem                     = methodBind{Class: "PopupMenu", Method: "add_icon_item"}
+	mbPopupMenuAddIconRadioCheckItem           = methodBind{Class: "PopupMenu", Method: "add_icon_radio_check_item"}
+	mbPopupMenuAddIconRadioCheckShortcut       = methodBind{Class: "PopupMenu", Method: "add_icon_radio_check_shortcut"}
+	mbPopupMenuAddIconShortcut                 = methodBind{Class: "PopupMenu", Method: "add_icon_shortcut"}
+	mbPopupMenuAddItem                         = methodBind{Class: "PopupMenu", Method: "add_item"}
+	mbPopupMenuAddMultistateItem               = methodBind{Class: "PopupMenu", Method: "add_multistate_item"}
+	mbPopupMenuAddRadioCheckItem               = methodBind{Class: "PopupMenu", Method: "add_radio_check_item"}
+	mbPopupMenuAddRadioCheckShortcut           = methodBind{Class: "PopupMenu", Method: "add_radio_check_shortcut"}
+	mbPopupMenuAddSeparator                    = methodBind{Class: "PopupMenu", Method: "add_separator"}
+	mbPopupMenuAddShortcut                     = methodBind{Class: "PopupMenu", Method: "add_shortcut"}
+	mbPopupMenuAddSubmenuItem                  = methodBind{Class: "PopupMenu", Method: "add_submenu_item"}
+	mbPopupMenuClear                           = methodBind{Class: "PopupMenu", Method: "clear"}
+	mbPopupMenuGetAllowSearch                  = methodBind{Class: "PopupMenu", Method: "get_allow_search"}
+	mbPopupMenuGetCurrentIndex                 = methodBind{Class: "PopupMenu", Method: "get_current_index"}
+	mbPopupMenuGetItemAccelerator              = methodBind{Class: "PopupMenu", Method: "get_item_accelerator"}
+	mbPopupMenuGetItemCount                    = methodBind{Class: "PopupMenu", Method: "get_item_count"}
+	mbPopupMenuGetItemIcon                     = methodBind{Class: "PopupMenu", Method: "get_item_icon"}
+	mbPopupMenuGetItemId                       = methodBind{Class: "PopupMenu", Method: "get_item_id"}
+	mbPopupMenuGetItemIndex                    = methodBind{Class: "PopupMenu", Method: "get_item_index"}
+	mbPopupMenuGetItemMetadata                 = methodBind{Class: "PopupMenu", Method: "get_item_metadata"}
+	mbPopupMenuGetItemShortcut                 = methodBind{Class: "PopupMenu", Method: "get_item_shortcut"}
+	mbPopupMenuGetItemSubmenu                  = methodBind{Class: "PopupMenu", Method: "get_item_submenu"}
+	mbPopupMenuGetItemText                     = methodBind{Class: "PopupMenu", Method: "get_item_text"}
+	mbPopupMenuGetItemTooltip                  = methodBind{Class: "PopupMenu", Method: "get_item_tooltip"}
+	mbPopupMenuGetSubmenuPopupDelay            = methodBind{Class: "PopupMenu", Method: "get_submenu_popup_delay"}
+	mbPopupMenuIsHideOnCheckableItemSelection  = methodBind{Class: "PopupMenu", Method: "is_hide_on_checkable_item_selection"}
+	mbPopupMenuIsHideOnItemSelection           = methodBind{Class: "PopupMenu", Method: "is_hide_on_item_selection"}
+	mbPopupMenuIsHideOnStateItemSelection      = methodBind{Class: "PopupMenu", Method: "is_hide_on_state_item_selection"}
+	mbPopupMenuIsHideOnWindowLoseFocus         = methodBind{Class: "PopupMenu", Method: "is_hide_on_window_lose_focus"}
+	mbPopupMenuIsItemCheckable                 = methodBind{Class: "PopupMenu", Method: "is_item_checkable"}
+	mbPopupMenuIsItemChecked                   = methodBind{Class: "PopupMenu", Method: "is_item_checked"}
+	mbPopupMenuIsItemDisabled                  = methodBind{Class: "PopupMenu", Method: "is_item_disabled"}
+	mbPopupMenuIsItemRadioCheckable            = methodBind{Class: "PopupMenu", Method: "is_item_radio_checkable"}
+	mbPopupMenuIsItemSeparator                 = methodBind{Class: "PopupMenu", Method: "is_item_separator"}
+	mbPopupMenuIsItemShortcutDisabled          = methodBind{Class: "PopupMenu", Method: "is_item_shortcut_disabled"}
+	mbPopupMenuRemoveItem                      = methodBind{Class: "PopupMenu", Method: "remove_item"}
+	mbPopupMenuSetAllowSearch                  = methodBind{Class: "PopupMenu", Method: "set_allow_search"}
+	mbPopupMenuSetHideOnCheckableItemSelection = methodBind{Class: "PopupMenu", Method: "set_hide_on_checkable_item_selection"}
+	mbPopupMenuSetHideOnItemSelection          = methodBind{Class: "PopupMenu", Method: "set_hide_on_item_selection"}
+	mbPopupMenuSetHideOnStateItemSelection     = methodBind{Class: "PopupMenu", Method: "set_hide_on_state_item_selection"}
+	mbPopupMenuSetHideOnWindowLoseFocus        = methodBind{Class: "PopupMenu", Method: "set_hide_on_window_lose_focus"}
+	mbPopupMenuSetItemAccelerator              = methodBind{Class: "PopupMenu", Method: "set_item_accelerator"}
+	mbPopupMenuSetItemAsCheckable              = methodBind{Class: "PopupMenu", Method: "set_item_as_checkable"}
+	mbPopupMenuSetItemAsRadioCheckable         = methodBind{Class: "PopupMenu", Method: "set_item_as_radio_checkable"}
+	mbPopupMenuSetItemAsSeparator              = methodBind{Class: "PopupMenu", Method: "set_item_as_separator"}
+	mbPopupMenuSetItemChecked                  = methodBind{Class: "PopupMenu", Method: "set_item_checked"}
+	mbPopupMenuSetItemDisabled                 = methodBind{Class: "PopupMenu", Method: "set_item_disabled"}
+	mbPopupMenuSetItemIcon                     = methodBind{Class: "PopupMenu", Method: "set_item_icon"}
+	mbPopupMenuSetItemId                       = methodBind{Class: "PopupMenu", Method: "set_item_id"}
+	mbPopupMenuSetItemMetadata                 = methodBind{Class: "PopupMenu", Method: "set_item_metadata"}
+	mbPopupMenuSetItemMultistate               = methodBind{Class: "PopupMenu", Method: "set_item_multistate"}
+	mbPopupMenuSetItemShortcut                 = methodBind{Class: "PopupMenu", Method: "set_item_shortcut"}
+	mbPopupMenuSetItemShortcutDisabled         = methodBind{Class: "PopupMenu", Method: "set_item_shortcut_disabled"}
+	mbPopupMenuSetItemSubmenu                  = methodBind{Class: "PopupMenu", Method: "set_item_submenu"}
+	mbPopupMenuSetItemText                     = methodBind{Class: "PopupMenu", Method: "set_item_text"}
+	mbPopupMenuSetItemTooltip                  = methodBind{Class: "PopupMenu", Method: "set_item_tooltip"}
+	mbPopupMenuSetSubmenuPopupDelay            = methodBind{Class: "PopupMenu", Method: "set_submenu_popup_delay"}
+	mbPopupMenuToggleItemChecked               = methodBind{Class: "PopupMenu", Method: "toggle_item_checked"}
+	mbPopupMenuToggleItemMultistate            = methodBind{Class: "PopupMenu", Method: "toggle_item_multistate"}
 )
 
 // AddCheckItem calls the engine's PopupMenu.add_check_item.
@@ -7958,13 +7958,13 @@ func (o *PrimitiveMesh) AsPrimitiveMesh() *PrimitiveMesh { return o }
 func (*PrimitiveMesh) className() string { return "PrimitiveMesh" }
 
 var (
-	mbPrimitiveMeshGetCustomAabb = methodBind{class: "PrimitiveMesh\x00", method: "get_custom_aabb\x00"}
-	mbPrimitiveMeshGetFlipFaces  = methodBind{class: "PrimitiveMesh\x00", method: "get_flip_faces\x00"}
-	mbPrimitiveMeshGetMaterial   = methodBind{class: "PrimitiveMesh\x00", method: "get_material\x00"}
-	mbPrimitiveMeshGetMeshArrays = methodBind{class: "PrimitiveMesh\x00", method: "get_mesh_arrays\x00"}
-	mbPrimitiveMeshSetCustomAabb = methodBind{class: "PrimitiveMesh\x00", method: "set_custom_aabb\x00"}
-	mbPrimitiveMeshSetFlipFaces  = methodBind{class: "PrimitiveMesh\x00", method: "set_flip_faces\x00"}
-	mbPrimitiveMeshSetMaterial   = methodBind{class: "PrimitiveMesh\x00", method: "set_material\x00"}
+	mbPrimitiveMeshGetCustomAabb = methodBind{Class: "PrimitiveMesh", Method: "get_custom_aabb"}
+	mbPrimitiveMeshGetFlipFaces  = methodBind{Class: "PrimitiveMesh", Method: "get_flip_faces"}
+	mbPrimitiveMeshGetMaterial   = methodBind{Class: "PrimitiveMesh", Method: "get_material"}
+	mbPrimitiveMeshGetMeshArrays = methodBind{Class: "PrimitiveMesh", Method: "get_mesh_arrays"}
+	mbPrimitiveMeshSetCustomAabb = methodBind{Class: "PrimitiveMesh", Method: "set_custom_aabb"}
+	mbPrimitiveMeshSetFlipFaces  = methodBind{Class: "PrimitiveMesh", Method: "set_flip_faces"}
+	mbPrimitiveMeshSetMaterial   = methodBind{Class: "PrimitiveMesh", Method: "set_material"}
 )
 
 // GetCustomAabb calls the engine's PrimitiveMesh.get_custom_aabb.
@@ -8047,16 +8047,16 @@ func NewPrismMesh() *PrismMesh {
 }
 
 var (
-	mbPrismMeshGetLeftToRight     = methodBind{class: "PrismMesh\x00", method: "get_left_to_right\x00"}
-	mbPrismMeshGetSize            = methodBind{class: "PrismMesh\x00", method: "get_size\x00"}
-	mbPrismMeshGetSubdivideDepth  = methodBind{class: "PrismMesh\x00", method: "get_subdivide_depth\x00"}
-	mbPrismMeshGetSubdivideHeight = methodBind{class: "PrismMesh\x00", method: "get_subdivide_height\x00"}
-	mbPrismMeshGetSubdivideWidth  = methodBind{class: "PrismMesh\x00", method: "get_subdivide_width\x00"}
-	mbPrismMeshSetLeftToRight     = methodBind{class: "PrismMesh\x00", method: "set_left_to_right\x00"}
-	mbPrismMeshSetSize            = methodBind{class: "PrismMesh\x00", method: "set_size\x00"}
-	mbPrismMeshSetSubdivideDepth  = methodBind{class: "PrismMesh\x00", method: "set_subdivide_depth\x00"}
-	mbPrismMeshSetSubdivideHeight = methodBind{class: "PrismMesh\x00", method: "set_subdivide_height\x00"}
-	mbPrismMeshSetSubdivideWidth  = methodBind{class: "PrismMesh\x00", method: "set_subdivide_width\x00"}
+	mbPrismMeshGetLeftToRight     = methodBind{Class: "PrismMesh", Method: "get_left_to_right"}
+	mbPrismMeshGetSize            = methodBind{Class: "PrismMesh", Method: "get_size"}
+	mbPrismMeshGetSubdivideDepth  = methodBind{Class: "PrismMesh", Method: "get_subdivide_depth"}
+	mbPrismMeshGetSubdivideHeight = methodBind{Class: "PrismMesh", Method: "get_subdivide_height"}
+	mbPrismMeshGetSubdivideWidth  = methodBind{Class: "PrismMesh", Method: "get_subdivide_width"}
+	mbPrismMeshSetLeftToRight     = methodBind{Class: "PrismMesh", Method: "set_left_to_right"}
+	mbPrismMeshSetSize            = methodBind{Class: "PrismMesh", Method: "set_size"}
+	mbPrismMeshSetSubdivideDepth  = methodBind{Class: "PrismMesh", Method: "set_subdivide_depth"}
+	mbPrismMeshSetSubdivideHeight = methodBind{Class: "PrismMesh", Method: "set_subdivide_height"}
+	mbPrismMeshSetSubdivideWidth  = methodBind{Class: "PrismMesh", Method: "set_subdivide_width"}
 )
 
 // GetLeftToRight calls the engine's PrismMesh.get_left_to_right.
@@ -8174,38 +8174,38 @@ const (
 )
 
 var (
-	mbProceduralSkyGetGroundBottomColor  = methodBind{class: "ProceduralSky\x00", method: "get_ground_bottom_color\x00"}
-	mbProceduralSkyGetGroundCurve        = methodBind{class: "ProceduralSky\x00", method: "get_ground_curve\x00"}
-	mbProceduralSkyGetGroundEnergy       = methodBind{class: "ProceduralSky\x00", method: "get_ground_energy\x00"}
-	mbProceduralSkyGetGroundHorizonColor = methodBind{class: "ProceduralSky\x00", method: "get_ground_horizon_color\x00"}
-	mbProceduralSkyGetSkyCurve           = methodBind{class: "ProceduralSky\x00", method: "get_sky_curve\x00"}
-	mbProceduralSkyGetSkyEnergy          = methodBind{class: "ProceduralSky\x00", method: "get_sky_energy\x00"}
-	mbProceduralSkyGetSkyHorizonColor    = methodBind{class: "ProceduralSky\x00", method: "get_sky_horizon_color\x00"}
-	mbProceduralSkyGetSkyTopColor        = methodBind{class: "ProceduralSky\x00", method: "get_sky_top_color\x00"}
-	mbProceduralSkyGetSunAngleMax        = methodBind{class: "ProceduralSky\x00", method: "get_sun_angle_max\x00"}
-	mbProceduralSkyGetSunAngleMin        = methodBind{class: "ProceduralSky\x00", method: "get_sun_angle_min\x00"}
-	mbProceduralSkyGetSunColor           = methodBind{class: "ProceduralSky\x00", method: "get_sun_color\x00"}
-	mbProceduralSkyGetSunCurve           = methodBind{class: "ProceduralSky\x00", method: "get_sun_curve\x00"}
-	mbProceduralSkyGetSunEnergy          = methodBind{class: "ProceduralSky\x00", method: "get_sun_energy\x00"}
-	mbProceduralSkyGetSunLatitude        = methodBind{class: "ProceduralSky\x00", method: "get_sun_latitude\x00"}
-	mbProceduralSkyGetSunLongitude       = methodBind{class: "ProceduralSky\x00", method: "get_sun_longitude\x00"}
-	mbProceduralSkyGetTextureSize        = methodBind{class: "ProceduralSky\x00", method: "get_texture_size\x00"}
-	mbProceduralSkySetGroundBottomColor  = methodBind{class: "ProceduralSky\x00", method: "set_ground_bottom_color\x00"}
-	mbProceduralSkySetGroundCurve        = methodBind{class: "ProceduralSky\x00", method: "set_ground_curve\x00"}
-	mbProceduralSkySetGroundEnergy       = methodBind{class: "ProceduralSky\x00", method: "set_ground_energy\x00"}
-	mbProceduralSkySetGroundHorizonColor = methodBind{class: "ProceduralSky\x00", method: "set_ground_horizon_color\x00"}
-	mbProceduralSkySetSkyCurve           = methodBind{class: "ProceduralSky\x00", method: "set_sky_curve\x00"}
-	mbProceduralSkySetSkyEnergy          = methodBind{class: "ProceduralSky\x00", method: "set_sky_energy\x00"}
-	mbProceduralSkySetSkyHorizonColor    = methodBind{class: "ProceduralSky\x00", method: "set_sky_horizon_color\x00"}
-	mbProceduralSkySetSkyTopColor        = methodBind{class: "ProceduralSky\x00", method: "set_sky_top_color\x00"}
-	mbProceduralSkySetSunAngleMax        = methodBind{class: "ProceduralSky\x00", method: "set_sun_angle_max\x00"}
-	mbProceduralSkySetSunAngleMin        = methodBind{class: "ProceduralSky\x00", method: "set_sun_angle_min\x00"}
-	mbProceduralSkySetSunColor           = methodBind{class: "ProceduralSky\x00", method: "set_sun_color\x00"}
-	mbProceduralSkySetSunCurve           = methodBind{class: "ProceduralSky\x00", method: "set_sun_curve\x00"}
-	mbProceduralSkySetSunEnergy          = methodBind{class: "ProceduralSky\x00", method: "set_sun_energy\x00"}
-	mbProceduralSkySetSunLatitude        = methodBind{class: "ProceduralSky\x00", method: "set_sun_latitude\x00"}
-	mbProceduralSkySetSunLongitude       = methodBind{class: "ProceduralSky\x00", method: "set_sun_longitude\x00"}
-	mbProceduralSkySetTextureSize        = methodBind{class: "ProceduralSky\x00", method: "set_texture_size\x00"}
+	mbProceduralSkyGetGroundBottomColor  = methodBind{Class: "ProceduralSky", Method: "get_ground_bottom_color"}
+	mbProceduralSkyGetGroundCurve        = methodBind{Class: "ProceduralSky", Method: "get_ground_curve"}
+	mbProceduralSkyGetGroundEnergy       = methodBind{Class: "ProceduralSky", Method: "get_ground_energy"}
+	mbProceduralSkyGetGroundHorizonColor = methodBind{Class: "ProceduralSky", Method: "get_ground_horizon_color"}
+	mbProceduralSkyGetSkyCurve           = methodBind{Class: "ProceduralSky", Method: "get_sky_curve"}
+	mbProceduralSkyGetSkyEnergy          = methodBind{Class: "ProceduralSky", Method: "get_sky_energy"}
+	mbProceduralSkyGetSkyHorizonColor    = methodBind{Class: "ProceduralSky", Method: "get_sky_horizon_color"}
+	mbProceduralSkyGetSkyTopColor        = methodBind{Class: "ProceduralSky", Method: "get_sky_top_color"}
+	mbProceduralSkyGetSunAngleMax        = methodBind{Class: "ProceduralSky", Method: "get_sun_angle_max"}
+	mbProceduralSkyGetSunAngleMin        = methodBind{Class: "ProceduralSky", Method: "get_sun_angle_min"}
+	mbProceduralSkyGetSunColor           = methodBind{Class: "ProceduralSky", Method: "get_sun_color"}
+	mbProceduralSkyGetSunCurve           = methodBind{Class: "ProceduralSky", Method: "get_sun_curve"}
+	mbProceduralSkyGetSunEnergy          = methodBind{Class: "ProceduralSky", Method: "get_sun_energy"}
+	mbProceduralSkyGetSunLatitude        = methodBind{Class: "ProceduralSky", Method: "get_sun_latitude"}
+	mbProceduralSkyGetSunLongitude       = methodBind{Class: "ProceduralSky", Method: "get_sun_longitude"}
+	mbProceduralSkyGetTextureSize        = methodBind{Class: "ProceduralSky", Method: "get_texture_size"}
+	mbProceduralSkySetGroundBottomColor  = methodBind{Class: "ProceduralSky", Method: "set_ground_bottom_color"}
+	mbProceduralSkySetGroundCurve        = methodBind{Class: "ProceduralSky", Method: "set_ground_curve"}
+	mbProceduralSkySetGroundEnergy       = methodBind{Class: "ProceduralSky", Method: "set_ground_energy"}
+	mbProceduralSkySetGroundHorizonColor = methodBind{Class: "ProceduralSky", Method: "set_ground_horizon_color"}
+	mbProceduralSkySetSkyCurve           = methodBind{Class: "ProceduralSky", Method: "set_sky_curve"}
+	mbProceduralSkySetSkyEnergy          = methodBind{Class: "ProceduralSky", Method: "set_sky_energy"}
+	mbProceduralSkySetSkyHorizonColor    = methodBind{Class: "ProceduralSky", Method: "set_sky_horizon_color"}
+	mbProceduralSkySetSkyTopColor        = methodBind{Class: "ProceduralSky", Method: "set_sky_top_color"}
+	mbProceduralSkySetSunAngleMax        = methodBind{Class: "ProceduralSky", Method: "set_sun_angle_max"}
+	mbProceduralSkySetSunAngleMin        = methodBind{Class: "ProceduralSky", Method: "set_sun_angle_min"}
+	mbProceduralSkySetSunColor           = methodBind{Class: "ProceduralSky", Method: "set_sun_color"}
+	mbProceduralSkySetSunCurve           = methodBind{Class: "ProceduralSky", Method: "set_sun_curve"}
+	mbProceduralSkySetSunEnergy          = methodBind{Class: "ProceduralSky", Method: "set_sun_energy"}
+	mbProceduralSkySetSunLatitude        = methodBind{Class: "ProceduralSky", Method: "set_sun_latitude"}
+	mbProceduralSkySetSunLongitude       = methodBind{Class: "ProceduralSky", Method: "set_sun_longitude"}
+	mbProceduralSkySetTextureSize        = methodBind{Class: "ProceduralSky", Method: "set_texture_size"}
 )
 
 // GetGroundBottomColor calls the engine's ProceduralSky.get_ground_bottom_color.
@@ -8473,8 +8473,8 @@ func NewProgressBar() *ProgressBar {
 }
 
 var (
-	mbProgressBarIsPercentVisible  = methodBind{class: "ProgressBar\x00", method: "is_percent_visible\x00"}
-	mbProgressBarSetPercentVisible = methodBind{class: "ProgressBar\x00", method: "set_percent_visible\x00"}
+	mbProgressBarIsPercentVisible  = methodBind{Class: "ProgressBar", Method: "is_percent_visible"}
+	mbProgressBarSetPercentVisible = methodBind{Class: "ProgressBar", Method: "set_percent_visible"}
 )
 
 // IsPercentVisible calls the engine's ProgressBar.is_percent_visible.
@@ -8510,7 +8510,7 @@ func (o *ProjectSettings_) AsProjectSettings() *ProjectSettings_ { return o }
 
 func (*ProjectSettings_) className() string { return "ProjectSettings" }
 
-var singletonProjectSettings = singleton{name: "ProjectSettings\x00"}
+var singletonProjectSettings = singleton{name: "ProjectSettings"}
 
 // ProjectSettings returns the engine's singleton ProjectSettings.
 func ProjectSettings() *ProjectSettings_ {
@@ -8518,21 +8518,21 @@ func ProjectSettings() *ProjectSettings_ {
 }
 
 var (
-	mbProjectSettingsAddPropertyInfo   = methodBind{class: "ProjectSettings\x00", method: "add_property_info\x00"}
-	mbProjectSettingsClear             = methodBind{class: "ProjectSettings\x00", method: "clear\x00"}
-	mbProjectSettingsGetOrder          = methodBind{class: "ProjectSettings\x00", method: "get_order\x00"}
-	mbProjectSettingsGetSetting        = methodBind{class: "ProjectSettings\x00", method: "get_setting\x00"}
-	mbProjectSettingsGlobalizePath     = methodBind{class: "ProjectSettings\x00", method: "globalize_path\x00"}
-	mbProjectSettingsHasSetting        = methodBind{class: "ProjectSettings\x00", method: "has_setting\x00"}
-	mbProjectSettingsLoadResourcePack  = methodBind{class: "ProjectSettings\x00", method: "load_resource_pack\x00"}
-	mbProjectSettingsLocalizePath      = methodBind{class: "ProjectSettings\x00", method: "localize_path\x00"}
-	mbProjectSettingsPropertyCanRevert = methodBind{class: "ProjectSettings\x00", method: "property_can_revert\x00"}
-	mbProjectSettingsPropertyGetRevert = methodBind{class: "ProjectSettings\x00", method: "property_get_revert\x00"}
-	mbProjectSettingsSave              = methodBind{class: "ProjectSettings\x00", method: "save\x00"}
-	mbProjectSettingsSaveCustom        = methodBind{class: "ProjectSettings\x00", method: "save_custom\x00"}
-	mbProjectSettingsSetInitialValue   = methodBind{class: "ProjectSettings\x00", method: "set_initial_value\x00"}
-	mbProjectSettingsSetOrder          = methodBind{class: "ProjectSettings\x00", method: "set_order\x00"}
-	mbProjectSettingsSetSetting        = methodBind{class: "ProjectSettings\x00", method: "set_setting\x00"}
+	mbProjectSettingsAddPropertyInfo   = methodBind{Class: "ProjectSettings", Method: "add_property_info"}
+	mbProjectSettingsClear             = methodBind{Class: "ProjectSettings", Method: "clear"}
+	mbProjectSettingsGetOrder          = methodBind{Class: "ProjectSettings", Method: "get_order"}
+	mbProjectSettingsGetSetting        = methodBind{Class: "ProjectSettings", Method: "get_setting"}
+	mbProjectSettingsGlobalizePath     = methodBind{Class: "ProjectSettings", Method: "globalize_path"}
+	mbProjectSettingsHasSetting        = methodBind{Class: "ProjectSettings", Method: "has_setting"}
+	mbProjectSettingsLoadResourcePack  = methodBind{Class: "ProjectSettings", Method: "load_resource_pack"}
+	mbProjectSettingsLocalizePath      = methodBind{Class: "ProjectSettings", Method: "localize_path"}
+	mbProjectSettingsPropertyCanRevert = methodBind{Class: "ProjectSettings", Method: "property_can_revert"}
+	mbProjectSettingsPropertyGetRevert = methodBind{Class: "ProjectSettings", Method: "property_get_revert"}
+	mbProjectSettingsSave              = methodBind{Class: "ProjectSettings", Method: "save"}
+	mbProjectSettingsSaveCustom        = methodBind{Class: "ProjectSettings", Method: "save_custom"}
+	mbProjectSettingsSetInitialValue   = methodBind{Class: "ProjectSettings", Method: "set_initial_value"}
+	mbProjectSettingsSetOrder          = methodBind{Class: "ProjectSettings", Method: "set_order"}
+	mbProjectSettingsSetSetting        = methodBind{Class: "ProjectSettings", Method: "set_setting"}
 )
 
 // AddPropertyInfo calls the engine's ProjectSettings.add_property_info.
@@ -8676,13 +8676,13 @@ const (
 )
 
 var (
-	mbProximityGroupBroadcast       = methodBind{class: "ProximityGroup\x00", method: "broadcast\x00"}
-	mbProximityGroupGetDispatchMode = methodBind{class: "ProximityGroup\x00", method: "get_dispatch_mode\x00"}
-	mbProximityGroupGetGridRadius   = methodBind{class: "ProximityGroup\x00", method: "get_grid_radius\x00"}
-	mbProximityGroupGetGroupName    = methodBind{class: "ProximityGroup\x00", method: "get_group_name\x00"}
-	mbProximityGroupSetDispatchMode = methodBind{class: "ProximityGroup\x00", method: "set_dispatch_mode\x00"}
-	mbProximityGroupSetGridRadius   = methodBind{class: "ProximityGroup\x00", method: "set_grid_radius\x00"}
-	mbProximityGroupSetGroupName    = methodBind{class: "ProximityGroup\x00", method: "set_group_name\x00"}
+	mbProximityGroupBroadcast       = methodBind{Class: "ProximityGroup", Method: "broadcast"}
+	mbProximityGroupGetDispatchMode = methodBind{Class: "ProximityGroup", Method: "get_dispatch_mode"}
+	mbProximityGroupGetGridRadius   = methodBind{Class: "ProximityGroup", Method: "get_grid_radius"}
+	mbProximityGroupGetGroupName    = methodBind{Class: "ProximityGroup", Method: "get_group_name"}
+	mbProximityGroupSetDispatchMode = methodBind{Class: "ProximityGroup", Method: "set_dispatch_mode"}
+	mbProximityGroupSetGridRadius   = methodBind{Class: "ProximityGroup", Method: "set_grid_radius"}
+	mbProximityGroupSetGroupName    = methodBind{Class: "ProximityGroup", Method: "set_group_name"}
 )
 
 // Broadcast calls the engine's ProximityGroup.broadcast.
@@ -8763,8 +8763,8 @@ func NewProxyTexture() *ProxyTexture {
 }
 
 var (
-	mbProxyTextureGetBase = methodBind{class: "ProxyTexture\x00", method: "get_base\x00"}
-	mbProxyTextureSetBase = methodBind{class: "ProxyTexture\x00", method: "set_base\x00"}
+	mbProxyTextureGetBase = methodBind{Class: "ProxyTexture", Method: "get_base"}
+	mbProxyTextureSetBase = methodBind{Class: "ProxyTexture", Method: "set_base"}
 )
 
 // GetBase calls the engine's ProxyTexture.get_base.

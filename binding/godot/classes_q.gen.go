@@ -31,8 +31,8 @@ func NewQuadMesh() *QuadMesh {
 }
 
 var (
-	mbQuadMeshGetSize = methodBind{class: "QuadMesh\x00", method: "get_size\x00"}
-	mbQuadMeshSetSize = methodBind{class: "QuadMesh\x00", method: "set_size\x00"}
+	mbQuadMeshGetSize = methodBind{Class: "QuadMesh", Method: "get_size"}
+	mbQuadMeshSetSize = methodBind{Class: "QuadMesh", Method: "set_size"}
 )
 
 // GetSize calls the engine's QuadMesh.get_size.

@@ -31,14 +31,14 @@ func NewRandomNumberGenerator() *RandomNumberGenerator {
 }
 
 var (
-	mbRandomNumberGeneratorGetSeed    = methodBind{class: "RandomNumberGenerator\x00", method: "get_seed\x00"}
-	mbRandomNumberGeneratorRandf      = methodBind{class: "RandomNumberGenerator\x00", method: "randf\x00"}
-	mbRandomNumberGeneratorRandfRange = methodBind{class: "RandomNumberGenerator\x00", method: "randf_range\x00"}
-	mbRandomNumberGeneratorRandfn     = methodBind{class: "RandomNumberGenerator\x00", method: "randfn\x00"}
-	mbRandomNumberGeneratorRandi      = methodBind{class: "RandomNumberGenerator\x00", method: "randi\x00"}
-	mbRandomNumberGeneratorRandiRange = methodBind{class: "RandomNumberGenerator\x00", method: "randi_range\x00"}
-	mbRandomNumberGeneratorRandomize  = methodBind{class: "RandomNumberGenerator\x00", method: "randomize\x00"}
-	mbRandomNumberGeneratorSetSeed    = methodBind{class: "RandomNumberGenerator\x00", method: "set_seed\x00"}
+	mbRandomNumberGeneratorGetSeed    = methodBind{Class: "RandomNumberGenerator", Method: "get_seed"}
+	mbRandomNumberGeneratorRandf      = methodBind{Class: "RandomNumberGenerator", Method: "randf"}
+	mbRandomNumberGeneratorRandfRange = methodBind{Class: "RandomNumberGenerator", Method: "randf_range"}
+	mbRandomNumberGeneratorRandfn     = methodBind{Class: "RandomNumberGenerator", Method: "randfn"}
+	mbRandomNumberGeneratorRandi      = methodBind{Class: "RandomNumberGenerator", Method: "randi"}
+	mbRandomNumberGeneratorRandiRange = methodBind{Class: "RandomNumberGenerator", Method: "randi_range"}
+	mbRandomNumberGeneratorRandomize  = methodBind{Class: "RandomNumberGenerator", Method: "randomize"}
+	mbRandomNumberGeneratorSetSeed    = methodBind{Class: "RandomNumberGenerator", Method: "set_seed"}
 )
 
 // GetSeed calls the engine's RandomNumberGenerator.get_seed.
@@ -121,28 +121,28 @@ const (
 )
 
 var (
-	mbRangeGetAsRatio           = methodBind{class: "Range\x00", method: "get_as_ratio\x00"}
-	mbRangeGetMax               = methodBind{class: "Range\x00", method: "get_max\x00"}
-	mbRangeGetMin               = methodBind{class: "Range\x00", method: "get_min\x00"}
-	mbRangeGetPage              = methodBind{class: "Range\x00", method: "get_page\x00"}
-	mbRangeGetStep              = methodBind{class: "Range\x00", method: "get_step\x00"}
-	mbRangeGetValue             = methodBind{class: "Range\x00", method: "get_value\x00"}
-	mbRangeIsGreaterAllowed     = methodBind{class: "Range\x00", method: "is_greater_allowed\x00"}
-	mbRangeIsLesserAllowed      = methodBind{class: "Range\x00", method: "is_lesser_allowed\x00"}
-	mbRangeIsRatioExp           = methodBind{class: "Range\x00", method: "is_ratio_exp\x00"}
-	mbRangeIsUsingRoundedValues = methodBind{class: "Range\x00", method: "is_using_rounded_values\x00"}
-	mbRangeSetAllowGreater      = methodBind{class: "Range\x00", method: "set_allow_greater\x00"}
-	mbRangeSetAllowLesser       = methodBind{class: "Range\x00", method: "set_allow_lesser\x00"}
-	mbRangeSetAsRatio           = methodBind{class: "Range\x00", method: "set_as_ratio\x00"}
-	mbRangeSetExpRatio          = methodBind{class: "Range\x00", method: "set_exp_ratio\x00"}
-	mbRangeSetMax               = methodBind{class: "Range\x00", method: "set_max\x00"}
-	mbRangeSetMin               = methodBind{class: "Range\x00", method: "set_min\x00"}
-	mbRangeSetPage              = methodBind{class: "Range\x00", method: "set_page\x00"}
-	mbRangeSetStep              = methodBind{class: "Range\x00", method: "set_step\x00"}
-	mbRangeSetUseRoundedValues  = methodBind{class: "Range\x00", method: "set_use_rounded_values\x00"}
-	mbRangeSetValue             = methodBind{class: "Range\x00", method: "set_value\x00"}
-	mbRangeShare                = methodBind{class: "Range\x00", method: "share\x00"}
-	mbRangeUnshare              = methodBind{class: "Range\x00", method: "unshare\x00"}
+	mbRangeGetAsRatio           = methodBind{Class: "Range", Method: "get_as_ratio"}
+	mbRangeGetMax               = methodBind{Class: "Range", Method: "get_max"}
+	mbRangeGetMin               = methodBind{Class: "Range", Method: "get_min"}
+	mbRangeGetPage              = methodBind{Class: "Range", Method: "get_page"}
+	mbRangeGetStep              = methodBind{Class: "Range", Method: "get_step"}
+	mbRangeGetValue             = methodBind{Class: "Range", Method: "get_value"}
+	mbRangeIsGreaterAllowed     = methodBind{Class: "Range", Method: "is_greater_allowed"}
+	mbRangeIsLesserAllowed      = methodBind{Class: "Range", Method: "is_lesser_allowed"}
+	mbRangeIsRatioExp           = methodBind{Class: "Range", Method: "is_ratio_exp"}
+	mbRangeIsUsingRoundedValues = methodBind{Class: "Range", Method: "is_using_rounded_values"}
+	mbRangeSetAllowGreater      = methodBind{Class: "Range", Method: "set_allow_greater"}
+	mbRangeSetAllowLesser       = methodBind{Class: "Range", Method: "set_allow_lesser"}
+	mbRangeSetAsRatio           = methodBind{Class: "Range", Method: "set_as_ratio"}
+	mbRangeSetExpRatio          = methodBind{Class: "Range", Method: "set_exp_ratio"}
+	mbRangeSetMax               = methodBind{Class: "Range", Method: "set_max"}
+	mbRangeSetMin               = methodBind{Class: "Range", Method: "set_min"}
+	mbRangeSetPage              = methodBind{Class: "Range", Method: "set_page"}
+	mbRangeSetStep              = methodBind{Class: "Range", Method: "set_step"}
+	mbRangeSetUseRoundedValues  = methodBind{Class: "Range", Method: "set_use_rounded_values"}
+	mbRangeSetValue             = methodBind{Class: "Range", Method: "set_value"}
+	mbRangeShare                = methodBind{Class: "Range", Method: "share"}
+	mbRangeUnshare              = methodBind{Class: "Range", Method: "unshare"}
 )
 
 // GetAsRatio calls the engine's Range.get_as_ratio.
@@ -333,31 +333,31 @@ func NewRayCast() *RayCast {
 }
 
 var (
-	mbRayCastAddException               = methodBind{class: "RayCast\x00", method: "add_exception\x00"}
-	mbRayCastAddExceptionRid            = methodBind{class: "RayCast\x00", method: "add_exception_rid\x00"}
-	mbRayCastClearExceptions            = methodBind{class: "RayCast\x00", method: "clear_exceptions\x00"}
-	mbRayCastForceRaycastUpdate         = methodBind{class: "RayCast\x00", method: "force_raycast_update\x00"}
-	mbRayCastGetCastTo                  = methodBind{class: "RayCast\x00", method: "get_cast_to\x00"}
-	mbRayCastGetCollider                = methodBind{class: "RayCast\x00", method: "get_collider\x00"}
-	mbRayCastGetColliderShape           = methodBind{class: "RayCast\x00", method: "get_collider_shape\x00"}
-	mbRayCastGetCollisionMask           = methodBind{class: "RayCast\x00", method: "get_collision_mask\x00"}
-	mbRayCastGetCollisionMaskBit        = methodBind{class: "RayCast\x00", method: "get_collision_mask_bit\x00"}
-	mbRayCastGetCollisionNormal         = methodBind{class: "RayCast\x00", method: "get_collision_normal\x00"}
-	mbRayCastGetCollisionPoint          = methodBind{class: "RayCast\x00", method: "get_collision_point\x00"}
-	mbRayCastGetExcludeParentBody       = methodBind{class: "RayCast\x00", method: "get_exclude_parent_body\x00"}
-	mbRayCastIsCollideWithAreasEnabled  = methodBind{class: "RayCast\x00", method: "is_collide_with_areas_enabled\x00"}
-	mbRayCastIsCollideWithBodiesEnabled = methodBind{class: "RayCast\x00", method: "is_collide_with_bodies_enabled\x00"}
-	mbRayCastIsColliding                = methodBind{class: "RayCast\x00", method: "is_colliding\x00"}
-	mbRayCastIsEnabled                  = methodBind{class: "RayCast\x00", method: "is_enabled\x00"}
-	mbRayCastRemoveException            = methodBind{class: "RayCast\x00", method: "remove_exception\x00"}
-	mbRayCastRemoveExceptionRid         = methodBind{class: "RayCast\x00", method: "remove_exception_rid\x00"}
-	mbRayCastSetCastTo                  = methodBind{class: "RayCast\x00", method: "set_cast_to\x00"}
-	mbRayCastSetCollideWithAreas        = methodBind{class: "RayCast\x00", method: "set_collide_with_areas\x00"}
-	mbRayCastSetCollideWithBodies       = methodBind{class: "RayCast\x00", method: "set_collide_with_bodies\x00"}
-	mbRayCastSetCollisionMask           = methodBind{class: "RayCast\x00", method: "set_collision_mask\x00"}
-	mbRayCastSetCollisionMaskBit        = methodBind{class: "RayCast\x00", method: "set_collision_mask_bit\x00"}
-	mbRayCastSetEnabled                 = methodBind{class: "RayCast\x00", method: "set_enabled\x00"}
-	mbRayCastSetExcludeParentBody       = methodBind{class: "RayCast\x00", method: "set_exclude_parent_body\x00"}
+	mbRayCastAddException               = methodBind{Class: "RayCast", Method: "add_exception"}
+	mbRayCastAddExceptionRid            = methodBind{Class: "RayCast", Method: "add_exception_rid"}
+	mbRayCastClearExceptions            = methodBind{Class: "RayCast", Method: "clear_exceptions"}
+	mbRayCastForceRaycastUpdate         = methodBind{Class: "RayCast", Method: "force_raycast_update"}
+	mbRayCastGetCastTo                  = methodBind{Class: "RayCast", Method: "get_cast_to"}
+	mbRayCastGetCollider                = methodBind{Class: "RayCast", Method: "get_collider"}
+	mbRayCastGetColliderShape           = methodBind{Class: "RayCast", Method: "get_collider_shape"}
+	mbRayCastGetCollisionMask           = methodBind{Class: "RayCast", Method: "get_collision_mask"}
+	mbRayCastGetCollisionMaskBit        = methodBind{Class: "RayCast", Method: "get_collision_mask_bit"}
+	mbRayCastGetCollisionNormal         = methodBind{Class: "RayCast", Method: "get_collision_normal"}
+	mbRayCastGetCollisionPoint          = methodBind{Class: "RayCast", Method: "get_collision_point"}
+	mbRayCastGetExcludeParentBody       = methodBind{Class: "RayCast", Method: "get_exclude_parent_body"}
+	mbRayCastIsCollideWithAreasEnabled  = methodBind{Class: "RayCast", Method: "is_collide_with_areas_enabled"}
+	mbRayCastIsCollideWithBodiesEnabled = methodBind{Class: "RayCast", Method: "is_collide_with_bodies_enabled"}
+	mbRayCastIsColliding                = methodBind{Class: "RayCast", Method: "is_colliding"}
+	mbRayCastIsEnabled                  = methodBind{Class: "RayCast", Method: "is_enabled"}
+	mbRayCastRemoveException            = methodBind{Class: "RayCast", Method: "remove_exception"}
+	mbRayCastRemoveExceptionRid         = methodBind{Class: "RayCast", Method: "remove_exception_rid"}
+	mbRayCastSetCastTo                  = methodBind{Class: "RayCast", Method: "set_cast_to"}
+	mbRayCastSetCollideWithAreas        = methodBind{Class: "RayCast", Method: "set_collide_with_areas"}
+	mbRayCastSetCollideWithBodies       = methodBind{Class: "RayCast", Method: "set_collide_with_bodies"}
+	mbRayCastSetCollisionMask           = methodBind{Class: "RayCast", Method: "set_collision_mask"}
+	mbRayCastSetCollisionMaskBit        = methodBind{Class: "RayCast", Method: "set_collision_mask_bit"}
+	mbRayCastSetEnabled                 = methodBind{Class: "RayCast", Method: "set_enabled"}
+	mbRayCastSetExcludeParentBody       = methodBind{Class: "RayCast", Method: "set_exclude_parent_body"}
 )
 
 // AddException calls the engine's RayCast.add_exception.
@@ -561,31 +561,31 @@ func NewRayCast2D() *RayCast2D {
 }
 
 var (
-	mbRayCast2DAddException               = methodBind{class: "RayCast2D\x00", method: "add_exception\x00"}
-	mbRayCast2DAddExceptionRid            = methodBind{class: "RayCast2D\x00", method: "add_exception_rid\x00"}
-	mbRayCast2DClearExceptions            = methodBind{class: "RayCast2D\x00", method: "clear_exceptions\x00"}
-	mbRayCast2DForceRaycastUpdate         = methodBind{class: "RayCast2D\x00", method: "force_raycast_update\x00"}
-	mbRayCast2DGetCastTo                  = methodBind{class: "RayCast2D\x00", method: "get_cast_to\x00"}
-	mbRayCast2DGetCollider                = methodBind{class: "RayCast2D\x00", method: "get_collider\x00"}
-	mbRayCast2DGetColliderShape           = methodBind{class: "RayCast2D\x00", method: "get_collider_shape\x00"}
-	mbRayCast2DGetCollisionMask           = methodBind{class: "RayCast2D\x00", method: "get_collision_mask\x00"}
-	mbRayCast2DGetCollisionMaskBit        = methodBind{class: "RayCast2D\x00", method: "get_collision_mask_bit\x00"}
-	mbRayCast2DGetCollisionNormal         = methodBind{class: "RayCast2D\x00", method: "get_collision_normal\x00"}
-	mbRayCast2DGetCollisionPoint          = methodBind{class: "RayCast2D\x00", method: "get_collision_point\x00"}
-	mbRayCast2DGetExcludeParentBody       = methodBind{class: "RayCast2D\x00", method: "get_exclude_parent_body\x00"}
-	mbRayCast2DIsCollideWithAreasEnabled  = methodBind{class: "RayCast2D\x00", method: "is_collide_with_areas_enabled\x00"}
-	mbRayCast2DIsCollideWithBodiesEnabled = methodBind{class: "RayCast2D\x00", method: "is_collide_with_bodies_enabled\x00"}
-	mbRayCast2DIsColliding                = methodBind{class: "RayCast2D\x00", method: "is_colliding\x00"}
-	mbRayCast2DIsEnabled                  = methodBind{class: "RayCast2D\x00", method: "is_enabled\x00"}
-	mbRayCast2DRemoveException            = methodBind{class: "RayCast2D\x00", method: "remove_exception\x00"}
-	mbRayCast2DRemoveExceptionRid         = methodBind{class: "RayCast2D\x00", method: "remove_exception_rid\x00"}
-	mbRayCast2DSetCastTo                  = methodBind{class: "RayCast2D\x00", method: "set_cast_to\x00"}
-	mbRayCast2DSetCollideWithAreas        = methodBind{class: "RayCast2D\x00", method: "set_collide_with_areas\x00"}
-	mbRayCast2DSetCollideWithBodies       = methodBind{class: "RayCast2D\x00", method: "set_collide_with_bodies\x00"}
-	mbRayCast2DSetCollisionMask           = methodBind{class: "RayCast2D\x00", method: "set_collision_mask\x00"}
-	mbRayCast2DSetCollisionMaskBit        = methodBind{class: "RayCast2D\x00", method: "set_collision_mask_bit\x00"}
-	mbRayCast2DSetEnabled                 = methodBind{class: "RayCast2D\x00", method: "set_enabled\x00"}
-	mbRayCast2DSetExcludeParentBody       = methodBind{class: "RayCast2D\x00", method: "set_exclude_parent_body\x00"}
+	mbRayCast2DAddException               = methodBind{Class: "RayCast2D", Method: "add_exception"}
+	mbRayCast2DAddExceptionRid            = methodBind{Class: "RayCast2D", Method: "add_exception_rid"}
+	mbRayCast2DClearExceptions            = methodBind{Class: "RayCast2D", Method: "clear_exceptions"}
+	mbRayCast2DForceRaycastUpdate         = methodBind{Class: "RayCast2D", Method: "force_raycast_update"}
+	mbRayCast2DGetCastTo                  = methodBind{Class: "RayCast2D", Method: "get_cast_to"}
+	mbRayCast2DGetCollider                = methodBind{Class: "RayCast2D", Method: "get_collider"}
+	mbRayCast2DGetColliderShape           = methodBind{Class: "RayCast2D", Method: "get_collider_shape"}
+	mbRayCast2DGetCollisionMask           = methodBind{Class: "RayCast2D", Method: "get_collision_mask"}
+	mbRayCast2DGetCollisionMaskBit        = methodBind{Class: "RayCast2D", Method: "get_collision_mask_bit"}
+	mbRayCast2DGetCollisionNormal         = methodBind{Class: "RayCast2D", Method: "get_collision_normal"}
+	mbRayCast2DGetCollisionPoint          = methodBind{Class: "RayCast2D", Method: "get_collision_point"}
+	mbRayCast2DGetExcludeParentBody       = methodBind{Class: "RayCast2D", Method: "get_exclude_parent_body"}
+	mbRayCast2DIsCollideWithAreasEnabled  = methodBind{Class: "RayCast2D", Method: "is_collide_with_areas_enabled"}
+	mbRayCast2DIsCollideWithBodiesEnabled = methodBind{Class: "RayCast2D", Method: "is_collide_with_bodies_enabled"}
+	mbRayCast2DIsColliding                = methodBind{Class: "RayCast2D", Method: "is_colliding"}
+	mbRayCast2DIsEnabled                  = methodBind{Class: "RayCast2D", Method: "is_enabled"}
+	mbRayCast2DRemoveException            = methodBind{Class: "RayCast2D", Method: "remove_exception"}
+	mbRayCast2DRemoveExceptionRid         = methodBind{Class: "RayCast2D", Method: "remove_exception_rid"}
+	mbRayCast2DSetCastTo                  = methodBind{Class: "RayCast2D", Method: "set_cast_to"}
+	mbRayCast2DSetCollideWithAreas        = methodBind{Class: "RayCast2D", Method: "set_collide_with_areas"}
+	mbRayCast2DSetCollideWithBodies       = methodBind{Class: "RayCast2D", Method: "set_collide_with_bodies"}
+	mbRayCast2DSetCollisionMask           = methodBind{Class: "RayCast2D", Method: "set_collision_mask"}
+	mbRayCast2DSetCollisionMaskBit        = methodBind{Class: "RayCast2D", Method: "set_collision_mask_bit"}
+	mbRayCast2DSetEnabled                 = methodBind{Class: "RayCast2D", Method: "set_enabled"}
+	mbRayCast2DSetExcludeParentBody       = methodBind{Class: "RayCast2D", Method: "set_exclude_parent_body"}
 )
 
 // AddException calls the engine's RayCast2D.add_exception.
@@ -791,10 +791,10 @@ func NewRayShape() *RayShape {
 }
 
 var (
-	mbRayShapeGetLength       = methodBind{class: "RayShape\x00", method: "get_length\x00"}
-	mbRayShapeGetSlipsOnSlope = methodBind{class: "RayShape\x00", method: "get_slips_on_slope\x00"}
-	mbRayShapeSetLength       = methodBind{class: "RayShape\x00", method: "set_length\x00"}
-	mbRayShapeSetSlipsOnSlope = methodBind{class: "RayShape\x00", method: "set_slips_on_slope\x00"}
+	mbRayShapeGetLength       = methodBind{Class: "RayShape", Method: "get_length"}
+	mbRayShapeGetSlipsOnSlope = methodBind{Class: "RayShape", Method: "get_slips_on_slope"}
+	mbRayShapeSetLength       = methodBind{Class: "RayShape", Method: "set_length"}
+	mbRayShapeSetSlipsOnSlope = methodBind{Class: "RayShape", Method: "set_slips_on_slope"}
 )
 
 // GetLength calls the engine's RayShape.get_length.
@@ -854,10 +854,10 @@ func NewRayShape2D() *RayShape2D {
 }
 
 var (
-	mbRayShape2DGetLength       = methodBind{class: "RayShape2D\x00", method: "get_length\x00"}
-	mbRayShape2DGetSlipsOnSlope = methodBind{class: "RayShape2D\x00", method: "get_slips_on_slope\x00"}
-	mbRayShape2DSetLength       = methodBind{class: "RayShape2D\x00", method: "set_length\x00"}
-	mbRayShape2DSetSlipsOnSlope = methodBind{class: "RayShape2D\x00", method: "set_slips_on_slope\x00"}
+	mbRayShape2DGetLength       = methodBind{Class: "RayShape2D", Method: "get_length"}
+	mbRayShape2DGetSlipsOnSlope = methodBind{Class: "RayShape2D", Method: "get_slips_on_slope"}
+	mbRayShape2DSetLength       = methodBind{Class: "RayShape2D", Method: "set_length"}
+	mbRayShape2DSetSlipsOnSlope = methodBind{Class: "RayShape2D", Method: "set_slips_on_slope"}
 )
 
 // GetLength calls the engine's RayShape2D.get_length.
@@ -917,8 +917,8 @@ func NewRectangleShape2D() *RectangleShape2D {
 }
 
 var (
-	mbRectangleShape2DGetExtents = methodBind{class: "RectangleShape2D\x00", method: "get_extents\x00"}
-	mbRectangleShape2DSetExtents = methodBind{class: "RectangleShape2D\x00", method: "set_extents\x00"}
+	mbRectangleShape2DGetExtents = methodBind{Class: "RectangleShape2D", Method: "get_extents"}
+	mbRectangleShape2DSetExtents = methodBind{Class: "RectangleShape2D", Method: "set_extents"}
 )
 
 // GetExtents calls the engine's RectangleShape2D.get_extents.
@@ -963,9 +963,9 @@ func NewReference() *Reference {
 }
 
 var (
-	mbReferenceInitRef     = methodBind{class: "Reference\x00", method: "init_ref\x00"}
-	mbReferenceReference   = methodBind{class: "Reference\x00", method: "reference\x00"}
-	mbReferenceUnreference = methodBind{class: "Reference\x00", method: "unreference\x00"}
+	mbReferenceInitRef     = methodBind{Class: "Reference", Method: "init_ref"}
+	mbReferenceReference   = methodBind{Class: "Reference", Method: "reference"}
+	mbReferenceUnreference = methodBind{Class: "Reference", Method: "unreference"}
 )
 
 // InitRef calls the engine's Reference.init_ref.
@@ -1014,10 +1014,10 @@ func NewReferenceRect() *ReferenceRect {
 }
 
 var (
-	mbReferenceRectGetBorderColor = methodBind{class: "ReferenceRect\x00", method: "get_border_color\x00"}
-	mbReferenceRectGetEditorOnly  = methodBind{class: "ReferenceRect\x00", method: "get_editor_only\x00"}
-	mbReferenceRectSetBorderColor = methodBind{class: "ReferenceRect\x00", method: "set_border_color\x00"}
-	mbReferenceRectSetEditorOnly  = methodBind{class: "ReferenceRect\x00", method: "set_editor_only\x00"}
+	mbReferenceRectGetBorderColor = methodBind{Class: "ReferenceRect", Method: "get_border_color"}
+	mbReferenceRectGetEditorOnly  = methodBind{Class: "ReferenceRect", Method: "get_editor_only"}
+	mbReferenceRectSetBorderColor = methodBind{Class: "ReferenceRect", Method: "set_border_color"}
+	mbReferenceRectSetEditorOnly  = methodBind{Class: "ReferenceRect", Method: "set_editor_only"}
 )
 
 // GetBorderColor calls the engine's ReferenceRect.get_border_color.
@@ -1084,30 +1084,30 @@ const (
 )
 
 var (
-	mbReflectionProbeAreShadowsEnabled                   = methodBind{class: "ReflectionProbe\x00", method: "are_shadows_enabled\x00"}
-	mbReflectionProbeGetCullMask                         = methodBind{class: "ReflectionProbe\x00", method: "get_cull_mask\x00"}
-	mbReflectionProbeGetExtents                          = methodBind{class: "ReflectionProbe\x00", method: "get_extents\x00"}
-	mbReflectionProbeGetIntensity                        = methodBind{class: "ReflectionProbe\x00", method: "get_intensity\x00"}
-	mbReflectionProbeGetInteriorAmbient                  = methodBind{class: "ReflectionProbe\x00", method: "get_interior_ambient\x00"}
-	mbReflectionProbeGetInteriorAmbientEnergy            = methodBind{class: "ReflectionProbe\x00", method: "get_interior_ambient_energy\x00"}
-	mbReflectionProbeGetInteriorAmbientProbeContribution = methodBind{class: "ReflectionProbe\x00", method: "get_interior_ambient_probe_contribution\x00"}
-	mbReflectionProbeGetMaxDistance                      = methodBind{class: "ReflectionProbe\x00", method: "get_max_distance\x00"}
-	mbReflectionProbeGetOriginOffset                     = methodBind{class: "ReflectionProbe\x00", method: "get_origin_offset\x00"}
-	mbReflectionProbeGetUpdateMode                       = methodBind{class: "ReflectionProbe\x00", method: "get_update_mode\x00"}
-	mbReflectionProbeIsBoxProjectionEnabled              = methodBind{class: "ReflectionProbe\x00", method: "is_box_projection_enabled\x00"}
-	mbReflectionProbeIsSetAsInterior                     = methodBind{class: "ReflectionProbe\x00", method: "is_set_as_interior\x00"}
-	mbReflectionProbeSetAsInterior                       = methodBind{class: "ReflectionProbe\x00", method: "set_as_interior\x00"}
-	mbReflectionProbeSetCullMask                         = methodBind{class: "ReflectionProbe\x00", method: "set_cull_mask\x00"}
-	mbReflectionProbeSetEnableBoxProjection              = methodBind{class: "ReflectionProbe\x00", method: "set_enable_box_projection\x00"}
-	mbReflectionProbeSetEnableShadows                    = methodBind{class: "ReflectionProbe\x00", method: "set_enable_shadows\x00"}
-	mbReflectionProbeSetExtents                          = methodBind{class: "ReflectionProbe\x00", method: "set_extents\x00"}
-	mbReflectionProbeSetIntensity                        = methodBind{class: "ReflectionProbe\x00", method: "set_intensity\x00"}
-	mbReflectionProbeSetInteriorAmbient                  = methodBind{class: "ReflectionProbe\x00", method: "set_interior_ambient\x00"}
-	mbReflectionProbeSetInteriorAmbientEnergy            = methodBind{class: "ReflectionProbe\x00", method: "set_interior_ambient_energy\x00"}
-	mbReflectionProbeSetInteriorAmbientProbeContribution = methodBind{class: "ReflectionProbe\x00", method: "set_interior_ambient_probe_contribution\x00"}
-	mbReflectionProbeSetMaxDistance                      = methodBind{class: "ReflectionProbe\x00", method: "set_max_distance\x00"}
-	mbReflectionProbeSetOriginOffset                     = methodBind{class: "ReflectionProbe\x00", method: "set_origin_offset\x00"}
-	mbReflectionProbeSetUpdateMode                       = methodBind{class: "ReflectionProbe\x00", method: "set_update_mode\x00"}
+	mbReflectionProbeAreShadowsEnabled                   = methodBind{Class: "ReflectionProbe", Method: "are_shadows_enabled"}
+	mbReflectionProbeGetCullMask                         = methodBind{Class: "ReflectionProbe", Method: "get_cull_mask"}
+	mbReflectionProbeGetExtents                          = methodBind{Class: "ReflectionProbe", Method: "get_extents"}
+	mbReflectionProbeGetIntensity                        = methodBind{Class: "ReflectionProbe", Method: "get_intensity"}
+	mbReflectionProbeGetInteriorAmbient                  = methodBind{Class: "ReflectionProbe", Method: "get_interior_ambient"}
+	mbReflectionProbeGetInteriorAmbientEnergy            = methodBind{Class: "ReflectionProbe", Method: "get_interior_ambient_energy"}
+	mbReflectionProbeGetInteriorAmbientProbeContribution = methodBind{Class: "ReflectionProbe", Method: "get_interior_ambient_probe_contribution"}
+	mbReflectionProbeGetMaxDistance                      = methodBind{Class: "ReflectionProbe", Method: "get_max_distance"}
+	mbReflectionProbeGetOriginOffset                     = methodBind{Class: "ReflectionProbe", Method: "get_origin_offset"}
+	mbReflectionProbeGetUpdateMode                       = methodBind{Class: "ReflectionProbe", Method: "get_update_mode"}
+	mbReflectionProbeIsBoxProjectionEnabled              = methodBind{Class: "ReflectionProbe", Method: "is_box_projection_enabled"}
+	mbReflectionProbeIsSetAsInterior                     = methodBind{Class: "ReflectionProbe", Method: "is_set_as_interior"}
+	mbReflectionProbeSetAsInterior                       = methodBind{Class: "ReflectionProbe", Method: "set_as_interior"}
+	mbReflectionProbeSetCullMask                         = methodBind{Class: "ReflectionProbe", Method: "set_cull_mask"}
+	mbReflectionProbeSetEnableBoxProjection              = methodBind{Class: "ReflectionProbe", Method: "set_enable_box_projection"}
+	mbReflectionProbeSetEnableShadows                    = methodBind{Class: "ReflectionProbe", Method: "set_enable_shadows"}
+	mbReflectionProbeSetExtents                          = methodBind{Class: "ReflectionProbe", Method: "set_extents"}
+	mbReflectionProbeSetIntensity                        = methodBind{Class: "ReflectionProbe", Method: "set_intensity"}
+	mbReflectionProbeSetInteriorAmbient                  = methodBind{Class: "ReflectionProbe", Method: "set_interior_ambient"}
+	mbReflectionProbeSetInteriorAmbientEnergy            = methodBind{Class: "ReflectionProbe", Method: "set_interior_ambient_energy"}
+	mbReflectionProbeSetInteriorAmbientProbeContribution = methodBind{Class: "ReflectionProbe", Method: "set_interior_ambient_probe_contribution"}
+	mbReflectionProbeSetMaxDistance                      = methodBind{Class: "ReflectionProbe", Method: "set_max_distance"}
+	mbReflectionProbeSetOriginOffset                     = methodBind{Class: "ReflectionProbe", Method: "set_origin_offset"}
+	mbReflectionProbeSetUpdateMode                       = methodBind{Class: "ReflectionProbe", Method: "set_update_mode"}
 )
 
 // AreShadowsEnabled calls the engine's ReflectionProbe.are_shadows_enabled.
@@ -1317,15 +1317,15 @@ func NewRegEx() *RegEx {
 }
 
 var (
-	mbRegExClear         = methodBind{class: "RegEx\x00", method: "clear\x00"}
-	mbRegExCompile       = methodBind{class: "RegEx\x00", method: "compile\x00"}
-	mbRegExGetGroupCount = methodBind{class: "RegEx\x00", method: "get_group_count\x00"}
-	mbRegExGetNames      = methodBind{class: "RegEx\x00", method: "get_names\x00"}
-	mbRegExGetPattern    = methodBind{class: "RegEx\x00", method: "get_pattern\x00"}
-	mbRegExIsValid       = methodBind{class: "RegEx\x00", method: "is_valid\x00"}
-	mbRegExSearch        = methodBind{class: "RegEx\x00", method: "search\x00"}
-	mbRegExSearchAll     = methodBind{class: "RegEx\x00", method: "search_all\x00"}
-	mbRegExSub           = methodBind{class: "RegEx\x00", method: "sub\x00"}
+	mbRegExClear         = methodBind{Class: "RegEx", Method: "clear"}
+	mbRegExCompile       = methodBind{Class: "RegEx", Method: "compile"}
+	mbRegExGetGroupCount = methodBind{Class: "RegEx", Method: "get_group_count"}
+	mbRegExGetNames      = methodBind{Class: "RegEx", Method: "get_names"}
+	mbRegExGetPattern    = methodBind{Class: "RegEx", Method: "get_pattern"}
+	mbRegExIsValid       = methodBind{Class: "RegEx", Method: "is_valid"}
+	mbRegExSearch        = methodBind{Class: "RegEx", Method: "search"}
+	mbRegExSearchAll     = methodBind{Class: "RegEx", Method: "search_all"}
+	mbRegExSub           = methodBind{Class: "RegEx", Method: "sub"}
 )
 
 // Clear calls the engine's RegEx.clear.
@@ -1417,13 +1417,13 @@ func NewRegExMatch() *RegExMatch {
 }
 
 var (
-	mbRegExMatchGetEnd        = methodBind{class: "RegExMatch\x00", method: "get_end\x00"}
-	mbRegExMatchGetGroupCount = methodBind{class: "RegExMatch\x00", method: "get_group_count\x00"}
-	mbRegExMatchGetNames      = methodBind{class: "RegExMatch\x00", method: "get_names\x00"}
-	mbRegExMatchGetStart      = methodBind{class: "RegExMatch\x00", method: "get_start\x00"}
-	mbRegExMatchGetString     = methodBind{class: "RegExMatch\x00", method: "get_string\x00"}
-	mbRegExMatchGetStrings    = methodBind{class: "RegExMatch\x00", method: "get_strings\x00"}
-	mbRegExMatchGetSubject    = methodBind{class: "RegExMatch\x00", method: "get_subject\x00"}
+	mbRegExMatchGetEnd        = methodBind{Class: "RegExMatch", Method: "get_end"}
+	mbRegExMatchGetGroupCount = methodBind{Class: "RegExMatch", Method: "get_group_count"}
+	mbRegExMatchGetNames      = methodBind{Class: "RegExMatch", Method: "get_names"}
+	mbRegExMatchGetStart      = methodBind{Class: "RegExMatch", Method: "get_start"}
+	mbRegExMatchGetString     = methodBind{Class: "RegExMatch", Method: "get_string"}
+	mbRegExMatchGetStrings    = methodBind{Class: "RegExMatch", Method: "get_strings"}
+	mbRegExMatchGetSubject    = methodBind{Class: "RegExMatch", Method: "get_subject"}
 )
 
 // GetEnd calls the engine's RegExMatch.get_end.
@@ -1503,17 +1503,17 @@ func NewRemoteTransform() *RemoteTransform {
 }
 
 var (
-	mbRemoteTransformForceUpdateCache        = methodBind{class: "RemoteTransform\x00", method: "force_update_cache\x00"}
-	mbRemoteTransformGetRemoteNode           = methodBind{class: "RemoteTransform\x00", method: "get_remote_node\x00"}
-	mbRemoteTransformGetUpdatePosition       = methodBind{class: "RemoteTransform\x00", method: "get_update_position\x00"}
-	mbRemoteTransformGetUpdateRotation       = methodBind{class: "RemoteTransform\x00", method: "get_update_rotation\x00"}
-	mbRemoteTransformGetUpdateScale          = methodBind{class: "RemoteTransform\x00", method: "get_update_scale\x00"}
-	mbRemoteTransformGetUseGlobalCoordinates = methodBind{class: "RemoteTransform\x00", method: "get_use_global_coordinates\x00"}
-	mbRemoteTransformSetRemoteNode           = methodBind{class: "RemoteTransform\x00", method: "set_remote_node\x00"}
-	mbRemoteTransformSetUpdatePosition       = methodBind{class: "RemoteTransform\x00", method: "set_update_position\x00"}
-	mbRemoteTransformSetUpdateRotation       = methodBind{class: "RemoteTransform\x00", method: "set_update_rotation\x00"}
-	mbRemoteTransformSetUpdateScale          = methodBind{class: "RemoteTransform\x00", method: "set_update_scale\x00"}
-	mbRemoteTransformSetUseGlobalCoordinates = methodBind{class: "RemoteTransform\x00", method: "set_use_global_coordinates\x00"}
+	mbRemoteTransformForceUpdateCache        = methodBind{Class: "RemoteTransform", Method: "force_update_cache"}
+	mbRemoteTransformGetRemoteNode           = methodBind{Class: "RemoteTransform", Method: "get_remote_node"}
+	mbRemoteTransformGetUpdatePosition       = methodBind{Class: "RemoteTransform", Method: "get_update_position"}
+	mbRemoteTransformGetUpdateRotation       = methodBind{Class: "RemoteTransform", Method: "get_update_rotation"}
+	mbRemoteTransformGetUpdateScale          = methodBind{Class: "RemoteTransform", Method: "get_update_scale"}
+	mbRemoteTransformGetUseGlobalCoordinates = methodBind{Class: "RemoteTransform", Method: "get_use_global_coordinates"}
+	mbRemoteTransformSetRemoteNode           = methodBind{Class: "RemoteTransform", Method: "set_remote_node"}
+	mbRemoteTransformSetUpdatePosition       = methodBind{Class: "RemoteTransform", Method: "set_update_position"}
+	mbRemoteTransformSetUpdateRotation       = methodBind{Class: "RemoteTransform", Method: "set_update_rotation"}
+	mbRemoteTransformSetUpdateScale          = methodBind{Class: "RemoteTransform", Method: "set_update_scale"}
+	mbRemoteTransformSetUseGlobalCoordinates = methodBind{Class: "RemoteTransform", Method: "set_use_global_coordinates"}
 )
 
 // ForceUpdateCache calls the engine's RemoteTransform.force_update_cache.
@@ -1622,17 +1622,17 @@ func NewRemoteTransform2D() *RemoteTransform2D {
 }
 
 var (
-	mbRemoteTransform2DForceUpdateCache        = methodBind{class: "RemoteTransform2D\x00", method: "force_update_cache\x00"}
-	mbRemoteTransform2DGetRemoteNode           = methodBind{class: "RemoteTransform2D\x00", method: "get_remote_node\x00"}
-	mbRemoteTransform2DGetUpdatePosition       = methodBind{class: "RemoteTransform2D\x00", method: "get_update_position\x00"}
-	mbRemoteTransform2DGetUpdateRotation       = methodBind{class: "RemoteTransform2D\x00", method: "get_update_rotation\x00"}
-	mbRemoteTransform2DGetUpdateScale          = methodBind{class: "RemoteTransform2D\x00", method: "get_update_scale\x00"}
-	mbRemoteTransform2DGetUseGlobalCoordinates = methodBind{class: "RemoteTransform2D\x00", method: "get_use_global_coordinates\x00"}
-	mbRemoteTransform2DSetRemoteNode           = methodBind{class: "RemoteTransform2D\x00", method: "set_remote_node\x00"}
-	mbRemoteTransform2DSetUpdatePosition       = methodBind{class: "RemoteTransform2D\x00", method: "set_update_position\x00"}
-	mbRemoteTransform2DSetUpdateRotation       = methodBind{class: "RemoteTransform2D\x00", method: "set_update_rotation\x00"}
-	mbRemoteTransform2DSetUpdateScale          = methodBind{class: "RemoteTransform2D\x00", method: "set_update_scale\x00"}
-	mbRemoteTransform2DSetUseGlobalCoordinates = methodBind{class: "RemoteTransform2D\x00", method: "set_use_global_coordinates\x00"}
+	mbRemoteTransform2DForceUpdateCache        = methodBind{Class: "RemoteTransform2D", Method: "force_update_cache"}
+	mbRemoteTransform2DGetRemoteNode           = methodBind{Class: "RemoteTransform2D", Method: "get_remote_node"}
+	mbRemoteTransform2DGetUpdatePosition       = methodBind{Class: "RemoteTransform2D", Method: "get_update_position"}
+	mbRemoteTransform2DGetUpdateRotation       = methodBind{Class: "RemoteTransform2D", Method: "get_update_rotation"}
+	mbRemoteTransform2DGetUpdateScale          = methodBind{Class: "RemoteTransform2D", Method: "get_update_scale"}
+	mbRemoteTransform2DGetUseGlobalCoordinates = methodBind{Class: "RemoteTransform2D", Method: "get_use_global_coordinates"}
+	mbRemoteTransform2DSetRemoteNode           = methodBind{Class: "RemoteTransform2D", Method: "set_remote_node"}
+	mbRemoteTransform2DSetUpdatePosition       = methodBind{Class: "RemoteTransform2D", Method: "set_update_position"}
+	mbRemoteTransform2DSetUpdateRotation       = methodBind{Class: "RemoteTransform2D", Method: "set_update_rotation"}
+	mbRemoteTransform2DSetUpdateScale          = methodBind{Class: "RemoteTransform2D", Method: "set_update_scale"}
+	mbRemoteTransform2DSetUseGlobalCoordinates = methodBind{Class: "RemoteTransform2D", Method: "set_use_global_coordinates"}
 )
 
 // ForceUpdateCache calls the engine's RemoteTransform2D.force_update_cache.
@@ -1748,17 +1748,17 @@ const (
 )
 
 var (
-	mbResourceDuplicate         = methodBind{class: "Resource\x00", method: "duplicate\x00"}
-	mbResourceGetLocalScene     = methodBind{class: "Resource\x00", method: "get_local_scene\x00"}
-	mbResourceGetName           = methodBind{class: "Resource\x00", method: "get_name\x00"}
-	mbResourceGetPath           = methodBind{class: "Resource\x00", method: "get_path\x00"}
-	mbResourceGetRid            = methodBind{class: "Resource\x00", method: "get_rid\x00"}
-	mbResourceIsLocalToScene    = methodBind{class: "Resource\x00", method: "is_local_to_scene\x00"}
-	mbResourceSetLocalToScene   = methodBind{class: "Resource\x00", method: "set_local_to_scene\x00"}
-	mbResourceSetName           = methodBind{class: "Resource\x00", method: "set_name\x00"}
-	mbResourceSetPath           = methodBind{class: "Resource\x00", method: "set_path\x00"}
-	mbResourceSetupLocalToScene = methodBind{class: "Resource\x00", method: "setup_local_to_scene\x00"}
-	mbResourceTakeOverPath      = methodBind{class: "Resource\x00", method: "take_over_path\x00"}
+	mbResourceDuplicate         = methodBind{Class: "Resource", Method: "duplicate"}
+	mbResourceGetLocalScene     = methodBind{Class: "Resource", Method: "get_local_scene"}
+	mbResourceGetName           = methodBind{Class: "Resource", Method: "get_name"}
+	mbResourceGetPath           = methodBind{Class: "Resource", Method: "get_path"}
+	mbResourceGetRid            = methodBind{Class: "Resource", Method: "get_rid"}
+	mbResourceIsLocalToScene    = methodBind{Class: "Resource", Method: "is_local_to_scene"}
+	mbResourceSetLocalToScene   = methodBind{Class: "Resource", Method: "set_local_to_scene"}
+	mbResourceSetName           = methodBind{Class: "Resource", Method: "set_name"}
+	mbResourceSetPath           = methodBind{Class: "Resource", Method: "set_path"}
+	mbResourceSetupLocalToScene = methodBind{Class: "Resource", Method: "setup_local_to_scene"}
+	mbResourceTakeOverPath      = methodBind{Class: "Resource", Method: "take_over_path"}
 )
 
 // Duplicate calls the engine's Resource.duplicate.
@@ -1932,11 +1932,11 @@ func (o *ResourceInteractiveLoader) AsResourceInteractiveLoader() *ResourceInter
 func (*ResourceInteractiveLoader) className() string { return "ResourceInteractiveLoader" }
 
 var (
-	mbResourceInteractiveLoaderGetResource   = methodBind{class: "ResourceInteractiveLoader\x00", method: "get_resource\x00"}
-	mbResourceInteractiveLoaderGetStage      = methodBind{class: "ResourceInteractiveLoader\x00", method: "get_stage\x00"}
-	mbResourceInteractiveLoaderGetStageCount = methodBind{class: "ResourceInteractiveLoader\x00", method: "get_stage_count\x00"}
-	mbResourceInteractiveLoaderPoll          = methodBind{class: "ResourceInteractiveLoader\x00", method: "poll\x00"}
-	mbResourceInteractiveLoaderWait          = methodBind{class: "ResourceInteractiveLoader\x00", method: "wait\x00"}
+	mbResourceInteractiveLoaderGetResource   = methodBind{Class: "ResourceInteractiveLoader", Method: "get_resource"}
+	mbResourceInteractiveLoaderGetStage      = methodBind{Class: "ResourceInteractiveLoader", Method: "get_stage"}
+	mbResourceInteractiveLoaderGetStageCount = methodBind{Class: "ResourceInteractiveLoader", Method: "get_stage_count"}
+	mbResourceInteractiveLoaderPoll          = methodBind{Class: "ResourceInteractiveLoader", Method: "poll"}
+	mbResourceInteractiveLoaderWait          = methodBind{Class: "ResourceInteractiveLoader", Method: "wait"}
 )
 
 // GetResource calls the engine's ResourceInteractiveLoader.get_resource.
@@ -1992,20 +1992,20 @@ func (o *ResourceLoader_) AsResourceLoader() *ResourceLoader_ { return o }
 
 func (*ResourceLoader_) className() string { return "_ResourceLoader" }
 
-var singletonResourceLoader = singleton{name: "ResourceLoader\x00"}
+var singletonResourceLoader = singleton{name: "ResourceLoader"}
 
 // ResourceLoader returns the engine's singleton ResourceLoader.
 func ResourceLoader() *ResourceLoader_ { return singletonOf[ResourceLoader_](&singletonResourceLoader) }
 
 var (
-	mbResourceLoaderExists                         = methodBind{class: "_ResourceLoader\x00", method: "exists\x00"}
-	mbResourceLoaderGetDependencies                = methodBind{class: "_ResourceLoader\x00", method: "get_dependencies\x00"}
-	mbResourceLoaderGetRecognizedExtensionsForType = methodBind{class: "_ResourceLoader\x00", method: "get_recognized_extensions_for_type\x00"}
-	mbResourceLoaderHas                            = methodBind{class: "_ResourceLoader\x00", method: "has\x00"}
-	mbResourceLoaderHasCached                      = methodBind{class: "_ResourceLoader\x00", method: "has_cached\x00"}
-	mbResourceLoaderLoad                           = methodBind{class: "_ResourceLoader\x00", method: "load\x00"}
-	mbResourceLoaderLoadInteractive                = methodBind{class: "_ResourceLoader\x00", method: "load_interactive\x00"}
-	mbResourceLoaderSetAbortOnMissingResources     = methodBind{class: "_ResourceLoader\x00", method: "set_abort_on_missing_resources\x00"}
+	mbResourceLoaderExists                         = methodBind{Class: "_ResourceLoader", Method: "exists"}
+	mbResourceLoaderGetDependencies                = methodBind{Class: "_ResourceLoader", Method: "get_dependencies"}
+	mbResourceLoaderGetRecognizedExtensionsForType = methodBind{Class: "_ResourceLoader", Method: "get_recognized_extensions_for_type"}
+	mbResourceLoaderHas                            = methodBind{Class: "_ResourceLoader", Method: "has"}
+	mbResourceLoaderHasCached                      = methodBind{Class: "_ResourceLoader", Method: "has_cached"}
+	mbResourceLoaderLoad                           = methodBind{Class: "_ResourceLoader", Method: "load"}
+	mbResourceLoaderLoadInteractive                = methodBind{Class: "_ResourceLoader", Method: "load_interactive"}
+	mbResourceLoaderSetAbortOnMissingResources     = methodBind{Class: "_ResourceLoader", Method: "set_abort_on_missing_resources"}
 )
 
 // Exists calls the engine's _ResourceLoader.exists.
@@ -2088,12 +2088,12 @@ func NewResourcePreloader() *ResourcePreloader {
 }
 
 var (
-	mbResourcePreloaderAddResource     = methodBind{class: "ResourcePreloader\x00", method: "add_resource\x00"}
-	mbResourcePreloaderGetResource     = methodBind{class: "ResourcePreloader\x00", method: "get_resource\x00"}
-	mbResourcePreloaderGetResourceList = methodBind{class: "ResourcePreloader\x00", method: "get_resource_list\x00"}
-	mbResourcePreloaderHasResource     = methodBind{class: "ResourcePreloader\x00", method: "has_resource\x00"}
-	mbResourcePreloaderRemoveResource  = methodBind{class: "ResourcePreloader\x00", method: "remove_resource\x00"}
-	mbResourcePreloaderRenameResource  = methodBind{class: "ResourcePreloader\x00", method: "rename_resource\x00"}
+	mbResourcePreloaderAddResource     = methodBind{Class: "ResourcePreloader", Method: "add_resource"}
+	mbResourcePreloaderGetResource     = methodBind{Class: "ResourcePreloader", Method: "get_resource"}
+	mbResourcePreloaderGetResourceList = methodBind{Class: "ResourcePreloader", Method: "get_resource_list"}
+	mbResourcePreloaderHasResource     = methodBind{Class: "ResourcePreloader", Method: "has_resource"}
+	mbResourcePreloaderRemoveResource  = methodBind{Class: "ResourcePreloader", Method: "remove_resource"}
+	mbResourcePreloaderRenameResource  = methodBind{Class: "ResourcePreloader", Method: "rename_resource"}
 )
 
 // AddResource calls the engine's ResourcePreloader.add_resource.
@@ -2154,7 +2154,7 @@ func (o *ResourceSaver_) AsResourceSaver() *ResourceSaver_ { return o }
 
 func (*ResourceSaver_) className() string { return "_ResourceSaver" }
 
-var singletonResourceSaver = singleton{name: "ResourceSaver\x00"}
+var singletonResourceSaver = singleton{name: "ResourceSaver"}
 
 // ResourceSaver returns the engine's singleton ResourceSaver.
 func ResourceSaver() *ResourceSaver_ { return singletonOf[ResourceSaver_](&singletonResourceSaver) }
@@ -2174,8 +2174,8 @@ const (
 )
 
 var (
-	mbResourceSaverGetRecognizedExtensions = methodBind{class: "_ResourceSaver\x00", method: "get_recognized_extensions\x00"}
-	mbResourceSaverSave                    = methodBind{class: "_ResourceSaver\x00", method: "save\x00"}
+	mbResourceSaverGetRecognizedExtensions = methodBind{Class: "_ResourceSaver", Method: "get_recognized_extensions"}
+	mbResourceSaverSave                    = methodBind{Class: "_ResourceSaver", Method: "save"}
 )
 
 // GetRecognizedExtensions calls the engine's _ResourceSaver.get_recognized_extensions.
@@ -2299,64 +2299,64 @@ const (
 )
 
 var (
-	mbRichTextLabelAddImage                      = methodBind{class: "RichTextLabel\x00", method: "add_image\x00"}
-	mbRichTextLabelAddText                       = methodBind{class: "RichTextLabel\x00", method: "add_text\x00"}
-	mbRichTextLabelAppendBbcode                  = methodBind{class: "RichTextLabel\x00", method: "append_bbcode\x00"}
-	mbRichTextLabelClear                         = methodBind{class: "RichTextLabel\x00", method: "clear\x00"}
-	mbRichTextLabelGetBbcode                     = methodBind{class: "RichTextLabel\x00", method: "get_bbcode\x00"}
-	mbRichTextLabelGetContentHeight              = methodBind{class: "RichTextLabel\x00", method: "get_content_height\x00"}
-	mbRichTextLabelGetEffects                    = methodBind{class: "RichTextLabel\x00", method: "get_effects\x00"}
-	mbRichTextLabelGetLineCount                  = methodBind{class: "RichTextLabel\x00", method: "get_line_count\x00"}
-	mbRichTextLabelGetPercentVisible             = methodBind{class: "RichTextLabel\x00", method: "get_percent_visible\x00"}
-	mbRichTextLabelGetTabSize                    = methodBind{class: "RichTextLabel\x00", method: "get_tab_size\x00"}
-	mbRichTextLabelGetText                       = methodBind{class: "RichTextLabel\x00", method: "get_text\x00"}
-	mbRichTextLabelGetTotalCharacterCount        = methodBind{class: "RichTextLabel\x00", method: "get_total_character_count\x00"}
-	mbRichTextLabelGetVScroll                    = methodBind{class: "RichTextLabel\x00", method: "get_v_scroll\x00"}
-	mbRichTextLabelGetVisibleCharacters          = methodBind{class: "RichTextLabel\x00", method: "get_visible_characters\x00"}
-	mbRichTextLabelGetVisibleLineCount           = methodBind{class: "RichTextLabel\x00", method: "get_visible_line_count\x00"}
-	mbRichTextLabelInstallEffect                 = methodBind{class: "RichTextLabel\x00", method: "install_effect\x00"}
-	mbRichTextLabelIsFitContentHeightEnabled     = methodBind{class: "RichTextLabel\x00", method: "is_fit_content_height_enabled\x00"}
-	mbRichTextLabelIsMetaUnderlined              = methodBind{class: "RichTextLabel\x00", method: "is_meta_underlined\x00"}
-	mbRichTextLabelIsOverridingSelectedFontColor = methodBind{class: "RichTextLabel\x00", method: "is_overriding_selected_font_color\x00"}
-	mbRichTextLabelIsScrollActive                = methodBind{class: "RichTextLabel\x00", method: "is_scroll_active\x00"}
-	mbRichTextLabelIsScrollFollowing             = methodBind{class: "RichTextLabel\x00", method: "is_scroll_following\x00"}
-	mbRichTextLabelIsSelectionEnabled            = methodBind{class: "RichTextLabel\x00", method: "is_selection_enabled\x00"}
-	mbRichTextLabelIsUsingBbcode                 = methodBind{class: "RichTextLabel\x00", method: "is_using_bbcode\x00"}
-	mbRichTextLabelNewline                       = methodBind{class: "RichTextLabel\x00", method: "newline\x00"}
-	mbRichTextLabelParseBbcode                   = methodBind{class: "RichTextLabel\x00", method: "parse_bbcode\x00"}
-	mbRichTextLabelParseExpressionsForValues     = methodBind{class: "RichTextLabel\x00", method: "parse_expressions_for_values\x00"}
-	mbRichTextLabelPop                           = methodBind{class: "RichTextLabel\x00", method: "pop\x00"}
-	mbRichTextLabelPushAlign                     = methodBind{class: "RichTextLabel\x00", method: "push_align\x00"}
-	mbRichTextLabelPushBold                      = methodBind{class: "RichTextLabel\x00", method: "push_bold\x00"}
-	mbRichTextLabelPushBoldItalics               = methodBind{class: "RichTextLabel\x00", method: "push_bold_italics\x00"}
-	mbRichTextLabelPushCell                      = methodBind{class: "RichTextLabel\x00", method: "push_cell\x00"}
-	mbRichTextLabelPushColor                     = methodBind{class: "RichTextLabel\x00", method: "push_color\x00"}
-	mbRichTextLabelPushFont                      = methodBind{class: "RichTextLabel\x00", method: "push_font\x00"}
-	mbRichTextLabelPushIndent                    = methodBind{class: "RichTextLabel\x00", method: "push_indent\x00"}
-	mbRichTextLabelPushItalics                   = methodBind{class: "RichTextLabel\x00", method: "push_italics\x00"}
-	mbRichTextLabelPushList                      = methodBind{class: "RichTextLabel\x00", method: "push_list\x00"}
-	mbRichTextLabelPushMeta                      = methodBind{class: "RichTextLabel\x00", method: "push_meta\x00"}
-	mbRichTextLabelPushMono                      = methodBind{class: "RichTextLabel\x00", method: "push_mono\x00"}
-	mbRichTextLabelPushNormal                    = methodBind{class: "RichTextLabel\x00", method: "push_normal\x00"}
-	mbRichTextLabelPushStrikethrough             = methodBind{class: "RichTextLabel\x00", method: "push_strikethrough\x00"}
-	mbRichTextLabelPushTable                     = methodBind{class: "RichTextLabel\x00", method: "push_table\x00"}
-	mbRichTextLabelPushUnderline                 = methodBind{class: "RichTextLabel\x00", method: "push_underline\x00"}
-	mbRichTextLabelRemoveLine                    = methodBind{class: "RichTextLabel\x00", method: "remove_line\x00"}
-	mbRichTextLabelScrollToLine                  = methodBind{class: "RichTextLabel\x00", method: "scroll_to_line\x00"}
-	mbRichTextLabelSetBbcode                     = methodBind{class: "RichTextLabel\x00", method: "set_bbcode\x00"}
-	mbRichTextLabelSetEffects                    = methodBind{class: "RichTextLabel\x00", method: "set_effects\x00"}
-	mbRichTextLabelSetFitContentHeight           = methodBind{class: "RichTextLabel\x00", method: "set_fit_content_height\x00"}
-	mbRichTextLabelSetMetaUnderline              = methodBind{class: "RichTextLabel\x00", method: "set_meta_underline\x00"}
-	mbRichTextLabelSetOverrideSelectedFontColor  = methodBind{class: "RichTextLabel\x00", method: "set_override_selected_font_color\x00"}
-	mbRichTextLabelSetPercentVisible             = methodBind{class: "RichTextLabel\x00", method: "set_percent_visible\x00"}
-	mbRichTextLabelSetScrollActive               = methodBind{class: "RichTextLabel\x00", method: "set_scroll_active\x00"}
-	mbRichTextLabelSetScrollFollow               = methodBind{class: "RichTextLabel\x00", method: "set_scroll_follow\x00"}
-	mbRichTextLabelSetSelectionEnabled           = methodBind{class: "RichTextLabel\x00", method: "set_selection_enabled\x00"}
-	mbRichTextLabelSetTabSize                    = methodBind{class: "RichTextLabel\x00", method: "set_tab_size\x00"}
-	mbRichTextLabelSetTableColumnExpand          = methodBind{class: "RichTextLabel\x00", method: "set_table_column_expand\x00"}
-	mbRichTextLabelSetText                       = methodBind{class: "RichTextLabel\x00", method: "set_text\x00"}
-	mbRichTextLabelSetUseBbcode                  = methodBind{class: "RichTextLabel\x00", method: "set_use_bbcode\x00"}
-	mbRichTextLabelSetVisibleCharacters          = methodBind{class: "RichTextLabel\x00", method: "set_visible_characters\x00"}
+	mbRichTextLabelAddImage                      = methodBind{Class: "RichTextLabel", Method: "add_image"}
+	mbRichTextLabelAddText                       = methodBind{Class: "RichTextLabel", Method: "add_text"}
+	mbRichTextLabelAppendBbcode                  = methodBind{Class: "RichTextLabel", Method: "append_bbcode"}
+	mbRichTextLabelClear                         = methodBind{Class: "RichTextLabel", Method: "clear"}
+	mbRichTextLabelGetBbcode                     = methodBind{Class: "RichTextLabel", Method: "get_bbcode"}
+	mbRichTextLabelGetContentHeight              = methodBind{Class: "RichTextLabel", Method: "get_content_height"}
+	mbRichTextLabelGetEffects                    = methodBind{Class: "RichTextLabel", Method: "get_effects"}
+	mbRichTextLabelGetLineCount                  = methodBind{Class: "RichTextLabel", Method: "get_line_count"}
+	mbRichTextLabelGetPercentVisible             = methodBind{Class: "RichTextLabel", Method: "get_percent_visible"}
+	mbRichTextLabelGetTabSize                    = methodBind{Class: "RichTextLabel", Method: "get_tab_size"}
+	mbRichTextLabelGetText                       = methodBind{Class: "RichTextLabel", Method: "get_text"}
+	mbRichTextLabelGetTotalCharacterCount        = methodBind{Class: "RichTextLabel", Method: "get_total_character_count"}
+	mbRichTextLabelGetVScroll                    = methodBind{Class: "RichTextLabel", Method: "get_v_scroll"}
+	mbRichTextLabelGetVisibleCharacters          = methodBind{Class: "RichTextLabel", Method: "get_visible_characters"}
+	mbRichTextLabelGetVisibleLineCount           = methodBind{Class: "RichTextLabel", Method: "get_visible_line_count"}
+	mbRichTextLabelInstallEffect                 = methodBind{Class: "RichTextLabel", Method: "install_effect"}
+	mbRichTextLabelIsFitContentHeightEnabled     = methodBind{Class: "RichTextLabel", Method: "is_fit_content_height_enabled"}
+	mbRichTextLabelIsMetaUnderlined              = methodBind{Class: "RichTextLabel", Method: "is_meta_underlined"}
+	mbRichTextLabelIsOverridingSelectedFontColor = methodBind{Class: "RichTextLabel", Method: "is_overriding_selected_font_color"}
+	mbRichTextLabelIsScrollActive                = methodBind{Class: "RichTextLabel", Method: "is_scroll_active"}
+	mbRichTextLabelIsScrollFollowing             = methodBind{Class: "RichTextLabel", Method: "is_scroll_following"}
+	mbRichTextLabelIsSelectionEnabled            = methodBind{Class: "RichTextLabel", Method: "is_selection_enabled"}
+	mbRichTextLabelIsUsingBbcode                 = methodBind{Class: "RichTextLabel", Method: "is_using_bbcode"}
+	mbRichTextLabelNewline                       = methodBind{Class: "RichTextLabel", Method: "newline"}
+	mbRichTextLabelParseBbcode                   = methodBind{Class: "RichTextLabel", Method: "parse_bbcode"}
+	mbRichTextLabelParseExpressionsForValues     = methodBind{Class: "RichTextLabel", Method: "parse_expressions_for_values"}
+	mbRichTextLabelPop                           = methodBind{Class: "RichTextLabel", Method: "pop"}
+	mbRichTextLabelPushAlign                     = methodBind{Class: "RichTextLabel", Method: "push_align"}
+	mbRichTextLabelPushBold                      = methodBind{Class: "RichTextLabel", Method: "push_bold"}
+	mbRichTextLabelPushBoldItalics               = methodBind{Class: "RichTextLabel", Method: "push_bold_italics"}
+	mbRichTextLabelPushCell                      = methodBind{Class: "RichTextLabel", Method: "push_cell"}
+	mbRichTextLabelPushColor                     = methodBind{Class: "RichTextLabel", Method: "push_color"}
+	mbRichTextLabelPushFont                      = methodBind{Class: "RichTextLabel", Method: "push_font"}
+	mbRichTextLabelPushIndent                    = methodBind{Class: "RichTextLabel", Method: "push_indent"}
+	mbRichTextLabelPushItalics                   = methodBind{Class: "RichTextLabel", Method: "push_italics"}
+	mbRichTextLabelPushList                      = methodBind{Class: "RichTextLabel", Method: "push_list"}
+	mbRichTextLabelPushMeta                      = methodBind{Class: "RichTextLabel", Method: "push_meta"}
+	mbRichTextLabelPushMono                      = methodBind{Class: "RichTextLabel", Method: "push_mono"}
+	mbRichTextLabelPushNormal                    = methodBind{Class: "RichTextLabel", Method: "push_normal"}
+	mbRichTextLabelPushStrikethrough             = methodBind{Class: "RichTextLabel", Method: "push_strikethrough"}
+	mbRichTextLabelPushTable                     = methodBind{Class: "RichTextLabel", Method: "push_table"}
+	mbRichTextLabelPushUnderline                 = methodBind{Class: "RichTextLabel", Method: "push_underline"}
+	mbRichTextLabelRemoveLine                    = methodBind{Class: "RichTextLabel", Method: "remove_line"}
+	mbRichTextLabelScrollToLine                  = methodBind{Class: "RichTextLabel", Method: "scroll_to_line"}
+	mbRichTextLabelSetBbcode                     = methodBind{Class: "RichTextLabel", Method: "set_bbcode"}
+	mbRichTextLabelSetEffects                    = methodBind{Class: "RichTextLabel", Method: "set_effects"}
+	mbRichTextLabelSetFitContentHeight           = methodBind{Class: "RichTextLabel", Method: "set_fit_content_height"}
+	mbRichTextLabelSetMetaUnderline              = methodBind{Class: "RichTextLabel", Method: "set_meta_underline"}
+	mbRichTextLabelSetOverrideSelectedFontColor  = methodBind{Class: "RichTextLabel", Method: "set_override_selected_font_color"}
+	mbRichTextLabelSetPercentVisible             = methodBind{Class: "RichTextLabel", Method: "set_percent_visible"}
+	mbRichTextLabelSetScrollActive               = methodBind{Class: "RichTextLabel", Method: "set_scroll_active"}
+	mbRichTextLabelSetScrollFollow               = methodBind{Class: "RichTextLabel", Method: "set_scroll_follow"}
+	mbRichTextLabelSetSelectionEnabled           = methodBind{Class: "RichTextLabel", Method: "set_selection_enabled"}
+	mbRichTextLabelSetTabSize                    = methodBind{Class: "RichTextLabel", Method: "set_tab_size"}
+	mbRichTextLabelSetTableColumnExpand          = methodBind{Class: "RichTextLabel", Method: "set_table_column_expand"}
+	mbRichTextLabelSetText                       = methodBind{Class: "RichTextLabel", Method: "set_text"}
+	mbRichTextLabelSetUseBbcode                  = methodBind{Class: "RichTextLabel", Method: "set_use_bbcode"}
+	mbRichTextLabelSetVisibleCharacters          = methodBind{Class: "RichTextLabel", Method: "set_visible_characters"}
 )
 
 // AddImage calls the engine's RichTextLabel.add_image.
@@ -2802,51 +2802,51 @@ const (
 )
 
 var (
-	mbRigidBodyAddCentralForce                     = methodBind{class: "RigidBody\x00", method: "add_central_force\x00"}
-	mbRigidBodyAddForce                            = methodBind{class: "RigidBody\x00", method: "add_force\x00"}
-	mbRigidBodyAddTorque                           = methodBind{class: "RigidBody\x00", method: "add_torque\x00"}
-	mbRigidBodyApplyCentralImpulse                 = methodBind{class: "RigidBody\x00", method: "apply_central_impulse\x00"}
-	mbRigidBodyApplyImpulse                        = methodBind{class: "RigidBody\x00", method: "apply_impulse\x00"}
-	mbRigidBodyApplyTorqueImpulse                  = methodBind{class: "RigidBody\x00", method: "apply_torque_impulse\x00"}
-	mbRigidBodyGetAngularDamp                      = methodBind{class: "RigidBody\x00", method: "get_angular_damp\x00"}
-	mbRigidBodyGetAngularVelocity                  = methodBind{class: "RigidBody\x00", method: "get_angular_velocity\x00"}
-	mbRigidBodyGetAxisLock                         = methodBind{class: "RigidBody\x00", method: "get_axis_lock\x00"}
-	mbRigidBodyGetBounce                           = methodBind{class: "RigidBody\x00", method: "get_bounce\x00"}
-	mbRigidBodyGetCollidingBodies                  = methodBind{class: "RigidBody\x00", method: "get_colliding_bodies\x00"}
-	mbRigidBodyGetFriction                         = methodBind{class: "RigidBody\x00", method: "get_friction\x00"}
-	mbRigidBodyGetGravityScale                     = methodBind{class: "RigidBody\x00", method: "get_gravity_scale\x00"}
-	mbRigidBodyGetInverseInertiaTensor             = methodBind{class: "RigidBody\x00", method: "get_inverse_inertia_tensor\x00"}
-	mbRigidBodyGetLinearDamp                       = methodBind{class: "RigidBody\x00", method: "get_linear_damp\x00"}
-	mbRigidBodyGetLinearVelocity                   = methodBind{class: "RigidBody\x00", method: "get_linear_velocity\x00"}
-	mbRigidBodyGetMass                             = methodBind{class: "RigidBody\x00", method: "get_mass\x00"}
-	mbRigidBodyGetMaxContactsReported              = methodBind{class: "RigidBody\x00", method: "get_max_contacts_reported\x00"}
-	mbRigidBodyGetMode                             = methodBind{class: "RigidBody\x00", method: "get_mode\x00"}
-	mbRigidBodyGetPhysicsMaterialOverride          = methodBind{class: "RigidBody\x00", method: "get_physics_material_override\x00"}
-	mbRigidBodyGetWeight                           = methodBind{class: "RigidBody\x00", method: "get_weight\x00"}
-	mbRigidBodyIsAbleToSleep                       = methodBind{class: "RigidBody\x00", method: "is_able_to_sleep\x00"}
-	mbRigidBodyIsContactMonitorEnabled             = methodBind{class: "RigidBody\x00", method: "is_contact_monitor_enabled\x00"}
-	mbRigidBodyIsSleeping                          = methodBind{class: "RigidBody\x00", method: "is_sleeping\x00"}
-	mbRigidBodyIsUsingContinuousCollisionDetection = methodBind{class: "RigidBody\x00", method: "is_using_continuous_collision_detection\x00"}
-	mbRigidBodyIsUsingCustomIntegrator             = methodBind{class: "RigidBody\x00", method: "is_using_custom_integrator\x00"}
-	mbRigidBodySetAngularDamp                      = methodBind{class: "RigidBody\x00", method: "set_angular_damp\x00"}
-	mbRigidBodySetAngularVelocity                  = methodBind{class: "RigidBody\x00", method: "set_angular_velocity\x00"}
-	mbRigidBodySetAxisLock                         = methodBind{class: "RigidBody\x00", method: "set_axis_lock\x00"}
-	mbRigidBodySetAxisVelocity                     = methodBind{class: "RigidBody\x00", method: "set_axis_velocity\x00"}
-	mbRigidBodySetBounce                           = methodBind{class: "RigidBody\x00", method: "set_bounce\x00"}
-	mbRigidBodySetCanSleep                         = methodBind{class: "RigidBody\x00", method: "set_can_sleep\x00"}
-	mbRigidBodySetContactMonitor                   = methodBind{class: "RigidBody\x00", method: "set_contact_monitor\x00"}
-	mbRigidBodySetFriction                         = methodBind{class: "RigidBody\x00", method: "set_friction\x00"}
-	mbRigidBodySetGravityScale                     = methodBind{class: "RigidBody\x00", method: "set_gravity_scale\x00"}
-	mbRigidBodySetLinearDamp                       = methodBind{class: "RigidBody\x00", method: "set_linear_damp\x00"}
-	mbRigidBodySetLinearVelocity                   = methodBind{class: "RigidBody\x00", method: "set_linear_velocity\x00"}
-	mbRigidBodySetMass                             = methodBind{class: "RigidBody\x00", method: "set_mass\x00"}
-	mbRigidBodySetMaxContactsReported              = methodBind{class: "RigidBody\x00", method: "set_max_contacts_reported\x00"}
-	mbRigidBodySetMode                             = methodBind{class: "RigidBody\x00", method: "set_mode\x00"}
-	mbRigidBodySetPhysicsMaterialOverride          = methodBind{class: "RigidBody\x00", method: "set_physics_material_override\x00"}
-	mbRigidBodySetSleeping                         = methodBind{class: "RigidBody\x00", method: "set_sleeping\x00"}
-	mbRigidBodySetUseContinuousCollisionDetection  = methodBind{class: "RigidBody\x00", method: "set_use_continuous_collision_detection\x00"}
-	mbRigidBodySetUseCustomIntegrator              = methodBind{class: "RigidBody\x00", method: "set_use_custom_integrator\x00"}
-	mbRigidBodySetWeight                           = methodBind{class: "RigidBody\x00", method: "set_weight\x00"}
+	mbRigidBodyAddCentralForce                     = methodBind{Class: "RigidBody", Method: "add_central_force"}
+	mbRigidBodyAddForce                            = methodBind{Class: "RigidBody", Method: "add_force"}
+	mbRigidBodyAddTorque                           = methodBind{Class: "RigidBody", Method: "add_torque"}
+	mbRigidBodyApplyCentralImpulse                 = methodBind{Class: "RigidBody", Method: "apply_central_impulse"}
+	mbRigidBodyApplyImpulse                        = methodBind{Class: "RigidBody", Method: "apply_impulse"}
+	mbRigidBodyApplyTorqueImpulse                  = methodBind{Class: "RigidBody", Method: "apply_torque_impulse"}
+	mbRigidBodyGetAngularDamp                      = methodBind{Class: "RigidBody", Method: "get_angular_damp"}
+	mbRigidBodyGetAngularVelocity                  = methodBind{Class: "RigidBody", Method: "get_angular_velocity"}
+	mbRigidBodyGetAxisLock                         = methodBind{Class: "RigidBody", Method: "get_axis_lock"}
+	mbRigidBodyGetBounce                           = methodBind{Class: "RigidBody", Method: "get_bounce"}
+	mbRigidBodyGetCollidingBodies                  = methodBind{Class: "RigidBody", Method: "get_colliding_bodies"}
+	mbRigidBodyGetFriction                         = methodBind{Class: "RigidBody", Method: "get_friction"}
+	mbRigidBodyGetGravityScale                     = methodBind{Class: "RigidBody", Method: "get_gravity_scale"}
+	mbRigidBodyGetInverseInertiaTensor             = methodBind{Class: "RigidBody", Method: "get_inverse_inertia_tensor"}
+	mbRigidBodyGetLinearDamp                       = methodBind{Class: "RigidBody", Method: "get_linear_damp"}
+	mbRigidBodyGetLinearVelocity                   = methodBind{Class: "RigidBody", Method: "get_linear_velocity"}
+	mbRigidBodyGetMass                             = methodBind{Class: "RigidBody", Method: "get_mass"}
+	mbRigidBodyGetMaxContactsReported              = methodBind{Class: "RigidBody", Method: "get_max_contacts_reported"}
+	mbRigidBodyGetMode                             = methodBind{Class: "RigidBody", Method: "get_mode"}
+	mbRigidBodyGetPhysicsMaterialOverride          = methodBind{Class: "RigidBody", Method: "get_physics_material_override"}
+	mbRigidBodyGetWeight                           = methodBind{Class: "RigidBody", Method: "get_weight"}
+	mbRigidBodyIsAbleToSleep                       = methodBind{Class: "RigidBody", Method: "is_able_to_sleep"}
+	mbRigidBodyIsContactMonitorEnabled             = methodBind{Class: "RigidBody", Method: "is_contact_monitor_enabled"}
+	mbRigidBodyIsSleeping                          = methodBind{Class: "RigidBody", Method: "is_sleeping"}
+	mbRigidBodyIsUsingContinuousCollisionDetection = methodBind{Class: "RigidBody", Method: "is_using_continuous_collision_detection"}
+	mbRigidBodyIsUsingCustomIntegrator             = methodBind{Class: "RigidBody", Method: "is_using_custom_integrator"}
+	mbRigidBodySetAngularDamp                      = methodBind{Class: "RigidBody", Method: "set_angular_damp"}
+	mbRigidBodySetAngularVelocity                  = methodBind{Class: "RigidBody", Method: "set_angular_velocity"}
+	mbRigidBodySetAxisLock                         = methodBind{Class: "RigidBody", Method: "set_axis_lock"}
+	mbRigidBodySetAxisVelocity                     = methodBind{Class: "RigidBody", Method: "set_axis_velocity"}
+	mbRigidBodySetBounce                           = methodBind{Class: "RigidBody", Method: "set_bounce"}
+	mbRigidBodySetCanSleep                         = methodBind{Class: "RigidBody", Method: "set_can_sleep"}
+	mbRigidBodySetContactMonitor                   = methodBind{Class: "RigidBody", Method: "set_contact_monitor"}
+	mbRigidBodySetFriction                         = methodBind{Class: "RigidBody", Method: "set_friction"}
+	mbRigidBodySetGravityScale                     = methodBind{Class: "RigidBody", Method: "set_gravity_scale"}
+	mbRigidBodySetLinearDamp                       = methodBind{Class: "RigidBody", Method: "set_linear_damp"}
+	mbRigidBodySetLinearVelocity                   = methodBind{Class: "RigidBody", Method: "set_linear_velocity"}
+	mbRigidBodySetMass                             = methodBind{Class: "RigidBody", Method: "set_mass"}
+	mbRigidBodySetMaxContactsReported              = methodBind{Class: "RigidBody", Method: "set_max_contacts_reported"}
+	mbRigidBodySetMode                             = methodBind{Class: "RigidBody", Method: "set_mode"}
+	mbRigidBodySetPhysicsMaterialOverride          = methodBind{Class: "RigidBody", Method: "set_physics_material_override"}
+	mbRigidBodySetSleeping                         = methodBind{Class: "RigidBody", Method: "set_sleeping"}
+	mbRigidBodySetUseContinuousCollisionDetection  = methodBind{Class: "RigidBody", Method: "set_use_continuous_collision_detection"}
+	mbRigidBodySetUseCustomIntegrator              = methodBind{Class: "RigidBody", Method: "set_use_custom_integrator"}
+	mbRigidBodySetWeight                           = methodBind{Class: "RigidBody", Method: "set_weight"}
 )
 
 // AddCentralForce calls the engine's RigidBody.add_central_force.
@@ -3229,55 +3229,55 @@ const (
 )
 
 var (
-	mbRigidBody2DAddCentralForce                     = methodBind{class: "RigidBody2D\x00", method: "add_central_force\x00"}
-	mbRigidBody2DAddForce                            = methodBind{class: "RigidBody2D\x00", method: "add_force\x00"}
-	mbRigidBody2DAddTorque                           = methodBind{class: "RigidBody2D\x00", method: "add_torque\x00"}
-	mbRigidBody2DApplyCentralImpulse                 = methodBind{class: "RigidBody2D\x00", method: "apply_central_impulse\x00"}
-	mbRigidBody2DApplyImpulse                        = methodBind{class: "RigidBody2D\x00", method: "apply_impulse\x00"}
-	mbRigidBody2DApplyTorqueImpulse                  = methodBind{class: "RigidBody2D\x00", method: "apply_torque_impulse\x00"}
-	mbRigidBody2DGetAngularDamp                      = methodBind{class: "RigidBody2D\x00", method: "get_angular_damp\x00"}
-	mbRigidBody2DGetAngularVelocity                  = methodBind{class: "RigidBody2D\x00", method: "get_angular_velocity\x00"}
-	mbRigidBody2DGetAppliedForce                     = methodBind{class: "RigidBody2D\x00", method: "get_applied_force\x00"}
-	mbRigidBody2DGetAppliedTorque                    = methodBind{class: "RigidBody2D\x00", method: "get_applied_torque\x00"}
-	mbRigidBody2DGetBounce                           = methodBind{class: "RigidBody2D\x00", method: "get_bounce\x00"}
-	mbRigidBody2DGetCollidingBodies                  = methodBind{class: "RigidBody2D\x00", method: "get_colliding_bodies\x00"}
-	mbRigidBody2DGetContinuousCollisionDetectionMode = methodBind{class: "RigidBody2D\x00", method: "get_continuous_collision_detection_mode\x00"}
-	mbRigidBody2DGetFriction                         = methodBind{class: "RigidBody2D\x00", method: "get_friction\x00"}
-	mbRigidBody2DGetGravityScale                     = methodBind{class: "RigidBody2D\x00", method: "get_gravity_scale\x00"}
-	mbRigidBody2DGetInertia                          = methodBind{class: "RigidBody2D\x00", method: "get_inertia\x00"}
-	mbRigidBody2DGetLinearDamp                       = methodBind{class: "RigidBody2D\x00", method: "get_linear_damp\x00"}
-	mbRigidBody2DGetLinearVelocity                   = methodBind{class: "RigidBody2D\x00", method: "get_linear_velocity\x00"}
-	mbRigidBody2DGetMass                             = methodBind{class: "RigidBody2D\x00", method: "get_mass\x00"}
-	mbRigidBody2DGetMaxContactsReported              = methodBind{class: "RigidBody2D\x00", method: "get_max_contacts_reported\x00"}
-	mbRigidBody2DGetMode                             = methodBind{class: "RigidBody2D\x00", method: "get_mode\x00"}
-	mbRigidBody2DGetPhysicsMaterialOverride          = methodBind{class: "RigidBody2D\x00", method: "get_physics_material_override\x00"}
-	mbRigidBody2DGetWeight                           = methodBind{class: "RigidBody2D\x00", method: "get_weight\x00"}
-	mbRigidBody2DIsAbleToSleep                       = methodBind{class: "RigidBody2D\x00", method: "is_able_to_sleep\x00"}
-	mbRigidBody2DIsContactMonitorEnabled             = methodBind{class: "RigidBody2D\x00", method: "is_contact_monitor_enabled\x00"}
-	mbRigidBody2DIsSleeping                          = methodBind{class: "RigidBody2D\x00", method: "is_sleeping\x00"}
-	mbRigidBody2DIsUsingCustomIntegrator             = methodBind{class: "RigidBody2D\x00", method: "is_using_custom_integrator\x00"}
-	mbRigidBody2DSetAngularDamp                      = methodBind{class: "RigidBody2D\x00", method: "set_angular_damp\x00"}
-	mbRigidBody2DSetAngularVelocity                  = methodBind{class: "RigidBody2D\x00", method: "set_angular_velocity\x00"}
-	mbRigidBody2DSetAppliedForce                     = methodBind{class: "RigidBody2D\x00", method: "set_applied_force\x00"}
-	mbRigidBody2DSetAppliedTorque                    = methodBind{class: "RigidBody2D\x00", method: "set_applied_torque\x00"}
-	mbRigidBody2DSetAxisVelocity                     = methodBind{class: "RigidBody2D\x00", method: "set_axis_velocity\x00"}
-	mbRigidBody2DSetBounce                           = methodBind{class: "RigidBody2D\x00", method: "set_bounce\x00"}
-	mbRigidBody2DSetCanSleep                         = methodBind{class: "RigidBody2D\x00", method: "set_can_sleep\x00"}
-	mbRigidBody2DSetContactMonitor                   = methodBind{class: "RigidBody2D\x00", method: "set_contact_monitor\x00"}
-	mbRigidBody2DSetContinuousCollisionDetectionMode = methodBind{class: "RigidBody2D\x00", method: "set_continuous_collision_detection_mode\x00"}
-	mbRigidBody2DSetFriction                         = methodBind{class: "RigidBody2D\x00", method: "set_friction\x00"}
-	mbRigidBody2DSetGravityScale                     = methodBind{class: "RigidBody2D\x00", method: "set_gravity_scale\x00"}
-	mbRigidBody2DSetInertia                          = methodBind{class: "RigidBody2D\x00", method: "set_inertia\x00"}
-	mbRigidBody2DSetLinearDamp                       = methodBind{class: "RigidBody2D\x00", method: "set_linear_damp\x00"}
-	mbRigidBody2DSetLinearVelocity                   = methodBind{class: "RigidBody2D\x00", method: "set_linear_velocity\x00"}
-	mbRigidBody2DSetMass                             = methodBind{class: "RigidBody2D\x00", method: "set_mass\x00"}
-	mbRigidBody2DSetMaxContactsReported              = methodBind{class: "RigidBody2D\x00", method: "set_max_contacts_reported\x00"}
-	mbRigidBody2DSetMode                             = methodBind{class: "RigidBody2D\x00", method: "set_mode\x00"}
-	mbRigidBody2DSetPhysicsMaterialOverride          = methodBind{class: "RigidBody2D\x00", method: "set_physics_material_override\x00"}
-	mbRigidBody2DSetSleeping                         = methodBind{class: "RigidBody2D\x00", method: "set_sleeping\x00"}
-	mbRigidBody2DSetUseCustomIntegrator              = methodBind{class: "RigidBody2D\x00", method: "set_use_custom_integrator\x00"}
-	mbRigidBody2DSetWeight                           = methodBind{class: "RigidBody2D\x00", method: "set_weight\x00"}
-	mbRigidBody2DTestMotion                          = methodBind{class: "RigidBody2D\x00", method: "test_motion\x00"}
+	mbRigidBody2DAddCentralForce                     = methodBind{Class: "RigidBody2D", Method: "add_central_force"}
+	mbRigidBody2DAddForce                            = methodBind{Class: "RigidBody2D", Method: "add_force"}
+	mbRigidBody2DAddTorque                           = methodBind{Class: "RigidBody2D", Method: "add_torque"}
+	mbRigidBody2DApplyCentralImpulse                 = methodBind{Class: "RigidBody2D", Method: "apply_central_impulse"}
+	mbRigidBody2DApplyImpulse                        = methodBind{Class: "RigidBody2D", Method: "apply_impulse"}
+	mbRigidBody2DApplyTorqueImpulse                  = methodBind{Class: "RigidBody2D", Method: "apply_torque_impulse"}
+	mbRigidBody2DGetAngularDamp                      = methodBind{Class: "RigidBody2D", Method: "get_angular_damp"}
+	mbRigidBody2DGetAngularVelocity                  = methodBind{Class: "RigidBody2D", Method: "get_angular_velocity"}
+	mbRigidBody2DGetAppliedForce                     = methodBind{Class: "RigidBody2D", Method: "get_applied_force"}
+	mbRigidBody2DGetAppliedTorque                    = methodBind{Class: "RigidBody2D", Method: "get_applied_torque"}
+	mbRigidBody2DGetBounce                           = methodBind{Class: "RigidBody2D", Method: "get_bounce"}
+	mbRigidBody2DGetCollidingBodies                  = methodBind{Class: "RigidBody2D", Method: "get_colliding_bodies"}
+	mbRigidBody2DGetContinuousCollisionDetectionMode = methodBind{Class: "RigidBody2D", Method: "get_continuous_collision_detection_mode"}
+	mbRigidBody2DGetFriction                         = methodBind{Class: "RigidBody2D", Method: "get_friction"}
+	mbRigidBody2DGetGravityScale                     = methodBind{Class: "RigidBody2D", Method: "get_gravity_scale"}
+	mbRigidBody2DGetInertia                          = methodBind{Class: "RigidBody2D", Method: "get_inertia"}
+	mbRigidBody2DGetLinearDamp                       = methodBind{Class: "RigidBody2D", Method: "get_linear_damp"}
+	mbRigidBody2DGetLinearVelocity                   = methodBind{Class: "RigidBody2D", Method: "get_linear_velocity"}
+	mbRigidBody2DGetMass                             = methodBind{Class: "RigidBody2D", Method: "get_mass"}
+	mbRigidBody2DGetMaxContactsReported              = methodBind{Class: "RigidBody2D", Method: "get_max_contacts_reported"}
+	mbRigidBody2DGetMode                             = methodBind{Class: "RigidBody2D", Method: "get_mode"}
+	mbRigidBody2DGetPhysicsMaterialOverride          = methodBind{Class: "RigidBody2D", Method: "get_physics_material_override"}
+	mbRigidBody2DGetWeight                           = methodBind{Class: "RigidBody2D", Method: "get_weight"}
+	mbRigidBody2DIsAbleToSleep                       = methodBind{Class: "RigidBody2D", Method: "is_able_to_sleep"}
+	mbRigidBody2DIsContactMonitorEnabled             = methodBind{Class: "RigidBody2D", Method: "is_contact_monitor_enabled"}
+	mbRigidBody2DIsSleeping                          = methodBind{Class: "RigidBody2D", Method: "is_sleeping"}
+	mbRigidBody2DIsUsingCustomIntegrator             = methodBind{Class: "RigidBody2D", Method: "is_using_custom_integrator"}
+	mbRigidBody2DSetAngularDamp                      = methodBind{Class: "RigidBody2D", Method: "set_angular_damp"}
+	mbRigidBody2DSetAngularVelocity                  = methodBind{Class: "RigidBody2D", Method: "set_angular_velocity"}
+	mbRigidBody2DSetAppliedForce                     = methodBind{Class: "RigidBody2D", Method: "set_applied_force"}
+	mbRigidBody2DSetAppliedTorque                    = methodBind{Class: "RigidBody2D", Method: "set_applied_torque"}
+	mbRigidBody2DSetAxisVelocity                     = methodBind{Class: "RigidBody2D", Method: "set_axis_velocity"}
+	mbRigidBody2DSetBounce                           = methodBind{Class: "RigidBody2D", Method: "set_bounce"}
+	mbRigidBody2DSetCanSleep                         = methodBind{Class: "RigidBody2D", Method: "set_can_sleep"}
+	mbRigidBody2DSetContactMonitor                   = methodBind{Class: "RigidBody2D", Method: "set_contact_monitor"}
+	mbRigidBody2DSetContinuousCollisionDetectionMode = methodBind{Class: "RigidBody2D", Method: "set_continuous_collision_detection_mode"}
+	mbRigidBody2DSetFriction                         = methodBind{Class: "RigidBody2D", Method: "set_friction"}
+	mbRigidBody2DSetGravityScale                     = methodBind{Class: "RigidBody2D", Method: "set_gravity_scale"}
+	mbRigidBody2DSetInertia                          = methodBind{Class: "RigidBody2D", Method: "set_inertia"}
+	mbRigidBody2DSetLinearDamp                       = methodBind{Class: "RigidBody2D", Method: "set_linear_damp"}
+	mbRigidBody2DSetLinearVelocity                   = methodBind{Class: "RigidBody2D", Method: "set_linear_velocity"}
+	mbRigidBody2DSetMass                             = methodBind{Class: "RigidBody2D", Method: "set_mass"}
+	mbRigidBody2DSetMaxContactsReported              = methodBind{Class: "RigidBody2D", Method: "set_max_contacts_reported"}
+	mbRigidBody2DSetMode                             = methodBind{Class: "RigidBody2D", Method: "set_mode"}
+	mbRigidBody2DSetPhysicsMaterialOverride          = methodBind{Class: "RigidBody2D", Method: "set_physics_material_override"}
+	mbRigidBody2DSetSleeping                         = methodBind{Class: "RigidBody2D", Method: "set_sleeping"}
+	mbRigidBody2DSetUseCustomIntegrator              = methodBind{Class: "RigidBody2D", Method: "set_use_custom_integrator"}
+	mbRigidBody2DSetWeight                           = methodBind{Class: "RigidBody2D", Method: "set_weight"}
+	mbRigidBody2DTestMotion                          = methodBind{Class: "RigidBody2D", Method: "test_motion"}
 )
 
 // AddCentralForce calls the engine's RigidBody2D.add_central_force.

@@ -34,26 +34,26 @@ const (
 )
 
 var (
-	mbSceneStateGetConnectionBinds         = methodBind{class: "SceneState\x00", method: "get_connection_binds\x00"}
-	mbSceneStateGetConnectionCount         = methodBind{class: "SceneState\x00", method: "get_connection_count\x00"}
-	mbSceneStateGetConnectionFlags         = methodBind{class: "SceneState\x00", method: "get_connection_flags\x00"}
-	mbSceneStateGetConnectionMethod        = methodBind{class: "SceneState\x00", method: "get_connection_method\x00"}
-	mbSceneStateGetConnectionSignal        = methodBind{class: "SceneState\x00", method: "get_connection_signal\x00"}
-	mbSceneStateGetConnectionSource        = methodBind{class: "SceneState\x00", method: "get_connection_source\x00"}
-	mbSceneStateGetConnectionTarget        = methodBind{class: "SceneState\x00", method: "get_connection_target\x00"}
-	mbSceneStateGetNodeCount               = methodBind{class: "SceneState\x00", method: "get_node_count\x00"}
-	mbSceneStateGetNodeGroups              = methodBind{class: "SceneState\x00", method: "get_node_groups\x00"}
-	mbSceneStateGetNodeIndex               = methodBind{class: "SceneState\x00", method: "get_node_index\x00"}
-	mbSceneStateGetNodeInstance            = methodBind{class: "SceneState\x00", method: "get_node_instance\x00"}
-	mbSceneStateGetNodeInstancePlaceholder = methodBind{class: "SceneState\x00", method: "get_node_instance_placeholder\x00"}
-	mbSceneStateGetNodeName                = methodBind{class: "SceneState\x00", method: "get_node_name\x00"}
-	mbSceneStateGetNodeOwnerPath           = methodBind{class: "SceneState\x00", method: "get_node_owner_path\x00"}
-	mbSceneStateGetNodePath                = methodBind{class: "SceneState\x00", method: "get_node_path\x00"}
-	mbSceneStateGetNodePropertyCount       = methodBind{class: "SceneState\x00", method: "get_node_property_count\x00"}
-	mbSceneStateGetNodePropertyName        = methodBind{class: "SceneState\x00", method: "get_node_property_name\x00"}
-	mbSceneStateGetNodePropertyValue       = methodBind{class: "SceneState\x00", method: "get_node_property_value\x00"}
-	mbSceneStateGetNodeType                = methodBind{class: "SceneState\x00", method: "get_node_type\x00"}
-	mbSceneStateIsNodeInstancePlaceholder  = methodBind{class: "SceneState\x00", method: "is_node_instance_placeholder\x00"}
+	mbSceneStateGetConnectionBinds         = methodBind{Class: "SceneState", Method: "get_connection_binds"}
+	mbSceneStateGetConnectionCount         = methodBind{Class: "SceneState", Method: "get_connection_count"}
+	mbSceneStateGetConnectionFlags         = methodBind{Class: "SceneState", Method: "get_connection_flags"}
+	mbSceneStateGetConnectionMethod        = methodBind{Class: "SceneState", Method: "get_connection_method"}
+	mbSceneStateGetConnectionSignal        = methodBind{Class: "SceneState", Method: "get_connection_signal"}
+	mbSceneStateGetConnectionSource        = methodBind{Class: "SceneState", Method: "get_connection_source"}
+	mbSceneStateGetConnectionTarget        = methodBind{Class: "SceneState", Method: "get_connection_target"}
+	mbSceneStateGetNodeCount               = methodBind{Class: "SceneState", Method: "get_node_count"}
+	mbSceneStateGetNodeGroups              = methodBind{Class: "SceneState", Method: "get_node_groups"}
+	mbSceneStateGetNodeIndex               = methodBind{Class: "SceneState", Method: "get_node_index"}
+	mbSceneStateGetNodeInstance            = methodBind{Class: "SceneState", Method: "get_node_instance"}
+	mbSceneStateGetNodeInstancePlaceholder = methodBind{Class: "SceneState", Method: "get_node_instance_placeholder"}
+	mbSceneStateGetNodeName                = methodBind{Class: "SceneState", Method: "get_node_name"}
+	mbSceneStateGetNodeOwnerPath           = methodBind{Class: "SceneState", Method: "get_node_owner_path"}
+	mbSceneStateGetNodePath                = methodBind{Class: "SceneState", Method: "get_node_path"}
+	mbSceneStateGetNodePropertyCount       = methodBind{Class: "SceneState", Method: "get_node_property_count"}
+	mbSceneStateGetNodePropertyName        = methodBind{Class: "SceneState", Method: "get_node_property_name"}
+	mbSceneStateGetNodePropertyValue       = methodBind{Class: "SceneState", Method: "get_node_property_value"}
+	mbSceneStateGetNodeType                = methodBind{Class: "SceneState", Method: "get_node_type"}
+	mbSceneStateIsNodeInstancePlaceholder  = methodBind{Class: "SceneState", Method: "is_node_instance_placeholder"}
 )
 
 // GetConnectionBinds calls the engine's SceneState.get_connection_binds.
@@ -274,53 +274,53 @@ const (
 )
 
 var (
-	mbSceneTreeCallGroup                       = methodBind{class: "SceneTree\x00", method: "call_group\x00"}
-	mbSceneTreeCallGroupFlags                  = methodBind{class: "SceneTree\x00", method: "call_group_flags\x00"}
-	mbSceneTreeChangeScene                     = methodBind{class: "SceneTree\x00", method: "change_scene\x00"}
-	mbSceneTreeChangeSceneTo                   = methodBind{class: "SceneTree\x00", method: "change_scene_to\x00"}
-	mbSceneTreeCreateTimer                     = methodBind{class: "SceneTree\x00", method: "create_timer\x00"}
-	mbSceneTreeGetCurrentScene                 = methodBind{class: "SceneTree\x00", method: "get_current_scene\x00"}
-	mbSceneTreeGetEditedSceneRoot              = methodBind{class: "SceneTree\x00", method: "get_edited_scene_root\x00"}
-	mbSceneTreeGetFrame                        = methodBind{class: "SceneTree\x00", method: "get_frame\x00"}
-	mbSceneTreeGetMultiplayer                  = methodBind{class: "SceneTree\x00", method: "get_multiplayer\x00"}
-	mbSceneTreeGetNetworkConnectedPeers        = methodBind{class: "SceneTree\x00", method: "get_network_connected_peers\x00"}
-	mbSceneTreeGetNetworkPeer                  = methodBind{class: "SceneTree\x00", method: "get_network_peer\x00"}
-	mbSceneTreeGetNetworkUniqueId              = methodBind{class: "SceneTree\x00", method: "get_network_unique_id\x00"}
-	mbSceneTreeGetNodeCount                    = methodBind{class: "SceneTree\x00", method: "get_node_count\x00"}
-	mbSceneTreeGetNodesInGroup                 = methodBind{class: "SceneTree\x00", method: "get_nodes_in_group\x00"}
-	mbSceneTreeGetRoot                         = methodBind{class: "SceneTree\x00", method: "get_root\x00"}
-	mbSceneTreeGetRpcSenderId                  = methodBind{class: "SceneTree\x00", method: "get_rpc_sender_id\x00"}
-	mbSceneTreeHasGroup                        = methodBind{class: "SceneTree\x00", method: "has_group\x00"}
-	mbSceneTreeHasNetworkPeer                  = methodBind{class: "SceneTree\x00", method: "has_network_peer\x00"}
-	mbSceneTreeIsDebuggingCollisionsHint       = methodBind{class: "SceneTree\x00", method: "is_debugging_collisions_hint\x00"}
-	mbSceneTreeIsDebuggingNavigationHint       = methodBind{class: "SceneTree\x00", method: "is_debugging_navigation_hint\x00"}
-	mbSceneTreeIsInputHandled                  = methodBind{class: "SceneTree\x00", method: "is_input_handled\x00"}
-	mbSceneTreeIsMultiplayerPollEnabled        = methodBind{class: "SceneTree\x00", method: "is_multiplayer_poll_enabled\x00"}
-	mbSceneTreeIsNetworkServer                 = methodBind{class: "SceneTree\x00", method: "is_network_server\x00"}
-	mbSceneTreeIsPaused                        = methodBind{class: "SceneTree\x00", method: "is_paused\x00"}
-	mbSceneTreeIsRefusingNewNetworkConnections = methodBind{class: "SceneTree\x00", method: "is_refusing_new_network_connections\x00"}
-	mbSceneTreeIsUsingFontOversampling         = methodBind{class: "SceneTree\x00", method: "is_using_font_oversampling\x00"}
-	mbSceneTreeNotifyGroup                     = methodBind{class: "SceneTree\x00", method: "notify_group\x00"}
-	mbSceneTreeNotifyGroupFlags                = methodBind{class: "SceneTree\x00", method: "notify_group_flags\x00"}
-	mbSceneTreeQueueDelete                     = methodBind{class: "SceneTree\x00", method: "queue_delete\x00"}
-	mbSceneTreeQuit                            = methodBind{class: "SceneTree\x00", method: "quit\x00"}
-	mbSceneTreeReloadCurrentScene              = methodBind{class: "SceneTree\x00", method: "reload_current_scene\x00"}
-	mbSceneTreeSetAutoAcceptQuit               = methodBind{class: "SceneTree\x00", method: "set_auto_accept_quit\x00"}
-	mbSceneTreeSetCurrentScene                 = methodBind{class: "SceneTree\x00", method: "set_current_scene\x00"}
-	mbSceneTreeSetDebugCollisionsHint          = methodBind{class: "SceneTree\x00", method: "set_debug_collisions_hint\x00"}
-	mbSceneTreeSetDebugNavigationHint          = methodBind{class: "SceneTree\x00", method: "set_debug_navigation_hint\x00"}
-	mbSceneTreeSetEditedSceneRoot              = methodBind{class: "SceneTree\x00", method: "set_edited_scene_root\x00"}
-	mbSceneTreeSetGroup                        = methodBind{class: "SceneTree\x00", method: "set_group\x00"}
-	mbSceneTreeSetGroupFlags                   = methodBind{class: "SceneTree\x00", method: "set_group_flags\x00"}
-	mbSceneTreeSetInputAsHandled               = methodBind{class: "SceneTree\x00", method: "set_input_as_handled\x00"}
-	mbSceneTreeSetMultiplayer                  = methodBind{class: "SceneTree\x00", method: "set_multiplayer\x00"}
-	mbSceneTreeSetMultiplayerPollEnabled       = methodBind{class: "SceneTree\x00", method: "set_multiplayer_poll_enabled\x00"}
-	mbSceneTreeSetNetworkPeer                  = methodBind{class: "SceneTree\x00", method: "set_network_peer\x00"}
-	mbSceneTreeSetPause                        = methodBind{class: "SceneTree\x00", method: "set_pause\x00"}
-	mbSceneTreeSetQuitOnGoBack                 = methodBind{class: "SceneTree\x00", method: "set_quit_on_go_back\x00"}
-	mbSceneTreeSetRefuseNewNetworkConnections  = methodBind{class: "SceneTree\x00", method: "set_refuse_new_network_connections\x00"}
-	mbSceneTreeSetScreenStretch                = methodBind{class: "SceneTree\x00", method: "set_screen_stretch\x00"}
-	mbSceneTreeSetUseFontOversampling          = methodBind{class: "SceneTree\x00", method: "set_use_font_oversampling\x00"}
+	mbSceneTreeCallGroup                       = methodBind{Class: "SceneTree", Method: "call_group"}
+	mbSceneTreeCallGroupFlags                  = methodBind{Class: "SceneTree", Method: "call_group_flags"}
+	mbSceneTreeChangeScene                     = methodBind{Class: "SceneTree", Method: "change_scene"}
+	mbSceneTreeChangeSceneTo                   = methodBind{Class: "SceneTree", Method: "change_scene_to"}
+	mbSceneTreeCreateTimer                     = methodBind{Class: "SceneTree", Method: "create_timer"}
+	mbSceneTreeGetCurrentScene                 = methodBind{Class: "SceneTree", Method: "get_current_scene"}
+	mbSceneTreeGetEditedSceneRoot              = methodBind{Class: "SceneTree", Method: "get_edited_scene_root"}
+	mbSceneTreeGetFrame                        = methodBind{Class: "SceneTree", Method: "get_frame"}
+	mbSceneTreeGetMultiplayer                  = methodBind{Class: "SceneTree", Method: "get_multiplayer"}
+	mbSceneTreeGetNetworkConnectedPeers        = methodBind{Class: "SceneTree", Method: "get_network_connected_peers"}
+	mbSceneTreeGetNetworkPeer                  = methodBind{Class: "SceneTree", Method: "get_network_peer"}
+	mbSceneTreeGetNetworkUniqueId              = methodBind{Class: "SceneTree", Method: "get_network_unique_id"}
+	mbSceneTreeGetNodeCount                    = methodBind{Class: "SceneTree", Method: "get_node_count"}
+	mbSceneTreeGetNodesInGroup                 = methodBind{Class: "SceneTree", Method: "get_nodes_in_group"}
+	mbSceneTreeGetRoot                         = methodBind{Class: "SceneTree", Method: "get_root"}
+	mbSceneTreeGetRpcSenderId                  = methodBind{Class: "SceneTree", Method: "get_rpc_sender_id"}
+	mbSceneTreeHasGroup                        = methodBind{Class: "SceneTree", Method: "has_group"}
+	mbSceneTreeHasNetworkPeer                  = methodBind{Class: "SceneTree", Method: "has_network_peer"}
+	mbSceneTreeIsDebuggingCollisionsHint       = methodBind{Class: "SceneTree", Method: "is_debugging_collisions_hint"}
+	mbSceneTreeIsDebuggingNavigationHint       = methodBind{Class: "SceneTree", Method: "is_debugging_navigation_hint"}
+	mbSceneTreeIsInputHandled                  = methodBind{Class: "SceneTree", Method: "is_input_handled"}
+	mbSceneTreeIsMultiplayerPollEnabled        = methodBind{Class: "SceneTree", Method: "is_multiplayer_poll_enabled"}
+	mbSceneTreeIsNetworkServer                 = methodBind{Class: "SceneTree", Method: "is_network_server"}
+	mbSceneTreeIsPaused                        = methodBind{Class: "SceneTree", Method: "is_paused"}
+	mbSceneTreeIsRefusingNewNetworkConnections = methodBind{Class: "SceneTree", Method: "is_refusing_new_network_connections"}
+	mbSceneTreeIsUsingFontOversampling         = methodBind{Class: "SceneTree", Method: "is_using_font_oversampling"}
+	mbSceneTreeNotifyGroup                     = methodBind{Class: "SceneTree", Method: "notify_group"}
+	mbSceneTreeNotifyGroupFlags                = methodBind{Class: "SceneTree", Method: "notify_group_flags"}
+	mbSceneTreeQueueDelete                     = methodBind{Class: "SceneTree", Method: "queue_delete"}
+	mbSceneTreeQuit                            = methodBind{Class: "SceneTree", Method: "quit"}
+	mbSceneTreeReloadCurrentScene              = methodBind{Class: "SceneTree", Method: "reload_current_scene"}
+	mbSceneTreeSetAutoAcceptQuit               = methodBind{Class: "SceneTree", Method: "set_auto_accept_quit"}
+	mbSceneTreeSetCurrentScene                 = methodBind{Class: "SceneTree", Method: "set_current_scene"}
+	mbSceneTreeSetDebugCollisionsHint          = methodBind{Class: "SceneTree", Method: "set_debug_collisions_hint"}
+	mbSceneTreeSetDebugNavigationHint          = methodBind{Class: "SceneTree", Method: "set_debug_navigation_hint"}
+	mbSceneTreeSetEditedSceneRoot              = methodBind{Class: "SceneTree", Method: "set_edited_scene_root"}
+	mbSceneTreeSetGroup                        = methodBind{Class: "SceneTree", Method: "set_group"}
+	mbSceneTreeSetGroupFlags                   = methodBind{Class: "SceneTree", Method: "set_group_flags"}
+	mbSceneTreeSetInputAsHandled               = methodBind{Class: "SceneTree", Method: "set_input_as_handled"}
+	mbSceneTreeSetMultiplayer                  = methodBind{Class: "SceneTree", Method: "set_multiplayer"}
+	mbSceneTreeSetMultiplayerPollEnabled       = methodBind{Class: "SceneTree", Method: "set_multiplayer_poll_enabled"}
+	mbSceneTreeSetNetworkPeer                  = methodBind{Class: "SceneTree", Method: "set_network_peer"}
+	mbSceneTreeSetPause                        = methodBind{Class: "SceneTree", Method: "set_pause"}
+	mbSceneTreeSetQuitOnGoBack                 = methodBind{Class: "SceneTree", Method: "set_quit_on_go_back"}
+	mbSceneTreeSetRefuseNewNetworkConnections  = methodBind{Class: "SceneTree", Method: "set_refuse_new_network_connections"}
+	mbSceneTreeSetScreenStretch                = methodBind{Class: "SceneTree", Method: "set_screen_stretch"}
+	mbSceneTreeSetUseFontOversampling          = methodBind{Class: "SceneTree", Method: "set_use_font_oversampling"}
 )
 
 // CallGroup calls the engine's SceneTree.call_group.
@@ -686,8 +686,8 @@ const (
 )
 
 var (
-	mbSceneTreeTimerGetTimeLeft = methodBind{class: "SceneTreeTimer\x00", method: "get_time_left\x00"}
-	mbSceneTreeTimerSetTimeLeft = methodBind{class: "SceneTreeTimer\x00", method: "set_time_left\x00"}
+	mbSceneTreeTimerGetTimeLeft = methodBind{Class: "SceneTreeTimer", Method: "get_time_left"}
+	mbSceneTreeTimerSetTimeLeft = methodBind{Class: "SceneTreeTimer", Method: "set_time_left"}
 )
 
 // GetTimeLeft calls the engine's SceneTreeTimer.get_time_left.
@@ -725,21 +725,21 @@ func (o *Script) AsScript() *Script { return o }
 func (*Script) className() string { return "Script" }
 
 var (
-	mbScriptCanInstance             = methodBind{class: "Script\x00", method: "can_instance\x00"}
-	mbScriptGetBaseScript           = methodBind{class: "Script\x00", method: "get_base_script\x00"}
-	mbScriptGetInstanceBaseType     = methodBind{class: "Script\x00", method: "get_instance_base_type\x00"}
-	mbScriptGetPropertyDefaultValue = methodBind{class: "Script\x00", method: "get_property_default_value\x00"}
-	mbScriptGetScriptConstantMap    = methodBind{class: "Script\x00", method: "get_script_constant_map\x00"}
-	mbScriptGetScriptMethodList     = methodBind{class: "Script\x00", method: "get_script_method_list\x00"}
-	mbScriptGetScriptPropertyList   = methodBind{class: "Script\x00", method: "get_script_property_list\x00"}
-	mbScriptGetScriptSignalList     = methodBind{class: "Script\x00", method: "get_script_signal_list\x00"}
-	mbScriptGetSourceCode           = methodBind{class: "Script\x00", method: "get_source_code\x00"}
-	mbScriptHasScriptSignal         = methodBind{class: "Script\x00", method: "has_script_signal\x00"}
-	mbScriptHasSourceCode           = methodBind{class: "Script\x00", method: "has_source_code\x00"}
-	mbScriptInstanceHas             = methodBind{class: "Script\x00", method: "instance_has\x00"}
-	mbScriptIsTool                  = methodBind{class: "Script\x00", method: "is_tool\x00"}
-	mbScriptReload                  = methodBind{class: "Script\x00", method: "reload\x00"}
-	mbScriptSetSourceCode           = methodBind{class: "Script\x00", method: "set_source_code\x00"}
+	mbScriptCanInstance             = methodBind{Class: "Script", Method: "can_instance"}
+	mbScriptGetBaseScript           = methodBind{Class: "Script", Method: "get_base_script"}
+	mbScriptGetInstanceBaseType     = methodBind{Class: "Script", Method: "get_instance_base_type"}
+	mbScriptGetPropertyDefaultValue = methodBind{Class: "Script", Method: "get_property_default_value"}
+	mbScriptGetScriptConstantMap    = methodBind{Class: "Script", Method: "get_script_constant_map"}
+	mbScriptGetScriptMethodList     = methodBind{Class: "Script", Method: "get_script_method_list"}
+	mbScriptGetScriptPropertyList   = methodBind{Class: "Script", Method: "get_script_property_list"}
+	mbScriptGetScriptSignalList     = methodBind{Class: "Script", Method: "get_script_signal_list"}
+	mbScriptGetSourceCode           = methodBind{Class: "Script", Method: "get_source_code"}
+	mbScriptHasScriptSignal         = methodBind{Class: "Script", Method: "has_script_signal"}
+	mbScriptHasSourceCode           = methodBind{Class: "Script", Method: "has_source_code"}
+	mbScriptInstanceHas             = methodBind{Class: "Script", Method: "instance_has"}
+	mbScriptIsTool                  = methodBind{Class: "Script", Method: "is_tool"}
+	mbScriptReload                  = methodBind{Class: "Script", Method: "reload"}
+	mbScriptSetSourceCode           = methodBind{Class: "Script", Method: "set_source_code"}
 )
 
 // CanInstance calls the engine's Script.can_instance.
@@ -874,7 +874,7 @@ const (
 )
 
 var (
-	mbScriptCreateDialogConfig = methodBind{class: "ScriptCreateDialog\x00", method: "config\x00"}
+	mbScriptCreateDialogConfig = methodBind{Class: "ScriptCreateDialog", Method: "config"}
 )
 
 // Config calls the engine's ScriptCreateDialog.config.
@@ -908,13 +908,13 @@ const (
 )
 
 var (
-	mbScriptEditorCanDropDataFw          = methodBind{class: "ScriptEditor\x00", method: "can_drop_data_fw\x00"}
-	mbScriptEditorDropDataFw             = methodBind{class: "ScriptEditor\x00", method: "drop_data_fw\x00"}
-	mbScriptEditorGetCurrentScript       = methodBind{class: "ScriptEditor\x00", method: "get_current_script\x00"}
-	mbScriptEditorGetDragDataFw          = methodBind{class: "ScriptEditor\x00", method: "get_drag_data_fw\x00"}
-	mbScriptEditorGetOpenScripts         = methodBind{class: "ScriptEditor\x00", method: "get_open_scripts\x00"}
-	mbScriptEditorGotoLine               = methodBind{class: "ScriptEditor\x00", method: "goto_line\x00"}
-	mbScriptEditorOpenScriptCreateDialog = methodBind{class: "ScriptEditor\x00", method: "open_script_create_dialog\x00"}
+	mbScriptEditorCanDropDataFw          = methodBind{Class: "ScriptEditor", Method: "can_drop_data_fw"}
+	mbScriptEditorDropDataFw             = methodBind{Class: "ScriptEditor", Method: "drop_data_fw"}
+	mbScriptEditorGetCurrentScript       = methodBind{Class: "ScriptEditor", Method: "get_current_script"}
+	mbScriptEditorGetDragDataFw          = methodBind{Class: "ScriptEditor", Method: "get_drag_data_fw"}
+	mbScriptEditorGetOpenScripts         = methodBind{Class: "ScriptEditor", Method: "get_open_scripts"}
+	mbScriptEditorGotoLine               = methodBind{Class: "ScriptEditor", Method: "goto_line"}
+	mbScriptEditorOpenScriptCreateDialog = methodBind{Class: "ScriptEditor", Method: "open_script_create_dialog"}
 )
 
 // CanDropDataFw calls the engine's ScriptEditor.can_drop_data_fw.
@@ -990,8 +990,8 @@ const (
 )
 
 var (
-	mbScrollBarGetCustomStep = methodBind{class: "ScrollBar\x00", method: "get_custom_step\x00"}
-	mbScrollBarSetCustomStep = methodBind{class: "ScrollBar\x00", method: "set_custom_step\x00"}
+	mbScrollBarGetCustomStep = methodBind{Class: "ScrollBar", Method: "get_custom_step"}
+	mbScrollBarSetCustomStep = methodBind{Class: "ScrollBar", Method: "set_custom_step"}
 )
 
 // GetCustomStep calls the engine's ScrollBar.get_custom_step.
@@ -1040,20 +1040,20 @@ const (
 )
 
 var (
-	mbScrollContainerGetDeadzone      = methodBind{class: "ScrollContainer\x00", method: "get_deadzone\x00"}
-	mbScrollContainerGetHScroll       = methodBind{class: "ScrollContainer\x00", method: "get_h_scroll\x00"}
-	mbScrollContainerGetHScrollbar    = methodBind{class: "ScrollContainer\x00", method: "get_h_scrollbar\x00"}
-	mbScrollContainerGetVScroll       = methodBind{class: "ScrollContainer\x00", method: "get_v_scroll\x00"}
-	mbScrollContainerGetVScrollbar    = methodBind{class: "ScrollContainer\x00", method: "get_v_scrollbar\x00"}
-	mbScrollContainerIsFollowingFocus = methodBind{class: "ScrollContainer\x00", method: "is_following_focus\x00"}
-	mbScrollContainerIsHScrollEnabled = methodBind{class: "ScrollContainer\x00", method: "is_h_scroll_enabled\x00"}
-	mbScrollContainerIsVScrollEnabled = methodBind{class: "ScrollContainer\x00", method: "is_v_scroll_enabled\x00"}
-	mbScrollContainerSetDeadzone      = methodBind{class: "ScrollContainer\x00", method: "set_deadzone\x00"}
-	mbScrollContainerSetEnableHScroll = methodBind{class: "ScrollContainer\x00", method: "set_enable_h_scroll\x00"}
-	mbScrollContainerSetEnableVScroll = methodBind{class: "ScrollContainer\x00", method: "set_enable_v_scroll\x00"}
-	mbScrollContainerSetFollowFocus   = methodBind{class: "ScrollContainer\x00", method: "set_follow_focus\x00"}
-	mbScrollContainerSetHScroll       = methodBind{class: "ScrollContainer\x00", method: "set_h_scroll\x00"}
-	mbScrollContainerSetVScroll       = methodBind{class: "ScrollContainer\x00", method: "set_v_scroll\x00"}
+	mbScrollContainerGetDeadzone      = methodBind{Class: "ScrollContainer", Method: "get_deadzone"}
+	mbScrollContainerGetHScroll       = methodBind{Class: "ScrollContainer", Method: "get_h_scroll"}
+	mbScrollContainerGetHScrollbar    = methodBind{Class: "ScrollContainer", Method: "get_h_scrollbar"}
+	mbScrollContainerGetVScroll       = methodBind{Class: "ScrollContainer", Method: "get_v_scroll"}
+	mbScrollContainerGetVScrollbar    = methodBind{Class: "ScrollContainer", Method: "get_v_scrollbar"}
+	mbScrollContainerIsFollowingFocus = methodBind{Class: "ScrollContainer", Method: "is_following_focus"}
+	mbScrollContainerIsHScrollEnabled = methodBind{Class: "ScrollContainer", Method: "is_h_scroll_enabled"}
+	mbScrollContainerIsVScrollEnabled = methodBind{Class: "ScrollContainer", Method: "is_v_scroll_enabled"}
+	mbScrollContainerSetDeadzone      = methodBind{Class: "ScrollContainer", Method: "set_deadzone"}
+	mbScrollContainerSetEnableHScroll = methodBind{Class: "ScrollContainer", Method: "set_enable_h_scroll"}
+	mbScrollContainerSetEnableVScroll = methodBind{Class: "ScrollContainer", Method: "set_enable_v_scroll"}
+	mbScrollContainerSetFollowFocus   = methodBind{Class: "ScrollContainer", Method: "set_follow_focus"}
+	mbScrollContainerSetHScroll       = methodBind{Class: "ScrollContainer", Method: "set_h_scroll"}
+	mbScrollContainerSetVScroll       = methodBind{Class: "ScrollContainer", Method: "set_v_scroll"}
 )
 
 // GetDeadzone calls the engine's ScrollContainer.get_deadzone.
@@ -1187,10 +1187,10 @@ func NewSegmentShape2D() *SegmentShape2D {
 }
 
 var (
-	mbSegmentShape2DGetA = methodBind{class: "SegmentShape2D\x00", method: "get_a\x00"}
-	mbSegmentShape2DGetB = methodBind{class: "SegmentShape2D\x00", method: "get_b\x00"}
-	mbSegmentShape2DSetA = methodBind{class: "SegmentShape2D\x00", method: "set_a\x00"}
-	mbSegmentShape2DSetB = methodBind{class: "SegmentShape2D\x00", method: "set_b\x00"}
+	mbSegmentShape2DGetA = methodBind{Class: "SegmentShape2D", Method: "get_a"}
+	mbSegmentShape2DGetB = methodBind{Class: "SegmentShape2D", Method: "get_b"}
+	mbSegmentShape2DSetA = methodBind{Class: "SegmentShape2D", Method: "set_a"}
+	mbSegmentShape2DSetB = methodBind{Class: "SegmentShape2D", Method: "set_b"}
 )
 
 // GetA calls the engine's SegmentShape2D.get_a.
@@ -1250,8 +1250,8 @@ func NewSemaphore() *Semaphore {
 }
 
 var (
-	mbSemaphorePost = methodBind{class: "_Semaphore\x00", method: "post\x00"}
-	mbSemaphoreWait = methodBind{class: "_Semaphore\x00", method: "wait\x00"}
+	mbSemaphorePost = methodBind{Class: "_Semaphore", Method: "post"}
+	mbSemaphoreWait = methodBind{Class: "_Semaphore", Method: "wait"}
 )
 
 // Post calls the engine's _Semaphore.post.
@@ -1322,14 +1322,14 @@ const (
 )
 
 var (
-	mbShaderGetCode                = methodBind{class: "Shader\x00", method: "get_code\x00"}
-	mbShaderGetCustomDefines       = methodBind{class: "Shader\x00", method: "get_custom_defines\x00"}
-	mbShaderGetDefaultTextureParam = methodBind{class: "Shader\x00", method: "get_default_texture_param\x00"}
-	mbShaderGetMode                = methodBind{class: "Shader\x00", method: "get_mode\x00"}
-	mbShaderHasParam               = methodBind{class: "Shader\x00", method: "has_param\x00"}
-	mbShaderSetCode                = methodBind{class: "Shader\x00", method: "set_code\x00"}
-	mbShaderSetCustomDefines       = methodBind{class: "Shader\x00", method: "set_custom_defines\x00"}
-	mbShaderSetDefaultTextureParam = methodBind{class: "Shader\x00", method: "set_default_texture_param\x00"}
+	mbShaderGetCode                = methodBind{Class: "Shader", Method: "get_code"}
+	mbShaderGetCustomDefines       = methodBind{Class: "Shader", Method: "get_custom_defines"}
+	mbShaderGetDefaultTextureParam = methodBind{Class: "Shader", Method: "get_default_texture_param"}
+	mbShaderGetMode                = methodBind{Class: "Shader", Method: "get_mode"}
+	mbShaderHasParam               = methodBind{Class: "Shader", Method: "has_param"}
+	mbShaderSetCode                = methodBind{Class: "Shader", Method: "set_code"}
+	mbShaderSetCustomDefines       = methodBind{Class: "Shader", Method: "set_custom_defines"}
+	mbShaderSetDefaultTextureParam = methodBind{Class: "Shader", Method: "set_default_texture_param"}
 )
 
 // GetCode calls the engine's Shader.get_code.
@@ -1417,12 +1417,12 @@ func NewShaderMaterial() *ShaderMaterial {
 }
 
 var (
-	mbShaderMaterialGetShader         = methodBind{class: "ShaderMaterial\x00", method: "get_shader\x00"}
-	mbShaderMaterialGetShaderParam    = methodBind{class: "ShaderMaterial\x00", method: "get_shader_param\x00"}
-	mbShaderMaterialPropertyCanRevert = methodBind{class: "ShaderMaterial\x00", method: "property_can_revert\x00"}
-	mbShaderMaterialPropertyGetRevert = methodBind{class: "ShaderMaterial\x00", method: "property_get_revert\x00"}
-	mbShaderMaterialSetShader         = methodBind{class: "ShaderMaterial\x00", method: "set_shader\x00"}
-	mbShaderMaterialSetShaderParam    = methodBind{class: "ShaderMaterial\x00", method: "set_shader_param\x00"}
+	mbShaderMaterialGetShader         = methodBind{Class: "ShaderMaterial", Method: "get_shader"}
+	mbShaderMaterialGetShaderParam    = methodBind{Class: "ShaderMaterial", Method: "get_shader_param"}
+	mbShaderMaterialPropertyCanRevert = methodBind{Class: "ShaderMaterial", Method: "property_can_revert"}
+	mbShaderMaterialPropertyGetRevert = methodBind{Class: "ShaderMaterial", Method: "property_get_revert"}
+	mbShaderMaterialSetShader         = methodBind{Class: "ShaderMaterial", Method: "set_shader"}
+	mbShaderMaterialSetShaderParam    = methodBind{Class: "ShaderMaterial", Method: "set_shader_param"}
 )
 
 // GetShader calls the engine's ShaderMaterial.get_shader.
@@ -1490,8 +1490,8 @@ func (o *Shape) AsShape() *Shape { return o }
 func (*Shape) className() string { return "Shape" }
 
 var (
-	mbShapeGetMargin = methodBind{class: "Shape\x00", method: "get_margin\x00"}
-	mbShapeSetMargin = methodBind{class: "Shape\x00", method: "set_margin\x00"}
+	mbShapeGetMargin = methodBind{Class: "Shape", Method: "get_margin"}
+	mbShapeSetMargin = methodBind{Class: "Shape", Method: "set_margin"}
 )
 
 // GetMargin calls the engine's Shape.get_margin.
@@ -1529,13 +1529,13 @@ func (o *Shape2D) AsShape2D() *Shape2D { return o }
 func (*Shape2D) className() string { return "Shape2D" }
 
 var (
-	mbShape2DCollide                         = methodBind{class: "Shape2D\x00", method: "collide\x00"}
-	mbShape2DCollideAndGetContacts           = methodBind{class: "Shape2D\x00", method: "collide_and_get_contacts\x00"}
-	mbShape2DCollideWithMotion               = methodBind{class: "Shape2D\x00", method: "collide_with_motion\x00"}
-	mbShape2DCollideWithMotionAndGetContacts = methodBind{class: "Shape2D\x00", method: "collide_with_motion_and_get_contacts\x00"}
-	mbShape2DDraw                            = methodBind{class: "Shape2D\x00", method: "draw\x00"}
-	mbShape2DGetCustomSolverBias             = methodBind{class: "Shape2D\x00", method: "get_custom_solver_bias\x00"}
-	mbShape2DSetCustomSolverBias             = methodBind{class: "Shape2D\x00", method: "set_custom_solver_bias\x00"}
+	mbShape2DCollide                         = methodBind{Class: "Shape2D", Method: "collide"}
+	mbShape2DCollideAndGetContacts           = methodBind{Class: "Shape2D", Method: "collide_and_get_contacts"}
+	mbShape2DCollideWithMotion               = methodBind{Class: "Shape2D", Method: "collide_with_motion"}
+	mbShape2DCollideWithMotionAndGetContacts = methodBind{Class: "Shape2D", Method: "collide_with_motion_and_get_contacts"}
+	mbShape2DDraw                            = methodBind{Class: "Shape2D", Method: "draw"}
+	mbShape2DGetCustomSolverBias             = methodBind{Class: "Shape2D", Method: "get_custom_solver_bias"}
+	mbShape2DSetCustomSolverBias             = methodBind{Class: "Shape2D", Method: "set_custom_solver_bias"}
 )
 
 // Collide calls the engine's Shape2D.collide.
@@ -1618,11 +1618,11 @@ func NewShortCut() *ShortCut {
 }
 
 var (
-	mbShortCutGetAsText   = methodBind{class: "ShortCut\x00", method: "get_as_text\x00"}
-	mbShortCutGetShortcut = methodBind{class: "ShortCut\x00", method: "get_shortcut\x00"}
-	mbShortCutIsShortcut  = methodBind{class: "ShortCut\x00", method: "is_shortcut\x00"}
-	mbShortCutIsValid     = methodBind{class: "ShortCut\x00", method: "is_valid\x00"}
-	mbShortCutSetShortcut = methodBind{class: "ShortCut\x00", method: "set_shortcut\x00"}
+	mbShortCutGetAsText   = methodBind{Class: "ShortCut", Method: "get_as_text"}
+	mbShortCutGetShortcut = methodBind{Class: "ShortCut", Method: "get_shortcut"}
+	mbShortCutIsShortcut  = methodBind{Class: "ShortCut", Method: "is_shortcut"}
+	mbShortCutIsValid     = methodBind{Class: "ShortCut", Method: "is_valid"}
+	mbShortCutSetShortcut = methodBind{Class: "ShortCut", Method: "set_shortcut"}
 )
 
 // GetAsText calls the engine's ShortCut.get_as_text.
@@ -1693,34 +1693,34 @@ const (
 )
 
 var (
-	mbSkeletonAddBone                               = methodBind{class: "Skeleton\x00", method: "add_bone\x00"}
-	mbSkeletonBindChildNodeToBone                   = methodBind{class: "Skeleton\x00", method: "bind_child_node_to_bone\x00"}
-	mbSkeletonClearBones                            = methodBind{class: "Skeleton\x00", method: "clear_bones\x00"}
-	mbSkeletonClearBonesGlobalPoseOverride          = methodBind{class: "Skeleton\x00", method: "clear_bones_global_pose_override\x00"}
-	mbSkeletonFindBone                              = methodBind{class: "Skeleton\x00", method: "find_bone\x00"}
-	mbSkeletonGetBoneCount                          = methodBind{class: "Skeleton\x00", method: "get_bone_count\x00"}
-	mbSkeletonGetBoneCustomPose                     = methodBind{class: "Skeleton\x00", method: "get_bone_custom_pose\x00"}
-	mbSkeletonGetBoneGlobalPose                     = methodBind{class: "Skeleton\x00", method: "get_bone_global_pose\x00"}
-	mbSkeletonGetBoneName                           = methodBind{class: "Skeleton\x00", method: "get_bone_name\x00"}
-	mbSkeletonGetBoneParent                         = methodBind{class: "Skeleton\x00", method: "get_bone_parent\x00"}
-	mbSkeletonGetBonePose                           = methodBind{class: "Skeleton\x00", method: "get_bone_pose\x00"}
-	mbSkeletonGetBoneRest                           = methodBind{class: "Skeleton\x00", method: "get_bone_rest\x00"}
-	mbSkeletonGetBoundChildNodesToBone              = methodBind{class: "Skeleton\x00", method: "get_bound_child_nodes_to_bone\x00"}
-	mbSkeletonIsBoneRestDisabled                    = methodBind{class: "Skeleton\x00", method: "is_bone_rest_disabled\x00"}
-	mbSkeletonLocalizeRests                         = methodBind{class: "Skeleton\x00", method: "localize_rests\x00"}
-	mbSkeletonPhysicalBonesAddCollisionException    = methodBind{class: "Skeleton\x00", method: "physical_bones_add_collision_exception\x00"}
-	mbSkeletonPhysicalBonesRemoveCollisionException = methodBind{class: "Skeleton\x00", method: "physical_bones_remove_collision_exception\x00"}
-	mbSkeletonPhysicalBonesStartSimulation          = methodBind{class: "Skeleton\x00", method: "physical_bones_start_simulation\x00"}
-	mbSkeletonPhysicalBonesStopSimulation           = methodBind{class: "Skeleton\x00", method: "physical_bones_stop_simulation\x00"}
-	mbSkeletonRegisterSkin                          = methodBind{class: "Skeleton\x00", method: "register_skin\x00"}
-	mbSkeletonSetBoneCustomPose                     = methodBind{class: "Skeleton\x00", method: "set_bone_custom_pose\x00"}
-	mbSkeletonSetBoneDisableRest                    = methodBind{class: "Skeleton\x00", method: "set_bone_disable_rest\x00"}
-	mbSkeletonSetBoneGlobalPoseOverride             = methodBind{class: "Skeleton\x00", method: "set_bone_global_pose_override\x00"}
-	mbSkeletonSetBoneParent                         = methodBind{class: "Skeleton\x00", method: "set_bone_parent\x00"}
-	mbSkeletonSetBonePose                           = methodBind{class: "Skeleton\x00", method: "set_bone_pose\x00"}
-	mbSkeletonSetBoneRest                           = methodBind{class: "Skeleton\x00", method: "set_bone_rest\x00"}
-	mbSkeletonUnbindChildNodeFromBone               = methodBind{class: "Skeleton\x00", method: "unbind_child_node_from_bone\x00"}
-	mbSkeletonUnparentBoneAndRest                   = methodBind{class: "Skeleton\x00", method: "unparent_bone_and_rest\x00"}
+	mbSkeletonAddBone                               = methodBind{Class: "Skeleton", Method: "add_bone"}
+	mbSkeletonBindChildNodeToBone                   = methodBind{Class: "Skeleton", Method: "bind_child_node_to_bone"}
+	mbSkeletonClearBones                            = methodBind{Class: "Skeleton", Method: "clear_bones"}
+	mbSkeletonClearBonesGlobalPoseOverride          = methodBind{Class: "Skeleton", Method: "clear_bones_global_pose_override"}
+	mbSkeletonFindBone                              = methodBind{Class: "Skeleton", Method: "find_bone"}
+	mbSkeletonGetBoneCount                          = methodBind{Class: "Skeleton", Method: "get_bone_count"}
+	mbSkeletonGetBoneCustomPose                     = methodBind{Class: "Skeleton", Method: "get_bone_custom_pose"}
+	mbSkeletonGetBoneGlobalPose                     = methodBind{Class: "Skeleton", Method: "get_bone_global_pose"}
+	mbSkeletonGetBoneName                           = methodBind{Class: "Skeleton", Method: "get_bone_name"}
+	mbSkeletonGetBoneParent                         = methodBind{Class: "Skeleton", Method: "get_bone_parent"}
+	mbSkeletonGetBonePose                           = methodBind{Class: "Skeleton", Method: "get_bone_pose"}
+	mbSkeletonGetBoneRest                           = methodBind{Class: "Skeleton", Method: "get_bone_rest"}
+	mbSkeletonGetBoundChildNodesToBone              = methodBind{Class: "Skeleton", Method: "get_bound_child_nodes_to_bone"}
+	mbSkeletonIsBoneRestDisabled                    = methodBind{Class: "Skeleton", Method: "is_bone_rest_disabled"}
+	mbSkeletonLocalizeRests                         = methodBind{Class: "Skeleton", Method: "localize_rests"}
+	mbSkeletonPhysicalBonesAddCollisionException    = methodBind{Class: "Skeleton", Method: "physical_bones_add_collision_exception"}
+	mbSkeletonPhysicalBonesRemoveCollisionException = methodBind{Class: "Skeleton", Method: "physical_bones_remove_collision_exception"}
+	mbSkeletonPhysicalBonesStartSimulation          = methodBind{Class: "Skeleton", Method: "physical_bones_start_simulation"}
+	mbSkeletonPhysicalBonesStopSimulation           = methodBind{Class: "Skeleton", Method: "physical_bones_stop_simulation"}
+	mbSkeletonRegisterSkin                          = methodBind{Class: "Skeleton", Method: "register_skin"}
+	mbSkeletonSetBoneCustomPose                     = methodBind{Class: "Skeleton", Method: "set_bone_custom_pose"}
+	mbSkeletonSetBoneDisableRest                    = methodBind{Class: "Skeleton", Method: "set_bone_disable_rest"}
+	mbSkeletonSetBoneGlobalPoseOverride             = methodBind{Class: "Skeleton", Method: "set_bone_global_pose_override"}
+	mbSkeletonSetBoneParent                         = methodBind{Class: "Skeleton", Method: "set_bone_parent"}
+	mbSkeletonSetBonePose                           = methodBind{Class: "Skeleton", Method: "set_bone_pose"}
+	mbSkeletonSetBoneRest                           = methodBind{Class: "Skeleton", Method: "set_bone_rest"}
+	mbSkeletonUnbindChildNodeFromBone               = methodBind{Class: "Skeleton", Method: "unbind_child_node_from_bone"}
+	mbSkeletonUnparentBoneAndRest                   = methodBind{Class: "Skeleton", Method: "unparent_bone_and_rest"}
 )
 
 // AddBone calls the engine's Skeleton.add_bone.
@@ -1935,9 +1935,9 @@ const (
 )
 
 var (
-	mbSkeleton2DGetBone      = methodBind{class: "Skeleton2D\x00", method: "get_bone\x00"}
-	mbSkeleton2DGetBoneCount = methodBind{class: "Skeleton2D\x00", method: "get_bone_count\x00"}
-	mbSkeleton2DGetSkeleton  = methodBind{class: "Skeleton2D\x00", method: "get_skeleton\x00"}
+	mbSkeleton2DGetBone      = methodBind{Class: "Skeleton2D", Method: "get_bone"}
+	mbSkeleton2DGetBoneCount = methodBind{Class: "Skeleton2D", Method: "get_bone_count"}
+	mbSkeleton2DGetSkeleton  = methodBind{Class: "Skeleton2D", Method: "get_skeleton"}
 )
 
 // GetBone calls the engine's Skeleton2D.get_bone.
@@ -1986,30 +1986,30 @@ func NewSkeletonIK() *SkeletonIK {
 }
 
 var (
-	mbSkeletonIKGetInterpolation    = methodBind{class: "SkeletonIK\x00", method: "get_interpolation\x00"}
-	mbSkeletonIKGetMagnetPosition   = methodBind{class: "SkeletonIK\x00", method: "get_magnet_position\x00"}
-	mbSkeletonIKGetMaxIterations    = methodBind{class: "SkeletonIK\x00", method: "get_max_iterations\x00"}
-	mbSkeletonIKGetMinDistance      = methodBind{class: "SkeletonIK\x00", method: "get_min_distance\x00"}
-	mbSkeletonIKGetParentSkeleton   = methodBind{class: "SkeletonIK\x00", method: "get_parent_skeleton\x00"}
-	mbSkeletonIKGetRootBone         = methodBind{class: "SkeletonIK\x00", method: "get_root_bone\x00"}
-	mbSkeletonIKGetTargetNode       = methodBind{class: "SkeletonIK\x00", method: "get_target_node\x00"}
-	mbSkeletonIKGetTargetTransform  = methodBind{class: "SkeletonIK\x00", method: "get_target_transform\x00"}
-	mbSkeletonIKGetTipBone          = methodBind{class: "SkeletonIK\x00", method: "get_tip_bone\x00"}
-	mbSkeletonIKIsOverrideTipBasis  = methodBind{class: "SkeletonIK\x00", method: "is_override_tip_basis\x00"}
-	mbSkeletonIKIsRunning           = methodBind{class: "SkeletonIK\x00", method: "is_running\x00"}
-	mbSkeletonIKIsUsingMagnet       = methodBind{class: "SkeletonIK\x00", method: "is_using_magnet\x00"}
-	mbSkeletonIKSetInterpolation    = methodBind{class: "SkeletonIK\x00", method: "set_interpolation\x00"}
-	mbSkeletonIKSetMagnetPosition   = methodBind{class: "SkeletonIK\x00", method: "set_magnet_position\x00"}
-	mbSkeletonIKSetMaxIterations    = methodBind{class: "SkeletonIK\x00", method: "set_max_iterations\x00"}
-	mbSkeletonIKSetMinDistance      = methodBind{class: "SkeletonIK\x00", method: "set_min_distance\x00"}
-	mbSkeletonIKSetOverrideTipBasis = methodBind{class: "SkeletonIK\x00", method: "set_override_tip_basis\x00"}
-	mbSkeletonIKSetRootBone         = methodBind{class: "SkeletonIK\x00", method: "set_root_bone\x00"}
-	mbSkeletonIKSetTargetNode       = methodBind{class: "SkeletonIK\x00", method: "set_target_node\x00"}
-	mbSkeletonIKSetTargetTransform  = methodBind{class: "SkeletonIK\x00", method: "set_target_transform\x00"}
-	mbSkeletonIKSetTipBone          = methodBind{class: "SkeletonIK\x00", method: "set_tip_bone\x00"}
-	mbSkeletonIKSetUseMagnet        = methodBind{class: "SkeletonIK\x00", method: "set_use_magnet\x00"}
-	mbSkeletonIKStart               = methodBind{class: "SkeletonIK\x00", method: "start\x00"}
-	mbSkeletonIKStop                = methodBind{class: "SkeletonIK\x00", method: "stop\x00"}
+	mbSkeletonIKGetInterpolation    = methodBind{Class: "SkeletonIK", Method: "get_interpolation"}
+	mbSkeletonIKGetMagnetPosition   = methodBind{Class: "SkeletonIK", Method: "get_magnet_position"}
+	mbSkeletonIKGetMaxIterations    = methodBind{Class: "SkeletonIK", Method: "get_max_iterations"}
+	mbSkeletonIKGetMinDistance      = methodBind{Class: "SkeletonIK", Method: "get_min_distance"}
+	mbSkeletonIKGetParentSkeleton   = methodBind{Class: "SkeletonIK", Method: "get_parent_skeleton"}
+	mbSkeletonIKGetRootBone         = methodBind{Class: "SkeletonIK", Method: "get_root_bone"}
+	mbSkeletonIKGetTargetNode       = methodBind{Class: "SkeletonIK", Method: "get_target_node"}
+	mbSkeletonIKGetTargetTransform  = methodBind{Class: "SkeletonIK", Method: "get_target_transform"}
+	mbSkeletonIKGetTipBone          = methodBind{Class: "SkeletonIK", Method: "get_tip_bone"}
+	mbSkeletonIKIsOverrideTipBasis  = methodBind{Class: "SkeletonIK", Method: "is_override_tip_basis"}
+	mbSkeletonIKIsRunning           = methodBind{Class: "SkeletonIK", Method: "is_running"}
+	mbSkeletonIKIsUsingMagnet       = methodBind{Class: "SkeletonIK", Method: "is_using_magnet"}
+	mbSkeletonIKSetInterpolation    = methodBind{Class: "SkeletonIK", Method: "set_interpolation"}
+	mbSkeletonIKSetMagnetPosition   = methodBind{Class: "SkeletonIK", Method: "set_magnet_position"}
+	mbSkeletonIKSetMaxIterations    = methodBind{Class: "SkeletonIK", Method: "set_max_iterations"}
+	mbSkeletonIKSetMinDistance      = methodBind{Class: "SkeletonIK", Method: "set_min_distance"}
+	mbSkeletonIKSetOverrideTipBasis = methodBind{Class: "SkeletonIK", Method: "set_override_tip_basis"}
+	mbSkeletonIKSetRootBone         = methodBind{Class: "SkeletonIK", Method: "set_root_bone"}
+	mbSkeletonIKSetTargetNode       = methodBind{Class: "SkeletonIK", Method: "set_target_node"}
+	mbSkeletonIKSetTargetTransform  = methodBind{Class: "SkeletonIK", Method: "set_target_transform"}
+	mbSkeletonIKSetTipBone          = methodBind{Class: "SkeletonIK", Method: "set_tip_bone"}
+	mbSkeletonIKSetUseMagnet        = methodBind{Class: "SkeletonIK", Method: "set_use_magnet"}
+	mbSkeletonIKStart               = methodBind{Class: "SkeletonIK", Method: "start"}
+	mbSkeletonIKStop                = methodBind{Class: "SkeletonIK", Method: "stop"}
 )
 
 // GetInterpolation calls the engine's SkeletonIK.get_interpolation.
@@ -2215,16 +2215,16 @@ func NewSkin() *Skin {
 }
 
 var (
-	mbSkinAddBind      = methodBind{class: "Skin\x00", method: "add_bind\x00"}
-	mbSkinClearBinds   = methodBind{class: "Skin\x00", method: "clear_binds\x00"}
-	mbSkinGetBindBone  = methodBind{class: "Skin\x00", method: "get_bind_bone\x00"}
-	mbSkinGetBindCount = methodBind{class: "Skin\x00", method: "get_bind_count\x00"}
-	mbSkinGetBindName  = methodBind{class: "Skin\x00", method: "get_bind_name\x00"}
-	mbSkinGetBindPose  = methodBind{class: "Skin\x00", method: "get_bind_pose\x00"}
-	mbSkinSetBindBone  = methodBind{class: "Skin\x00", method: "set_bind_bone\x00"}
-	mbSkinSetBindCount = methodBind{class: "Skin\x00", method: "set_bind_count\x00"}
-	mbSkinSetBindName  = methodBind{class: "Skin\x00", method: "set_bind_name\x00"}
-	mbSkinSetBindPose  = methodBind{class: "Skin\x00", method: "set_bind_pose\x00"}
+	mbSkinAddBind      = methodBind{Class: "Skin", Method: "add_bind"}
+	mbSkinClearBinds   = methodBind{Class: "Skin", Method: "clear_binds"}
+	mbSkinGetBindBone  = methodBind{Class: "Skin", Method: "get_bind_bone"}
+	mbSkinGetBindCount = methodBind{Class: "Skin", Method: "get_bind_count"}
+	mbSkinGetBindName  = methodBind{Class: "Skin", Method: "get_bind_name"}
+	mbSkinGetBindPose  = methodBind{Class: "Skin", Method: "get_bind_pose"}
+	mbSkinSetBindBone  = methodBind{Class: "Skin", Method: "set_bind_bone"}
+	mbSkinSetBindCount = methodBind{Class: "Skin", Method: "set_bind_count"}
+	mbSkinSetBindName  = methodBind{Class: "Skin", Method: "set_bind_name"}
+	mbSkinSetBindPose  = methodBind{Class: "Skin", Method: "set_bind_pose"}
 )
 
 // AddBind calls the engine's Skin.add_bind.
@@ -2311,8 +2311,8 @@ func (o *SkinReference) AsSkinReference() *SkinReference { return o }
 func (*SkinReference) className() string { return "SkinReference" }
 
 var (
-	mbSkinReferenceGetSkeleton = methodBind{class: "SkinReference\x00", method: "get_skeleton\x00"}
-	mbSkinReferenceGetSkin     = methodBind{class: "SkinReference\x00", method: "get_skin\x00"}
+	mbSkinReferenceGetSkeleton = methodBind{Class: "SkinReference", Method: "get_skeleton"}
+	mbSkinReferenceGetSkin     = methodBind{Class: "SkinReference", Method: "get_skin"}
 )
 
 // GetSkeleton calls the engine's SkinReference.get_skeleton.
@@ -2364,8 +2364,8 @@ const (
 )
 
 var (
-	mbSkyGetRadianceSize = methodBind{class: "Sky\x00", method: "get_radiance_size\x00"}
-	mbSkySetRadianceSize = methodBind{class: "Sky\x00", method: "set_radiance_size\x00"}
+	mbSkyGetRadianceSize = methodBind{Class: "Sky", Method: "get_radiance_size"}
+	mbSkySetRadianceSize = methodBind{Class: "Sky", Method: "set_radiance_size"}
 )
 
 // GetRadianceSize calls the engine's Sky.get_radiance_size.
@@ -2401,14 +2401,14 @@ func (o *Slider) AsSlider() *Slider { return o }
 func (*Slider) className() string { return "Slider" }
 
 var (
-	mbSliderGetTicks          = methodBind{class: "Slider\x00", method: "get_ticks\x00"}
-	mbSliderGetTicksOnBorders = methodBind{class: "Slider\x00", method: "get_ticks_on_borders\x00"}
-	mbSliderIsEditable        = methodBind{class: "Slider\x00", method: "is_editable\x00"}
-	mbSliderIsScrollable      = methodBind{class: "Slider\x00", method: "is_scrollable\x00"}
-	mbSliderSetEditable       = methodBind{class: "Slider\x00", method: "set_editable\x00"}
-	mbSliderSetScrollable     = methodBind{class: "Slider\x00", method: "set_scrollable\x00"}
-	mbSliderSetTicks          = methodBind{class: "Slider\x00", method: "set_ticks\x00"}
-	mbSliderSetTicksOnBorders = methodBind{class: "Slider\x00", method: "set_ticks_on_borders\x00"}
+	mbSliderGetTicks          = methodBind{Class: "Slider", Method: "get_ticks"}
+	mbSliderGetTicksOnBorders = methodBind{Class: "Slider", Method: "get_ticks_on_borders"}
+	mbSliderIsEditable        = methodBind{Class: "Slider", Method: "is_editable"}
+	mbSliderIsScrollable      = methodBind{Class: "Slider", Method: "is_scrollable"}
+	mbSliderSetEditable       = methodBind{Class: "Slider", Method: "set_editable"}
+	mbSliderSetScrollable     = methodBind{Class: "Slider", Method: "set_scrollable"}
+	mbSliderSetTicks          = methodBind{Class: "Slider", Method: "set_ticks"}
+	mbSliderSetTicksOnBorders = methodBind{Class: "Slider", Method: "set_ticks_on_borders"}
 )
 
 // GetTicks calls the engine's Slider.get_ticks.
@@ -2526,8 +2526,8 @@ const (
 )
 
 var (
-	mbSliderJointGetParam = methodBind{class: "SliderJoint\x00", method: "get_param\x00"}
-	mbSliderJointSetParam = methodBind{class: "SliderJoint\x00", method: "set_param\x00"}
+	mbSliderJointGetParam = methodBind{Class: "SliderJoint", Method: "get_param"}
+	mbSliderJointSetParam = methodBind{Class: "SliderJoint", Method: "set_param"}
 )
 
 // GetParam calls the engine's SliderJoint.get_param.
@@ -2568,39 +2568,39 @@ func NewSoftBody() *SoftBody {
 }
 
 var (
-	mbSoftBodyAddCollisionExceptionWith    = methodBind{class: "SoftBody\x00", method: "add_collision_exception_with\x00"}
-	mbSoftBodyGetAreaAngularStiffness      = methodBind{class: "SoftBody\x00", method: "get_areaAngular_stiffness\x00"}
-	mbSoftBodyGetCollisionExceptions       = methodBind{class: "SoftBody\x00", method: "get_collision_exceptions\x00"}
-	mbSoftBodyGetCollisionLayer            = methodBind{class: "SoftBody\x00", method: "get_collision_layer\x00"}
-	mbSoftBodyGetCollisionLayerBit         = methodBind{class: "SoftBody\x00", method: "get_collision_layer_bit\x00"}
-	mbSoftBodyGetCollisionMask             = methodBind{class: "SoftBody\x00", method: "get_collision_mask\x00"}
-	mbSoftBodyGetCollisionMaskBit          = methodBind{class: "SoftBody\x00", method: "get_collision_mask_bit\x00"}
-	mbSoftBodyGetDampingCoefficient        = methodBind{class: "SoftBody\x00", method: "get_damping_coefficient\x00"}
-	mbSoftBodyGetDragCoefficient           = methodBind{class: "SoftBody\x00", method: "get_drag_coefficient\x00"}
-	mbSoftBodyGetLinearStiffness           = methodBind{class: "SoftBody\x00", method: "get_linear_stiffness\x00"}
-	mbSoftBodyGetParentCollisionIgnore     = methodBind{class: "SoftBody\x00", method: "get_parent_collision_ignore\x00"}
-	mbSoftBodyGetPoseMatchingCoefficient   = methodBind{class: "SoftBody\x00", method: "get_pose_matching_coefficient\x00"}
-	mbSoftBodyGetPressureCoefficient       = methodBind{class: "SoftBody\x00", method: "get_pressure_coefficient\x00"}
-	mbSoftBodyGetSimulationPrecision       = methodBind{class: "SoftBody\x00", method: "get_simulation_precision\x00"}
-	mbSoftBodyGetTotalMass                 = methodBind{class: "SoftBody\x00", method: "get_total_mass\x00"}
-	mbSoftBodyGetVolumeStiffness           = methodBind{class: "SoftBody\x00", method: "get_volume_stiffness\x00"}
-	mbSoftBodyIsRayPickable                = methodBind{class: "SoftBody\x00", method: "is_ray_pickable\x00"}
-	mbSoftBodyRemoveCollisionExceptionWith = methodBind{class: "SoftBody\x00", method: "remove_collision_exception_with\x00"}
-	mbSoftBodySetAreaAngularStiffness      = methodBind{class: "SoftBody\x00", method: "set_areaAngular_stiffness\x00"}
-	mbSoftBodySetCollisionLayer            = methodBind{class: "SoftBody\x00", method: "set_collision_layer\x00"}
-	mbSoftBodySetCollisionLayerBit         = methodBind{class: "SoftBody\x00", method: "set_collision_layer_bit\x00"}
-	mbSoftBodySetCollisionMask             = methodBind{class: "SoftBody\x00", method: "set_collision_mask\x00"}
-	mbSoftBodySetCollisionMaskBit          = methodBind{class: "SoftBody\x00", method: "set_collision_mask_bit\x00"}
-	mbSoftBodySetDampingCoefficient        = methodBind{class: "SoftBody\x00", method: "set_damping_coefficient\x00"}
-	mbSoftBodySetDragCoefficient           = methodBind{class: "SoftBody\x00", method: "set_drag_coefficient\x00"}
-	mbSoftBodySetLinearStiffness           = methodBind{class: "SoftBody\x00", method: "set_linear_stiffness\x00"}
-	mbSoftBodySetParentCollisionIgnore     = methodBind{class: "SoftBody\x00", method: "set_parent_collision_ignore\x00"}
-	mbSoftBodySetPoseMatchingCoefficient   = methodBind{class: "SoftBody\x00", method: "set_pose_matching_coefficient\x00"}
-	mbSoftBodySetPressureCoefficient       = methodBind{class: "SoftBody\x00", method: "set_pressure_coefficient\x00"}
-	mbSoftBodySetRayPickable               = methodBind{class: "SoftBody\x00", method: "set_ray_pickable\x00"}
-	mbSoftBodySetSimulationPrecision       = methodBind{class: "SoftBody\x00", method: "set_simulation_precision\x00"}
-	mbSoftBodySetTotalMass                 = methodBind{class: "SoftBody\x00", method: "set_total_mass\x00"}
-	mbSoftBodySetVolumeStiffness           = methodBind{class: "SoftBody\x00", method: "set_volume_stiffness\x00"}
+	mbSoftBodyAddCollisionExceptionWith    = methodBind{Class: "SoftBody", Method: "add_collision_exception_with"}
+	mbSoftBodyGetAreaAngularStiffness      = methodBind{Class: "SoftBody", Method: "get_areaAngular_stiffness"}
+	mbSoftBodyGetCollisionExceptions       = methodBind{Class: "SoftBody", Method: "get_collision_exceptions"}
+	mbSoftBodyGetCollisionLayer            = methodBind{Class: "SoftBody", Method: "get_collision_layer"}
+	mbSoftBodyGetCollisionLayerBit         = methodBind{Class: "SoftBody", Method: "get_collision_layer_bit"}
+	mbSoftBodyGetCollisionMask             = methodBind{Class: "SoftBody", Method: "get_collision_mask"}
+	mbSoftBodyGetCollisionMaskBit          = methodBind{Class: "SoftBody", Method: "get_collision_mask_bit"}
+	mbSoftBodyGetDampingCoefficient        = methodBind{Class: "SoftBody", Method: "get_damping_coefficient"}
+	mbSoftBodyGetDragCoefficient           = methodBind{Class: "SoftBody", Method: "get_drag_coefficient"}
+	mbSoftBodyGetLinearStiffness           = methodBind{Class: "SoftBody", Method: "get_linear_stiffness"}
+	mbSoftBodyGetParentCollisionIgnore     = methodBind{Class: "SoftBody", Method: "get_parent_collision_ignore"}
+	mbSoftBodyGetPoseMatchingCoefficient   = methodBind{Class: "SoftBody", Method: "get_pose_matching_coefficient"}
+	mbSoftBodyGetPressureCoefficient       = methodBind{Class: "SoftBody", Method: "get_pressure_coefficient"}
+	mbSoftBodyGetSimulationPrecision       = methodBind{Class: "SoftBody", Method: "get_simulation_precision"}
+	mbSoftBodyGetTotalMass                 = methodBind{Class: "SoftBody", Method: "get_total_mass"}
+	mbSoftBodyGetVolumeStiffness           = methodBind{Class: "SoftBody", Method: "get_volume_stiffness"}
+	mbSoftBodyIsRayPickable                = methodBind{Class: "SoftBody", Method: "is_ray_pickable"}
+	mbSoftBodyRemoveCollisionExceptionWith = methodBind{Class: "SoftBody", Method: "remove_collision_exception_with"}
+	mbSoftBodySetAreaAngularStiffness      = methodBind{Class: "SoftBody", Method: "set_areaAngular_stiffness"}
+	mbSoftBodySetCollisionLayer            = methodBind{Class: "SoftBody", Method: "set_collision_layer"}
+	mbSoftBodySetCollisionLayerBit         = methodBind{Class: "SoftBody", Method: "set_collision_layer_bit"}
+	mbSoftBodySetCollisionMask             = methodBind{Class: "SoftBody", Method: "set_collision_mask"}
+	mbSoftBodySetCollisionMaskBit          = methodBind{Class: "SoftBody", Method: "set_collision_mask_bit"}
+	mbSoftBodySetDampingCoefficient        = methodBind{Class: "SoftBody", Method: "set_damping_coefficient"}
+	mbSoftBodySetDragCoefficient           = methodBind{Class: "SoftBody", Method: "set_drag_coefficient"}
+	mbSoftBodySetLinearStiffness           = methodBind{Class: "SoftBody", Method: "set_linear_stiffness"}
+	mbSoftBodySetParentCollisionIgnore     = methodBind{Class: "SoftBody", Method: "set_parent_collision_ignore"}
+	mbSoftBodySetPoseMatchingCoefficient   = methodBind{Class: "SoftBody", Method: "set_pose_matching_coefficient"}
+	mbSoftBodySetPressureCoefficient       = methodBind{Class: "SoftBody", Method: "set_pressure_coefficient"}
+	mbSoftBodySetRayPickable               = methodBind{Class: "SoftBody", Method: "set_ray_pickable"}
+	mbSoftBodySetSimulationPrecision       = methodBind{Class: "SoftBody", Method: "set_simulation_precision"}
+	mbSoftBodySetTotalMass                 = methodBind{Class: "SoftBody", Method: "set_total_mass"}
+	mbSoftBodySetVolumeStiffness           = methodBind{Class: "SoftBody", Method: "set_volume_stiffness"}
 )
 
 // AddCollisionExceptionWith calls the engine's SoftBody.add_collision_exception_with.
@@ -2883,55 +2883,55 @@ const (
 )
 
 var (
-	mbSpatialForceUpdateTransform                = methodBind{class: "Spatial\x00", method: "force_update_transform\x00"}
-	mbSpatialGetGizmo                            = methodBind{class: "Spatial\x00", method: "get_gizmo\x00"}
-	mbSpatialGetGlobalTransform                  = methodBind{class: "Spatial\x00", method: "get_global_transform\x00"}
-	mbSpatialGetParentSpatial                    = methodBind{class: "Spatial\x00", method: "get_parent_spatial\x00"}
-	mbSpatialGetRotation                         = methodBind{class: "Spatial\x00", method: "get_rotation\x00"}
-	mbSpatialGetRotationDegrees                  = methodBind{class: "Spatial\x00", method: "get_rotation_degrees\x00"}
-	mbSpatialGetScale                            = methodBind{class: "Spatial\x00", method: "get_scale\x00"}
-	mbSpatialGetTransform                        = methodBind{class: "Spatial\x00", method: "get_transform\x00"}
-	mbSpatialGetTranslation                      = methodBind{class: "Spatial\x00", method: "get_translation\x00"}
-	mbSpatialGetWorld                            = methodBind{class: "Spatial\x00", method: "get_world\x00"}
-	mbSpatialGlobalRotate                        = methodBind{class: "Spatial\x00", method: "global_rotate\x00"}
-	mbSpatialGlobalScale                         = methodBind{class: "Spatial\x00", method: "global_scale\x00"}
-	mbSpatialGlobalTranslate                     = methodBind{class: "Spatial\x00", method: "global_translate\x00"}
-	mbSpatialHide                                = methodBind{class: "Spatial\x00", method: "hide\x00"}
-	mbSpatialIsLocalTransformNotificationEnabled = methodBind{class: "Spatial\x00", method: "is_local_transform_notification_enabled\x00"}
-	mbSpatialIsScaleDisabled                     = methodBind{class: "Spatial\x00", method: "is_scale_disabled\x00"}
-	mbSpatialIsSetAsToplevel                     = methodBind{class: "Spatial\x00", method: "is_set_as_toplevel\x00"}
-	mbSpatialIsTransformNotificationEnabled      = methodBind{class: "Spatial\x00", method: "is_transform_notification_enabled\x00"}
-	mbSpatialIsVisible                           = methodBind{class: "Spatial\x00", method: "is_visible\x00"}
-	mbSpatialIsVisibleInTree                     = methodBind{class: "Spatial\x00", method: "is_visible_in_tree\x00"}
-	mbSpatialLookAt                              = methodBind{class: "Spatial\x00", method: "look_at\x00"}
-	mbSpatialLookAtFromPosition                  = methodBind{class: "Spatial\x00", method: "look_at_from_position\x00"}
-	mbSpatialOrthonormalize                      = methodBind{class: "Spatial\x00", method: "orthonormalize\x00"}
-	mbSpatialRotate                              = methodBind{class: "Spatial\x00", method: "rotate\x00"}
-	mbSpatialRotateObjectLocal                   = methodBind{class: "Spatial\x00", method: "rotate_object_local\x00"}
-	mbSpatialRotateX                             = methodBind{class: "Spatial\x00", method: "rotate_x\x00"}
-	mbSpatialRotateY                             = methodBind{class: "Spatial\x00", method: "rotate_y\x00"}
-	mbSpatialRotateZ                             = methodBind{class: "Spatial\x00", method: "rotate_z\x00"}
-	mbSpatialScaleObjectLocal                    = methodBind{class: "Spatial\x00", method: "scale_object_local\x00"}
-	mbSpatialSetAsToplevel                       = methodBind{class: "Spatial\x00", method: "set_as_toplevel\x00"}
-	mbSpatialSetDisableScale                     = methodBind{class: "Spatial\x00", method: "set_disable_scale\x00"}
-	mbSpatialSetGizmo                            = methodBind{class: "Spatial\x00", method: "set_gizmo\x00"}
-	mbSpatialSetGlobalTransform                  = methodBind{class: "Spatial\x00", method: "set_global_transform\x00"}
-	mbSpatialSetIdentity                         = methodBind{class: "Spatial\x00", method: "set_identity\x00"}
-	mbSpatialSetIgnoreTransformNotification      = methodBind{class: "Spatial\x00", method: "set_ignore_transform_notification\x00"}
-	mbSpatialSetNotifyLocalTransform             = methodBind{class: "Spatial\x00", method: "set_notify_local_transform\x00"}
-	mbSpatialSetNotifyTransform                  = methodBind{class: "Spatial\x00", method: "set_notify_transform\x00"}
-	mbSpatialSetRotation                         = methodBind{class: "Spatial\x00", method: "set_rotation\x00"}
-	mbSpatialSetRotationDegrees                  = methodBind{class: "Spatial\x00", method: "set_rotation_degrees\x00"}
-	mbSpatialSetScale                            = methodBind{class: "Spatial\x00", method: "set_scale\x00"}
-	mbSpatialSetTransform                        = methodBind{class: "Spatial\x00", method: "set_transform\x00"}
-	mbSpatialSetTranslation                      = methodBind{class: "Spatial\x00", method: "set_translation\x00"}
-	mbSpatialSetVisible                          = methodBind{class: "Spatial\x00", method: "set_visible\x00"}
-	mbSpatialShow                                = methodBind{class: "Spatial\x00", method: "show\x00"}
-	mbSpatialToGlobal                            = methodBind{class: "Spatial\x00", method: "to_global\x00"}
-	mbSpatialToLocal                             = methodBind{class: "Spatial\x00", method: "to_local\x00"}
-	mbSpatialTranslate                           = methodBind{class: "Spatial\x00", method: "translate\x00"}
-	mbSpatialTranslateObjectLocal                = methodBind{class: "Spatial\x00", method: "translate_object_local\x00"}
-	mbSpatialUpdateGizmo                         = methodBind{class: "Spatial\x00", method: "update_gizmo\x00"}
+	mbSpatialForceUpdateTransform                = methodBind{Class: "Spatial", Method: "force_update_transform"}
+	mbSpatialGetGizmo                            = methodBind{Class: "Spatial", Method: "get_gizmo"}
+	mbSpatialGetGlobalTransform                  = methodBind{Class: "Spatial", Method: "get_global_transform"}
+	mbSpatialGetParentSpatial                    = methodBind{Class: "Spatial", Method: "get_parent_spatial"}
+	mbSpatialGetRotation                         = methodBind{Class: "Spatial", Method: "get_rotation"}
+	mbSpatialGetRotationDegrees                  = methodBind{Class: "Spatial", Method: "get_rotation_degrees"}
+	mbSpatialGetScale                            = methodBind{Class: "Spatial", Method: "get_scale"}
+	mbSpatialGetTransform                        = methodBind{Class: "Spatial", Method: "get_transform"}
+	mbSpatialGetTranslation                      = methodBind{Class: "Spatial", Method: "get_translation"}
+	mbSpatialGetWorld                            = methodBind{Class: "Spatial", Method: "get_world"}
+	mbSpatialGlobalRotate                        = methodBind{Class: "Spatial", Method: "global_rotate"}
+	mbSpatialGlobalScale                         = methodBind{Class: "Spatial", Method: "global_scale"}
+	mbSpatialGlobalTranslate                     = methodBind{Class: "Spatial", Method: "global_translate"}
+	mbSpatialHide                                = methodBind{Class: "Spatial", Method: "hide"}
+	mbSpatialIsLocalTransformNotificationEnabled = methodBind{Class: "Spatial", Method: "is_local_transform_notification_enabled"}
+	mbSpatialIsScaleDisabled                     = methodBind{Class: "Spatial", Method: "is_scale_disabled"}
+	mbSpatialIsSetAsToplevel                     = methodBind{Class: "Spatial", Method: "is_set_as_toplevel"}
+	mbSpatialIsTransformNotificationEnabled      = methodBind{Class: "Spatial", Method: "is_transform_notification_enabled"}
+	mbSpatialIsVisible                           = methodBind{Class: "Spatial", Method: "is_visible"}
+	mbSpatialIsVisibleInTree                     = methodBind{Class: "Spatial", Method: "is_visible_in_tree"}
+	mbSpatialLookAt                              = methodBind{Class: "Spatial", Method: "look_at"}
+	mbSpatialLookAtFromPosition                  = methodBind{Class: "Spatial", Method: "look_at_from_position"}
+	mbSpatialOrthonormalize                      = methodBind{Class: "Spatial", Method: "orthonormalize"}
+	mbSpatialRotate                              = methodBind{Class: "Spatial", Method: "rotate"}
+	mbSpatialRotateObjectLocal                   = methodBind{Class: "Spatial", Method: "rotate_object_local"}
+	mbSpatialRotateX                             = methodBind{Class: "Spatial", Method: "rotate_x"}
+	mbSpatialRotateY                             = methodBind{Class: "Spatial", Method: "rotate_y"}
+	mbSpatialRotateZ                             = methodBind{Class: "Spatial", Method: "rotate_z"}
+	mbSpatialScaleObjectLocal                    = methodBind{Class: "Spatial", Method: "scale_object_local"}
+	mbSpatialSetAsToplevel                       = methodBind{Class: "Spatial", Method: "set_as_toplevel"}
+	mbSpatialSetDisableScale                     = methodBind{Class: "Spatial", Method: "set_disable_scale"}
+	mbSpatialSetGizmo                            = methodBind{Class: "Spatial", Method: "set_gizmo"}
+	mbSpatialSetGlobalTransform                  = methodBind{Class: "Spatial", Method: "set_global_transform"}
+	mbSpatialSetIdentity                         = methodBind{Class: "Spatial", Method: "set_identity"}
+	mbSpatialSetIgnoreTransformNotification      = methodBind{Class: "Spatial", Method: "set_ignore_transform_notification"}
+	mbSpatialSetNotifyLocalTransform             = methodBind{Class: "Spatial", Method: "set_notify_local_transform"}
+	mbSpatialSetNotifyTransform                  = methodBind{Class: "Spatial", Method: "set_notify_transform"}
+	mbSpatialSetRotation                         = methodBind{Class: "Spatial", Method: "set_rotation"}
+	mbSpatialSetRotationDegrees                  = methodBind{Class: "Spatial", Method: "set_rotation_degrees"}
+	mbSpatialSetScale                            = methodBind{Class: "Spatial", Method: "set_scale"}
+	mbSpatialSetTransform                        = methodBind{Class: "Spatial", Method: "set_transform"}
+	mbSpatialSetTranslation                      = methodBind{Class: "Spatial", Method: "set_translation"}
+	mbSpatialSetVisible                          = methodBind{Class: "Spatial", Method: "set_visible"}
+	mbSpatialShow                                = methodBind{Class: "Spatial", Method: "show"}
+	mbSpatialToGlobal                            = methodBind{Class: "Spatial", Method: "to_global"}
+	mbSpatialToLocal                             = methodBind{Class: "Spatial", Method: "to_local"}
+	mbSpatialTranslate                           = methodBind{Class: "Spatial", Method: "translate"}
+	mbSpatialTranslateObjectLocal                = methodBind{Class: "Spatial", Method: "translate_object_local"}
+	mbSpatialUpdateGizmo                         = methodBind{Class: "Spatial", Method: "update_gizmo"}
 )
 
 // ForceUpdateTransform calls the engine's Spatial.force_update_transform.
@@ -3487,120 +3487,120 @@ const (
 )
 
 var (
-	mbSpatialMaterialGetAlbedo                        = methodBind{class: "SpatialMaterial\x00", method: "get_albedo\x00"}
-	mbSpatialMaterialGetAlphaScissorThreshold         = methodBind{class: "SpatialMaterial\x00", method: "get_alpha_scissor_threshold\x00"}
-	mbSpatialMaterialGetAnisotropy                    = methodBind{class: "SpatialMaterial\x00", method: "get_anisotropy\x00"}
-	mbSpatialMaterialGetAoLightAffect                 = methodBind{class: "SpatialMaterial\x00", method: "get_ao_light_affect\x00"}
-	mbSpatialMaterialGetAoTextureChannel              = methodBind{class: "SpatialMaterial\x00", method: "get_ao_texture_channel\x00"}
-	mbSpatialMaterialGetBillboardMode                 = methodBind{class: "SpatialMaterial\x00", method: "get_billboard_mode\x00"}
-	mbSpatialMaterialGetBlendMode                     = methodBind{class: "SpatialMaterial\x00", method: "get_blend_mode\x00"}
-	mbSpatialMaterialGetClearcoat                     = methodBind{class: "SpatialMaterial\x00", method: "get_clearcoat\x00"}
-	mbSpatialMaterialGetClearcoatGloss                = methodBind{class: "SpatialMaterial\x00", method: "get_clearcoat_gloss\x00"}
-	mbSpatialMaterialGetCullMode                      = methodBind{class: "SpatialMaterial\x00", method: "get_cull_mode\x00"}
-	mbSpatialMaterialGetDepthDeepParallaxFlipBinormal = methodBind{class: "SpatialMaterial\x00", method: "get_depth_deep_parallax_flip_binormal\x00"}
-	mbSpatialMaterialGetDepthDeepParallaxFlipTangent  = methodBind{class: "SpatialMaterial\x00", method: "get_depth_deep_parallax_flip_tangent\x00"}
-	mbSpatialMaterialGetDepthDeepParallaxMaxLayers    = methodBind{class: "SpatialMaterial\x00", method: "get_depth_deep_parallax_max_layers\x00"}
-	mbSpatialMaterialGetDepthDeepParallaxMinLayers    = methodBind{class: "SpatialMaterial\x00", method: "get_depth_deep_parallax_min_layers\x00"}
-	mbSpatialMaterialGetDepthDrawMode                 = methodBind{class: "SpatialMaterial\x00", method: "get_depth_draw_mode\x00"}
-	mbSpatialMaterialGetDepthScale                    = methodBind{class: "SpatialMaterial\x00", method: "get_depth_scale\x00"}
-	mbSpatialMaterialGetDetailBlendMode               = methodBind{class: "SpatialMaterial\x00", method: "get_detail_blend_mode\x00"}
-	mbSpatialMaterialGetDetailUv                      = methodBind{class: "SpatialMaterial\x00", method: "get_detail_uv\x00"}
-	mbSpatialMaterialGetDiffuseMode                   = methodBind{class: "SpatialMaterial\x00", method: "get_diffuse_mode\x00"}
-	mbSpatialMaterialGetDistanceFade                  = methodBind{class: "SpatialMaterial\x00", method: "get_distance_fade\x00"}
-	mbSpatialMaterialGetDistanceFadeMaxDistance       = methodBind{class: "SpatialMaterial\x00", method: "get_distance_fade_max_distance\x00"}
-	mbSpatialMaterialGetDistanceFadeMinDistance       = methodBind{class: "SpatialMaterial\x00", method: "get_distance_fade_min_distance\x00"}
-	mbSpatialMaterialGetEmission                      = methodBind{class: "SpatialMaterial\x00", method: "get_emission\x00"}
-	mbSpatialMaterialGetEmissionEnergy                = methodBind{class: "SpatialMaterial\x00", method: "get_emission_energy\x00"}
-	mbSpatialMaterialGetEmissionOperator              = methodBind{class: "SpatialMaterial\x00", method: "get_emission_operator\x00"}
-	mbSpatialMaterialGetFeature                       = methodBind{class: "SpatialMaterial\x00", method: "get_feature\x00"}
-	mbSpatialMaterialGetFlag                          = methodBind{class: "SpatialMaterial\x00", method: "get_flag\x00"}
-	mbSpatialMaterialGetGrow                          = methodBind{class: "SpatialMaterial\x00", method: "get_grow\x00"}
-	mbSpatialMaterialGetLineWidth                     = methodBind{class: "SpatialMaterial\x00", method: "get_line_width\x00"}
-	mbSpatialMaterialGetMetallic                      = methodBind{class: "SpatialMaterial\x00", method: "get_metallic\x00"}
-	mbSpatialMaterialGetMetallicTextureChannel        = methodBind{class: "SpatialMaterial\x00", method: "get_metallic_texture_channel\x00"}
-	mbSpatialMaterialGetNormalScale                   = methodBind{class: "SpatialMaterial\x00", method: "get_normal_scale\x00"}
-	mbSpatialMaterialGetParticlesAnimHFrames          = methodBind{class: "SpatialMaterial\x00", method: "get_particles_anim_h_frames\x00"}
-	mbSpatialMaterialGetParticlesAnimLoop             = methodBind{class: "SpatialMaterial\x00", method: "get_particles_anim_loop\x00"}
-	mbSpatialMaterialGetParticlesAnimVFrames          = methodBind{class: "SpatialMaterial\x00", method: "get_particles_anim_v_frames\x00"}
-	mbSpatialMaterialGetPointSize                     = methodBind{class: "SpatialMaterial\x00", method: "get_point_size\x00"}
-	mbSpatialMaterialGetProximityFadeDistance         = methodBind{class: "SpatialMaterial\x00", method: "get_proximity_fade_distance\x00"}
-	mbSpatialMaterialGetRefraction                    = methodBind{class: "SpatialMaterial\x00", method: "get_refraction\x00"}
-	mbSpatialMaterialGetRefractionTextureChannel      = methodBind{class: "SpatialMaterial\x00", method: "get_refraction_texture_channel\x00"}
-	mbSpatialMaterialGetRim                           = methodBind{class: "SpatialMaterial\x00", method: "get_rim\x00"}
-	mbSpatialMaterialGetRimTint                       = methodBind{class: "SpatialMaterial\x00", method: "get_rim_tint\x00"}
-	mbSpatialMaterialGetRoughness                     = methodBind{class: "SpatialMaterial\x00", method: "get_roughness\x00"}
-	mbSpatialMaterialGetRoughnessTextureChannel       = methodBind{class: "SpatialMaterial\x00", method: "get_roughness_texture_channel\x00"}
-	mbSpatialMaterialGetSpecular                      = methodBind{class: "SpatialMaterial\x00", method: "get_specular\x00"}
-	mbSpatialMaterialGetSpecularMode                  = methodBind{class: "SpatialMaterial\x00", method: "get_specular_mode\x00"}
-	mbSpatialMaterialGetSubsurfaceScatteringStrength  = methodBind{class: "SpatialMaterial\x00", method: "get_subsurface_scattering_strength\x00"}
-	mbSpatialMaterialGetTexture                       = methodBind{class: "SpatialMaterial\x00", method: "get_texture\x00"}
-	mbSpatialMaterialGetTransmission                  = methodBind{class: "SpatialMaterial\x00", method: "get_transmission\x00"}
-	mbSpatialMaterialGetUv1Offset                     = methodBind{class: "SpatialMaterial\x00", method: "get_uv1_offset\x00"}
-	mbSpatialMaterialGetUv1Scale                      = methodBind{class: "SpatialMaterial\x00", method: "get_uv1_scale\x00"}
-	mbSpatialMaterialGetUv1TriplanarBlendSharpness    = methodBind{class: "SpatialMaterial\x00", method: "get_uv1_triplanar_blend_sharpness\x00"}
-	mbSpatialMaterialGetUv2Offset                     = methodBind{class: "SpatialMaterial\x00", method: "get_uv2_offset\x00"}
-	mbSpatialMaterialGetUv2Scale                      = methodBind{class: "SpatialMaterial\x00", method: "get_uv2_scale\x00"}
-	mbSpatialMaterialGetUv2TriplanarBlendSharpness    = methodBind{class: "SpatialMaterial\x00", method: "get_uv2_triplanar_blend_sharpness\x00"}
-	mbSpatialMaterialIsDepthDeepParallaxEnabled       = methodBind{class: "SpatialMaterial\x00", method: "is_depth_deep_parallax_enabled\x00"}
-	mbSpatialMaterialIsGrowEnabled                    = methodBind{class: "SpatialMaterial\x00", method: "is_grow_enabled\x00"}
-	mbSpatialMaterialIsProximityFadeEnabled           = methodBind{class: "SpatialMaterial\x00", method: "is_proximity_fade_enabled\x00"}
-	mbSpatialMaterialSetAlbedo                        = methodBind{class: "SpatialMaterial\x00", method: "set_albedo\x00"}
-	mbSpatialMaterialSetAlphaScissorThreshold         = methodBind{class: "SpatialMaterial\x00", method: "set_alpha_scissor_threshold\x00"}
-	mbSpatialMaterialSetAnisotropy                    = methodBind{class: "SpatialMaterial\x00", method: "set_anisotropy\x00"}
-	mbSpatialMaterialSetAoLightAffect                 = methodBind{class: "SpatialMaterial\x00", method: "set_ao_light_affect\x00"}
-	mbSpatialMaterialSetAoTextureChannel              = methodBind{class: "SpatialMaterial\x00", method: "set_ao_texture_channel\x00"}
-	mbSpatialMaterialSetBillboardMode                 = methodBind{class: "SpatialMaterial\x00", method: "set_billboard_mode\x00"}
-	mbSpatialMaterialSetBlendMode                     = methodBind{class: "SpatialMaterial\x00", method: "set_blend_mode\x00"}
-	mbSpatialMaterialSetClearcoat                     = methodBind{class: "SpatialMaterial\x00", method: "set_clearcoat\x00"}
-	mbSpatialMaterialSetClearcoatGloss                = methodBind{class: "SpatialMaterial\x00", method: "set_clearcoat_gloss\x00"}
-	mbSpatialMaterialSetCullMode                      = methodBind{class: "SpatialMaterial\x00", method: "set_cull_mode\x00"}
-	mbSpatialMaterialSetDepthDeepParallax             = methodBind{class: "SpatialMaterial\x00", method: "set_depth_deep_parallax\x00"}
-	mbSpatialMaterialSetDepthDeepParallaxFlipBinormal = methodBind{class: "SpatialMaterial\x00", method: "set_depth_deep_parallax_flip_binormal\x00"}
-	mbSpatialMaterialSetDepthDeepParallaxFlipTangent  = methodBind{class: "SpatialMaterial\x00", method: "set_depth_deep_parallax_flip_tangent\x00"}
-	mbSpatialMaterialSetDepthDeepParallaxMaxLayers    = methodBind{class: "SpatialMaterial\x00", method: "set_depth_deep_parallax_max_layers\x00"}
-	mbSpatialMaterialSetDepthDeepParallaxMinLayers    = methodBind{class: "SpatialMaterial\x00", method: "set_depth_deep_parallax_min_layers\x00"}
-	mbSpatialMaterialSetDepthDrawMode                 = methodBind{class: "SpatialMaterial\x00", method: "set_depth_draw_mode\x00"}
-	mbSpatialMaterialSetDepthScale                    = methodBind{class: "SpatialMaterial\x00", method: "set_depth_scale\x00"}
-	mbSpatialMaterialSetDetailBlendMode               = methodBind{class: "SpatialMaterial\x00", method: "set_detail_blend_mode\x00"}
-	mbSpatialMaterialSetDetailUv                      = methodBind{class: "SpatialMaterial\x00", method: "set_detail_uv\x00"}
-	mbSpatialMaterialSetDiffuseMode                   = methodBind{class: "SpatialMaterial\x00", method: "set_diffuse_mode\x00"}
-	mbSpatialMaterialSetDistanceFade                  = methodBind{class: "SpatialMaterial\x00", method: "set_distance_fade\x00"}
-	mbSpatialMaterialSetDistanceFadeMaxDistance       = methodBind{class: "SpatialMaterial\x00", method: "set_distance_fade_max_distance\x00"}
-	mbSpatialMaterialSetDistanceFadeMinDistance       = methodBind{class: "SpatialMaterial\x00", method: "set_distance_fade_min_distance\x00"}
-	mbSpatialMaterialSetEmission                      = methodBind{class: "SpatialMaterial\x00", method: "set_emission\x00"}
-	mbSpatialMaterialSetEmissionEnergy                = methodBind{class: "SpatialMaterial\x00", method: "set_emission_energy\x00"}
-	mbSpatialMaterialSetEmissionOperator              = methodBind{class: "SpatialMaterial\x00", method: "set_emission_operator\x00"}
-	mbSpatialMaterialSetFeature                       = methodBind{class: "SpatialMaterial\x00", method: "set_feature\x00"}
-	mbSpatialMaterialSetFlag                          = methodBind{class: "SpatialMaterial\x00", method: "set_flag\x00"}
-	mbSpatialMaterialSetGrow                          = methodBind{class: "SpatialMaterial\x00", method: "set_grow\x00"}
-	mbSpatialMaterialSetGrowEnabled                   = methodBind{class: "SpatialMaterial\x00", method: "set_grow_enabled\x00"}
-	mbSpatialMaterialSetLineWidth                     = methodBind{class: "SpatialMaterial\x00", method: "set_line_width\x00"}
-	mbSpatialMaterialSetMetallic                      = methodBind{class: "SpatialMaterial\x00", method: "set_metallic\x00"}
-	mbSpatialMaterialSetMetallicTextureChannel        = methodBind{class: "SpatialMaterial\x00", method: "set_metallic_texture_channel\x00"}
-	mbSpatialMaterialSetNormalScale                   = methodBind{class: "SpatialMaterial\x00", method: "set_normal_scale\x00"}
-	mbSpatialMaterialSetParticlesAnimHFrames          = methodBind{class: "SpatialMaterial\x00", method: "set_particles_anim_h_frames\x00"}
-	mbSpatialMaterialSetParticlesAnimLoop             = methodBind{class: "SpatialMaterial\x00", method: "set_particles_anim_loop\x00"}
-	mbSpatialMaterialSetParticlesAnimVFrames          = methodBind{class: "SpatialMaterial\x00", method: "set_particles_anim_v_frames\x00"}
-	mbSpatialMaterialSetPointSize                     = methodBind{class: "SpatialMaterial\x00", method: "set_point_size\x00"}
-	mbSpatialMaterialSetProximityFade                 = methodBind{class: "SpatialMaterial\x00", method: "set_proximity_fade\x00"}
-	mbSpatialMaterialSetProximityFadeDistance         = methodBind{class: "SpatialMaterial\x00", method: "set_proximity_fade_distance\x00"}
-	mbSpatialMaterialSetRefraction                    = methodBind{class: "SpatialMaterial\x00", method: "set_refraction\x00"}
-	mbSpatialMaterialSetRefractionTextureChannel      = methodBind{class: "SpatialMaterial\x00", method: "set_refraction_texture_channel\x00"}
-	mbSpatialMaterialSetRim                           = methodBind{class: "SpatialMaterial\x00", method: "set_rim\x00"}
-	mbSpatialMaterialSetRimTint                       = methodBind{class: "SpatialMaterial\x00", method: "set_rim_tint\x00"}
-	mbSpatialMaterialSetRoughness                     = methodBind{class: "SpatialMaterial\x00", method: "set_roughness\x00"}
-	mbSpatialMaterialSetRoughnessTextureChannel       = methodBind{class: "SpatialMaterial\x00", method: "set_roughness_texture_channel\x00"}
-	mbSpatialMaterialSetSpecular                      = methodBind{class: "SpatialMaterial\x00", method: "set_specular\x00"}
-	mbSpatialMaterialSetSpecularMode                  = methodBind{class: "SpatialMaterial\x00", method: "set_specular_mode\x00"}
-	mbSpatialMaterialSetSubsurfaceScatteringStrength  = methodBind{class: "SpatialMaterial\x00", method: "set_subsurface_scattering_strength\x00"}
-	mbSpatialMaterialSetTexture                       = methodBind{class: "SpatialMaterial\x00", method: "set_texture\x00"}
-	mbSpatialMaterialSetTransmission                  = methodBind{class: "SpatialMaterial\x00", method: "set_transmission\x00"}
-	mbSpatialMaterialSetUv1Offset                     = methodBind{class: "SpatialMaterial\x00", method: "set_uv1_offset\x00"}
-	mbSpatialMaterialSetUv1Scale                      = methodBind{class: "SpatialMaterial\x00", method: "set_uv1_scale\x00"}
-	mbSpatialMaterialSetUv1TriplanarBlendSharpness    = methodBind{class: "SpatialMaterial\x00", method: "set_uv1_triplanar_blend_sharpness\x00"}
-	mbSpatialMaterialSetUv2Offset                     = methodBind{class: "SpatialMaterial\x00", method: "set_uv2_offset\x00"}
-	mbSpatialMaterialSetUv2Scale                      = methodBind{class: "SpatialMaterial\x00", method: "set_uv2_scale\x00"}
-	mbSpatialMaterialSetUv2TriplanarBlendSharpness    = methodBind{class: "SpatialMaterial\x00", method: "set_uv2_triplanar_blend_sharpness\x00"}
+	mbSpatialMaterialGetAlbedo                        = methodBind{Class: "SpatialMaterial", Method: "get_albedo"}
+	mbSpatialMaterialGetAlphaScissorThreshold         = methodBind{Class: "SpatialMaterial", Method: "get_alpha_scissor_threshold"}
+	mbSpatialMaterialGetAnisotropy                    = methodBind{Class: "SpatialMaterial", Method: "get_anisotropy"}
+	mbSpatialMaterialGetAoLightAffect                 = methodBind{Class: "SpatialMaterial", Method: "get_ao_light_affect"}
+	mbSpatialMaterialGetAoTextureChannel              = methodBind{Class: "SpatialMaterial", Method: "get_ao_texture_channel"}
+	mbSpatialMaterialGetBillboardMode                 = methodBind{Class: "SpatialMaterial", Method: "get_billboard_mode"}
+	mbSpatialMaterialGetBlendMode                     = methodBind{Class: "SpatialMaterial", Method: "get_blend_mode"}
+	mbSpatialMaterialGetClearcoat                     = methodBind{Class: "SpatialMaterial", Method: "get_clearcoat"}
+	mbSpatialMaterialGetClearcoatGloss                = methodBind{Class: "SpatialMaterial", Method: "get_clearcoat_gloss"}
+	mbSpatialMaterialGetCullMode                      = methodBind{Class: "SpatialMaterial", Method: "get_cull_mode"}
+	mbSpatialMaterialGetDepthDeepParallaxFlipBinormal = methodBind{Class: "SpatialMaterial", Method: "get_depth_deep_parallax_flip_binormal"}
+	mbSpatialMaterialGetDepthDeepParallaxFlipTangent  = methodBind{Class: "SpatialMaterial", Method: "get_depth_deep_parallax_flip_tangent"}
+	mbSpatialMaterialGetDepthDeepParallaxMaxLayers    = methodBind{Class: "SpatialMaterial", Method: "get_depth_deep_parallax_max_layers"}
+	mbSpatialMaterialGetDepthDeepParallaxMinLayers    = methodBind{Class: "SpatialMaterial", Method: "get_depth_deep_parallax_min_layers"}
+	mbSpatialMaterialGetDepthDrawMode                 = methodBind{Class: "SpatialMaterial", Method: "get_depth_draw_mode"}
+	mbSpatialMaterialGetDepthScale                    = methodBind{Class: "SpatialMaterial", Method: "get_depth_scale"}
+	mbSpatialMaterialGetDetailBlendMode               = methodBind{Class: "SpatialMaterial", Method: "get_detail_blend_mode"}
+	mbSpatialMaterialGetDetailUv                      = methodBind{Class: "SpatialMaterial", Method: "get_detail_uv"}
+	mbSpatialMaterialGetDiffuseMode                   = methodBind{Class: "SpatialMaterial", Method: "get_diffuse_mode"}
+	mbSpatialMaterialGetDistanceFade                  = methodBind{Class: "SpatialMaterial", Method: "get_distance_fade"}
+	mbSpatialMaterialGetDistanceFadeMaxDistance       = methodBind{Class: "SpatialMaterial", Method: "get_distance_fade_max_distance"}
+	mbSpatialMaterialGetDistanceFadeMinDistance       = methodBind{Class: "SpatialMaterial", Method: "get_distance_fade_min_distance"}
+	mbSpatialMaterialGetEmission                      = methodBind{Class: "SpatialMaterial", Method: "get_emission"}
+	mbSpatialMaterialGetEmissionEnergy                = methodBind{Class: "SpatialMaterial", Method: "get_emission_energy"}
+	mbSpatialMaterialGetEmissionOperator              = methodBind{Class: "SpatialMaterial", Method: "get_emission_operator"}
+	mbSpatialMaterialGetFeature                       = methodBind{Class: "SpatialMaterial", Method: "get_feature"}
+	mbSpatialMaterialGetFlag                          = methodBind{Class: "SpatialMaterial", Method: "get_flag"}
+	mbSpatialMaterialGetGrow                          = methodBind{Class: "SpatialMaterial", Method: "get_grow"}
+	mbSpatialMaterialGetLineWidth                     = methodBind{Class: "SpatialMaterial", Method: "get_line_width"}
+	mbSpatialMaterialGetMetallic                      = methodBind{Class: "SpatialMaterial", Method: "get_metallic"}
+	mbSpatialMaterialGetMetallicTextureChannel        = methodBind{Class: "SpatialMaterial", Method: "get_metallic_texture_channel"}
+	mbSpatialMaterialGetNormalScale                   = methodBind{Class: "SpatialMaterial", Method: "get_normal_scale"}
+	mbSpatialMaterialGetParticlesAnimHFrames          = methodBind{Class: "SpatialMaterial", Method: "get_particles_anim_h_frames"}
+	mbSpatialMaterialGetParticlesAnimLoop             = methodBind{Class: "SpatialMaterial", Method: "get_particles_anim_loop"}
+	mbSpatialMaterialGetParticlesAnimVFrames          = methodBind{Class: "SpatialMaterial", Method: "get_particles_anim_v_frames"}
+	mbSpatialMaterialGetPointSize                     = methodBind{Class: "SpatialMaterial", Method: "get_point_size"}
+	mbSpatialMaterialGetProximityFadeDistance         = methodBind{Class: "SpatialMaterial", Method: "get_proximity_fade_distance"}
+	mbSpatialMaterialGetRefraction                    = methodBind{Class: "SpatialMaterial", Method: "get_refraction"}
+	mbSpatialMaterialGetRefractionTextureChannel      = methodBind{Class: "SpatialMaterial", Method: "get_refraction_texture_channel"}
+	mbSpatialMaterialGetRim                           = methodBind{Class: "SpatialMaterial", Method: "get_rim"}
+	mbSpatialMaterialGetRimTint                       = methodBind{Class: "SpatialMaterial", Method: "get_rim_tint"}
+	mbSpatialMaterialGetRoughness                     = methodBind{Class: "SpatialMaterial", Method: "get_roughness"}
+	mbSpatialMaterialGetRoughnessTextureChannel       = methodBind{Class: "SpatialMaterial", Method: "get_roughness_texture_channel"}
+	mbSpatialMaterialGetSpecular                      = methodBind{Class: "SpatialMaterial", Method: "get_specular"}
+	mbSpatialMaterialGetSpecularMode                  = methodBind{Class: "SpatialMaterial", Method: "get_specular_mode"}
+	mbSpatialMaterialGetSubsurfaceScatteringStrength  = methodBind{Class: "SpatialMaterial", Method: "get_subsurface_scattering_strength"}
+	mbSpatialMaterialGetTexture                       = methodBind{Class: "SpatialMaterial", Method: "get_texture"}
+	mbSpatialMaterialGetTransmission                  = methodBind{Class: "SpatialMaterial", Method: "get_transmission"}
+	mbSpatialMaterialGetUv1Offset                     = methodBind{Class: "SpatialMaterial", Method: "get_uv1_offset"}
+	mbSpatialMaterialGetUv1Scale                      = methodBind{Class: "SpatialMaterial", Method: "get_uv1_scale"}
+	mbSpatialMaterialGetUv1TriplanarBlendSharpness    = methodBind{Class: "SpatialMaterial", Method: "get_uv1_triplanar_blend_sharpness"}
+	mbSpatialMaterialGetUv2Offset                     = methodBind{Class: "SpatialMaterial", Method: "get_uv2_offset"}
+	mbSpatialMaterialGetUv2Scale                      = methodBind{Class: "SpatialMaterial", Method: "get_uv2_scale"}
+	mbSpatialMaterialGetUv2TriplanarBlendSharpness    = methodBind{Class: "SpatialMaterial", Method: "get_uv2_triplanar_blend_sharpness"}
+	mbSpatialMaterialIsDepthDeepParallaxEnabled       = methodBind{Class: "SpatialMaterial", Method: "is_depth_deep_parallax_enabled"}
+	mbSpatialMaterialIsGrowEnabled                    = methodBind{Class: "SpatialMaterial", Method: "is_grow_enabled"}
+	mbSpatialMaterialIsProximityFadeEnabled           = methodBind{Class: "SpatialMaterial", Method: "is_proximity_fade_enabled"}
+	mbSpatialMaterialSetAlbedo                        = methodBind{Class: "SpatialMaterial", Method: "set_albedo"}
+	mbSpatialMaterialSetAlphaScissorThreshold         = methodBind{Class: "SpatialMaterial", Method: "set_alpha_scissor_threshold"}
+	mbSpatialMaterialSetAnisotropy                    = methodBind{Class: "SpatialMaterial", Method: "set_anisotropy"}
+	mbSpatialMaterialSetAoLightAffect                 = methodBind{Class: "SpatialMaterial", Method: "set_ao_light_affect"}
+	mbSpatialMaterialSetAoTextureChannel              = methodBind{Class: "SpatialMaterial", Method: "set_ao_texture_channel"}
+	mbSpatialMaterialSetBillboardMode                 = methodBind{Class: "SpatialMaterial", Method: "set_billboard_mode"}
+	mbSpatialMaterialSetBlendMode                     = methodBind{Class: "SpatialMaterial", Method: "set_blend_mode"}
+	mbSpatialMaterialSetClearcoat                     = methodBind{Class: "SpatialMaterial", Method: "set_clearcoat"}
+	mbSpatialMaterialSetClearcoatGloss                = methodBind{Class: "SpatialMaterial", Method: "set_clearcoat_gloss"}
+	mbSpatialMaterialSetCullMode                      = methodBind{Class: "SpatialMaterial", Method: "set_cull_mode"}
+	mbSpatialMaterialSetDepthDeepParallax             = methodBind{Class: "SpatialMaterial", Method: "set_depth_deep_parallax"}
+	mbSpatialMaterialSetDepthDeepParallaxFlipBinormal = methodBind{Class: "SpatialMaterial", Method: "set_depth_deep_parallax_flip_binormal"}
+	mbSpatialMaterialSetDepthDeepParallaxFlipTangent  = methodBind{Class: "SpatialMaterial", Method: "set_depth_deep_parallax_flip_tangent"}
+	mbSpatialMaterialSetDepthDeepParallaxMaxLayers    = methodBind{Class: "SpatialMaterial", Method: "set_depth_deep_parallax_max_layers"}
+	mbSpatialMaterialSetDepthDeepParallaxMinLayers    = methodBind{Class: "SpatialMaterial", Method: "set_depth_deep_parallax_min_layers"}
+	mbSpatialMaterialSetDepthDrawMode                 = methodBind{Class: "SpatialMaterial", Method: "set_depth_draw_mode"}
+	mbSpatialMaterialSetDepthScale                    = methodBind{Class: "SpatialMaterial", Method: "set_depth_scale"}
+	mbSpatialMaterialSetDetailBlendMode               = methodBind{Class: "SpatialMaterial", Method: "set_detail_blend_mode"}
+	mbSpatialMaterialSetDetailUv                      = methodBind{Class: "SpatialMaterial", Method: "set_detail_uv"}
+	mbSpatialMaterialSetDiffuseMode                   = methodBind{Class: "SpatialMaterial", Method: "set_diffuse_mode"}
+	mbSpatialMaterialSetDistanceFade                  = methodBind{Class: "SpatialMaterial", Method: "set_distance_fade"}
+	mbSpatialMaterialSetDistanceFadeMaxDistance       = methodBind{Class: "SpatialMaterial", Method: "set_distance_fade_max_distance"}
+	mbSpatialMaterialSetDistanceFadeMinDistance       = methodBind{Class: "SpatialMaterial", Method: "set_distance_fade_min_distance"}
+	mbSpatialMaterialSetEmission                      = methodBind{Class: "SpatialMaterial", Method: "set_emission"}
+	mbSpatialMaterialSetEmissionEnergy                = methodBind{Class: "SpatialMaterial", Method: "set_emission_energy"}
+	mbSpatialMaterialSetEmissionOperator              = methodBind{Class: "SpatialMaterial", Method: "set_emission_operator"}
+	mbSpatialMaterialSetFeature                       = methodBind{Class: "SpatialMaterial", Method: "set_feature"}
+	mbSpatialMaterialSetFlag                          = methodBind{Class: "SpatialMaterial", Method: "set_flag"}
+	mbSpatialMaterialSetGrow                          = methodBind{Class: "SpatialMaterial", Method: "set_grow"}
+	mbSpatialMaterialSetGrowEnabled                   = methodBind{Class: "SpatialMaterial", Method: "set_grow_enabled"}
+	mbSpatialMaterialSetLineWidth                     = methodBind{Class: "SpatialMaterial", Method: "set_line_width"}
+	mbSpatialMaterialSetMetallic                      = methodBind{Class: "SpatialMaterial", Method: "set_metallic"}
+	mbSpatialMaterialSetMetallicTextureChannel        = methodBind{Class: "SpatialMaterial", Method: "set_metallic_texture_channel"}
+	mbSpatialMaterialSetNormalScale                   = methodBind{Class: "SpatialMaterial", Method: "set_normal_scale"}
+	mbSpatialMaterialSetParticlesAnimHFrames          = methodBind{Class: "SpatialMaterial", Method: "set_particles_anim_h_frames"}
+	mbSpatialMaterialSetParticlesAnimLoop             = methodBind{Class: "SpatialMaterial", Method: "set_particles_anim_loop"}
+	mbSpatialMaterialSetParticlesAnimVFrames          = methodBind{Class: "SpatialMaterial", Method: "set_particles_anim_v_frames"}
+	mbSpatialMaterialSetPointSize                     = methodBind{Class: "SpatialMaterial", Method: "set_point_size"}
+	mbSpatialMaterialSetProximityFade                 = methodBind{Class: "SpatialMaterial", Method: "set_proximity_fade"}
+	mbSpatialMaterialSetProximityFadeDistance         = methodBind{Class: "SpatialMaterial", Method: "set_proximity_fade_distance"}
+	mbSpatialMaterialSetRefraction                    = methodBind{Class: "SpatialMaterial", Method: "set_refraction"}
+	mbSpatialMaterialSetRefractionTextureChannel      = methodBind{Class: "SpatialMaterial", Method: "set_refraction_texture_channel"}
+	mbSpatialMaterialSetRim                           = methodBind{Class: "SpatialMaterial", Method: "set_rim"}
+	mbSpatialMaterialSetRimTint                       = methodBind{Class: "SpatialMaterial", Method: "set_rim_tint"}
+	mbSpatialMaterialSetRoughness                     = methodBind{Class: "SpatialMaterial", Method: "set_roughness"}
+	mbSpatialMaterialSetRoughnessTextureChannel       = methodBind{Class: "SpatialMaterial", Method: "set_roughness_texture_channel"}
+	mbSpatialMaterialSetSpecular                      = methodBind{Class: "SpatialMaterial", Method: "set_specular"}
+	mbSpatialMaterialSetSpecularMode                  = methodBind{Class: "SpatialMaterial", Method: "set_specular_mode"}
+	mbSpatialMaterialSetSubsurfaceScatteringStrength  = methodBind{Class: "SpatialMaterial", Method: "set_subsurface_scattering_strength"}
+	mbSpatialMaterialSetTexture                       = methodBind{Class: "SpatialMaterial", Method: "set_texture"}
+	mbSpatialMaterialSetTransmission                  = methodBind{Class: "SpatialMaterial", Method: "set_transmission"}
+	mbSpatialMaterialSetUv1Offset                     = methodBind{Class: "SpatialMaterial", Method: "set_uv1_offset"}
+	mbSpatialMaterialSetUv1Scale                      = methodBind{Class: "SpatialMaterial", Method: "set_uv1_scale"}
+	mbSpatialMaterialSetUv1TriplanarBlendSharpness    = methodBind{Class: "SpatialMaterial", Method: "set_uv1_triplanar_blend_sharpness"}
+	mbSpatialMaterialSetUv2Offset                     = methodBind{Class: "SpatialMaterial", Method: "set_uv2_offset"}
+	mbSpatialMaterialSetUv2Scale                      = methodBind{Class: "SpatialMaterial", Method: "set_uv2_scale"}
+	mbSpatialMaterialSetUv2TriplanarBlendSharpness    = methodBind{Class: "SpatialMaterial", Method: "set_uv2_triplanar_blend_sharpness"}
 )
 
 // GetAlbedo calls the engine's SpatialMaterial.get_albedo.
@@ -4480,11 +4480,11 @@ func NewSpatialVelocityTracker() *SpatialVelocityTracker {
 }
 
 var (
-	mbSpatialVelocityTrackerGetTrackedLinearVelocity = methodBind{class: "SpatialVelocityTracker\x00", method: "get_tracked_linear_velocity\x00"}
-	mbSpatialVelocityTrackerIsTrackingPhysicsStep    = methodBind{class: "SpatialVelocityTracker\x00", method: "is_tracking_physics_step\x00"}
-	mbSpatialVelocityTrackerReset                    = methodBind{class: "SpatialVelocityTracker\x00", method: "reset\x00"}
-	mbSpatialVelocityTrackerSetTrackPhysicsStep      = methodBind{class: "SpatialVelocityTracker\x00", method: "set_track_physics_step\x00"}
-	mbSpatialVelocityTrackerUpdatePosition           = methodBind{class: "SpatialVelocityTracker\x00", method: "update_position\x00"}
+	mbSpatialVelocityTrackerGetTrackedLinearVelocity = methodBind{Class: "SpatialVelocityTracker", Method: "get_tracked_linear_velocity"}
+	mbSpatialVelocityTrackerIsTrackingPhysicsStep    = methodBind{Class: "SpatialVelocityTracker", Method: "is_tracking_physics_step"}
+	mbSpatialVelocityTrackerReset                    = methodBind{Class: "SpatialVelocityTracker", Method: "reset"}
+	mbSpatialVelocityTrackerSetTrackPhysicsStep      = methodBind{Class: "SpatialVelocityTracker", Method: "set_track_physics_step"}
+	mbSpatialVelocityTrackerUpdatePosition           = methodBind{Class: "SpatialVelocityTracker", Method: "update_position"}
 )
 
 // GetTrackedLinearVelocity calls the engine's SpatialVelocityTracker.get_tracked_linear_velocity.
@@ -4548,16 +4548,16 @@ func NewSphereMesh() *SphereMesh {
 }
 
 var (
-	mbSphereMeshGetHeight         = methodBind{class: "SphereMesh\x00", method: "get_height\x00"}
-	mbSphereMeshGetIsHemisphere   = methodBind{class: "SphereMesh\x00", method: "get_is_hemisphere\x00"}
-	mbSphereMeshGetRadialSegments = methodBind{class: "SphereMesh\x00", method: "get_radial_segments\x00"}
-	mbSphereMeshGetRadius         = methodBind{class: "SphereMesh\x00", method: "get_radius\x00"}
-	mbSphereMeshGetRings          = methodBind{class: "SphereMesh\x00", method: "get_rings\x00"}
-	mbSphereMeshSetHeight         = methodBind{class: "SphereMesh\x00", method: "set_height\x00"}
-	mbSphereMeshSetIsHemisphere   = methodBind{class: "SphereMesh\x00", method: "set_is_hemisphere\x00"}
-	mbSphereMeshSetRadialSegments = methodBind{class: "SphereMesh\x00", method: "set_radial_segments\x00"}
-	mbSphereMeshSetRadius         = methodBind{class: "SphereMesh\x00", method: "set_radius\x00"}
-	mbSphereMeshSetRings          = methodBind{class: "SphereMesh\x00", method: "set_rings\x00"}
+	mbSphereMeshGetHeight         = methodBind{Class: "SphereMesh", Method: "get_height"}
+	mbSphereMeshGetIsHemisphere   = methodBind{Class: "SphereMesh", Method: "get_is_hemisphere"}
+	mbSphereMeshGetRadialSegments = methodBind{Class: "SphereMesh", Method: "get_radial_segments"}
+	mbSphereMeshGetRadius         = methodBind{Class: "SphereMesh", Method: "get_radius"}
+	mbSphereMeshGetRings          = methodBind{Class: "SphereMesh", Method: "get_rings"}
+	mbSphereMeshSetHeight         = methodBind{Class: "SphereMesh", Method: "set_height"}
+	mbSphereMeshSetIsHemisphere   = methodBind{Class: "SphereMesh", Method: "set_is_hemisphere"}
+	mbSphereMeshSetRadialSegments = methodBind{Class: "SphereMesh", Method: "set_radial_segments"}
+	mbSphereMeshSetRadius         = methodBind{Class: "SphereMesh", Method: "set_radius"}
+	mbSphereMeshSetRings          = methodBind{Class: "SphereMesh", Method: "set_rings"}
 )
 
 // GetHeight calls the engine's SphereMesh.get_height.
@@ -4662,8 +4662,8 @@ func NewSphereShape() *SphereShape {
 }
 
 var (
-	mbSphereShapeGetRadius = methodBind{class: "SphereShape\x00", method: "get_radius\x00"}
-	mbSphereShapeSetRadius = methodBind{class: "SphereShape\x00", method: "set_radius\x00"}
+	mbSphereShapeGetRadius = methodBind{Class: "SphereShape", Method: "get_radius"}
+	mbSphereShapeSetRadius = methodBind{Class: "SphereShape", Method: "set_radius"}
 )
 
 // GetRadius calls the engine's SphereShape.get_radius.
@@ -4706,16 +4706,16 @@ func NewSpinBox() *SpinBox {
 }
 
 var (
-	mbSpinBoxApply       = methodBind{class: "SpinBox\x00", method: "apply\x00"}
-	mbSpinBoxGetAlign    = methodBind{class: "SpinBox\x00", method: "get_align\x00"}
-	mbSpinBoxGetLineEdit = methodBind{class: "SpinBox\x00", method: "get_line_edit\x00"}
-	mbSpinBoxGetPrefix   = methodBind{class: "SpinBox\x00", method: "get_prefix\x00"}
-	mbSpinBoxGetSuffix   = methodBind{class: "SpinBox\x00", method: "get_suffix\x00"}
-	mbSpinBoxIsEditable  = methodBind{class: "SpinBox\x00", method: "is_editable\x00"}
-	mbSpinBoxSetAlign    = methodBind{class: "SpinBox\x00", method: "set_align\x00"}
-	mbSpinBoxSetEditable = methodBind{class: "SpinBox\x00", method: "set_editable\x00"}
-	mbSpinBoxSetPrefix   = methodBind{class: "SpinBox\x00", method: "set_prefix\x00"}
-	mbSpinBoxSetSuffix   = methodBind{class: "SpinBox\x00", method: "set_suffix\x00"}
+	mbSpinBoxApply       = methodBind{Class: "SpinBox", Method: "apply"}
+	mbSpinBoxGetAlign    = methodBind{Class: "SpinBox", Method: "get_align"}
+	mbSpinBoxGetLineEdit = methodBind{Class: "SpinBox", Method: "get_line_edit"}
+	mbSpinBoxGetPrefix   = methodBind{Class: "SpinBox", Method: "get_prefix"}
+	mbSpinBoxGetSuffix   = methodBind{Class: "SpinBox", Method: "get_suffix"}
+	mbSpinBoxIsEditable  = methodBind{Class: "SpinBox", Method: "is_editable"}
+	mbSpinBoxSetAlign    = methodBind{Class: "SpinBox", Method: "set_align"}
+	mbSpinBoxSetEditable = methodBind{Class: "SpinBox", Method: "set_editable"}
+	mbSpinBoxSetPrefix   = methodBind{Class: "SpinBox", Method: "set_prefix"}
+	mbSpinBoxSetSuffix   = methodBind{Class: "SpinBox", Method: "set_suffix"}
 )
 
 // Apply calls the engine's SpinBox.apply.
@@ -4824,13 +4824,13 @@ const (
 )
 
 var (
-	mbSplitContainerClampSplitOffset     = methodBind{class: "SplitContainer\x00", method: "clamp_split_offset\x00"}
-	mbSplitContainerGetDraggerVisibility = methodBind{class: "SplitContainer\x00", method: "get_dragger_visibility\x00"}
-	mbSplitContainerGetSplitOffset       = methodBind{class: "SplitContainer\x00", method: "get_split_offset\x00"}
-	mbSplitContainerIsCollapsed          = methodBind{class: "SplitContainer\x00", method: "is_collapsed\x00"}
-	mbSplitContainerSetCollapsed         = methodBind{class: "SplitContainer\x00", method: "set_collapsed\x00"}
-	mbSplitContainerSetDraggerVisibility = methodBind{class: "SplitContainer\x00", method: "set_dragger_visibility\x00"}
-	mbSplitContainerSetSplitOffset       = methodBind{class: "SplitContainer\x00", method: "set_split_offset\x00"}
+	mbSplitContainerClampSplitOffset     = methodBind{Class: "SplitContainer", Method: "clamp_split_offset"}
+	mbSplitContainerGetDraggerVisibility = methodBind{Class: "SplitContainer", Method: "get_dragger_visibility"}
+	mbSplitContainerGetSplitOffset       = methodBind{Class: "SplitContainer", Method: "get_split_offset"}
+	mbSplitContainerIsCollapsed          = methodBind{Class: "SplitContainer", Method: "is_collapsed"}
+	mbSplitContainerSetCollapsed         = methodBind{Class: "SplitContainer", Method: "set_collapsed"}
+	mbSplitContainerSetDraggerVisibility = methodBind{Class: "SplitContainer", Method: "set_dragger_visibility"}
+	mbSplitContainerSetSplitOffset       = methodBind{Class: "SplitContainer", Method: "set_split_offset"}
 )
 
 // ClampSplitOffset calls the engine's SplitContainer.clamp_split_offset.
@@ -4933,18 +4933,18 @@ func NewSpringArm() *SpringArm {
 }
 
 var (
-	mbSpringArmAddExcludedObject    = methodBind{class: "SpringArm\x00", method: "add_excluded_object\x00"}
-	mbSpringArmClearExcludedObjects = methodBind{class: "SpringArm\x00", method: "clear_excluded_objects\x00"}
-	mbSpringArmGetCollisionMask     = methodBind{class: "SpringArm\x00", method: "get_collision_mask\x00"}
-	mbSpringArmGetHitLength         = methodBind{class: "SpringArm\x00", method: "get_hit_length\x00"}
-	mbSpringArmGetLength            = methodBind{class: "SpringArm\x00", method: "get_length\x00"}
-	mbSpringArmGetMargin            = methodBind{class: "SpringArm\x00", method: "get_margin\x00"}
-	mbSpringArmGetShape             = methodBind{class: "SpringArm\x00", method: "get_shape\x00"}
-	mbSpringArmRemoveExcludedObject = methodBind{class: "SpringArm\x00", method: "remove_excluded_object\x00"}
-	mbSpringArmSetCollisionMask     = methodBind{class: "SpringArm\x00", method: "set_collision_mask\x00"}
-	mbSpringArmSetLength            = methodBind{class: "SpringArm\x00", method: "set_length\x00"}
-	mbSpringArmSetMargin            = methodBind{class: "SpringArm\x00", method: "set_margin\x00"}
-	mbSpringArmSetShape             = methodBind{class: "SpringArm\x00", method: "set_shape\x00"}
+	mbSpringArmAddExcludedObject    = methodBind{Class: "SpringArm", Method: "add_excluded_object"}
+	mbSpringArmClearExcludedObjects = methodBind{Class: "SpringArm", Method: "clear_excluded_objects"}
+	mbSpringArmGetCollisionMask     = methodBind{Class: "SpringArm", Method: "get_collision_mask"}
+	mbSpringArmGetHitLength         = methodBind{Class: "SpringArm", Method: "get_hit_length"}
+	mbSpringArmGetLength            = methodBind{Class: "SpringArm", Method: "get_length"}
+	mbSpringArmGetMargin            = methodBind{Class: "SpringArm", Method: "get_margin"}
+	mbSpringArmGetShape             = methodBind{Class: "SpringArm", Method: "get_shape"}
+	mbSpringArmRemoveExcludedObject = methodBind{Class: "SpringArm", Method: "remove_excluded_object"}
+	mbSpringArmSetCollisionMask     = methodBind{Class: "SpringArm", Method: "set_collision_mask"}
+	mbSpringArmSetLength            = methodBind{Class: "SpringArm", Method: "set_length"}
+	mbSpringArmSetMargin            = methodBind{Class: "SpringArm", Method: "set_margin"}
+	mbSpringArmSetShape             = methodBind{Class: "SpringArm", Method: "set_shape"}
 )
 
 // AddExcludedObject calls the engine's SpringArm.add_excluded_object.
@@ -5065,34 +5065,34 @@ const (
 )
 
 var (
-	mbSpriteGetFrame                  = methodBind{class: "Sprite\x00", method: "get_frame\x00"}
-	mbSpriteGetFrameCoords            = methodBind{class: "Sprite\x00", method: "get_frame_coords\x00"}
-	mbSpriteGetHframes                = methodBind{class: "Sprite\x00", method: "get_hframes\x00"}
-	mbSpriteGetNormalMap              = methodBind{class: "Sprite\x00", method: "get_normal_map\x00"}
-	mbSpriteGetOffset                 = methodBind{class: "Sprite\x00", method: "get_offset\x00"}
-	mbSpriteGetRect                   = methodBind{class: "Sprite\x00", method: "get_rect\x00"}
-	mbSpriteGetRegionRect             = methodBind{class: "Sprite\x00", method: "get_region_rect\x00"}
-	mbSpriteGetTexture                = methodBind{class: "Sprite\x00", method: "get_texture\x00"}
-	mbSpriteGetVframes                = methodBind{class: "Sprite\x00", method: "get_vframes\x00"}
-	mbSpriteIsCentered                = methodBind{class: "Sprite\x00", method: "is_centered\x00"}
-	mbSpriteIsFlippedH                = methodBind{class: "Sprite\x00", method: "is_flipped_h\x00"}
-	mbSpriteIsFlippedV                = methodBind{class: "Sprite\x00", method: "is_flipped_v\x00"}
-	mbSpriteIsPixelOpaque             = methodBind{class: "Sprite\x00", method: "is_pixel_opaque\x00"}
-	mbSpriteIsRegion                  = methodBind{class: "Sprite\x00", method: "is_region\x00"}
-	mbSpriteIsRegionFilterClipEnabled = methodBind{class: "Sprite\x00", method: "is_region_filter_clip_enabled\x00"}
-	mbSpriteSetCentered               = methodBind{class: "Sprite\x00", method: "set_centered\x00"}
-	mbSpriteSetFlipH                  = methodBind{class: "Sprite\x00", method: "set_flip_h\x00"}
-	mbSpriteSetFlipV                  = methodBind{class: "Sprite\x00", method: "set_flip_v\x00"}
-	mbSpriteSetFrame                  = methodBind{class: "Sprite\x00", method: "set_frame\x00"}
-	mbSpriteSetFrameCoords            = methodBind{class: "Sprite\x00", method: "set_frame_coords\x00"}
-	mbSpriteSetHframes                = methodBind{class: "Sprite\x00", method: "set_hframes\x00"}
-	mbSpriteSetNormalMap              = methodBind{class: "Sprite\x00", method: "set_normal_map\x00"}
-	mbSpriteSetOffset                 = methodBind{class: "Sprite\x00", method: "set_offset\x00"}
-	mbSpriteSetRegion                 = methodBind{class: "Sprite\x00", method: "set_region\x00"}
-	mbSpriteSetRegionFilterClip       = methodBind{class: "Sprite\x00", method: "set_region_filter_clip\x00"}
-	mbSpriteSetRegionRect             = methodBind{class: "Sprite\x00", method: "set_region_rect\x00"}
-	mbSpriteSetTexture                = methodBind{class: "Sprite\x00", method: "set_texture\x00"}
-	mbSpriteSetVframes                = methodBind{class: "Sprite\x00", method: "set_vframes\x00"}
+	mbSpriteGetFrame                  = methodBind{Class: "Sprite", Method: "get_frame"}
+	mbSpriteGetFrameCoords            = methodBind{Class: "Sprite", Method: "get_frame_coords"}
+	mbSpriteGetHframes                = methodBind{Class: "Sprite", Method: "get_hframes"}
+	mbSpriteGetNormalMap              = methodBind{Class: "Sprite", Method: "get_normal_map"}
+	mbSpriteGetOffset                 = methodBind{Class: "Sprite", Method: "get_offset"}
+	mbSpriteGetRect                   = methodBind{Class: "Sprite", Method: "get_rect"}
+	mbSpriteGetRegionRect             = methodBind{Class: "Sprite", Method: "get_region_rect"}
+	mbSpriteGetTexture                = methodBind{Class: "Sprite", Method: "get_texture"}
+	mbSpriteGetVframes                = methodBind{Class: "Sprite", Method: "get_vframes"}
+	mbSpriteIsCentered                = methodBind{Class: "Sprite", Method: "is_centered"}
+	mbSpriteIsFlippedH                = methodBind{Class: "Sprite", Method: "is_flipped_h"}
+	mbSpriteIsFlippedV                = methodBind{Class: "Sprite", Method: "is_flipped_v"}
+	mbSpriteIsPixelOpaque             = methodBind{Class: "Sprite", Method: "is_pixel_opaque"}
+	mbSpriteIsRegion                  = methodBind{Class: "Sprite", Method: "is_region"}
+	mbSpriteIsRegionFilterClipEnabled = methodBind{Class: "Sprite", Method: "is_region_filter_clip_enabled"}
+	mbSpriteSetCentered               = methodBind{Class: "Sprite", Method: "set_centered"}
+	mbSpriteSetFlipH                  = methodBind{Class: "Sprite", Method: "set_flip_h"}
+	mbSpriteSetFlipV                  = methodBind{Class: "Sprite", Method: "set_flip_v"}
+	mbSpriteSetFrame                  = methodBind{Class: "Sprite", Method: "set_frame"}
+	mbSpriteSetFrameCoords            = methodBind{Class: "Sprite", Method: "set_frame_coords"}
+	mbSpriteSetHframes                = methodBind{Class: "Sprite", Method: "set_hframes"}
+	mbSpriteSetNormalMap              = methodBind{Class: "Sprite", Method: "set_normal_map"}
+	mbSpriteSetOffset                 = methodBind{Class: "Sprite", Method: "set_offset"}
+	mbSpriteSetRegion                 = methodBind{Class: "Sprite", Method: "set_region"}
+	mbSpriteSetRegionFilterClip       = methodBind{Class: "Sprite", Method: "set_region_filter_clip"}
+	mbSpriteSetRegionRect             = methodBind{Class: "Sprite", Method: "set_region_rect"}
+	mbSpriteSetTexture                = methodBind{Class: "Sprite", Method: "set_texture"}
+	mbSpriteSetVframes                = methodBind{Class: "Sprite", Method: "set_vframes"}
 )
 
 // GetFrame calls the engine's Sprite.get_frame.
@@ -5336,20 +5336,20 @@ const (
 )
 
 var (
-	mbSprite3DGetFrame       = methodBind{class: "Sprite3D\x00", method: "get_frame\x00"}
-	mbSprite3DGetFrameCoords = methodBind{class: "Sprite3D\x00", method: "get_frame_coords\x00"}
-	mbSprite3DGetHframes     = methodBind{class: "Sprite3D\x00", method: "get_hframes\x00"}
-	mbSprite3DGetRegionRect  = methodBind{class: "Sprite3D\x00", method: "get_region_rect\x00"}
-	mbSprite3DGetTexture     = methodBind{class: "Sprite3D\x00", method: "get_texture\x00"}
-	mbSprite3DGetVframes     = methodBind{class: "Sprite3D\x00", method: "get_vframes\x00"}
-	mbSprite3DIsRegion       = methodBind{class: "Sprite3D\x00", method: "is_region\x00"}
-	mbSprite3DSetFrame       = methodBind{class: "Sprite3D\x00", method: "set_frame\x00"}
-	mbSprite3DSetFrameCoords = methodBind{class: "Sprite3D\x00", method: "set_frame_coords\x00"}
-	mbSprite3DSetHframes     = methodBind{class: "Sprite3D\x00", method: "set_hframes\x00"}
-	mbSprite3DSetRegion      = methodBind{class: "Sprite3D\x00", method: "set_region\x00"}
-	mbSprite3DSetRegionRect  = methodBind{class: "Sprite3D\x00", method: "set_region_rect\x00"}
-	mbSprite3DSetTexture     = methodBind{class: "Sprite3D\x00", method: "set_texture\x00"}
-	mbSprite3DSetVframes     = methodBind{class: "Sprite3D\x00", method: "set_vframes\x00"}
+	mbSprite3DGetFrame       = methodBind{Class: "Sprite3D", Method: "get_frame"}
+	mbSprite3DGetFrameCoords = methodBind{Class: "Sprite3D", Method: "get_frame_coords"}
+	mbSprite3DGetHframes     = methodBind{Class: "Sprite3D", Method: "get_hframes"}
+	mbSprite3DGetRegionRect  = methodBind{Class: "Sprite3D", Method: "get_region_rect"}
+	mbSprite3DGetTexture     = methodBind{Class: "Sprite3D", Method: "get_texture"}
+	mbSprite3DGetVframes     = methodBind{Class: "Sprite3D", Method: "get_vframes"}
+	mbSprite3DIsRegion       = methodBind{Class: "Sprite3D", Method: "is_region"}
+	mbSprite3DSetFrame       = methodBind{Class: "Sprite3D", Method: "set_frame"}
+	mbSprite3DSetFrameCoords = methodBind{Class: "Sprite3D", Method: "set_frame_coords"}
+	mbSprite3DSetHframes     = methodBind{Class: "Sprite3D", Method: "set_hframes"}
+	mbSprite3DSetRegion      = methodBind{Class: "Sprite3D", Method: "set_region"}
+	mbSprite3DSetRegionRect  = methodBind{Class: "Sprite3D", Method: "set_region_rect"}
+	mbSprite3DSetTexture     = methodBind{Class: "Sprite3D", Method: "set_texture"}
+	mbSprite3DSetVframes     = methodBind{Class: "Sprite3D", Method: "set_vframes"}
 )
 
 // GetFrame calls the engine's Sprite3D.get_frame.
@@ -5497,30 +5497,30 @@ const (
 )
 
 var (
-	mbSpriteBase3DGenerateTriangleMesh = methodBind{class: "SpriteBase3D\x00", method: "generate_triangle_mesh\x00"}
-	mbSpriteBase3DGetAlphaCutMode      = methodBind{class: "SpriteBase3D\x00", method: "get_alpha_cut_mode\x00"}
-	mbSpriteBase3DGetAxis              = methodBind{class: "SpriteBase3D\x00", method: "get_axis\x00"}
-	mbSpriteBase3DGetBillboardMode     = methodBind{class: "SpriteBase3D\x00", method: "get_billboard_mode\x00"}
-	mbSpriteBase3DGetDrawFlag          = methodBind{class: "SpriteBase3D\x00", method: "get_draw_flag\x00"}
-	mbSpriteBase3DGetItemRect          = methodBind{class: "SpriteBase3D\x00", method: "get_item_rect\x00"}
-	mbSpriteBase3DGetModulate          = methodBind{class: "SpriteBase3D\x00", method: "get_modulate\x00"}
-	mbSpriteBase3DGetOffset            = methodBind{class: "SpriteBase3D\x00", method: "get_offset\x00"}
-	mbSpriteBase3DGetOpacity           = methodBind{class: "SpriteBase3D\x00", method: "get_opacity\x00"}
-	mbSpriteBase3DGetPixelSize         = methodBind{class: "SpriteBase3D\x00", method: "get_pixel_size\x00"}
-	mbSpriteBase3DIsCentered           = methodBind{class: "SpriteBase3D\x00", method: "is_centered\x00"}
-	mbSpriteBase3DIsFlippedH           = methodBind{class: "SpriteBase3D\x00", method: "is_flipped_h\x00"}
-	mbSpriteBase3DIsFlippedV           = methodBind{class: "SpriteBase3D\x00", method: "is_flipped_v\x00"}
-	mbSpriteBase3DSetAlphaCutMode      = methodBind{class: "SpriteBase3D\x00", method: "set_alpha_cut_mode\x00"}
-	mbSpriteBase3DSetAxis              = methodBind{class: "SpriteBase3D\x00", method: "set_axis\x00"}
-	mbSpriteBase3DSetBillboardMode     = methodBind{class: "SpriteBase3D\x00", method: "set_billboard_mode\x00"}
-	mbSpriteBase3DSetCentered          = methodBind{class: "SpriteBase3D\x00", method: "set_centered\x00"}
-	mbSpriteBase3DSetDrawFlag          = methodBind{class: "SpriteBase3D\x00", method: "set_draw_flag\x00"}
-	mbSpriteBase3DSetFlipH             = methodBind{class: "SpriteBase3D\x00", method: "set_flip_h\x00"}
-	mbSpriteBase3DSetFlipV             = methodBind{class: "SpriteBase3D\x00", method: "set_flip_v\x00"}
-	mbSpriteBase3DSetModulate          = methodBind{class: "SpriteBase3D\x00", method: "set_modulate\x00"}
-	mbSpriteBase3DSetOffset            = methodBind{class: "SpriteBase3D\x00", method: "set_offset\x00"}
-	mbSpriteBase3DSetOpacity           = methodBind{class: "SpriteBase3D\x00", method: "set_opacity\x00"}
-	mbSpriteBase3DSetPixelSize         = methodBind{class: "SpriteBase3D\x00", method: "set_pixel_size\x00"}
+	mbSpriteBase3DGenerateTriangleMesh = methodBind{Class: "SpriteBase3D", Method: "generate_triangle_mesh"}
+	mbSpriteBase3DGetAlphaCutMode      = methodBind{Class: "SpriteBase3D", Method: "get_alpha_cut_mode"}
+	mbSpriteBase3DGetAxis              = methodBind{Class: "SpriteBase3D", Method: "get_axis"}
+	mbSpriteBase3DGetBillboardMode     = methodBind{Class: "SpriteBase3D", Method: "get_billboard_mode"}
+	mbSpriteBase3DGetDrawFlag          = methodBind{Class: "SpriteBase3D", Method: "get_draw_flag"}
+	mbSpriteBase3DGetItemRect          = methodBind{Class: "SpriteBase3D", Method: "get_item_rect"}
+	mbSpriteBase3DGetModulate          = methodBind{Class: "SpriteBase3D", Method: "get_modulate"}
+	mbSpriteBase3DGetOffset            = methodBind{Class: "SpriteBase3D", Method: "get_offset"}
+	mbSpriteBase3DGetOpacity           = methodBind{Class: "SpriteBase3D", Method: "get_opacity"}
+	mbSpriteBase3DGetPixelSize         = methodBind{Class: "SpriteBase3D", Method: "get_pixel_size"}
+	mbSpriteBase3DIsCentered           = methodBind{Class: "SpriteBase3D", Method: "is_centered"}
+	mbSpriteBase3DIsFlippedH           = methodBind{Class: "SpriteBase3D", Method: "is_flipped_h"}
+	mbSpriteBase3DIsFlippedV           = methodBind{Class: "SpriteBase3D", Method: "is_flipped_v"}
+	mbSpriteBase3DSetAlphaCutMode      = methodBind{Class: "SpriteBase3D", Method: "set_alpha_cut_mode"}
+	mbSpriteBase3DSetAxis              = methodBind{Class: "SpriteBase3D", Method: "set_axis"}
+	mbSpriteBase3DSetBillboardMode     = methodBind{Class: "SpriteBase3D", Method: "set_billboard_mode"}
+	mbSpriteBase3DSetCentered          = methodBind{Class: "SpriteBase3D", Method: "set_centered"}
+	mbSpriteBase3DSetDrawFlag          = methodBind{Class: "SpriteBase3D", Method: "set_draw_flag"}
+	mbSpriteBase3DSetFlipH             = methodBind{Class: "SpriteBase3D", Method: "set_flip_h"}
+	mbSpriteBase3DSetFlipV             = methodBind{Class: "SpriteBase3D", Method: "set_flip_v"}
+	mbSpriteBase3DSetModulate          = methodBind{Class: "SpriteBase3D", Method: "set_modulate"}
+	mbSpriteBase3DSetOffset            = methodBind{Class: "SpriteBase3D", Method: "set_offset"}
+	mbSpriteBase3DSetOpacity           = methodBind{Class: "SpriteBase3D", Method: "set_opacity"}
+	mbSpriteBase3DSetPixelSize         = methodBind{Class: "SpriteBase3D", Method: "set_pixel_size"}
 )
 
 // GenerateTriangleMesh calls the engine's SpriteBase3D.generate_triangle_mesh.
@@ -5727,22 +5727,22 @@ func NewSpriteFrames() *SpriteFrames {
 }
 
 var (
-	mbSpriteFramesAddAnimation      = methodBind{class: "SpriteFrames\x00", method: "add_animation\x00"}
-	mbSpriteFramesAddFrame          = methodBind{class: "SpriteFrames\x00", method: "add_frame\x00"}
-	mbSpriteFramesClear             = methodBind{class: "SpriteFrames\x00", method: "clear\x00"}
-	mbSpriteFramesClearAll          = methodBind{class: "SpriteFrames\x00", method: "clear_all\x00"}
-	mbSpriteFramesGetAnimationLoop  = methodBind{class: "SpriteFrames\x00", method: "get_animation_loop\x00"}
-	mbSpriteFramesGetAnimationNames = methodBind{class: "SpriteFrames\x00", method: "get_animation_names\x00"}
-	mbSpriteFramesGetAnimationSpeed = methodBind{class: "SpriteFrames\x00", method: "get_animation_speed\x00"}
-	mbSpriteFramesGetFrame          = methodBind{class: "SpriteFrames\x00", method: "get_frame\x00"}
-	mbSpriteFramesGetFrameCount     = methodBind{class: "SpriteFrames\x00", method: "get_frame_count\x00"}
-	mbSpriteFramesHasAnimation      = methodBind{class: "SpriteFrames\x00", method: "has_animation\x00"}
-	mbSpriteFramesRemoveAnimation   = methodBind{class: "SpriteFrames\x00", method: "remove_animation\x00"}
-	mbSpriteFramesRemoveFrame       = methodBind{class: "SpriteFrames\x00", method: "remove_frame\x00"}
-	mbSpriteFramesRenameAnimation   = methodBind{class: "SpriteFrames\x00", method: "rename_animation\x00"}
-	mbSpriteFramesSetAnimationLoop  = methodBind{class: "SpriteFrames\x00", method: "set_animation_loop\x00"}
-	mbSpriteFramesSetAnimationSpeed = methodBind{class: "SpriteFrames\x00", method: "set_animation_speed\x00"}
-	mbSpriteFramesSetFrame          = methodBind{class: "SpriteFrames\x00", method: "set_frame\x00"}
+	mbSpriteFramesAddAnimation      = methodBind{Class: "SpriteFrames", Method: "add_animation"}
+	mbSpriteFramesAddFrame          = methodBind{Class: "SpriteFrames", Method: "add_frame"}
+	mbSpriteFramesClear             = methodBind{Class: "SpriteFrames", Method: "clear"}
+	mbSpriteFramesClearAll          = methodBind{Class: "SpriteFrames", Method: "clear_all"}
+	mbSpriteFramesGetAnimationLoop  = methodBind{Class: "SpriteFrames", Method: "get_animation_loop"}
+	mbSpriteFramesGetAnimationNames = methodBind{Class: "SpriteFrames", Method: "get_animation_names"}
+	mbSpriteFramesGetAnimationSpeed = methodBind{Class: "SpriteFrames", Method: "get_animation_speed"}
+	mbSpriteFramesGetFrame          = methodBind{Class: "SpriteFrames", Method: "get_frame"}
+	mbSpriteFramesGetFrameCount     = methodBind{Class: "SpriteFrames", Method: "get_frame_count"}
+	mbSpriteFramesHasAnimation      = methodBind{Class: "SpriteFrames", Method: "has_animation"}
+	mbSpriteFramesRemoveAnimation   = methodBind{Class: "SpriteFrames", Method: "remove_animation"}
+	mbSpriteFramesRemoveFrame       = methodBind{Class: "SpriteFrames", Method: "remove_frame"}
+	mbSpriteFramesRenameAnimation   = methodBind{Class: "SpriteFrames", Method: "rename_animation"}
+	mbSpriteFramesSetAnimationLoop  = methodBind{Class: "SpriteFrames", Method: "set_animation_loop"}
+	mbSpriteFramesSetAnimationSpeed = methodBind{Class: "SpriteFrames", Method: "set_animation_speed"}
+	mbSpriteFramesSetFrame          = methodBind{Class: "SpriteFrames", Method: "set_frame"}
 )
 
 // AddAnimation calls the engine's SpriteFrames.add_animation.
@@ -5874,16 +5874,16 @@ func NewStaticBody() *StaticBody {
 }
 
 var (
-	mbStaticBodyGetBounce                  = methodBind{class: "StaticBody\x00", method: "get_bounce\x00"}
-	mbStaticBodyGetConstantAngularVelocity = methodBind{class: "StaticBody\x00", method: "get_constant_angular_velocity\x00"}
-	mbStaticBodyGetConstantLinearVelocity  = methodBind{class: "StaticBody\x00", method: "get_constant_linear_velocity\x00"}
-	mbStaticBodyGetFriction                = methodBind{class: "StaticBody\x00", method: "get_friction\x00"}
-	mbStaticBodyGetPhysicsMaterialOverride = methodBind{class: "StaticBody\x00", method: "get_physics_material_override\x00"}
-	mbStaticBodySetBounce                  = methodBind{class: "StaticBody\x00", method: "set_bounce\x00"}
-	mbStaticBodySetConstantAngularVelocity = methodBind{class: "StaticBody\x00", method: "set_constant_angular_velocity\x00"}
-	mbStaticBodySetConstantLinearVelocity  = methodBind{class: "StaticBody\x00", method: "set_constant_linear_velocity\x00"}
-	mbStaticBodySetFriction                = methodBind{class: "StaticBody\x00", method: "set_friction\x00"}
-	mbStaticBodySetPhysicsMaterialOverride = methodBind{class: "StaticBody\x00", method: "set_physics_material_override\x00"}
+	mbStaticBodyGetBounce                  = methodBind{Class: "StaticBody", Method: "get_bounce"}
+	mbStaticBodyGetConstantAngularVelocity = methodBind{Class: "StaticBody", Method: "get_constant_angular_velocity"}
+	mbStaticBodyGetConstantLinearVelocity  = methodBind{Class: "StaticBody", Method: "get_constant_linear_velocity"}
+	mbStaticBodyGetFriction                = methodBind{Class: "StaticBody", Method: "get_friction"}
+	mbStaticBodyGetPhysicsMaterialOverride = methodBind{Class: "StaticBody", Method: "get_physics_material_override"}
+	mbStaticBodySetBounce                  = methodBind{Class: "StaticBody", Method: "set_bounce"}
+	mbStaticBodySetConstantAngularVelocity = methodBind{Class: "StaticBody", Method: "set_constant_angular_velocity"}
+	mbStaticBodySetConstantLinearVelocity  = methodBind{Class: "StaticBody", Method: "set_constant_linear_velocity"}
+	mbStaticBodySetFriction                = methodBind{Class: "StaticBody", Method: "set_friction"}
+	mbStaticBodySetPhysicsMaterialOverride = methodBind{Class: "StaticBody", Method: "set_physics_material_override"}
 )
 
 // GetBounce calls the engine's StaticBody.get_bounce.
@@ -5987,16 +5987,16 @@ func NewStaticBody2D() *StaticBody2D {
 }
 
 var (
-	mbStaticBody2DGetBounce                  = methodBind{class: "StaticBody2D\x00", method: "get_bounce\x00"}
-	mbStaticBody2DGetConstantAngularVelocity = methodBind{class: "StaticBody2D\x00", method: "get_constant_angular_velocity\x00"}
-	mbStaticBody2DGetConstantLinearVelocity  = methodBind{class: "StaticBody2D\x00", method: "get_constant_linear_velocity\x00"}
-	mbStaticBody2DGetFriction                = methodBind{class: "StaticBody2D\x00", method: "get_friction\x00"}
-	mbStaticBody2DGetPhysicsMaterialOverride = methodBind{class: "StaticBody2D\x00", method: "get_physics_material_override\x00"}
-	mbStaticBody2DSetBounce                  = methodBind{class: "StaticBody2D\x00", method: "set_bounce\x00"}
-	mbStaticBody2DSetConstantAngularVelocity = methodBind{class: "StaticBody2D\x00", method: "set_constant_angular_velocity\x00"}
-	mbStaticBody2DSetConstantLinearVelocity  = methodBind{class: "StaticBody2D\x00", method: "set_constant_linear_velocity\x00"}
-	mbStaticBody2DSetFriction                = methodBind{class: "StaticBody2D\x00", method: "set_friction\x00"}
-	mbStaticBody2DSetPhysicsMaterialOverride = methodBind{class: "StaticBody2D\x00", method: "set_physics_material_override\x00"}
+	mbStaticBody2DGetBounce                  = methodBind{Class: "StaticBody2D", Method: "get_bounce"}
+	mbStaticBody2DGetConstantAngularVelocity = methodBind{Class: "StaticBody2D", Method: "get_constant_angular_velocity"}
+	mbStaticBody2DGetConstantLinearVelocity  = methodBind{Class: "StaticBody2D", Method: "get_constant_linear_velocity"}
+	mbStaticBody2DGetFriction                = methodBind{Class: "StaticBody2D", Method: "get_friction"}
+	mbStaticBody2DGetPhysicsMaterialOverride = methodBind{Class: "StaticBody2D", Method: "get_physics_material_override"}
+	mbStaticBody2DSetBounce                  = methodBind{Class: "StaticBody2D", Method: "set_bounce"}
+	mbStaticBody2DSetConstantAngularVelocity = methodBind{Class: "StaticBody2D", Method: "set_constant_angular_velocity"}
+	mbStaticBody2DSetConstantLinearVelocity  = methodBind{Class: "StaticBody2D", Method: "set_constant_linear_velocity"}
+	mbStaticBody2DSetFriction                = methodBind{Class: "StaticBody2D", Method: "set_friction"}
+	mbStaticBody2DSetPhysicsMaterialOverride = methodBind{Class: "StaticBody2D", Method: "set_physics_material_override"}
 )
 
 // GetBounce calls the engine's StaticBody2D.get_bounce.
@@ -6095,39 +6095,39 @@ func (o *StreamPeer) AsStreamPeer() *StreamPeer { return o }
 func (*StreamPeer) className() string { return "StreamPeer" }
 
 var (
-	mbStreamPeerGet16              = methodBind{class: "StreamPeer\x00", method: "get_16\x00"}
-	mbStreamPeerGet32              = methodBind{class: "StreamPeer\x00", method: "get_32\x00"}
-	mbStreamPeerGet64              = methodBind{class: "StreamPeer\x00", method: "get_64\x00"}
-	mbStreamPeerGet8               = methodBind{class: "StreamPeer\x00", method: "get_8\x00"}
-	mbStreamPeerGetAvailableBytes  = methodBind{class: "StreamPeer\x00", method: "get_available_bytes\x00"}
-	mbStreamPeerGetData            = methodBind{class: "StreamPeer\x00", method: "get_data\x00"}
-	mbStreamPeerGetDouble          = methodBind{class: "StreamPeer\x00", method: "get_double\x00"}
-	mbStreamPeerGetFloat           = methodBind{class: "StreamPeer\x00", method: "get_float\x00"}
-	mbStreamPeerGetPartialData     = methodBind{class: "StreamPeer\x00", method: "get_partial_data\x00"}
-	mbStreamPeerGetString          = methodBind{class: "StreamPeer\x00", method: "get_string\x00"}
-	mbStreamPeerGetU16             = methodBind{class: "StreamPeer\x00", method: "get_u16\x00"}
-	mbStreamPeerGetU32             = methodBind{class: "StreamPeer\x00", method: "get_u32\x00"}
-	mbStreamPeerGetU64             = methodBind{class: "StreamPeer\x00", method: "get_u64\x00"}
-	mbStreamPeerGetU8              = methodBind{class: "StreamPeer\x00", method: "get_u8\x00"}
-	mbStreamPeerGetUtf8String      = methodBind{class: "StreamPeer\x00", method: "get_utf8_string\x00"}
-	mbStreamPeerGetVar             = methodBind{class: "StreamPeer\x00", method: "get_var\x00"}
-	mbStreamPeerIsBigEndianEnabled = methodBind{class: "StreamPeer\x00", method: "is_big_endian_enabled\x00"}
-	mbStreamPeerPut16              = methodBind{class: "StreamPeer\x00", method: "put_16\x00"}
-	mbStreamPeerPut32              = methodBind{class: "StreamPeer\x00", method: "put_32\x00"}
-	mbStreamPeerPut64              = methodBind{class: "StreamPeer\x00", method: "put_64\x00"}
-	mbStreamPeerPut8               = methodBind{class: "StreamPeer\x00", method: "put_8\x00"}
-	mbStreamPeerPutData            = methodBind{class: "StreamPeer\x00", method: "put_data\x00"}
-	mbStreamPeerPutDouble          = methodBind{class: "StreamPeer\x00", method: "put_double\x00"}
-	mbStreamPeerPutFloat           = methodBind{class: "StreamPeer\x00", method: "put_float\x00"}
-	mbStreamPeerPutPartialData     = methodBind{class: "StreamPeer\x00", method: "put_partial_data\x00"}
-	mbStreamPeerPutString          = methodBind{class: "StreamPeer\x00", method: "put_string\x00"}
-	mbStreamPeerPutU16             = methodBind{class: "StreamPeer\x00", method: "put_u16\x00"}
-	mbStreamPeerPutU32             = methodBind{class: "StreamPeer\x00", method: "put_u32\x00"}
-	mbStreamPeerPutU64             = methodBind{class: "StreamPeer\x00", method: "put_u64\x00"}
-	mbStreamPeerPutU8              = methodBind{class: "StreamPeer\x00", method: "put_u8\x00"}
-	mbStreamPeerPutUtf8String      = methodBind{class: "StreamPeer\x00", method: "put_utf8_string\x00"}
-	mbStreamPeerPutVar             = methodBind{class: "StreamPeer\x00", method: "put_var\x00"}
-	mbStreamPeerSetBigEndian       = methodBind{class: "StreamPeer\x00", method: "set_big_endian\x00"}
+	mbStreamPeerGet16              = methodBind{Class: "StreamPeer", Method: "get_16"}
+	mbStreamPeerGet32              = methodBind{Class: "StreamPeer", Method: "get_32"}
+	mbStreamPeerGet64              = methodBind{Class: "StreamPeer", Method: "get_64"}
+	mbStreamPeerGet8               = methodBind{Class: "StreamPeer", Method: "get_8"}
+	mbStreamPeerGetAvailableBytes  = methodBind{Class: "StreamPeer", Method: "get_available_bytes"}
+	mbStreamPeerGetData            = methodBind{Class: "StreamPeer", Method: "get_data"}
+	mbStreamPeerGetDouble          = methodBind{Class: "StreamPeer", Method: "get_double"}
+	mbStreamPeerGetFloat           = methodBind{Class: "StreamPeer", Method: "get_float"}
+	mbStreamPeerGetPartialData     = methodBind{Class: "StreamPeer", Method: "get_partial_data"}
+	mbStreamPeerGetString          = methodBind{Class: "StreamPeer", Method: "get_string"}
+	mbStreamPeerGetU16             = methodBind{Class: "StreamPeer", Method: "get_u16"}
+	mbStreamPeerGetU32             = methodBind{Class: "StreamPeer", Method: "get_u32"}
+	mbStreamPeerGetU64             = methodBind{Class: "StreamPeer", Method: "get_u64"}
+	mbStreamPeerGetU8              = methodBind{Class: "StreamPeer", Method: "get_u8"}
+	mbStreamPeerGetUtf8String      = methodBind{Class: "StreamPeer", Method: "get_utf8_string"}
+	mbStreamPeerGetVar             = methodBind{Class: "StreamPeer", Method: "get_var"}
+	mbStreamPeerIsBigEndianEnabled = methodBind{Class: "StreamPeer", Method: "is_big_endian_enabled"}
+	mbStreamPeerPut16              = methodBind{Class: "StreamPeer", Method: "put_16"}
+	mbStreamPeerPut32              = methodBind{Class: "StreamPeer", Method: "put_32"}
+	mbStreamPeerPut64              = methodBind{Class: "StreamPeer", Method: "put_64"}
+	mbStreamPeerPut8               = methodBind{Class: "StreamPeer", Method: "put_8"}
+	mbStreamPeerPutData            = methodBind{Class: "StreamPeer", Method: "put_data"}
+	mbStreamPeerPutDouble          = methodBind{Class: "StreamPeer", Method: "put_double"}
+	mbStreamPeerPutFloat           = methodBind{Class: "StreamPeer", Method: "put_float"}
+	mbStreamPeerPutPartialData     = methodBind{Class: "StreamPeer", Method: "put_partial_data"}
+	mbStreamPeerPutString          = methodBind{Class: "StreamPeer", Method: "put_string"}
+	mbStreamPeerPutU16             = methodBind{Class: "StreamPeer", Method: "put_u16"}
+	mbStreamPeerPutU32             = methodBind{Class: "StreamPeer", Method: "put_u32"}
+	mbStreamPeerPutU64             = methodBind{Class: "StreamPeer", Method: "put_u64"}
+	mbStreamPeerPutU8              = methodBind{Class: "StreamPeer", Method: "put_u8"}
+	mbStreamPeerPutUtf8String      = methodBind{Class: "StreamPeer", Method: "put_utf8_string"}
+	mbStreamPeerPutVar             = methodBind{Class: "StreamPeer", Method: "put_var"}
+	mbStreamPeerSetBigEndian       = methodBind{Class: "StreamPeer", Method: "set_big_endian"}
 )
 
 // Get16 calls the engine's StreamPeer.get_16.
@@ -6377,14 +6377,14 @@ func NewStreamPeerBuffer() *StreamPeerBuffer {
 }
 
 var (
-	mbStreamPeerBufferClear        = methodBind{class: "StreamPeerBuffer\x00", method: "clear\x00"}
-	mbStreamPeerBufferDuplicate    = methodBind{class: "StreamPeerBuffer\x00", method: "duplicate\x00"}
-	mbStreamPeerBufferGetDataArray = methodBind{class: "StreamPeerBuffer\x00", method: "get_data_array\x00"}
-	mbStreamPeerBufferGetPosition  = methodBind{class: "StreamPeerBuffer\x00", method: "get_position\x00"}
-	mbStreamPeerBufferGetSize      = methodBind{class: "StreamPeerBuffer\x00", method: "get_size\x00"}
-	mbStreamPeerBufferResize       = methodBind{class: "StreamPeerBuffer\x00", method: "resize\x00"}
-	mbStreamPeerBufferSeek_        = methodBind{class: "StreamPeerBuffer\x00", method: "seek\x00"}
-	mbStreamPeerBufferSetDataArray = methodBind{class: "StreamPeerBuffer\x00", method: "set_data_array\x00"}
+	mbStreamPeerBufferClear        = methodBind{Class: "StreamPeerBuffer", Method: "clear"}
+	mbStreamPeerBufferDuplicate    = methodBind{Class: "StreamPeerBuffer", Method: "duplicate"}
+	mbStreamPeerBufferGetDataArray = methodBind{Class: "StreamPeerBuffer", Method: "get_data_array"}
+	mbStreamPeerBufferGetPosition  = methodBind{Class: "StreamPeerBuffer", Method: "get_position"}
+	mbStreamPeerBufferGetSize      = methodBind{Class: "StreamPeerBuffer", Method: "get_size"}
+	mbStreamPeerBufferResize       = methodBind{Class: "StreamPeerBuffer", Method: "resize"}
+	mbStreamPeerBufferSeek_        = methodBind{Class: "StreamPeerBuffer", Method: "seek"}
+	mbStreamPeerBufferSetDataArray = methodBind{Class: "StreamPeerBuffer", Method: "set_data_array"}
 )
 
 // Clear calls the engine's StreamPeerBuffer.clear.
@@ -6506,13 +6506,13 @@ const (
 )
 
 var (
-	mbStreamPeerSSLAcceptStream                = methodBind{class: "StreamPeerSSL\x00", method: "accept_stream\x00"}
-	mbStreamPeerSSLConnectToStream             = methodBind{class: "StreamPeerSSL\x00", method: "connect_to_stream\x00"}
-	mbStreamPeerSSLDisconnectFromStream        = methodBind{class: "StreamPeerSSL\x00", method: "disconnect_from_stream\x00"}
-	mbStreamPeerSSLGetStatus                   = methodBind{class: "StreamPeerSSL\x00", method: "get_status\x00"}
-	mbStreamPeerSSLIsBlockingHandshakeEnabled  = methodBind{class: "StreamPeerSSL\x00", method: "is_blocking_handshake_enabled\x00"}
-	mbStreamPeerSSLPoll                        = methodBind{class: "StreamPeerSSL\x00", method: "poll\x00"}
-	mbStreamPeerSSLSetBlockingHandshakeEnabled = methodBind{class: "StreamPeerSSL\x00", method: "set_blocking_handshake_enabled\x00"}
+	mbStreamPeerSSLAcceptStream                = methodBind{Class: "StreamPeerSSL", Method: "accept_stream"}
+	mbStreamPeerSSLConnectToStream             = methodBind{Class: "StreamPeerSSL", Method: "connect_to_stream"}
+	mbStreamPeerSSLDisconnectFromStream        = methodBind{Class: "StreamPeerSSL", Method: "disconnect_from_stream"}
+	mbStreamPeerSSLGetStatus                   = methodBind{Class: "StreamPeerSSL", Method: "get_status"}
+	mbStreamPeerSSLIsBlockingHandshakeEnabled  = methodBind{Class: "StreamPeerSSL", Method: "is_blocking_handshake_enabled"}
+	mbStreamPeerSSLPoll                        = methodBind{Class: "StreamPeerSSL", Method: "poll"}
+	mbStreamPeerSSLSetBlockingHandshakeEnabled = methodBind{Class: "StreamPeerSSL", Method: "set_blocking_handshake_enabled"}
 )
 
 // AcceptStream calls the engine's StreamPeerSSL.accept_stream.
@@ -6607,13 +6607,13 @@ const (
 )
 
 var (
-	mbStreamPeerTCPConnectToHost      = methodBind{class: "StreamPeerTCP\x00", method: "connect_to_host\x00"}
-	mbStreamPeerTCPDisconnectFromHost = methodBind{class: "StreamPeerTCP\x00", method: "disconnect_from_host\x00"}
-	mbStreamPeerTCPGetConnectedHost   = methodBind{class: "StreamPeerTCP\x00", method: "get_connected_host\x00"}
-	mbStreamPeerTCPGetConnectedPort   = methodBind{class: "StreamPeerTCP\x00", method: "get_connected_port\x00"}
-	mbStreamPeerTCPGetStatus          = methodBind{class: "StreamPeerTCP\x00", method: "get_status\x00"}
-	mbStreamPeerTCPIsConnectedToHost  = methodBind{class: "StreamPeerTCP\x00", method: "is_connected_to_host\x00"}
-	mbStreamPeerTCPSetNoDelay         = methodBind{class: "StreamPeerTCP\x00", method: "set_no_delay\x00"}
+	mbStreamPeerTCPConnectToHost      = methodBind{Class: "StreamPeerTCP", Method: "connect_to_host"}
+	mbStreamPeerTCPDisconnectFromHost = methodBind{Class: "StreamPeerTCP", Method: "disconnect_from_host"}
+	mbStreamPeerTCPGetConnectedHost   = methodBind{Class: "StreamPeerTCP", Method: "get_connected_host"}
+	mbStreamPeerTCPGetConnectedPort   = methodBind{Class: "StreamPeerTCP", Method: "get_connected_port"}
+	mbStreamPeerTCPGetStatus          = methodBind{Class: "StreamPeerTCP", Method: "get_status"}
+	mbStreamPeerTCPIsConnectedToHost  = methodBind{Class: "StreamPeerTCP", Method: "is_connected_to_host"}
+	mbStreamPeerTCPSetNoDelay         = methodBind{Class: "StreamPeerTCP", Method: "set_no_delay"}
 )
 
 // ConnectToHost calls the engine's StreamPeerTCP.connect_to_host.
@@ -6690,8 +6690,8 @@ func NewStreamTexture() *StreamTexture {
 }
 
 var (
-	mbStreamTextureGetLoadPath = methodBind{class: "StreamTexture\x00", method: "get_load_path\x00"}
-	mbStreamTextureLoad        = methodBind{class: "StreamTexture\x00", method: "load\x00"}
+	mbStreamTextureGetLoadPath = methodBind{Class: "StreamTexture", Method: "get_load_path"}
+	mbStreamTextureLoad        = methodBind{Class: "StreamTexture", Method: "load"}
 )
 
 // GetLoadPath calls the engine's StreamTexture.get_load_path.
@@ -6730,15 +6730,15 @@ func (o *StyleBox) AsStyleBox() *StyleBox { return o }
 func (*StyleBox) className() string { return "StyleBox" }
 
 var (
-	mbStyleBoxDraw                = methodBind{class: "StyleBox\x00", method: "draw\x00"}
-	mbStyleBoxGetCenterSize       = methodBind{class: "StyleBox\x00", method: "get_center_size\x00"}
-	mbStyleBoxGetCurrentItemDrawn = methodBind{class: "StyleBox\x00", method: "get_current_item_drawn\x00"}
-	mbStyleBoxGetDefaultMargin    = methodBind{class: "StyleBox\x00", method: "get_default_margin\x00"}
-	mbStyleBoxGetMargin           = methodBind{class: "StyleBox\x00", method: "get_margin\x00"}
-	mbStyleBoxGetMinimumSize      = methodBind{class: "StyleBox\x00", method: "get_minimum_size\x00"}
-	mbStyleBoxGetOffset           = methodBind{class: "StyleBox\x00", method: "get_offset\x00"}
-	mbStyleBoxSetDefaultMargin    = methodBind{class: "StyleBox\x00", method: "set_default_margin\x00"}
-	mbStyleBoxTestMask            = methodBind{class: "StyleBox\x00", method: "test_mask\x00"}
+	mbStyleBoxDraw                = methodBind{Class: "StyleBox", Method: "draw"}
+	mbStyleBoxGetCenterSize       = methodBind{Class: "StyleBox", Method: "get_center_size"}
+	mbStyleBoxGetCurrentItemDrawn = methodBind{Class: "StyleBox", Method: "get_current_item_drawn"}
+	mbStyleBoxGetDefaultMargin    = methodBind{Class: "StyleBox", Method: "get_default_margin"}
+	mbStyleBoxGetMargin           = methodBind{Class: "StyleBox", Method: "get_margin"}
+	mbStyleBoxGetMinimumSize      = methodBind{Class: "StyleBox", Method: "get_minimum_size"}
+	mbStyleBoxGetOffset           = methodBind{Class: "StyleBox", Method: "get_offset"}
+	mbStyleBoxSetDefaultMargin    = methodBind{Class: "StyleBox", Method: "set_default_margin"}
+	mbStyleBoxTestMask            = methodBind{Class: "StyleBox", Method: "test_mask"}
 )
 
 // Draw calls the engine's StyleBox.draw.
@@ -6855,38 +6855,38 @@ func NewStyleBoxFlat() *StyleBoxFlat {
 }
 
 var (
-	mbStyleBoxFlatGetAaSize                 = methodBind{class: "StyleBoxFlat\x00", method: "get_aa_size\x00"}
-	mbStyleBoxFlatGetBgColor                = methodBind{class: "StyleBoxFlat\x00", method: "get_bg_color\x00"}
-	mbStyleBoxFlatGetBorderBlend            = methodBind{class: "StyleBoxFlat\x00", method: "get_border_blend\x00"}
-	mbStyleBoxFlatGetBorderColor            = methodBind{class: "StyleBoxFlat\x00", method: "get_border_color\x00"}
-	mbStyleBoxFlatGetBorderWidth            = methodBind{class: "StyleBoxFlat\x00", method: "get_border_width\x00"}
-	mbStyleBoxFlatGetBorderWidthMin         = methodBind{class: "StyleBoxFlat\x00", method: "get_border_width_min\x00"}
-	mbStyleBoxFlatGetCornerDetail           = methodBind{class: "StyleBoxFlat\x00", method: "get_corner_detail\x00"}
-	mbStyleBoxFlatGetCornerRadius           = methodBind{class: "StyleBoxFlat\x00", method: "get_corner_radius\x00"}
-	mbStyleBoxFlatGetExpandMargin           = methodBind{class: "StyleBoxFlat\x00", method: "get_expand_margin\x00"}
-	mbStyleBoxFlatGetShadowColor            = methodBind{class: "StyleBoxFlat\x00", method: "get_shadow_color\x00"}
-	mbStyleBoxFlatGetShadowOffset           = methodBind{class: "StyleBoxFlat\x00", method: "get_shadow_offset\x00"}
-	mbStyleBoxFlatGetShadowSize             = methodBind{class: "StyleBoxFlat\x00", method: "get_shadow_size\x00"}
-	mbStyleBoxFlatIsAntiAliased             = methodBind{class: "StyleBoxFlat\x00", method: "is_anti_aliased\x00"}
-	mbStyleBoxFlatIsDrawCenterEnabled       = methodBind{class: "StyleBoxFlat\x00", method: "is_draw_center_enabled\x00"}
-	mbStyleBoxFlatSetAaSize                 = methodBind{class: "StyleBoxFlat\x00", method: "set_aa_size\x00"}
-	mbStyleBoxFlatSetAntiAliased            = methodBind{class: "StyleBoxFlat\x00", method: "set_anti_aliased\x00"}
-	mbStyleBoxFlatSetBgColor                = methodBind{class: "StyleBoxFlat\x00", method: "set_bg_color\x00"}
-	mbStyleBoxFlatSetBorderBlend            = methodBind{class: "StyleBoxFlat\x00", method: "set_border_blend\x00"}
-	mbStyleBoxFlatSetBorderColor            = methodBind{class: "StyleBoxFlat\x00", method: "set_border_color\x00"}
-	mbStyleBoxFlatSetBorderWidth            = methodBind{class: "StyleBoxFlat\x00", method: "set_border_width\x00"}
-	mbStyleBoxFlatSetBorderWidthAll         = methodBind{class: "StyleBoxFlat\x00", method: "set_border_width_all\x00"}
-	mbStyleBoxFlatSetCornerDetail           = methodBind{class: "StyleBoxFlat\x00", method: "set_corner_detail\x00"}
-	mbStyleBoxFlatSetCornerRadius           = methodBind{class: "StyleBoxFlat\x00", method: "set_corner_radius\x00"}
-	mbStyleBoxFlatSetCornerRadiusAll        = methodBind{class: "StyleBoxFlat\x00", method: "set_corner_radius_all\x00"}
-	mbStyleBoxFlatSetCornerRadiusIndividual = methodBind{class: "StyleBoxFlat\x00", method: "set_corner_radius_individual\x00"}
-	mbStyleBoxFlatSetDrawCenter             = methodBind{class: "StyleBoxFlat\x00", method: "set_draw_center\x00"}
-	mbStyleBoxFlatSetExpandMargin           = methodBind{class: "StyleBoxFlat\x00", method: "set_expand_margin\x00"}
-	mbStyleBoxFlatSetExpandMarginAll        = methodBind{class: "StyleBoxFlat\x00", method: "set_expand_margin_all\x00"}
-	mbStyleBoxFlatSetExpandMarginIndividual = methodBind{class: "StyleBoxFlat\x00", method: "set_expand_margin_individual\x00"}
-	mbStyleBoxFlatSetShadowColor            = methodBind{class: "StyleBoxFlat\x00", method: "set_shadow_color\x00"}
-	mbStyleBoxFlatSetShadowOffset           = methodBind{class: "StyleBoxFlat\x00", method: "set_shadow_offset\x00"}
-	mbStyleBoxFlatSetShadowSize             = methodBind{class: "StyleBoxFlat\x00", method: "set_shadow_size\x00"}
+	mbStyleBoxFlatGetAaSize                 = methodBind{Class: "StyleBoxFlat", Method: "get_aa_size"}
+	mbStyleBoxFlatGetBgColor                = methodBind{Class: "StyleBoxFlat", Method: "get_bg_color"}
+	mbStyleBoxFlatGetBorderBlend            = methodBind{Class: "StyleBoxFlat", Method: "get_border_blend"}
+	mbStyleBoxFlatGetBorderColor            = methodBind{Class: "StyleBoxFlat", Method: "get_border_color"}
+	mbStyleBoxFlatGetBorderWidth            = methodBind{Class: "StyleBoxFlat", Method: "get_border_width"}
+	mbStyleBoxFlatGetBorderWidthMin         = methodBind{Class: "StyleBoxFlat", Method: "get_border_width_min"}
+	mbStyleBoxFlatGetCornerDetail           = methodBind{Class: "StyleBoxFlat", Method: "get_corner_detail"}
+	mbStyleBoxFlatGetCornerRadius           = methodBind{Class: "StyleBoxFlat", Method: "get_corner_radius"}
+	mbStyleBoxFlatGetExpandMargin           = methodBind{Class: "StyleBoxFlat", Method: "get_expand_margin"}
+	mbStyleBoxFlatGetShadowColor            = methodBind{Class: "StyleBoxFlat", Method: "get_shadow_color"}
+	mbStyleBoxFlatGetShadowOffset           = methodBind{Class: "StyleBoxFlat", Method: "get_shadow_offset"}
+	mbStyleBoxFlatGetShadowSize             = methodBind{Class: "StyleBoxFlat", Method: "get_shadow_size"}
+	mbStyleBoxFlatIsAntiAliased             = methodBind{Class: "StyleBoxFlat", Method: "is_anti_aliased"}
+	mbStyleBoxFlatIsDrawCenterEnabled       = methodBind{Class: "StyleBoxFlat", Method: "is_draw_center_enabled"}
+	mbStyleBoxFlatSetAaSize                 = methodBind{Class: "StyleBoxFlat", Method: "set_aa_size"}
+	mbStyleBoxFlatSetAntiAliased            = methodBind{Class: "StyleBoxFlat", Method: "set_anti_aliased"}
+	mbStyleBoxFlatSetBgColor                = methodBind{Class: "StyleBoxFlat", Method: "set_bg_color"}
+	mbStyleBoxFlatSetBorderBlend            = methodBind{Class: "StyleBoxFlat", Method: "set_border_blend"}
+	mbStyleBoxFlatSetBorderColor            = methodBind{Class: "StyleBoxFlat", Method: "set_border_color"}
+	mbStyleBoxFlatSetBorderWidth            = methodBind{Class: "StyleBoxFlat", Method: "set_border_width"}
+	mbStyleBoxFlatSetBorderWidthAll         = methodBind{Class: "StyleBoxFlat", Method: "set_border_width_all"}
+	mbStyleBoxFlatSetCornerDetail           = methodBind{Class: "StyleBoxFlat", Method: "set_corner_detail"}
+	mbStyleBoxFlatSetCornerRadius           = methodBind{Class: "StyleBoxFlat", Method: "set_corner_radius"}
+	mbStyleBoxFlatSetCornerRadiusAll        = methodBind{Class: "StyleBoxFlat", Method: "set_corner_radius_all"}
+	mbStyleBoxFlatSetCornerRadiusIndividual = methodBind{Class: "StyleBoxFlat", Method: "set_corner_radius_individual"}
+	mbStyleBoxFlatSetDrawCenter             = methodBind{Class: "StyleBoxFlat", Method: "set_draw_center"}
+	mbStyleBoxFlatSetExpandMargin           = methodBind{Class: "StyleBoxFlat", Method: "set_expand_margin"}
+	mbStyleBoxFlatSetExpandMarginAll        = methodBind{Class: "StyleBoxFlat", Method: "set_expand_margin_all"}
+	mbStyleBoxFlatSetExpandMarginIndividual = methodBind{Class: "StyleBoxFlat", Method: "set_expand_margin_individual"}
+	mbStyleBoxFlatSetShadowColor            = methodBind{Class: "StyleBoxFlat", Method: "set_shadow_color"}
+	mbStyleBoxFlatSetShadowOffset           = methodBind{Class: "StyleBoxFlat", Method: "set_shadow_offset"}
+	mbStyleBoxFlatSetShadowSize             = methodBind{Class: "StyleBoxFlat", Method: "set_shadow_size"}
 )
 
 // GetAaSize calls the engine's StyleBoxFlat.get_aa_size.
@@ -7142,16 +7142,16 @@ func NewStyleBoxLine() *StyleBoxLine {
 }
 
 var (
-	mbStyleBoxLineGetColor     = methodBind{class: "StyleBoxLine\x00", method: "get_color\x00"}
-	mbStyleBoxLineGetGrowBegin = methodBind{class: "StyleBoxLine\x00", method: "get_grow_begin\x00"}
-	mbStyleBoxLineGetGrowEnd   = methodBind{class: "StyleBoxLine\x00", method: "get_grow_end\x00"}
-	mbStyleBoxLineGetThickness = methodBind{class: "StyleBoxLine\x00", method: "get_thickness\x00"}
-	mbStyleBoxLineIsVertical   = methodBind{class: "StyleBoxLine\x00", method: "is_vertical\x00"}
-	mbStyleBoxLineSetColor     = methodBind{class: "StyleBoxLine\x00", method: "set_color\x00"}
-	mbStyleBoxLineSetGrowBegin = methodBind{class: "StyleBoxLine\x00", method: "set_grow_begin\x00"}
-	mbStyleBoxLineSetGrowEnd   = methodBind{class: "StyleBoxLine\x00", method: "set_grow_end\x00"}
-	mbStyleBoxLineSetThickness = methodBind{class: "StyleBoxLine\x00", method: "set_thickness\x00"}
-	mbStyleBoxLineSetVertical  = methodBind{class: "StyleBoxLine\x00", method: "set_vertical\x00"}
+	mbStyleBoxLineGetColor     = methodBind{Class: "StyleBoxLine", Method: "get_color"}
+	mbStyleBoxLineGetGrowBegin = methodBind{Class: "StyleBoxLine", Method: "get_grow_begin"}
+	mbStyleBoxLineGetGrowEnd   = methodBind{Class: "StyleBoxLine", Method: "get_grow_end"}
+	mbStyleBoxLineGetThickness = methodBind{Class: "StyleBoxLine", Method: "get_thickness"}
+	mbStyleBoxLineIsVertical   = methodBind{Class: "StyleBoxLine", Method: "is_vertical"}
+	mbStyleBoxLineSetColor     = methodBind{Class: "StyleBoxLine", Method: "set_color"}
+	mbStyleBoxLineSetGrowBegin = methodBind{Class: "StyleBoxLine", Method: "set_grow_begin"}
+	mbStyleBoxLineSetGrowEnd   = methodBind{Class: "StyleBoxLine", Method: "set_grow_end"}
+	mbStyleBoxLineSetThickness = methodBind{Class: "StyleBoxLine", Method: "set_thickness"}
+	mbStyleBoxLineSetVertical  = methodBind{Class: "StyleBoxLine", Method: "set_vertical"}
 )
 
 // GetColor calls the engine's StyleBoxLine.get_color.
@@ -7271,26 +7271,26 @@ const (
 )
 
 var (
-	mbStyleBoxTextureGetExpandMarginSize       = methodBind{class: "StyleBoxTexture\x00", method: "get_expand_margin_size\x00"}
-	mbStyleBoxTextureGetHAxisStretchMode       = methodBind{class: "StyleBoxTexture\x00", method: "get_h_axis_stretch_mode\x00"}
-	mbStyleBoxTextureGetMarginSize             = methodBind{class: "StyleBoxTexture\x00", method: "get_margin_size\x00"}
-	mbStyleBoxTextureGetModulate               = methodBind{class: "StyleBoxTexture\x00", method: "get_modulate\x00"}
-	mbStyleBoxTextureGetNormalMap              = methodBind{class: "StyleBoxTexture\x00", method: "get_normal_map\x00"}
-	mbStyleBoxTextureGetRegionRect             = methodBind{class: "StyleBoxTexture\x00", method: "get_region_rect\x00"}
-	mbStyleBoxTextureGetTexture                = methodBind{class: "StyleBoxTexture\x00", method: "get_texture\x00"}
-	mbStyleBoxTextureGetVAxisStretchMode       = methodBind{class: "StyleBoxTexture\x00", method: "get_v_axis_stretch_mode\x00"}
-	mbStyleBoxTextureIsDrawCenterEnabled       = methodBind{class: "StyleBoxTexture\x00", method: "is_draw_center_enabled\x00"}
-	mbStyleBoxTextureSetDrawCenter             = methodBind{class: "StyleBoxTexture\x00", method: "set_draw_center\x00"}
-	mbStyleBoxTextureSetExpandMarginAll        = methodBind{class: "StyleBoxTexture\x00", method: "set_expand_margin_all\x00"}
-	mbStyleBoxTextureSetExpandMarginIndividual = methodBind{class: "StyleBoxTexture\x00", method: "set_expand_margin_individual\x00"}
-	mbStyleBoxTextureSetExpandMarginSize       = methodBind{class: "StyleBoxTexture\x00", method: "set_expand_margin_size\x00"}
-	mbStyleBoxTextureSetHAxisStretchMode       = methodBind{class: "StyleBoxTexture\x00", method: "set_h_axis_stretch_mode\x00"}
-	mbStyleBoxTextureSetMarginSize             = methodBind{class: "StyleBoxTexture\x00", method: "set_margin_size\x00"}
-	mbStyleBoxTextureSetModulate               = methodBind{class: "StyleBoxTexture\x00", method: "set_modulate\x00"}
-	mbStyleBoxTextureSetNormalMap              = methodBind{class: "StyleBoxTexture\x00", method: "set_normal_map\x00"}
-	mbStyleBoxTextureSetRegionRect             = methodBind{class: "StyleBoxTexture\x00", method: "set_region_rect\x00"}
-	mbStyleBoxTextureSetTexture                = methodBind{class: "StyleBoxTexture\x00", method: "set_texture\x00"}
-	mbStyleBoxTextureSetVAxisStretchMode       = methodBind{class: "StyleBoxTexture\x00", method: "set_v_axis_stretch_mode\x00"}
+	mbStyleBoxTextureGetExpandMarginSize       = methodBind{Class: "StyleBoxTexture", Method: "get_expand_margin_size"}
+	mbStyleBoxTextureGetHAxisStretchMode       = methodBind{Class: "StyleBoxTexture", Method: "get_h_axis_stretch_mode"}
+	mbStyleBoxTextureGetMarginSize             = methodBind{Class: "StyleBoxTexture", Method: "get_margin_size"}
+	mbStyleBoxTextureGetModulate               = methodBind{Class: "StyleBoxTexture", Method: "get_modulate"}
+	mbStyleBoxTextureGetNormalMap              = methodBind{Class: "StyleBoxTexture", Method: "get_normal_map"}
+	mbStyleBoxTextureGetRegionRect             = methodBind{Class: "StyleBoxTexture", Method: "get_region_rect"}
+	mbStyleBoxTextureGetTexture                = methodBind{Class: "StyleBoxTexture", Method: "get_texture"}
+	mbStyleBoxTextureGetVAxisStretchMode       = methodBind{Class: "StyleBoxTexture", Method: "get_v_axis_stretch_mode"}
+	mbStyleBoxTextureIsDrawCenterEnabled       = methodBind{Class: "StyleBoxTexture", Method: "is_draw_center_enabled"}
+	mbStyleBoxTextureSetDrawCenter             = methodBind{Class: "StyleBoxTexture", Method: "set_draw_center"}
+	mbStyleBoxTextureSetExpandMarginAll        = methodBind{Class: "StyleBoxTexture", Method: "set_expand_margin_all"}
+	mbStyleBoxTextureSetExpandMarginIndividual = methodBind{Class: "StyleBoxTexture", Method: "set_expand_margin_individual"}
+	mbStyleBoxTextureSetExpandMarginSize       = methodBind{Class: "StyleBoxTexture", Method: "set_expand_margin_size"}
+	mbStyleBoxTextureSetHAxisStretchMode       = methodBind{Class: "StyleBoxTexture", Method: "set_h_axis_stretch_mode"}
+	mbStyleBoxTextureSetMarginSize             = methodBind{Class: "StyleBoxTexture", Method: "set_margin_size"}
+	mbStyleBoxTextureSetModulate               = methodBind{Class: "StyleBoxTexture", Method: "set_modulate"}
+	mbStyleBoxTextureSetNormalMap              = methodBind{Class: "StyleBoxTexture", Method: "set_normal_map"}
+	mbStyleBoxTextureSetRegionRect             = methodBind{Class: "StyleBoxTexture", Method: "set_region_rect"}
+	mbStyleBoxTextureSetTexture                = methodBind{Class: "StyleBoxTexture", Method: "set_texture"}
+	mbStyleBoxTextureSetVAxisStretchMode       = methodBind{Class: "StyleBoxTexture", Method: "set_v_axis_stretch_mode"}
 )
 
 // GetExpandMarginSize calls the engine's StyleBoxTexture.get_expand_margin_size.
@@ -7465,29 +7465,29 @@ func NewSurfaceTool() *SurfaceTool {
 }
 
 var (
-	mbSurfaceToolAddBones             = methodBind{class: "SurfaceTool\x00", method: "add_bones\x00"}
-	mbSurfaceToolAddColor             = methodBind{class: "SurfaceTool\x00", method: "add_color\x00"}
-	mbSurfaceToolAddIndex             = methodBind{class: "SurfaceTool\x00", method: "add_index\x00"}
-	mbSurfaceToolAddNormal            = methodBind{class: "SurfaceTool\x00", method: "add_normal\x00"}
-	mbSurfaceToolAddSmoothGroup       = methodBind{class: "SurfaceTool\x00", method: "add_smooth_group\x00"}
-	mbSurfaceToolAddTangent           = methodBind{class: "SurfaceTool\x00", method: "add_tangent\x00"}
-	mbSurfaceToolAddTriangleFan       = methodBind{class: "SurfaceTool\x00", method: "add_triangle_fan\x00"}
-	mbSurfaceToolAddUv                = methodBind{class: "SurfaceTool\x00", method: "add_uv\x00"}
-	mbSurfaceToolAddUv2               = methodBind{class: "SurfaceTool\x00", method: "add_uv2\x00"}
-	mbSurfaceToolAddVertex            = methodBind{class: "SurfaceTool\x00", method: "add_vertex\x00"}
-	mbSurfaceToolAddWeights           = methodBind{class: "SurfaceTool\x00", method: "add_weights\x00"}
-	mbSurfaceToolAppendFrom           = methodBind{class: "SurfaceTool\x00", method: "append_from\x00"}
-	mbSurfaceToolBegin                = methodBind{class: "SurfaceTool\x00", method: "begin\x00"}
-	mbSurfaceToolClear                = methodBind{class: "SurfaceTool\x00", method: "clear\x00"}
-	mbSurfaceToolCommit               = methodBind{class: "SurfaceTool\x00", method: "commit\x00"}
-	mbSurfaceToolCommitToArrays       = methodBind{class: "SurfaceTool\x00", method: "commit_to_arrays\x00"}
-	mbSurfaceToolCreateFrom           = methodBind{class: "SurfaceTool\x00", method: "create_from\x00"}
-	mbSurfaceToolCreateFromBlendShape = methodBind{class: "SurfaceTool\x00", method: "create_from_blend_shape\x00"}
-	mbSurfaceToolDeindex              = methodBind{class: "SurfaceTool\x00", method: "deindex\x00"}
-	mbSurfaceToolGenerateNormals      = methodBind{class: "SurfaceTool\x00", method: "generate_normals\x00"}
-	mbSurfaceToolGenerateTangents     = methodBind{class: "SurfaceTool\x00", method: "generate_tangents\x00"}
-	mbSurfaceToolIndex                = methodBind{class: "SurfaceTool\x00", method: "index\x00"}
-	mbSurfaceToolSetMaterial          = methodBind{class: "SurfaceTool\x00", method: "set_material\x00"}
+	mbSurfaceToolAddBones             = methodBind{Class: "SurfaceTool", Method: "add_bones"}
+	mbSurfaceToolAddColor             = methodBind{Class: "SurfaceTool", Method: "add_color"}
+	mbSurfaceToolAddIndex             = methodBind{Class: "SurfaceTool", Method: "add_index"}
+	mbSurfaceToolAddNormal            = methodBind{Class: "SurfaceTool", Method: "add_normal"}
+	mbSurfaceToolAddSmoothGroup       = methodBind{Class: "SurfaceTool", Method: "add_smooth_group"}
+	mbSurfaceToolAddTangent           = methodBind{Class: "SurfaceTool", Method: "add_tangent"}
+	mbSurfaceToolAddTriangleFan       = methodBind{Class: "SurfaceTool", Method: "add_triangle_fan"}
+	mbSurfaceToolAddUv                = methodBind{Class: "SurfaceTool", Method: "add_uv"}
+	mbSurfaceToolAddUv2               = methodBind{Class: "SurfaceTool", Method: "add_uv2"}
+	mbSurfaceToolAddVertex            = methodBind{Class: "SurfaceTool", Method: "add_vertex"}
+	mbSurfaceToolAddWeights           = methodBind{Class: "SurfaceTool", Method: "add_weights"}
+	mbSurfaceToolAppendFrom           = methodBind{Class: "SurfaceTool", Method: "append_from"}
+	mbSurfaceToolBegin                = methodBind{Class: "SurfaceTool", Method: "begin"}
+	mbSurfaceToolClear                = methodBind{Class: "SurfaceTool", Method: "clear"}
+	mbSurfaceToolCommit               = methodBind{Class: "SurfaceTool", Method: "commit"}
+	mbSurfaceToolCommitToArrays       = methodBind{Class: "SurfaceTool", Method: "commit_to_arrays"}
+	mbSurfaceToolCreateFrom           = methodBind{Class: "SurfaceTool", Method: "create_from"}
+	mbSurfaceToolCreateFromBlendShape = methodBind{Class: "SurfaceTool", Method: "create_from_blend_shape"}
+	mbSurfaceToolDeindex              = methodBind{Class: "SurfaceTool", Method: "deindex"}
+	mbSurfaceToolGenerateNormals      = methodBind{Class: "SurfaceTool", Method: "generate_normals"}
+	mbSurfaceToolGenerateTangents     = methodBind{Class: "SurfaceTool", Method: "generate_tangents"}
+	mbSurfaceToolIndex                = methodBind{Class: "SurfaceTool", Method: "index"}
+	mbSurfaceToolSetMaterial          = methodBind{Class: "SurfaceTool", Method: "set_material"}
 )
 
 // AddBones calls the engine's SurfaceTool.add_bones.

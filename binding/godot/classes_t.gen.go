@@ -31,11 +31,11 @@ func NewTCP_Server() *TCP_Server {
 }
 
 var (
-	mbTCP_ServerIsConnectionAvailable = methodBind{class: "TCP_Server\x00", method: "is_connection_available\x00"}
-	mbTCP_ServerIsListening           = methodBind{class: "TCP_Server\x00", method: "is_listening\x00"}
-	mbTCP_ServerListen                = methodBind{class: "TCP_Server\x00", method: "listen\x00"}
-	mbTCP_ServerStop                  = methodBind{class: "TCP_Server\x00", method: "stop\x00"}
-	mbTCP_ServerTakeConnection        = methodBind{class: "TCP_Server\x00", method: "take_connection\x00"}
+	mbTCP_ServerIsConnectionAvailable = methodBind{Class: "TCP_Server", Method: "is_connection_available"}
+	mbTCP_ServerIsListening           = methodBind{Class: "TCP_Server", Method: "is_listening"}
+	mbTCP_ServerListen                = methodBind{Class: "TCP_Server", Method: "listen"}
+	mbTCP_ServerStop                  = methodBind{Class: "TCP_Server", Method: "stop"}
+	mbTCP_ServerTakeConnection        = methodBind{Class: "TCP_Server", Method: "take_connection"}
 )
 
 // IsConnectionAvailable calls the engine's TCP_Server.is_connection_available.
@@ -114,30 +114,30 @@ const (
 )
 
 var (
-	mbTabContainerAreTabsVisible             = methodBind{class: "TabContainer\x00", method: "are_tabs_visible\x00"}
-	mbTabContainerGetCurrentTab              = methodBind{class: "TabContainer\x00", method: "get_current_tab\x00"}
-	mbTabContainerGetCurrentTabControl       = methodBind{class: "TabContainer\x00", method: "get_current_tab_control\x00"}
-	mbTabContainerGetDragToRearrangeEnabled  = methodBind{class: "TabContainer\x00", method: "get_drag_to_rearrange_enabled\x00"}
-	mbTabContainerGetPopup                   = methodBind{class: "TabContainer\x00", method: "get_popup\x00"}
-	mbTabContainerGetPreviousTab             = methodBind{class: "TabContainer\x00", method: "get_previous_tab\x00"}
-	mbTabContainerGetTabAlign                = methodBind{class: "TabContainer\x00", method: "get_tab_align\x00"}
-	mbTabContainerGetTabControl              = methodBind{class: "TabContainer\x00", method: "get_tab_control\x00"}
-	mbTabContainerGetTabCount                = methodBind{class: "TabContainer\x00", method: "get_tab_count\x00"}
-	mbTabContainerGetTabDisabled             = methodBind{class: "TabContainer\x00", method: "get_tab_disabled\x00"}
-	mbTabContainerGetTabIcon                 = methodBind{class: "TabContainer\x00", method: "get_tab_icon\x00"}
-	mbTabContainerGetTabTitle                = methodBind{class: "TabContainer\x00", method: "get_tab_title\x00"}
-	mbTabContainerGetTabsRearrangeGroup      = methodBind{class: "TabContainer\x00", method: "get_tabs_rearrange_group\x00"}
-	mbTabContainerGetUseHiddenTabsForMinSize = methodBind{class: "TabContainer\x00", method: "get_use_hidden_tabs_for_min_size\x00"}
-	mbTabContainerSetCurrentTab              = methodBind{class: "TabContainer\x00", method: "set_current_tab\x00"}
-	mbTabContainerSetDragToRearrangeEnabled  = methodBind{class: "TabContainer\x00", method: "set_drag_to_rearrange_enabled\x00"}
-	mbTabContainerSetPopup                   = methodBind{class: "TabContainer\x00", method: "set_popup\x00"}
-	mbTabContainerSetTabAlign                = methodBind{class: "TabContainer\x00", method: "set_tab_align\x00"}
-	mbTabContainerSetTabDisabled             = methodBind{class: "TabContainer\x00", method: "set_tab_disabled\x00"}
-	mbTabContainerSetTabIcon                 = methodBind{class: "TabContainer\x00", method: "set_tab_icon\x00"}
-	mbTabContainerSetTabTitle                = methodBind{class: "TabContainer\x00", method: "set_tab_title\x00"}
-	mbTabContainerSetTabsRearrangeGroup      = methodBind{class: "TabContainer\x00", method: "set_tabs_rearrange_group\x00"}
-	mbTabContainerSetTabsVisible             = methodBind{class: "TabContainer\x00", method: "set_tabs_visible\x00"}
-	mbTabContainerSetUseHiddenTabsForMinSize = methodBind{class: "TabContainer\x00", method: "set_use_hidden_tabs_for_min_size\x00"}
+	mbTabContainerAreTabsVisible             = methodBind{Class: "TabContainer", Method: "are_tabs_visible"}
+	mbTabContainerGetCurrentTab              = methodBind{Class: "TabContainer", Method: "get_current_tab"}
+	mbTabContainerGetCurrentTabControl       = methodBind{Class: "TabContainer", Method: "get_current_tab_control"}
+	mbTabContainerGetDragToRearrangeEnabled  = methodBind{Class: "TabContainer", Method: "get_drag_to_rearrange_enabled"}
+	mbTabContainerGetPopup                   = methodBind{Class: "TabContainer", Method: "get_popup"}
+	mbTabContainerGetPreviousTab             = methodBind{Class: "TabContainer", Method: "get_previous_tab"}
+	mbTabContainerGetTabAlign                = methodBind{Class: "TabContainer", Method: "get_tab_align"}
+	mbTabContainerGetTabControl              = methodBind{Class: "TabContainer", Method: "get_tab_control"}
+	mbTabContainerGetTabCount                = methodBind{Class: "TabContainer", Method: "get_tab_count"}
+	mbTabContainerGetTabDisabled             = methodBind{Class: "TabContainer", Method: "get_tab_disabled"}
+	mbTabContainerGetTabIcon                 = methodBind{Class: "TabContainer", Method: "get_tab_icon"}
+	mbTabContainerGetTabTitle                = methodBind{Class: "TabContainer", Method: "get_tab_title"}
+	mbTabContainerGetTabsRearrangeGroup      = methodBind{Class: "TabContainer", Method: "get_tabs_rearrange_group"}
+	mbTabContainerGetUseHiddenTabsForMinSize = methodBind{Class: "TabContainer", Method: "get_use_hidden_tabs_for_min_size"}
+	mbTabContainerSetCurrentTab              = methodBind{Class: "TabContainer", Method: "set_current_tab"}
+	mbTabContainerSetDragToRearrangeEnabled  = methodBind{Class: "TabContainer", Method: "set_drag_to_rearrange_enabled"}
+	mbTabContainerSetPopup                   = methodBind{Class: "TabContainer", Method: "set_popup"}
+	mbTabContainerSetTabAlign                = methodBind{Class: "TabContainer", Method: "set_tab_align"}
+	mbTabContainerSetTabDisabled             = methodBind{Class: "TabContainer", Method: "set_tab_disabled"}
+	mbTabContainerSetTabIcon                 = methodBind{Class: "TabContainer", Method: "set_tab_icon"}
+	mbTabContainerSetTabTitle                = methodBind{Class: "TabContainer", Method: "set_tab_title"}
+	mbTabContainerSetTabsRearrangeGroup      = methodBind{Class: "TabContainer", Method: "set_tabs_rearrange_group"}
+	mbTabContainerSetTabsVisible             = methodBind{Class: "TabContainer", Method: "set_tabs_visible"}
+	mbTabContainerSetUseHiddenTabsForMinSize = methodBind{Class: "TabContainer", Method: "set_use_hidden_tabs_for_min_size"}
 )
 
 // AreTabsVisible calls the engine's TabContainer.are_tabs_visible.
@@ -367,34 +367,34 @@ const (
 )
 
 var (
-	mbTabsAddTab                    = methodBind{class: "Tabs\x00", method: "add_tab\x00"}
-	mbTabsEnsureTabVisible          = methodBind{class: "Tabs\x00", method: "ensure_tab_visible\x00"}
-	mbTabsGetCurrentTab             = methodBind{class: "Tabs\x00", method: "get_current_tab\x00"}
-	mbTabsGetDragToRearrangeEnabled = methodBind{class: "Tabs\x00", method: "get_drag_to_rearrange_enabled\x00"}
-	mbTabsGetOffsetButtonsVisible   = methodBind{class: "Tabs\x00", method: "get_offset_buttons_visible\x00"}
-	mbTabsGetScrollingEnabled       = methodBind{class: "Tabs\x00", method: "get_scrolling_enabled\x00"}
-	mbTabsGetSelectWithRmb          = methodBind{class: "Tabs\x00", method: "get_select_with_rmb\x00"}
-	mbTabsGetTabAlign               = methodBind{class: "Tabs\x00", method: "get_tab_align\x00"}
-	mbTabsGetTabCloseDisplayPolicy  = methodBind{class: "Tabs\x00", method: "get_tab_close_display_policy\x00"}
-	mbTabsGetTabCount               = methodBind{class: "Tabs\x00", method: "get_tab_count\x00"}
-	mbTabsGetTabDisabled            = methodBind{class: "Tabs\x00", method: "get_tab_disabled\x00"}
-	mbTabsGetTabIcon                = methodBind{class: "Tabs\x00", method: "get_tab_icon\x00"}
-	mbTabsGetTabOffset              = methodBind{class: "Tabs\x00", method: "get_tab_offset\x00"}
-	mbTabsGetTabRect                = methodBind{class: "Tabs\x00", method: "get_tab_rect\x00"}
-	mbTabsGetTabTitle               = methodBind{class: "Tabs\x00", method: "get_tab_title\x00"}
-	mbTabsGetTabsRearrangeGroup     = methodBind{class: "Tabs\x00", method: "get_tabs_rearrange_group\x00"}
-	mbTabsMoveTab                   = methodBind{class: "Tabs\x00", method: "move_tab\x00"}
-	mbTabsRemoveTab                 = methodBind{class: "Tabs\x00", method: "remove_tab\x00"}
-	mbTabsSetCurrentTab             = methodBind{class: "Tabs\x00", method: "set_current_tab\x00"}
-	mbTabsSetDragToRearrangeEnabled = methodBind{class: "Tabs\x00", method: "set_drag_to_rearrange_enabled\x00"}
-	mbTabsSetScrollingEnabled       = methodBind{class: "Tabs\x00", method: "set_scrolling_enabled\x00"}
-	mbTabsSetSelectWithRmb          = methodBind{class: "Tabs\x00", method: "set_select_with_rmb\x00"}
-	mbTabsSetTabAlign               = methodBind{class: "Tabs\x00", method: "set_tab_align\x00"}
-	mbTabsSetTabCloseDisplayPolicy  = methodBind{class: "Tabs\x00", method: "set_tab_close_display_policy\x00"}
-	mbTabsSetTabDisabled            = methodBind{class: "Tabs\x00", method: "set_tab_disabled\x00"}
-	mbTabsSetTabIcon                = methodBind{class: "Tabs\x00", method: "set_tab_icon\x00"}
-	mbTabsSetTabTitle               = methodBind{class: "Tabs\x00", method: "set_tab_title\x00"}
-	mbTabsSetTabsRearrangeGroup     = methodBind{class: "Tabs\x00", method: "set_tabs_rearrange_group\x00"}
+	mbTabsAddTab                    = methodBind{Class: "Tabs", Method: "add_tab"}
+	mbTabsEnsureTabVisible          = methodBind{Class: "Tabs", Method: "ensure_tab_visible"}
+	mbTabsGetCurrentTab             = methodBind{Class: "Tabs", Method: "get_current_tab"}
+	mbTabsGetDragToRearrangeEnabled = methodBind{Class: "Tabs", Method: "get_drag_to_rearrange_enabled"}
+	mbTabsGetOffsetButtonsVisible   = methodBind{Class: "Tabs", Method: "get_offset_buttons_visible"}
+	mbTabsGetScrollingEnabled       = methodBind{Class: "Tabs", Method: "get_scrolling_enabled"}
+	mbTabsGetSelectWithRmb          = methodBind{Class: "Tabs", Method: "get_select_with_rmb"}
+	mbTabsGetTabAlign               = methodBind{Class: "Tabs", Method: "get_tab_align"}
+	mbTabsGetTabCloseDisplayPolicy  = methodBind{Class: "Tabs", Method: "get_tab_close_display_policy"}
+	mbTabsGetTabCount               = methodBind{Class: "Tabs", Method: "get_tab_count"}
+	mbTabsGetTabDisabled            = methodBind{Class: "Tabs", Method: "get_tab_disabled"}
+	mbTabsGetTabIcon                = methodBind{Class: "Tabs", Method: "get_tab_icon"}
+	mbTabsGetTabOffset              = methodBind{Class: "Tabs", Method: "get_tab_offset"}
+	mbTabsGetTabRect                = methodBind{Class: "Tabs", Method: "get_tab_rect"}
+	mbTabsGetTabTitle               = methodBind{Class: "Tabs", Method: "get_tab_title"}
+	mbTabsGetTabsRearrangeGroup     = methodBind{Class: "Tabs", Method: "get_tabs_rearrange_group"}
+	mbTabsMoveTab                   = methodBind{Class: "Tabs", Method: "move_tab"}
+	mbTabsRemoveTab                 = methodBind{Class: "Tabs", Method: "remove_tab"}
+	mbTabsSetCurrentTab             = methodBind{Class: "Tabs", Method: "set_current_tab"}
+	mbTabsSetDragToRearrangeEnabled = methodBind{Class: "Tabs", Method: "set_drag_to_rearrange_enabled"}
+	mbTabsSetScrollingEnabled       = methodBind{Class: "Tabs", Method: "set_scrolling_enabled"}
+	mbTabsSetSelectWithRmb          = methodBind{Class: "Tabs", Method: "set_select_with_rmb"}
+	mbTabsSetTabAlign               = methodBind{Class: "Tabs", Method: "set_tab_align"}
+	mbTabsSetTabCloseDisplayPolicy  = methodBind{Class: "Tabs", Method: "set_tab_close_display_policy"}
+	mbTabsSetTabDisabled            = methodBind{Class: "Tabs", Method: "set_tab_disabled"}
+	mbTabsSetTabIcon                = methodBind{Class: "Tabs", Method: "set_tab_icon"}
+	mbTabsSetTabTitle               = methodBind{Class: "Tabs", Method: "set_tab_title"}
+	mbTabsSetTabsRearrangeGroup     = methodBind{Class: "Tabs", Method: "set_tabs_rearrange_group"}
 )
 
 // AddTab calls the engine's Tabs.add_tab.
@@ -660,104 +660,104 @@ const (
 )
 
 var (
-	mbTextEditAddColorRegion                   = methodBind{class: "TextEdit\x00", method: "add_color_region\x00"}
-	mbTextEditAddKeywordColor                  = methodBind{class: "TextEdit\x00", method: "add_keyword_color\x00"}
-	mbTextEditCanFold                          = methodBind{class: "TextEdit\x00", method: "can_fold\x00"}
-	mbTextEditCenterViewportToCursor           = methodBind{class: "TextEdit\x00", method: "center_viewport_to_cursor\x00"}
-	mbTextEditClearColors                      = methodBind{class: "TextEdit\x00", method: "clear_colors\x00"}
-	mbTextEditClearUndoHistory                 = methodBind{class: "TextEdit\x00", method: "clear_undo_history\x00"}
-	mbTextEditCopy                             = methodBind{class: "TextEdit\x00", method: "copy\x00"}
-	mbTextEditCursorGetBlinkEnabled            = methodBind{class: "TextEdit\x00", method: "cursor_get_blink_enabled\x00"}
-	mbTextEditCursorGetBlinkSpeed              = methodBind{class: "TextEdit\x00", method: "cursor_get_blink_speed\x00"}
-	mbTextEditCursorGetColumn                  = methodBind{class: "TextEdit\x00", method: "cursor_get_column\x00"}
-	mbTextEditCursorGetLine                    = methodBind{class: "TextEdit\x00", method: "cursor_get_line\x00"}
-	mbTextEditCursorIsBlockMode                = methodBind{class: "TextEdit\x00", method: "cursor_is_block_mode\x00"}
-	mbTextEditCursorSetBlinkEnabled            = methodBind{class: "TextEdit\x00", method: "cursor_set_blink_enabled\x00"}
-	mbTextEditCursorSetBlinkSpeed              = methodBind{class: "TextEdit\x00", method: "cursor_set_blink_speed\x00"}
-	mbTextEditCursorSetBlockMode               = methodBind{class: "TextEdit\x00", method: "cursor_set_block_mode\x00"}
-	mbTextEditCursorSetColumn                  = methodBind{class: "TextEdit\x00", method: "cursor_set_column\x00"}
-	mbTextEditCursorSetLine                    = methodBind{class: "TextEdit\x00", method: "cursor_set_line\x00"}
-	mbTextEditCut                              = methodBind{class: "TextEdit\x00", method: "cut\x00"}
-	mbTextEditDeselect                         = methodBind{class: "TextEdit\x00", method: "deselect\x00"}
-	mbTextEditDrawMinimap                      = methodBind{class: "TextEdit\x00", method: "draw_minimap\x00"}
-	mbTextEditFoldAllLines                     = methodBind{class: "TextEdit\x00", method: "fold_all_lines\x00"}
-	mbTextEditFoldLine                         = methodBind{class: "TextEdit\x00", method: "fold_line\x00"}
-	mbTextEditGetBreakpoints                   = methodBind{class: "TextEdit\x00", method: "get_breakpoints\x00"}
-	mbTextEditGetHScroll                       = methodBind{class: "TextEdit\x00", method: "get_h_scroll\x00"}
-	mbTextEditGetKeywordColor                  = methodBind{class: "TextEdit\x00", method: "get_keyword_color\x00"}
-	mbTextEditGetLine                          = methodBind{class: "TextEdit\x00", method: "get_line\x00"}
-	mbTextEditGetLineCount                     = methodBind{class: "TextEdit\x00", method: "get_line_count\x00"}
-	mbTextEditGetMenu                          = methodBind{class: "TextEdit\x00", method: "get_menu\x00"}
-	mbTextEditGetMinimapWidth                  = methodBind{class: "TextEdit\x00", method: "get_minimap_width\x00"}
-	mbTextEditGetSelectionFromColumn           = methodBind{class: "TextEdit\x00", method: "get_selection_from_column\x00"}
-	mbTextEditGetSelectionFromLine             = methodBind{class: "TextEdit\x00", method: "get_selection_from_line\x00"}
-	mbTextEditGetSelectionText                 = methodBind{class: "TextEdit\x00", method: "get_selection_text\x00"}
-	mbTextEditGetSelectionToColumn             = methodBind{class: "TextEdit\x00", method: "get_selection_to_column\x00"}
-	mbTextEditGetSelectionToLine               = methodBind{class: "TextEdit\x00", method: "get_selection_to_line\x00"}
-	mbTextEditGetText                          = methodBind{class: "TextEdit\x00", method: "get_text\x00"}
-	mbTextEditGetVScroll                       = methodBind{class: "TextEdit\x00", method: "get_v_scroll\x00"}
-	mbTextEditGetVScrollSpeed                  = methodBind{class: "TextEdit\x00", method: "get_v_scroll_speed\x00"}
-	mbTextEditGetWordUnderCursor               = methodBind{class: "TextEdit\x00", method: "get_word_under_cursor\x00"}
-	mbTextEditHasKeywordColor                  = methodBind{class: "TextEdit\x00", method: "has_keyword_color\x00"}
-	mbTextEditInsertTextAtCursor               = methodBind{class: "TextEdit\x00", method: "insert_text_at_cursor\x00"}
-	mbTextEditIsBreakpointGutterEnabled        = methodBind{class: "TextEdit\x00", method: "is_breakpoint_gutter_enabled\x00"}
-	mbTextEditIsContextMenuEnabled             = methodBind{class: "TextEdit\x00", method: "is_context_menu_enabled\x00"}
-	mbTextEditIsDrawingFoldGutter              = methodBind{class: "TextEdit\x00", method: "is_drawing_fold_gutter\x00"}
-	mbTextEditIsDrawingMinimap                 = methodBind{class: "TextEdit\x00", method: "is_drawing_minimap\x00"}
-	mbTextEditIsDrawingSpaces                  = methodBind{class: "TextEdit\x00", method: "is_drawing_spaces\x00"}
-	mbTextEditIsDrawingTabs                    = methodBind{class: "TextEdit\x00", method: "is_drawing_tabs\x00"}
-	mbTextEditIsFolded                         = methodBind{class: "TextEdit\x00", method: "is_folded\x00"}
-	mbTextEditIsHidingEnabled                  = methodBind{class: "TextEdit\x00", method: "is_hiding_enabled\x00"}
-	mbTextEditIsHighlightAllOccurrencesEnabled = methodBind{class: "TextEdit\x00", method: "is_highlight_all_occurrences_enabled\x00"}
-	mbTextEditIsHighlightCurrentLineEnabled    = methodBind{class: "TextEdit\x00", method: "is_highlight_current_line_enabled\x00"}
-	mbTextEditIsLineHidden                     = methodBind{class: "TextEdit\x00", method: "is_line_hidden\x00"}
-	mbTextEditIsOverridingSelectedFontColor    = methodBind{class: "TextEdit\x00", method: "is_overriding_selected_font_color\x00"}
-	mbTextEditIsReadonly                       = methodBind{class: "TextEdit\x00", method: "is_readonly\x00"}
-	mbTextEditIsRightClickMovingCaret          = methodBind{class: "TextEdit\x00", method: "is_right_click_moving_caret\x00"}
-	mbTextEditIsSelectingEnabled               = methodBind{class: "TextEdit\x00", method: "is_selecting_enabled\x00"}
-	mbTextEditIsSelectionActive                = methodBind{class: "TextEdit\x00", method: "is_selection_active\x00"}
-	mbTextEditIsShortcutKeysEnabled            = methodBind{class: "TextEdit\x00", method: "is_shortcut_keys_enabled\x00"}
-	mbTextEditIsShowLineNumbersEnabled         = methodBind{class: "TextEdit\x00", method: "is_show_line_numbers_enabled\x00"}
-	mbTextEditIsSmoothScrollEnabled            = methodBind{class: "TextEdit\x00", method: "is_smooth_scroll_enabled\x00"}
-	mbTextEditIsSyntaxColoringEnabled          = methodBind{class: "TextEdit\x00", method: "is_syntax_coloring_enabled\x00"}
-	mbTextEditIsVirtualKeyboardEnabled         = methodBind{class: "TextEdit\x00", method: "is_virtual_keyboard_enabled\x00"}
-	mbTextEditIsWrapEnabled                    = methodBind{class: "TextEdit\x00", method: "is_wrap_enabled\x00"}
-	mbTextEditMenuOption                       = methodBind{class: "TextEdit\x00", method: "menu_option\x00"}
-	mbTextEditPaste                            = methodBind{class: "TextEdit\x00", method: "paste\x00"}
-	mbTextEditRedo                             = methodBind{class: "TextEdit\x00", method: "redo\x00"}
-	mbTextEditRemoveBreakpoints                = methodBind{class: "TextEdit\x00", method: "remove_breakpoints\x00"}
-	mbTextEditSearch                           = methodBind{class: "TextEdit\x00", method: "search\x00"}
-	mbTextEditSelect                           = methodBind{class: "TextEdit\x00", method: "select\x00"}
-	mbTextEditSelectAll                        = methodBind{class: "TextEdit\x00", method: "select_all\x00"}
-	mbTextEditSetBreakpointGutterEnabled       = methodBind{class: "TextEdit\x00", method: "set_breakpoint_gutter_enabled\x00"}
-	mbTextEditSetContextMenuEnabled            = methodBind{class: "TextEdit\x00", method: "set_context_menu_enabled\x00"}
-	mbTextEditSetDrawFoldGutter                = methodBind{class: "TextEdit\x00", method: "set_draw_fold_gutter\x00"}
-	mbTextEditSetDrawSpaces                    = methodBind{class: "TextEdit\x00", method: "set_draw_spaces\x00"}
-	mbTextEditSetDrawTabs                      = methodBind{class: "TextEdit\x00", method: "set_draw_tabs\x00"}
-	mbTextEditSetHScroll                       = methodBind{class: "TextEdit\x00", method: "set_h_scroll\x00"}
-	mbTextEditSetHidingEnabled                 = methodBind{class: "TextEdit\x00", method: "set_hiding_enabled\x00"}
-	mbTextEditSetHighlightAllOccurrences       = methodBind{class: "TextEdit\x00", method: "set_highlight_all_occurrences\x00"}
-	mbTextEditSetHighlightCurrentLine          = methodBind{class: "TextEdit\x00", method: "set_highlight_current_line\x00"}
-	mbTextEditSetLine                          = methodBind{class: "TextEdit\x00", method: "set_line\x00"}
-	mbTextEditSetLineAsHidden                  = methodBind{class: "TextEdit\x00", method: "set_line_as_hidden\x00"}
-	mbTextEditSetMinimapWidth                  = methodBind{class: "TextEdit\x00", method: "set_minimap_width\x00"}
-	mbTextEditSetOverrideSelectedFontColor     = methodBind{class: "TextEdit\x00", method: "set_override_selected_font_color\x00"}
-	mbTextEditSetReadonly                      = methodBind{class: "TextEdit\x00", method: "set_readonly\x00"}
-	mbTextEditSetRightClickMovesCaret          = methodBind{class: "TextEdit\x00", method: "set_right_click_moves_caret\x00"}
-	mbTextEditSetSelectingEnabled              = methodBind{class: "TextEdit\x00", method: "set_selecting_enabled\x00"}
-	mbTextEditSetShortcutKeysEnabled           = methodBind{class: "TextEdit\x00", method: "set_shortcut_keys_enabled\x00"}
-	mbTextEditSetShowLineNumbers               = methodBind{class: "TextEdit\x00", method: "set_show_line_numbers\x00"}
-	mbTextEditSetSmoothScrollEnable            = methodBind{class: "TextEdit\x00", method: "set_smooth_scroll_enable\x00"}
-	mbTextEditSetSyntaxColoring                = methodBind{class: "TextEdit\x00", method: "set_syntax_coloring\x00"}
-	mbTextEditSetText                          = methodBind{class: "TextEdit\x00", method: "set_text\x00"}
-	mbTextEditSetVScroll                       = methodBind{class: "TextEdit\x00", method: "set_v_scroll\x00"}
-	mbTextEditSetVScrollSpeed                  = methodBind{class: "TextEdit\x00", method: "set_v_scroll_speed\x00"}
-	mbTextEditSetVirtualKeyboardEnabled        = methodBind{class: "TextEdit\x00", method: "set_virtual_keyboard_enabled\x00"}
-	mbTextEditSetWrapEnabled                   = methodBind{class: "TextEdit\x00", method: "set_wrap_enabled\x00"}
-	mbTextEditToggleFoldLine                   = methodBind{class: "TextEdit\x00", method: "toggle_fold_line\x00"}
-	mbTextEditUndo                             = methodBind{class: "TextEdit\x00", method: "undo\x00"}
-	mbTextEditUnfoldLine                       = methodBind{class: "TextEdit\x00", method: "unfold_line\x00"}
-	mbTextEditUnhideAllLines                   = methodBind{class: "TextEdit\x00", method: "unhide_all_lines\x00"}
+	mbTextEditAddColorRegion                   = methodBind{Class: "TextEdit", Method: "add_color_region"}
+	mbTextEditAddKeywordColor                  = methodBind{Class: "TextEdit", Method: "add_keyword_color"}
+	mbTextEditCanFold                          = methodBind{Class: "TextEdit", Method: "can_fold"}
+	mbTextEditCenterViewportToCursor           = methodBind{Class: "TextEdit", Method: "center_viewport_to_cursor"}
+	mbTextEditClearColors                      = methodBind{Class: "TextEdit", Method: "clear_colors"}
+	mbTextEditClearUndoHistory                 = methodBind{Class: "TextEdit", Method: "clear_undo_history"}
+	mbTextEditCopy                             = methodBind{Class: "TextEdit", Method: "copy"}
+	mbTextEditCursorGetBlinkEnabled            = methodBind{Class: "TextEdit", Method: "cursor_get_blink_enabled"}
+	mbTextEditCursorGetBlinkSpeed              = methodBind{Class: "TextEdit", Method: "cursor_get_blink_speed"}
+	mbTextEditCursorGetColumn                  = methodBind{Class: "TextEdit", Method: "cursor_get_column"}
+	mbTextEditCursorGetLine                    = methodBind{Class: "TextEdit", Method: "cursor_get_line"}
+	mbTextEditCursorIsBlockMode                = methodBind{Class: "TextEdit", Method: "cursor_is_block_mode"}
+	mbTextEditCursorSetBlinkEnabled            = methodBind{Class: "TextEdit", Method: "cursor_set_blink_enabled"}
+	mbTextEditCursorSetBlinkSpeed              = methodBind{Class: "TextEdit", Method: "cursor_set_blink_speed"}
+	mbTextEditCursorSetBlockMode               = methodBind{Class: "TextEdit", Method: "cursor_set_block_mode"}
+	mbTextEditCursorSetColumn                  = methodBind{Class: "TextEdit", Method: "cursor_set_column"}
+	mbTextEditCursorSetLine                    = methodBind{Class: "TextEdit", Method: "cursor_set_line"}
+	mbTextEditCut                              = methodBind{Class: "TextEdit", Method: "cut"}
+	mbTextEditDeselect                         = methodBind{Class: "TextEdit", Method: "deselect"}
+	mbTextEditDrawMinimap                      = methodBind{Class: "TextEdit", Method: "draw_minimap"}
+	mbTextEditFoldAllLines                     = methodBind{Class: "TextEdit", Method: "fold_all_lines"}
+	mbTextEditFoldLine                         = methodBind{Class: "TextEdit", Method: "fold_line"}
+	mbTextEditGetBreakpoints                   = methodBind{Class: "TextEdit", Method: "get_breakpoints"}
+	mbTextEditGetHScroll                       = methodBind{Class: "TextEdit", Method: "get_h_scroll"}
+	mbTextEditGetKeywordColor                  = methodBind{Class: "TextEdit", Method: "get_keyword_color"}
+	mbTextEditGetLine                          = methodBind{Class: "TextEdit", Method: "get_line"}
+	mbTextEditGetLineCount                     = methodBind{Class: "TextEdit", Method: "get_line_count"}
+	mbTextEditGetMenu                          = methodBind{Class: "TextEdit", Method: "get_menu"}
+	mbTextEditGetMinimapWidth                  = methodBind{Class: "TextEdit", Method: "get_minimap_width"}
+	mbTextEditGetSelectionFromColumn           = methodBind{Class: "TextEdit", Method: "get_selection_from_column"}
+	mbTextEditGetSelectionFromLine             = methodBind{Class: "TextEdit", Method: "get_selection_from_line"}
+	mbTextEditGetSelectionText                 = methodBind{Class: "TextEdit", Method: "get_selection_text"}
+	mbTextEditGetSelectionToColumn             = methodBind{Class: "TextEdit", Method: "get_selection_to_column"}
+	mbTextEditGetSelectionToLine               = methodBind{Class: "TextEdit", Method: "get_selection_to_line"}
+	mbTextEditGetText                          = methodBind{Class: "TextEdit", Method: "get_text"}
+	mbTextEditGetVScroll                       = methodBind{Class: "TextEdit", Method: "get_v_scroll"}
+	mbTextEditGetVScrollSpeed                  = methodBind{Class: "TextEdit", Method: "get_v_scroll_speed"}
+	mbTextEditGetWordUnderCursor               = methodBind{Class: "TextEdit", Method: "get_word_under_cursor"}
+	mbTextEditHasKeywordColor                  = methodBind{Class: "TextEdit", Method: "has_keyword_color"}
+	mbTextEditInsertTextAtCursor               = methodBind{Class: "TextEdit", Method: "insert_text_at_cursor"}
+	mbTextEditIsBreakpointGutterEnabled        = methodBind{Class: "TextEdit", Method: "is_breakpoint_gutter_enabled"}
+	mbTextEditIsContextMenuEnabled             = methodBind{Class: "TextEdit", Method: "is_context_menu_enabled"}
+	mbTextEditIsDrawingFoldGutter              = methodBind{Class: "TextEdit", Method: "is_drawing_fold_gutter"}
+	mbTextEditIsDrawingMinimap                 = methodBind{Class: "TextEdit", Method: "is_drawing_minimap"}
+	mbTextEditIsDrawingSpaces                  = methodBind{Class: "TextEdit", Method: "is_drawing_spaces"}
+	mbTextEditIsDrawingTabs                    = methodBind{Class: "TextEdit", Method: "is_drawing_tabs"}
+	mbTextEditIsFolded                         = methodBind{Class: "TextEdit", Method: "is_folded"}
+	mbTextEditIsHidingEnabled                  = methodBind{Class: "TextEdit", Method: "is_hiding_enabled"}
+	mbTextEditIsHighlightAllOccurrencesEnabled = methodBind{Class: "TextEdit", Method: "is_highlight_all_occurrences_enabled"}
+	mbTextEditIsHighlightCurrentLineEnabled    = methodBind{Class: "TextEdit", Method: "is_highlight_current_line_enabled"}
+	mbTextEditIsLineHidden                     = methodBind{Class: "TextEdit", Method: "is_line_hidden"}
+	mbTextEditIsOverridingSelectedFontColor    = methodBind{Class: "TextEdit", Method: "is_overriding_selected_font_color"}
+	mbTextEditIsReadonly                       = methodBind{Class: "TextEdit", Method: "is_readonly"}
+	mbTextEditIsRightClickMovingCaret          = methodBind{Class: "TextEdit", Method: "is_right_click_moving_caret"}
+	mbTextEditIsSelectingEnabled               = methodBind{Class: "TextEdit", Method: "is_selecting_enabled"}
+	mbTextEditIsSelectionActive                = methodBind{Class: "TextEdit", Method: "is_selection_active"}
+	mbTextEditIsShortcutKeysEnabled            = methodBind{Class: "TextEdit", Method: "is_shortcut_keys_enabled"}
+	mbTextEditIsShowLineNumbersEnabled         = methodBind{Class: "TextEdit", Method: "is_show_line_numbers_enabled"}
+	mbTextEditIsSmoothScrollEnabled            = methodBind{Class: "TextEdit", Method: "is_smooth_scroll_enabled"}
+	mbTextEditIsSyntaxColoringEnabled          = methodBind{Class: "TextEdit", Method: "is_syntax_coloring_enabled"}
+	mbTextEditIsVirtualKeyboardEnabled         = methodBind{Class: "TextEdit", Method: "is_virtual_keyboard_enabled"}
+	mbTextEditIsWrapEnabled                    = methodBind{Class: "TextEdit", Method: "is_wrap_enabled"}
+	mbTextEditMenuOption                       = methodBind{Class: "TextEdit", Method: "menu_option"}
+	mbTextEditPaste                            = methodBind{Class: "TextEdit", Method: "paste"}
+	mbTextEditRedo                             = methodBind{Class: "TextEdit", Method: "redo"}
+	mbTextEditRemoveBreakpoints                = methodBind{Class: "TextEdit", Method: "remove_breakpoints"}
+	mbTextEditSearch                           = methodBind{Class: "TextEdit", Method: "search"}
+	mbTextEditSelect                           = methodBind{Class: "TextEdit", Method: "select"}
+	mbTextEditSelectAll                        = methodBind{Class: "TextEdit", Method: "select_all"}
+	mbTextEditSetBreakpointGutterEnabled       = methodBind{Class: "TextEdit", Method: "set_breakpoint_gutter_enabled"}
+	mbTextEditSetContextMenuEnabled            = methodBind{Class: "TextEdit", Method: "set_context_menu_enabled"}
+	mbTextEditSetDrawFoldGutter                = methodBind{Class: "TextEdit", Method: "set_draw_fold_gutter"}
+	mbTextEditSetDrawSpaces                    = methodBind{Class: "TextEdit", Method: "set_draw_spaces"}
+	mbTextEditSetDrawTabs                      = methodBind{Class: "TextEdit", Method: "set_draw_tabs"}
+	mbTextEditSetHScroll                       = methodBind{Class: "TextEdit", Method: "set_h_scroll"}
+	mbTextEditSetHidingEnabled                 = methodBind{Class: "TextEdit", Method: "set_hiding_enabled"}
+	mbTextEditSetHighlightAllOccurrences       = methodBind{Class: "TextEdit", Method: "set_highlight_all_occurrences"}
+	mbTextEditSetHighlightCurrentLine          = methodBind{Class: "TextEdit", Method: "set_highlight_current_line"}
+	mbTextEditSetLine                          = methodBind{Class: "TextEdit", Method: "set_line"}
+	mbTextEditSetLineAsHidden                  = methodBind{Class: "TextEdit", Method: "set_line_as_hidden"}
+	mbTextEditSetMinimapWidth                  = methodBind{Class: "TextEdit", Method: "set_minimap_width"}
+	mbTextEditSetOverrideSelectedFontColor     = methodBind{Class: "TextEdit", Method: "set_override_selected_font_color"}
+	mbTextEditSetReadonly                      = methodBind{Class: "TextEdit", Method: "set_readonly"}
+	mbTextEditSetRightClickMovesCaret          = methodBind{Class: "TextEdit", Method: "set_right_click_moves_caret"}
+	mbTextEditSetSelectingEnabled              = methodBind{Class: "TextEdit", Method: "set_selecting_enabled"}
+	mbTextEditSetShortcutKeysEnabled           = methodBind{Class: "TextEdit", Method: "set_shortcut_keys_enabled"}
+	mbTextEditSetShowLineNumbers               = methodBind{Class: "TextEdit", Method: "set_show_line_numbers"}
+	mbTextEditSetSmoothScrollEnable            = methodBind{Class: "TextEdit", Method: "set_smooth_scroll_enable"}
+	mbTextEditSetSyntaxColoring                = methodBind{Class: "TextEdit", Method: "set_syntax_coloring"}
+	mbTextEditSetText                          = methodBind{Class: "TextEdit", Method: "set_text"}
+	mbTextEditSetVScroll                       = methodBind{Class: "TextEdit", Method: "set_v_scroll"}
+	mbTextEditSetVScrollSpeed                  = methodBind{Class: "TextEdit", Method: "set_v_scroll_speed"}
+	mbTextEditSetVirtualKeyboardEnabled        = methodBind{Class: "TextEdit", Method: "set_virtual_keyboard_enabled"}
+	mbTextEditSetWrapEnabled                   = methodBind{Class: "TextEdit", Method: "set_wrap_enabled"}
+	mbTextEditToggleFoldLine                   = methodBind{Class: "TextEdit", Method: "toggle_fold_line"}
+	mbTextEditUndo                             = methodBind{Class: "TextEdit", Method: "undo"}
+	mbTextEditUnfoldLine                       = methodBind{Class: "TextEdit", Method: "unfold_line"}
+	mbTextEditUnhideAllLines                   = methodBind{Class: "TextEdit", Method: "unhide_all_lines"}
 )
 
 // AddColorRegion calls the engine's TextEdit.add_color_region.
@@ -1509,16 +1509,16 @@ const (
 )
 
 var (
-	mbTextureDraw           = methodBind{class: "Texture\x00", method: "draw\x00"}
-	mbTextureDrawRect       = methodBind{class: "Texture\x00", method: "draw_rect\x00"}
-	mbTextureDrawRectRegion = methodBind{class: "Texture\x00", method: "draw_rect_region\x00"}
-	mbTextureGetData        = methodBind{class: "Texture\x00", method: "get_data\x00"}
-	mbTextureGetFlags       = methodBind{class: "Texture\x00", method: "get_flags\x00"}
-	mbTextureGetHeight      = methodBind{class: "Texture\x00", method: "get_height\x00"}
-	mbTextureGetSize        = methodBind{class: "Texture\x00", method: "get_size\x00"}
-	mbTextureGetWidth       = methodBind{class: "Texture\x00", method: "get_width\x00"}
-	mbTextureHasAlpha       = methodBind{class: "Texture\x00", method: "has_alpha\x00"}
-	mbTextureSetFlags       = methodBind{class: "Texture\x00", method: "set_flags\x00"}
+	mbTextureDraw           = methodBind{Class: "Texture", Method: "draw"}
+	mbTextureDrawRect       = methodBind{Class: "Texture", Method: "draw_rect"}
+	mbTextureDrawRectRegion = methodBind{Class: "Texture", Method: "draw_rect_region"}
+	mbTextureGetData        = methodBind{Class: "Texture", Method: "get_data"}
+	mbTextureGetFlags       = methodBind{Class: "Texture", Method: "get_flags"}
+	mbTextureGetHeight      = methodBind{Class: "Texture", Method: "get_height"}
+	mbTextureGetSize        = methodBind{Class: "Texture", Method: "get_size"}
+	mbTextureGetWidth       = methodBind{Class: "Texture", Method: "get_width"}
+	mbTextureHasAlpha       = methodBind{Class: "Texture", Method: "has_alpha"}
+	mbTextureSetFlags       = methodBind{Class: "Texture", Method: "set_flags"}
 )
 
 // Draw calls the engine's Texture.draw.
@@ -1683,22 +1683,22 @@ const (
 )
 
 var (
-	mbTextureButtonGetClickMask       = methodBind{class: "TextureButton\x00", method: "get_click_mask\x00"}
-	mbTextureButtonGetDisabledTexture = methodBind{class: "TextureButton\x00", method: "get_disabled_texture\x00"}
-	mbTextureButtonGetExpand          = methodBind{class: "TextureButton\x00", method: "get_expand\x00"}
-	mbTextureButtonGetFocusedTexture  = methodBind{class: "TextureButton\x00", method: "get_focused_texture\x00"}
-	mbTextureButtonGetHoverTexture    = methodBind{class: "TextureButton\x00", method: "get_hover_texture\x00"}
-	mbTextureButtonGetNormalTexture   = methodBind{class: "TextureButton\x00", method: "get_normal_texture\x00"}
-	mbTextureButtonGetPressedTexture  = methodBind{class: "TextureButton\x00", method: "get_pressed_texture\x00"}
-	mbTextureButtonGetStretchMode     = methodBind{class: "TextureButton\x00", method: "get_stretch_mode\x00"}
-	mbTextureButtonSetClickMask       = methodBind{class: "TextureButton\x00", method: "set_click_mask\x00"}
-	mbTextureButtonSetDisabledTexture = methodBind{class: "TextureButton\x00", method: "set_disabled_texture\x00"}
-	mbTextureButtonSetExpand          = methodBind{class: "TextureButton\x00", method: "set_expand\x00"}
-	mbTextureButtonSetFocusedTexture  = methodBind{class: "TextureButton\x00", method: "set_focused_texture\x00"}
-	mbTextureButtonSetHoverTexture    = methodBind{class: "TextureButton\x00", method: "set_hover_texture\x00"}
-	mbTextureButtonSetNormalTexture   = methodBind{class: "TextureButton\x00", method: "set_normal_texture\x00"}
-	mbTextureButtonSetPressedTexture  = methodBind{class: "TextureButton\x00", method: "set_pressed_texture\x00"}
-	mbTextureButtonSetStretchMode     = methodBind{class: "TextureButton\x00", method: "set_stretch_mode\x00"}
+	mbTextureButtonGetClickMask       = methodBind{Class: "TextureButton", Method: "get_click_mask"}
+	mbTextureButtonGetDisabledTexture = methodBind{Class: "TextureButton", Method: "get_disabled_texture"}
+	mbTextureButtonGetExpand          = methodBind{Class: "TextureButton", Method: "get_expand"}
+	mbTextureButtonGetFocusedTexture  = methodBind{Class: "TextureButton", Method: "get_focused_texture"}
+	mbTextureButtonGetHoverTexture    = methodBind{Class: "TextureButton", Method: "get_hover_texture"}
+	mbTextureButtonGetNormalTexture   = methodBind{Class: "TextureButton", Method: "get_normal_texture"}
+	mbTextureButtonGetPressedTexture  = methodBind{Class: "TextureButton", Method: "get_pressed_texture"}
+	mbTextureButtonGetStretchMode     = methodBind{Class: "TextureButton", Method: "get_stretch_mode"}
+	mbTextureButtonSetClickMask       = methodBind{Class: "TextureButton", Method: "set_click_mask"}
+	mbTextureButtonSetDisabledTexture = methodBind{Class: "TextureButton", Method: "set_disabled_texture"}
+	mbTextureButtonSetExpand          = methodBind{Class: "TextureButton", Method: "set_expand"}
+	mbTextureButtonSetFocusedTexture  = methodBind{Class: "TextureButton", Method: "set_focused_texture"}
+	mbTextureButtonSetHoverTexture    = methodBind{Class: "TextureButton", Method: "set_hover_texture"}
+	mbTextureButtonSetNormalTexture   = methodBind{Class: "TextureButton", Method: "set_normal_texture"}
+	mbTextureButtonSetPressedTexture  = methodBind{Class: "TextureButton", Method: "set_pressed_texture"}
+	mbTextureButtonSetStretchMode     = methodBind{Class: "TextureButton", Method: "set_stretch_mode"}
 )
 
 // GetClickMask calls the engine's TextureButton.get_click_mask.
@@ -1858,16 +1858,16 @@ const (
 )
 
 var (
-	mbTextureLayeredCreate         = methodBind{class: "TextureLayered\x00", method: "create\x00"}
-	mbTextureLayeredGetDepth       = methodBind{class: "TextureLayered\x00", method: "get_depth\x00"}
-	mbTextureLayeredGetFlags       = methodBind{class: "TextureLayered\x00", method: "get_flags\x00"}
-	mbTextureLayeredGetFormat      = methodBind{class: "TextureLayered\x00", method: "get_format\x00"}
-	mbTextureLayeredGetHeight      = methodBind{class: "TextureLayered\x00", method: "get_height\x00"}
-	mbTextureLayeredGetLayerData   = methodBind{class: "TextureLayered\x00", method: "get_layer_data\x00"}
-	mbTextureLayeredGetWidth       = methodBind{class: "TextureLayered\x00", method: "get_width\x00"}
-	mbTextureLayeredSetDataPartial = methodBind{class: "TextureLayered\x00", method: "set_data_partial\x00"}
-	mbTextureLayeredSetFlags       = methodBind{class: "TextureLayered\x00", method: "set_flags\x00"}
-	mbTextureLayeredSetLayerData   = methodBind{class: "TextureLayered\x00", method: "set_layer_data\x00"}
+	mbTextureLayeredCreate         = methodBind{Class: "TextureLayered", Method: "create"}
+	mbTextureLayeredGetDepth       = methodBind{Class: "TextureLayered", Method: "get_depth"}
+	mbTextureLayeredGetFlags       = methodBind{Class: "TextureLayered", Method: "get_flags"}
+	mbTextureLayeredGetFormat      = methodBind{Class: "TextureLayered", Method: "get_format"}
+	mbTextureLayeredGetHeight      = methodBind{Class: "TextureLayered", Method: "get_height"}
+	mbTextureLayeredGetLayerData   = methodBind{Class: "TextureLayered", Method: "get_layer_data"}
+	mbTextureLayeredGetWidth       = methodBind{Class: "TextureLayered", Method: "get_width"}
+	mbTextureLayeredSetDataPartial = methodBind{Class: "TextureLayered", Method: "set_data_partial"}
+	mbTextureLayeredSetFlags       = methodBind{Class: "TextureLayered", Method: "set_flags"}
+	mbTextureLayeredSetLayerData   = methodBind{Class: "TextureLayered", Method: "set_layer_data"}
 )
 
 // Create calls the engine's TextureLayered.create.
@@ -1981,30 +1981,30 @@ const (
 )
 
 var (
-	mbTextureProgressGetFillDegrees        = methodBind{class: "TextureProgress\x00", method: "get_fill_degrees\x00"}
-	mbTextureProgressGetFillMode           = methodBind{class: "TextureProgress\x00", method: "get_fill_mode\x00"}
-	mbTextureProgressGetNinePatchStretch   = methodBind{class: "TextureProgress\x00", method: "get_nine_patch_stretch\x00"}
-	mbTextureProgressGetOverTexture        = methodBind{class: "TextureProgress\x00", method: "get_over_texture\x00"}
-	mbTextureProgressGetProgressTexture    = methodBind{class: "TextureProgress\x00", method: "get_progress_texture\x00"}
-	mbTextureProgressGetRadialCenterOffset = methodBind{class: "TextureProgress\x00", method: "get_radial_center_offset\x00"}
-	mbTextureProgressGetRadialInitialAngle = methodBind{class: "TextureProgress\x00", method: "get_radial_initial_angle\x00"}
-	mbTextureProgressGetStretchMargin      = methodBind{class: "TextureProgress\x00", method: "get_stretch_margin\x00"}
-	mbTextureProgressGetTintOver           = methodBind{class: "TextureProgress\x00", method: "get_tint_over\x00"}
-	mbTextureProgressGetTintProgress       = methodBind{class: "TextureProgress\x00", method: "get_tint_progress\x00"}
-	mbTextureProgressGetTintUnder          = methodBind{class: "TextureProgress\x00", method: "get_tint_under\x00"}
-	mbTextureProgressGetUnderTexture       = methodBind{class: "TextureProgress\x00", method: "get_under_texture\x00"}
-	mbTextureProgressSetFillDegrees        = methodBind{class: "TextureProgress\x00", method: "set_fill_degrees\x00"}
-	mbTextureProgressSetFillMode           = methodBind{class: "TextureProgress\x00", method: "set_fill_mode\x00"}
-	mbTextureProgressSetNinePatchStretch   = methodBind{class: "TextureProgress\x00", method: "set_nine_patch_stretch\x00"}
-	mbTextureProgressSetOverTexture        = methodBind{class: "TextureProgress\x00", method: "set_over_texture\x00"}
-	mbTextureProgressSetProgressTexture    = methodBind{class: "TextureProgress\x00", method: "set_progress_texture\x00"}
-	mbTextureProgressSetRadialCenterOffset = methodBind{class: "TextureProgress\x00", method: "set_radial_center_offset\x00"}
-	mbTextureProgressSetRadialInitialAngle = methodBind{class: "TextureProgress\x00", method: "set_radial_initial_angle\x00"}
-	mbTextureProgressSetStretchMargin      = methodBind{class: "TextureProgress\x00", method: "set_stretch_margin\x00"}
-	mbTextureProgressSetTintOver           = methodBind{class: "TextureProgress\x00", method: "set_tint_over\x00"}
-	mbTextureProgressSetTintProgress       = methodBind{class: "TextureProgress\x00", method: "set_tint_progress\x00"}
-	mbTextureProgressSetTintUnder          = methodBind{class: "TextureProgress\x00", method: "set_tint_under\x00"}
-	mbTextureProgressSetUnderTexture       = methodBind{class: "TextureProgress\x00", method: "set_under_texture\x00"}
+	mbTextureProgressGetFillDegrees        = methodBind{Class: "TextureProgress", Method: "get_fill_degrees"}
+	mbTextureProgressGetFillMode           = methodBind{Class: "TextureProgress", Method: "get_fill_mode"}
+	mbTextureProgressGetNinePatchStretch   = methodBind{Class: "TextureProgress", Method: "get_nine_patch_stretch"}
+	mbTextureProgressGetOverTexture        = methodBind{Class: "TextureProgress", Method: "get_over_texture"}
+	mbTextureProgressGetProgressTexture    = methodBind{Class: "TextureProgress", Method: "get_progress_texture"}
+	mbTextureProgressGetRadialCenterOffset = methodBind{Class: "TextureProgress", Method: "get_radial_center_offset"}
+	mbTextureProgressGetRadialInitialAngle = methodBind{Class: "TextureProgress", Method: "get_radial_initial_angle"}
+	mbTextureProgressGetStretchMargin      = methodBind{Class: "TextureProgress", Method: "get_stretch_margin"}
+	mbTextureProgressGetTintOver           = methodBind{Class: "TextureProgress", Method: "get_tint_over"}
+	mbTextureProgressGetTintProgress       = methodBind{Class: "TextureProgress", Method: "get_tint_progress"}
+	mbTextureProgressGetTintUnder          = methodBind{Class: "TextureProgress", Method: "get_tint_under"}
+	mbTextureProgressGetUnderTexture       = methodBind{Class: "TextureProgress", Method: "get_under_texture"}
+	mbTextureProgressSetFillDegrees        = methodBind{Class: "TextureProgress", Method: "set_fill_degrees"}
+	mbTextureProgressSetFillMode           = methodBind{Class: "TextureProgress", Method: "set_fill_mode"}
+	mbTextureProgressSetNinePatchStretch   = methodBind{Class: "TextureProgress", Method: "set_nine_patch_stretch"}
+	mbTextureProgressSetOverTexture        = methodBind{Class: "TextureProgress", Method: "set_over_texture"}
+	mbTextureProgressSetProgressTexture    = methodBind{Class: "TextureProgress", Method: "set_progress_texture"}
+	mbTextureProgressSetRadialCenterOffset = methodBind{Class: "TextureProgress", Method: "set_radial_center_offset"}
+	mbTextureProgressSetRadialInitialAngle = methodBind{Class: "TextureProgress", Method: "set_radial_initial_angle"}
+	mbTextureProgressSetStretchMargin      = methodBind{Class: "TextureProgress", Method: "set_stretch_margin"}
+	mbTextureProgressSetTintOver           = methodBind{Class: "TextureProgress", Method: "set_tint_over"}
+	mbTextureProgressSetTintProgress       = methodBind{Class: "TextureProgress", Method: "set_tint_progress"}
+	mbTextureProgressSetTintUnder          = methodBind{Class: "TextureProgress", Method: "set_tint_under"}
+	mbTextureProgressSetUnderTexture       = methodBind{Class: "TextureProgress", Method: "set_under_texture"}
 )
 
 // GetFillDegrees calls the engine's TextureProgress.get_fill_degrees.
@@ -2228,16 +2228,16 @@ const (
 )
 
 var (
-	mbTextureRectGetStretchMode = methodBind{class: "TextureRect\x00", method: "get_stretch_mode\x00"}
-	mbTextureRectGetTexture     = methodBind{class: "TextureRect\x00", method: "get_texture\x00"}
-	mbTextureRectHasExpand      = methodBind{class: "TextureRect\x00", method: "has_expand\x00"}
-	mbTextureRectIsFlippedH     = methodBind{class: "TextureRect\x00", method: "is_flipped_h\x00"}
-	mbTextureRectIsFlippedV     = methodBind{class: "TextureRect\x00", method: "is_flipped_v\x00"}
-	mbTextureRectSetExpand      = methodBind{class: "TextureRect\x00", method: "set_expand\x00"}
-	mbTextureRectSetFlipH       = methodBind{class: "TextureRect\x00", method: "set_flip_h\x00"}
-	mbTextureRectSetFlipV       = methodBind{class: "TextureRect\x00", method: "set_flip_v\x00"}
-	mbTextureRectSetStretchMode = methodBind{class: "TextureRect\x00", method: "set_stretch_mode\x00"}
-	mbTextureRectSetTexture     = methodBind{class: "TextureRect\x00", method: "set_texture\x00"}
+	mbTextureRectGetStretchMode = methodBind{Class: "TextureRect", Method: "get_stretch_mode"}
+	mbTextureRectGetTexture     = methodBind{Class: "TextureRect", Method: "get_texture"}
+	mbTextureRectHasExpand      = methodBind{Class: "TextureRect", Method: "has_expand"}
+	mbTextureRectIsFlippedH     = methodBind{Class: "TextureRect", Method: "is_flipped_h"}
+	mbTextureRectIsFlippedV     = methodBind{Class: "TextureRect", Method: "is_flipped_v"}
+	mbTextureRectSetExpand      = methodBind{Class: "TextureRect", Method: "set_expand"}
+	mbTextureRectSetFlipH       = methodBind{Class: "TextureRect", Method: "set_flip_h"}
+	mbTextureRectSetFlipV       = methodBind{Class: "TextureRect", Method: "set_flip_v"}
+	mbTextureRectSetStretchMode = methodBind{Class: "TextureRect", Method: "set_stretch_mode"}
+	mbTextureRectSetTexture     = methodBind{Class: "TextureRect", Method: "set_texture"}
 )
 
 // GetStretchMode calls the engine's TextureRect.get_stretch_mode.
@@ -2343,38 +2343,38 @@ func NewTheme() *Theme {
 }
 
 var (
-	mbThemeClear            = methodBind{class: "Theme\x00", method: "clear\x00"}
-	mbThemeClearColor       = methodBind{class: "Theme\x00", method: "clear_color\x00"}
-	mbThemeClearConstant    = methodBind{class: "Theme\x00", method: "clear_constant\x00"}
-	mbThemeClearFont        = methodBind{class: "Theme\x00", method: "clear_font\x00"}
-	mbThemeClearIcon        = methodBind{class: "Theme\x00", method: "clear_icon\x00"}
-	mbThemeClearStylebox    = methodBind{class: "Theme\x00", method: "clear_stylebox\x00"}
-	mbThemeCopyDefaultTheme = methodBind{class: "Theme\x00", method: "copy_default_theme\x00"}
-	mbThemeCopyTheme        = methodBind{class: "Theme\x00", method: "copy_theme\x00"}
-	mbThemeGetColor         = methodBind{class: "Theme\x00", method: "get_color\x00"}
-	mbThemeGetColorList     = methodBind{class: "Theme\x00", method: "get_color_list\x00"}
-	mbThemeGetConstant      = methodBind{class: "Theme\x00", method: "get_constant\x00"}
-	mbThemeGetConstantList  = methodBind{class: "Theme\x00", method: "get_constant_list\x00"}
-	mbThemeGetDefaultFont   = methodBind{class: "Theme\x00", method: "get_default_font\x00"}
-	mbThemeGetFont          = methodBind{class: "Theme\x00", method: "get_font\x00"}
-	mbThemeGetFontList      = methodBind{class: "Theme\x00", method: "get_font_list\x00"}
-	mbThemeGetIcon          = methodBind{class: "Theme\x00", method: "get_icon\x00"}
-	mbThemeGetIconList      = methodBind{class: "Theme\x00", method: "get_icon_list\x00"}
-	mbThemeGetStylebox      = methodBind{class: "Theme\x00", method: "get_stylebox\x00"}
-	mbThemeGetStyleboxList  = methodBind{class: "Theme\x00", method: "get_stylebox_list\x00"}
-	mbThemeGetStyleboxTypes = methodBind{class: "Theme\x00", method: "get_stylebox_types\x00"}
-	mbThemeGetTypeList      = methodBind{class: "Theme\x00", method: "get_type_list\x00"}
-	mbThemeHasColor         = methodBind{class: "Theme\x00", method: "has_color\x00"}
-	mbThemeHasConstant      = methodBind{class: "Theme\x00", method: "has_constant\x00"}
-	mbThemeHasFont          = methodBind{class: "Theme\x00", method: "has_font\x00"}
-	mbThemeHasIcon          = methodBind{class: "Theme\x00", method: "has_icon\x00"}
-	mbThemeHasStylebox      = methodBind{class: "Theme\x00", method: "has_stylebox\x00"}
-	mbThemeSetColor         = methodBind{class: "Theme\x00", method: "set_color\x00"}
-	mbThemeSetConstant      = methodBind{class: "Theme\x00", method: "set_constant\x00"}
-	mbThemeSetDefaultFont   = methodBind{class: "Theme\x00", method: "set_default_font\x00"}
-	mbThemeSetFont          = methodBind{class: "Theme\x00", method: "set_font\x00"}
-	mbThemeSetIcon          = methodBind{class: "Theme\x00", method: "set_icon\x00"}
-	mbThemeSetStylebox      = methodBind{class: "Theme\x00", method: "set_stylebox\x00"}
+	mbThemeClear            = methodBind{Class: "Theme", Method: "clear"}
+	mbThemeClearColor       = methodBind{Class: "Theme", Method: "clear_color"}
+	mbThemeClearConstant    = methodBind{Class: "Theme", Method: "clear_constant"}
+	mbThemeClearFont        = methodBind{Class: "Theme", Method: "clear_font"}
+	mbThemeClearIcon        = methodBind{Class: "Theme", Method: "clear_icon"}
+	mbThemeClearStylebox    = methodBind{Class: "Theme", Method: "clear_stylebox"}
+	mbThemeCopyDefaultTheme = methodBind{Class: "Theme", Method: "copy_default_theme"}
+	mbThemeCopyTheme        = methodBind{Class: "Theme", Method: "copy_theme"}
+	mbThemeGetColor         = methodBind{Class: "Theme", Method: "get_color"}
+	mbThemeGetColorList     = methodBind{Class: "Theme", Method: "get_color_list"}
+	mbThemeGetConstant      = methodBind{Class: "Theme", Method: "get_constant"}
+	mbThemeGetConstantList  = methodBind{Class: "Theme", Method: "get_constant_list"}
+	mbThemeGetDefaultFont   = methodBind{Class: "Theme", Method: "get_default_font"}
+	mbThemeGetFont          = methodBind{Class: "Theme", Method: "get_font"}
+	mbThemeGetFontList      = methodBind{Class: "Theme", Method: "get_font_list"}
+	mbThemeGetIcon          = methodBind{Class: "Theme", Method: "get_icon"}
+	mbThemeGetIconList      = methodBind{Class: "Theme", Method: "get_icon_list"}
+	mbThemeGetStylebox      = methodBind{Class: "Theme", Method: "get_stylebox"}
+	mbThemeGetStyleboxList  = methodBind{Class: "Theme", Method: "get_stylebox_list"}
+	mbThemeGetStyleboxTypes = methodBind{Class: "Theme", Method: "get_stylebox_types"}
+	mbThemeGetTypeList      = methodBind{Class: "Theme", Method: "get_type_list"}
+	mbThemeHasColor         = methodBind{Class: "Theme", Method: "has_color"}
+	mbThemeHasConstant      = methodBind{Class: "Theme", Method: "has_constant"}
+	mbThemeHasFont          = methodBind{Class: "Theme", Method: "has_font"}
+	mbThemeHasIcon          = methodBind{Class: "Theme", Method: "has_icon"}
+	mbThemeHasStylebox      = methodBind{Class: "Theme", Method: "has_stylebox"}
+	mbThemeSetColor         = methodBind{Class: "Theme", Method: "set_color"}
+	mbThemeSetConstant      = methodBind{Class: "Theme", Method: "set_constant"}
+	mbThemeSetDefaultFont   = methodBind{Class: "Theme", Method: "set_default_font"}
+	mbThemeSetFont          = methodBind{Class: "Theme", Method: "set_font"}
+	mbThemeSetIcon          = methodBind{Class: "Theme", Method: "set_icon"}
+	mbThemeSetStylebox      = methodBind{Class: "Theme", Method: "set_stylebox"}
 )
 
 // Clear calls the engine's Theme.clear.
@@ -2631,10 +2631,10 @@ const (
 )
 
 var (
-	mbThreadGetId        = methodBind{class: "_Thread\x00", method: "get_id\x00"}
-	mbThreadIsActive     = methodBind{class: "_Thread\x00", method: "is_active\x00"}
-	mbThreadStart        = methodBind{class: "_Thread\x00", method: "start\x00"}
-	mbThreadWaitToFinish = methodBind{class: "_Thread\x00", method: "wait_to_finish\x00"}
+	mbThreadGetId        = methodBind{Class: "_Thread", Method: "get_id"}
+	mbThreadIsActive     = methodBind{Class: "_Thread", Method: "is_active"}
+	mbThreadStart        = methodBind{Class: "_Thread", Method: "start"}
+	mbThreadWaitToFinish = methodBind{Class: "_Thread", Method: "wait_to_finish"}
 )
 
 // GetId calls the engine's _Thread.get_id.
@@ -2734,64 +2734,64 @@ const (
 )
 
 var (
-	mbTileMapClear                      = methodBind{class: "TileMap\x00", method: "clear\x00"}
-	mbTileMapFixInvalidTiles            = methodBind{class: "TileMap\x00", method: "fix_invalid_tiles\x00"}
-	mbTileMapGetCell                    = methodBind{class: "TileMap\x00", method: "get_cell\x00"}
-	mbTileMapGetCellAutotileCoord       = methodBind{class: "TileMap\x00", method: "get_cell_autotile_coord\x00"}
-	mbTileMapGetCellSize                = methodBind{class: "TileMap\x00", method: "get_cell_size\x00"}
-	mbTileMapGetCellv                   = methodBind{class: "TileMap\x00", method: "get_cellv\x00"}
-	mbTileMapGetClipUv                  = methodBind{class: "TileMap\x00", method: "get_clip_uv\x00"}
-	mbTileMapGetCollisionBounce         = methodBind{class: "TileMap\x00", method: "get_collision_bounce\x00"}
-	mbTileMapGetCollisionFriction       = methodBind{class: "TileMap\x00", method: "get_collision_friction\x00"}
-	mbTileMapGetCollisionLayer          = methodBind{class: "TileMap\x00", method: "get_collision_layer\x00"}
-	mbTileMapGetCollisionLayerBit       = methodBind{class: "TileMap\x00", method: "get_collision_layer_bit\x00"}
-	mbTileMapGetCollisionMask           = methodBind{class: "TileMap\x00", method: "get_collision_mask\x00"}
-	mbTileMapGetCollisionMaskBit        = methodBind{class: "TileMap\x00", method: "get_collision_mask_bit\x00"}
-	mbTileMapGetCollisionUseKinematic   = methodBind{class: "TileMap\x00", method: "get_collision_use_kinematic\x00"}
-	mbTileMapGetCollisionUseParent      = methodBind{class: "TileMap\x00", method: "get_collision_use_parent\x00"}
-	mbTileMapGetCustomTransform         = methodBind{class: "TileMap\x00", method: "get_custom_transform\x00"}
-	mbTileMapGetHalfOffset              = methodBind{class: "TileMap\x00", method: "get_half_offset\x00"}
-	mbTileMapGetMode                    = methodBind{class: "TileMap\x00", method: "get_mode\x00"}
-	mbTileMapGetOccluderLightMask       = methodBind{class: "TileMap\x00", method: "get_occluder_light_mask\x00"}
-	mbTileMapGetQuadrantSize            = methodBind{class: "TileMap\x00", method: "get_quadrant_size\x00"}
-	mbTileMapGetTileOrigin              = methodBind{class: "TileMap\x00", method: "get_tile_origin\x00"}
-	mbTileMapGetTileset                 = methodBind{class: "TileMap\x00", method: "get_tileset\x00"}
-	mbTileMapGetUsedCells               = methodBind{class: "TileMap\x00", method: "get_used_cells\x00"}
-	mbTileMapGetUsedCellsById           = methodBind{class: "TileMap\x00", method: "get_used_cells_by_id\x00"}
-	mbTileMapGetUsedRect                = methodBind{class: "TileMap\x00", method: "get_used_rect\x00"}
-	mbTileMapIsCellTransposed           = methodBind{class: "TileMap\x00", method: "is_cell_transposed\x00"}
-	mbTileMapIsCellXFlipped             = methodBind{class: "TileMap\x00", method: "is_cell_x_flipped\x00"}
-	mbTileMapIsCellYFlipped             = methodBind{class: "TileMap\x00", method: "is_cell_y_flipped\x00"}
-	mbTileMapIsCenteredTexturesEnabled  = methodBind{class: "TileMap\x00", method: "is_centered_textures_enabled\x00"}
-	mbTileMapIsCompatibilityModeEnabled = methodBind{class: "TileMap\x00", method: "is_compatibility_mode_enabled\x00"}
-	mbTileMapIsYSortModeEnabled         = methodBind{class: "TileMap\x00", method: "is_y_sort_mode_enabled\x00"}
-	mbTileMapMapToWorld                 = methodBind{class: "TileMap\x00", method: "map_to_world\x00"}
-	mbTileMapSetCell                    = methodBind{class: "TileMap\x00", method: "set_cell\x00"}
-	mbTileMapSetCellSize                = methodBind{class: "TileMap\x00", method: "set_cell_size\x00"}
-	mbTileMapSetCellv                   = methodBind{class: "TileMap\x00", method: "set_cellv\x00"}
-	mbTileMapSetCenteredTextures        = methodBind{class: "TileMap\x00", method: "set_centered_textures\x00"}
-	mbTileMapSetClipUv                  = methodBind{class: "TileMap\x00", method: "set_clip_uv\x00"}
-	mbTileMapSetCollisionBounce         = methodBind{class: "TileMap\x00", method: "set_collision_bounce\x00"}
-	mbTileMapSetCollisionFriction       = methodBind{class: "TileMap\x00", method: "set_collision_friction\x00"}
-	mbTileMapSetCollisionLayer          = methodBind{class: "TileMap\x00", method: "set_collision_layer\x00"}
-	mbTileMapSetCollisionLayerBit       = methodBind{class: "TileMap\x00", method: "set_collision_layer_bit\x00"}
-	mbTileMapSetCollisionMask           = methodBind{class: "TileMap\x00", method: "set_collision_mask\x00"}
-	mbTileMapSetCollisionMaskBit        = methodBind{class: "TileMap\x00", method: "set_collision_mask_bit\x00"}
-	mbTileMapSetCollisionUseKinematic   = methodBind{class: "TileMap\x00", method: "set_collision_use_kinematic\x00"}
-	mbTileMapSetCollisionUseParent      = methodBind{class: "TileMap\x00", method: "set_collision_use_parent\x00"}
-	mbTileMapSetCompatibilityMode       = methodBind{class: "TileMap\x00", method: "set_compatibility_mode\x00"}
-	mbTileMapSetCustomTransform         = methodBind{class: "TileMap\x00", method: "set_custom_transform\x00"}
-	mbTileMapSetHalfOffset              = methodBind{class: "TileMap\x00", method: "set_half_offset\x00"}
-	mbTileMapSetMode                    = methodBind{class: "TileMap\x00", method: "set_mode\x00"}
-	mbTileMapSetOccluderLightMask       = methodBind{class: "TileMap\x00", method: "set_occluder_light_mask\x00"}
-	mbTileMapSetQuadrantSize            = methodBind{class: "TileMap\x00", method: "set_quadrant_size\x00"}
-	mbTileMapSetTileOrigin              = methodBind{class: "TileMap\x00", method: "set_tile_origin\x00"}
-	mbTileMapSetTileset                 = methodBind{class: "TileMap\x00", method: "set_tileset\x00"}
-	mbTileMapSetYSortMode               = methodBind{class: "TileMap\x00", method: "set_y_sort_mode\x00"}
-	mbTileMapUpdateBitmaskArea          = methodBind{class: "TileMap\x00", method: "update_bitmask_area\x00"}
-	mbTileMapUpdateBitmaskRegion        = methodBind{class: "TileMap\x00", method: "update_bitmask_region\x00"}
-	mbTileMapUpdateDirtyQuadrants       = methodBind{class: "TileMap\x00", method: "update_dirty_quadrants\x00"}
-	mbTileMapWorldToMap                 = methodBind{class: "TileMap\x00", method: "world_to_map\x00"}
+	mbTileMapClear                      = methodBind{Class: "TileMap", Method: "clear"}
+	mbTileMapFixInvalidTiles            = methodBind{Class: "TileMap", Method: "fix_invalid_tiles"}
+	mbTileMapGetCell                    = methodBind{Class: "TileMap", Method: "get_cell"}
+	mbTileMapGetCellAutotileCoord       = methodBind{Class: "TileMap", Method: "get_cell_autotile_coord"}
+	mbTileMapGetCellSize                = methodBind{Class: "TileMap", Method: "get_cell_size"}
+	mbTileMapGetCellv                   = methodBind{Class: "TileMap", Method: "get_cellv"}
+	mbTileMapGetClipUv                  = methodBind{Class: "TileMap", Method: "get_clip_uv"}
+	mbTileMapGetCollisionBounce         = methodBind{Class: "TileMap", Method: "get_collision_bounce"}
+	mbTileMapGetCollisionFriction       = methodBind{Class: "TileMap", Method: "get_collision_friction"}
+	mbTileMapGetCollisionLayer          = methodBind{Class: "TileMap", Method: "get_collision_layer"}
+	mbTileMapGetCollisionLayerBit       = methodBind{Class: "TileMap", Method: "get_collision_layer_bit"}
+	mbTileMapGetCollisionMask           = methodBind{Class: "TileMap", Method: "get_collision_mask"}
+	mbTileMapGetCollisionMaskBit        = methodBind{Class: "TileMap", Method: "get_collision_mask_bit"}
+	mbTileMapGetCollisionUseKinematic   = methodBind{Class: "TileMap", Method: "get_collision_use_kinematic"}
+	mbTileMapGetCollisionUseParent      = methodBind{Class: "TileMap", Method: "get_collision_use_parent"}
+	mbTileMapGetCustomTransform         = methodBind{Class: "TileMap", Method: "get_custom_transform"}
+	mbTileMapGetHalfOffset              = methodBind{Class: "TileMap", Method: "get_half_offset"}
+	mbTileMapGetMode                    = methodBind{Class: "TileMap", Method: "get_mode"}
+	mbTileMapGetOccluderLightMask       = methodBind{Class: "TileMap", Method: "get_occluder_light_mask"}
+	mbTileMapGetQuadrantSize            = methodBind{Class: "TileMap", Method: "get_quadrant_size"}
+	mbTileMapGetTileOrigin              = methodBind{Class: "TileMap", Method: "get_tile_origin"}
+	mbTileMapGetTileset                 = methodBind{Class: "TileMap", Method: "get_tileset"}
+	mbTileMapGetUsedCells               = methodBind{Class: "TileMap", Method: "get_used_cells"}
+	mbTileMapGetUsedCellsById           = methodBind{Class: "TileMap", Method: "get_used_cells_by_id"}
+	mbTileMapGetUsedRect                = methodBind{Class: "TileMap", Method: "get_used_rect"}
+	mbTileMapIsCellTransposed           = methodBind{Class: "TileMap", Method: "is_cell_transposed"}
+	mbTileMapIsCellXFlipped             = methodBind{Class: "TileMap", Method: "is_cell_x_flipped"}
+	mbTileMapIsCellYFlipped             = methodBind{Class: "TileMap", Method: "is_cell_y_flipped"}
+	mbTileMapIsCenteredTexturesEnabled  = methodBind{Class: "TileMap", Method: "is_centered_textures_enabled"}
+	mbTileMapIsCompatibilityModeEnabled = methodBind{Class: "TileMap", Method: "is_compatibility_mode_enabled"}
+	mbTileMapIsYSortModeEnabled         = methodBind{Class: "TileMap", Method: "is_y_sort_mode_enabled"}
+	mbTileMapMapToWorld                 = methodBind{Class: "TileMap", Method: "map_to_world"}
+	mbTileMapSetCell                    = methodBind{Class: "TileMap", Method: "set_cell"}
+	mbTileMapSetCellSize                = methodBind{Class: "TileMap", Method: "set_cell_size"}
+	mbTileMapSetCellv                   = methodBind{Class: "TileMap", Method: "set_cellv"}
+	mbTileMapSetCenteredTextures        = methodBind{Class: "TileMap", Method: "set_centered_textures"}
+	mbTileMapSetClipUv                  = methodBind{Class: "TileMap", Method: "set_clip_uv"}
+	mbTileMapSetCollisionBounce         = methodBind{Class: "TileMap", Method: "set_collision_bounce"}
+	mbTileMapSetCollisionFriction       = methodBind{Class: "TileMap", Method: "set_collision_friction"}
+	mbTileMapSetCollisionLayer          = methodBind{Class: "TileMap", Method: "set_collision_layer"}
+	mbTileMapSetCollisionLayerBit       = methodBind{Class: "TileMap", Method: "set_collision_layer_bit"}
+	mbTileMapSetCollisionMask           = methodBind{Class: "TileMap", Method: "set_collision_mask"}
+	mbTileMapSetCollisionMaskBit        = methodBind{Class: "TileMap", Method: "set_collision_mask_bit"}
+	mbTileMapSetCollisionUseKinematic   = methodBind{Class: "TileMap", Method: "set_collision_use_kinematic"}
+	mbTileMapSetCollisionUseParent      = methodBind{Class: "TileMap", Method: "set_collision_use_parent"}
+	mbTileMapSetCompatibilityMode       = methodBind{Class: "TileMap", Method: "set_compatibility_mode"}
+	mbTileMapSetCustomTransform         = methodBind{Class: "TileMap", Method: "set_custom_transform"}
+	mbTileMapSetHalfOffset              = methodBind{Class: "TileMap", Method: "set_half_offset"}
+	mbTileMapSetMode                    = methodBind{Class: "TileMap", Method: "set_mode"}
+	mbTileMapSetOccluderLightMask       = methodBind{Class: "TileMap", Method: "set_occluder_light_mask"}
+	mbTileMapSetQuadrantSize            = methodBind{Class: "TileMap", Method: "set_quadrant_size"}
+	mbTileMapSetTileOrigin              = methodBind{Class: "TileMap", Method: "set_tile_origin"}
+	mbTileMapSetTileset                 = methodBind{Class: "TileMap", Method: "set_tileset"}
+	mbTileMapSetYSortMode               = methodBind{Class: "TileMap", Method: "set_y_sort_mode"}
+	mbTileMapUpdateBitmaskArea          = methodBind{Class: "TileMap", Method: "update_bitmask_area"}
+	mbTileMapUpdateBitmaskRegion        = methodBind{Class: "TileMap", Method: "update_bitmask_region"}
+	mbTileMapUpdateDirtyQuadrants       = methodBind{Class: "TileMap", Method: "update_dirty_quadrants"}
+	mbTileMapWorldToMap                 = methodBind{Class: "TileMap", Method: "world_to_map"}
 )
 
 // Clear calls the engine's TileMap.clear.
@@ -3273,71 +3273,71 @@ const (
 )
 
 var (
-	mbTileSetAutotileClearBitmaskMap        = methodBind{class: "TileSet\x00", method: "autotile_clear_bitmask_map\x00"}
-	mbTileSetAutotileGetBitmask             = methodBind{class: "TileSet\x00", method: "autotile_get_bitmask\x00"}
-	mbTileSetAutotileGetBitmaskMode         = methodBind{class: "TileSet\x00", method: "autotile_get_bitmask_mode\x00"}
-	mbTileSetAutotileGetIconCoordinate      = methodBind{class: "TileSet\x00", method: "autotile_get_icon_coordinate\x00"}
-	mbTileSetAutotileGetLightOccluder       = methodBind{class: "TileSet\x00", method: "autotile_get_light_occluder\x00"}
-	mbTileSetAutotileGetNavigationPolygon   = methodBind{class: "TileSet\x00", method: "autotile_get_navigation_polygon\x00"}
-	mbTileSetAutotileGetSize                = methodBind{class: "TileSet\x00", method: "autotile_get_size\x00"}
-	mbTileSetAutotileGetSpacing             = methodBind{class: "TileSet\x00", method: "autotile_get_spacing\x00"}
-	mbTileSetAutotileGetSubtilePriority     = methodBind{class: "TileSet\x00", method: "autotile_get_subtile_priority\x00"}
-	mbTileSetAutotileGetZIndex              = methodBind{class: "TileSet\x00", method: "autotile_get_z_index\x00"}
-	mbTileSetAutotileSetBitmask             = methodBind{class: "TileSet\x00", method: "autotile_set_bitmask\x00"}
-	mbTileSetAutotileSetBitmaskMode         = methodBind{class: "TileSet\x00", method: "autotile_set_bitmask_mode\x00"}
-	mbTileSetAutotileSetIconCoordinate      = methodBind{class: "TileSet\x00", method: "autotile_set_icon_coordinate\x00"}
-	mbTileSetAutotileSetLightOccluder       = methodBind{class: "TileSet\x00", method: "autotile_set_light_occluder\x00"}
-	mbTileSetAutotileSetNavigationPolygon   = methodBind{class: "TileSet\x00", method: "autotile_set_navigation_polygon\x00"}
-	mbTileSetAutotileSetSize                = methodBind{class: "TileSet\x00", method: "autotile_set_size\x00"}
-	mbTileSetAutotileSetSpacing             = methodBind{class: "TileSet\x00", method: "autotile_set_spacing\x00"}
-	mbTileSetAutotileSetSubtilePriority     = methodBind{class: "TileSet\x00", method: "autotile_set_subtile_priority\x00"}
-	mbTileSetAutotileSetZIndex              = methodBind{class: "TileSet\x00", method: "autotile_set_z_index\x00"}
-	mbTileSetClear                          = methodBind{class: "TileSet\x00", method: "clear\x00"}
-	mbTileSetCreateTile                     = methodBind{class: "TileSet\x00", method: "create_tile\x00"}
-	mbTileSetFindTileByName                 = methodBind{class: "TileSet\x00", method: "find_tile_by_name\x00"}
-	mbTileSetGetLastUnusedTileId            = methodBind{class: "TileSet\x00", method: "get_last_unused_tile_id\x00"}
-	mbTileSetGetTilesIds                    = methodBind{class: "TileSet\x00", method: "get_tiles_ids\x00"}
-	mbTileSetRemoveTile                     = methodBind{class: "TileSet\x00", method: "remove_tile\x00"}
-	mbTileSetTileAddShape                   = methodBind{class: "TileSet\x00", method: "tile_add_shape\x00"}
-	mbTileSetTileGetLightOccluder           = methodBind{class: "TileSet\x00", method: "tile_get_light_occluder\x00"}
-	mbTileSetTileGetMaterial                = methodBind{class: "TileSet\x00", method: "tile_get_material\x00"}
-	mbTileSetTileGetModulate                = methodBind{class: "TileSet\x00", method: "tile_get_modulate\x00"}
-	mbTileSetTileGetName                    = methodBind{class: "TileSet\x00", method: "tile_get_name\x00"}
-	mbTileSetTileGetNavigationPolygon       = methodBind{class: "TileSet\x00", method: "tile_get_navigation_polygon\x00"}
-	mbTileSetTileGetNavigationPolygonOffset = methodBind{class: "TileSet\x00", method: "tile_get_navigation_polygon_offset\x00"}
-	mbTileSetTileGetNormalMap               = methodBind{class: "TileSet\x00", method: "tile_get_normal_map\x00"}
-	mbTileSetTileGetOccluderOffset          = methodBind{class: "TileSet\x00", method: "tile_get_occluder_offset\x00"}
-	mbTileSetTileGetRegion                  = methodBind{class: "TileSet\x00", method: "tile_get_region\x00"}
-	mbTileSetTileGetShape                   = methodBind{class: "TileSet\x00", method: "tile_get_shape\x00"}
-	mbTileSetTileGetShapeCount              = methodBind{class: "TileSet\x00", method: "tile_get_shape_count\x00"}
-	mbTileSetTileGetShapeOffset             = methodBind{class: "TileSet\x00", method: "tile_get_shape_offset\x00"}
-	mbTileSetTileGetShapeOneWay             = methodBind{class: "TileSet\x00", method: "tile_get_shape_one_way\x00"}
-	mbTileSetTileGetShapeOneWayMargin       = methodBind{class: "TileSet\x00", method: "tile_get_shape_one_way_margin\x00"}
-	mbTileSetTileGetShapeTransform          = methodBind{class: "TileSet\x00", method: "tile_get_shape_transform\x00"}
-	mbTileSetTileGetShapes                  = methodBind{class: "TileSet\x00", method: "tile_get_shapes\x00"}
-	mbTileSetTileGetTexture                 = methodBind{class: "TileSet\x00", method: "tile_get_texture\x00"}
-	mbTileSetTileGetTextureOffset           = methodBind{class: "TileSet\x00", method: "tile_get_texture_offset\x00"}
-	mbTileSetTileGetTileMode                = methodBind{class: "TileSet\x00", method: "tile_get_tile_mode\x00"}
-	mbTileSetTileGetZIndex                  = methodBind{class: "TileSet\x00", method: "tile_get_z_index\x00"}
-	mbTileSetTileSetLightOccluder           = methodBind{class: "TileSet\x00", method: "tile_set_light_occluder\x00"}
-	mbTileSetTileSetMaterial                = methodBind{class: "TileSet\x00", method: "tile_set_material\x00"}
-	mbTileSetTileSetModulate                = methodBind{class: "TileSet\x00", method: "tile_set_modulate\x00"}
-	mbTileSetTileSetName                    = methodBind{class: "TileSet\x00", method: "tile_set_name\x00"}
-	mbTileSetTileSetNavigationPolygon       = methodBind{class: "TileSet\x00", method: "tile_set_navigation_polygon\x00"}
-	mbTileSetTileSetNavigationPolygonOffset = methodBind{class: "TileSet\x00", method: "tile_set_navigation_polygon_offset\x00"}
-	mbTileSetTileSetNormalMap               = methodBind{class: "TileSet\x00", method: "tile_set_normal_map\x00"}
-	mbTileSetTileSetOccluderOffset          = methodBind{class: "TileSet\x00", method: "tile_set_occluder_offset\x00"}
-	mbTileSetTileSetRegion                  = methodBind{class: "TileSet\x00", method: "tile_set_region\x00"}
-	mbTileSetTileSetShape                   = methodBind{class: "TileSet\x00", method: "tile_set_shape\x00"}
-	mbTileSetTileSetShapeOffset             = methodBind{class: "TileSet\x00", method: "tile_set_shape_offset\x00"}
-	mbTileSetTileSetShapeOneWay             = methodBind{class: "TileSet\x00", method: "tile_set_shape_one_way\x00"}
-	mbTileSetTileSetShapeOneWayMargin       = methodBind{class: "TileSet\x00", method: "tile_set_shape_one_way_margin\x00"}
-	mbTileSetTileSetShapeTransform          = methodBind{class: "TileSet\x00", method: "tile_set_shape_transform\x00"}
-	mbTileSetTileSetShapes                  = methodBind{class: "TileSet\x00", method: "tile_set_shapes\x00"}
-	mbTileSetTileSetTexture                 = methodBind{class: "TileSet\x00", method: "tile_set_texture\x00"}
-	mbTileSetTileSetTextureOffset           = methodBind{class: "TileSet\x00", method: "tile_set_texture_offset\x00"}
-	mbTileSetTileSetTileMode                = methodBind{class: "TileSet\x00", method: "tile_set_tile_mode\x00"}
-	mbTileSetTileSetZIndex                  = methodBind{class: "TileSet\x00", method: "tile_set_z_index\x00"}
+	mbTileSetAutotileClearBitmaskMap        = methodBind{Class: "TileSet", Method: "autotile_clear_bitmask_map"}
+	mbTileSetAutotileGetBitmask             = methodBind{Class: "TileSet", Method: "autotile_get_bitmask"}
+	mbTileSetAutotileGetBitmaskMode         = methodBind{Class: "TileSet", Method: "autotile_get_bitmask_mode"}
+	mbTileSetAutotileGetIconCoordinate      = methodBind{Class: "TileSet", Method: "autotile_get_icon_coordinate"}
+	mbTileSetAutotileGetLightOccluder       = methodBind{Class: "TileSet", Method: "autotile_get_light_occluder"}
+	mbTileSetAutotileGetNavigationPolygon   = methodBind{Class: "TileSet", Method: "autotile_get_navigation_polygon"}
+	mbTileSetAutotileGetSize                = methodBind{Class: "TileSet", Method: "autotile_get_size"}
+	mbTileSetAutotileGetSpacing             = methodBind{Class: "TileSet", Method: "autotile_get_spacing"}
+	mbTileSetAutotileGetSubtilePriority     = methodBind{Class: "TileSet", Method: "autotile_get_subtile_priority"}
+	mbTileSetAutotileGetZIndex              = methodBind{Class: "TileSet", Method: "autotile_get_z_index"}
+	mbTileSetAutotileSetBitmask             = methodBind{Class: "TileSet", Method: "autotile_set_bitmask"}
+	mbTileSetAutotileSetBitmaskMode         = methodBind{Class: "TileSet", Method: "autotile_set_bitmask_mode"}
+	mbTileSetAutotileSetIconCoordinate      = methodBind{Class: "TileSet", Method: "autotile_set_icon_coordinate"}
+	mbTileSetAutotileSetLightOccluder       = methodBind{Class: "TileSet", Method: "autotile_set_light_occluder"}
+	mbTileSetAutotileSetNavigationPolygon   = methodBind{Class: "TileSet", Method: "autotile_set_navigation_polygon"}
+	mbTileSetAutotileSetSize                = methodBind{Class: "TileSet", Method: "autotile_set_size"}
+	mbTileSetAutotileSetSpacing             = methodBind{Class: "TileSet", Method: "autotile_set_spacing"}
+	mbTileSetAutotileSetSubtilePriority     = methodBind{Class: "TileSet", Method: "autotile_set_subtile_priority"}
+	mbTileSetAutotileSetZIndex              = methodBind{Class: "TileSet", Method: "autotile_set_z_index"}
+	mbTileSetClear                          = methodBind{Class: "TileSet", Method: "clear"}
+	mbTileSetCreateTile                     = methodBind{Class: "TileSet", Method: "create_tile"}
+	mbTileSetFindTileByName                 = methodBind{Class: "TileSet", Method: "find_tile_by_name"}
+	mbTileSetGetLastUnusedTileId            = methodBind{Class: "TileSet", Method: "get_last_unused_tile_id"}
+	mbTileSetGetTilesIds                    = methodBind{Class: "TileSet", Method: "get_tiles_ids"}
+	mbTileSetRemoveTile                     = methodBind{Class: "TileSet", Method: "remove_tile"}
+	mbTileSetTileAddShape                   = methodBind{Class: "TileSet", Method: "tile_add_shape"}
+	mbTileSetTileGetLightOccluder           = methodBind{Class: "TileSet", Method: "tile_get_light_occluder"}
+	mbTileSetTileGetMaterial                = methodBind{Class: "TileSet", Method: "tile_get_material"}
+	mbTileSetTileGetModulate                = methodBind{Class: "TileSet", Method: "tile_get_modulate"}
+	mbTileSetTileGetName                    = methodBind{Class: "TileSet", Method: "tile_get_name"}
+	mbTileSetTileGetNavigationPolygon       = methodBind{Class: "TileSet", Method: "tile_get_navigation_polygon"}
+	mbTileSetTileGetNavigationPolygonOffset = methodBind{Class: "TileSet", Method: "tile_get_navigation_polygon_offset"}
+	mbTileSetTileGetNormalMap               = methodBind{Class: "TileSet", Method: "tile_get_normal_map"}
+	mbTileSetTileGetOccluderOffset          = methodBind{Class: "TileSet", Method: "tile_get_occluder_offset"}
+	mbTileSetTileGetRegion                  = methodBind{Class: "TileSet", Method: "tile_get_region"}
+	mbTileSetTileGetShape                   = methodBind{Class: "TileSet", Method: "tile_get_shape"}
+	mbTileSetTileGetShapeCount              = methodBind{Class: "TileSet", Method: "tile_get_shape_count"}
+	mbTileSetTileGetShapeOffset             = methodBind{Class: "TileSet", Method: "tile_get_shape_offset"}
+	mbTileSetTileGetShapeOneWay             = methodBind{Class: "TileSet", Method: "tile_get_shape_one_way"}
+	mbTileSetTileGetShapeOneWayMargin       = methodBind{Class: "TileSet", Method: "tile_get_shape_one_way_margin"}
+	mbTileSetTileGetShapeTransform          = methodBind{Class: "TileSet", Method: "tile_get_shape_transform"}
+	mbTileSetTileGetShapes                  = methodBind{Class: "TileSet", Method: "tile_get_shapes"}
+	mbTileSetTileGetTexture                 = methodBind{Class: "TileSet", Method: "tile_get_texture"}
+	mbTileSetTileGetTextureOffset           = methodBind{Class: "TileSet", Method: "tile_get_texture_offset"}
+	mbTileSetTileGetTileMode                = methodBind{Class: "TileSet", Method: "tile_get_tile_mode"}
+	mbTileSetTileGetZIndex                  = methodBind{Class: "TileSet", Method: "tile_get_z_index"}
+	mbTileSetTileSetLightOccluder           = methodBind{Class: "TileSet", Method: "tile_set_light_occluder"}
+	mbTileSetTileSetMaterial                = methodBind{Class: "TileSet", Method: "tile_set_material"}
+	mbTileSetTileSetModulate                = methodBind{Class: "TileSet", Method: "tile_set_modulate"}
+	mbTileSetTileSetName                    = methodBind{Class: "TileSet", Method: "tile_set_name"}
+	mbTileSetTileSetNavigationPolygon       = methodBind{Class: "TileSet", Method: "tile_set_navigation_polygon"}
+	mbTileSetTileSetNavigationPolygonOffset = methodBind{Class: "TileSet", Method: "tile_set_navigation_polygon_offset"}
+	mbTileSetTileSetNormalMap               = methodBind{Class: "TileSet", Method: "tile_set_normal_map"}
+	mbTileSetTileSetOccluderOffset          = methodBind{Class: "TileSet", Method: "tile_set_occluder_offset"}
+	mbTileSetTileSetRegion                  = methodBind{Class: "TileSet", Method: "tile_set_region"}
+	mbTileSetTileSetShape                   = methodBind{Class: "TileSet", Method: "tile_set_shape"}
+	mbTileSetTileSetShapeOffset             = methodBind{Class: "TileSet", Method: "tile_set_shape_offset"}
+	mbTileSetTileSetShapeOneWay             = methodBind{Class: "TileSet", Method: "tile_set_shape_one_way"}
+	mbTileSetTileSetShapeOneWayMargin       = methodBind{Class: "TileSet", Method: "tile_set_shape_one_way_margin"}
+	mbTileSetTileSetShapeTransform          = methodBind{Class: "TileSet", Method: "tile_set_shape_transform"}
+	mbTileSetTileSetShapes                  = methodBind{Class: "TileSet", Method: "tile_set_shapes"}
+	mbTileSetTileSetTexture                 = methodBind{Class: "TileSet", Method: "tile_set_texture"}
+	mbTileSetTileSetTextureOffset           = methodBind{Class: "TileSet", Method: "tile_set_texture_offset"}
+	mbTileSetTileSetTileMode                = methodBind{Class: "TileSet", Method: "tile_set_tile_mode"}
+	mbTileSetTileSetZIndex                  = methodBind{Class: "TileSet", Method: "tile_set_z_index"}
 )
 
 // AutotileClearBitmaskMap calls the engine's TileSet.autotile_clear_bitmask_map.
@@ -3810,20 +3810,20 @@ const (
 )
 
 var (
-	mbTimerGetTimeLeft         = methodBind{class: "Timer\x00", method: "get_time_left\x00"}
-	mbTimerGetTimerProcessMode = methodBind{class: "Timer\x00", method: "get_timer_process_mode\x00"}
-	mbTimerGetWaitTime         = methodBind{class: "Timer\x00", method: "get_wait_time\x00"}
-	mbTimerHasAutostart        = methodBind{class: "Timer\x00", method: "has_autostart\x00"}
-	mbTimerIsOneShot           = methodBind{class: "Timer\x00", method: "is_one_shot\x00"}
-	mbTimerIsPaused            = methodBind{class: "Timer\x00", method: "is_paused\x00"}
-	mbTimerIsStopped           = methodBind{class: "Timer\x00", method: "is_stopped\x00"}
-	mbTimerSetAutostart        = methodBind{class: "Timer\x00", method: "set_autostart\x00"}
-	mbTimerSetOneShot          = methodBind{class: "Timer\x00", method: "set_one_shot\x00"}
-	mbTimerSetPaused           = methodBind{class: "Timer\x00", method: "set_paused\x00"}
-	mbTimerSetTimerProcessMode = methodBind{class: "Timer\x00", method: "set_timer_process_mode\x00"}
-	mbTimerSetWaitTime         = methodBind{class: "Timer\x00", method: "set_wait_time\x00"}
-	mbTimerStart               = methodBind{class: "Timer\x00", method: "start\x00"}
-	mbTimerStop                = methodBind{class: "Timer\x00", method: "stop\x00"}
+	mbTimerGetTimeLeft         = methodBind{Class: "Timer", Method: "get_time_left"}
+	mbTimerGetTimerProcessMode = methodBind{Class: "Timer", Method: "get_timer_process_mode"}
+	mbTimerGetWaitTime         = methodBind{Class: "Timer", Method: "get_wait_time"}
+	mbTimerHasAutostart        = methodBind{Class: "Timer", Method: "has_autostart"}
+	mbTimerIsOneShot           = methodBind{Class: "Timer", Method: "is_one_shot"}
+	mbTimerIsPaused            = methodBind{Class: "Timer", Method: "is_paused"}
+	mbTimerIsStopped           = methodBind{Class: "Timer", Method: "is_stopped"}
+	mbTimerSetAutostart        = methodBind{Class: "Timer", Method: "set_autostart"}
+	mbTimerSetOneShot          = methodBind{Class: "Timer", Method: "set_one_shot"}
+	mbTimerSetPaused           = methodBind{Class: "Timer", Method: "set_paused"}
+	mbTimerSetTimerProcessMode = methodBind{Class: "Timer", Method: "set_timer_process_mode"}
+	mbTimerSetWaitTime         = methodBind{Class: "Timer", Method: "set_wait_time"}
+	mbTimerStart               = methodBind{Class: "Timer", Method: "start"}
+	mbTimerStop                = methodBind{Class: "Timer", Method: "stop"}
 )
 
 // GetTimeLeft calls the engine's Timer.get_time_left.
@@ -3992,25 +3992,25 @@ const (
 )
 
 var (
-	mbTouchScreenButtonGetAction            = methodBind{class: "TouchScreenButton\x00", method: "get_action\x00"}
-	mbTouchScreenButtonGetBitmask           = methodBind{class: "TouchScreenButton\x00", method: "get_bitmask\x00"}
-	mbTouchScreenButtonGetShape             = methodBind{class: "TouchScreenButton\x00", method: "get_shape\x00"}
-	mbTouchScreenButtonGetTexture           = methodBind{class: "TouchScreenButton\x00", method: "get_texture\x00"}
-	mbTouchScreenButtonGetTexturePressed    = methodBind{class: "TouchScreenButton\x00", method: "get_texture_pressed\x00"}
-	mbTouchScreenButtonGetVisibilityMode    = methodBind{class: "TouchScreenButton\x00", method: "get_visibility_mode\x00"}
-	mbTouchScreenButtonIsPassbyPressEnabled = methodBind{class: "TouchScreenButton\x00", method: "is_passby_press_enabled\x00"}
-	mbTouchScreenButtonIsPressed            = methodBind{class: "TouchScreenButton\x00", method: "is_pressed\x00"}
-	mbTouchScreenButtonIsShapeCentered      = methodBind{class: "TouchScreenButton\x00", method: "is_shape_centered\x00"}
-	mbTouchScreenButtonIsShapeVisible       = methodBind{class: "TouchScreenButton\x00", method: "is_shape_visible\x00"}
-	mbTouchScreenButtonSetAction            = methodBind{class: "TouchScreenButton\x00", method: "set_action\x00"}
-	mbTouchScreenButtonSetBitmask           = methodBind{class: "TouchScreenButton\x00", method: "set_bitmask\x00"}
-	mbTouchScreenButtonSetPassbyPress       = methodBind{class: "TouchScreenButton\x00", method: "set_passby_press\x00"}
-	mbTouchScreenButtonSetShape             = methodBind{class: "TouchScreenButton\x00", method: "set_shape\x00"}
-	mbTouchScreenButtonSetShapeCentered     = methodBind{class: "TouchScreenButton\x00", method: "set_shape_centered\x00"}
-	mbTouchScreenButtonSetShapeVisible      = methodBind{class: "TouchScreenButton\x00", method: "set_shape_visible\x00"}
-	mbTouchScreenButtonSetTexture           = methodBind{class: "TouchScreenButton\x00", method: "set_texture\x00"}
-	mbTouchScreenButtonSetTexturePressed    = methodBind{class: "TouchScreenButton\x00", method: "set_texture_pressed\x00"}
-	mbTouchScreenButtonSetVisibilityMode    = methodBind{class: "TouchScreenButton\x00", method: "set_visibility_mode\x00"}
+	mbTouchScreenButtonGetAction            = methodBind{Class: "TouchScreenButton", Method: "get_action"}
+	mbTouchScreenButtonGetBitmask           = methodBind{Class: "TouchScreenButton", Method: "get_bitmask"}
+	mbTouchScreenButtonGetShape             = methodBind{Class: "TouchScreenButton", Method: "get_shape"}
+	mbTouchScreenButtonGetTexture           = methodBind{Class: "TouchScreenButton", Method: "get_texture"}
+	mbTouchScreenButtonGetTexturePressed    = methodBind{Class: "TouchScreenButton", Method: "get_texture_pressed"}
+	mbTouchScreenButtonGetVisibilityMode    = methodBind{Class: "TouchScreenButton", Method: "get_visibility_mode"}
+	mbTouchScreenButtonIsPassbyPressEnabled = methodBind{Class: "TouchScreenButton", Method: "is_passby_press_enabled"}
+	mbTouchScreenButtonIsPressed            = methodBind{Class: "TouchScreenButton", Method: "is_pressed"}
+	mbTouchScreenButtonIsShapeCentered      = methodBind{Class: "TouchScreenButton", Method: "is_shape_centered"}
+	mbTouchScreenButtonIsShapeVisible       = methodBind{Class: "TouchScreenButton", Method: "is_shape_visible"}
+	mbTouchScreenButtonSetAction            = methodBind{Class: "TouchScreenButton", Method: "set_action"}
+	mbTouchScreenButtonSetBitmask           = methodBind{Class: "TouchScreenButton", Method: "set_bitmask"}
+	mbTouchScreenButtonSetPassbyPress       = methodBind{Class: "TouchScreenButton", Method: "set_passby_press"}
+	mbTouchScreenButtonSetShape             = methodBind{Class: "TouchScreenButton", Method: "set_shape"}
+	mbTouchScreenButtonSetShapeCentered     = methodBind{Class: "TouchScreenButton", Method: "set_shape_centered"}
+	mbTouchScreenButtonSetShapeVisible      = methodBind{Class: "TouchScreenButton", Method: "set_shape_visible"}
+	mbTouchScreenButtonSetTexture           = methodBind{Class: "TouchScreenButton", Method: "set_texture"}
+	mbTouchScreenButtonSetTexturePressed    = methodBind{Class: "TouchScreenButton", Method: "set_texture_pressed"}
+	mbTouchScreenButtonSetVisibilityMode    = methodBind{Class: "TouchScreenButton", Method: "set_visibility_mode"}
 )
 
 // GetAction calls the engine's TouchScreenButton.get_action.
@@ -4186,13 +4186,13 @@ func NewTranslation() *Translation {
 }
 
 var (
-	mbTranslationAddMessage      = methodBind{class: "Translation\x00", method: "add_message\x00"}
-	mbTranslationEraseMessage    = methodBind{class: "Translation\x00", method: "erase_message\x00"}
-	mbTranslationGetLocale       = methodBind{class: "Translation\x00", method: "get_locale\x00"}
-	mbTranslationGetMessage      = methodBind{class: "Translation\x00", method: "get_message\x00"}
-	mbTranslationGetMessageCount = methodBind{class: "Translation\x00", method: "get_message_count\x00"}
-	mbTranslationGetMessageList  = methodBind{class: "Translation\x00", method: "get_message_list\x00"}
-	mbTranslationSetLocale       = methodBind{class: "Translation\x00", method: "set_locale\x00"}
+	mbTranslationAddMessage      = methodBind{Class: "Translation", Method: "add_message"}
+	mbTranslationEraseMessage    = methodBind{Class: "Translation", Method: "erase_message"}
+	mbTranslationGetLocale       = methodBind{Class: "Translation", Method: "get_locale"}
+	mbTranslationGetMessage      = methodBind{Class: "Translation", Method: "get_message"}
+	mbTranslationGetMessageCount = methodBind{Class: "Translation", Method: "get_message_count"}
+	mbTranslationGetMessageList  = methodBind{Class: "Translation", Method: "get_message_list"}
+	mbTranslationSetLocale       = methodBind{Class: "Translation", Method: "set_locale"}
 )
 
 // AddMessage calls the engine's Translation.add_message.
@@ -4261,7 +4261,7 @@ func (o *TranslationServer_) AsTranslationServer() *TranslationServer_ { return 
 
 func (*TranslationServer_) className() string { return "TranslationServer" }
 
-var singletonTranslationServer = singleton{name: "TranslationServer\x00"}
+var singletonTranslationServer = singleton{name: "TranslationServer"}
 
 // TranslationServer returns the engine's singleton TranslationServer.
 func TranslationServer() *TranslationServer_ {
@@ -4269,14 +4269,14 @@ func TranslationServer() *TranslationServer_ {
 }
 
 var (
-	mbTranslationServerAddTranslation    = methodBind{class: "TranslationServer\x00", method: "add_translation\x00"}
-	mbTranslationServerClear             = methodBind{class: "TranslationServer\x00", method: "clear\x00"}
-	mbTranslationServerGetLoadedLocales  = methodBind{class: "TranslationServer\x00", method: "get_loaded_locales\x00"}
-	mbTranslationServerGetLocale         = methodBind{class: "TranslationServer\x00", method: "get_locale\x00"}
-	mbTranslationServerGetLocaleName     = methodBind{class: "TranslationServer\x00", method: "get_locale_name\x00"}
-	mbTranslationServerRemoveTranslation = methodBind{class: "TranslationServer\x00", method: "remove_translation\x00"}
-	mbTranslationServerSetLocale         = methodBind{class: "TranslationServer\x00", method: "set_locale\x00"}
-	mbTranslationServerTranslate         = methodBind{class: "TranslationServer\x00", method: "translate\x00"}
+	mbTranslationServerAddTranslation    = methodBind{Class: "TranslationServer", Method: "add_translation"}
+	mbTranslationServerClear             = methodBind{Class: "TranslationServer", Method: "clear"}
+	mbTranslationServerGetLoadedLocales  = methodBind{Class: "TranslationServer", Method: "get_loaded_locales"}
+	mbTranslationServerGetLocale         = methodBind{Class: "TranslationServer", Method: "get_locale"}
+	mbTranslationServerGetLocaleName     = methodBind{Class: "TranslationServer", Method: "get_locale_name"}
+	mbTranslationServerRemoveTranslation = methodBind{Class: "TranslationServer", Method: "remove_translation"}
+	mbTranslationServerSetLocale         = methodBind{Class: "TranslationServer", Method: "set_locale"}
+	mbTranslationServerTranslate         = methodBind{Class: "TranslationServer", Method: "translate"}
 )
 
 // AddTranslation calls the engine's TranslationServer.add_translation.
@@ -4398,43 +4398,43 @@ const (
 )
 
 var (
-	mbTreeAreColumnTitlesVisible   = methodBind{class: "Tree\x00", method: "are_column_titles_visible\x00"}
-	mbTreeClear                    = methodBind{class: "Tree\x00", method: "clear\x00"}
-	mbTreeCreateItem               = methodBind{class: "Tree\x00", method: "create_item\x00"}
-	mbTreeEnsureCursorIsVisible    = methodBind{class: "Tree\x00", method: "ensure_cursor_is_visible\x00"}
-	mbTreeGetAllowReselect         = methodBind{class: "Tree\x00", method: "get_allow_reselect\x00"}
-	mbTreeGetAllowRmbSelect        = methodBind{class: "Tree\x00", method: "get_allow_rmb_select\x00"}
-	mbTreeGetColumnAtPosition      = methodBind{class: "Tree\x00", method: "get_column_at_position\x00"}
-	mbTreeGetColumnTitle           = methodBind{class: "Tree\x00", method: "get_column_title\x00"}
-	mbTreeGetColumnWidth           = methodBind{class: "Tree\x00", method: "get_column_width\x00"}
-	mbTreeGetColumns               = methodBind{class: "Tree\x00", method: "get_columns\x00"}
-	mbTreeGetCustomPopupRect       = methodBind{class: "Tree\x00", method: "get_custom_popup_rect\x00"}
-	mbTreeGetDropModeFlags         = methodBind{class: "Tree\x00", method: "get_drop_mode_flags\x00"}
-	mbTreeGetDropSectionAtPosition = methodBind{class: "Tree\x00", method: "get_drop_section_at_position\x00"}
-	mbTreeGetEdited                = methodBind{class: "Tree\x00", method: "get_edited\x00"}
-	mbTreeGetEditedColumn          = methodBind{class: "Tree\x00", method: "get_edited_column\x00"}
-	mbTreeGetItemAreaRect          = methodBind{class: "Tree\x00", method: "get_item_area_rect\x00"}
-	mbTreeGetItemAtPosition        = methodBind{class: "Tree\x00", method: "get_item_at_position\x00"}
-	mbTreeGetNextSelected          = methodBind{class: "Tree\x00", method: "get_next_selected\x00"}
-	mbTreeGetPressedButton         = methodBind{class: "Tree\x00", method: "get_pressed_button\x00"}
-	mbTreeGetRoot                  = methodBind{class: "Tree\x00", method: "get_root\x00"}
-	mbTreeGetScroll                = methodBind{class: "Tree\x00", method: "get_scroll\x00"}
-	mbTreeGetSelectMode            = methodBind{class: "Tree\x00", method: "get_select_mode\x00"}
-	mbTreeGetSelected              = methodBind{class: "Tree\x00", method: "get_selected\x00"}
-	mbTreeGetSelectedColumn        = methodBind{class: "Tree\x00", method: "get_selected_column\x00"}
-	mbTreeIsFoldingHidden          = methodBind{class: "Tree\x00", method: "is_folding_hidden\x00"}
-	mbTreeIsRootHidden             = methodBind{class: "Tree\x00", method: "is_root_hidden\x00"}
-	mbTreeSetAllowReselect         = methodBind{class: "Tree\x00", method: "set_allow_reselect\x00"}
-	mbTreeSetAllowRmbSelect        = methodBind{class: "Tree\x00", method: "set_allow_rmb_select\x00"}
-	mbTreeSetColumnExpand          = methodBind{class: "Tree\x00", method: "set_column_expand\x00"}
-	mbTreeSetColumnMinWidth        = methodBind{class: "Tree\x00", method: "set_column_min_width\x00"}
-	mbTreeSetColumnTitle           = methodBind{class: "Tree\x00", method: "set_column_title\x00"}
-	mbTreeSetColumnTitlesVisible   = methodBind{class: "Tree\x00", method: "set_column_titles_visible\x00"}
-	mbTreeSetColumns               = methodBind{class: "Tree\x00", method: "set_columns\x00"}
-	mbTreeSetDropModeFlags         = methodBind{class: "Tree\x00", method: "set_drop_mode_flags\x00"}
-	mbTreeSetHideFolding           = methodBind{class: "Tree\x00", method: "set_hide_folding\x00"}
-	mbTreeSetHideRoot              = methodBind{class: "Tree\x00", method: "set_hide_root\x00"}
-	mbTreeSetSelectMode            = methodBind{class: "Tree\x00", method: "set_select_mode\x00"}
+	mbTreeAreColumnTitlesVisible   = methodBind{Class: "Tree", Method: "are_column_titles_visible"}
+	mbTreeClear                    = methodBind{Class: "Tree", Method: "clear"}
+	mbTreeCreateItem               = methodBind{Class: "Tree", Method: "create_item"}
+	mbTreeEnsureCursorIsVisible    = methodBind{Class: "Tree", Method: "ensure_cursor_is_visible"}
+	mbTreeGetAllowReselect         = methodBind{Class: "Tree", Method: "get_allow_reselect"}
+	mbTreeGetAllowRmbSelect        = methodBind{Class: "Tree", Method: "get_allow_rmb_select"}
+	mbTreeGetColumnAtPosition      = methodBind{Class: "Tree", Method: "get_column_at_position"}
+	mbTreeGetColumnTitle           = methodBind{Class: "Tree", Method: "get_column_title"}
+	mbTreeGetColumnWidth           = methodBind{Class: "Tree", Method: "get_column_width"}
+	mbTreeGetColumns               = methodBind{Class: "Tree", Method: "get_columns"}
+	mbTreeGetCustomPopupRect       = methodBind{Class: "Tree", Method: "get_custom_popup_rect"}
+	mbTreeGetDropModeFlags         = methodBind{Class: "Tree", Method: "get_drop_mode_flags"}
+	mbTreeGetDropSectionAtPosition = methodBind{Class: "Tree", Method: "get_drop_section_at_position"}
+	mbTreeGetEdited                = methodBind{Class: "Tree", Method: "get_edited"}
+	mbTreeGetEditedColumn          = methodBind{Class: "Tree", Method: "get_edited_column"}
+	mbTreeGetItemAreaRect          = methodBind{Class: "Tree", Method: "get_item_area_rect"}
+	mbTreeGetItemAtPosition        = methodBind{Class: "Tree", Method: "get_item_at_position"}
+	mbTreeGetNextSelected          = methodBind{Class: "Tree", Method: "get_next_selected"}
+	mbTreeGetPressedButton         = methodBind{Class: "Tree", Method: "get_pressed_button"}
+	mbTreeGetRoot                  = methodBind{Class: "Tree", Method: "get_root"}
+	mbTreeGetScroll                = methodBind{Class: "Tree", Method: "get_scroll"}
+	mbTreeGetSelectMode            = methodBind{Class: "Tree", Method: "get_select_mode"}
+	mbTreeGetSelected              = methodBind{Class: "Tree", Method: "get_selected"}
+	mbTreeGetSelectedColumn        = methodBind{Class: "Tree", Method: "get_selected_column"}
+	mbTreeIsFoldingHidden          = methodBind{Class: "Tree", Method: "is_folding_hidden"}
+	mbTreeIsRootHidden             = methodBind{Class: "Tree", Method: "is_root_hidden"}
+	mbTreeSetAllowReselect         = methodBind{Class: "Tree", Method: "set_allow_reselect"}
+	mbTreeSetAllowRmbSelect        = methodBind{Class: "Tree", Method: "set_allow_rmb_select"}
+	mbTreeSetColumnExpand          = methodBind{Class: "Tree", Method: "set_column_expand"}
+	mbTreeSetColumnMinWidth        = methodBind{Class: "Tree", Method: "set_column_min_width"}
+	mbTreeSetColumnTitle           = methodBind{Class: "Tree", Method: "set_column_title"}
+	mbTreeSetColumnTitlesVisible   = methodBind{Class: "Tree", Method: "set_column_titles_visible"}
+	mbTreeSetColumns               = methodBind{Class: "Tree", Method: "set_columns"}
+	mbTreeSetDropModeFlags         = methodBind{Class: "Tree", Method: "set_drop_mode_flags"}
+	mbTreeSetHideFolding           = methodBind{Class: "Tree", Method: "set_hide_folding"}
+	mbTreeSetHideRoot              = methodBind{Class: "Tree", Method: "set_hide_root"}
+	mbTreeSetSelectMode            = methodBind{Class: "Tree", Method: "set_select_mode"}
 )
 
 // AreColumnTitlesVisible calls the engine's Tree.are_column_titles_visible.
@@ -4740,74 +4740,74 @@ const (
 )
 
 var (
-	mbTreeItemAddButton              = methodBind{class: "TreeItem\x00", method: "add_button\x00"}
-	mbTreeItemCallRecursive          = methodBind{class: "TreeItem\x00", method: "call_recursive\x00"}
-	mbTreeItemClearCustomBgColor     = methodBind{class: "TreeItem\x00", method: "clear_custom_bg_color\x00"}
-	mbTreeItemClearCustomColor       = methodBind{class: "TreeItem\x00", method: "clear_custom_color\x00"}
-	mbTreeItemDeselect               = methodBind{class: "TreeItem\x00", method: "deselect\x00"}
-	mbTreeItemEraseButton            = methodBind{class: "TreeItem\x00", method: "erase_button\x00"}
-	mbTreeItemGetButton              = methodBind{class: "TreeItem\x00", method: "get_button\x00"}
-	mbTreeItemGetButtonCount         = methodBind{class: "TreeItem\x00", method: "get_button_count\x00"}
-	mbTreeItemGetButtonTooltip       = methodBind{class: "TreeItem\x00", method: "get_button_tooltip\x00"}
-	mbTreeItemGetCellMode            = methodBind{class: "TreeItem\x00", method: "get_cell_mode\x00"}
-	mbTreeItemGetChildren            = methodBind{class: "TreeItem\x00", method: "get_children\x00"}
-	mbTreeItemGetCustomBgColor       = methodBind{class: "TreeItem\x00", method: "get_custom_bg_color\x00"}
-	mbTreeItemGetCustomColor         = methodBind{class: "TreeItem\x00", method: "get_custom_color\x00"}
-	mbTreeItemGetCustomMinimumHeight = methodBind{class: "TreeItem\x00", method: "get_custom_minimum_height\x00"}
-	mbTreeItemGetExpandRight         = methodBind{class: "TreeItem\x00", method: "get_expand_right\x00"}
-	mbTreeItemGetIcon                = methodBind{class: "TreeItem\x00", method: "get_icon\x00"}
-	mbTreeItemGetIconMaxWidth        = methodBind{class: "TreeItem\x00", method: "get_icon_max_width\x00"}
-	mbTreeItemGetIconModulate        = methodBind{class: "TreeItem\x00", method: "get_icon_modulate\x00"}
-	mbTreeItemGetIconRegion          = methodBind{class: "TreeItem\x00", method: "get_icon_region\x00"}
-	mbTreeItemGetMetadata            = methodBind{class: "TreeItem\x00", method: "get_metadata\x00"}
-	mbTreeItemGetNext                = methodBind{class: "TreeItem\x00", method: "get_next\x00"}
-	mbTreeItemGetNextVisible         = methodBind{class: "TreeItem\x00", method: "get_next_visible\x00"}
-	mbTreeItemGetParent              = methodBind{class: "TreeItem\x00", method: "get_parent\x00"}
-	mbTreeItemGetPrev                = methodBind{class: "TreeItem\x00", method: "get_prev\x00"}
-	mbTreeItemGetPrevVisible         = methodBind{class: "TreeItem\x00", method: "get_prev_visible\x00"}
-	mbTreeItemGetRange               = methodBind{class: "TreeItem\x00", method: "get_range\x00"}
-	mbTreeItemGetRangeConfig         = methodBind{class: "TreeItem\x00", method: "get_range_config\x00"}
-	mbTreeItemGetSuffix              = methodBind{class: "TreeItem\x00", method: "get_suffix\x00"}
-	mbTreeItemGetText                = methodBind{class: "TreeItem\x00", method: "get_text\x00"}
-	mbTreeItemGetTextAlign           = methodBind{class: "TreeItem\x00", method: "get_text_align\x00"}
-	mbTreeItemGetTooltip             = methodBind{class: "TreeItem\x00", method: "get_tooltip\x00"}
-	mbTreeItemIsButtonDisabled       = methodBind{class: "TreeItem\x00", method: "is_button_disabled\x00"}
-	mbTreeItemIsChecked              = methodBind{class: "TreeItem\x00", method: "is_checked\x00"}
-	mbTreeItemIsCollapsed            = methodBind{class: "TreeItem\x00", method: "is_collapsed\x00"}
-	mbTreeItemIsCustomSetAsButton    = methodBind{class: "TreeItem\x00", method: "is_custom_set_as_button\x00"}
-	mbTreeItemIsEditable             = methodBind{class: "TreeItem\x00", method: "is_editable\x00"}
-	mbTreeItemIsFoldingDisabled      = methodBind{class: "TreeItem\x00", method: "is_folding_disabled\x00"}
-	mbTreeItemIsSelectable           = methodBind{class: "TreeItem\x00", method: "is_selectable\x00"}
-	mbTreeItemIsSelected             = methodBind{class: "TreeItem\x00", method: "is_selected\x00"}
-	mbTreeItemMoveToBottom           = methodBind{class: "TreeItem\x00", method: "move_to_bottom\x00"}
-	mbTreeItemMoveToTop              = methodBind{class: "TreeItem\x00", method: "move_to_top\x00"}
-	mbTreeItemRemoveChild            = methodBind{class: "TreeItem\x00", method: "remove_child\x00"}
-	mbTreeItemSelect                 = methodBind{class: "TreeItem\x00", method: "select\x00"}
-	mbTreeItemSetButton              = methodBind{class: "TreeItem\x00", method: "set_button\x00"}
-	mbTreeItemSetButtonDisabled      = methodBind{class: "TreeItem\x00", method: "set_button_disabled\x00"}
-	mbTreeItemSetCellMode            = methodBind{class: "TreeItem\x00", method: "set_cell_mode\x00"}
-	mbTreeItemSetChecked             = methodBind{class: "TreeItem\x00", method: "set_checked\x00"}
-	mbTreeItemSetCollapsed           = methodBind{class: "TreeItem\x00", method: "set_collapsed\x00"}
-	mbTreeItemSetCustomAsButton      = methodBind{class: "TreeItem\x00", method: "set_custom_as_button\x00"}
-	mbTreeItemSetCustomBgColor       = methodBind{class: "TreeItem\x00", method: "set_custom_bg_color\x00"}
-	mbTreeItemSetCustomColor         = methodBind{class: "TreeItem\x00", method: "set_custom_color\x00"}
-	mbTreeItemSetCustomDraw          = methodBind{class: "TreeItem\x00", method: "set_custom_draw\x00"}
-	mbTreeItemSetCustomMinimumHeight = methodBind{class: "TreeItem\x00", method: "set_custom_minimum_height\x00"}
-	mbTreeItemSetDisableFolding      = methodBind{class: "TreeItem\x00", method: "set_disable_folding\x00"}
-	mbTreeItemSetEditable            = methodBind{class: "TreeItem\x00", method: "set_editable\x00"}
-	mbTreeItemSetExpandRight         = methodBind{class: "TreeItem\x00", method: "set_expand_right\x00"}
-	mbTreeItemSetIcon                = methodBind{class: "TreeItem\x00", method: "set_icon\x00"}
-	mbTreeItemSetIconMaxWidth        = methodBind{class: "TreeItem\x00", method: "set_icon_max_width\x00"}
-	mbTreeItemSetIconModulate        = methodBind{class: "TreeItem\x00", method: "set_icon_modulate\x00"}
-	mbTreeItemSetIconRegion          = methodBind{class: "TreeItem\x00", method: "set_icon_region\x00"}
-	mbTreeItemSetMetadata            = methodBind{class: "TreeItem\x00", method: "set_metadata\x00"}
-	mbTreeItemSetRange               = methodBind{class: "TreeItem\x00", method: "set_range\x00"}
-	mbTreeItemSetRangeConfig         = methodBind{class: "TreeItem\x00", method: "set_range_config\x00"}
-	mbTreeItemSetSelectable          = methodBind{class: "TreeItem\x00", method: "set_selectable\x00"}
-	mbTreeItemSetSuffix              = methodBind{class: "TreeItem\x00", method: "set_suffix\x00"}
-	mbTreeItemSetText                = methodBind{class: "TreeItem\x00", method: "set_text\x00"}
-	mbTreeItemSetTextAlign           = methodBind{class: "TreeItem\x00", method: "set_text_align\x00"}
-	mbTreeItemSetTooltip             = methodBind{class: "TreeItem\x00", method: "set_tooltip\x00"}
+	mbTreeItemAddButton              = methodBind{Class: "TreeItem", Method: "add_button"}
+	mbTreeItemCallRecursive          = methodBind{Class: "TreeItem", Method: "call_recursive"}
+	mbTreeItemClearCustomBgColor     = methodBind{Class: "TreeItem", Method: "clear_custom_bg_color"}
+	mbTreeItemClearCustomColor       = methodBind{Class: "TreeItem", Method: "clear_custom_color"}
+	mbTreeItemDeselect               = methodBind{Class: "TreeItem", Method: "deselect"}
+	mbTreeItemEraseButton            = methodBind{Class: "TreeItem", Method: "erase_button"}
+	mbTreeItemGetButton              = methodBind{Class: "TreeItem", Method: "get_button"}
+	mbTreeItemGetButtonCount         = methodBind{Class: "TreeItem", Method: "get_button_count"}
+	mbTreeItemGetButtonTooltip       = methodBind{Class: "TreeItem", Method: "get_button_tooltip"}
+	mbTreeItemGetCellMode            = methodBind{Class: "TreeItem", Method: "get_cell_mode"}
+	mbTreeItemGetChildren            = methodBind{Class: "TreeItem", Method: "get_children"}
+	mbTreeItemGetCustomBgColor       = methodBind{Class: "TreeItem", Method: "get_custom_bg_color"}
+	mbTreeItemGetCustomColor         = methodBind{Class: "TreeItem", Method: "get_custom_color"}
+	mbTreeItemGetCustomMinimumHeight = methodBind{Class: "TreeItem", Method: "get_custom_minimum_height"}
+	mbTreeItemGetExpandRight         = methodBind{Class: "TreeItem", Method: "get_expand_right"}
+	mbTreeItemGetIcon                = methodBind{Class: "TreeItem", Method: "get_icon"}
+	mbTreeItemGetIconMaxWidth        = methodBind{Class: "TreeItem", Method: "get_icon_max_width"}
+	mbTreeItemGetIconModulate        = methodBind{Class: "TreeItem", Method: "get_icon_modulate"}
+	mbTreeItemGetIconRegion          = methodBind{Class: "TreeItem", Method: "get_icon_region"}
+	mbTreeItemGetMetadata            = methodBind{Class: "TreeItem", Method: "get_metadata"}
+	mbTreeItemGetNext                = methodBind{Class: "TreeItem", Method: "get_next"}
+	mbTreeItemGetNextVisible         = methodBind{Class: "TreeItem", Method: "get_next_visible"}
+	mbTreeItemGetParent              = methodBind{Class: "TreeItem", Method: "get_parent"}
+	mbTreeItemGetPrev                = methodBind{Class: "TreeItem", Method: "get_prev"}
+	mbTreeItemGetPrevVisible         = methodBind{Class: "TreeItem", Method: "get_prev_visible"}
+	mbTreeItemGetRange               = methodBind{Class: "TreeItem", Method: "get_range"}
+	mbTreeItemGetRangeConfig         = methodBind{Class: "TreeItem", Method: "get_range_config"}
+	mbTreeItemGetSuffix              = methodBind{Class: "TreeItem", Method: "get_suffix"}
+	mbTreeItemGetText                = methodBind{Class: "TreeItem", Method: "get_text"}
+	mbTreeItemGetTextAlign           = methodBind{Class: "TreeItem", Method: "get_text_align"}
+	mbTreeItemGetTooltip             = methodBind{Class: "TreeItem", Method: "get_tooltip"}
+	mbTreeItemIsButtonDisabled       = methodBind{Class: "TreeItem", Method: "is_button_disabled"}
+	mbTreeItemIsChecked              = methodBind{Class: "TreeItem", Method: "is_checked"}
+	mbTreeItemIsCollapsed            = methodBind{Class: "TreeItem", Method: "is_collapsed"}
+	mbTreeItemIsCustomSetAsButton    = methodBind{Class: "TreeItem", Method: "is_custom_set_as_button"}
+	mbTreeItemIsEditable             = methodBind{Class: "TreeItem", Method: "is_editable"}
+	mbTreeItemIsFoldingDisabled      = methodBind{Class: "TreeItem", Method: "is_folding_disabled"}
+	mbTreeItemIsSelectable           = methodBind{Class: "TreeItem", Method: "is_selectable"}
+	mbTreeItemIsSelected             = methodBind{Class: "TreeItem", Method: "is_selected"}
+	mbTreeItemMoveToBottom           = methodBind{Class: "TreeItem", Method: "move_to_bottom"}
+	mbTreeItemMoveToTop              = methodBind{Class: "TreeItem", Method: "move_to_top"}
+	mbTreeItemRemoveChild            = methodBind{Class: "TreeItem", Method: "remove_child"}
+	mbTreeItemSelect                 = methodBind{Class: "TreeItem", Method: "select"}
+	mbTreeItemSetButton              = methodBind{Class: "TreeItem", Method: "set_button"}
+	mbTreeItemSetButtonDisabled      = methodBind{Class: "TreeItem", Method: "set_button_disabled"}
+	mbTreeItemSetCellMode            = methodBind{Class: "TreeItem", Method: "set_cell_mode"}
+	mbTreeItemSetChecked             = methodBind{Class: "TreeItem", Method: "set_checked"}
+	mbTreeItemSetCollapsed           = methodBind{Class: "TreeItem", Method: "set_collapsed"}
+	mbTreeItemSetCustomAsButton      = methodBind{Class: "TreeItem", Method: "set_custom_as_button"}
+	mbTreeItemSetCustomBgColor       = methodBind{Class: "TreeItem", Method: "set_custom_bg_color"}
+	mbTreeItemSetCustomColor         = methodBind{Class: "TreeItem", Method: "set_custom_color"}
+	mbTreeItemSetCustomDraw          = methodBind{Class: "TreeItem", Method: "set_custom_draw"}
+	mbTreeItemSetCustomMinimumHeight = methodBind{Class: "TreeItem", Method: "set_custom_minimum_height"}
+	mbTreeItemSetDisableFolding      = methodBind{Class: "TreeItem", Method: "set_disable_folding"}
+	mbTreeItemSetEditable            = methodBind{Class: "TreeItem", Method: "set_editable"}
+	mbTreeItemSetExpandRight         = methodBind{Class: "TreeItem", Method: "set_expand_right"}
+	mbTreeItemSetIcon                = methodBind{Class: "TreeItem", Method: "set_icon"}
+	mbTreeItemSetIconMaxWidth        = methodBind{Class: "TreeItem", Method: "set_icon_max_width"}
+	mbTreeItemSetIconModulate        = methodBind{Class: "TreeItem", Method: "set_icon_modulate"}
+	mbTreeItemSetIconRegion          = methodBind{Class: "TreeItem", Method: "set_icon_region"}
+	mbTreeItemSetMetadata            = methodBind{Class: "TreeItem", Method: "set_metadata"}
+	mbTreeItemSetRange               = methodBind{Class: "TreeItem", Method: "set_range"}
+	mbTreeItemSetRangeConfig         = methodBind{Class: "TreeItem", Method: "set_range_config"}
+	mbTreeItemSetSelectable          = methodBind{Class: "TreeItem", Method: "set_selectable"}
+	mbTreeItemSetSuffix              = methodBind{Class: "TreeItem", Method: "set_suffix"}
+	mbTreeItemSetText                = methodBind{Class: "TreeItem", Method: "set_text"}
+	mbTreeItemSetTextAlign           = methodBind{Class: "TreeItem", Method: "set_text_align"}
+	mbTreeItemSetTooltip             = methodBind{Class: "TreeItem", Method: "set_tooltip"}
 )
 
 // AddButton calls the engine's TreeItem.add_button.
@@ -5362,34 +5362,34 @@ const (
 )
 
 var (
-	mbTweenFollowMethod                = methodBind{class: "Tween\x00", method: "follow_method\x00"}
-	mbTweenFollowProperty              = methodBind{class: "Tween\x00", method: "follow_property\x00"}
-	mbTweenGetRuntime                  = methodBind{class: "Tween\x00", method: "get_runtime\x00"}
-	mbTweenGetSpeedScale               = methodBind{class: "Tween\x00", method: "get_speed_scale\x00"}
-	mbTweenGetTweenProcessMode         = methodBind{class: "Tween\x00", method: "get_tween_process_mode\x00"}
-	mbTweenInterpolateCallback         = methodBind{class: "Tween\x00", method: "interpolate_callback\x00"}
-	mbTweenInterpolateDeferredCallback = methodBind{class: "Tween\x00", method: "interpolate_deferred_callback\x00"}
-	mbTweenInterpolateMethod           = methodBind{class: "Tween\x00", method: "interpolate_method\x00"}
-	mbTweenInterpolateProperty         = methodBind{class: "Tween\x00", method: "interpolate_property\x00"}
-	mbTweenIsActive                    = methodBind{class: "Tween\x00", method: "is_active\x00"}
-	mbTweenIsRepeat                    = methodBind{class: "Tween\x00", method: "is_repeat\x00"}
-	mbTweenRemove                      = methodBind{class: "Tween\x00", method: "remove\x00"}
-	mbTweenRemoveAll                   = methodBind{class: "Tween\x00", method: "remove_all\x00"}
-	mbTweenReset                       = methodBind{class: "Tween\x00", method: "reset\x00"}
-	mbTweenResetAll                    = methodBind{class: "Tween\x00", method: "reset_all\x00"}
-	mbTweenResume                      = methodBind{class: "Tween\x00", method: "resume\x00"}
-	mbTweenResumeAll                   = methodBind{class: "Tween\x00", method: "resume_all\x00"}
-	mbTweenSeek_                       = methodBind{class: "Tween\x00", method: "seek\x00"}
-	mbTweenSetActive                   = methodBind{class: "Tween\x00", method: "set_active\x00"}
-	mbTweenSetRepeat                   = methodBind{class: "Tween\x00", method: "set_repeat\x00"}
-	mbTweenSetSpeedScale               = methodBind{class: "Tween\x00", method: "set_speed_scale\x00"}
-	mbTweenSetTweenProcessMode         = methodBind{class: "Tween\x00", method: "set_tween_process_mode\x00"}
-	mbTweenStart                       = methodBind{class: "Tween\x00", method: "start\x00"}
-	mbTweenStop                        = methodBind{class: "Tween\x00", method: "stop\x00"}
-	mbTweenStopAll                     = methodBind{class: "Tween\x00", method: "stop_all\x00"}
-	mbTweenTargetingMethod             = methodBind{class: "Tween\x00", method: "targeting_method\x00"}
-	mbTweenTargetingProperty           = methodBind{class: "Tween\x00", method: "targeting_property\x00"}
-	mbTweenTell                        = methodBind{class: "Tween\x00", method: "tell\x00"}
+	mbTweenFollowMethod                = methodBind{Class: "Tween", Method: "follow_method"}
+	mbTweenFollowProperty              = methodBind{Class: "Tween", Method: "follow_property"}
+	mbTweenGetRuntime                  = methodBind{Class: "Tween", Method: "get_runtime"}
+	mbTweenGetSpeedScale               = methodBind{Class: "Tween", Method: "get_speed_scale"}
+	mbTweenGetTweenProcessMode         = methodBind{Class: "Tween", Method: "get_tween_process_mode"}
+	mbTweenInterpolateCallback         = methodBind{Class: "Tween", Method: "interpolate_callback"}
+	mbTweenInterpolateDeferredCallback = methodBind{Class: "Tween", Method: "interpolate_deferred_callback"}
+	mbTweenInterpolateMethod           = methodBind{Class: "Tween", Method: "interpolate_method"}
+	mbTweenInterpolateProperty         = methodBind{Class: "Tween", Method: "interpolate_property"}
+	mbTweenIsActive                    = methodBind{Class: "Tween", Method: "is_active"}
+	mbTweenIsRepeat                    = methodBind{Class: "Tween", Method: "is_repeat"}
+	mbTweenRemove                      = methodBind{Class: "Tween", Method: "remove"}
+	mbTweenRemoveAll                   = methodBind{Class: "Tween", Method: "remove_all"}
+	mbTweenReset                       = methodBind{Class: "Tween", Method: "reset"}
+	mbTweenResetAll                    = methodBind{Class: "Tween", Method: "reset_all"}
+	mbTweenResume                      = methodBind{Class: "Tween", Method: "resume"}
+	mbTweenResumeAll                   = methodBind{Class: "Tween", Method: "resume_all"}
+	mbTweenSeek_                       = methodBind{Class: "Tween", Method: "seek"}
+	mbTweenSetActive                   = methodBind{Class: "Tween", Method: "set_active"}
+	mbTweenSetRepeat                   = methodBind{Class: "Tween", Method: "set_repeat"}
+	mbTweenSetSpeedScale               = methodBind{Class: "Tween", Method: "set_speed_scale"}
+	mbTweenSetTweenProcessMode         = methodBind{Class: "Tween", Method: "set_tween_process_mode"}
+	mbTweenStart                       = methodBind{Class: "Tween", Method: "start"}
+	mbTweenStop                        = methodBind{Class: "Tween", Method: "stop"}
+	mbTweenStopAll                     = methodBind{Class: "Tween", Method: "stop_all"}
+	mbTweenTargetingMethod             = methodBind{Class: "Tween", Method: "targeting_method"}
+	mbTweenTargetingProperty           = methodBind{Class: "Tween", Method: "targeting_property"}
+	mbTweenTell                        = methodBind{Class: "Tween", Method: "tell"}
 )
 
 // FollowMethod calls the engine's Tween.follow_method.

@@ -31,14 +31,14 @@ func NewUDPServer() *UDPServer {
 }
 
 var (
-	mbUDPServerGetMaxPendingConnections = methodBind{class: "UDPServer\x00", method: "get_max_pending_connections\x00"}
-	mbUDPServerIsConnectionAvailable    = methodBind{class: "UDPServer\x00", method: "is_connection_available\x00"}
-	mbUDPServerIsListening              = methodBind{class: "UDPServer\x00", method: "is_listening\x00"}
-	mbUDPServerListen                   = methodBind{class: "UDPServer\x00", method: "listen\x00"}
-	mbUDPServerPoll                     = methodBind{class: "UDPServer\x00", method: "poll\x00"}
-	mbUDPServerSetMaxPendingConnections = methodBind{class: "UDPServer\x00", method: "set_max_pending_connections\x00"}
-	mbUDPServerStop                     = methodBind{class: "UDPServer\x00", method: "stop\x00"}
-	mbUDPServerTakeConnection           = methodBind{class: "UDPServer\x00", method: "take_connection\x00"}
+	mbUDPServerGetMaxPendingConnections = methodBind{Class: "UDPServer", Method: "get_max_pending_connections"}
+	mbUDPServerIsConnectionAvailable    = methodBind{Class: "UDPServer", Method: "is_connection_available"}
+	mbUDPServerIsListening              = methodBind{Class: "UDPServer", Method: "is_listening"}
+	mbUDPServerListen                   = methodBind{Class: "UDPServer", Method: "listen"}
+	mbUDPServerPoll                     = methodBind{Class: "UDPServer", Method: "poll"}
+	mbUDPServerSetMaxPendingConnections = methodBind{Class: "UDPServer", Method: "set_max_pending_connections"}
+	mbUDPServerStop                     = methodBind{Class: "UDPServer", Method: "stop"}
+	mbUDPServerTakeConnection           = methodBind{Class: "UDPServer", Method: "take_connection"}
 )
 
 // GetMaxPendingConnections calls the engine's UDPServer.get_max_pending_connections.
@@ -160,23 +160,23 @@ const (
 )
 
 var (
-	mbUPNPAddDevice              = methodBind{class: "UPNP\x00", method: "add_device\x00"}
-	mbUPNPAddPortMapping         = methodBind{class: "UPNP\x00", method: "add_port_mapping\x00"}
-	mbUPNPClearDevices           = methodBind{class: "UPNP\x00", method: "clear_devices\x00"}
-	mbUPNPDeletePortMapping      = methodBind{class: "UPNP\x00", method: "delete_port_mapping\x00"}
-	mbUPNPDiscover               = methodBind{class: "UPNP\x00", method: "discover\x00"}
-	mbUPNPGetDevice              = methodBind{class: "UPNP\x00", method: "get_device\x00"}
-	mbUPNPGetDeviceCount         = methodBind{class: "UPNP\x00", method: "get_device_count\x00"}
-	mbUPNPGetDiscoverLocalPort   = methodBind{class: "UPNP\x00", method: "get_discover_local_port\x00"}
-	mbUPNPGetDiscoverMulticastIf = methodBind{class: "UPNP\x00", method: "get_discover_multicast_if\x00"}
-	mbUPNPGetGateway             = methodBind{class: "UPNP\x00", method: "get_gateway\x00"}
-	mbUPNPIsDiscoverIpv6         = methodBind{class: "UPNP\x00", method: "is_discover_ipv6\x00"}
-	mbUPNPQueryExternalAddress   = methodBind{class: "UPNP\x00", method: "query_external_address\x00"}
-	mbUPNPRemoveDevice           = methodBind{class: "UPNP\x00", method: "remove_device\x00"}
-	mbUPNPSetDevice              = methodBind{class: "UPNP\x00", method: "set_device\x00"}
-	mbUPNPSetDiscoverIpv6        = methodBind{class: "UPNP\x00", method: "set_discover_ipv6\x00"}
-	mbUPNPSetDiscoverLocalPort   = methodBind{class: "UPNP\x00", method: "set_discover_local_port\x00"}
-	mbUPNPSetDiscoverMulticastIf = methodBind{class: "UPNP\x00", method: "set_discover_multicast_if\x00"}
+	mbUPNPAddDevice              = methodBind{Class: "UPNP", Method: "add_device"}
+	mbUPNPAddPortMapping         = methodBind{Class: "UPNP", Method: "add_port_mapping"}
+	mbUPNPClearDevices           = methodBind{Class: "UPNP", Method: "clear_devices"}
+	mbUPNPDeletePortMapping      = methodBind{Class: "UPNP", Method: "delete_port_mapping"}
+	mbUPNPDiscover               = methodBind{Class: "UPNP", Method: "discover"}
+	mbUPNPGetDevice              = methodBind{Class: "UPNP", Method: "get_device"}
+	mbUPNPGetDeviceCount         = methodBind{Class: "UPNP", Method: "get_device_count"}
+	mbUPNPGetDiscoverLocalPort   = methodBind{Class: "UPNP", Method: "get_discover_local_port"}
+	mbUPNPGetDiscoverMulticastIf = methodBind{Class: "UPNP", Method: "get_discover_multicast_if"}
+	mbUPNPGetGateway             = methodBind{Class: "UPNP", Method: "get_gateway"}
+	mbUPNPIsDiscoverIpv6         = methodBind{Class: "UPNP", Method: "is_discover_ipv6"}
+	mbUPNPQueryExternalAddress   = methodBind{Class: "UPNP", Method: "query_external_address"}
+	mbUPNPRemoveDevice           = methodBind{Class: "UPNP", Method: "remove_device"}
+	mbUPNPSetDevice              = methodBind{Class: "UPNP", Method: "set_device"}
+	mbUPNPSetDiscoverIpv6        = methodBind{Class: "UPNP", Method: "set_discover_ipv6"}
+	mbUPNPSetDiscoverLocalPort   = methodBind{Class: "UPNP", Method: "set_discover_local_port"}
+	mbUPNPSetDiscoverMulticastIf = methodBind{Class: "UPNP", Method: "set_discover_multicast_if"}
 )
 
 // AddDevice calls the engine's UPNP.add_device.
@@ -343,22 +343,22 @@ const (
 )
 
 var (
-	mbUPNPDeviceAddPortMapping       = methodBind{class: "UPNPDevice\x00", method: "add_port_mapping\x00"}
-	mbUPNPDeviceDeletePortMapping    = methodBind{class: "UPNPDevice\x00", method: "delete_port_mapping\x00"}
-	mbUPNPDeviceGetDescriptionUrl    = methodBind{class: "UPNPDevice\x00", method: "get_description_url\x00"}
-	mbUPNPDeviceGetIgdControlUrl     = methodBind{class: "UPNPDevice\x00", method: "get_igd_control_url\x00"}
-	mbUPNPDeviceGetIgdOurAddr        = methodBind{class: "UPNPDevice\x00", method: "get_igd_our_addr\x00"}
-	mbUPNPDeviceGetIgdServiceType    = methodBind{class: "UPNPDevice\x00", method: "get_igd_service_type\x00"}
-	mbUPNPDeviceGetIgdStatus         = methodBind{class: "UPNPDevice\x00", method: "get_igd_status\x00"}
-	mbUPNPDeviceGetServiceType       = methodBind{class: "UPNPDevice\x00", method: "get_service_type\x00"}
-	mbUPNPDeviceIsValidGateway       = methodBind{class: "UPNPDevice\x00", method: "is_valid_gateway\x00"}
-	mbUPNPDeviceQueryExternalAddress = methodBind{class: "UPNPDevice\x00", method: "query_external_address\x00"}
-	mbUPNPDeviceSetDescriptionUrl    = methodBind{class: "UPNPDevice\x00", method: "set_description_url\x00"}
-	mbUPNPDeviceSetIgdControlUrl     = methodBind{class: "UPNPDevice\x00", method: "set_igd_control_url\x00"}
-	mbUPNPDeviceSetIgdOurAddr        = methodBind{class: "UPNPDevice\x00", method: "set_igd_our_addr\x00"}
-	mbUPNPDeviceSetIgdServiceType    = methodBind{class: "UPNPDevice\x00", method: "set_igd_service_type\x00"}
-	mbUPNPDeviceSetIgdStatus         = methodBind{class: "UPNPDevice\x00", method: "set_igd_status\x00"}
-	mbUPNPDeviceSetServiceType       = methodBind{class: "UPNPDevice\x00", method: "set_service_type\x00"}
+	mbUPNPDeviceAddPortMapping       = methodBind{Class: "UPNPDevice", Method: "add_port_mapping"}
+	mbUPNPDeviceDeletePortMapping    = methodBind{Class: "UPNPDevice", Method: "delete_port_mapping"}
+	mbUPNPDeviceGetDescriptionUrl    = methodBind{Class: "UPNPDevice", Method: "get_description_url"}
+	mbUPNPDeviceGetIgdControlUrl     = methodBind{Class: "UPNPDevice", Method: "get_igd_control_url"}
+	mbUPNPDeviceGetIgdOurAddr        = methodBind{Class: "UPNPDevice", Method: "get_igd_our_addr"}
+	mbUPNPDeviceGetIgdServiceType    = methodBind{Class: "UPNPDevice", Method: "get_igd_service_type"}
+	mbUPNPDeviceGetIgdStatus         = methodBind{Class: "UPNPDevice", Method: "get_igd_status"}
+	mbUPNPDeviceGetServiceType       = methodBind{Class: "UPNPDevice", Method: "get_service_type"}
+	mbUPNPDeviceIsValidGateway       = methodBind{Class: "UPNPDevice", Method: "is_valid_gateway"}
+	mbUPNPDeviceQueryExternalAddress = methodBind{Class: "UPNPDevice", Method: "query_external_address"}
+	mbUPNPDeviceSetDescriptionUrl    = methodBind{Class: "UPNPDevice", Method: "set_description_url"}
+	mbUPNPDeviceSetIgdControlUrl     = methodBind{Class: "UPNPDevice", Method: "set_igd_control_url"}
+	mbUPNPDeviceSetIgdOurAddr        = methodBind{Class: "UPNPDevice", Method: "set_igd_our_addr"}
+	mbUPNPDeviceSetIgdServiceType    = methodBind{Class: "UPNPDevice", Method: "set_igd_service_type"}
+	mbUPNPDeviceSetIgdStatus         = methodBind{Class: "UPNPDevice", Method: "set_igd_status"}
+	mbUPNPDeviceSetServiceType       = methodBind{Class: "UPNPDevice", Method: "set_service_type"}
 )
 
 // AddPortMapping calls the engine's UPNPDevice.add_port_mapping.
@@ -519,22 +519,22 @@ const (
 )
 
 var (
-	mbUndoRedoAddDoMethod          = methodBind{class: "UndoRedo\x00", method: "add_do_method\x00"}
-	mbUndoRedoAddDoProperty        = methodBind{class: "UndoRedo\x00", method: "add_do_property\x00"}
-	mbUndoRedoAddDoReference       = methodBind{class: "UndoRedo\x00", method: "add_do_reference\x00"}
-	mbUndoRedoAddUndoMethod        = methodBind{class: "UndoRedo\x00", method: "add_undo_method\x00"}
-	mbUndoRedoAddUndoProperty      = methodBind{class: "UndoRedo\x00", method: "add_undo_property\x00"}
-	mbUndoRedoAddUndoReference     = methodBind{class: "UndoRedo\x00", method: "add_undo_reference\x00"}
-	mbUndoRedoClearHistory         = methodBind{class: "UndoRedo\x00", method: "clear_history\x00"}
-	mbUndoRedoCommitAction         = methodBind{class: "UndoRedo\x00", method: "commit_action\x00"}
-	mbUndoRedoCreateAction         = methodBind{class: "UndoRedo\x00", method: "create_action\x00"}
-	mbUndoRedoGetCurrentActionName = methodBind{class: "UndoRedo\x00", method: "get_current_action_name\x00"}
-	mbUndoRedoGetVersion           = methodBind{class: "UndoRedo\x00", method: "get_version\x00"}
-	mbUndoRedoHasRedo              = methodBind{class: "UndoRedo\x00", method: "has_redo\x00"}
-	mbUndoRedoHasUndo              = methodBind{class: "UndoRedo\x00", method: "has_undo\x00"}
-	mbUndoRedoIsCommitingAction    = methodBind{class: "UndoRedo\x00", method: "is_commiting_action\x00"}
-	mbUndoRedoRedo                 = methodBind{class: "UndoRedo\x00", method: "redo\x00"}
-	mbUndoRedoUndo                 = methodBind{class: "UndoRedo\x00", method: "undo\x00"}
+	mbUndoRedoAddDoMethod          = methodBind{Class: "UndoRedo", Method: "add_do_method"}
+	mbUndoRedoAddDoProperty        = methodBind{Class: "UndoRedo", Method: "add_do_property"}
+	mbUndoRedoAddDoReference       = methodBind{Class: "UndoRedo", Method: "add_do_reference"}
+	mbUndoRedoAddUndoMethod        = methodBind{Class: "UndoRedo", Method: "add_undo_method"}
+	mbUndoRedoAddUndoProperty      = methodBind{Class: "UndoRedo", Method: "add_undo_property"}
+	mbUndoRedoAddUndoReference     = methodBind{Class: "UndoRedo", Method: "add_undo_reference"}
+	mbUndoRedoClearHistory         = methodBind{Class: "UndoRedo", Method: "clear_history"}
+	mbUndoRedoCommitAction         = methodBind{Class: "UndoRedo", Method: "commit_action"}
+	mbUndoRedoCreateAction         = methodBind{Class: "UndoRedo", Method: "create_action"}
+	mbUndoRedoGetCurrentActionName = methodBind{Class: "UndoRedo", Method: "get_current_action_name"}
+	mbUndoRedoGetVersion           = methodBind{Class: "UndoRedo", Method: "get_version"}
+	mbUndoRedoHasRedo              = methodBind{Class: "UndoRedo", Method: "has_redo"}
+	mbUndoRedoHasUndo              = methodBind{Class: "UndoRedo", Method: "has_undo"}
+	mbUndoRedoIsCommitingAction    = methodBind{Class: "UndoRedo", Method: "is_commiting_action"}
+	mbUndoRedoRedo                 = methodBind{Class: "UndoRedo", Method: "redo"}
+	mbUndoRedoUndo                 = methodBind{Class: "UndoRedo", Method: "undo"}
 )
 
 // AddDoMethod calls the engine's UndoRedo.add_do_method.

@@ -149,12 +149,12 @@ func NewVehicleBody() *VehicleBody {
 }
 
 var (
-	mbVehicleBodyGetBrake       = methodBind{class: "VehicleBody\x00", method: "get_brake\x00"}
-	mbVehicleBodyGetEngineForce = methodBind{class: "VehicleBody\x00", method: "get_engine_force\x00"}
-	mbVehicleBodyGetSteering    = methodBind{class: "VehicleBody\x00", method: "get_steering\x00"}
-	mbVehicleBodySetBrake       = methodBind{class: "VehicleBody\x00", method: "set_brake\x00"}
-	mbVehicleBodySetEngineForce = methodBind{class: "VehicleBody\x00", method: "set_engine_force\x00"}
-	mbVehicleBodySetSteering    = methodBind{class: "VehicleBody\x00", method: "set_steering\x00"}
+	mbVehicleBodyGetBrake       = methodBind{Class: "VehicleBody", Method: "get_brake"}
+	mbVehicleBodyGetEngineForce = methodBind{Class: "VehicleBody", Method: "get_engine_force"}
+	mbVehicleBodyGetSteering    = methodBind{Class: "VehicleBody", Method: "get_steering"}
+	mbVehicleBodySetBrake       = methodBind{Class: "VehicleBody", Method: "set_brake"}
+	mbVehicleBodySetEngineForce = methodBind{Class: "VehicleBody", Method: "set_engine_force"}
+	mbVehicleBodySetSteering    = methodBind{Class: "VehicleBody", Method: "set_steering"}
 )
 
 // GetBrake calls the engine's VehicleBody.get_brake.
@@ -227,37 +227,37 @@ func NewVehicleWheel() *VehicleWheel {
 }
 
 var (
-	mbVehicleWheelGetBrake                = methodBind{class: "VehicleWheel\x00", method: "get_brake\x00"}
-	mbVehicleWheelGetDampingCompression   = methodBind{class: "VehicleWheel\x00", method: "get_damping_compression\x00"}
-	mbVehicleWheelGetDampingRelaxation    = methodBind{class: "VehicleWheel\x00", method: "get_damping_relaxation\x00"}
-	mbVehicleWheelGetEngineForce          = methodBind{class: "VehicleWheel\x00", method: "get_engine_force\x00"}
-	mbVehicleWheelGetFrictionSlip         = methodBind{class: "VehicleWheel\x00", method: "get_friction_slip\x00"}
-	mbVehicleWheelGetRadius               = methodBind{class: "VehicleWheel\x00", method: "get_radius\x00"}
-	mbVehicleWheelGetRollInfluence        = methodBind{class: "VehicleWheel\x00", method: "get_roll_influence\x00"}
-	mbVehicleWheelGetRpm                  = methodBind{class: "VehicleWheel\x00", method: "get_rpm\x00"}
-	mbVehicleWheelGetSkidinfo             = methodBind{class: "VehicleWheel\x00", method: "get_skidinfo\x00"}
-	mbVehicleWheelGetSteering             = methodBind{class: "VehicleWheel\x00", method: "get_steering\x00"}
-	mbVehicleWheelGetSuspensionMaxForce   = methodBind{class: "VehicleWheel\x00", method: "get_suspension_max_force\x00"}
-	mbVehicleWheelGetSuspensionRestLength = methodBind{class: "VehicleWheel\x00", method: "get_suspension_rest_length\x00"}
-	mbVehicleWheelGetSuspensionStiffness  = methodBind{class: "VehicleWheel\x00", method: "get_suspension_stiffness\x00"}
-	mbVehicleWheelGetSuspensionTravel     = methodBind{class: "VehicleWheel\x00", method: "get_suspension_travel\x00"}
-	mbVehicleWheelIsInContact             = methodBind{class: "VehicleWheel\x00", method: "is_in_contact\x00"}
-	mbVehicleWheelIsUsedAsSteering        = methodBind{class: "VehicleWheel\x00", method: "is_used_as_steering\x00"}
-	mbVehicleWheelIsUsedAsTraction        = methodBind{class: "VehicleWheel\x00", method: "is_used_as_traction\x00"}
-	mbVehicleWheelSetBrake                = methodBind{class: "VehicleWheel\x00", method: "set_brake\x00"}
-	mbVehicleWheelSetDampingCompression   = methodBind{class: "VehicleWheel\x00", method: "set_damping_compression\x00"}
-	mbVehicleWheelSetDampingRelaxation    = methodBind{class: "VehicleWheel\x00", method: "set_damping_relaxation\x00"}
-	mbVehicleWheelSetEngineForce          = methodBind{class: "VehicleWheel\x00", method: "set_engine_force\x00"}
-	mbVehicleWheelSetFrictionSlip         = methodBind{class: "VehicleWheel\x00", method: "set_friction_slip\x00"}
-	mbVehicleWheelSetRadius               = methodBind{class: "VehicleWheel\x00", method: "set_radius\x00"}
-	mbVehicleWheelSetRollInfluence        = methodBind{class: "VehicleWheel\x00", method: "set_roll_influence\x00"}
-	mbVehicleWheelSetSteering             = methodBind{class: "VehicleWheel\x00", method: "set_steering\x00"}
-	mbVehicleWheelSetSuspensionMaxForce   = methodBind{class: "VehicleWheel\x00", method: "set_suspension_max_force\x00"}
-	mbVehicleWheelSetSuspensionRestLength = methodBind{class: "VehicleWheel\x00", method: "set_suspension_rest_length\x00"}
-	mbVehicleWheelSetSuspensionStiffness  = methodBind{class: "VehicleWheel\x00", method: "set_suspension_stiffness\x00"}
-	mbVehicleWheelSetSuspensionTravel     = methodBind{class: "VehicleWheel\x00", method: "set_suspension_travel\x00"}
-	mbVehicleWheelSetUseAsSteering        = methodBind{class: "VehicleWheel\x00", method: "set_use_as_steering\x00"}
-	mbVehicleWheelSetUseAsTraction        = methodBind{class: "VehicleWheel\x00", method: "set_use_as_traction\x00"}
+	mbVehicleWheelGetBrake                = methodBind{Class: "VehicleWheel", Method: "get_brake"}
+	mbVehicleWheelGetDampingCompression   = methodBind{Class: "VehicleWheel", Method: "get_damping_compression"}
+	mbVehicleWheelGetDampingRelaxation    = methodBind{Class: "VehicleWheel", Method: "get_damping_relaxation"}
+	mbVehicleWheelGetEngineForce          = methodBind{Class: "VehicleWheel", Method: "get_engine_force"}
+	mbVehicleWheelGetFrictionSlip         = methodBind{Class: "VehicleWheel", Method: "get_friction_slip"}
+	mbVehicleWheelGetRadius               = methodBind{Class: "VehicleWheel", Method: "get_radius"}
+	mbVehicleWheelGetRollInfluence        = methodBind{Class: "VehicleWheel", Method: "get_roll_influence"}
+	mbVehicleWheelGetRpm                  = methodBind{Class: "VehicleWheel", Method: "get_rpm"}
+	mbVehicleWheelGetSkidinfo             = methodBind{Class: "VehicleWheel", Method: "get_skidinfo"}
+	mbVehicleWheelGetSteering             = methodBind{Class: "VehicleWheel", Method: "get_steering"}
+	mbVehicleWheelGetSuspensionMaxForce   = methodBind{Class: "VehicleWheel", Method: "get_suspension_max_force"}
+	mbVehicleWheelGetSuspensionRestLength = methodBind{Class: "VehicleWheel", Method: "get_suspension_rest_length"}
+	mbVehicleWheelGetSuspensionStiffness  = methodBind{Class: "VehicleWheel", Method: "get_suspension_stiffness"}
+	mbVehicleWheelGetSuspensionTravel     = methodBind{Class: "VehicleWheel", Method: "get_suspension_travel"}
+	mbVehicleWheelIsInContact             = methodBind{Class: "VehicleWheel", Method: "is_in_contact"}
+	mbVehicleWheelIsUsedAsSteering        = methodBind{Class: "VehicleWheel", Method: "is_used_as_steering"}
+	mbVehicleWheelIsUsedAsTraction        = methodBind{Class: "VehicleWheel", Method: "is_used_as_traction"}
+	mbVehicleWheelSetBrake                = methodBind{Class: "VehicleWheel", Method: "set_brake"}
+	mbVehicleWheelSetDampingCompression   = methodBind{Class: "VehicleWheel", Method: "set_damping_compression"}
+	mbVehicleWheelSetDampingRelaxation    = methodBind{Class: "VehicleWheel", Method: "set_damping_relaxation"}
+	mbVehicleWheelSetEngineForce          = methodBind{Class: "VehicleWheel", Method: "set_engine_force"}
+	mbVehicleWheelSetFrictionSlip         = methodBind{Class: "VehicleWheel", Method: "set_friction_slip"}
+	mbVehicleWheelSetRadius               = methodBind{Class: "VehicleWheel", Method: "set_radius"}
+	mbVehicleWheelSetRollInfluence        = methodBind{Class: "VehicleWheel", Method: "set_roll_influence"}
+	mbVehicleWheelSetSteering             = methodBind{Class: "VehicleWheel", Method: "set_steering"}
+	mbVehicleWheelSetSuspensionMaxForce   = methodBind{Class: "VehicleWheel", Method: "set_suspension_max_force"}
+	mbVehicleWheelSetSuspensionRestLength = methodBind{Class: "VehicleWheel", Method: "set_suspension_rest_length"}
+	mbVehicleWheelSetSuspensionStiffness  = methodBind{Class: "VehicleWheel", Method: "set_suspension_stiffness"}
+	mbVehicleWheelSetSuspensionTravel     = methodBind{Class: "VehicleWheel", Method: "set_suspension_travel"}
+	mbVehicleWheelSetUseAsSteering        = methodBind{Class: "VehicleWheel", Method: "set_use_as_steering"}
+	mbVehicleWheelSetUseAsTraction        = methodBind{Class: "VehicleWheel", Method: "set_use_as_traction"}
 )
 
 // GetBrake calls the engine's VehicleWheel.get_brake.
@@ -521,31 +521,31 @@ const (
 )
 
 var (
-	mbVideoPlayerGetAudioTrack     = methodBind{class: "VideoPlayer\x00", method: "get_audio_track\x00"}
-	mbVideoPlayerGetBufferingMsec  = methodBind{class: "VideoPlayer\x00", method: "get_buffering_msec\x00"}
-	mbVideoPlayerGetBus            = methodBind{class: "VideoPlayer\x00", method: "get_bus\x00"}
-	mbVideoPlayerGetStream         = methodBind{class: "VideoPlayer\x00", method: "get_stream\x00"}
-	mbVideoPlayerGetStreamName     = methodBind{class: "VideoPlayer\x00", method: "get_stream_name\x00"}
-	mbVideoPlayerGetStreamPosition = methodBind{class: "VideoPlayer\x00", method: "get_stream_position\x00"}
-	mbVideoPlayerGetVideoTexture   = methodBind{class: "VideoPlayer\x00", method: "get_video_texture\x00"}
-	mbVideoPlayerGetVolume         = methodBind{class: "VideoPlayer\x00", method: "get_volume\x00"}
-	mbVideoPlayerGetVolumeDb       = methodBind{class: "VideoPlayer\x00", method: "get_volume_db\x00"}
-	mbVideoPlayerHasAutoplay       = methodBind{class: "VideoPlayer\x00", method: "has_autoplay\x00"}
-	mbVideoPlayerHasExpand         = methodBind{class: "VideoPlayer\x00", method: "has_expand\x00"}
-	mbVideoPlayerIsPaused          = methodBind{class: "VideoPlayer\x00", method: "is_paused\x00"}
-	mbVideoPlayerIsPlaying         = methodBind{class: "VideoPlayer\x00", method: "is_playing\x00"}
-	mbVideoPlayerPlay              = methodBind{class: "VideoPlayer\x00", method: "play\x00"}
-	mbVideoPlayerSetAudioTrack     = methodBind{class: "VideoPlayer\x00", method: "set_audio_track\x00"}
-	mbVideoPlayerSetAutoplay       = methodBind{class: "VideoPlayer\x00", method: "set_autoplay\x00"}
-	mbVideoPlayerSetBufferingMsec  = methodBind{class: "VideoPlayer\x00", method: "set_buffering_msec\x00"}
-	mbVideoPlayerSetBus            = methodBind{class: "VideoPlayer\x00", method: "set_bus\x00"}
-	mbVideoPlayerSetExpand         = methodBind{class: "VideoPlayer\x00", method: "set_expand\x00"}
-	mbVideoPlayerSetPaused         = methodBind{class: "VideoPlayer\x00", method: "set_paused\x00"}
-	mbVideoPlayerSetStream         = methodBind{class: "VideoPlayer\x00", method: "set_stream\x00"}
-	mbVideoPlayerSetStreamPosition = methodBind{class: "VideoPlayer\x00", method: "set_stream_position\x00"}
-	mbVideoPlayerSetVolume         = methodBind{class: "VideoPlayer\x00", method: "set_volume\x00"}
-	mbVideoPlayerSetVolumeDb       = methodBind{class: "VideoPlayer\x00", method: "set_volume_db\x00"}
-	mbVideoPlayerStop              = methodBind{class: "VideoPlayer\x00", method: "stop\x00"}
+	mbVideoPlayerGetAudioTrack     = methodBind{Class: "VideoPlayer", Method: "get_audio_track"}
+	mbVideoPlayerGetBufferingMsec  = methodBind{Class: "VideoPlayer", Method: "get_buffering_msec"}
+	mbVideoPlayerGetBus            = methodBind{Class: "VideoPlayer", Method: "get_bus"}
+	mbVideoPlayerGetStream         = methodBind{Class: "VideoPlayer", Method: "get_stream"}
+	mbVideoPlayerGetStreamName     = methodBind{Class: "VideoPlayer", Method: "get_stream_name"}
+	mbVideoPlayerGetStreamPosition = methodBind{Class: "VideoPlayer", Method: "get_stream_position"}
+	mbVideoPlayerGetVideoTexture   = methodBind{Class: "VideoPlayer", Method: "get_video_texture"}
+	mbVideoPlayerGetVolume         = methodBind{Class: "VideoPlayer", Method: "get_volume"}
+	mbVideoPlayerGetVolumeDb       = methodBind{Class: "VideoPlayer", Method: "get_volume_db"}
+	mbVideoPlayerHasAutoplay       = methodBind{Class: "VideoPlayer", Method: "has_autoplay"}
+	mbVideoPlayerHasExpand         = methodBind{Class: "VideoPlayer", Method: "has_expand"}
+	mbVideoPlayerIsPaused          = methodBind{Class: "VideoPlayer", Method: "is_paused"}
+	mbVideoPlayerIsPlaying         = methodBind{Class: "VideoPlayer", Method: "is_playing"}
+	mbVideoPlayerPlay              = methodBind{Class: "VideoPlayer", Method: "play"}
+	mbVideoPlayerSetAudioTrack     = methodBind{Class: "VideoPlayer", Method: "set_audio_track"}
+	mbVideoPlayerSetAutoplay       = methodBind{Class: "VideoPlayer", Method: "set_autoplay"}
+	mbVideoPlayerSetBufferingMsec  = methodBind{Class: "VideoPlayer", Method: "set_buffering_msec"}
+	mbVideoPlayerSetBus            = methodBind{Class: "VideoPlayer", Method: "set_bus"}
+	mbVideoPlayerSetExpand         = methodBind{Class: "VideoPlayer", Method: "set_expand"}
+	mbVideoPlayerSetPaused         = methodBind{Class: "VideoPlayer", Method: "set_paused"}
+	mbVideoPlayerSetStream         = methodBind{Class: "VideoPlayer", Method: "set_stream"}
+	mbVideoPlayerSetStreamPosition = methodBind{Class: "VideoPlayer", Method: "set_stream_position"}
+	mbVideoPlayerSetVolume         = methodBind{Class: "VideoPlayer", Method: "set_volume"}
+	mbVideoPlayerSetVolumeDb       = methodBind{Class: "VideoPlayer", Method: "set_volume_db"}
+	mbVideoPlayerStop              = methodBind{Class: "VideoPlayer", Method: "stop"}
 )
 
 // GetAudioTrack calls the engine's VideoPlayer.get_audio_track.
@@ -778,8 +778,8 @@ func NewVideoStreamGDNative() *VideoStreamGDNative {
 }
 
 var (
-	mbVideoStreamGDNativeGetFile = methodBind{class: "VideoStreamGDNative\x00", method: "get_file\x00"}
-	mbVideoStreamGDNativeSetFile = methodBind{class: "VideoStreamGDNative\x00", method: "set_file\x00"}
+	mbVideoStreamGDNativeGetFile = methodBind{Class: "VideoStreamGDNative", Method: "get_file"}
+	mbVideoStreamGDNativeSetFile = methodBind{Class: "VideoStreamGDNative", Method: "set_file"}
 )
 
 // GetFile calls the engine's VideoStreamGDNative.get_file.
@@ -824,8 +824,8 @@ func NewVideoStreamTheora() *VideoStreamTheora {
 }
 
 var (
-	mbVideoStreamTheoraGetFile = methodBind{class: "VideoStreamTheora\x00", method: "get_file\x00"}
-	mbVideoStreamTheoraSetFile = methodBind{class: "VideoStreamTheora\x00", method: "set_file\x00"}
+	mbVideoStreamTheoraGetFile = methodBind{Class: "VideoStreamTheora", Method: "get_file"}
+	mbVideoStreamTheoraSetFile = methodBind{Class: "VideoStreamTheora", Method: "set_file"}
 )
 
 // GetFile calls the engine's VideoStreamTheora.get_file.
@@ -870,8 +870,8 @@ func NewVideoStreamWebm() *VideoStreamWebm {
 }
 
 var (
-	mbVideoStreamWebmGetFile = methodBind{class: "VideoStreamWebm\x00", method: "get_file\x00"}
-	mbVideoStreamWebmSetFile = methodBind{class: "VideoStreamWebm\x00", method: "set_file\x00"}
+	mbVideoStreamWebmGetFile = methodBind{Class: "VideoStreamWebm", Method: "get_file"}
+	mbVideoStreamWebmSetFile = methodBind{Class: "VideoStreamWebm", Method: "set_file"}
 )
 
 // GetFile calls the engine's VideoStreamWebm.get_file.
@@ -1006,83 +1006,83 @@ const (
 )
 
 var (
-	mbViewportFindWorld                     = methodBind{class: "Viewport\x00", method: "find_world\x00"}
-	mbViewportFindWorld2d                   = methodBind{class: "Viewport\x00", method: "find_world_2d\x00"}
-	mbViewportGetCamera                     = methodBind{class: "Viewport\x00", method: "get_camera\x00"}
-	mbViewportGetCanvasTransform            = methodBind{class: "Viewport\x00", method: "get_canvas_transform\x00"}
-	mbViewportGetClearMode                  = methodBind{class: "Viewport\x00", method: "get_clear_mode\x00"}
-	mbViewportGetDebugDraw                  = methodBind{class: "Viewport\x00", method: "get_debug_draw\x00"}
-	mbViewportGetFinalTransform             = methodBind{class: "Viewport\x00", method: "get_final_transform\x00"}
-	mbViewportGetGlobalCanvasTransform      = methodBind{class: "Viewport\x00", method: "get_global_canvas_transform\x00"}
-	mbViewportGetHdr                        = methodBind{class: "Viewport\x00", method: "get_hdr\x00"}
-	mbViewportGetKeep3dLinear               = methodBind{class: "Viewport\x00", method: "get_keep_3d_linear\x00"}
-	mbViewportGetModalStackTop              = methodBind{class: "Viewport\x00", method: "get_modal_stack_top\x00"}
-	mbViewportGetMousePosition              = methodBind{class: "Viewport\x00", method: "get_mouse_position\x00"}
-	mbViewportGetMsaa                       = methodBind{class: "Viewport\x00", method: "get_msaa\x00"}
-	mbViewportGetPhysicsObjectPicking       = methodBind{class: "Viewport\x00", method: "get_physics_object_picking\x00"}
-	mbViewportGetRenderInfo                 = methodBind{class: "Viewport\x00", method: "get_render_info\x00"}
-	mbViewportGetShadowAtlasQuadrantSubdiv  = methodBind{class: "Viewport\x00", method: "get_shadow_atlas_quadrant_subdiv\x00"}
-	mbViewportGetShadowAtlasSize            = methodBind{class: "Viewport\x00", method: "get_shadow_atlas_size\x00"}
-	mbViewportGetSize                       = methodBind{class: "Viewport\x00", method: "get_size\x00"}
-	mbViewportGetSizeOverride               = methodBind{class: "Viewport\x00", method: "get_size_override\x00"}
-	mbViewportGetTexture                    = methodBind{class: "Viewport\x00", method: "get_texture\x00"}
-	mbViewportGetUpdateMode                 = methodBind{class: "Viewport\x00", method: "get_update_mode\x00"}
-	mbViewportGetUsage                      = methodBind{class: "Viewport\x00", method: "get_usage\x00"}
-	mbViewportGetVflip                      = methodBind{class: "Viewport\x00", method: "get_vflip\x00"}
-	mbViewportGetViewportRid                = methodBind{class: "Viewport\x00", method: "get_viewport_rid\x00"}
-	mbViewportGetVisibleRect                = methodBind{class: "Viewport\x00", method: "get_visible_rect\x00"}
-	mbViewportGetWorld                      = methodBind{class: "Viewport\x00", method: "get_world\x00"}
-	mbViewportGetWorld2d                    = methodBind{class: "Viewport\x00", method: "get_world_2d\x00"}
-	mbViewportGuiGetDragData                = methodBind{class: "Viewport\x00", method: "gui_get_drag_data\x00"}
-	mbViewportGuiHasModalStack              = methodBind{class: "Viewport\x00", method: "gui_has_modal_stack\x00"}
-	mbViewportGuiIsDragging                 = methodBind{class: "Viewport\x00", method: "gui_is_dragging\x00"}
-	mbViewportHasTransparentBackground      = methodBind{class: "Viewport\x00", method: "has_transparent_background\x00"}
-	mbViewportInput                         = methodBind{class: "Viewport\x00", method: "input\x00"}
-	mbViewportIs3dDisabled                  = methodBind{class: "Viewport\x00", method: "is_3d_disabled\x00"}
-	mbViewportIsAudioListener               = methodBind{class: "Viewport\x00", method: "is_audio_listener\x00"}
-	mbViewportIsAudioListener2d             = methodBind{class: "Viewport\x00", method: "is_audio_listener_2d\x00"}
-	mbViewportIsHandlingInputLocally        = methodBind{class: "Viewport\x00", method: "is_handling_input_locally\x00"}
-	mbViewportIsInputDisabled               = methodBind{class: "Viewport\x00", method: "is_input_disabled\x00"}
-	mbViewportIsInputHandled                = methodBind{class: "Viewport\x00", method: "is_input_handled\x00"}
-	mbViewportIsSizeOverrideEnabled         = methodBind{class: "Viewport\x00", method: "is_size_override_enabled\x00"}
-	mbViewportIsSizeOverrideStretchEnabled  = methodBind{class: "Viewport\x00", method: "is_size_override_stretch_enabled\x00"}
-	mbViewportIsSnapControlsToPixelsEnabled = methodBind{class: "Viewport\x00", method: "is_snap_controls_to_pixels_enabled\x00"}
-	mbViewportIsUsingOwnWorld               = methodBind{class: "Viewport\x00", method: "is_using_own_world\x00"}
-	mbViewportIsUsingRenderDirectToScreen   = methodBind{class: "Viewport\x00", method: "is_using_render_direct_to_screen\x00"}
-	mbViewportSetAsAudioListener            = methodBind{class: "Viewport\x00", method: "set_as_audio_listener\x00"}
-	mbViewportSetAsAudioListener2d          = methodBind{class: "Viewport\x00", method: "set_as_audio_listener_2d\x00"}
-	mbViewportSetAttachToScreenRect         = methodBind{class: "Viewport\x00", method: "set_attach_to_screen_rect\x00"}
-	mbViewportSetCanvasTransform            = methodBind{class: "Viewport\x00", method: "set_canvas_transform\x00"}
-	mbViewportSetClearMode                  = methodBind{class: "Viewport\x00", method: "set_clear_mode\x00"}
-	mbViewportSetDebugDraw                  = methodBind{class: "Viewport\x00", method: "set_debug_draw\x00"}
-	mbViewportSetDisable3d                  = methodBind{class: "Viewport\x00", method: "set_disable_3d\x00"}
-	mbViewportSetDisableInput               = methodBind{class: "Viewport\x00", method: "set_disable_input\x00"}
-	mbViewportSetGlobalCanvasTransform      = methodBind{class: "Viewport\x00", method: "set_global_canvas_transform\x00"}
-	mbViewportSetHandleInputLocally         = methodBind{class: "Viewport\x00", method: "set_handle_input_locally\x00"}
-	mbViewportSetHdr                        = methodBind{class: "Viewport\x00", method: "set_hdr\x00"}
-	mbViewportSetInputAsHandled             = methodBind{class: "Viewport\x00", method: "set_input_as_handled\x00"}
-	mbViewportSetKeep3dLinear               = methodBind{class: "Viewport\x00", method: "set_keep_3d_linear\x00"}
-	mbViewportSetMsaa                       = methodBind{class: "Viewport\x00", method: "set_msaa\x00"}
-	mbViewportSetPhysicsObjectPicking       = methodBind{class: "Viewport\x00", method: "set_physics_object_picking\x00"}
-	mbViewportSetShadowAtlasQuadrantSubdiv  = methodBind{class: "Viewport\x00", method: "set_shadow_atlas_quadrant_subdiv\x00"}
-	mbViewportSetShadowAtlasSize            = methodBind{class: "Viewport\x00", method: "set_shadow_atlas_size\x00"}
-	mbViewportSetSize                       = methodBind{class: "Viewport\x00", method: "set_size\x00"}
-	mbViewportSetSizeOverride               = methodBind{class: "Viewport\x00", method: "set_size_override\x00"}
-	mbViewportSetSizeOverrideStretch        = methodBind{class: "Viewport\x00", method: "set_size_override_stretch\x00"}
-	mbViewportSetSnapControlsToPixels       = methodBind{class: "Viewport\x00", method: "set_snap_controls_to_pixels\x00"}
-	mbViewportSetTransparentBackground      = methodBind{class: "Viewport\x00", method: "set_transparent_background\x00"}
-	mbViewportSetUpdateMode                 = methodBind{class: "Viewport\x00", method: "set_update_mode\x00"}
-	mbViewportSetUsage                      = methodBind{class: "Viewport\x00", method: "set_usage\x00"}
-	mbViewportSetUseArvr                    = methodBind{class: "Viewport\x00", method: "set_use_arvr\x00"}
-	mbViewportSetUseOwnWorld                = methodBind{class: "Viewport\x00", method: "set_use_own_world\x00"}
-	mbViewportSetUseRenderDirectToScreen    = methodBind{class: "Viewport\x00", method: "set_use_render_direct_to_screen\x00"}
-	mbViewportSetVflip                      = methodBind{class: "Viewport\x00", method: "set_vflip\x00"}
-	mbViewportSetWorld                      = methodBind{class: "Viewport\x00", method: "set_world\x00"}
-	mbViewportSetWorld2d                    = methodBind{class: "Viewport\x00", method: "set_world_2d\x00"}
-	mbViewportUnhandledInput                = methodBind{class: "Viewport\x00", method: "unhandled_input\x00"}
-	mbViewportUpdateWorlds                  = methodBind{class: "Viewport\x00", method: "update_worlds\x00"}
-	mbViewportUseArvr                       = methodBind{class: "Viewport\x00", method: "use_arvr\x00"}
-	mbViewportWarpMouse                     = methodBind{class: "Viewport\x00", method: "warp_mouse\x00"}
+	mbViewportFindWorld                     = methodBind{Class: "Viewport", Method: "find_world"}
+	mbViewportFindWorld2d                   = methodBind{Class: "Viewport", Method: "find_world_2d"}
+	mbViewportGetCamera                     = methodBind{Class: "Viewport", Method: "get_camera"}
+	mbViewportGetCanvasTransform            = methodBind{Class: "Viewport", Method: "get_canvas_transform"}
+	mbViewportGetClearMode                  = methodBind{Class: "Viewport", Method: "get_clear_mode"}
+	mbViewportGetDebugDraw                  = methodBind{Class: "Viewport", Method: "get_debug_draw"}
+	mbViewportGetFinalTransform             = methodBind{Class: "Viewport", Method: "get_final_transform"}
+	mbViewportGetGlobalCanvasTransform      = methodBind{Class: "Viewport", Method: "get_global_canvas_transform"}
+	mbViewportGetHdr                        = methodBind{Class: "Viewport", Method: "get_hdr"}
+	mbViewportGetKeep3dLinear               = methodBind{Class: "Viewport", Method: "get_keep_3d_linear"}
+	mbViewportGetModalStackTop              = methodBind{Class: "Viewport", Method: "get_modal_stack_top"}
+	mbViewportGetMousePosition              = methodBind{Class: "Viewport", Method: "get_mouse_position"}
+	mbViewportGetMsaa                       = methodBind{Class: "Viewport", Method: "get_msaa"}
+	mbViewportGetPhysicsObjectPicking       = methodBind{Class: "Viewport", Method: "get_physics_object_picking"}
+	mbViewportGetRenderInfo                 = methodBind{Class: "Viewport", Method: "get_render_info"}
+	mbViewportGetShadowAtlasQuadrantSubdiv  = methodBind{Class: "Viewport", Method: "get_shadow_atlas_quadrant_subdiv"}
+	mbViewportGetShadowAtlasSize            = methodBind{Class: "Viewport", Method: "get_shadow_atlas_size"}
+	mbViewportGetSize                       = methodBind{Class: "Viewport", Method: "get_size"}
+	mbViewportGetSizeOverride               = methodBind{Class: "Viewport", Method: "get_size_override"}
+	mbViewportGetTexture                    = methodBind{Class: "Viewport", Method: "get_texture"}
+	mbViewportGetUpdateMode                 = methodBind{Class: "Viewport", Method: "get_update_mode"}
+	mbViewportGetUsage                      = methodBind{Class: "Viewport", Method: "get_usage"}
+	mbViewportGetVflip                      = methodBind{Class: "Viewport", Method: "get_vflip"}
+	mbViewportGetViewportRid                = methodBind{Class: "Viewport", Method: "get_viewport_rid"}
+	mbViewportGetVisibleRect                = methodBind{Class: "Viewport", Method: "get_visible_rect"}
+	mbViewportGetWorld                      = methodBind{Class: "Viewport", Method: "get_world"}
+	mbViewportGetWorld2d                    = methodBind{Class: "Viewport", Method: "get_world_2d"}
+	mbViewportGuiGetDragData                = methodBind{Class: "Viewport", Method: "gui_get_drag_data"}
+	mbViewportGuiHasModalStack              = methodBind{Class: "Viewport", Method: "gui_has_modal_stack"}
+	mbViewportGuiIsDragging                 = methodBind{Class: "Viewport", Method: "gui_is_dragging"}
+	mbViewportHasTransparentBackground      = methodBind{Class: "Viewport", Method: "has_transparent_background"}
+	mbViewportInput                         = methodBind{Class: "Viewport", Method: "input"}
+	mbViewportIs3dDisabled                  = methodBind{Class: "Viewport", Method: "is_3d_disabled"}
+	mbViewportIsAudioListener               = methodBind{Class: "Viewport", Method: "is_audio_listener"}
+	mbViewportIsAudioListener2d             = methodBind{Class: "Viewport", Method: "is_audio_listener_2d"}
+	mbViewportIsHandlingInputLocally        = methodBind{Class: "Viewport", Method: "is_handling_input_locally"}
+	mbViewportIsInputDisabled               = methodBind{Class: "Viewport", Method: "is_input_disabled"}
+	mbViewportIsInputHandled                = methodBind{Class: "Viewport", Method: "is_input_handled"}
+	mbViewportIsSizeOverrideEnabled         = methodBind{Class: "Viewport", Method: "is_size_override_enabled"}
+	mbViewportIsSizeOverrideStretchEnabled  = methodBind{Class: "Viewport", Method: "is_size_override_stretch_enabled"}
+	mbViewportIsSnapControlsToPixelsEnabled = methodBind{Class: "Viewport", Method: "is_snap_controls_to_pixels_enabled"}
+	mbViewportIsUsingOwnWorld               = methodBind{Class: "Viewport", Method: "is_using_own_world"}
+	mbViewportIsUsingRenderDirectToScreen   = methodBind{Class: "Viewport", Method: "is_using_render_direct_to_screen"}
+	mbViewportSetAsAudioListener            = methodBind{Class: "Viewport", Method: "set_as_audio_listener"}
+	mbViewportSetAsAudioListener2d          = methodBind{Class: "Viewport", Method: "set_as_audio_listener_2d"}
+	mbViewportSetAttachToScreenRect         = methodBind{Class: "Viewport", Method: "set_attach_to_screen_rect"}
+	mbViewportSetCanvasTransform            = methodBind{Class: "Viewport", Method: "set_canvas_transform"}
+	mbViewportSetClearMode                  = methodBind{Class: "Viewport", Method: "set_clear_mode"}
+	mbViewportSetDebugDraw                  = methodBind{Class: "Viewport", Method: "set_debug_draw"}
+	mbViewportSetDisable3d                  = methodBind{Class: "Viewport", Method: "set_disable_3d"}
+	mbViewportSetDisableInput               = methodBind{Class: "Viewport", Method: "set_disable_input"}
+	mbViewportSetGlobalCanvasTransform      = methodBind{Class: "Viewport", Method: "set_global_canvas_transform"}
+	mbViewportSetHandleInputLocally         = methodBind{Class: "Viewport", Method: "set_handle_input_locally"}
+	mbViewportSetHdr                        = methodBind{Class: "Viewport", Method: "set_hdr"}
+	mbViewportSetInputAsHandled             = methodBind{Class: "Viewport", Method: "set_input_as_handled"}
+	mbViewportSetKeep3dLinear               = methodBind{Class: "Viewport", Method: "set_keep_3d_linear"}
+	mbViewportSetMsaa                       = methodBind{Class: "Viewport", Method: "set_msaa"}
+	mbViewportSetPhysicsObjectPicking       = methodBind{Class: "Viewport", Method: "set_physics_object_picking"}
+	mbViewportSetShadowAtlasQuadrantSubdiv  = methodBind{Class: "Viewport", Method: "set_shadow_atlas_quadrant_subdiv"}
+	mbViewportSetShadowAtlasSize            = methodBind{Class: "Viewport", Method: "set_shadow_atlas_size"}
+	mbViewportSetSize                       = methodBind{Class: "Viewport", Method: "set_size"}
+	mbViewportSetSizeOverride               = methodBind{Class: "Viewport", Method: "set_size_override"}
+	mbViewportSetSizeOverrideStretch        = methodBind{Class: "Viewport", Method: "set_size_override_stretch"}
+	mbViewportSetSnapControlsToPixels       = methodBind{Class: "Viewport", Method: "set_snap_controls_to_pixels"}
+	mbViewportSetTransparentBackground      = methodBind{Class: "Viewport", Method: "set_transparent_background"}
+	mbViewportSetUpdateMode                 = methodBind{Class: "Viewport", Method: "set_update_mode"}
+	mbViewportSetUsage                      = methodBind{Class: "Viewport", Method: "set_usage"}
+	mbViewportSetUseArvr                    = methodBind{Class: "Viewport", Method: "set_use_arvr"}
+	mbViewportSetUseOwnWorld                = methodBind{Class: "Viewport", Method: "set_use_own_world"}
+	mbViewportSetUseRenderDirectToScreen    = methodBind{Class: "Viewport", Method: "set_use_render_direct_to_screen"}
+	mbViewportSetVflip                      = methodBind{Class: "Viewport", Method: "set_vflip"}
+	mbViewportSetWorld                      = methodBind{Class: "Viewport", Method: "set_world"}
+	mbViewportSetWorld2d                    = methodBind{Class: "Viewport", Method: "set_world_2d"}
+	mbViewportUnhandledInput                = methodBind{Class: "Viewport", Method: "unhandled_input"}
+	mbViewportUpdateWorlds                  = methodBind{Class: "Viewport", Method: "update_worlds"}
+	mbViewportUseArvr                       = methodBind{Class: "Viewport", Method: "use_arvr"}
+	mbViewportWarpMouse                     = methodBind{Class: "Viewport", Method: "warp_mouse"}
 )
 
 // FindWorld calls the engine's Viewport.find_world.
@@ -1672,10 +1672,10 @@ func NewViewportContainer() *ViewportContainer {
 }
 
 var (
-	mbViewportContainerGetStretchShrink = methodBind{class: "ViewportContainer\x00", method: "get_stretch_shrink\x00"}
-	mbViewportContainerIsStretchEnabled = methodBind{class: "ViewportContainer\x00", method: "is_stretch_enabled\x00"}
-	mbViewportContainerSetStretch       = methodBind{class: "ViewportContainer\x00", method: "set_stretch\x00"}
-	mbViewportContainerSetStretchShrink = methodBind{class: "ViewportContainer\x00", method: "set_stretch_shrink\x00"}
+	mbViewportContainerGetStretchShrink = methodBind{Class: "ViewportContainer", Method: "get_stretch_shrink"}
+	mbViewportContainerIsStretchEnabled = methodBind{Class: "ViewportContainer", Method: "is_stretch_enabled"}
+	mbViewportContainerSetStretch       = methodBind{Class: "ViewportContainer", Method: "set_stretch"}
+	mbViewportContainerSetStretchShrink = methodBind{Class: "ViewportContainer", Method: "set_stretch_shrink"}
 )
 
 // GetStretchShrink calls the engine's ViewportContainer.get_stretch_shrink.
@@ -1735,8 +1735,8 @@ func NewViewportTexture() *ViewportTexture {
 }
 
 var (
-	mbViewportTextureGetViewportPathInScene = methodBind{class: "ViewportTexture\x00", method: "get_viewport_path_in_scene\x00"}
-	mbViewportTextureSetViewportPathInScene = methodBind{class: "ViewportTexture\x00", method: "set_viewport_path_in_scene\x00"}
+	mbViewportTextureGetViewportPathInScene = methodBind{Class: "ViewportTexture", Method: "get_viewport_path_in_scene"}
+	mbViewportTextureSetViewportPathInScene = methodBind{Class: "ViewportTexture", Method: "set_viewport_path_in_scene"}
 )
 
 // GetViewportPathInScene calls the engine's ViewportTexture.get_viewport_path_in_scene.
@@ -1789,8 +1789,8 @@ const (
 )
 
 var (
-	mbVisibilityEnablerIsEnablerEnabled = methodBind{class: "VisibilityEnabler\x00", method: "is_enabler_enabled\x00"}
-	mbVisibilityEnablerSetEnabler       = methodBind{class: "VisibilityEnabler\x00", method: "set_enabler\x00"}
+	mbVisibilityEnablerIsEnablerEnabled = methodBind{Class: "VisibilityEnabler", Method: "is_enabler_enabled"}
+	mbVisibilityEnablerSetEnabler       = methodBind{Class: "VisibilityEnabler", Method: "set_enabler"}
 )
 
 // IsEnablerEnabled calls the engine's VisibilityEnabler.is_enabler_enabled.
@@ -1845,8 +1845,8 @@ const (
 )
 
 var (
-	mbVisibilityEnabler2DIsEnablerEnabled = methodBind{class: "VisibilityEnabler2D\x00", method: "is_enabler_enabled\x00"}
-	mbVisibilityEnabler2DSetEnabler       = methodBind{class: "VisibilityEnabler2D\x00", method: "set_enabler\x00"}
+	mbVisibilityEnabler2DIsEnablerEnabled = methodBind{Class: "VisibilityEnabler2D", Method: "is_enabler_enabled"}
+	mbVisibilityEnabler2DSetEnabler       = methodBind{Class: "VisibilityEnabler2D", Method: "set_enabler"}
 )
 
 // IsEnablerEnabled calls the engine's VisibilityEnabler2D.is_enabler_enabled.
@@ -1895,9 +1895,9 @@ const (
 )
 
 var (
-	mbVisibilityNotifierGetAabb    = methodBind{class: "VisibilityNotifier\x00", method: "get_aabb\x00"}
-	mbVisibilityNotifierIsOnScreen = methodBind{class: "VisibilityNotifier\x00", method: "is_on_screen\x00"}
-	mbVisibilityNotifierSetAabb    = methodBind{class: "VisibilityNotifier\x00", method: "set_aabb\x00"}
+	mbVisibilityNotifierGetAabb    = methodBind{Class: "VisibilityNotifier", Method: "get_aabb"}
+	mbVisibilityNotifierIsOnScreen = methodBind{Class: "VisibilityNotifier", Method: "is_on_screen"}
+	mbVisibilityNotifierSetAabb    = methodBind{Class: "VisibilityNotifier", Method: "set_aabb"}
 )
 
 // GetAabb calls the engine's VisibilityNotifier.get_aabb.
@@ -1955,9 +1955,9 @@ const (
 )
 
 var (
-	mbVisibilityNotifier2DGetRect    = methodBind{class: "VisibilityNotifier2D\x00", method: "get_rect\x00"}
-	mbVisibilityNotifier2DIsOnScreen = methodBind{class: "VisibilityNotifier2D\x00", method: "is_on_screen\x00"}
-	mbVisibilityNotifier2DSetRect    = methodBind{class: "VisibilityNotifier2D\x00", method: "set_rect\x00"}
+	mbVisibilityNotifier2DGetRect    = methodBind{Class: "VisibilityNotifier2D", Method: "get_rect"}
+	mbVisibilityNotifier2DIsOnScreen = methodBind{Class: "VisibilityNotifier2D", Method: "is_on_screen"}
+	mbVisibilityNotifier2DSetRect    = methodBind{Class: "VisibilityNotifier2D", Method: "set_rect"}
 )
 
 // GetRect calls the engine's VisibilityNotifier2D.get_rect.
@@ -2000,15 +2000,15 @@ func (o *VisualInstance) AsVisualInstance() *VisualInstance { return o }
 func (*VisualInstance) className() string { return "VisualInstance" }
 
 var (
-	mbVisualInstanceGetAabb            = methodBind{class: "VisualInstance\x00", method: "get_aabb\x00"}
-	mbVisualInstanceGetBase            = methodBind{class: "VisualInstance\x00", method: "get_base\x00"}
-	mbVisualInstanceGetInstance        = methodBind{class: "VisualInstance\x00", method: "get_instance\x00"}
-	mbVisualInstanceGetLayerMask       = methodBind{class: "VisualInstance\x00", method: "get_layer_mask\x00"}
-	mbVisualInstanceGetLayerMaskBit    = methodBind{class: "VisualInstance\x00", method: "get_layer_mask_bit\x00"}
-	mbVisualInstanceGetTransformedAabb = methodBind{class: "VisualInstance\x00", method: "get_transformed_aabb\x00"}
-	mbVisualInstanceSetBase            = methodBind{class: "VisualInstance\x00", method: "set_base\x00"}
-	mbVisualInstanceSetLayerMask       = methodBind{class: "VisualInstance\x00", method: "set_layer_mask\x00"}
-	mbVisualInstanceSetLayerMaskBit    = methodBind{class: "VisualInstance\x00", method: "set_layer_mask_bit\x00"}
+	mbVisualInstanceGetAabb            = methodBind{Class: "VisualInstance", Method: "get_aabb"}
+	mbVisualInstanceGetBase            = methodBind{Class: "VisualInstance", Method: "get_base"}
+	mbVisualInstanceGetInstance        = methodBind{Class: "VisualInstance", Method: "get_instance"}
+	mbVisualInstanceGetLayerMask       = methodBind{Class: "VisualInstance", Method: "get_layer_mask"}
+	mbVisualInstanceGetLayerMaskBit    = methodBind{Class: "VisualInstance", Method: "get_layer_mask_bit"}
+	mbVisualInstanceGetTransformedAabb = methodBind{Class: "VisualInstance", Method: "get_transformed_aabb"}
+	mbVisualInstanceSetBase            = methodBind{Class: "VisualInstance", Method: "set_base"}
+	mbVisualInstanceSetLayerMask       = methodBind{Class: "VisualInstance", Method: "set_layer_mask"}
+	mbVisualInstanceSetLayerMaskBit    = methodBind{Class: "VisualInstance", Method: "set_layer_mask_bit"}
 )
 
 // GetAabb calls the engine's VisualInstance.get_aabb.
@@ -2105,48 +2105,48 @@ const (
 )
 
 var (
-	mbVisualScriptAddCustomSignal              = methodBind{class: "VisualScript\x00", method: "add_custom_signal\x00"}
-	mbVisualScriptAddFunction                  = methodBind{class: "VisualScript\x00", method: "add_function\x00"}
-	mbVisualScriptAddNode                      = methodBind{class: "VisualScript\x00", method: "add_node\x00"}
-	mbVisualScriptAddVariable                  = methodBind{class: "VisualScript\x00", method: "add_variable\x00"}
-	mbVisualScriptCustomSignalAddArgument      = methodBind{class: "VisualScript\x00", method: "custom_signal_add_argument\x00"}
-	mbVisualScriptCustomSignalGetArgumentCount = methodBind{class: "VisualScript\x00", method: "custom_signal_get_argument_count\x00"}
-	mbVisualScriptCustomSignalGetArgumentName  = methodBind{class: "VisualScript\x00", method: "custom_signal_get_argument_name\x00"}
-	mbVisualScriptCustomSignalGetArgumentType  = methodBind{class: "VisualScript\x00", method: "custom_signal_get_argument_type\x00"}
-	mbVisualScriptCustomSignalRemoveArgument   = methodBind{class: "VisualScript\x00", method: "custom_signal_remove_argument\x00"}
-	mbVisualScriptCustomSignalSetArgumentName  = methodBind{class: "VisualScript\x00", method: "custom_signal_set_argument_name\x00"}
-	mbVisualScriptCustomSignalSetArgumentType  = methodBind{class: "VisualScript\x00", method: "custom_signal_set_argument_type\x00"}
-	mbVisualScriptCustomSignalSwapArgument     = methodBind{class: "VisualScript\x00", method: "custom_signal_swap_argument\x00"}
-	mbVisualScriptDataConnect                  = methodBind{class: "VisualScript\x00", method: "data_connect\x00"}
-	mbVisualScriptDataDisconnect               = methodBind{class: "VisualScript\x00", method: "data_disconnect\x00"}
-	mbVisualScriptGetFunctionNodeId            = methodBind{class: "VisualScript\x00", method: "get_function_node_id\x00"}
-	mbVisualScriptGetFunctionScroll            = methodBind{class: "VisualScript\x00", method: "get_function_scroll\x00"}
-	mbVisualScriptGetNode                      = methodBind{class: "VisualScript\x00", method: "get_node\x00"}
-	mbVisualScriptGetNodePosition              = methodBind{class: "VisualScript\x00", method: "get_node_position\x00"}
-	mbVisualScriptGetVariableDefaultValue      = methodBind{class: "VisualScript\x00", method: "get_variable_default_value\x00"}
-	mbVisualScriptGetVariableExport            = methodBind{class: "VisualScript\x00", method: "get_variable_export\x00"}
-	mbVisualScriptGetVariableInfo              = methodBind{class: "VisualScript\x00", method: "get_variable_info\x00"}
-	mbVisualScriptHasCustomSignal              = methodBind{class: "VisualScript\x00", method: "has_custom_signal\x00"}
-	mbVisualScriptHasDataConnection            = methodBind{class: "VisualScript\x00", method: "has_data_connection\x00"}
-	mbVisualScriptHasFunction                  = methodBind{class: "VisualScript\x00", method: "has_function\x00"}
-	mbVisualScriptHasNode                      = methodBind{class: "VisualScript\x00", method: "has_node\x00"}
-	mbVisualScriptHasSequenceConnection        = methodBind{class: "VisualScript\x00", method: "has_sequence_connection\x00"}
-	mbVisualScriptHasVariable                  = methodBind{class: "VisualScript\x00", method: "has_variable\x00"}
-	mbVisualScriptRemoveCustomSignal           = methodBind{class: "VisualScript\x00", method: "remove_custom_signal\x00"}
-	mbVisualScriptRemoveFunction               = methodBind{class: "VisualScript\x00", method: "remove_function\x00"}
-	mbVisualScriptRemoveNode                   = methodBind{class: "VisualScript\x00", method: "remove_node\x00"}
-	mbVisualScriptRemoveVariable               = methodBind{class: "VisualScript\x00", method: "remove_variable\x00"}
-	mbVisualScriptRenameCustomSignal           = methodBind{class: "VisualScript\x00", method: "rename_custom_signal\x00"}
-	mbVisualScriptRenameFunction               = methodBind{class: "VisualScript\x00", method: "rename_function\x00"}
-	mbVisualScriptRenameVariable               = methodBind{class: "VisualScript\x00", method: "rename_variable\x00"}
-	mbVisualScriptSequenceConnect              = methodBind{class: "VisualScript\x00", method: "sequence_connect\x00"}
-	mbVisualScriptSequenceDisconnect           = methodBind{class: "VisualScript\x00", method: "sequence_disconnect\x00"}
-	mbVisualScriptSetFunctionScroll            = methodBind{class: "VisualScript\x00", method: "set_function_scroll\x00"}
-	mbVisualScriptSetInstanceBaseType          = methodBind{class: "VisualScript\x00", method: "set_instance_base_type\x00"}
-	mbVisualScriptSetNodePosition              = methodBind{class: "VisualScript\x00", method: "set_node_position\x00"}
-	mbVisualScriptSetVariableDefaultValue      = methodBind{class: "VisualScript\x00", method: "set_variable_default_value\x00"}
-	mbVisualScriptSetVariableExport            = methodBind{class: "VisualScript\x00", method: "set_variable_export\x00"}
-	mbVisualScriptSetVariableInfo              = methodBind{class: "VisualScript\x00", method: "set_variable_info\x00"}
+	mbVisualScriptAddCustomSignal              = methodBind{Class: "VisualScript", Method: "add_custom_signal"}
+	mbVisualScriptAddFunction                  = methodBind{Class: "VisualScript", Method: "add_function"}
+	mbVisualScriptAddNode                      = methodBind{Class: "VisualScript", Method: "add_node"}
+	mbVisualScriptAddVariable                  = methodBind{Class: "VisualScript", Method: "add_variable"}
+	mbVisualScriptCustomSignalAddArgument      = methodBind{Class: "VisualScript", Method: "custom_signal_add_argument"}
+	mbVisualScriptCustomSignalGetArgumentCount = methodBind{Class: "VisualScript", Method: "custom_signal_get_argument_count"}
+	mbVisualScriptCustomSignalGetArgumentName  = methodBind{Class: "VisualScript", Method: "custom_signal_get_argument_name"}
+	mbVisualScriptCustomSignalGetArgumentType  = methodBind{Class: "VisualScript", Method: "custom_signal_get_argument_type"}
+	mbVisualScriptCustomSignalRemoveArgument   = methodBind{Class: "VisualScript", Method: "custom_signal_remove_argument"}
+	mbVisualScriptCustomSignalSetArgumentName  = methodBind{Class: "VisualScript", Method: "custom_signal_set_argument_name"}
+	mbVisualScriptCustomSignalSetArgumentType  = methodBind{Class: "VisualScript", Method: "custom_signal_set_argument_type"}
+	mbVisualScriptCustomSignalSwapArgument     = methodBind{Class: "VisualScript", Method: "custom_signal_swap_argument"}
+	mbVisualScriptDataConnect                  = methodBind{Class: "VisualScript", Method: "data_connect"}
+	mbVisualScriptDataDisconnect               = methodBind{Class: "VisualScript", Method: "data_disconnect"}
+	mbVisualScriptGetFunctionNodeId            = methodBind{Class: "VisualScript", Method: "get_function_node_id"}
+	mbVisualScriptGetFunctionScroll            = methodBind{Class: "VisualScript", Method: "get_function_scroll"}
+	mbVisualScriptGetNode                      = methodBind{Class: "VisualScript", Method: "get_node"}
+	mbVisualScriptGetNodePosition              = methodBind{Class: "VisualScript", Method: "get_node_position"}
+	mbVisualScriptGetVariableDefaultValue      = methodBind{Class: "VisualScript", Method: "get_variable_default_value"}
+	mbVisualScriptGetVariableExport            = methodBind{Class: "VisualScript", Method: "get_variable_export"}
+	mbVisualScriptGetVariableInfo              = methodBind{Class: "VisualScript", Method: "get_variable_info"}
+	mbVisualScriptHasCustomSignal              = methodBind{Class: "VisualScript", Method: "has_custom_signal"}
+	mbVisualScriptHasDataConnection            = methodBind{Class: "VisualScript", Method: "has_data_connection"}
+	mbVisualScriptHasFunction                  = methodBind{Class: "VisualScript", Method: "has_function"}
+	mbVisualScriptHasNode                      = methodBind{Class: "VisualScript", Method: "has_node"}
+	mbVisualScriptHasSequenceConnection        = methodBind{Class: "VisualScript", Method: "has_sequence_connection"}
+	mbVisualScriptHasVariable                  = methodBind{Class: "VisualScript", Method: "has_variable"}
+	mbVisualScriptRemoveCustomSignal           = methodBind{Class: "VisualScript", Method: "remove_custom_signal"}
+	mbVisualScriptRemoveFunction               = methodBind{Class: "VisualScript", Method: "remove_function"}
+	mbVisualScriptRemoveNode                   = methodBind{Class: "VisualScript", Method: "remove_node"}
+	mbVisualScriptRemoveVariable               = methodBind{Class: "VisualScript", Method: "remove_variable"}
+	mbVisualScriptRenameCustomSignal           = methodBind{Class: "VisualScript", Method: "rename_custom_signal"}
+	mbVisualScriptRenameFunction               = methodBind{Class: "VisualScript", Method: "rename_function"}
+	mbVisualScriptRenameVariable               = methodBind{Class: "VisualScript", Method: "rename_variable"}
+	mbVisualScriptSequenceConnect              = methodBind{Class: "VisualScript", Method: "sequence_connect"}
+	mbVisualScriptSequenceDisconnect           = methodBind{Class: "VisualScript", Method: "sequence_disconnect"}
+	mbVisualScriptSetFunctionScroll            = methodBind{Class: "VisualScript", Method: "set_function_scroll"}
+	mbVisualScriptSetInstanceBaseType          = methodBind{Class: "VisualScript", Method: "set_instance_base_type"}
+	mbVisualScriptSetNodePosition              = methodBind{Class: "VisualScript", Method: "set_node_position"}
+	mbVisualScriptSetVariableDefaultValue      = methodBind{Class: "VisualScript", Method: "set_variable_default_value"}
+	mbVisualScriptSetVariableExport            = methodBind{Class: "VisualScript", Method: "set_variable_export"}
+	mbVisualScriptSetVariableInfo              = methodBind{Class: "VisualScript", Method: "set_variable_info"}
 )
 
 // AddCustomSignal calls the engine's VisualScript.add_custom_signal.
@@ -2448,10 +2448,10 @@ func NewVisualScriptBasicTypeConstant() *VisualScriptBasicTypeConstant {
 }
 
 var (
-	mbVisualScriptBasicTypeConstantGetBasicType         = methodBind{class: "VisualScriptBasicTypeConstant\x00", method: "get_basic_type\x00"}
-	mbVisualScriptBasicTypeConstantGetBasicTypeConstant = methodBind{class: "VisualScriptBasicTypeConstant\x00", method: "get_basic_type_constant\x00"}
-	mbVisualScriptBasicTypeConstantSetBasicType         = methodBind{class: "VisualScriptBasicTypeConstant\x00", method: "set_basic_type\x00"}
-	mbVisualScriptBasicTypeConstantSetBasicTypeConstant = methodBind{class: "VisualScriptBasicTypeConstant\x00", method: "set_basic_type_constant\x00"}
+	mbVisualScriptBasicTypeConstantGetBasicType         = methodBind{Class: "VisualScriptBasicTypeConstant", Method: "get_basic_type"}
+	mbVisualScriptBasicTypeConstantGetBasicTypeConstant = methodBind{Class: "VisualScriptBasicTypeConstant", Method: "get_basic_type_constant"}
+	mbVisualScriptBasicTypeConstantSetBasicType         = methodBind{Class: "VisualScriptBasicTypeConstant", Method: "set_basic_type"}
+	mbVisualScriptBasicTypeConstantSetBasicTypeConstant = methodBind{Class: "VisualScriptBasicTypeConstant", Method: "set_basic_type_constant"}
 )
 
 // GetBasicType calls the engine's VisualScriptBasicTypeConstant.get_basic_type.
@@ -2587,8 +2587,8 @@ const (
 )
 
 var (
-	mbVisualScriptBuiltinFuncGetFunc = methodBind{class: "VisualScriptBuiltinFunc\x00", method: "get_func\x00"}
-	mbVisualScriptBuiltinFuncSetFunc = methodBind{class: "VisualScriptBuiltinFunc\x00", method: "set_func\x00"}
+	mbVisualScriptBuiltinFuncGetFunc = methodBind{Class: "VisualScriptBuiltinFunc", Method: "get_func"}
+	mbVisualScriptBuiltinFuncSetFunc = methodBind{Class: "VisualScriptBuiltinFunc", Method: "set_func"}
 )
 
 // GetFunc calls the engine's VisualScriptBuiltinFunc.get_func.
@@ -2635,10 +2635,10 @@ func NewVisualScriptClassConstant() *VisualScriptClassConstant {
 }
 
 var (
-	mbVisualScriptClassConstantGetBaseType      = methodBind{class: "VisualScriptClassConstant\x00", method: "get_base_type\x00"}
-	mbVisualScriptClassConstantGetClassConstant = methodBind{class: "VisualScriptClassConstant\x00", method: "get_class_constant\x00"}
-	mbVisualScriptClassConstantSetBaseType      = methodBind{class: "VisualScriptClassConstant\x00", method: "set_base_type\x00"}
-	mbVisualScriptClassConstantSetClassConstant = methodBind{class: "VisualScriptClassConstant\x00", method: "set_class_constant\x00"}
+	mbVisualScriptClassConstantGetBaseType      = methodBind{Class: "VisualScriptClassConstant", Method: "get_base_type"}
+	mbVisualScriptClassConstantGetClassConstant = methodBind{Class: "VisualScriptClassConstant", Method: "get_class_constant"}
+	mbVisualScriptClassConstantSetBaseType      = methodBind{Class: "VisualScriptClassConstant", Method: "set_base_type"}
+	mbVisualScriptClassConstantSetClassConstant = methodBind{Class: "VisualScriptClassConstant", Method: "set_class_constant"}
 )
 
 // GetBaseType calls the engine's VisualScriptClassConstant.get_base_type.
@@ -2698,12 +2698,12 @@ func NewVisualScriptComment() *VisualScriptComment {
 }
 
 var (
-	mbVisualScriptCommentGetDescription = methodBind{class: "VisualScriptComment\x00", method: "get_description\x00"}
-	mbVisualScriptCommentGetSize        = methodBind{class: "VisualScriptComment\x00", method: "get_size\x00"}
-	mbVisualScriptCommentGetTitle       = methodBind{class: "VisualScriptComment\x00", method: "get_title\x00"}
-	mbVisualScriptCommentSetDescription = methodBind{class: "VisualScriptComment\x00", method: "set_description\x00"}
-	mbVisualScriptCommentSetSize        = methodBind{class: "VisualScriptComment\x00", method: "set_size\x00"}
-	mbVisualScriptCommentSetTitle       = methodBind{class: "VisualScriptComment\x00", method: "set_title\x00"}
+	mbVisualScriptCommentGetDescription = methodBind{Class: "VisualScriptComment", Method: "get_description"}
+	mbVisualScriptCommentGetSize        = methodBind{Class: "VisualScriptComment", Method: "get_size"}
+	mbVisualScriptCommentGetTitle       = methodBind{Class: "VisualScriptComment", Method: "get_title"}
+	mbVisualScriptCommentSetDescription = methodBind{Class: "VisualScriptComment", Method: "set_description"}
+	mbVisualScriptCommentSetSize        = methodBind{Class: "VisualScriptComment", Method: "set_size"}
+	mbVisualScriptCommentSetTitle       = methodBind{Class: "VisualScriptComment", Method: "set_title"}
 )
 
 // GetDescription calls the engine's VisualScriptComment.get_description.
@@ -2830,10 +2830,10 @@ func NewVisualScriptConstant() *VisualScriptConstant {
 }
 
 var (
-	mbVisualScriptConstantGetConstantType  = methodBind{class: "VisualScriptConstant\x00", method: "get_constant_type\x00"}
-	mbVisualScriptConstantGetConstantValue = methodBind{class: "VisualScriptConstant\x00", method: "get_constant_value\x00"}
-	mbVisualScriptConstantSetConstantType  = methodBind{class: "VisualScriptConstant\x00", method: "set_constant_type\x00"}
-	mbVisualScriptConstantSetConstantValue = methodBind{class: "VisualScriptConstant\x00", method: "set_constant_value\x00"}
+	mbVisualScriptConstantGetConstantType  = methodBind{Class: "VisualScriptConstant", Method: "get_constant_type"}
+	mbVisualScriptConstantGetConstantValue = methodBind{Class: "VisualScriptConstant", Method: "get_constant_value"}
+	mbVisualScriptConstantSetConstantType  = methodBind{Class: "VisualScriptConstant", Method: "set_constant_type"}
+	mbVisualScriptConstantSetConstantValue = methodBind{Class: "VisualScriptConstant", Method: "set_constant_value"}
 )
 
 // GetConstantType calls the engine's VisualScriptConstant.get_constant_type.
@@ -2894,10 +2894,10 @@ func NewVisualScriptConstructor() *VisualScriptConstructor {
 }
 
 var (
-	mbVisualScriptConstructorGetConstructor     = methodBind{class: "VisualScriptConstructor\x00", method: "get_constructor\x00"}
-	mbVisualScriptConstructorGetConstructorType = methodBind{class: "VisualScriptConstructor\x00", method: "get_constructor_type\x00"}
-	mbVisualScriptConstructorSetConstructor     = methodBind{class: "VisualScriptConstructor\x00", method: "set_constructor\x00"}
-	mbVisualScriptConstructorSetConstructorType = methodBind{class: "VisualScriptConstructor\x00", method: "set_constructor_type\x00"}
+	mbVisualScriptConstructorGetConstructor     = methodBind{Class: "VisualScriptConstructor", Method: "get_constructor"}
+	mbVisualScriptConstructorGetConstructorType = methodBind{Class: "VisualScriptConstructor", Method: "get_constructor_type"}
+	mbVisualScriptConstructorSetConstructor     = methodBind{Class: "VisualScriptConstructor", Method: "set_constructor"}
+	mbVisualScriptConstructorSetConstructorType = methodBind{Class: "VisualScriptConstructor", Method: "set_constructor_type"}
 )
 
 // GetConstructor calls the engine's VisualScriptConstructor.get_constructor.
@@ -3002,8 +3002,8 @@ func NewVisualScriptDeconstruct() *VisualScriptDeconstruct {
 }
 
 var (
-	mbVisualScriptDeconstructGetDeconstructType = methodBind{class: "VisualScriptDeconstruct\x00", method: "get_deconstruct_type\x00"}
-	mbVisualScriptDeconstructSetDeconstructType = methodBind{class: "VisualScriptDeconstruct\x00", method: "set_deconstruct_type\x00"}
+	mbVisualScriptDeconstructGetDeconstructType = methodBind{Class: "VisualScriptDeconstruct", Method: "get_deconstruct_type"}
+	mbVisualScriptDeconstructSetDeconstructType = methodBind{Class: "VisualScriptDeconstruct", Method: "set_deconstruct_type"}
 )
 
 // GetDeconstructType calls the engine's VisualScriptDeconstruct.get_deconstruct_type.
@@ -3040,7 +3040,7 @@ func (o *VisualScriptEditor_) AsVisualScriptEditor() *VisualScriptEditor_ { retu
 
 func (*VisualScriptEditor_) className() string { return "_VisualScriptEditor" }
 
-var singletonVisualScriptEditor = singleton{name: "VisualScriptEditor\x00"}
+var singletonVisualScriptEditor = singleton{name: "VisualScriptEditor"}
 
 // VisualScriptEditor returns the engine's singleton VisualScriptEditor.
 func VisualScriptEditor() *VisualScriptEditor_ {
@@ -3053,8 +3053,8 @@ const (
 )
 
 var (
-	mbVisualScriptEditorAddCustomNode    = methodBind{class: "_VisualScriptEditor\x00", method: "add_custom_node\x00"}
-	mbVisualScriptEditorRemoveCustomNode = methodBind{class: "_VisualScriptEditor\x00", method: "remove_custom_node\x00"}
+	mbVisualScriptEditorAddCustomNode    = methodBind{Class: "_VisualScriptEditor", Method: "add_custom_node"}
+	mbVisualScriptEditorRemoveCustomNode = methodBind{Class: "_VisualScriptEditor", Method: "remove_custom_node"}
 )
 
 // AddCustomNode calls the engine's _VisualScriptEditor.add_custom_node.
@@ -3097,8 +3097,8 @@ func NewVisualScriptEmitSignal() *VisualScriptEmitSignal {
 }
 
 var (
-	mbVisualScriptEmitSignalGetSignal = methodBind{class: "VisualScriptEmitSignal\x00", method: "get_signal\x00"}
-	mbVisualScriptEmitSignalSetSignal = methodBind{class: "VisualScriptEmitSignal\x00", method: "set_signal\x00"}
+	mbVisualScriptEmitSignalGetSignal = methodBind{Class: "VisualScriptEmitSignal", Method: "get_signal"}
+	mbVisualScriptEmitSignalSetSignal = methodBind{Class: "VisualScriptEmitSignal", Method: "set_signal"}
 )
 
 // GetSignal calls the engine's VisualScriptEmitSignal.get_signal.
@@ -3145,8 +3145,8 @@ func NewVisualScriptEngineSingleton() *VisualScriptEngineSingleton {
 }
 
 var (
-	mbVisualScriptEngineSingletonGetSingleton = methodBind{class: "VisualScriptEngineSingleton\x00", method: "get_singleton\x00"}
-	mbVisualScriptEngineSingletonSetSingleton = methodBind{class: "VisualScriptEngineSingleton\x00", method: "set_singleton\x00"}
+	mbVisualScriptEngineSingletonGetSingleton = methodBind{Class: "VisualScriptEngineSingleton", Method: "get_singleton"}
+	mbVisualScriptEngineSingletonSetSingleton = methodBind{Class: "VisualScriptEngineSingleton", Method: "set_singleton"}
 )
 
 // GetSingleton calls the engine's VisualScriptEngineSingleton.get_singleton.
@@ -3267,26 +3267,26 @@ const (
 )
 
 var (
-	mbVisualScriptFunctionCallGetBasePath       = methodBind{class: "VisualScriptFunctionCall\x00", method: "get_base_path\x00"}
-	mbVisualScriptFunctionCallGetBaseScript     = methodBind{class: "VisualScriptFunctionCall\x00", method: "get_base_script\x00"}
-	mbVisualScriptFunctionCallGetBaseType       = methodBind{class: "VisualScriptFunctionCall\x00", method: "get_base_type\x00"}
-	mbVisualScriptFunctionCallGetBasicType      = methodBind{class: "VisualScriptFunctionCall\x00", method: "get_basic_type\x00"}
-	mbVisualScriptFunctionCallGetCallMode       = methodBind{class: "VisualScriptFunctionCall\x00", method: "get_call_mode\x00"}
-	mbVisualScriptFunctionCallGetFunction       = methodBind{class: "VisualScriptFunctionCall\x00", method: "get_function\x00"}
-	mbVisualScriptFunctionCallGetRpcCallMode    = methodBind{class: "VisualScriptFunctionCall\x00", method: "get_rpc_call_mode\x00"}
-	mbVisualScriptFunctionCallGetSingleton      = methodBind{class: "VisualScriptFunctionCall\x00", method: "get_singleton\x00"}
-	mbVisualScriptFunctionCallGetUseDefaultArgs = methodBind{class: "VisualScriptFunctionCall\x00", method: "get_use_default_args\x00"}
-	mbVisualScriptFunctionCallGetValidate       = methodBind{class: "VisualScriptFunctionCall\x00", method: "get_validate\x00"}
-	mbVisualScriptFunctionCallSetBasePath       = methodBind{class: "VisualScriptFunctionCall\x00", method: "set_base_path\x00"}
-	mbVisualScriptFunctionCallSetBaseScript     = methodBind{class: "VisualScriptFunctionCall\x00", method: "set_base_script\x00"}
-	mbVisualScriptFunctionCallSetBaseType       = methodBind{class: "VisualScriptFunctionCall\x00", method: "set_base_type\x00"}
-	mbVisualScriptFunctionCallSetBasicType      = methodBind{class: "VisualScriptFunctionCall\x00", method: "set_basic_type\x00"}
-	mbVisualScriptFunctionCallSetCallMode       = methodBind{class: "VisualScriptFunctionCall\x00", method: "set_call_mode\x00"}
-	mbVisualScriptFunctionCallSetFunction       = methodBind{class: "VisualScriptFunctionCall\x00", method: "set_function\x00"}
-	mbVisualScriptFunctionCallSetRpcCallMode    = methodBind{class: "VisualScriptFunctionCall\x00", method: "set_rpc_call_mode\x00"}
-	mbVisualScriptFunctionCallSetSingleton      = methodBind{class: "VisualScriptFunctionCall\x00", method: "set_singleton\x00"}
-	mbVisualScriptFunctionCallSetUseDefaultArgs = methodBind{class: "VisualScriptFunctionCall\x00", method: "set_use_default_args\x00"}
-	mbVisualScriptFunctionCallSetValidate       = methodBind{class: "VisualScriptFunctionCall\x00", method: "set_validate\x00"}
+	mbVisualScriptFunctionCallGetBasePath       = methodBind{Class: "VisualScriptFunctionCall", Method: "get_base_path"}
+	mbVisualScriptFunctionCallGetBaseScript     = methodBind{Class: "VisualScriptFunctionCall", Method: "get_base_script"}
+	mbVisualScriptFunctionCallGetBaseType       = methodBind{Class: "VisualScriptFunctionCall", Method: "get_base_type"}
+	mbVisualScriptFunctionCallGetBasicType      = methodBind{Class: "VisualScriptFunctionCall", Method: "get_basic_type"}
+	mbVisualScriptFunctionCallGetCallMode       = methodBind{Class: "VisualScriptFunctionCall", Method: "get_call_mode"}
+	mbVisualScriptFunctionCallGetFunction       = methodBind{Class: "VisualScriptFunctionCall", Method: "get_function"}
+	mbVisualScriptFunctionCallGetRpcCallMode    = methodBind{Class: "VisualScriptFunctionCall", Method: "get_rpc_call_mode"}
+	mbVisualScriptFunctionCallGetSingleton      = methodBind{Class: "VisualScriptFunctionCall", Method: "get_singleton"}
+	mbVisualScriptFunctionCallGetUseDefaultArgs = methodBind{Class: "VisualScriptFunctionCall", Method: "get_use_default_args"}
+	mbVisualScriptFunctionCallGetValidate       = methodBind{Class: "VisualScriptFunctionCall", Method: "get_validate"}
+	mbVisualScriptFunctionCallSetBasePath       = methodBind{Class: "VisualScriptFunctionCall", Method: "set_base_path"}
+	mbVisualScriptFunctionCallSetBaseScript     = methodBind{Class: "VisualScriptFunctionCall", Method: "set_base_script"}
+	mbVisualScriptFunctionCallSetBaseType       = methodBind{Class: "VisualScriptFunctionCall", Method: "set_base_type"}
+	mbVisualScriptFunctionCallSetBasicType      = methodBind{Class: "VisualScriptFunctionCall", Method: "set_basic_type"}
+	mbVisualScriptFunctionCallSetCallMode       = methodBind{Class: "VisualScriptFunctionCall", Method: "set_call_mode"}
+	mbVisualScriptFunctionCallSetFunction       = methodBind{Class: "VisualScriptFunctionCall", Method: "set_function"}
+	mbVisualScriptFunctionCallSetRpcCallMode    = methodBind{Class: "VisualScriptFunctionCall", Method: "set_rpc_call_mode"}
+	mbVisualScriptFunctionCallSetSingleton      = methodBind{Class: "VisualScriptFunctionCall", Method: "set_singleton"}
+	mbVisualScriptFunctionCallSetUseDefaultArgs = methodBind{Class: "VisualScriptFunctionCall", Method: "set_use_default_args"}
+	mbVisualScriptFunctionCallSetValidate       = methodBind{Class: "VisualScriptFunctionCall", Method: "set_validate"}
 )
 
 // GetBasePath calls the engine's VisualScriptFunctionCall.get_base_path.
@@ -3468,9 +3468,9 @@ func NewVisualScriptFunctionState() *VisualScriptFunctionState {
 }
 
 var (
-	mbVisualScriptFunctionStateConnectToSignal = methodBind{class: "VisualScriptFunctionState\x00", method: "connect_to_signal\x00"}
-	mbVisualScriptFunctionStateIsValid         = methodBind{class: "VisualScriptFunctionState\x00", method: "is_valid\x00"}
-	mbVisualScriptFunctionStateResume          = methodBind{class: "VisualScriptFunctionState\x00", method: "resume\x00"}
+	mbVisualScriptFunctionStateConnectToSignal = methodBind{Class: "VisualScriptFunctionState", Method: "connect_to_signal"}
+	mbVisualScriptFunctionStateIsValid         = methodBind{Class: "VisualScriptFunctionState", Method: "is_valid"}
+	mbVisualScriptFunctionStateResume          = methodBind{Class: "VisualScriptFunctionState", Method: "resume"}
 )
 
 // ConnectToSignal calls the engine's VisualScriptFunctionState.connect_to_signal.
@@ -3524,8 +3524,8 @@ func NewVisualScriptGlobalConstant() *VisualScriptGlobalConstant {
 }
 
 var (
-	mbVisualScriptGlobalConstantGetGlobalConstant = methodBind{class: "VisualScriptGlobalConstant\x00", method: "get_global_constant\x00"}
-	mbVisualScriptGlobalConstantSetGlobalConstant = methodBind{class: "VisualScriptGlobalConstant\x00", method: "set_global_constant\x00"}
+	mbVisualScriptGlobalConstantGetGlobalConstant = methodBind{Class: "VisualScriptGlobalConstant", Method: "get_global_constant"}
+	mbVisualScriptGlobalConstantSetGlobalConstant = methodBind{Class: "VisualScriptGlobalConstant", Method: "set_global_constant"}
 )
 
 // GetGlobalConstant calls the engine's VisualScriptGlobalConstant.get_global_constant.
@@ -3633,10 +3633,10 @@ const (
 )
 
 var (
-	mbVisualScriptInputActionGetActionMode = methodBind{class: "VisualScriptInputAction\x00", method: "get_action_mode\x00"}
-	mbVisualScriptInputActionGetActionName = methodBind{class: "VisualScriptInputAction\x00", method: "get_action_name\x00"}
-	mbVisualScriptInputActionSetActionMode = methodBind{class: "VisualScriptInputAction\x00", method: "set_action_mode\x00"}
-	mbVisualScriptInputActionSetActionName = methodBind{class: "VisualScriptInputAction\x00", method: "set_action_name\x00"}
+	mbVisualScriptInputActionGetActionMode = methodBind{Class: "VisualScriptInputAction", Method: "get_action_mode"}
+	mbVisualScriptInputActionGetActionName = methodBind{Class: "VisualScriptInputAction", Method: "get_action_name"}
+	mbVisualScriptInputActionSetActionMode = methodBind{Class: "VisualScriptInputAction", Method: "set_action_mode"}
+	mbVisualScriptInputActionSetActionName = methodBind{Class: "VisualScriptInputAction", Method: "set_action_name"}
 )
 
 // GetActionMode calls the engine's VisualScriptInputAction.get_action_mode.
@@ -3715,14 +3715,14 @@ func (o *VisualScriptLists) AsVisualScriptLists() *VisualScriptLists { return o 
 func (*VisualScriptLists) className() string { return "VisualScriptLists" }
 
 var (
-	mbVisualScriptListsAddInputDataPort      = methodBind{class: "VisualScriptLists\x00", method: "add_input_data_port\x00"}
-	mbVisualScriptListsAddOutputDataPort     = methodBind{class: "VisualScriptLists\x00", method: "add_output_data_port\x00"}
-	mbVisualScriptListsRemoveInputDataPort   = methodBind{class: "VisualScriptLists\x00", method: "remove_input_data_port\x00"}
-	mbVisualScriptListsRemoveOutputDataPort  = methodBind{class: "VisualScriptLists\x00", method: "remove_output_data_port\x00"}
-	mbVisualScriptListsSetInputDataPortName  = methodBind{class: "VisualScriptLists\x00", method: "set_input_data_port_name\x00"}
-	mbVisualScriptListsSetInputDataPortType  = methodBind{class: "VisualScriptLists\x00", method: "set_input_data_port_type\x00"}
-	mbVisualScriptListsSetOutputDataPortName = methodBind{class: "VisualScriptLists\x00", method: "set_output_data_port_name\x00"}
-	mbVisualScriptListsSetOutputDataPortType = methodBind{class: "VisualScriptLists\x00", method: "set_output_data_port_type\x00"}
+	mbVisualScriptListsAddInputDataPort      = methodBind{Class: "VisualScriptLists", Method: "add_input_data_port"}
+	mbVisualScriptListsAddOutputDataPort     = methodBind{Class: "VisualScriptLists", Method: "add_output_data_port"}
+	mbVisualScriptListsRemoveInputDataPort   = methodBind{Class: "VisualScriptLists", Method: "remove_input_data_port"}
+	mbVisualScriptListsRemoveOutputDataPort  = methodBind{Class: "VisualScriptLists", Method: "remove_output_data_port"}
+	mbVisualScriptListsSetInputDataPortName  = methodBind{Class: "VisualScriptLists", Method: "set_input_data_port_name"}
+	mbVisualScriptListsSetInputDataPortType  = methodBind{Class: "VisualScriptLists", Method: "set_input_data_port_type"}
+	mbVisualScriptListsSetOutputDataPortName = methodBind{Class: "VisualScriptLists", Method: "set_output_data_port_name"}
+	mbVisualScriptListsSetOutputDataPortType = methodBind{Class: "VisualScriptLists", Method: "set_output_data_port_type"}
 )
 
 // AddInputDataPort calls the engine's VisualScriptLists.add_input_data_port.
@@ -3800,10 +3800,10 @@ func NewVisualScriptLocalVar() *VisualScriptLocalVar {
 }
 
 var (
-	mbVisualScriptLocalVarGetVarName = methodBind{class: "VisualScriptLocalVar\x00", method: "get_var_name\x00"}
-	mbVisualScriptLocalVarGetVarType = methodBind{class: "VisualScriptLocalVar\x00", method: "get_var_type\x00"}
-	mbVisualScriptLocalVarSetVarName = methodBind{class: "VisualScriptLocalVar\x00", method: "set_var_name\x00"}
-	mbVisualScriptLocalVarSetVarType = methodBind{class: "VisualScriptLocalVar\x00", method: "set_var_type\x00"}
+	mbVisualScriptLocalVarGetVarName = methodBind{Class: "VisualScriptLocalVar", Method: "get_var_name"}
+	mbVisualScriptLocalVarGetVarType = methodBind{Class: "VisualScriptLocalVar", Method: "get_var_type"}
+	mbVisualScriptLocalVarSetVarName = methodBind{Class: "VisualScriptLocalVar", Method: "set_var_name"}
+	mbVisualScriptLocalVarSetVarType = methodBind{Class: "VisualScriptLocalVar", Method: "set_var_type"}
 )
 
 // GetVarName calls the engine's VisualScriptLocalVar.get_var_name.
@@ -3863,10 +3863,10 @@ func NewVisualScriptLocalVarSet() *VisualScriptLocalVarSet {
 }
 
 var (
-	mbVisualScriptLocalVarSetGetVarName = methodBind{class: "VisualScriptLocalVarSet\x00", method: "get_var_name\x00"}
-	mbVisualScriptLocalVarSetGetVarType = methodBind{class: "VisualScriptLocalVarSet\x00", method: "get_var_type\x00"}
-	mbVisualScriptLocalVarSetSetVarName = methodBind{class: "VisualScriptLocalVarSet\x00", method: "set_var_name\x00"}
-	mbVisualScriptLocalVarSetSetVarType = methodBind{class: "VisualScriptLocalVarSet\x00", method: "set_var_type\x00"}
+	mbVisualScriptLocalVarSetGetVarName = methodBind{Class: "VisualScriptLocalVarSet", Method: "get_var_name"}
+	mbVisualScriptLocalVarSetGetVarType = methodBind{Class: "VisualScriptLocalVarSet", Method: "get_var_type"}
+	mbVisualScriptLocalVarSetSetVarName = methodBind{Class: "VisualScriptLocalVarSet", Method: "set_var_name"}
+	mbVisualScriptLocalVarSetSetVarType = methodBind{Class: "VisualScriptLocalVarSet", Method: "set_var_type"}
 )
 
 // GetVarName calls the engine's VisualScriptLocalVarSet.get_var_name.
@@ -3942,8 +3942,8 @@ const (
 )
 
 var (
-	mbVisualScriptMathConstantGetMathConstant = methodBind{class: "VisualScriptMathConstant\x00", method: "get_math_constant\x00"}
-	mbVisualScriptMathConstantSetMathConstant = methodBind{class: "VisualScriptMathConstant\x00", method: "set_math_constant\x00"}
+	mbVisualScriptMathConstantGetMathConstant = methodBind{Class: "VisualScriptMathConstant", Method: "get_math_constant"}
+	mbVisualScriptMathConstantSetMathConstant = methodBind{Class: "VisualScriptMathConstant", Method: "set_math_constant"}
 )
 
 // GetMathConstant calls the engine's VisualScriptMathConstant.get_math_constant.
@@ -3986,10 +3986,10 @@ const (
 )
 
 var (
-	mbVisualScriptNodeGetDefaultInputValue = methodBind{class: "VisualScriptNode\x00", method: "get_default_input_value\x00"}
-	mbVisualScriptNodeGetVisualScript      = methodBind{class: "VisualScriptNode\x00", method: "get_visual_script\x00"}
-	mbVisualScriptNodePortsChangedNotify   = methodBind{class: "VisualScriptNode\x00", method: "ports_changed_notify\x00"}
-	mbVisualScriptNodeSetDefaultInputValue = methodBind{class: "VisualScriptNode\x00", method: "set_default_input_value\x00"}
+	mbVisualScriptNodeGetDefaultInputValue = methodBind{Class: "VisualScriptNode", Method: "get_default_input_value"}
+	mbVisualScriptNodeGetVisualScript      = methodBind{Class: "VisualScriptNode", Method: "get_visual_script"}
+	mbVisualScriptNodePortsChangedNotify   = methodBind{Class: "VisualScriptNode", Method: "ports_changed_notify"}
+	mbVisualScriptNodeSetDefaultInputValue = methodBind{Class: "VisualScriptNode", Method: "set_default_input_value"}
 )
 
 // GetDefaultInputValue calls the engine's VisualScriptNode.get_default_input_value.
@@ -4046,10 +4046,10 @@ func NewVisualScriptOperator() *VisualScriptOperator {
 }
 
 var (
-	mbVisualScriptOperatorGetOperator = methodBind{class: "VisualScriptOperator\x00", method: "get_operator\x00"}
-	mbVisualScriptOperatorGetTyped    = methodBind{class: "VisualScriptOperator\x00", method: "get_typed\x00"}
-	mbVisualScriptOperatorSetOperator = methodBind{class: "VisualScriptOperator\x00", method: "set_operator\x00"}
-	mbVisualScriptOperatorSetTyped    = methodBind{class: "VisualScriptOperator\x00", method: "set_typed\x00"}
+	mbVisualScriptOperatorGetOperator = methodBind{Class: "VisualScriptOperator", Method: "get_operator"}
+	mbVisualScriptOperatorGetTyped    = methodBind{Class: "VisualScriptOperator", Method: "get_typed"}
+	mbVisualScriptOperatorSetOperator = methodBind{Class: "VisualScriptOperator", Method: "set_operator"}
+	mbVisualScriptOperatorSetTyped    = methodBind{Class: "VisualScriptOperator", Method: "set_typed"}
 )
 
 // GetOperator calls the engine's VisualScriptOperator.get_operator.
@@ -4109,8 +4109,8 @@ func NewVisualScriptPreload() *VisualScriptPreload {
 }
 
 var (
-	mbVisualScriptPreloadGetPreload = methodBind{class: "VisualScriptPreload\x00", method: "get_preload\x00"}
-	mbVisualScriptPreloadSetPreload = methodBind{class: "VisualScriptPreload\x00", method: "set_preload\x00"}
+	mbVisualScriptPreloadGetPreload = methodBind{Class: "VisualScriptPreload", Method: "get_preload"}
+	mbVisualScriptPreloadSetPreload = methodBind{Class: "VisualScriptPreload", Method: "set_preload"}
 )
 
 // GetPreload calls the engine's VisualScriptPreload.get_preload.
@@ -4166,20 +4166,20 @@ const (
 )
 
 var (
-	mbVisualScriptPropertyGetGetBasePath   = methodBind{class: "VisualScriptPropertyGet\x00", method: "get_base_path\x00"}
-	mbVisualScriptPropertyGetGetBaseScript = methodBind{class: "VisualScriptPropertyGet\x00", method: "get_base_script\x00"}
-	mbVisualScriptPropertyGetGetBaseType   = methodBind{class: "VisualScriptPropertyGet\x00", method: "get_base_type\x00"}
-	mbVisualScriptPropertyGetGetBasicType  = methodBind{class: "VisualScriptPropertyGet\x00", method: "get_basic_type\x00"}
-	mbVisualScriptPropertyGetGetCallMode   = methodBind{class: "VisualScriptPropertyGet\x00", method: "get_call_mode\x00"}
-	mbVisualScriptPropertyGetGetIndex      = methodBind{class: "VisualScriptPropertyGet\x00", method: "get_index\x00"}
-	mbVisualScriptPropertyGetGetProperty   = methodBind{class: "VisualScriptPropertyGet\x00", method: "get_property\x00"}
-	mbVisualScriptPropertyGetSetBasePath   = methodBind{class: "VisualScriptPropertyGet\x00", method: "set_base_path\x00"}
-	mbVisualScriptPropertyGetSetBaseScript = methodBind{class: "VisualScriptPropertyGet\x00", method: "set_base_script\x00"}
-	mbVisualScriptPropertyGetSetBaseType   = methodBind{class: "VisualScriptPropertyGet\x00", method: "set_base_type\x00"}
-	mbVisualScriptPropertyGetSetBasicType  = methodBind{class: "VisualScriptPropertyGet\x00", method: "set_basic_type\x00"}
-	mbVisualScriptPropertyGetSetCallMode   = methodBind{class: "VisualScriptPropertyGet\x00", method: "set_call_mode\x00"}
-	mbVisualScriptPropertyGetSetIndex      = methodBind{class: "VisualScriptPropertyGet\x00", method: "set_index\x00"}
-	mbVisualScriptPropertyGetSetProperty   = methodBind{class: "VisualScriptPropertyGet\x00", method: "set_property\x00"}
+	mbVisualScriptPropertyGetGetBasePath   = methodBind{Class: "VisualScriptPropertyGet", Method: "get_base_path"}
+	mbVisualScriptPropertyGetGetBaseScript = methodBind{Class: "VisualScriptPropertyGet", Method: "get_base_script"}
+	mbVisualScriptPropertyGetGetBaseType   = methodBind{Class: "VisualScriptPropertyGet", Method: "get_base_type"}
+	mbVisualScriptPropertyGetGetBasicType  = methodBind{Class: "VisualScriptPropertyGet", Method: "get_basic_type"}
+	mbVisualScriptPropertyGetGetCallMode   = methodBind{Class: "VisualScriptPropertyGet", Method: "get_call_mode"}
+	mbVisualScriptPropertyGetGetIndex      = methodBind{Class: "VisualScriptPropertyGet", Method: "get_index"}
+	mbVisualScriptPropertyGetGetProperty   = methodBind{Class: "VisualScriptPropertyGet", Method: "get_property"}
+	mbVisualScriptPropertyGetSetBasePath   = methodBind{Class: "VisualScriptPropertyGet", Method: "set_base_path"}
+	mbVisualScriptPropertyGetSetBaseScript = methodBind{Class: "VisualScriptPropertyGet", Method: "set_base_script"}
+	mbVisualScriptPropertyGetSetBaseType   = methodBind{Class: "VisualScriptPropertyGet", Method: "set_base_type"}
+	mbVisualScriptPropertyGetSetBasicType  = methodBind{Class: "VisualScriptPropertyGet", Method: "set_basic_type"}
+	mbVisualScriptPropertyGetSetCallMode   = methodBind{Class: "VisualScriptPropertyGet", Method: "set_call_mode"}
+	mbVisualScriptPropertyGetSetIndex      = methodBind{Class: "VisualScriptPropertyGet", Method: "set_index"}
+	mbVisualScriptPropertyGetSetProperty   = methodBind{Class: "VisualScriptPropertyGet", Method: "set_property"}
 )
 
 // GetBasePath calls the engine's VisualScriptPropertyGet.get_base_path.
@@ -4343,22 +4343,22 @@ const (
 )
 
 var (
-	mbVisualScriptPropertySetGetAssignOp   = methodBind{class: "VisualScriptPropertySet\x00", method: "get_assign_op\x00"}
-	mbVisualScriptPropertySetGetBasePath   = methodBind{class: "VisualScriptPropertySet\x00", method: "get_base_path\x00"}
-	mbVisualScriptPropertySetGetBaseScript = methodBind{class: "VisualScriptPropertySet\x00", method: "get_base_script\x00"}
-	mbVisualScriptPropertySetGetBaseType   = methodBind{class: "VisualScriptPropertySet\x00", method: "get_base_type\x00"}
-	mbVisualScriptPropertySetGetBasicType  = methodBind{class: "VisualScriptPropertySet\x00", method: "get_basic_type\x00"}
-	mbVisualScriptPropertySetGetCallMode   = methodBind{class: "VisualScriptPropertySet\x00", method: "get_call_mode\x00"}
-	mbVisualScriptPropertySetGetIndex      = methodBind{class: "VisualScriptPropertySet\x00", method: "get_index\x00"}
-	mbVisualScriptPropertySetGetProperty   = methodBind{class: "VisualScriptPropertySet\x00", method: "get_property\x00"}
-	mbVisualScriptPropertySetSetAssignOp   = methodBind{class: "VisualScriptPropertySet\x00", method: "set_assign_op\x00"}
-	mbVisualScriptPropertySetSetBasePath   = methodBind{class: "VisualScriptPropertySet\x00", method: "set_base_path\x00"}
-	mbVisualScriptPropertySetSetBaseScript = methodBind{class: "VisualScriptPropertySet\x00", method: "set_base_script\x00"}
-	mbVisualScriptPropertySetSetBaseType   = methodBind{class: "VisualScriptPropertySet\x00", method: "set_base_type\x00"}
-	mbVisualScriptPropertySetSetBasicType  = methodBind{class: "VisualScriptPropertySet\x00", method: "set_basic_type\x00"}
-	mbVisualScriptPropertySetSetCallMode   = methodBind{class: "VisualScriptPropertySet\x00", method: "set_call_mode\x00"}
-	mbVisualScriptPropertySetSetIndex      = methodBind{class: "VisualScriptPropertySet\x00", method: "set_index\x00"}
-	mbVisualScriptPropertySetSetProperty   = methodBind{class: "VisualScriptPropertySet\x00", method: "set_property\x00"}
+	mbVisualScriptPropertySetGetAssignOp   = methodBind{Class: "VisualScriptPropertySet", Method: "get_assign_op"}
+	mbVisualScriptPropertySetGetBasePath   = methodBind{Class: "VisualScriptPropertySet", Method: "get_base_path"}
+	mbVisualScriptPropertySetGetBaseScript = methodBind{Class: "VisualScriptPropertySet", Method: "get_base_script"}
+	mbVisualScriptPropertySetGetBaseType   = methodBind{Class: "VisualScriptPropertySet", Method: "get_base_type"}
+	mbVisualScriptPropertySetGetBasicType  = methodBind{Class: "VisualScriptPropertySet", Method: "get_basic_type"}
+	mbVisualScriptPropertySetGetCallMode   = methodBind{Class: "VisualScriptPropertySet", Method: "get_call_mode"}
+	mbVisualScriptPropertySetGetIndex      = methodBind{Class: "VisualScriptPropertySet", Method: "get_index"}
+	mbVisualScriptPropertySetGetProperty   = methodBind{Class: "VisualScriptPropertySet", Method: "get_property"}
+	mbVisualScriptPropertySetSetAssignOp   = methodBind{Class: "VisualScriptPropertySet", Method: "set_assign_op"}
+	mbVisualScriptPropertySetSetBasePath   = methodBind{Class: "VisualScriptPropertySet", Method: "set_base_path"}
+	mbVisualScriptPropertySetSetBaseScript = methodBind{Class: "VisualScriptPropertySet", Method: "set_base_script"}
+	mbVisualScriptPropertySetSetBaseType   = methodBind{Class: "VisualScriptPropertySet", Method: "set_base_type"}
+	mbVisualScriptPropertySetSetBasicType  = methodBind{Class: "VisualScriptPropertySet", Method: "set_basic_type"}
+	mbVisualScriptPropertySetSetCallMode   = methodBind{Class: "VisualScriptPropertySet", Method: "set_call_mode"}
+	mbVisualScriptPropertySetSetIndex      = methodBind{Class: "VisualScriptPropertySet", Method: "set_index"}
+	mbVisualScriptPropertySetSetProperty   = methodBind{Class: "VisualScriptPropertySet", Method: "set_property"}
 )
 
 // GetAssignOp calls the engine's VisualScriptPropertySet.get_assign_op.
@@ -4508,8 +4508,8 @@ func NewVisualScriptResourcePath() *VisualScriptResourcePath {
 }
 
 var (
-	mbVisualScriptResourcePathGetResourcePath = methodBind{class: "VisualScriptResourcePath\x00", method: "get_resource_path\x00"}
-	mbVisualScriptResourcePathSetResourcePath = methodBind{class: "VisualScriptResourcePath\x00", method: "set_resource_path\x00"}
+	mbVisualScriptResourcePathGetResourcePath = methodBind{Class: "VisualScriptResourcePath", Method: "get_resource_path"}
+	mbVisualScriptResourcePathSetResourcePath = methodBind{Class: "VisualScriptResourcePath", Method: "set_resource_path"}
 )
 
 // GetResourcePath calls the engine's VisualScriptResourcePath.get_resource_path.
@@ -4554,10 +4554,10 @@ func NewVisualScriptReturn() *VisualScriptReturn {
 }
 
 var (
-	mbVisualScriptReturnGetReturnType        = methodBind{class: "VisualScriptReturn\x00", method: "get_return_type\x00"}
-	mbVisualScriptReturnIsReturnValueEnabled = methodBind{class: "VisualScriptReturn\x00", method: "is_return_value_enabled\x00"}
-	mbVisualScriptReturnSetEnableReturnValue = methodBind{class: "VisualScriptReturn\x00", method: "set_enable_return_value\x00"}
-	mbVisualScriptReturnSetReturnType        = methodBind{class: "VisualScriptReturn\x00", method: "set_return_type\x00"}
+	mbVisualScriptReturnGetReturnType        = methodBind{Class: "VisualScriptReturn", Method: "get_return_type"}
+	mbVisualScriptReturnIsReturnValueEnabled = methodBind{Class: "VisualScriptReturn", Method: "is_return_value_enabled"}
+	mbVisualScriptReturnSetEnableReturnValue = methodBind{Class: "VisualScriptReturn", Method: "set_enable_return_value"}
+	mbVisualScriptReturnSetReturnType        = methodBind{Class: "VisualScriptReturn", Method: "set_return_type"}
 )
 
 // GetReturnType calls the engine's VisualScriptReturn.get_return_type.
@@ -4617,8 +4617,8 @@ func NewVisualScriptSceneNode() *VisualScriptSceneNode {
 }
 
 var (
-	mbVisualScriptSceneNodeGetNodePath = methodBind{class: "VisualScriptSceneNode\x00", method: "get_node_path\x00"}
-	mbVisualScriptSceneNodeSetNodePath = methodBind{class: "VisualScriptSceneNode\x00", method: "set_node_path\x00"}
+	mbVisualScriptSceneNodeGetNodePath = methodBind{Class: "VisualScriptSceneNode", Method: "get_node_path"}
+	mbVisualScriptSceneNodeSetNodePath = methodBind{Class: "VisualScriptSceneNode", Method: "set_node_path"}
 )
 
 // GetNodePath calls the engine's VisualScriptSceneNode.get_node_path.
@@ -4689,8 +4689,8 @@ func NewVisualScriptSelect() *VisualScriptSelect {
 }
 
 var (
-	mbVisualScriptSelectGetTyped = methodBind{class: "VisualScriptSelect\x00", method: "get_typed\x00"}
-	mbVisualScriptSelectSetTyped = methodBind{class: "VisualScriptSelect\x00", method: "set_typed\x00"}
+	mbVisualScriptSelectGetTyped = methodBind{Class: "VisualScriptSelect", Method: "get_typed"}
+	mbVisualScriptSelectSetTyped = methodBind{Class: "VisualScriptSelect", Method: "set_typed"}
 )
 
 // GetTyped calls the engine's VisualScriptSelect.get_typed.
@@ -4761,8 +4761,8 @@ func NewVisualScriptSequence() *VisualScriptSequence {
 }
 
 var (
-	mbVisualScriptSequenceGetSteps = methodBind{class: "VisualScriptSequence\x00", method: "get_steps\x00"}
-	mbVisualScriptSequenceSetSteps = methodBind{class: "VisualScriptSequence\x00", method: "set_steps\x00"}
+	mbVisualScriptSequenceGetSteps = methodBind{Class: "VisualScriptSequence", Method: "get_steps"}
+	mbVisualScriptSequenceSetSteps = methodBind{Class: "VisualScriptSequence", Method: "set_steps"}
 )
 
 // GetSteps calls the engine's VisualScriptSequence.get_steps.
@@ -4859,10 +4859,10 @@ func NewVisualScriptTypeCast() *VisualScriptTypeCast {
 }
 
 var (
-	mbVisualScriptTypeCastGetBaseScript = methodBind{class: "VisualScriptTypeCast\x00", method: "get_base_script\x00"}
-	mbVisualScriptTypeCastGetBaseType   = methodBind{class: "VisualScriptTypeCast\x00", method: "get_base_type\x00"}
-	mbVisualScriptTypeCastSetBaseScript = methodBind{class: "VisualScriptTypeCast\x00", method: "set_base_script\x00"}
-	mbVisualScriptTypeCastSetBaseType   = methodBind{class: "VisualScriptTypeCast\x00", method: "set_base_type\x00"}
+	mbVisualScriptTypeCastGetBaseScript = methodBind{Class: "VisualScriptTypeCast", Method: "get_base_script"}
+	mbVisualScriptTypeCastGetBaseType   = methodBind{Class: "VisualScriptTypeCast", Method: "get_base_type"}
+	mbVisualScriptTypeCastSetBaseScript = methodBind{Class: "VisualScriptTypeCast", Method: "set_base_script"}
+	mbVisualScriptTypeCastSetBaseType   = methodBind{Class: "VisualScriptTypeCast", Method: "set_base_type"}
 )
 
 // GetBaseScript calls the engine's VisualScriptTypeCast.get_base_script.
@@ -4922,8 +4922,8 @@ func NewVisualScriptVariableGet() *VisualScriptVariableGet {
 }
 
 var (
-	mbVisualScriptVariableGetGetVariable = methodBind{class: "VisualScriptVariableGet\x00", method: "get_variable\x00"}
-	mbVisualScriptVariableGetSetVariable = methodBind{class: "VisualScriptVariableGet\x00", method: "set_variable\x00"}
+	mbVisualScriptVariableGetGetVariable = methodBind{Class: "VisualScriptVariableGet", Method: "get_variable"}
+	mbVisualScriptVariableGetSetVariable = methodBind{Class: "VisualScriptVariableGet", Method: "set_variable"}
 )
 
 // GetVariable calls the engine's VisualScriptVariableGet.get_variable.
@@ -4968,8 +4968,8 @@ func NewVisualScriptVariableSet() *VisualScriptVariableSet {
 }
 
 var (
-	mbVisualScriptVariableSetGetVariable = methodBind{class: "VisualScriptVariableSet\x00", method: "get_variable\x00"}
-	mbVisualScriptVariableSetSetVariable = methodBind{class: "VisualScriptVariableSet\x00", method: "set_variable\x00"}
+	mbVisualScriptVariableSetGetVariable = methodBind{Class: "VisualScriptVariableSet", Method: "get_variable"}
+	mbVisualScriptVariableSetSetVariable = methodBind{Class: "VisualScriptVariableSet", Method: "set_variable"}
 )
 
 // GetVariable calls the engine's VisualScriptVariableSet.get_variable.
@@ -5050,10 +5050,10 @@ const (
 )
 
 var (
-	mbVisualScriptYieldGetWaitTime  = methodBind{class: "VisualScriptYield\x00", method: "get_wait_time\x00"}
-	mbVisualScriptYieldGetYieldMode = methodBind{class: "VisualScriptYield\x00", method: "get_yield_mode\x00"}
-	mbVisualScriptYieldSetWaitTime  = methodBind{class: "VisualScriptYield\x00", method: "set_wait_time\x00"}
-	mbVisualScriptYieldSetYieldMode = methodBind{class: "VisualScriptYield\x00", method: "set_yield_mode\x00"}
+	mbVisualScriptYieldGetWaitTime  = methodBind{Class: "VisualScriptYield", Method: "get_wait_time"}
+	mbVisualScriptYieldGetYieldMode = methodBind{Class: "VisualScriptYield", Method: "get_yield_mode"}
+	mbVisualScriptYieldSetWaitTime  = methodBind{Class: "VisualScriptYield", Method: "set_wait_time"}
+	mbVisualScriptYieldSetYieldMode = methodBind{Class: "VisualScriptYield", Method: "set_yield_mode"}
 )
 
 // GetWaitTime calls the engine's VisualScriptYield.get_wait_time.
@@ -5123,14 +5123,14 @@ const (
 )
 
 var (
-	mbVisualScriptYieldSignalGetBasePath = methodBind{class: "VisualScriptYieldSignal\x00", method: "get_base_path\x00"}
-	mbVisualScriptYieldSignalGetBaseType = methodBind{class: "VisualScriptYieldSignal\x00", method: "get_base_type\x00"}
-	mbVisualScriptYieldSignalGetCallMode = methodBind{class: "VisualScriptYieldSignal\x00", method: "get_call_mode\x00"}
-	mbVisualScriptYieldSignalGetSignal   = methodBind{class: "VisualScriptYieldSignal\x00", method: "get_signal\x00"}
-	mbVisualScriptYieldSignalSetBasePath = methodBind{class: "VisualScriptYieldSignal\x00", method: "set_base_path\x00"}
-	mbVisualScriptYieldSignalSetBaseType = methodBind{class: "VisualScriptYieldSignal\x00", method: "set_base_type\x00"}
-	mbVisualScriptYieldSignalSetCallMode = methodBind{class: "VisualScriptYieldSignal\x00", method: "set_call_mode\x00"}
-	mbVisualScriptYieldSignalSetSignal   = methodBind{class: "VisualScriptYieldSignal\x00", method: "set_signal\x00"}
+	mbVisualScriptYieldSignalGetBasePath = methodBind{Class: "VisualScriptYieldSignal", Method: "get_base_path"}
+	mbVisualScriptYieldSignalGetBaseType = methodBind{Class: "VisualScriptYieldSignal", Method: "get_base_type"}
+	mbVisualScriptYieldSignalGetCallMode = methodBind{Class: "VisualScriptYieldSignal", Method: "get_call_mode"}
+	mbVisualScriptYieldSignalGetSignal   = methodBind{Class: "VisualScriptYieldSignal", Method: "get_signal"}
+	mbVisualScriptYieldSignalSetBasePath = methodBind{Class: "VisualScriptYieldSignal", Method: "set_base_path"}
+	mbVisualScriptYieldSignalSetBaseType = methodBind{Class: "VisualScriptYieldSignal", Method: "set_base_type"}
+	mbVisualScriptYieldSignalSetCallMode = methodBind{Class: "VisualScriptYieldSignal", Method: "set_call_mode"}
+	mbVisualScriptYieldSignalSetSignal   = methodBind{Class: "VisualScriptYieldSignal", Method: "set_signal"}
 )
 
 // GetBasePath calls the engine's VisualScriptYieldSignal.get_base_path.
@@ -5211,7 +5211,7 @@ func (o *VisualServer_) AsVisualServer() *VisualServer_ { return o }
 
 func (*VisualServer_) className() string { return "VisualServer" }
 
-var singletonVisualServer = singleton{name: "VisualServer\x00"}
+var singletonVisualServer = singleton{name: "VisualServer"}
 
 // VisualServer returns the engine's singleton VisualServer.
 func VisualServer() *VisualServer_ { return singletonOf[VisualServer_](&singletonVisualServer) }
@@ -5733,374 +5733,374 @@ const (
 )
 
 var (
-	mbVisualServerBlackBarsSetImages                                 = methodBind{class: "VisualServer\x00", method: "black_bars_set_images\x00"}
-	mbVisualServerBlackBarsSetMargins                                = methodBind{class: "VisualServer\x00", method: "black_bars_set_margins\x00"}
-	mbVisualServerCameraCreate                                       = methodBind{class: "VisualServer\x00", method: "camera_create\x00"}
-	mbVisualServerCameraSetCullMask                                  = methodBind{class: "VisualServer\x00", method: "camera_set_cull_mask\x00"}
-	mbVisualServerCameraSetEnvironment                               = methodBind{class: "VisualServer\x00", method: "camera_set_environment\x00"}
-	mbVisualServerCameraSetFrustum                                   = methodBind{class: "VisualServer\x00", method: "camera_set_frustum\x00"}
-	mbVisualServerCameraSetOrthogonal                                = methodBind{class: "VisualServer\x00", method: "camera_set_orthogonal\x00"}
-	mbVisualServerCameraSetPerspective                               = methodBind{class: "VisualServer\x00", method: "camera_set_perspective\x00"}
-	mbVisualServerCameraSetTransform                                 = methodBind{class: "VisualServer\x00", method: "camera_set_transform\x00"}
-	mbVisualServerCameraSetUseVerticalAspect                         = methodBind{class: "VisualServer\x00", method: "camera_set_use_vertical_aspect\x00"}
-	mbVisualServerCanvasCreate                                       = methodBind{class: "VisualServer\x00", method: "canvas_create\x00"}
-	mbVisualServerCanvasItemAddCircle                                = methodBind{class: "VisualServer\x00", method: "canvas_item_add_circle\x00"}
-	mbVisualServerCanvasItemAddClipIgnore                            = methodBind{class: "VisualServer\x00", method: "canvas_item_add_clip_ignore\x00"}
-	mbVisualServerCanvasItemAddLine                                  = methodBind{class: "VisualServer\x00", method: "canvas_item_add_line\x00"}
-	mbVisualServerCanvasItemAddMesh                                  = methodBind{class: "VisualServer\x00", method: "canvas_item_add_mesh\x00"}
-	mbVisualServerCanvasItemAddMultimesh                             = methodBind{class: "VisualServer\x00", method: "canvas_item_add_multimesh\x00"}
-	mbVisualServerCanvasItemAddNinePatch                             = methodBind{class: "VisualServer\x00", method: "canvas_item_add_nine_patch\x00"}
-	mbVisualServerCanvasItemAddParticles                             = methodBind{class: "VisualServer\x00", method: "canvas_item_add_particles\x00"}
-	mbVisualServerCanvasItemAddPolygon                               = methodBind{class: "VisualServer\x00", method: "canvas_item_add_polygon\x00"}
-	mbVisualServerCanvasItemAddPolyline                              = methodBind{class: "VisualServer\x00", method: "canvas_item_add_polyline\x00"}
-	mbVisualServerCanvasItemAddPrimitive                             = methodBind{class: "VisualServer\x00", method: "canvas_item_add_primitive\x00"}
-	mbVisualServerCanvasItemAddRect                                  = methodBind{class: "VisualServer\x00", method: "canvas_item_add_rect\x00"}
-	mbVisualServerCanvasItemAddSetTransform                          = methodBind{class: "VisualServer\x00", method: "canvas_item_add_set_transform\x00"}
-	mbVisualServerCanvasItemAddTextureRect                           = methodBind{class: "VisualServer\x00", method: "canvas_item_add_texture_rect\x00"}
-	mbVisualServerCanvasItemAddTextureRectRegion                     = methodBind{class: "VisualServer\x00", method: "canvas_item_add_texture_rect_region\x00"}
-	mbVisualServerCanvasItemAddTriangleArray                         = methodBind{class: "VisualServer\x00", method: "canvas_item_add_triangle_array\x00"}
-	mbVisualServerCanvasItemClear                                    = methodBind{class: "VisualServer\x00", method: "canvas_item_clear\x00"}
-	mbVisualServerCanvasItemCreate                                   = methodBind{class: "VisualServer\x00", method: "canvas_item_create\x00"}
-	mbVisualServerCanvasItemSetClip                                  = methodBind{class: "VisualServer\x00", method: "canvas_item_set_clip\x00"}
-	mbVisualServerCanvasItemSetCopyToBackbuffer                      = methodBind{class: "VisualServer\x00", method: "canvas_item_set_copy_to_backbuffer\x00"}
-	mbVisualServerCanvasItemSetCustomRect                            = methodBind{class: "VisualServer\x00", method: "canvas_item_set_custom_rect\x00"}
-	mbVisualServerCanvasItemSetDistanceFieldMode                     = methodBind{class: "VisualServer\x00", method: "canvas_item_set_distance_field_mode\x00"}
-	mbVisualServerCanvasItemSetDrawBehindParent                      = methodBind{class: "VisualServer\x00", method: "canvas_item_set_draw_behind_parent\x00"}
-	mbVisualServerCanvasItemSetDrawIndex                             = methodBind{class: "VisualServer\x00", method: "canvas_item_set_draw_index\x00"}
-	mbVisualServerCanvasItemSetLightMask                             = methodBind{class: "VisualServer\x00", method: "canvas_item_set_light_mask\x00"}
-	mbVisualServerCanvasItemSetMaterial                              = methodBind{class: "VisualServer\x00", method: "canvas_item_set_material\x00"}
-	mbVisualServerCanvasItemSetModulate                              = methodBind{class: "VisualServer\x00", method: "canvas_item_set_modulate\x00"}
-	mbVisualServerCanvasItemSetParent                                = methodBind{class: "VisualServer\x00", method: "canvas_item_set_parent\x00"}
-	mbVisualServerCanvasItemSetSelfModulate                          = methodBind{class: "VisualServer\x00", method: "canvas_item_set_self_modulate\x00"}
-	mbVisualServerCanvasItemSetSortChildrenByY                       = methodBind{class: "VisualServer\x00", method: "canvas_item_set_sort_children_by_y\x00"}
-	mbVisualServerCanvasItemSetTransform                             = methodBind{class: "VisualServer\x00", method: "canvas_item_set_transform\x00"}
-	mbVisualServerCanvasItemSetUseParentMaterial                     = methodBind{class: "VisualServer\x00", method: "canvas_item_set_use_parent_material\x00"}
-	mbVisualServerCanvasItemSetVisible                               = methodBind{class: "VisualServer\x00", method: "canvas_item_set_visible\x00"}
-	mbVisualServerCanvasItemSetZAsRelativeToParent                   = methodBind{class: "VisualServer\x00", method: "canvas_item_set_z_as_relative_to_parent\x00"}
-	mbVisualServerCanvasItemSetZIndex                                = methodBind{class: "VisualServer\x00", method: "canvas_item_set_z_index\x00"}
-	mbVisualServerCanvasLightAttachToCanvas                          = methodBind{class: "VisualServer\x00", method: "canvas_light_attach_to_canvas\x00"}
-	mbVisualServerCanvasLightCreate                                  = methodBind{class: "VisualServer\x00", method: "canvas_light_create\x00"}
-	mbVisualServerCanvasLightOccluderAttachToCanvas                  = methodBind{class: "VisualServer\x00", method: "canvas_light_occluder_attach_to_canvas\x00"}
-	mbVisualServerCanvasLightOccluderCreate                          = methodBind{class: "VisualServer\x00", method: "canvas_light_occluder_create\x00"}
-	mbVisualServerCanvasLightOccluderSetEnabled                      = methodBind{class: "VisualServer\x00", method: "canvas_light_occluder_set_enabled\x00"}
-	mbVisualServerCanvasLightOccluderSetLightMask                    = methodBind{class: "VisualServer\x00", method: "canvas_light_occluder_set_light_mask\x00"}
-	mbVisualServerCanvasLightOccluderSetPolygon                      = methodBind{class: "VisualServer\x00", method: "canvas_light_occluder_set_polygon\x00"}
-	mbVisualServerCanvasLightOccluderSetTransform                    = methodBind{class: "VisualServer\x00", method: "canvas_light_occluder_set_transform\x00"}
-	mbVisualServerCanvasLightSetColor                                = methodBind{class: "VisualServer\x00", method: "canvas_light_set_color\x00"}
-	mbVisualServerCanvasLightSetEnabled                              = methodBind{class: "VisualServer\x00", method: "canvas_light_set_enabled\x00"}
-	mbVisualServerCanvasLightSetEnergy                               = methodBind{class: "VisualServer\x00", method: "canvas_light_set_energy\x00"}
-	mbVisualServerCanvasLightSetHeight                               = methodBind{class: "VisualServer\x00", method: "canvas_light_set_height\x00"}
-	mbVisualServerCanvasLightSetItemCullMask                         = methodBind{class: "VisualServer\x00", method: "canvas_light_set_item_cull_mask\x00"}
-	mbVisualServerCanvasLightSetItemShadowCullMask                   = methodBind{class: "VisualServer\x00", method: "canvas_light_set_item_shadow_cull_mask\x00"}
-	mbVisualServerCanvasLightSetLayerRange                           = methodBind{class: "VisualServer\x00", method: "canvas_light_set_layer_range\x00"}
-	mbVisualServerCanvasLightSetMode                                 = methodBind{class: "VisualServer\x00", method: "canvas_light_set_mode\x00"}
-	mbVisualServerCanvasLightSetScale                                = methodBind{class: "VisualServer\x00", method: "canvas_light_set_scale\x00"}
-	mbVisualServerCanvasLightSetShadowBufferSize                     = methodBind{class: "VisualServer\x00", method: "canvas_light_set_shadow_buffer_size\x00"}
-	mbVisualServerCanvasLightSetShadowColor                          = methodBind{class: "VisualServer\x00", method: "canvas_light_set_shadow_color\x00"}
-	mbVisualServerCanvasLightSetShadowEnabled                        = methodBind{class: "VisualServer\x00", method: "canvas_light_set_shadow_enabled\x00"}
-	mbVisualServerCanvasLightSetShadowFilter                         = methodBind{class: "VisualServer\x00", method: "canvas_light_set_shadow_filter\x00"}
-	mbVisualServerCanvasLightSetShadowGradientLength                 = methodBind{class: "VisualServer\x00", method: "canvas_light_set_shadow_gradient_length\x00"}
-	mbVisualServerCanvasLightSetShadowSmooth                         = methodBind{class: "VisualServer\x00", method: "canvas_light_set_shadow_smooth\x00"}
-	mbVisualServerCanvasLightSetTexture                              = methodBind{class: "VisualServer\x00", method: "canvas_light_set_texture\x00"}
-	mbVisualServerCanvasLightSetTextureOffset                        = methodBind{class: "VisualServer\x00", method: "canvas_light_set_texture_offset\x00"}
-	mbVisualServerCanvasLightSetTransform                            = methodBind{class: "VisualServer\x00", method: "canvas_light_set_transform\x00"}
-	mbVisualServerCanvasLightSetZRange                               = methodBind{class: "VisualServer\x00", method: "canvas_light_set_z_range\x00"}
-	mbVisualServerCanvasOccluderPolygonCreate                        = methodBind{class: "VisualServer\x00", method: "canvas_occluder_polygon_create\x00"}
-	mbVisualServerCanvasOccluderPolygonSetCullMode                   = methodBind{class: "VisualServer\x00", method: "canvas_occluder_polygon_set_cull_mode\x00"}
-	mbVisualServerCanvasOccluderPolygonSetShape                      = methodBind{class: "VisualServer\x00", method: "canvas_occluder_polygon_set_shape\x00"}
-	mbVisualServerCanvasOccluderPolygonSetShapeAsLines               = methodBind{class: "VisualServer\x00", method: "canvas_occluder_polygon_set_shape_as_lines\x00"}
-	mbVisualServerCanvasSetItemMirroring                             = methodBind{class: "VisualServer\x00", method: "canvas_set_item_mirroring\x00"}
-	mbVisualServerCanvasSetModulate                                  = methodBind{class: "VisualServer\x00", method: "canvas_set_modulate\x00"}
-	mbVisualServerDirectionalLightCreate                             = methodBind{class: "VisualServer\x00", method: "directional_light_create\x00"}
-	mbVisualServerDraw                                               = methodBind{class: "VisualServer\x00", method: "draw\x00"}
-	mbVisualServerEnvironmentCreate                                  = methodBind{class: "VisualServer\x00", method: "environment_create\x00"}
-	mbVisualServerEnvironmentSetAdjustment                           = methodBind{class: "VisualServer\x00", method: "environment_set_adjustment\x00"}
-	mbVisualServerEnvironmentSetAmbientLight                         = methodBind{class: "VisualServer\x00", method: "environment_set_ambient_light\x00"}
-	mbVisualServerEnvironmentSetBackground                           = methodBind{class: "VisualServer\x00", method: "environment_set_background\x00"}
-	mbVisualServerEnvironmentSetBgColor                              = methodBind{class: "VisualServer\x00", method: "environment_set_bg_color\x00"}
-	mbVisualServerEnvironmentSetBgEnergy                             = methodBind{class: "VisualServer\x00", method: "environment_set_bg_energy\x00"}
-	mbVisualServerEnvironmentSetCanvasMaxLayer                       = methodBind{class: "VisualServer\x00", method: "environment_set_canvas_max_layer\x00"}
-	mbVisualServerEnvironmentSetDofBlurFar                           = methodBind{class: "VisualServer\x00", method: "environment_set_dof_blur_far\x00"}
-	mbVisualServerEnvironmentSetDofBlurNear                          = methodBind{class: "VisualServer\x00", method: "environment_set_dof_blur_near\x00"}
-	mbVisualServerEnvironmentSetFog                                  = methodBind{class: "VisualServer\x00", method: "environment_set_fog\x00"}
-	mbVisualServerEnvironmentSetFogDepth                             = methodBind{class: "VisualServer\x00", method: "environment_set_fog_depth\x00"}
-	mbVisualServerEnvironmentSetFogHeight                            = methodBind{class: "VisualServer\x00", method: "environment_set_fog_height\x00"}
-	mbVisualServerEnvironmentSetGlow                                 = methodBind{class: "VisualServer\x00", method: "environment_set_glow\x00"}
-	mbVisualServerEnvironmentSetSky                                  = methodBind{class: "VisualServer\x00", method: "environment_set_sky\x00"}
-	mbVisualServerEnvironmentSetSkyCustomFov                         = methodBind{class: "VisualServer\x00", method: "environment_set_sky_custom_fov\x00"}
-	mbVisualServerEnvironmentSetSkyOrientation                       = methodBind{class: "VisualServer\x00", method: "environment_set_sky_orientation\x00"}
-	mbVisualServerEnvironmentSetSsao                                 = methodBind{class: "VisualServer\x00", method: "environment_set_ssao\x00"}
-	mbVisualServerEnvironmentSetSsr                                  = methodBind{class: "VisualServer\x00", method: "environment_set_ssr\x00"}
-	mbVisualServerEnvironmentSetTonemap                              = methodBind{class: "VisualServer\x00", method: "environment_set_tonemap\x00"}
-	mbVisualServerFinish                                             = methodBind{class: "VisualServer\x00", method: "finish\x00"}
-	mbVisualServerForceDraw                                          = methodBind{class: "VisualServer\x00", method: "force_draw\x00"}
-	mbVisualServerForceSync                                          = methodBind{class: "VisualServer\x00", method: "force_sync\x00"}
-	mbVisualServerFreeRid                                            = methodBind{class: "VisualServer\x00", method: "free_rid\x00"}
-	mbVisualServerGetRenderInfo                                      = methodBind{class: "VisualServer\x00", method: "get_render_info\x00"}
-	mbVisualServerGetTestCube                                        = methodBind{class: "VisualServer\x00", method: "get_test_cube\x00"}
-	mbVisualServerGetTestTexture                                     = methodBind{class: "VisualServer\x00", method: "get_test_texture\x00"}
-	mbVisualServerGetVideoAdapterName                                = methodBind{class: "VisualServer\x00", method: "get_video_adapter_name\x00"}
-	mbVisualServerGetVideoAdapterVendor                              = methodBind{class: "VisualServer\x00", method: "get_video_adapter_vendor\x00"}
-	mbVisualServerGetWhiteTexture                                    = methodBind{class: "VisualServer\x00", method: "get_white_texture\x00"}
-	mbVisualServerGiProbeCreate                                      = methodBind{class: "VisualServer\x00", method: "gi_probe_create\x00"}
-	mbVisualServerGiProbeGetBias                                     = methodBind{class: "VisualServer\x00", method: "gi_probe_get_bias\x00"}
-	mbVisualServerGiProbeGetBounds                                   = methodBind{class: "VisualServer\x00", method: "gi_probe_get_bounds\x00"}
-	mbVisualServerGiProbeGetCellSize                                 = methodBind{class: "VisualServer\x00", method: "gi_probe_get_cell_size\x00"}
-	mbVisualServerGiProbeGetDynamicData                              = methodBind{class: "VisualServer\x00", method: "gi_probe_get_dynamic_data\x00"}
-	mbVisualServerGiProbeGetDynamicRange                             = methodBind{class: "VisualServer\x00", method: "gi_probe_get_dynamic_range\x00"}
-	mbVisualServerGiProbeGetEnergy                                   = methodBind{class: "VisualServer\x00", method: "gi_probe_get_energy\x00"}
-	mbVisualServerGiProbeGetNormalBias                               = methodBind{class: "VisualServer\x00", method: "gi_probe_get_normal_bias\x00"}
-	mbVisualServerGiProbeGetPropagation                              = methodBind{class: "VisualServer\x00", method: "gi_probe_get_propagation\x00"}
-	mbVisualServerGiProbeGetToCellXform                              = methodBind{class: "VisualServer\x00", method: "gi_probe_get_to_cell_xform\x00"}
-	mbVisualServerGiProbeIsCompressed                                = methodBind{class: "VisualServer\x00", method: "gi_probe_is_compressed\x00"}
-	mbVisualServerGiProbeIsInterior                                  = methodBind{class: "VisualServer\x00", method: "gi_probe_is_interior\x00"}
-	mbVisualServerGiProbeSetBias                                     = methodBind{class: "VisualServer\x00", method: "gi_probe_set_bias\x00"}
-	mbVisualServerGiProbeSetBounds                                   = methodBind{class: "VisualServer\x00", method: "gi_probe_set_bounds\x00"}
-	mbVisualServerGiProbeSetCellSize                                 = methodBind{class: "VisualServer\x00", method: "gi_probe_set_cell_size\x00"}
-	mbVisualServerGiProbeSetCompress                                 = methodBind{class: "VisualServer\x00", method: "gi_probe_set_compress\x00"}
-	mbVisualServerGiProbeSetDynamicData                              = methodBind{class: "VisualServer\x00", method: "gi_probe_set_dynamic_data\x00"}
-	mbVisualServerGiProbeSetDynamicRange                             = methodBind{class: "VisualServer\x00", method: "gi_probe_set_dynamic_range\x00"}
-	mbVisualServerGiProbeSetEnergy                                   = methodBind{class: "VisualServer\x00", method: "gi_probe_set_energy\x00"}
-	mbVisualServerGiProbeSetInterior                                 = methodBind{class: "VisualServer\x00", method: "gi_probe_set_interior\x00"}
-	mbVisualServerGiProbeSetNormalBias                               = methodBind{class: "VisualServer\x00", method: "gi_probe_set_normal_bias\x00"}
-	mbVisualServerGiProbeSetPropagation                              = methodBind{class: "VisualServer\x00", method: "gi_probe_set_propagation\x00"}
-	mbVisualServerGiProbeSetToCellXform                              = methodBind{class: "VisualServer\x00", method: "gi_probe_set_to_cell_xform\x00"}
-	mbVisualServerHasChanged                                         = methodBind{class: "VisualServer\x00", method: "has_changed\x00"}
-	mbVisualServerHasFeature                                         = methodBind{class: "VisualServer\x00", method: "has_feature\x00"}
-	mbVisualServerHasOsFeature                                       = methodBind{class: "VisualServer\x00", method: "has_os_feature\x00"}
-	mbVisualServerImmediateBegin                                     = methodBind{class: "VisualServer\x00", method: "immediate_begin\x00"}
-	mbVisualServerImmediateClear                                     = methodBind{class: "VisualServer\x00", method: "immediate_clear\x00"}
-	mbVisualServerImmediateColor                                     = methodBind{class: "VisualServer\x00", method: "immediate_color\x00"}
-	mbVisualServerImmediateCreate                                    = methodBind{class: "VisualServer\x00", method: "immediate_create\x00"}
-	mbVisualServerImmediateEnd                                       = methodBind{class: "VisualServer\x00", method: "immediate_end\x00"}
-	mbVisualServerImmediateGetMaterial                               = methodBind{class: "VisualServer\x00", method: "immediate_get_material\x00"}
-	mbVisualServerImmediateNormal                                    = methodBind{class: "VisualServer\x00", method: "immediate_normal\x00"}
-	mbVisualServerImmediateSetMaterial                               = methodBind{class: "VisualServer\x00", method: "immediate_set_material\x00"}
-	mbVisualServerImmediateTangent                                   = methodBind{class: "VisualServer\x00", method: "immediate_tangent\x00"}
-	mbVisualServerImmediateUv                                        = methodBind{class: "VisualServer\x00", method: "immediate_uv\x00"}
-	mbVisualServerImmediateUv2                                       = methodBind{class: "VisualServer\x00", method: "immediate_uv2\x00"}
-	mbVisualServerImmediateVertex                                    = methodBind{class: "VisualServer\x00", method: "immediate_vertex\x00"}
-	mbVisualServerImmediateVertex2d                                  = methodBind{class: "VisualServer\x00", method: "immediate_vertex_2d\x00"}
-	mbVisualServerInit                                               = methodBind{class: "VisualServer\x00", method: "init\x00"}
-	mbVisualServerInstanceAttachObjectInstanceId                     = methodBind{class: "VisualServer\x00", method: "instance_attach_object_instance_id\x00"}
-	mbVisualServerInstanceAttachSkeleton                             = methodBind{class: "VisualServer\x00", method: "instance_attach_skeleton\x00"}
-	mbVisualServerInstanceCreate                                     = methodBind{class: "VisualServer\x00", method: "instance_create\x00"}
-	mbVisualServerInstanceCreate2                                    = methodBind{class: "VisualServer\x00", method: "instance_create2\x00"}
-	mbVisualServerInstanceGeometrySetAsInstanceLod                   = methodBind{class: "VisualServer\x00", method: "instance_geometry_set_as_instance_lod\x00"}
-	mbVisualServerInstanceGeometrySetCastShadowsSetting              = methodBind{class: "VisualServer\x00", method: "instance_geometry_set_cast_shadows_setting\x00"}
-	mbVisualServerInstanceGeometrySetDrawRange                       = methodBind{class: "VisualServer\x00", method: "instance_geometry_set_draw_range\x00"}
-	mbVisualServerInstanceGeometrySetFlag                            = methodBind{class: "VisualServer\x00", method: "instance_geometry_set_flag\x00"}
-	mbVisualServerInstanceGeometrySetMaterialOverride                = methodBind{class: "VisualServer\x00", method: "instance_geometry_set_material_override\x00"}
-	mbVisualServerInstanceSetBase                                    = methodBind{class: "VisualServer\x00", method: "instance_set_base\x00"}
-	mbVisualServerInstanceSetBlendShapeWeight                        = methodBind{class: "VisualServer\x00", method: "instance_set_blend_shape_weight\x00"}
-	mbVisualServerInstanceSetCustomAabb                              = methodBind{class: "VisualServer\x00", method: "instance_set_custom_aabb\x00"}
-	mbVisualServerInstanceSetExterior                                = methodBind{class: "VisualServer\x00", method: "instance_set_exterior\x00"}
-	mbVisualServerInstanceSetExtraVisibilityMargin                   = methodBind{class: "VisualServer\x00", method: "instance_set_extra_visibility_margin\x00"}
-	mbVisualServerInstanceSetLayerMask                               = methodBind{class: "VisualServer\x00", method: "instance_set_layer_mask\x00"}
-	mbVisualServerInstanceSetScenario                                = methodBind{class: "VisualServer\x00", method: "instance_set_scenario\x00"}
-	mbVisualServerInstanceSetSurfaceMaterial                         = methodBind{class: "VisualServer\x00", method: "instance_set_surface_material\x00"}
-	mbVisualServerInstanceSetTransform                               = methodBind{class: "VisualServer\x00", method: "instance_set_transform\x00"}
-	mbVisualServerInstanceSetUseLightmap                             = methodBind{class: "VisualServer\x00", method: "instance_set_use_lightmap\x00"}
-	mbVisualServerInstanceSetVisible                                 = methodBind{class: "VisualServer\x00", method: "instance_set_visible\x00"}
-	mbVisualServerInstancesCullAabb                                  = methodBind{class: "VisualServer\x00", method: "instances_cull_aabb\x00"}
-	mbVisualServerInstancesCullConvex                                = methodBind{class: "VisualServer\x00", method: "instances_cull_convex\x00"}
-	mbVisualServerInstancesCullRay                                   = methodBind{class: "VisualServer\x00", method: "instances_cull_ray\x00"}
-	mbVisualServerIsRenderLoopEnabled                                = methodBind{class: "VisualServer\x00", method: "is_render_loop_enabled\x00"}
-	mbVisualServerLightDirectionalSetBlendSplits                     = methodBind{class: "VisualServer\x00", method: "light_directional_set_blend_splits\x00"}
-	mbVisualServerLightDirectionalSetShadowDepthRangeMode            = methodBind{class: "VisualServer\x00", method: "light_directional_set_shadow_depth_range_mode\x00"}
-	mbVisualServerLightDirectionalSetShadowMode                      = methodBind{class: "VisualServer\x00", method: "light_directional_set_shadow_mode\x00"}
-	mbVisualServerLightOmniSetShadowDetail                           = methodBind{class: "VisualServer\x00", method: "light_omni_set_shadow_detail\x00"}
-	mbVisualServerLightOmniSetShadowMode                             = methodBind{class: "VisualServer\x00", method: "light_omni_set_shadow_mode\x00"}
-	mbVisualServerLightSetColor                                      = methodBind{class: "VisualServer\x00", method: "light_set_color\x00"}
-	mbVisualServerLightSetCullMask                                   = methodBind{class: "VisualServer\x00", method: "light_set_cull_mask\x00"}
-	mbVisualServerLightSetNegative                                   = methodBind{class: "VisualServer\x00", method: "light_set_negative\x00"}
-	mbVisualServerLightSetParam                                      = methodBind{class: "VisualServer\x00", method: "light_set_param\x00"}
-	mbVisualServerLightSetProjector                                  = methodBind{class: "VisualServer\x00", method: "light_set_projector\x00"}
-	mbVisualServerLightSetReverseCullFaceMode                        = methodBind{class: "VisualServer\x00", method: "light_set_reverse_cull_face_mode\x00"}
-	mbVisualServerLightSetShadow                                     = methodBind{class: "VisualServer\x00", method: "light_set_shadow\x00"}
-	mbVisualServerLightSetShadowColor                                = methodBind{class: "VisualServer\x00", method: "light_set_shadow_color\x00"}
-	mbVisualServerLightSetUseGi                                      = methodBind{class: "VisualServer\x00", method: "light_set_use_gi\x00"}
-	mbVisualServerLightmapCaptureCreate                              = methodBind{class: "VisualServer\x00", method: "lightmap_capture_create\x00"}
-	mbVisualServerLightmapCaptureGetBounds                           = methodBind{class: "VisualServer\x00", method: "lightmap_capture_get_bounds\x00"}
-	mbVisualServerLightmapCaptureGetEnergy                           = methodBind{class: "VisualServer\x00", method: "lightmap_capture_get_energy\x00"}
-	mbVisualServerLightmapCaptureGetOctree                           = methodBind{class: "VisualServer\x00", method: "lightmap_capture_get_octree\x00"}
-	mbVisualServerLightmapCaptureGetOctreeCellSubdiv                 = methodBind{class: "VisualServer\x00", method: "lightmap_capture_get_octree_cell_subdiv\x00"}
-	mbVisualServerLightmapCaptureGetOctreeCellTransform              = methodBind{class: "VisualServer\x00", method: "lightmap_capture_get_octree_cell_transform\x00"}
-	mbVisualServerLightmapCaptureSetBounds                           = methodBind{class: "VisualServer\x00", method: "lightmap_capture_set_bounds\x00"}
-	mbVisualServerLightmapCaptureSetEnergy                           = methodBind{class: "VisualServer\x00", method: "lightmap_capture_set_energy\x00"}
-	mbVisualServerLightmapCaptureSetOctree                           = methodBind{class: "VisualServer\x00", method: "lightmap_capture_set_octree\x00"}
-	mbVisualServerLightmapCaptureSetOctreeCellSubdiv                 = methodBind{class: "VisualServer\x00", method: "lightmap_capture_set_octree_cell_subdiv\x00"}
-	mbVisualServerLightmapCaptureSetOctreeCellTransform              = methodBind{class: "VisualServer\x00", method: "lightmap_capture_set_octree_cell_transform\x00"}
-	mbVisualServerMakeSphereMesh                                     = methodBind{class: "VisualServer\x00", method: "make_sphere_mesh\x00"}
-	mbVisualServerMaterialCreate                                     = methodBind{class: "VisualServer\x00", method: "material_create\x00"}
-	mbVisualServerMaterialGetParam                                   = methodBind{class: "VisualServer\x00", method: "material_get_param\x00"}
-	mbVisualServerMaterialGetParamDefault                            = methodBind{class: "VisualServer\x00", method: "material_get_param_default\x00"}
-	mbVisualServerMaterialGetShader                                  = methodBind{class: "VisualServer\x00", method: "material_get_shader\x00"}
-	mbVisualServerMaterialSetLineWidth                               = methodBind{class: "VisualServer\x00", method: "material_set_line_width\x00"}
-	mbVisualServerMaterialSetNextPass                                = methodBind{class: "VisualServer\x00", method: "material_set_next_pass\x00"}
-	mbVisualServerMaterialSetParam                                   = methodBind{class: "VisualServer\x00", method: "material_set_param\x00"}
-	mbVisualServerMaterialSetRenderPriority                          = methodBind{class: "VisualServer\x00", method: "material_set_render_priority\x00"}
-	mbVisualServerMaterialSetShader                                  = methodBind{class: "VisualServer\x00", method: "material_set_shader\x00"}
-	mbVisualServerMeshAddSurfaceFromArrays                           = methodBind{class: "VisualServer\x00", method: "mesh_add_surface_from_arrays\x00"}
-	mbVisualServerMeshClear                                          = methodBind{class: "VisualServer\x00", method: "mesh_clear\x00"}
-	mbVisualServerMeshCreate                                         = methodBind{class: "VisualServer\x00", method: "mesh_create\x00"}
-	mbVisualServerMeshGetBlendShapeCount                             = methodBind{class: "VisualServer\x00", method: "mesh_get_blend_shape_count\x00"}
-	mbVisualServerMeshGetBlendShapeMode                              = methodBind{class: "VisualServer\x00", method: "mesh_get_blend_shape_mode\x00"}
-	mbVisualServerMeshGetCustomAabb                                  = methodBind{class: "VisualServer\x00", method: "mesh_get_custom_aabb\x00"}
-	mbVisualServerMeshGetSurfaceCount                                = methodBind{class: "VisualServer\x00", method: "mesh_get_surface_count\x00"}
-	mbVisualServerMeshRemoveSurface                                  = methodBind{class: "VisualServer\x00", method: "mesh_remove_surface\x00"}
-	mbVisualServerMeshSetBlendShapeCount                             = methodBind{class: "VisualServer\x00", method: "mesh_set_blend_shape_count\x00"}
-	mbVisualServerMeshSetBlendShapeMode                              = methodBind{class: "VisualServer\x00", method: "mesh_set_blend_shape_mode\x00"}
-	mbVisualServerMeshSetCustomAabb                                  = methodBind{class: "VisualServer\x00", method: "mesh_set_custom_aabb\x00"}
-	mbVisualServerMeshSurfaceGetAabb                                 = methodBind{class: "VisualServer\x00", method: "mesh_surface_get_aabb\x00"}
-	mbVisualServerMeshSurfaceGetArray                                = methodBind{class: "VisualServer\x00", method: "mesh_surface_get_array\x00"}
-	mbVisualServerMeshSurfaceGetArrayIndexLen                        = methodBind{class: "VisualServer\x00", method: "mesh_surface_get_array_index_len\x00"}
-	mbVisualServerMeshSurfaceGetArrayLen                             = methodBind{class: "VisualServer\x00", method: "mesh_surface_get_array_len\x00"}
-	mbVisualServerMeshSurfaceGetArrays                               = methodBind{class: "VisualServer\x00", method: "mesh_surface_get_arrays\x00"}
-	mbVisualServerMeshSurfaceGetBlendShapeArrays                     = methodBind{class: "VisualServer\x00", method: "mesh_surface_get_blend_shape_arrays\x00"}
-	mbVisualServerMeshSurfaceGetFormat                               = methodBind{class: "VisualServer\x00", method: "mesh_surface_get_format\x00"}
-	mbVisualServerMeshSurfaceGetFormatOffset                         = methodBind{class: "VisualServer\x00", method: "mesh_surface_get_format_offset\x00"}
-	mbVisualServerMeshSurfaceGetFormatStride                         = methodBind{class: "VisualServer\x00", method: "mesh_surface_get_format_stride\x00"}
-	mbVisualServerMeshSurfaceGetIndexArray                           = methodBind{class: "VisualServer\x00", method: "mesh_surface_get_index_array\x00"}
-	mbVisualServerMeshSurfaceGetMaterial                             = methodBind{class: "VisualServer\x00", method: "mesh_surface_get_material\x00"}
-	mbVisualServerMeshSurfaceGetPrimitiveType                        = methodBind{class: "VisualServer\x00", method: "mesh_surface_get_primitive_type\x00"}
-	mbVisualServerMeshSurfaceGetSkeletonAabb                         = methodBind{class: "VisualServer\x00", method: "mesh_surface_get_skeleton_aabb\x00"}
-	mbVisualServerMeshSurfaceSetMaterial                             = methodBind{class: "VisualServer\x00", method: "mesh_surface_set_material\x00"}
-	mbVisualServerMeshSurfaceUpdateRegion                            = methodBind{class: "VisualServer\x00", method: "mesh_surface_update_region\x00"}
-	mbVisualServerMultimeshAllocate                                  = methodBind{class: "VisualServer\x00", method: "multimesh_allocate\x00"}
-	mbVisualServerMultimeshCreate                                    = methodBind{class: "VisualServer\x00", method: "multimesh_create\x00"}
-	mbVisualServerMultimeshGetAabb                                   = methodBind{class: "VisualServer\x00", method: "multimesh_get_aabb\x00"}
-	mbVisualServerMultimeshGetInstanceCount                          = methodBind{class: "VisualServer\x00", method: "multimesh_get_instance_count\x00"}
-	mbVisualServerMultimeshGetMesh                                   = methodBind{class: "VisualServer\x00", method: "multimesh_get_mesh\x00"}
-	mbVisualServerMultimeshGetVisibleInstances                       = methodBind{class: "VisualServer\x00", method: "multimesh_get_visible_instances\x00"}
-	mbVisualServerMultimeshInstanceGetColor                          = methodBind{class: "VisualServer\x00", method: "multimesh_instance_get_color\x00"}
-	mbVisualServerMultimeshInstanceGetCustomData                     = methodBind{class: "VisualServer\x00", method: "multimesh_instance_get_custom_data\x00"}
-	mbVisualServerMultimeshInstanceGetTransform                      = methodBind{class: "VisualServer\x00", method: "multimesh_instance_get_transform\x00"}
-	mbVisualServerMultimeshInstanceGetTransform2d                    = methodBind{class: "VisualServer\x00", method: "multimesh_instance_get_transform_2d\x00"}
-	mbVisualServerMultimeshInstanceSetColor                          = methodBind{class: "VisualServer\x00", method: "multimesh_instance_set_color\x00"}
-	mbVisualServerMultimeshInstanceSetCustomData                     = methodBind{class: "VisualServer\x00", method: "multimesh_instance_set_custom_data\x00"}
-	mbVisualServerMultimeshInstanceSetTransform                      = methodBind{class: "VisualServer\x00", method: "multimesh_instance_set_transform\x00"}
-	mbVisualServerMultimeshInstanceSetTransform2d                    = methodBind{class: "VisualServer\x00", method: "multimesh_instance_set_transform_2d\x00"}
-	mbVisualServerMultimeshSetAsBulkArray                            = methodBind{class: "VisualServer\x00", method: "multimesh_set_as_bulk_array\x00"}
-	mbVisualServerMultimeshSetMesh                                   = methodBind{class: "VisualServer\x00", method: "multimesh_set_mesh\x00"}
-	mbVisualServerMultimeshSetVisibleInstances                       = methodBind{class: "VisualServer\x00", method: "multimesh_set_visible_instances\x00"}
-	mbVisualServerOmniLightCreate                                    = methodBind{class: "VisualServer\x00", method: "omni_light_create\x00"}
-	mbVisualServerParticlesCreate                                    = methodBind{class: "VisualServer\x00", method: "particles_create\x00"}
-	mbVisualServerParticlesGetCurrentAabb                            = methodBind{class: "VisualServer\x00", method: "particles_get_current_aabb\x00"}
-	mbVisualServerParticlesGetEmitting                               = methodBind{class: "VisualServer\x00", method: "particles_get_emitting\x00"}
-	mbVisualServerParticlesIsInactive                                = methodBind{class: "VisualServer\x00", method: "particles_is_inactive\x00"}
-	mbVisualServerParticlesRequestProcess                            = methodBind{class: "VisualServer\x00", method: "particles_request_process\x00"}
-	mbVisualServerParticlesRestart                                   = methodBind{class: "VisualServer\x00", method: "particles_restart\x00"}
-	mbVisualServerParticlesSetAmount                                 = methodBind{class: "VisualServer\x00", method: "particles_set_amount\x00"}
-	mbVisualServerParticlesSetCustomAabb                             = methodBind{class: "VisualServer\x00", method: "particles_set_custom_aabb\x00"}
-	mbVisualServerParticlesSetDrawOrder                              = methodBind{class: "VisualServer\x00", method: "particles_set_draw_order\x00"}
-	mbVisualServerParticlesSetDrawPassMesh                           = methodBind{class: "VisualServer\x00", method: "particles_set_draw_pass_mesh\x00"}
-	mbVisualServerParticlesSetDrawPasses                             = methodBind{class: "VisualServer\x00", method: "particles_set_draw_passes\x00"}
-	mbVisualServerParticlesSetEmissionTransform                      = methodBind{class: "VisualServer\x00", method: "particles_set_emission_transform\x00"}
-	mbVisualServerParticlesSetEmitting                               = methodBind{class: "VisualServer\x00", method: "particles_set_emitting\x00"}
-	mbVisualServerParticlesSetExplosivenessRatio                     = methodBind{class: "VisualServer\x00", method: "particles_set_explosiveness_ratio\x00"}
-	mbVisualServerParticlesSetFixedFps                               = methodBind{class: "VisualServer\x00", method: "particles_set_fixed_fps\x00"}
-	mbVisualServerParticlesSetFractionalDelta                        = methodBind{class: "VisualServer\x00", method: "particles_set_fractional_delta\x00"}
-	mbVisualServerParticlesSetLifetime                               = methodBind{class: "VisualServer\x00", method: "particles_set_lifetime\x00"}
-	mbVisualServerParticlesSetOneShot                                = methodBind{class: "VisualServer\x00", method: "particles_set_one_shot\x00"}
-	mbVisualServerParticlesSetPreProcessTime                         = methodBind{class: "VisualServer\x00", method: "particles_set_pre_process_time\x00"}
-	mbVisualServerParticlesSetProcessMaterial                        = methodBind{class: "VisualServer\x00", method: "particles_set_process_material\x00"}
-	mbVisualServerParticlesSetRandomnessRatio                        = methodBind{class: "VisualServer\x00", method: "particles_set_randomness_ratio\x00"}
-	mbVisualServerParticlesSetSpeedScale                             = methodBind{class: "VisualServer\x00", method: "particles_set_speed_scale\x00"}
-	mbVisualServerParticlesSetUseLocalCoordinates                    = methodBind{class: "VisualServer\x00", method: "particles_set_use_local_coordinates\x00"}
-	mbVisualServerReflectionProbeCreate                              = methodBind{class: "VisualServer\x00", method: "reflection_probe_create\x00"}
-	mbVisualServerReflectionProbeSetAsInterior                       = methodBind{class: "VisualServer\x00", method: "reflection_probe_set_as_interior\x00"}
-	mbVisualServerReflectionProbeSetCullMask                         = methodBind{class: "VisualServer\x00", method: "reflection_probe_set_cull_mask\x00"}
-	mbVisualServerReflectionProbeSetEnableBoxProjection              = methodBind{class: "VisualServer\x00", method: "reflection_probe_set_enable_box_projection\x00"}
-	mbVisualServerReflectionProbeSetEnableShadows                    = methodBind{class: "VisualServer\x00", method: "reflection_probe_set_enable_shadows\x00"}
-	mbVisualServerReflectionProbeSetExtents                          = methodBind{class: "VisualServer\x00", method: "reflection_probe_set_extents\x00"}
-	mbVisualServerReflectionProbeSetIntensity                        = methodBind{class: "VisualServer\x00", method: "reflection_probe_set_intensity\x00"}
-	mbVisualServerReflectionProbeSetInteriorAmbient                  = methodBind{class: "VisualServer\x00", method: "reflection_probe_set_interior_ambient\x00"}
-	mbVisualServerReflectionProbeSetInteriorAmbientEnergy            = methodBind{class: "VisualServer\x00", method: "reflection_probe_set_interior_ambient_energy\x00"}
-	mbVisualServerReflectionProbeSetInteriorAmbientProbeContribution = methodBind{class: "VisualServer\x00", method: "reflection_probe_set_interior_ambient_probe_contribution\x00"}
-	mbVisualServerReflectionProbeSetMaxDistance                      = methodBind{class: "VisualServer\x00", method: "reflection_probe_set_max_distance\x00"}
-	mbVisualServerReflectionProbeSetOriginOffset                     = methodBind{class: "VisualServer\x00", method: "reflection_probe_set_origin_offset\x00"}
-	mbVisualServerReflectionProbeSetUpdateMode                       = methodBind{class: "VisualServer\x00", method: "reflection_probe_set_update_mode\x00"}
-	mbVisualServerRequestFrameDrawnCallback                          = methodBind{class: "VisualServer\x00", method: "request_frame_drawn_callback\x00"}
-	mbVisualServerScenarioCreate                                     = methodBind{class: "VisualServer\x00", method: "scenario_create\x00"}
-	mbVisualServerScenarioSetDebug                                   = methodBind{class: "VisualServer\x00", method: "scenario_set_debug\x00"}
-	mbVisualServerScenarioSetEnvironment                             = methodBind{class: "VisualServer\x00", method: "scenario_set_environment\x00"}
-	mbVisualServerScenarioSetFallbackEnvironment                     = methodBind{class: "VisualServer\x00", method: "scenario_set_fallback_environment\x00"}
-	mbVisualServerScenarioSetReflectionAtlasSize                     = methodBind{class: "VisualServer\x00", method: "scenario_set_reflection_atlas_size\x00"}
-	mbVisualServerSetBootImage                                       = methodBind{class: "VisualServer\x00", method: "set_boot_image\x00"}
-	mbVisualServerSetDebugGenerateWireframes                         = methodBind{class: "VisualServer\x00", method: "set_debug_generate_wireframes\x00"}
-	mbVisualServerSetDefaultClearColor                               = methodBind{class: "VisualServer\x00", method: "set_default_clear_color\x00"}
-	mbVisualServerSetRenderLoopEnabled                               = methodBind{class: "VisualServer\x00", method: "set_render_loop_enabled\x00"}
-	mbVisualServerSetShaderTimeScale                                 = methodBind{class: "VisualServer\x00", method: "set_shader_time_scale\x00"}
-	mbVisualServerShaderCreate                                       = methodBind{class: "VisualServer\x00", method: "shader_create\x00"}
-	mbVisualServerShaderGetCode                                      = methodBind{class: "VisualServer\x00", method: "shader_get_code\x00"}
-	mbVisualServerShaderGetDefaultTextureParam                       = methodBind{class: "VisualServer\x00", method: "shader_get_default_texture_param\x00"}
-	mbVisualServerShaderGetParamList                                 = methodBind{class: "VisualServer\x00", method: "shader_get_param_list\x00"}
-	mbVisualServerShaderSetCode                                      = methodBind{class: "VisualServer\x00", method: "shader_set_code\x00"}
-	mbVisualServerShaderSetDefaultTextureParam                       = methodBind{class: "VisualServer\x00", method: "shader_set_default_texture_param\x00"}
-	mbVisualServerSkeletonAllocate                                   = methodBind{class: "VisualServer\x00", method: "skeleton_allocate\x00"}
-	mbVisualServerSkeletonBoneGetTransform                           = methodBind{class: "VisualServer\x00", method: "skeleton_bone_get_transform\x00"}
-	mbVisualServerSkeletonBoneGetTransform2d                         = methodBind{class: "VisualServer\x00", method: "skeleton_bone_get_transform_2d\x00"}
-	mbVisualServerSkeletonBoneSetTransform                           = methodBind{class: "VisualServer\x00", method: "skeleton_bone_set_transform\x00"}
-	mbVisualServerSkeletonBoneSetTransform2d                         = methodBind{class: "VisualServer\x00", method: "skeleton_bone_set_transform_2d\x00"}
-	mbVisualServerSkeletonCreate                                     = methodBind{class: "VisualServer\x00", method: "skeleton_create\x00"}
-	mbVisualServerSkeletonGetBoneCount                               = methodBind{class: "VisualServer\x00", method: "skeleton_get_bone_count\x00"}
-	mbVisualServerSkyCreate                                          = methodBind{class: "VisualServer\x00", method: "sky_create\x00"}
-	mbVisualServerSkySetTexture                                      = methodBind{class: "VisualServer\x00", method: "sky_set_texture\x00"}
-	mbVisualServerSpotLightCreate                                    = methodBind{class: "VisualServer\x00", method: "spot_light_create\x00"}
-	mbVisualServerSync                                               = methodBind{class: "VisualServer\x00", method: "sync\x00"}
-	mbVisualServerTextureAllocate                                    = methodBind{class: "VisualServer\x00", method: "texture_allocate\x00"}
-	mbVisualServerTextureBind                                        = methodBind{class: "VisualServer\x00", method: "texture_bind\x00"}
-	mbVisualServerTextureCreate                                      = methodBind{class: "VisualServer\x00", method: "texture_create\x00"}
-	mbVisualServerTextureCreateFromImage                             = methodBind{class: "VisualServer\x00", method: "texture_create_from_image\x00"}
-	mbVisualServerTextureDebugUsage                                  = methodBind{class: "VisualServer\x00", method: "texture_debug_usage\x00"}
-	mbVisualServerTextureGetData                                     = methodBind{class: "VisualServer\x00", method: "texture_get_data\x00"}
-	mbVisualServerTextureGetDepth                                    = methodBind{class: "VisualServer\x00", method: "texture_get_depth\x00"}
-	mbVisualServerTextureGetFlags                                    = methodBind{class: "VisualServer\x00", method: "texture_get_flags\x00"}
-	mbVisualServerTextureGetFormat                                   = methodBind{class: "VisualServer\x00", method: "texture_get_format\x00"}
-	mbVisualServerTextureGetHeight                                   = methodBind{class: "VisualServer\x00", method: "texture_get_height\x00"}
-	mbVisualServerTextureGetPath                                     = methodBind{class: "VisualServer\x00", method: "texture_get_path\x00"}
-	mbVisualServerTextureGetTexid                                    = methodBind{class: "VisualServer\x00", method: "texture_get_texid\x00"}
-	mbVisualServerTextureGetType                                     = methodBind{class: "VisualServer\x00", method: "texture_get_type\x00"}
-	mbVisualServerTextureGetWidth                                    = methodBind{class: "VisualServer\x00", method: "texture_get_width\x00"}
-	mbVisualServerTextureSetData                                     = methodBind{class: "VisualServer\x00", method: "texture_set_data\x00"}
-	mbVisualServerTextureSetDataPartial                              = methodBind{class: "VisualServer\x00", method: "texture_set_data_partial\x00"}
-	mbVisualServerTextureSetFlags                                    = methodBind{class: "VisualServer\x00", method: "texture_set_flags\x00"}
-	mbVisualServerTextureSetPath                                     = methodBind{class: "VisualServer\x00", method: "texture_set_path\x00"}
-	mbVisualServerTextureSetShrinkAllX2OnSetData                     = methodBind{class: "VisualServer\x00", method: "texture_set_shrink_all_x2_on_set_data\x00"}
-	mbVisualServerTextureSetSizeOverride                             = methodBind{class: "VisualServer\x00", method: "texture_set_size_override\x00"}
-	mbVisualServerTexturesKeepOriginal                               = methodBind{class: "VisualServer\x00", method: "textures_keep_original\x00"}
-	mbVisualServerViewportAttachCamera                               = methodBind{class: "VisualServer\x00", method: "viewport_attach_camera\x00"}
-	mbVisualServerViewportAttachCanvas                               = methodBind{class: "VisualServer\x00", method: "viewport_attach_canvas\x00"}
-	mbVisualServerViewportAttachToScreen                             = methodBind{class: "VisualServer\x00", method: "viewport_attach_to_screen\x00"}
-	mbVisualServerViewportCreate                                     = methodBind{class: "VisualServer\x00", method: "viewport_create\x00"}
-	mbVisualServerViewportDetach                                     = methodBind{class: "VisualServer\x00", method: "viewport_detach\x00"}
-	mbVisualServerViewportGetRenderInfo                              = methodBind{class: "VisualServer\x00", method: "viewport_get_render_info\x00"}
-	mbVisualServerViewportGetTexture                                 = methodBind{class: "VisualServer\x00", method: "viewport_get_texture\x00"}
-	mbVisualServerViewportRemoveCanvas                               = methodBind{class: "VisualServer\x00", method: "viewport_remove_canvas\x00"}
-	mbVisualServerViewportSetActive                                  = methodBind{class: "VisualServer\x00", method: "viewport_set_active\x00"}
-	mbVisualServerViewportSetCanvasStacking                          = methodBind{class: "VisualServer\x00", method: "viewport_set_canvas_stacking\x00"}
-	mbVisualServerViewportSetCanvasTransform                         = methodBind{class: "VisualServer\x00", method: "viewport_set_canvas_transform\x00"}
-	mbVisualServerViewportSetClearMode                               = methodBind{class: "VisualServer\x00", method: "viewport_set_clear_mode\x00"}
-	mbVisualServerViewportSetDebugDraw                               = methodBind{class: "VisualServer\x00", method: "viewport_set_debug_draw\x00"}
-	mbVisualServerViewportSetDisable3d                               = methodBind{class: "VisualServer\x00", method: "viewport_set_disable_3d\x00"}
-	mbVisualServerViewportSetDisableEnvironment                      = methodBind{class: "VisualServer\x00", method: "viewport_set_disable_environment\x00"}
-	mbVisualServerViewportSetGlobalCanvasTransform                   = methodBind{class: "VisualServer\x00", method: "viewport_set_global_canvas_transform\x00"}
-	mbVisualServerViewportSetHdr                                     = methodBind{class: "VisualServer\x00", method: "viewport_set_hdr\x00"}
-	mbVisualServerViewportSetHideCanvas                              = methodBind{class: "VisualServer\x00", method: "viewport_set_hide_canvas\x00"}
-	mbVisualServerViewportSetHideScenario                            = methodBind{class: "VisualServer\x00", method: "viewport_set_hide_scenario\x00"}
-	mbVisualServerViewportSetMsaa                                    = methodBind{class: "VisualServer\x00", method: "viewport_set_msaa\x00"}
-	mbVisualServerViewportSetParentViewport                          = methodBind{class: "VisualServer\x00", method: "viewport_set_parent_viewport\x00"}
-	mbVisualServerViewportSetRenderDirectToScreen                    = methodBind{class: "VisualServer\x00", method: "viewport_set_render_direct_to_screen\x00"}
-	mbVisualServerViewportSetScenario                                = methodBind{class: "VisualServer\x00", method: "viewport_set_scenario\x00"}
-	mbVisualServerViewportSetShadowAtlasQuadrantSubdivision          = methodBind{class: "VisualServer\x00", method: "viewport_set_shadow_atlas_quadrant_subdivision\x00"}
-	mbVisualServerViewportSetShadowAtlasSize                         = methodBind{class: "VisualServer\x00", method: "viewport_set_shadow_atlas_size\x00"}
-	mbVisualServerViewportSetSize                                    = methodBind{class: "VisualServer\x00", method: "viewport_set_size\x00"}
-	mbVisualServerViewportSetTransparentBackground                   = methodBind{class: "VisualServer\x00", method: "viewport_set_transparent_background\x00"}
-	mbVisualServerViewportSetUpdateMode                              = methodBind{class: "VisualServer\x00", method: "viewport_set_update_mode\x00"}
-	mbVisualServerViewportSetUsage                                   = methodBind{class: "VisualServer\x00", method: "viewport_set_usage\x00"}
-	mbVisualServerViewportSetUseArvr                                 = methodBind{class: "VisualServer\x00", method: "viewport_set_use_arvr\x00"}
-	mbVisualServerViewportSetVflip                                   = methodBind{class: "VisualServer\x00", method: "viewport_set_vflip\x00"}
+	mbVisualServerBlackBarsSetImages                                 = methodBind{Class: "VisualServer", Method: "black_bars_set_images"}
+	mbVisualServerBlackBarsSetMargins                                = methodBind{Class: "VisualServer", Method: "black_bars_set_margins"}
+	mbVisualServerCameraCreate                                       = methodBind{Class: "VisualServer", Method: "camera_create"}
+	mbVisualServerCameraSetCullMask                                  = methodBind{Class: "VisualServer", Method: "camera_set_cull_mask"}
+	mbVisualServerCameraSetEnvironment                               = methodBind{Class: "VisualServer", Method: "camera_set_environment"}
+	mbVisualServerCameraSetFrustum                                   = methodBind{Class: "VisualServer", Method: "camera_set_frustum"}
+	mbVisualServerCameraSetOrthogonal                                = methodBind{Class: "VisualServer", Method: "camera_set_orthogonal"}
+	mbVisualServerCameraSetPerspective                               = methodBind{Class: "VisualServer", Method: "camera_set_perspective"}
+	mbVisualServerCameraSetTransform                                 = methodBind{Class: "VisualServer", Method: "camera_set_transform"}
+	mbVisualServerCameraSetUseVerticalAspect                         = methodBind{Class: "VisualServer", Method: "camera_set_use_vertical_aspect"}
+	mbVisualServerCanvasCreate                                       = methodBind{Class: "VisualServer", Method: "canvas_create"}
+	mbVisualServerCanvasItemAddCircle                                = methodBind{Class: "VisualServer", Method: "canvas_item_add_circle"}
+	mbVisualServerCanvasItemAddClipIgnore                            = methodBind{Class: "VisualServer", Method: "canvas_item_add_clip_ignore"}
+	mbVisualServerCanvasItemAddLine                                  = methodBind{Class: "VisualServer", Method: "canvas_item_add_line"}
+	mbVisualServerCanvasItemAddMesh                                  = methodBind{Class: "VisualServer", Method: "canvas_item_add_mesh"}
+	mbVisualServerCanvasItemAddMultimesh                             = methodBind{Class: "VisualServer", Method: "canvas_item_add_multimesh"}
+	mbVisualServerCanvasItemAddNinePatch                             = methodBind{Class: "VisualServer", Method: "canvas_item_add_nine_patch"}
+	mbVisualServerCanvasItemAddParticles                             = methodBind{Class: "VisualServer", Method: "canvas_item_add_particles"}
+	mbVisualServerCanvasItemAddPolygon                               = methodBind{Class: "VisualServer", Method: "canvas_item_add_polygon"}
+	mbVisualServerCanvasItemAddPolyline                              = methodBind{Class: "VisualServer", Method: "canvas_item_add_polyline"}
+	mbVisualServerCanvasItemAddPrimitive                             = methodBind{Class: "VisualServer", Method: "canvas_item_add_primitive"}
+	mbVisualServerCanvasItemAddRect                                  = methodBind{Class: "VisualServer", Method: "canvas_item_add_rect"}
+	mbVisualServerCanvasItemAddSetTransform                          = methodBind{Class: "VisualServer", Method: "canvas_item_add_set_transform"}
+	mbVisualServerCanvasItemAddTextureRect                           = methodBind{Class: "VisualServer", Method: "canvas_item_add_texture_rect"}
+	mbVisualServerCanvasItemAddTextureRectRegion                     = methodBind{Class: "VisualServer", Method: "canvas_item_add_texture_rect_region"}
+	mbVisualServerCanvasItemAddTriangleArray                         = methodBind{Class: "VisualServer", Method: "canvas_item_add_triangle_array"}
+	mbVisualServerCanvasItemClear                                    = methodBind{Class: "VisualServer", Method: "canvas_item_clear"}
+	mbVisualServerCanvasItemCreate                                   = methodBind{Class: "VisualServer", Method: "canvas_item_create"}
+	mbVisualServerCanvasItemSetClip                                  = methodBind{Class: "VisualServer", Method: "canvas_item_set_clip"}
+	mbVisualServerCanvasItemSetCopyToBackbuffer                      = methodBind{Class: "VisualServer", Method: "canvas_item_set_copy_to_backbuffer"}
+	mbVisualServerCanvasItemSetCustomRect                            = methodBind{Class: "VisualServer", Method: "canvas_item_set_custom_rect"}
+	mbVisualServerCanvasItemSetDistanceFieldMode                     = methodBind{Class: "VisualServer", Method: "canvas_item_set_distance_field_mode"}
+	mbVisualServerCanvasItemSetDrawBehindParent                      = methodBind{Class: "VisualServer", Method: "canvas_item_set_draw_behind_parent"}
+	mbVisualServerCanvasItemSetDrawIndex                             = methodBind{Class: "VisualServer", Method: "canvas_item_set_draw_index"}
+	mbVisualServerCanvasItemSetLightMask                             = methodBind{Class: "VisualServer", Method: "canvas_item_set_light_mask"}
+	mbVisualServerCanvasItemSetMaterial                              = methodBind{Class: "VisualServer", Method: "canvas_item_set_material"}
+	mbVisualServerCanvasItemSetModulate                              = methodBind{Class: "VisualServer", Method: "canvas_item_set_modulate"}
+	mbVisualServerCanvasItemSetParent                                = methodBind{Class: "VisualServer", Method: "canvas_item_set_parent"}
+	mbVisualServerCanvasItemSetSelfModulate                          = methodBind{Class: "VisualServer", Method: "canvas_item_set_self_modulate"}
+	mbVisualServerCanvasItemSetSortChildrenByY                       = methodBind{Class: "VisualServer", Method: "canvas_item_set_sort_children_by_y"}
+	mbVisualServerCanvasItemSetTransform                             = methodBind{Class: "VisualServer", Method: "canvas_item_set_transform"}
+	mbVisualServerCanvasItemSetUseParentMaterial                     = methodBind{Class: "VisualServer", Method: "canvas_item_set_use_parent_material"}
+	mbVisualServerCanvasItemSetVisible                               = methodBind{Class: "VisualServer", Method: "canvas_item_set_visible"}
+	mbVisualServerCanvasItemSetZAsRelativeToParent                   = methodBind{Class: "VisualServer", Method: "canvas_item_set_z_as_relative_to_parent"}
+	mbVisualServerCanvasItemSetZIndex                                = methodBind{Class: "VisualServer", Method: "canvas_item_set_z_index"}
+	mbVisualServerCanvasLightAttachToCanvas                          = methodBind{Class: "VisualServer", Method: "canvas_light_attach_to_canvas"}
+	mbVisualServerCanvasLightCreate                                  = methodBind{Class: "VisualServer", Method: "canvas_light_create"}
+	mbVisualServerCanvasLightOccluderAttachToCanvas                  = methodBind{Class: "VisualServer", Method: "canvas_light_occluder_attach_to_canvas"}
+	mbVisualServerCanvasLightOccluderCreate                          = methodBind{Class: "VisualServer", Method: "canvas_light_occluder_create"}
+	mbVisualServerCanvasLightOccluderSetEnabled                      = methodBind{Class: "VisualServer", Method: "canvas_light_occluder_set_enabled"}
+	mbVisualServerCanvasLightOccluderSetLightMask                    = methodBind{Class: "VisualServer", Method: "canvas_light_occluder_set_light_mask"}
+	mbVisualServerCanvasLightOccluderSetPolygon                      = methodBind{Class: "VisualServer", Method: "canvas_light_occluder_set_polygon"}
+	mbVisualServerCanvasLightOccluderSetTransform                    = methodBind{Class: "VisualServer", Method: "canvas_light_occluder_set_transform"}
+	mbVisualServerCanvasLightSetColor                                = methodBind{Class: "VisualServer", Method: "canvas_light_set_color"}
+	mbVisualServerCanvasLightSetEnabled                              = methodBind{Class: "VisualServer", Method: "canvas_light_set_enabled"}
+	mbVisualServerCanvasLightSetEnergy                               = methodBind{Class: "VisualServer", Method: "canvas_light_set_energy"}
+	mbVisualServerCanvasLightSetHeight                               = methodBind{Class: "VisualServer", Method: "canvas_light_set_height"}
+	mbVisualServerCanvasLightSetItemCullMask                         = methodBind{Class: "VisualServer", Method: "canvas_light_set_item_cull_mask"}
+	mbVisualServerCanvasLightSetItemShadowCullMask                   = methodBind{Class: "VisualServer", Method: "canvas_light_set_item_shadow_cull_mask"}
+	mbVisualServerCanvasLightSetLayerRange                           = methodBind{Class: "VisualServer", Method: "canvas_light_set_layer_range"}
+	mbVisualServerCanvasLightSetMode                                 = methodBind{Class: "VisualServer", Method: "canvas_light_set_mode"}
+	mbVisualServerCanvasLightSetScale                                = methodBind{Class: "VisualServer", Method: "canvas_light_set_scale"}
+	mbVisualServerCanvasLightSetShadowBufferSize                     = methodBind{Class: "VisualServer", Method: "canvas_light_set_shadow_buffer_size"}
+	mbVisualServerCanvasLightSetShadowColor                          = methodBind{Class: "VisualServer", Method: "canvas_light_set_shadow_color"}
+	mbVisualServerCanvasLightSetShadowEnabled                        = methodBind{Class: "VisualServer", Method: "canvas_light_set_shadow_enabled"}
+	mbVisualServerCanvasLightSetShadowFilter                         = methodBind{Class: "VisualServer", Method: "canvas_light_set_shadow_filter"}
+	mbVisualServerCanvasLightSetShadowGradientLength                 = methodBind{Class: "VisualServer", Method: "canvas_light_set_shadow_gradient_length"}
+	mbVisualServerCanvasLightSetShadowSmooth                         = methodBind{Class: "VisualServer", Method: "canvas_light_set_shadow_smooth"}
+	mbVisualServerCanvasLightSetTexture                              = methodBind{Class: "VisualServer", Method: "canvas_light_set_texture"}
+	mbVisualServerCanvasLightSetTextureOffset                        = methodBind{Class: "VisualServer", Method: "canvas_light_set_texture_offset"}
+	mbVisualServerCanvasLightSetTransform                            = methodBind{Class: "VisualServer", Method: "canvas_light_set_transform"}
+	mbVisualServerCanvasLightSetZRange                               = methodBind{Class: "VisualServer", Method: "canvas_light_set_z_range"}
+	mbVisualServerCanvasOccluderPolygonCreate                        = methodBind{Class: "VisualServer", Method: "canvas_occluder_polygon_create"}
+	mbVisualServerCanvasOccluderPolygonSetCullMode                   = methodBind{Class: "VisualServer", Method: "canvas_occluder_polygon_set_cull_mode"}
+	mbVisualServerCanvasOccluderPolygonSetShape                      = methodBind{Class: "VisualServer", Method: "canvas_occluder_polygon_set_shape"}
+	mbVisualServerCanvasOccluderPolygonSetShapeAsLines               = methodBind{Class: "VisualServer", Method: "canvas_occluder_polygon_set_shape_as_lines"}
+	mbVisualServerCanvasSetItemMirroring                             = methodBind{Class: "VisualServer", Method: "canvas_set_item_mirroring"}
+	mbVisualServerCanvasSetModulate                                  = methodBind{Class: "VisualServer", Method: "canvas_set_modulate"}
+	mbVisualServerDirectionalLightCreate                             = methodBind{Class: "VisualServer", Method: "directional_light_create"}
+	mbVisualServerDraw                                               = methodBind{Class: "VisualServer", Method: "draw"}
+	mbVisualServerEnvironmentCreate                                  = methodBind{Class: "VisualServer", Method: "environment_create"}
+	mbVisualServerEnvironmentSetAdjustment                           = methodBind{Class: "VisualServer", Method: "environment_set_adjustment"}
+	mbVisualServerEnvironmentSetAmbientLight                         = methodBind{Class: "VisualServer", Method: "environment_set_ambient_light"}
+	mbVisualServerEnvironmentSetBackground                           = methodBind{Class: "VisualServer", Method: "environment_set_background"}
+	mbVisualServerEnvironmentSetBgColor                              = methodBind{Class: "VisualServer", Method: "environment_set_bg_color"}
+	mbVisualServerEnvironmentSetBgEnergy                             = methodBind{Class: "VisualServer", Method: "environment_set_bg_energy"}
+	mbVisualServerEnvironmentSetCanvasMaxLayer                       = methodBind{Class: "VisualServer", Method: "environment_set_canvas_max_layer"}
+	mbVisualServerEnvironmentSetDofBlurFar                           = methodBind{Class: "VisualServer", Method: "environment_set_dof_blur_far"}
+	mbVisualServerEnvironmentSetDofBlurNear                          = methodBind{Class: "VisualServer", Method: "environment_set_dof_blur_near"}
+	mbVisualServerEnvironmentSetFog                                  = methodBind{Class: "VisualServer", Method: "environment_set_fog"}
+	mbVisualServerEnvironmentSetFogDepth                             = methodBind{Class: "VisualServer", Method: "environment_set_fog_depth"}
+	mbVisualServerEnvironmentSetFogHeight                            = methodBind{Class: "VisualServer", Method: "environment_set_fog_height"}
+	mbVisualServerEnvironmentSetGlow                                 = methodBind{Class: "VisualServer", Method: "environment_set_glow"}
+	mbVisualServerEnvironmentSetSky                                  = methodBind{Class: "VisualServer", Method: "environment_set_sky"}
+	mbVisualServerEnvironmentSetSkyCustomFov                         = methodBind{Class: "VisualServer", Method: "environment_set_sky_custom_fov"}
+	mbVisualServerEnvironmentSetSkyOrientation                       = methodBind{Class: "VisualServer", Method: "environment_set_sky_orientation"}
+	mbVisualServerEnvironmentSetSsao                                 = methodBind{Class: "VisualServer", Method: "environment_set_ssao"}
+	mbVisualServerEnvironmentSetSsr                                  = methodBind{Class: "VisualServer", Method: "environment_set_ssr"}
+	mbVisualServerEnvironmentSetTonemap                              = methodBind{Class: "VisualServer", Method: "environment_set_tonemap"}
+	mbVisualServerFinish                                             = methodBind{Class: "VisualServer", Method: "finish"}
+	mbVisualServerForceDraw                                          = methodBind{Class: "VisualServer", Method: "force_draw"}
+	mbVisualServerForceSync                                          = methodBind{Class: "VisualServer", Method: "force_sync"}
+	mbVisualServerFreeRid                                            = methodBind{Class: "VisualServer", Method: "free_rid"}
+	mbVisualServerGetRenderInfo                                      = methodBind{Class: "VisualServer", Method: "get_render_info"}
+	mbVisualServerGetTestCube                                        = methodBind{Class: "VisualServer", Method: "get_test_cube"}
+	mbVisualServerGetTestTexture                                     = methodBind{Class: "VisualServer", Method: "get_test_texture"}
+	mbVisualServerGetVideoAdapterName                                = methodBind{Class: "VisualServer", Method: "get_video_adapter_name"}
+	mbVisualServerGetVideoAdapterVendor                              = methodBind{Class: "VisualServer", Method: "get_video_adapter_vendor"}
+	mbVisualServerGetWhiteTexture                                    = methodBind{Class: "VisualServer", Method: "get_white_texture"}
+	mbVisualServerGiProbeCreate                                      = methodBind{Class: "VisualServer", Method: "gi_probe_create"}
+	mbVisualServerGiProbeGetBias                                     = methodBind{Class: "VisualServer", Method: "gi_probe_get_bias"}
+	mbVisualServerGiProbeGetBounds                                   = methodBind{Class: "VisualServer", Method: "gi_probe_get_bounds"}
+	mbVisualServerGiProbeGetCellSize                                 = methodBind{Class: "VisualServer", Method: "gi_probe_get_cell_size"}
+	mbVisualServerGiProbeGetDynamicData                              = methodBind{Class: "VisualServer", Method: "gi_probe_get_dynamic_data"}
+	mbVisualServerGiProbeGetDynamicRange                             = methodBind{Class: "VisualServer", Method: "gi_probe_get_dynamic_range"}
+	mbVisualServerGiProbeGetEnergy                                   = methodBind{Class: "VisualServer", Method: "gi_probe_get_energy"}
+	mbVisualServerGiProbeGetNormalBias                               = methodBind{Class: "VisualServer", Method: "gi_probe_get_normal_bias"}
+	mbVisualServerGiProbeGetPropagation                              = methodBind{Class: "VisualServer", Method: "gi_probe_get_propagation"}
+	mbVisualServerGiProbeGetToCellXform                              = methodBind{Class: "VisualServer", Method: "gi_probe_get_to_cell_xform"}
+	mbVisualServerGiProbeIsCompressed                                = methodBind{Class: "VisualServer", Method: "gi_probe_is_compressed"}
+	mbVisualServerGiProbeIsInterior                                  = methodBind{Class: "VisualServer", Method: "gi_probe_is_interior"}
+	mbVisualServerGiProbeSetBias                                     = methodBind{Class: "VisualServer", Method: "gi_probe_set_bias"}
+	mbVisualServerGiProbeSetBounds                                   = methodBind{Class: "VisualServer", Method: "gi_probe_set_bounds"}
+	mbVisualServerGiProbeSetCellSize                                 = methodBind{Class: "VisualServer", Method: "gi_probe_set_cell_size"}
+	mbVisualServerGiProbeSetCompress                                 = methodBind{Class: "VisualServer", Method: "gi_probe_set_compress"}
+	mbVisualServerGiProbeSetDynamicData                              = methodBind{Class: "VisualServer", Method: "gi_probe_set_dynamic_data"}
+	mbVisualServerGiProbeSetDynamicRange                             = methodBind{Class: "VisualServer", Method: "gi_probe_set_dynamic_range"}
+	mbVisualServerGiProbeSetEnergy                                   = methodBind{Class: "VisualServer", Method: "gi_probe_set_energy"}
+	mbVisualServerGiProbeSetInterior                                 = methodBind{Class: "VisualServer", Method: "gi_probe_set_interior"}
+	mbVisualServerGiProbeSetNormalBias                               = methodBind{Class: "VisualServer", Method: "gi_probe_set_normal_bias"}
+	mbVisualServerGiProbeSetPropagation                              = methodBind{Class: "VisualServer", Method: "gi_probe_set_propagation"}
+	mbVisualServerGiProbeSetToCellXform                              = methodBind{Class: "VisualServer", Method: "gi_probe_set_to_cell_xform"}
+	mbVisualServerHasChanged                                         = methodBind{Class: "VisualServer", Method: "has_changed"}
+	mbVisualServerHasFeature                                         = methodBind{Class: "VisualServer", Method: "has_feature"}
+	mbVisualServerHasOsFeature                                       = methodBind{Class: "VisualServer", Method: "has_os_feature"}
+	mbVisualServerImmediateBegin                                     = methodBind{Class: "VisualServer", Method: "immediate_begin"}
+	mbVisualServerImmediateClear                                     = methodBind{Class: "VisualServer", Method: "immediate_clear"}
+	mbVisualServerImmediateColor                                     = methodBind{Class: "VisualServer", Method: "immediate_color"}
+	mbVisualServerImmediateCreate                                    = methodBind{Class: "VisualServer", Method: "immediate_create"}
+	mbVisualServerImmediateEnd                                       = methodBind{Class: "VisualServer", Method: "immediate_end"}
+	mbVisualServerImmediateGetMaterial                               = methodBind{Class: "VisualServer", Method: "immediate_get_material"}
+	mbVisualServerImmediateNormal                                    = methodBind{Class: "VisualServer", Method: "immediate_normal"}
+	mbVisualServerImmediateSetMaterial                               = methodBind{Class: "VisualServer", Method: "immediate_set_material"}
+	mbVisualServerImmediateTangent                                   = methodBind{Class: "VisualServer", Method: "immediate_tangent"}
+	mbVisualServerImmediateUv                                        = methodBind{Class: "VisualServer", Method: "immediate_uv"}
+	mbVisualServerImmediateUv2                                       = methodBind{Class: "VisualServer", Method: "immediate_uv2"}
+	mbVisualServerImmediateVertex                                    = methodBind{Class: "VisualServer", Method: "immediate_vertex"}
+	mbVisualServerImmediateVertex2d                                  = methodBind{Class: "VisualServer", Method: "immediate_vertex_2d"}
+	mbVisualServerInit                                               = methodBind{Class: "VisualServer", Method: "init"}
+	mbVisualServerInstanceAttachObjectInstanceId                     = methodBind{Class: "VisualServer", Method: "instance_attach_object_instance_id"}
+	mbVisualServerInstanceAttachSkeleton                             = methodBind{Class: "VisualServer", Method: "instance_attach_skeleton"}
+	mbVisualServerInstanceCreate                                     = methodBind{Class: "VisualServer", Method: "instance_create"}
+	mbVisualServerInstanceCreate2                                    = methodBind{Class: "VisualServer", Method: "instance_create2"}
+	mbVisualServerInstanceGeometrySetAsInstanceLod                   = methodBind{Class: "VisualServer", Method: "instance_geometry_set_as_instance_lod"}
+	mbVisualServerInstanceGeometrySetCastShadowsSetting              = methodBind{Class: "VisualServer", Method: "instance_geometry_set_cast_shadows_setting"}
+	mbVisualServerInstanceGeometrySetDrawRange                       = methodBind{Class: "VisualServer", Method: "instance_geometry_set_draw_range"}
+	mbVisualServerInstanceGeometrySetFlag                            = methodBind{Class: "VisualServer", Method: "instance_geometry_set_flag"}
+	mbVisualServerInstanceGeometrySetMaterialOverride                = methodBind{Class: "VisualServer", Method: "instance_geometry_set_material_override"}
+	mbVisualServerInstanceSetBase                                    = methodBind{Class: "VisualServer", Method: "instance_set_base"}
+	mbVisualServerInstanceSetBlendShapeWeight                        = methodBind{Class: "VisualServer", Method: "instance_set_blend_shape_weight"}
+	mbVisualServerInstanceSetCustomAabb                              = methodBind{Class: "VisualServer", Method: "instance_set_custom_aabb"}
+	mbVisualServerInstanceSetExterior                                = methodBind{Class: "VisualServer", Method: "instance_set_exterior"}
+	mbVisualServerInstanceSetExtraVisibilityMargin                   = methodBind{Class: "VisualServer", Method: "instance_set_extra_visibility_margin"}
+	mbVisualServerInstanceSetLayerMask                               = methodBind{Class: "VisualServer", Method: "instance_set_layer_mask"}
+	mbVisualServerInstanceSetScenario                                = methodBind{Class: "VisualServer", Method: "instance_set_scenario"}
+	mbVisualServerInstanceSetSurfaceMaterial                         = methodBind{Class: "VisualServer", Method: "instance_set_surface_material"}
+	mbVisualServerInstanceSetTransform                               = methodBind{Class: "VisualServer", Method: "instance_set_transform"}
+	mbVisualServerInstanceSetUseLightmap                             = methodBind{Class: "VisualServer", Method: "instance_set_use_lightmap"}
+	mbVisualServerInstanceSetVisible                                 = methodBind{Class: "VisualServer", Method: "instance_set_visible"}
+	mbVisualServerInstancesCullAabb                                  = methodBind{Class: "VisualServer", Method: "instances_cull_aabb"}
+	mbVisualServerInstancesCullConvex                                = methodBind{Class: "VisualServer", Method: "instances_cull_convex"}
+	mbVisualServerInstancesCullRay                                   = methodBind{Class: "VisualServer", Method: "instances_cull_ray"}
+	mbVisualServerIsRenderLoopEnabled                                = methodBind{Class: "VisualServer", Method: "is_render_loop_enabled"}
+	mbVisualServerLightDirectionalSetBlendSplits                     = methodBind{Class: "VisualServer", Method: "light_directional_set_blend_splits"}
+	mbVisualServerLightDirectionalSetShadowDepthRangeMode            = methodBind{Class: "VisualServer", Method: "light_directional_set_shadow_depth_range_mode"}
+	mbVisualServerLightDirectionalSetShadowMode                      = methodBind{Class: "VisualServer", Method: "light_directional_set_shadow_mode"}
+	mbVisualServerLightOmniSetShadowDetail                           = methodBind{Class: "VisualServer", Method: "light_omni_set_shadow_detail"}
+	mbVisualServerLightOmniSetShadowMode                             = methodBind{Class: "VisualServer", Method: "light_omni_set_shadow_mode"}
+	mbVisualServerLightSetColor                                      = methodBind{Class: "VisualServer", Method: "light_set_color"}
+	mbVisualServerLightSetCullMask                                   = methodBind{Class: "VisualServer", Method: "light_set_cull_mask"}
+	mbVisualServerLightSetNegative                                   = methodBind{Class: "VisualServer", Method: "light_set_negative"}
+	mbVisualServerLightSetParam                                      = methodBind{Class: "VisualServer", Method: "light_set_param"}
+	mbVisualServerLightSetProjector                                  = methodBind{Class: "VisualServer", Method: "light_set_projector"}
+	mbVisualServerLightSetReverseCullFaceMode                        = methodBind{Class: "VisualServer", Method: "light_set_reverse_cull_face_mode"}
+	mbVisualServerLightSetShadow                                     = methodBind{Class: "VisualServer", Method: "light_set_shadow"}
+	mbVisualServerLightSetShadowColor                                = methodBind{Class: "VisualServer", Method: "light_set_shadow_color"}
+	mbVisualServerLightSetUseGi                                      = methodBind{Class: "VisualServer", Method: "light_set_use_gi"}
+	mbVisualServerLightmapCaptureCreate                              = methodBind{Class: "VisualServer", Method: "lightmap_capture_create"}
+	mbVisualServerLightmapCaptureGetBounds                           = methodBind{Class: "VisualServer", Method: "lightmap_capture_get_bounds"}
+	mbVisualServerLightmapCaptureGetEnergy                           = methodBind{Class: "VisualServer", Method: "lightmap_capture_get_energy"}
+	mbVisualServerLightmapCaptureGetOctree                           = methodBind{Class: "VisualServer", Method: "lightmap_capture_get_octree"}
+	mbVisualServerLightmapCaptureGetOctreeCellSubdiv                 = methodBind{Class: "VisualServer", Method: "lightmap_capture_get_octree_cell_subdiv"}
+	mbVisualServerLightmapCaptureGetOctreeCellTransform              = methodBind{Class: "VisualServer", Method: "lightmap_capture_get_octree_cell_transform"}
+	mbVisualServerLightmapCaptureSetBounds                           = methodBind{Class: "VisualServer", Method: "lightmap_capture_set_bounds"}
+	mbVisualServerLightmapCaptureSetEnergy                           = methodBind{Class: "VisualServer", Method: "lightmap_capture_set_energy"}
+	mbVisualServerLightmapCaptureSetOctree                           = methodBind{Class: "VisualServer", Method: "lightmap_capture_set_octree"}
+	mbVisualServerLightmapCaptureSetOctreeCellSubdiv                 = methodBind{Class: "VisualServer", Method: "lightmap_capture_set_octree_cell_subdiv"}
+	mbVisualServerLightmapCaptureSetOctreeCellTransform              = methodBind{Class: "VisualServer", Method: "lightmap_capture_set_octree_cell_transform"}
+	mbVisualServerMakeSphereMesh                                     = methodBind{Class: "VisualServer", Method: "make_sphere_mesh"}
+	mbVisualServerMaterialCreate                                     = methodBind{Class: "VisualServer", Method: "material_create"}
+	mbVisualServerMaterialGetParam                                   = methodBind{Class: "VisualServer", Method: "material_get_param"}
+	mbVisualServerMaterialGetParamDefault                            = methodBind{Class: "VisualServer", Method: "material_get_param_default"}
+	mbVisualServerMaterialGetShader                                  = methodBind{Class: "VisualServer", Method: "material_get_shader"}
+	mbVisualServerMaterialSetLineWidth                               = methodBind{Class: "VisualServer", Method: "material_set_line_width"}
+	mbVisualServerMaterialSetNextPass                                = methodBind{Class: "VisualServer", Method: "material_set_next_pass"}
+	mbVisualServerMaterialSetParam                                   = methodBind{Class: "VisualServer", Method: "material_set_param"}
+	mbVisualServerMaterialSetRenderPriority                          = methodBind{Class: "VisualServer", Method: "material_set_render_priority"}
+	mbVisualServerMaterialSetShader                                  = methodBind{Class: "VisualServer", Method: "material_set_shader"}
+	mbVisualServerMeshAddSurfaceFromArrays                           = methodBind{Class: "VisualServer", Method: "mesh_add_surface_from_arrays"}
+	mbVisualServerMeshClear                                          = methodBind{Class: "VisualServer", Method: "mesh_clear"}
+	mbVisualServerMeshCreate                                         = methodBind{Class: "VisualServer", Method: "mesh_create"}
+	mbVisualServerMeshGetBlendShapeCount                             = methodBind{Class: "VisualServer", Method: "mesh_get_blend_shape_count"}
+	mbVisualServerMeshGetBlendShapeMode                              = methodBind{Class: "VisualServer", Method: "mesh_get_blend_shape_mode"}
+	mbVisualServerMeshGetCustomAabb                                  = methodBind{Class: "VisualServer", Method: "mesh_get_custom_aabb"}
+	mbVisualServerMeshGetSurfaceCount                                = methodBind{Class: "VisualServer", Method: "mesh_get_surface_count"}
+	mbVisualServerMeshRemoveSurface                                  = methodBind{Class: "VisualServer", Method: "mesh_remove_surface"}
+	mbVisualServerMeshSetBlendShapeCount                             = methodBind{Class: "VisualServer", Method: "mesh_set_blend_shape_count"}
+	mbVisualServerMeshSetBlendShapeMode                              = methodBind{Class: "VisualServer", Method: "mesh_set_blend_shape_mode"}
+	mbVisualServerMeshSetCustomAabb                                  = methodBind{Class: "VisualServer", Method: "mesh_set_custom_aabb"}
+	mbVisualServerMeshSurfaceGetAabb                                 = methodBind{Class: "VisualServer", Method: "mesh_surface_get_aabb"}
+	mbVisualServerMeshSurfaceGetArray                                = methodBind{Class: "VisualServer", Method: "mesh_surface_get_array"}
+	mbVisualServerMeshSurfaceGetArrayIndexLen                        = methodBind{Class: "VisualServer", Method: "mesh_surface_get_array_index_len"}
+	mbVisualServerMeshSurfaceGetArrayLen                             = methodBind{Class: "VisualServer", Method: "mesh_surface_get_array_len"}
+	mbVisualServerMeshSurfaceGetArrays                               = methodBind{Class: "VisualServer", Method: "mesh_surface_get_arrays"}
+	mbVisualServerMeshSurfaceGetBlendShapeArrays                     = methodBind{Class: "VisualServer", Method: "mesh_surface_get_blend_shape_arrays"}
+	mbVisualServerMeshSurfaceGetFormat                               = methodBind{Class: "VisualServer", Method: "mesh_surface_get_format"}
+	mbVisualServerMeshSurfaceGetFormatOffset                         = methodBind{Class: "VisualServer", Method: "mesh_surface_get_format_offset"}
+	mbVisualServerMeshSurfaceGetFormatStride                         = methodBind{Class: "VisualServer", Method: "mesh_surface_get_format_stride"}
+	mbVisualServerMeshSurfaceGetIndexArray                           = methodBind{Class: "VisualServer", Method: "mesh_surface_get_index_array"}
+	mbVisualServerMeshSurfaceGetMaterial                             = methodBind{Class: "VisualServer", Method: "mesh_surface_get_material"}
+	mbVisualServerMeshSurfaceGetPrimitiveType                        = methodBind{Class: "VisualServer", Method: "mesh_surface_get_primitive_type"}
+	mbVisualServerMeshSurfaceGetSkeletonAabb                         = methodBind{Class: "VisualServer", Method: "mesh_surface_get_skeleton_aabb"}
+	mbVisualServerMeshSurfaceSetMaterial                             = methodBind{Class: "VisualServer", Method: "mesh_surface_set_material"}
+	mbVisualServerMeshSurfaceUpdateRegion                            = methodBind{Class: "VisualServer", Method: "mesh_surface_update_region"}
+	mbVisualServerMultimeshAllocate                                  = methodBind{Class: "VisualServer", Method: "multimesh_allocate"}
+	mbVisualServerMultimeshCreate                                    = methodBind{Class: "VisualServer", Method: "multimesh_create"}
+	mbVisualServerMultimeshGetAabb                                   = methodBind{Class: "VisualServer", Method: "multimesh_get_aabb"}
+	mbVisualServerMultimeshGetInstanceCount                          = methodBind{Class: "VisualServer", Method: "multimesh_get_instance_count"}
+	mbVisualServerMultimeshGetMesh                                   = methodBind{Class: "VisualServer", Method: "multimesh_get_mesh"}
+	mbVisualServerMultimeshGetVisibleInstances                       = methodBind{Class: "VisualServer", Method: "multimesh_get_visible_instances"}
+	mbVisualServerMultimeshInstanceGetColor                          = methodBind{Class: "VisualServer", Method: "multimesh_instance_get_color"}
+	mbVisualServerMultimeshInstanceGetCustomData                     = methodBind{Class: "VisualServer", Method: "multimesh_instance_get_custom_data"}
+	mbVisualServerMultimeshInstanceGetTransform                      = methodBind{Class: "VisualServer", Method: "multimesh_instance_get_transform"}
+	mbVisualServerMultimeshInstanceGetTransform2d                    = methodBind{Class: "VisualServer", Method: "multimesh_instance_get_transform_2d"}
+	mbVisualServerMultimeshInstanceSetColor                          = methodBind{Class: "VisualServer", Method: "multimesh_instance_set_color"}
+	mbVisualServerMultimeshInstanceSetCustomData                     = methodBind{Class: "VisualServer", Method: "multimesh_instance_set_custom_data"}
+	mbVisualServerMultimeshInstanceSetTransform                      = methodBind{Class: "VisualServer", Method: "multimesh_instance_set_transform"}
+	mbVisualServerMultimeshInstanceSetTransform2d                    = methodBind{Class: "VisualServer", Method: "multimesh_instance_set_transform_2d"}
+	mbVisualServerMultimeshSetAsBulkArray                            = methodBind{Class: "VisualServer", Method: "multimesh_set_as_bulk_array"}
+	mbVisualServerMultimeshSetMesh                                   = methodBind{Class: "VisualServer", Method: "multimesh_set_mesh"}
+	mbVisualServerMultimeshSetVisibleInstances                       = methodBind{Class: "VisualServer", Method: "multimesh_set_visible_instances"}
+	mbVisualServerOmniLightCreate                                    = methodBind{Class: "VisualServer", Method: "omni_light_create"}
+	mbVisualServerParticlesCreate                                    = methodBind{Class: "VisualServer", Method: "particles_create"}
+	mbVisualServerParticlesGetCurrentAabb                            = methodBind{Class: "VisualServer", Method: "particles_get_current_aabb"}
+	mbVisualServerParticlesGetEmitting                               = methodBind{Class: "VisualServer", Method: "particles_get_emitting"}
+	mbVisualServerParticlesIsInactive                                = methodBind{Class: "VisualServer", Method: "particles_is_inactive"}
+	mbVisualServerParticlesRequestProcess                            = methodBind{Class: "VisualServer", Method: "particles_request_process"}
+	mbVisualServerParticlesRestart                                   = methodBind{Class: "VisualServer", Method: "particles_restart"}
+	mbVisualServerParticlesSetAmount                                 = methodBind{Class: "VisualServer", Method: "particles_set_amount"}
+	mbVisualServerParticlesSetCustomAabb                             = methodBind{Class: "VisualServer", Method: "particles_set_custom_aabb"}
+	mbVisualServerParticlesSetDrawOrder                              = methodBind{Class: "VisualServer", Method: "particles_set_draw_order"}
+	mbVisualServerParticlesSetDrawPassMesh                           = methodBind{Class: "VisualServer", Method: "particles_set_draw_pass_mesh"}
+	mbVisualServerParticlesSetDrawPasses                             = methodBind{Class: "VisualServer", Method: "particles_set_draw_passes"}
+	mbVisualServerParticlesSetEmissionTransform                      = methodBind{Class: "VisualServer", Method: "particles_set_emission_transform"}
+	mbVisualServerParticlesSetEmitting                               = methodBind{Class: "VisualServer", Method: "particles_set_emitting"}
+	mbVisualServerParticlesSetExplosivenessRatio                     = methodBind{Class: "VisualServer", Method: "particles_set_explosiveness_ratio"}
+	mbVisualServerParticlesSetFixedFps                               = methodBind{Class: "VisualServer", Method: "particles_set_fixed_fps"}
+	mbVisualServerParticlesSetFractionalDelta                        = methodBind{Class: "VisualServer", Method: "particles_set_fractional_delta"}
+	mbVisualServerParticlesSetLifetime                               = methodBind{Class: "VisualServer", Method: "particles_set_lifetime"}
+	mbVisualServerParticlesSetOneShot                                = methodBind{Class: "VisualServer", Method: "particles_set_one_shot"}
+	mbVisualServerParticlesSetPreProcessTime                         = methodBind{Class: "VisualServer", Method: "particles_set_pre_process_time"}
+	mbVisualServerParticlesSetProcessMaterial                        = methodBind{Class: "VisualServer", Method: "particles_set_process_material"}
+	mbVisualServerParticlesSetRandomnessRatio                        = methodBind{Class: "VisualServer", Method: "particles_set_randomness_ratio"}
+	mbVisualServerParticlesSetSpeedScale                             = methodBind{Class: "VisualServer", Method: "particles_set_speed_scale"}
+	mbVisualServerParticlesSetUseLocalCoordinates                    = methodBind{Class: "VisualServer", Method: "particles_set_use_local_coordinates"}
+	mbVisualServerReflectionProbeCreate                              = methodBind{Class: "VisualServer", Method: "reflection_probe_create"}
+	mbVisualServerReflectionProbeSetAsInterior                       = methodBind{Class: "VisualServer", Method: "reflection_probe_set_as_interior"}
+	mbVisualServerReflectionProbeSetCullMask                         = methodBind{Class: "VisualServer", Method: "reflection_probe_set_cull_mask"}
+	mbVisualServerReflectionProbeSetEnableBoxProjection              = methodBind{Class: "VisualServer", Method: "reflection_probe_set_enable_box_projection"}
+	mbVisualServerReflectionProbeSetEnableShadows                    = methodBind{Class: "VisualServer", Method: "reflection_probe_set_enable_shadows"}
+	mbVisualServerReflectionProbeSetExtents                          = methodBind{Class: "VisualServer", Method: "reflection_probe_set_extents"}
+	mbVisualServerReflectionProbeSetIntensity                        = methodBind{Class: "VisualServer", Method: "reflection_probe_set_intensity"}
+	mbVisualServerReflectionProbeSetInteriorAmbient                  = methodBind{Class: "VisualServer", Method: "reflection_probe_set_interior_ambient"}
+	mbVisualServerReflectionProbeSetInteriorAmbientEnergy            = methodBind{Class: "VisualServer", Method: "reflection_probe_set_interior_ambient_energy"}
+	mbVisualServerReflectionProbeSetInteriorAmbientProbeContribution = methodBind{Class: "VisualServer", Method: "reflection_probe_set_interior_ambient_probe_contribution"}
+	mbVisualServerReflectionProbeSetMaxDistance                      = methodBind{Class: "VisualServer", Method: "reflection_probe_set_max_distance"}
+	mbVisualServerReflectionProbeSetOriginOffset                     = methodBind{Class: "VisualServer", Method: "reflection_probe_set_origin_offset"}
+	mbVisualServerReflectionProbeSetUpdateMode                       = methodBind{Class: "VisualServer", Method: "reflection_probe_set_update_mode"}
+	mbVisualServerRequestFrameDrawnCallback                          = methodBind{Class: "VisualServer", Method: "request_frame_drawn_callback"}
+	mbVisualServerScenarioCreate                                     = methodBind{Class: "VisualServer", Method: "scenario_create"}
+	mbVisualServerScenarioSetDebug                                   = methodBind{Class: "VisualServer", Method: "scenario_set_debug"}
+	mbVisualServerScenarioSetEnvironment                             = methodBind{Class: "VisualServer", Method: "scenario_set_environment"}
+	mbVisualServerScenarioSetFallbackEnvironment                     = methodBind{Class: "VisualServer", Method: "scenario_set_fallback_environment"}
+	mbVisualServerScenarioSetReflectionAtlasSize                     = methodBind{Class: "VisualServer", Method: "scenario_set_reflection_atlas_size"}
+	mbVisualServerSetBootImage                                       = methodBind{Class: "VisualServer", Method: "set_boot_image"}
+	mbVisualServerSetDebugGenerateWireframes                         = methodBind{Class: "VisualServer", Method: "set_debug_generate_wireframes"}
+	mbVisualServerSetDefaultClearColor                               = methodBind{Class: "VisualServer", Method: "set_default_clear_color"}
+	mbVisualServerSetRenderLoopEnabled                               = methodBind{Class: "VisualServer", Method: "set_render_loop_enabled"}
+	mbVisualServerSetShaderTimeScale                                 = methodBind{Class: "VisualServer", Method: "set_shader_time_scale"}
+	mbVisualServerShaderCreate                                       = methodBind{Class: "VisualServer", Method: "shader_create"}
+	mbVisualServerShaderGetCode                                      = methodBind{Class: "VisualServer", Method: "shader_get_code"}
+	mbVisualServerShaderGetDefaultTextureParam                       = methodBind{Class: "VisualServer", Method: "shader_get_default_texture_param"}
+	mbVisualServerShaderGetParamList                                 = methodBind{Class: "VisualServer", Method: "shader_get_param_list"}
+	mbVisualServerShaderSetCode                                      = methodBind{Class: "VisualServer", Method: "shader_set_code"}
+	mbVisualServerShaderSetDefaultTextureParam                       = methodBind{Class: "VisualServer", Method: "shader_set_default_texture_param"}
+	mbVisualServerSkeletonAllocate                                   = methodBind{Class: "VisualServer", Method: "skeleton_allocate"}
+	mbVisualServerSkeletonBoneGetTransform                           = methodBind{Class: "VisualServer", Method: "skeleton_bone_get_transform"}
+	mbVisualServerSkeletonBoneGetTransform2d                         = methodBind{Class: "VisualServer", Method: "skeleton_bone_get_transform_2d"}
+	mbVisualServerSkeletonBoneSetTransform                           = methodBind{Class: "VisualServer", Method: "skeleton_bone_set_transform"}
+	mbVisualServerSkeletonBoneSetTransform2d                         = methodBind{Class: "VisualServer", Method: "skeleton_bone_set_transform_2d"}
+	mbVisualServerSkeletonCreate                                     = methodBind{Class: "VisualServer", Method: "skeleton_create"}
+	mbVisualServerSkeletonGetBoneCount                               = methodBind{Class: "VisualServer", Method: "skeleton_get_bone_count"}
+	mbVisualServerSkyCreate                                          = methodBind{Class: "VisualServer", Method: "sky_create"}
+	mbVisualServerSkySetTexture                                      = methodBind{Class: "VisualServer", Method: "sky_set_texture"}
+	mbVisualServerSpotLightCreate                                    = methodBind{Class: "VisualServer", Method: "spot_light_create"}
+	mbVisualServerSync                                               = methodBind{Class: "VisualServer", Method: "sync"}
+	mbVisualServerTextureAllocate                                    = methodBind{Class: "VisualServer", Method: "texture_allocate"}
+	mbVisualServerTextureBind                                        = methodBind{Class: "VisualServer", Method: "texture_bind"}
+	mbVisualServerTextureCreate                                      = methodBind{Class: "VisualServer", Method: "texture_create"}
+	mbVisualServerTextureCreateFromImage                             = methodBind{Class: "VisualServer", Method: "texture_create_from_image"}
+	mbVisualServerTextureDebugUsage                                  = methodBind{Class: "VisualServer", Method: "texture_debug_usage"}
+	mbVisualServerTextureGetData                                     = methodBind{Class: "VisualServer", Method: "texture_get_data"}
+	mbVisualServerTextureGetDepth                                    = methodBind{Class: "VisualServer", Method: "texture_get_depth"}
+	mbVisualServerTextureGetFlags                                    = methodBind{Class: "VisualServer", Method: "texture_get_flags"}
+	mbVisualServerTextureGetFormat                                   = methodBind{Class: "VisualServer", Method: "texture_get_format"}
+	mbVisualServerTextureGetHeight                                   = methodBind{Class: "VisualServer", Method: "texture_get_height"}
+	mbVisualServerTextureGetPath                                     = methodBind{Class: "VisualServer", Method: "texture_get_path"}
+	mbVisualServerTextureGetTexid                                    = methodBind{Class: "VisualServer", Method: "texture_get_texid"}
+	mbVisualServerTextureGetType                                     = methodBind{Class: "VisualServer", Method: "texture_get_type"}
+	mbVisualServerTextureGetWidth                                    = methodBind{Class: "VisualServer", Method: "texture_get_width"}
+	mbVisualServerTextureSetData                                     = methodBind{Class: "VisualServer", Method: "texture_set_data"}
+	mbVisualServerTextureSetDataPartial                              = methodBind{Class: "VisualServer", Method: "texture_set_data_partial"}
+	mbVisualServerTextureSetFlags                                    = methodBind{Class: "VisualServer", Method: "texture_set_flags"}
+	mbVisualServerTextureSetPath                                     = methodBind{Class: "VisualServer", Method: "texture_set_path"}
+	mbVisualServerTextureSetShrinkAllX2OnSetData                     = methodBind{Class: "VisualServer", Method: "texture_set_shrink_all_x2_on_set_data"}
+	mbVisualServerTextureSetSizeOverride                             = methodBind{Class: "VisualServer", Method: "texture_set_size_override"}
+	mbVisualServerTexturesKeepOriginal                               = methodBind{Class: "VisualServer", Method: "textures_keep_original"}
+	mbVisualServerViewportAttachCamera                               = methodBind{Class: "VisualServer", Method: "viewport_attach_camera"}
+	mbVisualServerViewportAttachCanvas                               = methodBind{Class: "VisualServer", Method: "viewport_attach_canvas"}
+	mbVisualServerViewportAttachToScreen                             = methodBind{Class: "VisualServer", Method: "viewport_attach_to_screen"}
+	mbVisualServerViewportCreate                                     = methodBind{Class: "VisualServer", Method: "viewport_create"}
+	mbVisualServerViewportDetach                                     = methodBind{Class: "VisualServer", Method: "viewport_detach"}
+	mbVisualServerViewportGetRenderInfo                              = methodBind{Class: "VisualServer", Method: "viewport_get_render_info"}
+	mbVisualServerViewportGetTexture                                 = methodBind{Class: "VisualServer", Method: "viewport_get_texture"}
+	mbVisualServerViewportRemoveCanvas                               = methodBind{Class: "VisualServer", Method: "viewport_remove_canvas"}
+	mbVisualServerViewportSetActive                                  = methodBind{Class: "VisualServer", Method: "viewport_set_active"}
+	mbVisualServerViewportSetCanvasStacking                          = methodBind{Class: "VisualServer", Method: "viewport_set_canvas_stacking"}
+	mbVisualServerViewportSetCanvasTransform                         = methodBind{Class: "VisualServer", Method: "viewport_set_canvas_transform"}
+	mbVisualServerViewportSetClearMode                               = methodBind{Class: "VisualServer", Method: "viewport_set_clear_mode"}
+	mbVisualServerViewportSetDebugDraw                               = methodBind{Class: "VisualServer", Method: "viewport_set_debug_draw"}
+	mbVisualServerViewportSetDisable3d                               = methodBind{Class: "VisualServer", Method: "viewport_set_disable_3d"}
+	mbVisualServerViewportSetDisableEnvironment                      = methodBind{Class: "VisualServer", Method: "viewport_set_disable_environment"}
+	mbVisualServerViewportSetGlobalCanvasTransform                   = methodBind{Class: "VisualServer", Method: "viewport_set_global_canvas_transform"}
+	mbVisualServerViewportSetHdr                                     = methodBind{Class: "VisualServer", Method: "viewport_set_hdr"}
+	mbVisualServerViewportSetHideCanvas                              = methodBind{Class: "VisualServer", Method: "viewport_set_hide_canvas"}
+	mbVisualServerViewportSetHideScenario                            = methodBind{Class: "VisualServer", Method: "viewport_set_hide_scenario"}
+	mbVisualServerViewportSetMsaa                                    = methodBind{Class: "VisualServer", Method: "viewport_set_msaa"}
+	mbVisualServerViewportSetParentViewport                          = methodBind{Class: "VisualServer", Method: "viewport_set_parent_viewport"}
+	mbVisualServerViewportSetRenderDirectToScreen                    = methodBind{Class: "VisualServer", Method: "viewport_set_render_direct_to_screen"}
+	mbVisualServerViewportSetScenario                                = methodBind{Class: "VisualServer", Method: "viewport_set_scenario"}
+	mbVisualServerViewportSetShadowAtlasQuadrantSubdivision          = methodBind{Class: "VisualServer", Method: "viewport_set_shadow_atlas_quadrant_subdivision"}
+	mbVisualServerViewportSetShadowAtlasSize                         = methodBind{Class: "VisualServer", Method: "viewport_set_shadow_atlas_size"}
+	mbVisualServerViewportSetSize                                    = methodBind{Class: "VisualServer", Method: "viewport_set_size"}
+	mbVisualServerViewportSetTransparentBackground                   = methodBind{Class: "VisualServer", Method: "viewport_set_transparent_background"}
+	mbVisualServerViewportSetUpdateMode                              = methodBind{Class: "VisualServer", Method: "viewport_set_update_mode"}
+	mbVisualServerViewportSetUsage                                   = methodBind{Class: "VisualServer", Method: "viewport_set_usage"}
+	mbVisualServerViewportSetUseArvr                                 = methodBind{Class: "VisualServer", Method: "viewport_set_use_arvr"}
+	mbVisualServerViewportSetVflip                                   = methodBind{Class: "VisualServer", Method: "viewport_set_vflip"}
 )
 
 // BlackBarsSetImages calls the engine's VisualServer.black_bars_set_images.
@@ -8471,22 +8471,22 @@ const (
 )
 
 var (
-	mbVisualShaderAddNode            = methodBind{class: "VisualShader\x00", method: "add_node\x00"}
-	mbVisualShaderCanConnectNodes    = methodBind{class: "VisualShader\x00", method: "can_connect_nodes\x00"}
-	mbVisualShaderConnectNodes       = methodBind{class: "VisualShader\x00", method: "connect_nodes\x00"}
-	mbVisualShaderConnectNodesForced = methodBind{class: "VisualShader\x00", method: "connect_nodes_forced\x00"}
-	mbVisualShaderDisconnectNodes    = methodBind{class: "VisualShader\x00", method: "disconnect_nodes\x00"}
-	mbVisualShaderGetGraphOffset     = methodBind{class: "VisualShader\x00", method: "get_graph_offset\x00"}
-	mbVisualShaderGetNode            = methodBind{class: "VisualShader\x00", method: "get_node\x00"}
-	mbVisualShaderGetNodeConnections = methodBind{class: "VisualShader\x00", method: "get_node_connections\x00"}
-	mbVisualShaderGetNodeList        = methodBind{class: "VisualShader\x00", method: "get_node_list\x00"}
-	mbVisualShaderGetNodePosition    = methodBind{class: "VisualShader\x00", method: "get_node_position\x00"}
-	mbVisualShaderGetValidNodeId     = methodBind{class: "VisualShader\x00", method: "get_valid_node_id\x00"}
-	mbVisualShaderIsNodeConnection   = methodBind{class: "VisualShader\x00", method: "is_node_connection\x00"}
-	mbVisualShaderRemoveNode         = methodBind{class: "VisualShader\x00", method: "remove_node\x00"}
-	mbVisualShaderSetGraphOffset     = methodBind{class: "VisualShader\x00", method: "set_graph_offset\x00"}
-	mbVisualShaderSetMode            = methodBind{class: "VisualShader\x00", method: "set_mode\x00"}
-	mbVisualShaderSetNodePosition    = methodBind{class: "VisualShader\x00", method: "set_node_position\x00"}
+	mbVisualShaderAddNode            = methodBind{Class: "VisualShader", Method: "add_node"}
+	mbVisualShaderCanConnectNodes    = methodBind{Class: "VisualShader", Method: "can_connect_nodes"}
+	mbVisualShaderConnectNodes       = methodBind{Class: "VisualShader", Method: "connect_nodes"}
+	mbVisualShaderConnectNodesForced = methodBind{Class: "VisualShader", Method: "connect_nodes_forced"}
+	mbVisualShaderDisconnectNodes    = methodBind{Class: "VisualShader", Method: "disconnect_nodes"}
+	mbVisualShaderGetGraphOffset     = methodBind{Class: "VisualShader", Method: "get_graph_offset"}
+	mbVisualShaderGetNode            = methodBind{Class: "VisualShader", Method: "get_node"}
+	mbVisualShaderGetNodeConnections = methodBind{Class: "VisualShader", Method: "get_node_connections"}
+	mbVisualShaderGetNodeList        = methodBind{Class: "VisualShader", Method: "get_node_list"}
+	mbVisualShaderGetNodePosition    = methodBind{Class: "VisualShader", Method: "get_node_position"}
+	mbVisualShaderGetValidNodeId     = methodBind{Class: "VisualShader", Method: "get_valid_node_id"}
+	mbVisualShaderIsNodeConnection   = methodBind{Class: "VisualShader", Method: "is_node_connection"}
+	mbVisualShaderRemoveNode         = methodBind{Class: "VisualShader", Method: "remove_node"}
+	mbVisualShaderSetGraphOffset     = methodBind{Class: "VisualShader", Method: "set_graph_offset"}
+	mbVisualShaderSetMode            = methodBind{Class: "VisualShader", Method: "set_mode"}
+	mbVisualShaderSetNodePosition    = methodBind{Class: "VisualShader", Method: "set_node_position"}
 )
 
 // AddNode calls the engine's VisualShader.add_node.
@@ -8635,12 +8635,12 @@ const (
 )
 
 var (
-	mbVisualShaderNodeGetDefaultInputValues    = methodBind{class: "VisualShaderNode\x00", method: "get_default_input_values\x00"}
-	mbVisualShaderNodeGetInputPortDefaultValue = methodBind{class: "VisualShaderNode\x00", method: "get_input_port_default_value\x00"}
-	mbVisualShaderNodeGetOutputPortForPreview  = methodBind{class: "VisualShaderNode\x00", method: "get_output_port_for_preview\x00"}
-	mbVisualShaderNodeSetDefaultInputValues    = methodBind{class: "VisualShaderNode\x00", method: "set_default_input_values\x00"}
-	mbVisualShaderNodeSetInputPortDefaultValue = methodBind{class: "VisualShaderNode\x00", method: "set_input_port_default_value\x00"}
-	mbVisualShaderNodeSetOutputPortForPreview  = methodBind{class: "VisualShaderNode\x00", method: "set_output_port_for_preview\x00"}
+	mbVisualShaderNodeGetDefaultInputValues    = methodBind{Class: "VisualShaderNode", Method: "get_default_input_values"}
+	mbVisualShaderNodeGetInputPortDefaultValue = methodBind{Class: "VisualShaderNode", Method: "get_input_port_default_value"}
+	mbVisualShaderNodeGetOutputPortForPreview  = methodBind{Class: "VisualShaderNode", Method: "get_output_port_for_preview"}
+	mbVisualShaderNodeSetDefaultInputValues    = methodBind{Class: "VisualShaderNode", Method: "set_default_input_values"}
+	mbVisualShaderNodeSetInputPortDefaultValue = methodBind{Class: "VisualShaderNode", Method: "set_input_port_default_value"}
+	mbVisualShaderNodeSetOutputPortForPreview  = methodBind{Class: "VisualShaderNode", Method: "set_output_port_for_preview"}
 )
 
 // GetDefaultInputValues calls the engine's VisualShaderNode.get_default_input_values.
@@ -8716,8 +8716,8 @@ func NewVisualShaderNodeBooleanConstant() *VisualShaderNodeBooleanConstant {
 }
 
 var (
-	mbVisualShaderNodeBooleanConstantGetConstant = methodBind{class: "VisualShaderNodeBooleanConstant\x00", method: "get_constant\x00"}
-	mbVisualShaderNodeBooleanConstantSetConstant = methodBind{class: "VisualShaderNodeBooleanConstant\x00", method: "set_constant\x00"}
+	mbVisualShaderNodeBooleanConstantGetConstant = methodBind{Class: "VisualShaderNodeBooleanConstant", Method: "get_constant"}
+	mbVisualShaderNodeBooleanConstantSetConstant = methodBind{Class: "VisualShaderNodeBooleanConstant", Method: "set_constant"}
 )
 
 // GetConstant calls the engine's VisualShaderNodeBooleanConstant.get_constant.
@@ -8792,8 +8792,8 @@ func NewVisualShaderNodeColorConstant() *VisualShaderNodeColorConstant {
 }
 
 var (
-	mbVisualShaderNodeColorConstantGetConstant = methodBind{class: "VisualShaderNodeColorConstant\x00", method: "get_constant\x00"}
-	mbVisualShaderNodeColorConstantSetConstant = methodBind{class: "VisualShaderNodeColorConstant\x00", method: "set_constant\x00"}
+	mbVisualShaderNodeColorConstantGetConstant = methodBind{Class: "VisualShaderNodeColorConstant", Method: "get_constant"}
+	mbVisualShaderNodeColorConstantSetConstant = methodBind{Class: "VisualShaderNodeColorConstant", Method: "set_constant"}
 )
 
 // GetConstant calls the engine's VisualShaderNodeColorConstant.get_constant.
@@ -8849,8 +8849,8 @@ const (
 )
 
 var (
-	mbVisualShaderNodeColorFuncGetFunction = methodBind{class: "VisualShaderNodeColorFunc\x00", method: "get_function\x00"}
-	mbVisualShaderNodeColorFuncSetFunction = methodBind{class: "VisualShaderNodeColorFunc\x00", method: "set_function\x00"}
+	mbVisualShaderNodeColorFuncGetFunction = methodBind{Class: "VisualShaderNodeColorFunc", Method: "get_function"}
+	mbVisualShaderNodeColorFuncSetFunction = methodBind{Class: "VisualShaderNodeColorFunc", Method: "set_function"}
 )
 
 // GetFunction calls the engine's VisualShaderNodeColorFunc.get_function.
@@ -8911,8 +8911,8 @@ const (
 )
 
 var (
-	mbVisualShaderNodeColorOpGetOperator = methodBind{class: "VisualShaderNodeColorOp\x00", method: "get_operator\x00"}
-	mbVisualShaderNodeColorOpSetOperator = methodBind{class: "VisualShaderNodeColorOp\x00", method: "set_operator\x00"}
+	mbVisualShaderNodeColorOpGetOperator = methodBind{Class: "VisualShaderNodeColorOp", Method: "get_operator"}
+	mbVisualShaderNodeColorOpSetOperator = methodBind{Class: "VisualShaderNodeColorOp", Method: "set_operator"}
 )
 
 // GetOperator calls the engine's VisualShaderNodeColorOp.get_operator.
@@ -9018,12 +9018,12 @@ const (
 )
 
 var (
-	mbVisualShaderNodeCompareGetComparisonType = methodBind{class: "VisualShaderNodeCompare\x00", method: "get_comparison_type\x00"}
-	mbVisualShaderNodeCompareGetCondition      = methodBind{class: "VisualShaderNodeCompare\x00", method: "get_condition\x00"}
-	mbVisualShaderNodeCompareGetFunction       = methodBind{class: "VisualShaderNodeCompare\x00", method: "get_function\x00"}
-	mbVisualShaderNodeCompareSetComparisonType = methodBind{class: "VisualShaderNodeCompare\x00", method: "set_comparison_type\x00"}
-	mbVisualShaderNodeCompareSetCondition      = methodBind{class: "VisualShaderNodeCompare\x00", method: "set_condition\x00"}
-	mbVisualShaderNodeCompareSetFunction       = methodBind{class: "VisualShaderNodeCompare\x00", method: "set_function\x00"}
+	mbVisualShaderNodeCompareGetComparisonType = methodBind{Class: "VisualShaderNodeCompare", Method: "get_comparison_type"}
+	mbVisualShaderNodeCompareGetCondition      = methodBind{Class: "VisualShaderNodeCompare", Method: "get_condition"}
+	mbVisualShaderNodeCompareGetFunction       = methodBind{Class: "VisualShaderNodeCompare", Method: "get_function"}
+	mbVisualShaderNodeCompareSetComparisonType = methodBind{Class: "VisualShaderNodeCompare", Method: "set_comparison_type"}
+	mbVisualShaderNodeCompareSetCondition      = methodBind{Class: "VisualShaderNodeCompare", Method: "set_condition"}
+	mbVisualShaderNodeCompareSetFunction       = methodBind{Class: "VisualShaderNodeCompare", Method: "set_function"}
 )
 
 // GetComparisonType calls the engine's VisualShaderNodeCompare.get_comparison_type.
@@ -9117,12 +9117,12 @@ const (
 )
 
 var (
-	mbVisualShaderNodeCubeMapGetCubeMap     = methodBind{class: "VisualShaderNodeCubeMap\x00", method: "get_cube_map\x00"}
-	mbVisualShaderNodeCubeMapGetSource      = methodBind{class: "VisualShaderNodeCubeMap\x00", method: "get_source\x00"}
-	mbVisualShaderNodeCubeMapGetTextureType = methodBind{class: "VisualShaderNodeCubeMap\x00", method: "get_texture_type\x00"}
-	mbVisualShaderNodeCubeMapSetCubeMap     = methodBind{class: "VisualShaderNodeCubeMap\x00", method: "set_cube_map\x00"}
-	mbVisualShaderNodeCubeMapSetSource      = methodBind{class: "VisualShaderNodeCubeMap\x00", method: "set_source\x00"}
-	mbVisualShaderNodeCubeMapSetTextureType = methodBind{class: "VisualShaderNodeCubeMap\x00", method: "set_texture_type\x00"}
+	mbVisualShaderNodeCubeMapGetCubeMap     = methodBind{Class: "VisualShaderNodeCubeMap", Method: "get_cube_map"}
+	mbVisualShaderNodeCubeMapGetSource      = methodBind{Class: "VisualShaderNodeCubeMap", Method: "get_source"}
+	mbVisualShaderNodeCubeMapGetTextureType = methodBind{Class: "VisualShaderNodeCubeMap", Method: "get_texture_type"}
+	mbVisualShaderNodeCubeMapSetCubeMap     = methodBind{Class: "VisualShaderNodeCubeMap", Method: "set_cube_map"}
+	mbVisualShaderNodeCubeMapSetSource      = methodBind{Class: "VisualShaderNodeCubeMap", Method: "set_source"}
+	mbVisualShaderNodeCubeMapSetTextureType = methodBind{Class: "VisualShaderNodeCubeMap", Method: "set_texture_type"}
 )
 
 // GetCubeMap calls the engine's VisualShaderNodeCubeMap.get_cube_map.
@@ -9310,8 +9310,8 @@ func NewVisualShaderNodeExpression() *VisualShaderNodeExpression {
 }
 
 var (
-	mbVisualShaderNodeExpressionGetExpression = methodBind{class: "VisualShaderNodeExpression\x00", method: "get_expression\x00"}
-	mbVisualShaderNodeExpressionSetExpression = methodBind{class: "VisualShaderNodeExpression\x00", method: "set_expression\x00"}
+	mbVisualShaderNodeExpressionGetExpression = methodBind{Class: "VisualShaderNodeExpression", Method: "get_expression"}
+	mbVisualShaderNodeExpressionSetExpression = methodBind{Class: "VisualShaderNodeExpression", Method: "set_expression"}
 )
 
 // GetExpression calls the engine's VisualShaderNodeExpression.get_expression.
@@ -9442,29 +9442,29 @@ func NewVisualShaderNodeGroupBase() *VisualShaderNodeGroupBase {
 }
 
 var (
-	mbVisualShaderNodeGroupBaseAddInputPort        = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "add_input_port\x00"}
-	mbVisualShaderNodeGroupBaseAddOutputPort       = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "add_output_port\x00"}
-	mbVisualShaderNodeGroupBaseClearInputPorts     = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "clear_input_ports\x00"}
-	mbVisualShaderNodeGroupBaseClearOutputPorts    = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "clear_output_ports\x00"}
-	mbVisualShaderNodeGroupBaseGetFreeInputPortId  = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "get_free_input_port_id\x00"}
-	mbVisualShaderNodeGroupBaseGetFreeOutputPortId = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "get_free_output_port_id\x00"}
-	mbVisualShaderNodeGroupBaseGetInputPortCount   = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "get_input_port_count\x00"}
-	mbVisualShaderNodeGroupBaseGetInputs           = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "get_inputs\x00"}
-	mbVisualShaderNodeGroupBaseGetOutputPortCount  = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "get_output_port_count\x00"}
-	mbVisualShaderNodeGroupBaseGetOutputs          = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "get_outputs\x00"}
-	mbVisualShaderNodeGroupBaseGetSize             = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "get_size\x00"}
-	mbVisualShaderNodeGroupBaseHasInputPort        = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "has_input_port\x00"}
-	mbVisualShaderNodeGroupBaseHasOutputPort       = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "has_output_port\x00"}
-	mbVisualShaderNodeGroupBaseIsValidPortName     = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "is_valid_port_name\x00"}
-	mbVisualShaderNodeGroupBaseRemoveInputPort     = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "remove_input_port\x00"}
-	mbVisualShaderNodeGroupBaseRemoveOutputPort    = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "remove_output_port\x00"}
-	mbVisualShaderNodeGroupBaseSetInputPortName    = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "set_input_port_name\x00"}
-	mbVisualShaderNodeGroupBaseSetInputPortType    = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "set_input_port_type\x00"}
-	mbVisualShaderNodeGroupBaseSetInputs           = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "set_inputs\x00"}
-	mbVisualShaderNodeGroupBaseSetOutputPortName   = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "set_output_port_name\x00"}
-	mbVisualShaderNodeGroupBaseSetOutputPortType   = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "set_output_port_type\x00"}
-	mbVisualShaderNodeGroupBaseSetOutputs          = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "set_outputs\x00"}
-	mbVisualShaderNodeGroupBaseSetSize             = methodBind{class: "VisualShaderNodeGroupBase\x00", method: "set_size\x00"}
+	mbVisualShaderNodeGroupBaseAddInputPort        = methodBind{Class: "VisualShaderNodeGroupBase", Method: "add_input_port"}
+	mbVisualShaderNodeGroupBaseAddOutputPort       = methodBind{Class: "VisualShaderNodeGroupBase", Method: "add_output_port"}
+	mbVisualShaderNodeGroupBaseClearInputPorts     = methodBind{Class: "VisualShaderNodeGroupBase", Method: "clear_input_ports"}
+	mbVisualShaderNodeGroupBaseClearOutputPorts    = methodBind{Class: "VisualShaderNodeGroupBase", Method: "clear_output_ports"}
+	mbVisualShaderNodeGroupBaseGetFreeInputPortId  = methodBind{Class: "VisualShaderNodeGroupBase", Method: "get_free_input_port_id"}
+	mbVisualShaderNodeGroupBaseGetFreeOutputPortId = methodBind{Class: "VisualShaderNodeGroupBase", Method: "get_free_output_port_id"}
+	mbVisualShaderNodeGroupBaseGetInputPortCount   = methodBind{Class: "VisualShaderNodeGroupBase", Method: "get_input_port_count"}
+	mbVisualShaderNodeGroupBaseGetInputs           = methodBind{Class: "VisualShaderNodeGroupBase", Method: "get_inputs"}
+	mbVisualShaderNodeGroupBaseGetOutputPortCount  = methodBind{Class: "VisualShaderNodeGroupBase", Method: "get_output_port_count"}
+	mbVisualShaderNodeGroupBaseGetOutputs          = methodBind{Class: "VisualShaderNodeGroupBase", Method: "get_outputs"}
+	mbVisualShaderNodeGroupBaseGetSize             = methodBind{Class: "VisualShaderNodeGroupBase", Method: "get_size"}
+	mbVisualShaderNodeGroupBaseHasInputPort        = methodBind{Class: "VisualShaderNodeGroupBase", Method: "has_input_port"}
+	mbVisualShaderNodeGroupBaseHasOutputPort       = methodBind{Class: "VisualShaderNodeGroupBase", Method: "has_output_port"}
+	mbVisualShaderNodeGroupBaseIsValidPortName     = methodBind{Class: "VisualShaderNodeGroupBase", Method: "is_valid_port_name"}
+	mbVisualShaderNodeGroupBaseRemoveInputPort     = methodBind{Class: "VisualShaderNodeGroupBase", Method: "remove_input_port"}
+	mbVisualShaderNodeGroupBaseRemoveOutputPort    = methodBind{Class: "VisualShaderNodeGroupBase", Method: "remove_output_port"}
+	mbVisualShaderNodeGroupBaseSetInputPortName    = methodBind{Class: "VisualShaderNodeGroupBase", Method: "set_input_port_name"}
+	mbVisualShaderNodeGroupBaseSetInputPortType    = methodBind{Class: "VisualShaderNodeGroupBase", Method: "set_input_port_type"}
+	mbVisualShaderNodeGroupBaseSetInputs           = methodBind{Class: "VisualShaderNodeGroupBase", Method: "set_inputs"}
+	mbVisualShaderNodeGroupBaseSetOutputPortName   = methodBind{Class: "VisualShaderNodeGroupBase", Method: "set_output_port_name"}
+	mbVisualShaderNodeGroupBaseSetOutputPortType   = methodBind{Class: "VisualShaderNodeGroupBase", Method: "set_output_port_type"}
+	mbVisualShaderNodeGroupBaseSetOutputs          = methodBind{Class: "VisualShaderNodeGroupBase", Method: "set_outputs"}
+	mbVisualShaderNodeGroupBaseSetSize             = methodBind{Class: "VisualShaderNodeGroupBase", Method: "set_size"}
 )
 
 // AddInputPort calls the engine's VisualShaderNodeGroupBase.add_input_port.
@@ -9675,9 +9675,9 @@ const (
 )
 
 var (
-	mbVisualShaderNodeInputGetInputName     = methodBind{class: "VisualShaderNodeInput\x00", method: "get_input_name\x00"}
-	mbVisualShaderNodeInputGetInputRealName = methodBind{class: "VisualShaderNodeInput\x00", method: "get_input_real_name\x00"}
-	mbVisualShaderNodeInputSetInputName     = methodBind{class: "VisualShaderNodeInput\x00", method: "set_input_name\x00"}
+	mbVisualShaderNodeInputGetInputName     = methodBind{Class: "VisualShaderNodeInput", Method: "get_input_name"}
+	mbVisualShaderNodeInputGetInputRealName = methodBind{Class: "VisualShaderNodeInput", Method: "get_input_real_name"}
+	mbVisualShaderNodeInputSetInputName     = methodBind{Class: "VisualShaderNodeInput", Method: "set_input_name"}
 )
 
 // GetInputName calls the engine's VisualShaderNodeInput.get_input_name.
@@ -9738,8 +9738,8 @@ const (
 )
 
 var (
-	mbVisualShaderNodeIsGetFunction = methodBind{class: "VisualShaderNodeIs\x00", method: "get_function\x00"}
-	mbVisualShaderNodeIsSetFunction = methodBind{class: "VisualShaderNodeIs\x00", method: "set_function\x00"}
+	mbVisualShaderNodeIsGetFunction = methodBind{Class: "VisualShaderNodeIs", Method: "get_function"}
+	mbVisualShaderNodeIsSetFunction = methodBind{Class: "VisualShaderNodeIs", Method: "set_function"}
 )
 
 // GetFunction calls the engine's VisualShaderNodeIs.get_function.
@@ -9861,8 +9861,8 @@ func NewVisualShaderNodeScalarConstant() *VisualShaderNodeScalarConstant {
 }
 
 var (
-	mbVisualShaderNodeScalarConstantGetConstant = methodBind{class: "VisualShaderNodeScalarConstant\x00", method: "get_constant\x00"}
-	mbVisualShaderNodeScalarConstantSetConstant = methodBind{class: "VisualShaderNodeScalarConstant\x00", method: "set_constant\x00"}
+	mbVisualShaderNodeScalarConstantGetConstant = methodBind{Class: "VisualShaderNodeScalarConstant", Method: "get_constant"}
+	mbVisualShaderNodeScalarConstantSetConstant = methodBind{Class: "VisualShaderNodeScalarConstant", Method: "set_constant"}
 )
 
 // GetConstant calls the engine's VisualShaderNodeScalarConstant.get_constant.
@@ -9921,8 +9921,8 @@ const (
 )
 
 var (
-	mbVisualShaderNodeScalarDerivativeFuncGetFunction = methodBind{class: "VisualShaderNodeScalarDerivativeFunc\x00", method: "get_function\x00"}
-	mbVisualShaderNodeScalarDerivativeFuncSetFunction = methodBind{class: "VisualShaderNodeScalarDerivativeFunc\x00", method: "set_function\x00"}
+	mbVisualShaderNodeScalarDerivativeFuncGetFunction = methodBind{Class: "VisualShaderNodeScalarDerivativeFunc", Method: "get_function"}
+	mbVisualShaderNodeScalarDerivativeFuncSetFunction = methodBind{Class: "VisualShaderNodeScalarDerivativeFunc", Method: "set_function"}
 )
 
 // GetFunction calls the engine's VisualShaderNodeScalarDerivativeFunc.get_function.
@@ -10008,8 +10008,8 @@ const (
 )
 
 var (
-	mbVisualShaderNodeScalarFuncGetFunction = methodBind{class: "VisualShaderNodeScalarFunc\x00", method: "get_function\x00"}
-	mbVisualShaderNodeScalarFuncSetFunction = methodBind{class: "VisualShaderNodeScalarFunc\x00", method: "set_function\x00"}
+	mbVisualShaderNodeScalarFuncGetFunction = methodBind{Class: "VisualShaderNodeScalarFunc", Method: "get_function"}
+	mbVisualShaderNodeScalarFuncSetFunction = methodBind{Class: "VisualShaderNodeScalarFunc", Method: "set_function"}
 )
 
 // GetFunction calls the engine's VisualShaderNodeScalarFunc.get_function.
@@ -10099,8 +10099,8 @@ const (
 )
 
 var (
-	mbVisualShaderNodeScalarOpGetOperator = methodBind{class: "VisualShaderNodeScalarOp\x00", method: "get_operator\x00"}
-	mbVisualShaderNodeScalarOpSetOperator = methodBind{class: "VisualShaderNodeScalarOp\x00", method: "set_operator\x00"}
+	mbVisualShaderNodeScalarOpGetOperator = methodBind{Class: "VisualShaderNodeScalarOp", Method: "get_operator"}
+	mbVisualShaderNodeScalarOpSetOperator = methodBind{Class: "VisualShaderNodeScalarOp", Method: "set_operator"}
 )
 
 // GetOperator calls the engine's VisualShaderNodeScalarOp.get_operator.
@@ -10280,12 +10280,12 @@ const (
 )
 
 var (
-	mbVisualShaderNodeTextureGetSource      = methodBind{class: "VisualShaderNodeTexture\x00", method: "get_source\x00"}
-	mbVisualShaderNodeTextureGetTexture     = methodBind{class: "VisualShaderNodeTexture\x00", method: "get_texture\x00"}
-	mbVisualShaderNodeTextureGetTextureType = methodBind{class: "VisualShaderNodeTexture\x00", method: "get_texture_type\x00"}
-	mbVisualShaderNodeTextureSetSource      = methodBind{class: "VisualShaderNodeTexture\x00", method: "set_source\x00"}
-	mbVisualShaderNodeTextureSetTexture     = methodBind{class: "VisualShaderNodeTexture\x00", method: "set_texture\x00"}
-	mbVisualShaderNodeTextureSetTextureType = methodBind{class: "VisualShaderNodeTexture\x00", method: "set_texture_type\x00"}
+	mbVisualShaderNodeTextureGetSource      = methodBind{Class: "VisualShaderNodeTexture", Method: "get_source"}
+	mbVisualShaderNodeTextureGetTexture     = methodBind{Class: "VisualShaderNodeTexture", Method: "get_texture"}
+	mbVisualShaderNodeTextureGetTextureType = methodBind{Class: "VisualShaderNodeTexture", Method: "get_texture_type"}
+	mbVisualShaderNodeTextureSetSource      = methodBind{Class: "VisualShaderNodeTexture", Method: "set_source"}
+	mbVisualShaderNodeTextureSetTexture     = methodBind{Class: "VisualShaderNodeTexture", Method: "set_texture"}
+	mbVisualShaderNodeTextureSetTextureType = methodBind{Class: "VisualShaderNodeTexture", Method: "set_texture_type"}
 )
 
 // GetSource calls the engine's VisualShaderNodeTexture.get_source.
@@ -10383,10 +10383,10 @@ const (
 )
 
 var (
-	mbVisualShaderNodeTextureUniformGetColorDefault = methodBind{class: "VisualShaderNodeTextureUniform\x00", method: "get_color_default\x00"}
-	mbVisualShaderNodeTextureUniformGetTextureType  = methodBind{class: "VisualShaderNodeTextureUniform\x00", method: "get_texture_type\x00"}
-	mbVisualShaderNodeTextureUniformSetColorDefault = methodBind{class: "VisualShaderNodeTextureUniform\x00", method: "set_color_default\x00"}
-	mbVisualShaderNodeTextureUniformSetTextureType  = methodBind{class: "VisualShaderNodeTextureUniform\x00", method: "set_texture_type\x00"}
+	mbVisualShaderNodeTextureUniformGetColorDefault = methodBind{Class: "VisualShaderNodeTextureUniform", Method: "get_color_default"}
+	mbVisualShaderNodeTextureUniformGetTextureType  = methodBind{Class: "VisualShaderNodeTextureUniform", Method: "get_texture_type"}
+	mbVisualShaderNodeTextureUniformSetColorDefault = methodBind{Class: "VisualShaderNodeTextureUniform", Method: "set_color_default"}
+	mbVisualShaderNodeTextureUniformSetTextureType  = methodBind{Class: "VisualShaderNodeTextureUniform", Method: "set_texture_type"}
 )
 
 // GetColorDefault calls the engine's VisualShaderNodeTextureUniform.get_color_default.
@@ -10510,8 +10510,8 @@ func NewVisualShaderNodeTransformConstant() *VisualShaderNodeTransformConstant {
 }
 
 var (
-	mbVisualShaderNodeTransformConstantGetConstant = methodBind{class: "VisualShaderNodeTransformConstant\x00", method: "get_constant\x00"}
-	mbVisualShaderNodeTransformConstantSetConstant = methodBind{class: "VisualShaderNodeTransformConstant\x00", method: "set_constant\x00"}
+	mbVisualShaderNodeTransformConstantGetConstant = methodBind{Class: "VisualShaderNodeTransformConstant", Method: "get_constant"}
+	mbVisualShaderNodeTransformConstantSetConstant = methodBind{Class: "VisualShaderNodeTransformConstant", Method: "set_constant"}
 )
 
 // GetConstant calls the engine's VisualShaderNodeTransformConstant.get_constant.
@@ -10597,8 +10597,8 @@ const (
 )
 
 var (
-	mbVisualShaderNodeTransformFuncGetFunction = methodBind{class: "VisualShaderNodeTransformFunc\x00", method: "get_function\x00"}
-	mbVisualShaderNodeTransformFuncSetFunction = methodBind{class: "VisualShaderNodeTransformFunc\x00", method: "set_function\x00"}
+	mbVisualShaderNodeTransformFuncGetFunction = methodBind{Class: "VisualShaderNodeTransformFunc", Method: "get_function"}
+	mbVisualShaderNodeTransformFuncSetFunction = methodBind{Class: "VisualShaderNodeTransformFunc", Method: "set_function"}
 )
 
 // GetFunction calls the engine's VisualShaderNodeTransformFunc.get_function.
@@ -10656,8 +10656,8 @@ const (
 )
 
 var (
-	mbVisualShaderNodeTransformMultGetOperator = methodBind{class: "VisualShaderNodeTransformMult\x00", method: "get_operator\x00"}
-	mbVisualShaderNodeTransformMultSetOperator = methodBind{class: "VisualShaderNodeTransformMult\x00", method: "set_operator\x00"}
+	mbVisualShaderNodeTransformMultGetOperator = methodBind{Class: "VisualShaderNodeTransformMult", Method: "get_operator"}
+	mbVisualShaderNodeTransformMultSetOperator = methodBind{Class: "VisualShaderNodeTransformMult", Method: "set_operator"}
 )
 
 // GetOperator calls the engine's VisualShaderNodeTransformMult.get_operator.
@@ -10747,8 +10747,8 @@ const (
 )
 
 var (
-	mbVisualShaderNodeTransformVecMultGetOperator = methodBind{class: "VisualShaderNodeTransformVecMult\x00", method: "get_operator\x00"}
-	mbVisualShaderNodeTransformVecMultSetOperator = methodBind{class: "VisualShaderNodeTransformVecMult\x00", method: "set_operator\x00"}
+	mbVisualShaderNodeTransformVecMultGetOperator = methodBind{Class: "VisualShaderNodeTransformVecMult", Method: "get_operator"}
+	mbVisualShaderNodeTransformVecMultSetOperator = methodBind{Class: "VisualShaderNodeTransformVecMult", Method: "set_operator"}
 )
 
 // GetOperator calls the engine's VisualShaderNodeTransformVecMult.get_operator.
@@ -10786,8 +10786,8 @@ func (o *VisualShaderNodeUniform) AsVisualShaderNodeUniform() *VisualShaderNodeU
 func (*VisualShaderNodeUniform) className() string { return "VisualShaderNodeUniform" }
 
 var (
-	mbVisualShaderNodeUniformGetUniformName = methodBind{class: "VisualShaderNodeUniform\x00", method: "get_uniform_name\x00"}
-	mbVisualShaderNodeUniformSetUniformName = methodBind{class: "VisualShaderNodeUniform\x00", method: "set_uniform_name\x00"}
+	mbVisualShaderNodeUniformGetUniformName = methodBind{Class: "VisualShaderNodeUniform", Method: "get_uniform_name"}
+	mbVisualShaderNodeUniformSetUniformName = methodBind{Class: "VisualShaderNodeUniform", Method: "set_uniform_name"}
 )
 
 // GetUniformName calls the engine's VisualShaderNodeUniform.get_uniform_name.
@@ -10834,8 +10834,8 @@ func NewVisualShaderNodeVec3Constant() *VisualShaderNodeVec3Constant {
 }
 
 var (
-	mbVisualShaderNodeVec3ConstantGetConstant = methodBind{class: "VisualShaderNodeVec3Constant\x00", method: "get_constant\x00"}
-	mbVisualShaderNodeVec3ConstantSetConstant = methodBind{class: "VisualShaderNodeVec3Constant\x00", method: "set_constant\x00"}
+	mbVisualShaderNodeVec3ConstantGetConstant = methodBind{Class: "VisualShaderNodeVec3Constant", Method: "get_constant"}
+	mbVisualShaderNodeVec3ConstantSetConstant = methodBind{Class: "VisualShaderNodeVec3Constant", Method: "set_constant"}
 )
 
 // GetConstant calls the engine's VisualShaderNodeVec3Constant.get_constant.
@@ -11006,8 +11006,8 @@ const (
 )
 
 var (
-	mbVisualShaderNodeVectorDerivativeFuncGetFunction = methodBind{class: "VisualShaderNodeVectorDerivativeFunc\x00", method: "get_function\x00"}
-	mbVisualShaderNodeVectorDerivativeFuncSetFunction = methodBind{class: "VisualShaderNodeVectorDerivativeFunc\x00", method: "set_function\x00"}
+	mbVisualShaderNodeVectorDerivativeFuncGetFunction = methodBind{Class: "VisualShaderNodeVectorDerivativeFunc", Method: "get_function"}
+	mbVisualShaderNodeVectorDerivativeFuncSetFunction = methodBind{Class: "VisualShaderNodeVectorDerivativeFunc", Method: "set_function"}
 )
 
 // GetFunction calls the engine's VisualShaderNodeVectorDerivativeFunc.get_function.
@@ -11124,8 +11124,8 @@ const (
 )
 
 var (
-	mbVisualShaderNodeVectorFuncGetFunction = methodBind{class: "VisualShaderNodeVectorFunc\x00", method: "get_function\x00"}
-	mbVisualShaderNodeVectorFuncSetFunction = methodBind{class: "VisualShaderNodeVectorFunc\x00", method: "set_function\x00"}
+	mbVisualShaderNodeVectorFuncGetFunction = methodBind{Class: "VisualShaderNodeVectorFunc", Method: "get_function"}
+	mbVisualShaderNodeVectorFuncSetFunction = methodBind{Class: "VisualShaderNodeVectorFunc", Method: "set_function"}
 )
 
 // GetFunction calls the engine's VisualShaderNodeVectorFunc.get_function.
@@ -11245,8 +11245,8 @@ const (
 )
 
 var (
-	mbVisualShaderNodeVectorOpGetOperator = methodBind{class: "VisualShaderNodeVectorOp\x00", method: "get_operator\x00"}
-	mbVisualShaderNodeVectorOpSetOperator = methodBind{class: "VisualShaderNodeVectorOp\x00", method: "set_operator\x00"}
+	mbVisualShaderNodeVectorOpGetOperator = methodBind{Class: "VisualShaderNodeVectorOp", Method: "get_operator"}
+	mbVisualShaderNodeVectorOpSetOperator = methodBind{Class: "VisualShaderNodeVectorOp", Method: "set_operator"}
 )
 
 // GetOperator calls the engine's VisualShaderNodeVectorOp.get_operator.

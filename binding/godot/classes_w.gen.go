@@ -31,7 +31,7 @@ func NewWeakRef() *WeakRef {
 }
 
 var (
-	mbWeakRefGetRef = methodBind{class: "WeakRef\x00", method: "get_ref\x00"}
+	mbWeakRefGetRef = methodBind{Class: "WeakRef", Method: "get_ref"}
 )
 
 // GetRef calls the engine's WeakRef.get_ref.
@@ -82,19 +82,19 @@ const (
 )
 
 var (
-	mbWebRTCDataChannelClose                = methodBind{class: "WebRTCDataChannel\x00", method: "close\x00"}
-	mbWebRTCDataChannelGetId                = methodBind{class: "WebRTCDataChannel\x00", method: "get_id\x00"}
-	mbWebRTCDataChannelGetLabel             = methodBind{class: "WebRTCDataChannel\x00", method: "get_label\x00"}
-	mbWebRTCDataChannelGetMaxPacketLifeTime = methodBind{class: "WebRTCDataChannel\x00", method: "get_max_packet_life_time\x00"}
-	mbWebRTCDataChannelGetMaxRetransmits    = methodBind{class: "WebRTCDataChannel\x00", method: "get_max_retransmits\x00"}
-	mbWebRTCDataChannelGetProtocol          = methodBind{class: "WebRTCDataChannel\x00", method: "get_protocol\x00"}
-	mbWebRTCDataChannelGetReadyState        = methodBind{class: "WebRTCDataChannel\x00", method: "get_ready_state\x00"}
-	mbWebRTCDataChannelGetWriteMode         = methodBind{class: "WebRTCDataChannel\x00", method: "get_write_mode\x00"}
-	mbWebRTCDataChannelIsNegotiated         = methodBind{class: "WebRTCDataChannel\x00", method: "is_negotiated\x00"}
-	mbWebRTCDataChannelIsOrdered            = methodBind{class: "WebRTCDataChannel\x00", method: "is_ordered\x00"}
-	mbWebRTCDataChannelPoll                 = methodBind{class: "WebRTCDataChannel\x00", method: "poll\x00"}
-	mbWebRTCDataChannelSetWriteMode         = methodBind{class: "WebRTCDataChannel\x00", method: "set_write_mode\x00"}
-	mbWebRTCDataChannelWasStringPacket      = methodBind{class: "WebRTCDataChannel\x00", method: "was_string_packet\x00"}
+	mbWebRTCDataChannelClose                = methodBind{Class: "WebRTCDataChannel", Method: "close"}
+	mbWebRTCDataChannelGetId                = methodBind{Class: "WebRTCDataChannel", Method: "get_id"}
+	mbWebRTCDataChannelGetLabel             = methodBind{Class: "WebRTCDataChannel", Method: "get_label"}
+	mbWebRTCDataChannelGetMaxPacketLifeTime = methodBind{Class: "WebRTCDataChannel", Method: "get_max_packet_life_time"}
+	mbWebRTCDataChannelGetMaxRetransmits    = methodBind{Class: "WebRTCDataChannel", Method: "get_max_retransmits"}
+	mbWebRTCDataChannelGetProtocol          = methodBind{Class: "WebRTCDataChannel", Method: "get_protocol"}
+	mbWebRTCDataChannelGetReadyState        = methodBind{Class: "WebRTCDataChannel", Method: "get_ready_state"}
+	mbWebRTCDataChannelGetWriteMode         = methodBind{Class: "WebRTCDataChannel", Method: "get_write_mode"}
+	mbWebRTCDataChannelIsNegotiated         = methodBind{Class: "WebRTCDataChannel", Method: "is_negotiated"}
+	mbWebRTCDataChannelIsOrdered            = methodBind{Class: "WebRTCDataChannel", Method: "is_ordered"}
+	mbWebRTCDataChannelPoll                 = methodBind{Class: "WebRTCDataChannel", Method: "poll"}
+	mbWebRTCDataChannelSetWriteMode         = methodBind{Class: "WebRTCDataChannel", Method: "set_write_mode"}
+	mbWebRTCDataChannelWasStringPacket      = methodBind{Class: "WebRTCDataChannel", Method: "was_string_packet"}
 )
 
 // Close calls the engine's WebRTCDataChannel.close.
@@ -243,13 +243,13 @@ func NewWebRTCMultiplayer() *WebRTCMultiplayer {
 }
 
 var (
-	mbWebRTCMultiplayerAddPeer    = methodBind{class: "WebRTCMultiplayer\x00", method: "add_peer\x00"}
-	mbWebRTCMultiplayerClose      = methodBind{class: "WebRTCMultiplayer\x00", method: "close\x00"}
-	mbWebRTCMultiplayerGetPeer    = methodBind{class: "WebRTCMultiplayer\x00", method: "get_peer\x00"}
-	mbWebRTCMultiplayerGetPeers   = methodBind{class: "WebRTCMultiplayer\x00", method: "get_peers\x00"}
-	mbWebRTCMultiplayerHasPeer    = methodBind{class: "WebRTCMultiplayer\x00", method: "has_peer\x00"}
-	mbWebRTCMultiplayerInitialize = methodBind{class: "WebRTCMultiplayer\x00", method: "initialize\x00"}
-	mbWebRTCMultiplayerRemovePeer = methodBind{class: "WebRTCMultiplayer\x00", method: "remove_peer\x00"}
+	mbWebRTCMultiplayerAddPeer    = methodBind{Class: "WebRTCMultiplayer", Method: "add_peer"}
+	mbWebRTCMultiplayerClose      = methodBind{Class: "WebRTCMultiplayer", Method: "close"}
+	mbWebRTCMultiplayerGetPeer    = methodBind{Class: "WebRTCMultiplayer", Method: "get_peer"}
+	mbWebRTCMultiplayerGetPeers   = methodBind{Class: "WebRTCMultiplayer", Method: "get_peers"}
+	mbWebRTCMultiplayerHasPeer    = methodBind{Class: "WebRTCMultiplayer", Method: "has_peer"}
+	mbWebRTCMultiplayerInitialize = methodBind{Class: "WebRTCMultiplayer", Method: "initialize"}
+	mbWebRTCMultiplayerRemovePeer = methodBind{Class: "WebRTCMultiplayer", Method: "remove_peer"}
 )
 
 // AddPeer calls the engine's WebRTCMultiplayer.add_peer.
@@ -347,15 +347,15 @@ const (
 )
 
 var (
-	mbWebRTCPeerConnectionAddIceCandidate      = methodBind{class: "WebRTCPeerConnection\x00", method: "add_ice_candidate\x00"}
-	mbWebRTCPeerConnectionClose                = methodBind{class: "WebRTCPeerConnection\x00", method: "close\x00"}
-	mbWebRTCPeerConnectionCreateDataChannel    = methodBind{class: "WebRTCPeerConnection\x00", method: "create_data_channel\x00"}
-	mbWebRTCPeerConnectionCreateOffer          = methodBind{class: "WebRTCPeerConnection\x00", method: "create_offer\x00"}
-	mbWebRTCPeerConnectionGetConnectionState   = methodBind{class: "WebRTCPeerConnection\x00", method: "get_connection_state\x00"}
-	mbWebRTCPeerConnectionInitialize           = methodBind{class: "WebRTCPeerConnection\x00", method: "initialize\x00"}
-	mbWebRTCPeerConnectionPoll                 = methodBind{class: "WebRTCPeerConnection\x00", method: "poll\x00"}
-	mbWebRTCPeerConnectionSetLocalDescription  = methodBind{class: "WebRTCPeerConnection\x00", method: "set_local_description\x00"}
-	mbWebRTCPeerConnectionSetRemoteDescription = methodBind{class: "WebRTCPeerConnection\x00", method: "set_remote_description\x00"}
+	mbWebRTCPeerConnectionAddIceCandidate      = methodBind{Class: "WebRTCPeerConnection", Method: "add_ice_candidate"}
+	mbWebRTCPeerConnectionClose                = methodBind{Class: "WebRTCPeerConnection", Method: "close"}
+	mbWebRTCPeerConnectionCreateDataChannel    = methodBind{Class: "WebRTCPeerConnection", Method: "create_data_channel"}
+	mbWebRTCPeerConnectionCreateOffer          = methodBind{Class: "WebRTCPeerConnection", Method: "create_offer"}
+	mbWebRTCPeerConnectionGetConnectionState   = methodBind{Class: "WebRTCPeerConnection", Method: "get_connection_state"}
+	mbWebRTCPeerConnectionInitialize           = methodBind{Class: "WebRTCPeerConnection", Method: "initialize"}
+	mbWebRTCPeerConnectionPoll                 = methodBind{Class: "WebRTCPeerConnection", Method: "poll"}
+	mbWebRTCPeerConnectionSetLocalDescription  = methodBind{Class: "WebRTCPeerConnection", Method: "set_local_description"}
+	mbWebRTCPeerConnectionSetRemoteDescription = methodBind{Class: "WebRTCPeerConnection", Method: "set_remote_description"}
 )
 
 // AddIceCandidate calls the engine's WebRTCPeerConnection.add_ice_candidate.
@@ -484,14 +484,14 @@ const (
 )
 
 var (
-	mbWebSocketClientConnectToUrl             = methodBind{class: "WebSocketClient\x00", method: "connect_to_url\x00"}
-	mbWebSocketClientDisconnectFromHost       = methodBind{class: "WebSocketClient\x00", method: "disconnect_from_host\x00"}
-	mbWebSocketClientGetConnectedHost         = methodBind{class: "WebSocketClient\x00", method: "get_connected_host\x00"}
-	mbWebSocketClientGetConnectedPort         = methodBind{class: "WebSocketClient\x00", method: "get_connected_port\x00"}
-	mbWebSocketClientGetTrustedSslCertificate = methodBind{class: "WebSocketClient\x00", method: "get_trusted_ssl_certificate\x00"}
-	mbWebSocketClientIsVerifySslEnabled       = methodBind{class: "WebSocketClient\x00", method: "is_verify_ssl_enabled\x00"}
-	mbWebSocketClientSetTrustedSslCertificate = methodBind{class: "WebSocketClient\x00", method: "set_trusted_ssl_certificate\x00"}
-	mbWebSocketClientSetVerifySslEnabled      = methodBind{class: "WebSocketClient\x00", method: "set_verify_ssl_enabled\x00"}
+	mbWebSocketClientConnectToUrl             = methodBind{Class: "WebSocketClient", Method: "connect_to_url"}
+	mbWebSocketClientDisconnectFromHost       = methodBind{Class: "WebSocketClient", Method: "disconnect_from_host"}
+	mbWebSocketClientGetConnectedHost         = methodBind{Class: "WebSocketClient", Method: "get_connected_host"}
+	mbWebSocketClientGetConnectedPort         = methodBind{Class: "WebSocketClient", Method: "get_connected_port"}
+	mbWebSocketClientGetTrustedSslCertificate = methodBind{Class: "WebSocketClient", Method: "get_trusted_ssl_certificate"}
+	mbWebSocketClientIsVerifySslEnabled       = methodBind{Class: "WebSocketClient", Method: "is_verify_ssl_enabled"}
+	mbWebSocketClientSetTrustedSslCertificate = methodBind{Class: "WebSocketClient", Method: "set_trusted_ssl_certificate"}
+	mbWebSocketClientSetVerifySslEnabled      = methodBind{Class: "WebSocketClient", Method: "set_verify_ssl_enabled"}
 )
 
 // ConnectToUrl calls the engine's WebSocketClient.connect_to_url.
@@ -577,8 +577,8 @@ const (
 )
 
 var (
-	mbWebSocketMultiplayerPeerGetPeer    = methodBind{class: "WebSocketMultiplayerPeer\x00", method: "get_peer\x00"}
-	mbWebSocketMultiplayerPeerSetBuffers = methodBind{class: "WebSocketMultiplayerPeer\x00", method: "set_buffers\x00"}
+	mbWebSocketMultiplayerPeerGetPeer    = methodBind{Class: "WebSocketMultiplayerPeer", Method: "get_peer"}
+	mbWebSocketMultiplayerPeerSetBuffers = methodBind{Class: "WebSocketMultiplayerPeer", Method: "set_buffers"}
 )
 
 // GetPeer calls the engine's WebSocketMultiplayerPeer.get_peer.
@@ -631,14 +631,14 @@ const (
 )
 
 var (
-	mbWebSocketPeerClose             = methodBind{class: "WebSocketPeer\x00", method: "close\x00"}
-	mbWebSocketPeerGetConnectedHost  = methodBind{class: "WebSocketPeer\x00", method: "get_connected_host\x00"}
-	mbWebSocketPeerGetConnectedPort  = methodBind{class: "WebSocketPeer\x00", method: "get_connected_port\x00"}
-	mbWebSocketPeerGetWriteMode      = methodBind{class: "WebSocketPeer\x00", method: "get_write_mode\x00"}
-	mbWebSocketPeerIsConnectedToHost = methodBind{class: "WebSocketPeer\x00", method: "is_connected_to_host\x00"}
-	mbWebSocketPeerSetNoDelay        = methodBind{class: "WebSocketPeer\x00", method: "set_no_delay\x00"}
-	mbWebSocketPeerSetWriteMode      = methodBind{class: "WebSocketPeer\x00", method: "set_write_mode\x00"}
-	mbWebSocketPeerWasStringPacket   = methodBind{class: "WebSocketPeer\x00", method: "was_string_packet\x00"}
+	mbWebSocketPeerClose             = methodBind{Class: "WebSocketPeer", Method: "close"}
+	mbWebSocketPeerGetConnectedHost  = methodBind{Class: "WebSocketPeer", Method: "get_connected_host"}
+	mbWebSocketPeerGetConnectedPort  = methodBind{Class: "WebSocketPeer", Method: "get_connected_port"}
+	mbWebSocketPeerGetWriteMode      = methodBind{Class: "WebSocketPeer", Method: "get_write_mode"}
+	mbWebSocketPeerIsConnectedToHost = methodBind{Class: "WebSocketPeer", Method: "is_connected_to_host"}
+	mbWebSocketPeerSetNoDelay        = methodBind{Class: "WebSocketPeer", Method: "set_no_delay"}
+	mbWebSocketPeerSetWriteMode      = methodBind{Class: "WebSocketPeer", Method: "set_write_mode"}
+	mbWebSocketPeerWasStringPacket   = methodBind{Class: "WebSocketPeer", Method: "was_string_packet"}
 )
 
 // Close calls the engine's WebSocketPeer.close.
@@ -729,21 +729,21 @@ const (
 )
 
 var (
-	mbWebSocketServerDisconnectPeer    = methodBind{class: "WebSocketServer\x00", method: "disconnect_peer\x00"}
-	mbWebSocketServerGetBindIp         = methodBind{class: "WebSocketServer\x00", method: "get_bind_ip\x00"}
-	mbWebSocketServerGetCaChain        = methodBind{class: "WebSocketServer\x00", method: "get_ca_chain\x00"}
-	mbWebSocketServerGetPeerAddress    = methodBind{class: "WebSocketServer\x00", method: "get_peer_address\x00"}
-	mbWebSocketServerGetPeerPort       = methodBind{class: "WebSocketServer\x00", method: "get_peer_port\x00"}
-	mbWebSocketServerGetPrivateKey     = methodBind{class: "WebSocketServer\x00", method: "get_private_key\x00"}
-	mbWebSocketServerGetSslCertificate = methodBind{class: "WebSocketServer\x00", method: "get_ssl_certificate\x00"}
-	mbWebSocketServerHasPeer           = methodBind{class: "WebSocketServer\x00", method: "has_peer\x00"}
-	mbWebSocketServerIsListening       = methodBind{class: "WebSocketServer\x00", method: "is_listening\x00"}
-	mbWebSocketServerListen            = methodBind{class: "WebSocketServer\x00", method: "listen\x00"}
-	mbWebSocketServerSetBindIp         = methodBind{class: "WebSocketServer\x00", method: "set_bind_ip\x00"}
-	mbWebSocketServerSetCaChain        = methodBind{class: "WebSocketServer\x00", method: "set_ca_chain\x00"}
-	mbWebSocketServerSetPrivateKey     = methodBind{class: "WebSocketServer\x00", method: "set_private_key\x00"}
-	mbWebSocketServerSetSslCertificate = methodBind{class: "WebSocketServer\x00", method: "set_ssl_certificate\x00"}
-	mbWebSocketServerStop              = methodBind{class: "WebSocketServer\x00", method: "stop\x00"}
+	mbWebSocketServerDisconnectPeer    = methodBind{Class: "WebSocketServer", Method: "disconnect_peer"}
+	mbWebSocketServerGetBindIp         = methodBind{Class: "WebSocketServer", Method: "get_bind_ip"}
+	mbWebSocketServerGetCaChain        = methodBind{Class: "WebSocketServer", Method: "get_ca_chain"}
+	mbWebSocketServerGetPeerAddress    = methodBind{Class: "WebSocketServer", Method: "get_peer_address"}
+	mbWebSocketServerGetPeerPort       = methodBind{Class: "WebSocketServer", Method: "get_peer_port"}
+	mbWebSocketServerGetPrivateKey     = methodBind{Class: "WebSocketServer", Method: "get_private_key"}
+	mbWebSocketServerGetSslCertificate = methodBind{Class: "WebSocketServer", Method: "get_ssl_certificate"}
+	mbWebSocketServerHasPeer           = methodBind{Class: "WebSocketServer", Method: "has_peer"}
+	mbWebSocketServerIsListening       = methodBind{Class: "WebSocketServer", Method: "is_listening"}
+	mbWebSocketServerListen            = methodBind{Class: "WebSocketServer", Method: "listen"}
+	mbWebSocketServerSetBindIp         = methodBind{Class: "WebSocketServer", Method: "set_bind_ip"}
+	mbWebSocketServerSetCaChain        = methodBind{Class: "WebSocketServer", Method: "set_ca_chain"}
+	mbWebSocketServerSetPrivateKey     = methodBind{Class: "WebSocketServer", Method: "set_private_key"}
+	mbWebSocketServerSetSslCertificate = methodBind{Class: "WebSocketServer", Method: "set_ssl_certificate"}
+	mbWebSocketServerStop              = methodBind{Class: "WebSocketServer", Method: "stop"}
 )
 
 // DisconnectPeer calls the engine's WebSocketServer.disconnect_peer.
@@ -881,11 +881,11 @@ func NewWindowDialog() *WindowDialog {
 }
 
 var (
-	mbWindowDialogGetCloseButton = methodBind{class: "WindowDialog\x00", method: "get_close_button\x00"}
-	mbWindowDialogGetResizable   = methodBind{class: "WindowDialog\x00", method: "get_resizable\x00"}
-	mbWindowDialogGetTitle       = methodBind{class: "WindowDialog\x00", method: "get_title\x00"}
-	mbWindowDialogSetResizable   = methodBind{class: "WindowDialog\x00", method: "set_resizable\x00"}
-	mbWindowDialogSetTitle       = methodBind{class: "WindowDialog\x00", method: "set_title\x00"}
+	mbWindowDialogGetCloseButton = methodBind{Class: "WindowDialog", Method: "get_close_button"}
+	mbWindowDialogGetResizable   = methodBind{Class: "WindowDialog", Method: "get_resizable"}
+	mbWindowDialogGetTitle       = methodBind{Class: "WindowDialog", Method: "get_title"}
+	mbWindowDialogSetResizable   = methodBind{Class: "WindowDialog", Method: "set_resizable"}
+	mbWindowDialogSetTitle       = methodBind{Class: "WindowDialog", Method: "set_title"}
 )
 
 // GetCloseButton calls the engine's WindowDialog.get_close_button.
@@ -952,13 +952,13 @@ func NewWorld() *World {
 }
 
 var (
-	mbWorldGetDirectSpaceState    = methodBind{class: "World\x00", method: "get_direct_space_state\x00"}
-	mbWorldGetEnvironment         = methodBind{class: "World\x00", method: "get_environment\x00"}
-	mbWorldGetFallbackEnvironment = methodBind{class: "World\x00", method: "get_fallback_environment\x00"}
-	mbWorldGetScenario            = methodBind{class: "World\x00", method: "get_scenario\x00"}
-	mbWorldGetSpace               = methodBind{class: "World\x00", method: "get_space\x00"}
-	mbWorldSetEnvironment         = methodBind{class: "World\x00", method: "set_environment\x00"}
-	mbWorldSetFallbackEnvironment = methodBind{class: "World\x00", method: "set_fallback_environment\x00"}
+	mbWorldGetDirectSpaceState    = methodBind{Class: "World", Method: "get_direct_space_state"}
+	mbWorldGetEnvironment         = methodBind{Class: "World", Method: "get_environment"}
+	mbWorldGetFallbackEnvironment = methodBind{Class: "World", Method: "get_fallback_environment"}
+	mbWorldGetScenario            = methodBind{Class: "World", Method: "get_scenario"}
+	mbWorldGetSpace               = methodBind{Class: "World", Method: "get_space"}
+	mbWorldSetEnvironment         = methodBind{Class: "World", Method: "set_environment"}
+	mbWorldSetFallbackEnvironment = methodBind{Class: "World", Method: "set_fallback_environment"}
 )
 
 // GetDirectSpaceState calls the engine's World.get_direct_space_state.
@@ -1044,9 +1044,9 @@ func NewWorld2D() *World2D {
 }
 
 var (
-	mbWorld2DGetCanvas           = methodBind{class: "World2D\x00", method: "get_canvas\x00"}
-	mbWorld2DGetDirectSpaceState = methodBind{class: "World2D\x00", method: "get_direct_space_state\x00"}
-	mbWorld2DGetSpace            = methodBind{class: "World2D\x00", method: "get_space\x00"}
+	mbWorld2DGetCanvas           = methodBind{Class: "World2D", Method: "get_canvas"}
+	mbWorld2DGetDirectSpaceState = methodBind{Class: "World2D", Method: "get_direct_space_state"}
+	mbWorld2DGetSpace            = methodBind{Class: "World2D", Method: "get_space"}
 )
 
 // GetCanvas calls the engine's World2D.get_canvas.
@@ -1098,8 +1098,8 @@ func NewWorldEnvironment() *WorldEnvironment {
 }
 
 var (
-	mbWorldEnvironmentGetEnvironment = methodBind{class: "WorldEnvironment\x00", method: "get_environment\x00"}
-	mbWorldEnvironmentSetEnvironment = methodBind{class: "WorldEnvironment\x00", method: "set_environment\x00"}
+	mbWorldEnvironmentGetEnvironment = methodBind{Class: "WorldEnvironment", Method: "get_environment"}
+	mbWorldEnvironmentSetEnvironment = methodBind{Class: "WorldEnvironment", Method: "set_environment"}
 )
 
 // GetEnvironment calls the engine's WorldEnvironment.get_environment.

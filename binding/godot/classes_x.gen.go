@@ -31,8 +31,8 @@ func NewX509Certificate() *X509Certificate {
 }
 
 var (
-	mbX509CertificateLoad = methodBind{class: "X509Certificate\x00", method: "load\x00"}
-	mbX509CertificateSave = methodBind{class: "X509Certificate\x00", method: "save\x00"}
+	mbX509CertificateLoad = methodBind{Class: "X509Certificate", Method: "load"}
+	mbX509CertificateSave = methodBind{Class: "X509Certificate", Method: "save"}
 )
 
 // Load calls the engine's X509Certificate.load.
@@ -90,23 +90,23 @@ const (
 )
 
 var (
-	mbXMLParserGetAttributeCount          = methodBind{class: "XMLParser\x00", method: "get_attribute_count\x00"}
-	mbXMLParserGetAttributeName           = methodBind{class: "XMLParser\x00", method: "get_attribute_name\x00"}
-	mbXMLParserGetAttributeValue          = methodBind{class: "XMLParser\x00", method: "get_attribute_value\x00"}
-	mbXMLParserGetCurrentLine             = methodBind{class: "XMLParser\x00", method: "get_current_line\x00"}
-	mbXMLParserGetNamedAttributeValue     = methodBind{class: "XMLParser\x00", method: "get_named_attribute_value\x00"}
-	mbXMLParserGetNamedAttributeValueSafe = methodBind{class: "XMLParser\x00", method: "get_named_attribute_value_safe\x00"}
-	mbXMLParserGetNodeData                = methodBind{class: "XMLParser\x00", method: "get_node_data\x00"}
-	mbXMLParserGetNodeName                = methodBind{class: "XMLParser\x00", method: "get_node_name\x00"}
-	mbXMLParserGetNodeOffset              = methodBind{class: "XMLParser\x00", method: "get_node_offset\x00"}
-	mbXMLParserGetNodeType                = methodBind{class: "XMLParser\x00", method: "get_node_type\x00"}
-	mbXMLParserHasAttribute               = methodBind{class: "XMLParser\x00", method: "has_attribute\x00"}
-	mbXMLParserIsEmpty                    = methodBind{class: "XMLParser\x00", method: "is_empty\x00"}
-	mbXMLParserOpen                       = methodBind{class: "XMLParser\x00", method: "open\x00"}
-	mbXMLParserOpenBuffer                 = methodBind{class: "XMLParser\x00", method: "open_buffer\x00"}
-	mbXMLParserRead                       = methodBind{class: "XMLParser\x00", method: "read\x00"}
-	mbXMLParserSeek_                      = methodBind{class: "XMLParser\x00", method: "seek\x00"}
-	mbXMLParserSkipSection                = methodBind{class: "XMLParser\x00", method: "skip_section\x00"}
+	mbXMLParserGetAttributeCount          = methodBind{Class: "XMLParser", Method: "get_attribute_count"}
+	mbXMLParserGetAttributeName           = methodBind{Class: "XMLParser", Method: "get_attribute_name"}
+	mbXMLParserGetAttributeValue          = methodBind{Class: "XMLParser", Method: "get_attribute_value"}
+	mbXMLParserGetCurrentLine             = methodBind{Class: "XMLParser", Method: "get_current_line"}
+	mbXMLParserGetNamedAttributeValue     = methodBind{Class: "XMLParser", Method: "get_named_attribute_value"}
+	mbXMLParserGetNamedAttributeValueSafe = methodBind{Class: "XMLParser", Method: "get_named_attribute_value_safe"}
+	mbXMLParserGetNodeData                = methodBind{Class: "XMLParser", Method: "get_node_data"}
+	mbXMLParserGetNodeName                = methodBind{Class: "XMLParser", Method: "get_node_name"}
+	mbXMLParserGetNodeOffset              = methodBind{Class: "XMLParser", Method: "get_node_offset"}
+	mbXMLParserGetNodeType                = methodBind{Class: "XMLParser", Method: "get_node_type"}
+	mbXMLParserHasAttribute               = methodBind{Class: "XMLParser", Method: "has_attribute"}
+	mbXMLParserIsEmpty                    = methodBind{Class: "XMLParser", Method: "is_empty"}
+	mbXMLParserOpen                       = methodBind{Class: "XMLParser", Method: "open"}
+	mbXMLParserOpenBuffer                 = methodBind{Class: "XMLParser", Method: "open_buffer"}
+	mbXMLParserRead                       = methodBind{Class: "XMLParser", Method: "read"}
+	mbXMLParserSeek_                      = methodBind{Class: "XMLParser", Method: "seek"}
+	mbXMLParserSkipSection                = methodBind{Class: "XMLParser", Method: "skip_section"}
 )
 
 // GetAttributeCount calls the engine's XMLParser.get_attribute_count.

@@ -27,8 +27,8 @@ func NewYSort() *YSort {
 }
 
 var (
-	mbYSortIsSortEnabled  = methodBind{class: "YSort\x00", method: "is_sort_enabled\x00"}
-	mbYSortSetSortEnabled = methodBind{class: "YSort\x00", method: "set_sort_enabled\x00"}
+	mbYSortIsSortEnabled  = methodBind{Class: "YSort", Method: "is_sort_enabled"}
+	mbYSortSetSortEnabled = methodBind{Class: "YSort", Method: "set_sort_enabled"}
 )
 
 // IsSortEnabled calls the engine's YSort.is_sort_enabled.

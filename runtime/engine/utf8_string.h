@@ -74,6 +74,22 @@ static inline godot_string quillon_string_of_utf8(const godot_gdnative_core_api_
 		go_godot_string_new(api, &s);
 		return s;
 	}
+	/* Short ASCII text, the common case, is widened here and copied by the
+	 * engine in one piece: its UTF-8 parser would read it twice more. */
+	enum { kShortAscii = 256 };
+	if (size <= kShortAscii) {
+		wchar_t ascii[kShortAscii];
+		int n = 0;
+		const unsigned char *b = (const unsigned char *)text;
+		while (n < size && b[n] != 0 && b[n] < 0x80) {
+			ascii[n] = (wchar_t)b[n];
+			n++;
+		}
+		if (n == size) {
+			go_godot_string_new_with_wide_string(api, &s, ascii, n);
+			return s;
+		}
+	}
 	if (quillon_utf8_plain(text, size)) return go_godot_string_chars_to_utf8_with_len(api, text, size);
 	wchar_t *wide = (wchar_t *)malloc((size_t)size * sizeof(wchar_t));
 	if (wide == NULL) {

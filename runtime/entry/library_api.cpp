@@ -1,5 +1,6 @@
 #include "runtime/entry/library_api.h"
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -21,6 +22,29 @@ std::vector<std::function<void()>> Functions(const quillon_init_entry* entries, 
   }
   return list;
 }
+
+using InstanceFromId = godot_object* (*)(godot_int);
+
+// The engine's godot_instance_from_id: in the 1.2 table, found along the
+// core table's chain of newer versions; its functions follow the common
+// header, and godot_instance_from_id is the eighteenth of them. Null when
+// the engine has no such table.
+InstanceFromId FindInstanceFromId(const godot_gdnative_core_api_struct* api) {
+  constexpr size_t kInstanceFromId = 17;
+  for (const godot_gdnative_api_struct* t = api->next; t != nullptr; t = t->next) {
+    if (t->version.major != 1 || t->version.minor != 2) continue;
+    const auto* functions =
+        reinterpret_cast<const InstanceFromId*>(reinterpret_cast<const char*>(t) + QUILLON_API_HEADER_SIZE);
+    return functions[kInstanceFromId];
+  }
+  return nullptr;
+}
+
+// The function found, and the core table it was found in: the function is
+// stored first, the table after it, so that a thread that sees the table
+// sees its function.
+std::atomic<const godot_gdnative_core_api_struct*> resolved_for{nullptr};
+std::atomic<InstanceFromId> resolved_function{nullptr};
 
 }  // namespace
 
@@ -55,18 +79,15 @@ godot_object* quillon_gdnative_library(void) { return quillon::runtime::gdnative
 godot_object* quillon_instance_from_id(int64_t id) {
   const godot_gdnative_core_api_struct* api = quillon::runtime::gdnative_holder.api;
   if (api == nullptr) return nullptr;
-  // The 1.2 table, found along the core table's chain of newer versions; its
-  // functions follow the common header, and godot_instance_from_id is the
-  // eighteenth of them.
-  constexpr size_t kInstanceFromId = 17;
-  for (const godot_gdnative_api_struct* t = api->next; t != nullptr; t = t->next) {
-    if (t->version.major != 1 || t->version.minor != 2) continue;
-    using InstanceFromId = godot_object* (*)(godot_int);
-    const auto* functions =
-        reinterpret_cast<const InstanceFromId*>(reinterpret_cast<const char*>(t) + QUILLON_API_HEADER_SIZE);
-    return functions[kInstanceFromId](static_cast<godot_int>(id));
+  // Every typed call of a binding asks, so the function is found once per
+  // core table, not on every call.
+  if (resolved_for.load(std::memory_order_acquire) != api) {
+    InstanceFromId found = FindInstanceFromId(api);
+    if (found == nullptr) return nullptr;
+    resolved_function.store(found, std::memory_order_relaxed);
+    resolved_for.store(api, std::memory_order_release);
   }
-  return nullptr;
+  return resolved_function.load(std::memory_order_relaxed)(static_cast<godot_int>(id));
 }
 
 void* quillon_instance_user_data(godot_object* object) {

@@ -169,7 +169,7 @@ TEST_F(GoBindingTest, WhatGoDropsIsFreedOnTheMainThread) {
 // The console line of each refusal, at the user's line that made the call.
 TEST_F(GoBindingTest, CallsOnWhatIsNotThereAreRefusedAndReported) {
   const ProcessResult r = RunDriver("guards.gd");
-  ExpectAllPassed(r, "guards", 12);
+  ExpectAllPassed(r, "guards", 15);
   EXPECT_NE(r.out.find("\nguards: the engine went on\n"), std::string::npos) << Output(r);
   const std::string guards = kGame + "guards.go:";
   const struct {
@@ -184,6 +184,8 @@ TEST_F(GoBindingTest, CallsOnWhatIsNotThereAreRefusedAndReported) {
        guards + std::to_string(LineOf("guards.go", "g.kept.Call(\"get_name\")"))},
       {"Guarded.KeptAsArgument: panic: godot: typed call on an object previously freed",
        guards + std::to_string(LineOf("guards.go", "// the freed node as an argument"))},
+      {"Guarded.KeptSelfName: panic: godot: typed call on an object previously freed",
+       guards + std::to_string(LineOf("guards.go", "// the kept instance's name"))},
       {"Object is locked and can't be freed.", "core/object.cpp"},
       {"Guarded.FreeReference: panic: godot: Free of a reference-counted object",
        guards + std::to_string(LineOf("guards.go", "// Free of a reference-counted object"))},

@@ -3,8 +3,8 @@
 # loops of CALLS calls of add(int, int) -> int and greet(String) -> String,
 # best of ROUNDS rounds, in nanoseconds per call. Beside them: the Go heap
 # allocations per call (the Go runtime's count, before and after a loop) and
-# the resident size after WARM, after CALLS and after twice CALLS calls of
-# greet. Then the cost of making and reading variants of composite values
+# the resident size after RSS_FROM and after RSS_TO calls of greet: the
+# growth between them, once Go's heap has grown to its working size. Then the cost of making and reading variants of composite values
 # in Go: from Go's own bytes, through the engine, and as the binding does;
 # last, of reading an engine object from a variant. And the resident size
 # over INSTANCES instances of the Go and the C++ class made and freed one
@@ -14,11 +14,13 @@
 extends SceneTree
 
 const CALLS = 1000000
-const WARM = 10000
+const RSS_FROM = 1000000
+const RSS_TO = 10000000
 const ROUNDS = 3
 const NAME = "player"
-const ADD_RATIO_GOAL = 1.5
-const RSS_GROWTH_GOAL_KB = 2048
+const ADD_RATIO_GOAL = 1.2
+const GREET_RATIO_GOAL = 1.3
+const RSS_GROWTH_GOAL_KB = 1024
 const INSTANCES = 500000
 const INSTANCE_WARM = 10000
 const INSTANCE_RSS_GOAL_KB = 1024
@@ -36,7 +38,7 @@ func _init():
 	var gd = load("res://gd_bench.gd").new()
 	var callees = {"Go": go, "C++": cpp, "GDScript": gd}
 
-	# Memory first, so that "the first WARM calls" are the process's first.
+	# Memory first, so that "the first RSS_FROM calls" are the process's first.
 	var rss = {}
 	for lang in ["Go", "C++"]:
 		rss[lang] = greet_rss(callees[lang])
@@ -124,15 +126,12 @@ func time_greet(o, n):
 	expect(g == "Hello, " + NAME + "!", "greet: '%s'" % g)
 	return t
 
-# The resident size in kB after WARM calls of o.greet, after CALLS and after
-# twice CALLS: the last shows whether a growth up to CALLS goes on.
+# The resident size in kB after RSS_FROM calls of o.greet and after RSS_TO.
 func greet_rss(o):
-	time_greet(o, WARM)
-	var warm = rss_kb()
-	time_greet(o, CALLS - WARM)
-	var full = rss_kb()
-	time_greet(o, CALLS)
-	return [warm, full, rss_kb()]
+	time_greet(o, RSS_FROM)
+	var from = rss_kb()
+	time_greet(o, RSS_TO - RSS_FROM)
+	return [from, rss_kb()]
 
 # n instances of script made and freed, one after the other: a Reference
 # goes with its last reference, anything else is freed.
@@ -199,20 +198,21 @@ func report(best, go_allocs, rss):
 	print("%-26s %9.1f   (net: Go/C++ with the loop's own time taken off both)" % ["loop alone (s = s + 1)", loop])
 	var ratio = best["Go"]["add"] / best["C++"]["add"]
 	print("Go/C++ for add: %.2f, goal <= %.1f: %s" % [ratio, ADD_RATIO_GOAL, verdict(ratio <= ADD_RATIO_GOAL)])
+	ratio = best["Go"]["greet"] / best["C++"]["greet"]
+	print("Go/C++ for greet: %.2f, goal <= %.1f: %s" % [ratio, GREET_RATIO_GOAL, verdict(ratio <= GREET_RATIO_GOAL)])
 	print("")
 	print("Go heap allocations per call (runtime.MemStats.Mallocs over %d calls)" % CALLS)
 	print("%-26s %9.3f   goal 0: %s" % ["add(int, int) -> int", go_allocs["add"], verdict(go_allocs["add"] == 0)])
 	print("%-26s %9.3f" % ["greet(String) -> String", go_allocs["greet"]])
 	print("")
 	print("Resident size (VmRSS) over calls of greet(String) -> String, kB")
-	print("%-26s %9s %9s %9s %9s %9s" % ["class", "%d calls" % WARM, "%d calls" % CALLS, "%d calls" % (2 * CALLS), "growth", "then"])
+	print("%-26s %14s %14s %9s" % ["class", "%d calls" % RSS_FROM, "%d calls" % RSS_TO, "growth"])
 	for lang in ["Go", "C++"]:
 		var growth = rss[lang][1] - rss[lang][0]
 		var goal = ""
 		if lang == "Go":
 			goal = "   goal <= %d: %s" % [RSS_GROWTH_GOAL_KB, verdict(growth <= RSS_GROWTH_GOAL_KB)]
-		print("%-26s %9d %9d %9d %9d %9d%s" % [lang, rss[lang][0], rss[lang][1], rss[lang][2],
-				growth, rss[lang][2] - rss[lang][1], goal])
+		print("%-26s %14d %14d %9d%s" % [lang, rss[lang][0], rss[lang][1], growth, goal])
 
 # Where the time of a Go method call goes: a call from C into an empty Go
 # function on a thread that Go did not create, as the engine's (Go borrows

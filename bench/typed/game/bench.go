@@ -1,6 +1,7 @@
 // Package typedbench times one engine method, Node2D.get_position, called
-// from Go through the typed class, through the dynamic Call, and from C++
-// through godot_method_bind_ptrcall.
+// from Go through the typed class (on the instance's own node and on
+// another), through the dynamic Call, and from C++ through
+// godot_method_bind_ptrcall.
 package typedbench
 
 // #cgo CXXFLAGS: -std=c++20 -O2
@@ -33,6 +34,19 @@ func (b *TypedBench) Typed(n gdnative.Int) gdnative.Double {
 	start := time.Now()
 	for i := gdnative.Int(0); i < n; i++ {
 		sink = b.GetPosition()
+	}
+	return gdnative.Double(float64(time.Since(start).Nanoseconds()) / float64(n))
+}
+
+// TypedOther returns the nanoseconds per call of n typed GetPosition calls
+// on another node, one that no registered instance owns: each asks the
+// engine whether the node is still there.
+func (b *TypedBench) TypedOther(n gdnative.Int) gdnative.Double {
+	other := godot.NewNode2D()
+	defer other.Free()
+	start := time.Now()
+	for i := gdnative.Int(0); i < n; i++ {
+		sink = other.GetPosition()
 	}
 	return gdnative.Double(float64(time.Since(start).Nanoseconds()) / float64(n))
 }

@@ -28,6 +28,11 @@ func quillonTypedBenchMethodTyped(quillonClass *quillonTypedBenchClass, quillonA
 	return gdnative.VariantFromResults(gdnative.Results(quillonClass.class.Typed(n)))
 }
 
+func quillonTypedBenchMethodTypedOther(quillonClass *quillonTypedBenchClass, quillonArgs []*gdnative.Variant) gdnative.Variant {
+	n := gdnative.VariantAs[gdnative.Int](quillonArgs[0])
+	return gdnative.VariantFromResults(gdnative.Results(quillonClass.class.TypedOther(n)))
+}
+
 func quillonTypedBenchMethodTypedAllocs(quillonClass *quillonTypedBenchClass, quillonArgs []*gdnative.Variant) gdnative.Variant {
 	n := gdnative.VariantAs[gdnative.Int](quillonArgs[0])
 	return gdnative.VariantFromResults(gdnative.Results(quillonClass.class.TypedAllocs(n)))
@@ -51,6 +56,7 @@ func quillonTypedBenchMethodCpp(quillonClass *quillonTypedBenchClass, quillonArg
 func nativeScriptInitTypedBench() {
 	gdnative.RegisterClass(quillonTypedBenchInstances, "TypedBench", "Node2D", quillonTypedBenchCreate, quillonTypedBenchDestroy)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "Typed", 1, quillonTypedBenchMethodTyped)
+	gdnative.RegisterMethod(quillonTypedBenchInstances, "TypedOther", 1, quillonTypedBenchMethodTypedOther)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "TypedAllocs", 1, quillonTypedBenchMethodTypedAllocs)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "Dynamic", 1, quillonTypedBenchMethodDynamic)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "Cgo", 1, quillonTypedBenchMethodCgo)

@@ -46,6 +46,18 @@ func (g *Guarded) KeptAsArgument() int64 {
 	return parent.GetChildCount()
 }
 
+// keptSelf is an instance's own Go value, kept past its instance's end.
+var keptSelf *Guarded
+
+// KeepSelf keeps the instance's own Go value.
+func (g *Guarded) KeepSelf() { keptSelf = g }
+
+// KeptSelfName returns the name of the instance kept by KeepSelf, through
+// its own Go value: a panic once the engine freed it.
+func (g *Guarded) KeptSelfName() string {
+	return keptSelf.GetName() // the kept instance's name
+}
+
 // FreeSelf frees the instance inside its own method: the engine refuses.
 // It returns whether the instance still answers a typed call afterwards.
 func (g *Guarded) FreeSelf() bool {

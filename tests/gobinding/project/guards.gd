@@ -17,6 +17,15 @@ func _init():
 	same(g.KeptCall(), null, "a dynamic call on the freed node is refused")
 	same(g.KeptAsArgument(), null, "the freed node as an argument is refused")
 
+	var kept = load("res://guarded.gdns").new()
+	kept.name = "KeptSelf"
+	kept.KeepSelf()
+	same(g.KeptSelfName(), "KeptSelf", "an instance answers through its own Go value")
+	kept.set_script(null)
+	same(g.KeptSelfName(), "KeptSelf", "its node, without its script, still answers")
+	kept.free()
+	same(g.KeptSelfName(), null, "a typed call through a freed instance's own Go value is refused")
+
 	same(g.FreeSelf(), true, "Free inside its own method is refused: the instance stays")
 	check(is_instance_valid(g), "the instance lives")
 	var other = Node.new()

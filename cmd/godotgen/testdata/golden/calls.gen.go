@@ -337,7 +337,7 @@ import (
 
 func ptrcallBool(mb *methodBind, self objRef) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -346,7 +346,7 @@ func ptrcallBool(mb *methodBind, self objRef) bool {
 
 func ptrcallBoolOfString(mb *methodBind, self objRef, a0 string) bool {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Bool_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_Bool_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -355,7 +355,7 @@ func ptrcallBoolOfString(mb *methodBind, self objRef, a0 string) bool {
 
 func ptrcallColorOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnative.Color {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Color_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_Color_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -364,7 +364,7 @@ func ptrcallColorOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) gdnat
 
 func ptrcallEnum(mb *methodBind, self objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Enum(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -373,7 +373,7 @@ func ptrcallEnum(mb *methodBind, self objRef) int64 {
 
 func ptrcallEnumOfInt(mb *methodBind, self objRef, a0 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_Enum_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -382,7 +382,7 @@ func ptrcallEnumOfInt(mb *methodBind, self objRef, a0 int64) int64 {
 
 func ptrcallEnumOfString(mb *methodBind, self objRef, a0 string) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
+	r := C.quillon_ptrcall_Enum_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -391,7 +391,7 @@ func ptrcallEnumOfString(mb *methodBind, self objRef, a0 string) int64 {
 
 func ptrcallEnumOfStringObjectStringArrayInt(mb *methodBind, self objRef, a0 string, a1 objRef, a2 string, a3 gdnative.Array, a4 int64) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Enum_String_Object_String_Array_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
+	r := C.quillon_ptrcall_Enum_String_Object_String_Array_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), C.uintptr_t(uintptr(a1.p)), C.int64_t(a1.id), chars(a2), C.int(len(a2)), variantC(gdnative.NewVariantArray(a3)), C.int64_t(a4))
 	if refusedCalls() != refused {
 		self.check()
 		a1.check()
@@ -401,7 +401,7 @@ func ptrcallEnumOfStringObjectStringArrayInt(mb *methodBind, self objRef, a0 str
 
 func ptrcallFloat(mb *methodBind, self objRef) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -410,7 +410,7 @@ func ptrcallFloat(mb *methodBind, self objRef) float64 {
 
 func ptrcallFloatOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) float64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Float_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_Float_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -419,7 +419,7 @@ func ptrcallFloatOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) float
 
 func ptrcallInt(mb *methodBind, self objRef) int64 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -428,7 +428,7 @@ func ptrcallInt(mb *methodBind, self objRef) int64 {
 
 func ptrcallObject(mb *methodBind, self objRef) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Object(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -437,7 +437,7 @@ func ptrcallObject(mb *methodBind, self objRef) unsafe.Pointer {
 
 func ptrcallObjectOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) unsafe.Pointer {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Object_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	r := C.quillon_ptrcall_Object_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -446,7 +446,7 @@ func ptrcallObjectOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) unsa
 
 func ptrcallPoolByteArray(mb *methodBind, self objRef) gdnative.PoolByteArray {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_PoolByteArray(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_PoolByteArray(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -455,7 +455,7 @@ func ptrcallPoolByteArray(mb *methodBind, self objRef) gdnative.PoolByteArray {
 
 func ptrcallString(mb *methodBind, self objRef) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_String(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -464,7 +464,7 @@ func ptrcallString(mb *methodBind, self objRef) string {
 
 func ptrcallStringOfInt(mb *methodBind, self objRef, a0 int64) string {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_String_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	r := C.quillon_ptrcall_String_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -473,7 +473,7 @@ func ptrcallStringOfInt(mb *methodBind, self objRef, a0 int64) string {
 
 func ptrcallVector2(mb *methodBind, self objRef) gdnative.Vector2 {
 	refused := refusedCalls()
-	r := C.quillon_ptrcall_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	r := C.quillon_ptrcall_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -482,7 +482,7 @@ func ptrcallVector2(mb *methodBind, self objRef) gdnative.Vector2 {
 
 func ptrcallVoid(mb *methodBind, self objRef) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
+	C.quillon_ptrcall_Void(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -490,7 +490,7 @@ func ptrcallVoid(mb *methodBind, self objRef) {
 
 func ptrcallVoidOfFloat(mb *methodBind, self objRef, a0 float64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Float(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
+	C.quillon_ptrcall_Void_Float(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -498,7 +498,7 @@ func ptrcallVoidOfFloat(mb *methodBind, self objRef, a0 float64) {
 
 func ptrcallVoidOfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Float_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
+	C.quillon_ptrcall_Void_Float_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.double(a0), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -506,7 +506,7 @@ func ptrcallVoidOfFloatBool(mb *methodBind, self objRef, a0 float64, a1 bool) {
 
 func ptrcallVoidOfInt(mb *methodBind, self objRef, a0 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
+	C.quillon_ptrcall_Void_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -514,7 +514,7 @@ func ptrcallVoidOfInt(mb *methodBind, self objRef, a0 int64) {
 
 func ptrcallVoidOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Int_Int(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
+	C.quillon_ptrcall_Void_Int_Int(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.int64_t(a0), C.int64_t(a1))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -522,7 +522,7 @@ func ptrcallVoidOfIntInt(mb *methodBind, self objRef, a0 int64, a1 int64) {
 
 func ptrcallVoidOfObjectBool(mb *methodBind, self objRef, a0 objRef, a1 bool) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Object_Bool(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1))
+	C.quillon_ptrcall_Void_Object_Bool(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), C.uintptr_t(uintptr(a0.p)), C.int64_t(a0.id), C.bool(a1))
 	if refusedCalls() != refused {
 		self.check()
 		a0.check()
@@ -531,7 +531,7 @@ func ptrcallVoidOfObjectBool(mb *methodBind, self objRef, a0 objRef, a1 bool) {
 
 func ptrcallVoidOfStringVariant(mb *methodBind, self objRef, a0 string, a1 gdnative.Variant) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_String_Variant(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
+	C.quillon_ptrcall_Void_String_Variant(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), chars(a0), C.int(len(a0)), *(*C.godot_variant)(unsafe.Pointer(&a1)))
 	if refusedCalls() != refused {
 		self.check()
 	}
@@ -539,7 +539,7 @@ func ptrcallVoidOfStringVariant(mb *methodBind, self objRef, a0 string, a1 gdnat
 
 func ptrcallVoidOfVector2(mb *methodBind, self objRef, a0 gdnative.Vector2) {
 	refused := refusedCalls()
-	C.quillon_ptrcall_Void_Vector2(mb.c(), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
+	C.quillon_ptrcall_Void_Vector2(bindC(mb), C.uintptr_t(uintptr(self.p)), C.int64_t(self.id), *(*C.godot_vector2)(unsafe.Pointer(&a0)))
 	if refusedCalls() != refused {
 		self.check()
 	}

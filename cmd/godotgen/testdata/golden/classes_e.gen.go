@@ -21,8 +21,8 @@ func (o *EditorPlugin) AsEditorPlugin() *EditorPlugin { return o }
 func (*EditorPlugin) className() string { return "EditorPlugin" }
 
 var (
-	mbEditorPluginGetUndoRedo     = methodBind{class: "EditorPlugin\x00", method: "get_undo_redo\x00"}
-	mbEditorPluginHideBottomPanel = methodBind{class: "EditorPlugin\x00", method: "hide_bottom_panel\x00"}
+	mbEditorPluginGetUndoRedo     = methodBind{Class: "EditorPlugin", Method: "get_undo_redo"}
+	mbEditorPluginHideBottomPanel = methodBind{Class: "EditorPlugin", Method: "hide_bottom_panel"}
 )
 
 // GetUndoRedo calls the engine's EditorPlugin.get_undo_redo.

@@ -43,11 +43,11 @@ const (
 )
 
 var (
-	mbImageGetData   = methodBind{class: "Image\x00", method: "get_data\x00"}
-	mbImageGetFormat = methodBind{class: "Image\x00", method: "get_format\x00"}
-	mbImageGetPixel  = methodBind{class: "Image\x00", method: "get_pixel\x00"}
-	mbImageSavePng   = methodBind{class: "Image\x00", method: "save_png\x00"}
-	mbImageConvert   = methodBind{class: "Image\x00", method: "convert\x00"}
+	mbImageGetData   = methodBind{Class: "Image", Method: "get_data"}
+	mbImageGetFormat = methodBind{Class: "Image", Method: "get_format"}
+	mbImageGetPixel  = methodBind{Class: "Image", Method: "get_pixel"}
+	mbImageSavePng   = methodBind{Class: "Image", Method: "save_png"}
+	mbImageConvert   = methodBind{Class: "Image", Method: "convert"}
 )
 
 // GetData calls the engine's Image.get_data.
@@ -102,14 +102,14 @@ func (o *Input_) AsInput() *Input_ { return o }
 
 func (*Input_) className() string { return "Input" }
 
-var singletonInput = singleton{name: "Input\x00"}
+var singletonInput = singleton{name: "Input"}
 
 // Input returns the engine's singleton Input.
 func Input() *Input_ { return singletonOf[Input_](&singletonInput) }
 
 var (
-	mbInputIsActionPressed = methodBind{class: "Input\x00", method: "is_action_pressed\x00"}
-	mbInputGetJoyAxis      = methodBind{class: "Input\x00", method: "get_joy_axis\x00"}
+	mbInputIsActionPressed = methodBind{Class: "Input", Method: "is_action_pressed"}
+	mbInputGetJoyAxis      = methodBind{Class: "Input", Method: "get_joy_axis"}
 )
 
 // IsActionPressed calls the engine's Input.is_action_pressed.

@@ -49,10 +49,10 @@ const (
 )
 
 var (
-	mbNodeAddChild     = methodBind{class: "Node\x00", method: "add_child\x00"}
-	mbNodeGetPauseMode = methodBind{class: "Node\x00", method: "get_pause_mode\x00"}
-	mbNodeRpc          = methodBind{class: "Node\x00", method: "rpc\x00"}
-	mbNodeSetPauseMode = methodBind{class: "Node\x00", method: "set_pause_mode\x00"}
+	mbNodeAddChild     = methodBind{Class: "Node", Method: "add_child"}
+	mbNodeGetPauseMode = methodBind{Class: "Node", Method: "get_pause_mode"}
+	mbNodeRpc          = methodBind{Class: "Node", Method: "rpc"}
+	mbNodeSetPauseMode = methodBind{Class: "Node", Method: "set_pause_mode"}
 )
 
 // AddChild calls the engine's Node.add_child.
@@ -110,11 +110,11 @@ func NewNode2D() *Node2D {
 }
 
 var (
-	mbNode2DGetPosition = methodBind{class: "Node2D\x00", method: "get_position\x00"}
-	mbNode2DGetRotation = methodBind{class: "Node2D\x00", method: "get_rotation\x00"}
-	mbNode2DMoveLocalX  = methodBind{class: "Node2D\x00", method: "move_local_x\x00"}
-	mbNode2DSetPosition = methodBind{class: "Node2D\x00", method: "set_position\x00"}
-	mbNode2DSetRotation = methodBind{class: "Node2D\x00", method: "set_rotation\x00"}
+	mbNode2DGetPosition = methodBind{Class: "Node2D", Method: "get_position"}
+	mbNode2DGetRotation = methodBind{Class: "Node2D", Method: "get_rotation"}
+	mbNode2DMoveLocalX  = methodBind{Class: "Node2D", Method: "move_local_x"}
+	mbNode2DSetPosition = methodBind{Class: "Node2D", Method: "set_position"}
+	mbNode2DSetRotation = methodBind{Class: "Node2D", Method: "set_rotation"}
 )
 
 // GetPosition calls the engine's Node2D.get_position.

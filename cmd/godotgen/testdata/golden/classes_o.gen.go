@@ -22,7 +22,7 @@ func (o *OS_) AsOS() *OS_ { return o }
 
 func (*OS_) className() string { return "_OS" }
 
-var singletonOS = singleton{name: "OS\x00"}
+var singletonOS = singleton{name: "OS"}
 
 // OS returns the engine's singleton OS.
 func OS() *OS_ { return singletonOf[OS_](&singletonOS) }
@@ -37,9 +37,9 @@ const (
 )
 
 var (
-	mbOSGetName            = methodBind{class: "_OS\x00", method: "get_name\x00"}
-	mbOSGetTicksMsec       = methodBind{class: "_OS\x00", method: "get_ticks_msec\x00"}
-	mbOSGetVideoDriverName = methodBind{class: "_OS\x00", method: "get_video_driver_name\x00"}
+	mbOSGetName            = methodBind{Class: "_OS", Method: "get_name"}
+	mbOSGetTicksMsec       = methodBind{Class: "_OS", Method: "get_ticks_msec"}
+	mbOSGetVideoDriverName = methodBind{Class: "_OS", Method: "get_video_driver_name"}
 )
 
 // GetName calls the engine's _OS.get_name.
@@ -93,10 +93,10 @@ const (
 )
 
 var (
-	mbObjectConnect  = methodBind{class: "Object\x00", method: "connect\x00"}
-	mbObjectGetClass = methodBind{class: "Object\x00", method: "get_class\x00"}
-	mbObjectIsClass  = methodBind{class: "Object\x00", method: "is_class\x00"}
-	mbObjectSetMeta  = methodBind{class: "Object\x00", method: "set_meta\x00"}
+	mbObjectConnect  = methodBind{Class: "Object", Method: "connect"}
+	mbObjectGetClass = methodBind{Class: "Object", Method: "get_class"}
+	mbObjectIsClass  = methodBind{Class: "Object", Method: "is_class"}
+	mbObjectSetMeta  = methodBind{Class: "Object", Method: "set_meta"}
 )
 
 // Connect calls the engine's Object.connect.

@@ -29,9 +29,9 @@ func NewReference() *Reference {
 }
 
 var (
-	mbReferenceInitRef     = methodBind{class: "Reference\x00", method: "init_ref\x00"}
-	mbReferenceReference   = methodBind{class: "Reference\x00", method: "reference\x00"}
-	mbReferenceUnreference = methodBind{class: "Reference\x00", method: "unreference\x00"}
+	mbReferenceInitRef     = methodBind{Class: "Reference", Method: "init_ref"}
+	mbReferenceReference   = methodBind{Class: "Reference", Method: "reference"}
+	mbReferenceUnreference = methodBind{Class: "Reference", Method: "unreference"}
 )
 
 // InitRef calls the engine's Reference.init_ref.

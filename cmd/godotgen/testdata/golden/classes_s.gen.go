@@ -27,9 +27,9 @@ func NewSkeleton2D() *Skeleton2D {
 }
 
 var (
-	mbSkeleton2DNode2D_      = methodBind{class: "Skeleton2D\x00", method: "node2_d\x00"}
-	mbSkeleton2DNode2d       = methodBind{class: "Skeleton2D\x00", method: "node_2d\x00"}
-	mbSkeleton2DGetBoneCount = methodBind{class: "Skeleton2D\x00", method: "get_bone_count\x00"}
+	mbSkeleton2DNode2D_      = methodBind{Class: "Skeleton2D", Method: "node2_d"}
+	mbSkeleton2DNode2d       = methodBind{Class: "Skeleton2D", Method: "node_2d"}
+	mbSkeleton2DGetBoneCount = methodBind{Class: "Skeleton2D", Method: "get_bone_count"}
 )
 
 // Node2D_ calls the engine's Skeleton2D.node2_d.

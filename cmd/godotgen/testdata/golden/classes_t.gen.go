@@ -46,12 +46,12 @@ const (
 )
 
 var (
-	mbTimerGetTimerProcessMode = methodBind{class: "Timer\x00", method: "get_timer_process_mode\x00"}
-	mbTimerSetTimerProcessMode = methodBind{class: "Timer\x00", method: "set_timer_process_mode\x00"}
-	mbTimerIsTrackMode         = methodBind{class: "Timer\x00", method: "is_track_mode\x00"}
-	mbTimerSetTrackMode        = methodBind{class: "Timer\x00", method: "set_track_mode\x00"}
-	mbTimerSetWaitTime         = methodBind{class: "Timer\x00", method: "set_wait_time\x00"}
-	mbTimerStart               = methodBind{class: "Timer\x00", method: "start\x00"}
+	mbTimerGetTimerProcessMode = methodBind{Class: "Timer", Method: "get_timer_process_mode"}
+	mbTimerSetTimerProcessMode = methodBind{Class: "Timer", Method: "set_timer_process_mode"}
+	mbTimerIsTrackMode         = methodBind{Class: "Timer", Method: "is_track_mode"}
+	mbTimerSetTrackMode        = methodBind{Class: "Timer", Method: "set_track_mode"}
+	mbTimerSetWaitTime         = methodBind{Class: "Timer", Method: "set_wait_time"}
+	mbTimerStart               = methodBind{Class: "Timer", Method: "start"}
 )
 
 // GetTimerProcessMode calls the engine's Timer.get_timer_process_mode.
