@@ -110,7 +110,7 @@ int main() {
   std::printf("get_position, ns per call: typed Go %.1f (on another node %.1f), dynamic Call %.1f, C++ ptrcall %.1f, "
               "GDScript %.1f\n",
               typed, other, dynamic, cpp, gdscript);
-  std::printf("typed / C++ = %.2f (goal <= 2), dynamic / typed = %.1f\n", typed / cpp, dynamic / typed);
+  std::printf("typed / C++ = %.2f, dynamic / typed = %.1f\n", typed / cpp, dynamic / typed);
   std::printf("an empty cgo call from the same library: %.1f ns (%.1f x the C++ ptrcall)\n", cgo, cgo / cpp);
   std::printf("typed - cgo = %.1f ns (goal <= 10: %s; on another node %.1f ns)\n", typed - cgo,
               typed - cgo <= 10 ? "met" : "MISSED", other - cgo);
