@@ -9,6 +9,7 @@
 #include "scan/exported_name.h"
 #include "scan/methods.h"
 #include "scan/type_text.h"
+#include "model/godot_name.h"
 #include "model/variant_mapping.h"
 #include "gosyntax/struct_tag.h"
 
@@ -99,6 +100,8 @@ class Collector {
     const std::string_view name = function.Name->Name();
     if (!IsExportedName(name) && !ExtractExportedAndAliasFromDoc(function.Doc).exported) return;
     const std::string method = "method " + std::string(receiver) + "." + std::string(name);
+    const ExportAnnotation annotation = ExtractExportedAndAliasFromDoc(function.Doc);
+    if (annotation.alias.empty()) VirtualOfWords(function, method, name);
     if (function.Type->Params) {
       for (const Field* field : function.Type->Params->List) {
         const std::string kind = ParseDefault(field->Type, "");
@@ -157,6 +160,30 @@ class Collector {
         }
       }
     }
+  }
+
+  // A V name lower-cases all that follows the V, so VPhysicsProcess is
+  // _physicsprocess, which the engine never calls: an engine virtual of
+  // two words needs its name given.
+  void VirtualOfWords(const FuncDecl& function, const std::string& method, std::string_view name) {
+    const std::string engine_name = model::GodotNameFor(name);
+    if (engine_name == name) return;
+    // Names beyond ASCII are left alone: their words are not told apart here.
+    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) return;
+    std::string words = "_";
+    for (size_t i = 1; i < name.size(); ++i) {
+      const char c = name[i];
+      if (c >= 'A' && c <= 'Z') {
+        if (i > 1) words += '_';
+        words += static_cast<char>(c - 'A' + 'a');
+      } else {
+        words += c;
+      }
+    }
+    if (words == engine_name) return;
+    Add(function.Name->NamePos, method + " is registered as " + engine_name + " (a V name is lower-cased whole), "
+                                "not " + words + ": to have the engine call it as " + words +
+                                ", annotate it `godot::export as " + words + "`");
   }
 
   std::vector<Warning> Take() {

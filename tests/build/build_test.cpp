@@ -187,6 +187,9 @@ TEST_F(BuildTest, WarningsPointAtTheirSourceAndWerrorMakesThemFail) {
       {"39:26", "method Turret.Check: its result of type error has no variant conversion"},
       {"51:2", "property Pair.Left is left out: its type []int has no variant conversion"},
       {"51:8", "property Pair.Right is left out: its type []int has no variant conversion"},
+      {"55:18", "method Turret.VPhysicsProcess is registered as _physicsprocess (a V name is lower-cased whole), "
+                "not _physics_process: to have the engine call it as _physics_process, annotate it "
+                "`godot::export as _physics_process`"},
   };
   std::string want;
   for (const auto& warning : expected) want += file + ":" + warning.position + ": " + warning.message + "\n";
@@ -198,7 +201,7 @@ TEST_F(BuildTest, WarningsPointAtTheirSourceAndWerrorMakesThemFail) {
 
   const ProcessResult failed = Build("warned", {"--out", Path("strict/libwarned.so"), "--Werror"});
   EXPECT_EQ(failed.exit_status, 1) << Output(failed);
-  EXPECT_EQ(failed.err, want + "quillc: error: 10 warnings treated as errors (--Werror): mend them, or build "
+  EXPECT_EQ(failed.err, want + "quillc: error: 11 warnings treated as errors (--Werror): mend them, or build "
                                "without --Werror\n");
   EXPECT_FALSE(fs::exists(Path("strict")));
 }

@@ -50,3 +50,14 @@ func (t *Turret) Fire(times int) int { return times }
 type Pair struct {
 	Left, Right []int `hint:"none"`
 }
+
+// VPhysicsProcess is a virtual of two words without its name.
+func (t *Turret) VPhysicsProcess(delta float64) {}
+
+// VProcess, and a two-word virtual named in full, are fine.
+func (t *Turret) VProcess(delta float64) {}
+
+// VIntegrateForces is named.
+//
+// godot::export as _integrate_forces
+func (t *Turret) VIntegrateForces(state int) {}
