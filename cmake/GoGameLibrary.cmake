@@ -1,4 +1,4 @@
-# quillon_go_game_library(TARGET name PACKAGE_DIR dir OUTPUT path [PROJECT dir])
+# quillon_go_game_library(TARGET name PACKAGE_DIR dir OUTPUT path [PROJECT dir] [EXCLUDE_FROM_ALL])
 # Builds the GDNative library `path` from the Go package of registrable
 # classes in `dir` with the build tree's `quillc build --out path` (generate,
 # then `go build -buildmode=c-shared` of a main package that imports it,
@@ -11,10 +11,14 @@
 # and the build is `quillc build --project COPY`, which writes the library,
 # the project's .gdnlib and a .gdns per class there: the copy is the project
 # as a user's build leaves it, and the source project stays clean.
+#
+# With EXCLUDE_FROM_ALL the library is built only when a target that needs
+# it is (the benchmarks' libraries: `make bench` builds them, `make test`
+# does not).
 set(QUILLON_BINDING_DIR ${PROJECT_SOURCE_DIR}/binding)
 
 function(quillon_go_game_library)
-  cmake_parse_arguments(G "" "TARGET;PACKAGE_DIR;OUTPUT;PROJECT" "" ${ARGN})
+  cmake_parse_arguments(G "EXCLUDE_FROM_ALL" "TARGET;PACKAGE_DIR;OUTPUT;PROJECT" "" ${ARGN})
   file(GLOB _game_sources ${G_PACKAGE_DIR}/*.go ${G_PACKAGE_DIR}/go.mod)
   list(FILTER _game_sources EXCLUDE REGEX "_registrable\\.gen\\.go$")
   file(GLOB_RECURSE _binding_sources ${QUILLON_BINDING_DIR}/*.go ${QUILLON_BINDING_DIR}/*.c
@@ -38,5 +42,9 @@ function(quillon_go_game_library)
             ${PROJECT_SOURCE_DIR}/cmd/generate/templates/gdnative_wrapper.go.tmpl
             ${CMAKE_BINARY_DIR}/pkgconfig/quillon.pc
     COMMENT "Building the Go game library ${G_TARGET}")
-  add_custom_target(${G_TARGET} ALL DEPENDS ${G_OUTPUT})
+  if(G_EXCLUDE_FROM_ALL)
+    add_custom_target(${G_TARGET} DEPENDS ${G_OUTPUT})
+  else()
+    add_custom_target(${G_TARGET} ALL DEPENDS ${G_OUTPUT})
+  endif()
 endfunction()
