@@ -70,15 +70,21 @@ func (o *Object) ptr() objRef {
 	if p == nil {
 		panic("godot: typed call on an Object that stands for no engine object")
 	}
-	if o.own != nil && o.own.Load() {
-		return objRef{p: p} // an instance's own object, live (see Object.own)
+	return o.ref(p)
+}
+
+// ref is o's engine object, at p, for a typed call: unchecked while its
+// cell says it lives, else with its ID, for the call to ask the engine.
+func (o *Object) ref(p unsafe.Pointer) objRef {
+	if o.cell != nil && o.cell.Load() == o.id {
+		return objRef{p: p}
 	}
 	return objRef{p: p, id: o.id}
 }
 
 // checkLive panics when the engine object with o's instance ID is no
 // longer the one at p.
-func (o *Object) checkLive(p unsafe.Pointer) { objRef{p: p, id: o.id}.check() }
+func (o *Object) checkLive(p unsafe.Pointer) { o.ref(p).check() }
 
 // ptrOf returns c's engine object as an object argument of a typed call
 // takes it (see objRef): none for a nil c, also for a nil pointer of a
@@ -92,7 +98,7 @@ func ptrOf(c Class) objRef {
 		return objRef{}
 	}
 	o := c.object()
-	return objRef{p: o.owner.Pointer(), id: o.id}
+	return o.ref(o.owner.Pointer())
 }
 
 // variantOfObject makes a variant of c's engine object (nil for a nil c);

@@ -124,13 +124,11 @@
 // frees it. ObjectAs casts to a class type after asking the engine whether
 // the object is of that class.
 //
-// A value keeps its object's instance ID, and every call first asks the
-// engine whether that object still lives: a call on an object freed since
-// panics with "previously freed" (reported by the binding's callbacks).
-// A registered struct's calls on its own engine object skip the question
-// while its instance lives, since the binding destroys the instance before
-// the engine frees the object; once the instance is destroyed, calls
-// through the struct ask again.
+// A value keeps its object's instance ID, and every call first checks that
+// the object still lives: a call on an object freed since panics with
+// "previously freed" (reported by the binding's callbacks). The check is
+// one load from memory that the engine clears as it frees the object, with
+// no question to the engine's object table.
 // Free goes through the engine's own free, which refuses a locked object
 // (one inside its own method); Free on a reference-counted object panics.
 //

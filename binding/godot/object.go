@@ -1,41 +1,47 @@
 package godot
 
+// #include "calls.h"
+import "C"
+
 import (
 	"sync/atomic"
+	"unsafe"
 
 	"quillon.local/binding/gdnative"
-	"quillon.local/binding/internal/engine"
 )
 
 // Object is the root of the engine's classes: the engine object a Go value
 // stands for. The zero Object stands for none; AttachObject sets it.
 //
 // An Object keeps its engine object's instance ID besides its address, and
-// every typed call first asks the engine whether the object with that ID
-// is still the one at that address: a call on an object freed since (a
-// node kept in a Go field after its parent freed it, say) panics with
-// "previously freed" instead of reaching freed memory. A registered
-// struct's calls on its own engine object skip the question while its
-// instance lives: the binding destroys the instance before the engine
-// frees the object.
+// the cell in which the runtime keeps that ID while the object lives: a
+// typed call on an object freed since (a node kept in a Go field after its
+// parent freed it, say) sees the cell changed, asks the engine, and panics
+// with "previously freed" instead of reaching freed memory.
 type Object struct {
 	owner gdnative.Object
 	id    int64 // the engine's instance ID of owner; 0 for none
-	// own is set while owner is the engine object of a live instance of a
-	// registered class whose Go value embeds o: the binding destroys the
-	// instance before the engine frees its object, so a typed call on it
-	// needs no question to the engine. Shared by copies of o.
-	own *atomic.Bool
+	// cell is the runtime's cell of owner (quillon_watch_object): it holds
+	// id while owner lives, and something else from the moment the engine
+	// frees it. Nil when the runtime keeps no cell; then every typed call
+	// asks the engine. Shared by copies of o.
+	cell *atomic.Int64
 }
 
 // AttachObject makes o stand for the engine object owner. The create
 // wrapper of generated code calls it on a registered struct that embeds an
 // engine class, so that the struct's methods reach their own engine object.
 func (o *Object) AttachObject(owner gdnative.Object) {
-	o.owner, o.id, o.own = owner, 0, nil
-	if p := owner.Pointer(); p != nil {
-		o.id = ptrcallInt(&mbInstanceID, objRef{p: p})
+	o.owner, o.id, o.cell = owner, 0, nil
+	p := owner.Pointer()
+	if p == nil {
+		return
 	}
+	if w := C.quillon_watch_object(p); w.live_id != nil {
+		o.id, o.cell = int64(w.id), (*atomic.Int64)(unsafe.Pointer(w.live_id))
+		return
+	}
+	o.id = ptrcallInt(&mbInstanceID, objRef{p: p})
 }
 
 // live is o's engine object for a dynamic call; an object freed since
@@ -90,26 +96,3 @@ func (o *Object) GetNode(path string) (Object, error) {
 
 // IsNil tells whether o stands for no engine object.
 func (o *Object) IsNil() bool { return o.owner.IsNil() }
-
-func init() { engine.SetInstanceHooks(instanceAttached, instanceDestroyed) }
-
-// instanceAttached marks the Object of a new instance's Go value as its
-// instance's own (see Object.own).
-func instanceAttached(value any) {
-	if c, ok := value.(Class); ok {
-		own := new(atomic.Bool)
-		own.Store(true)
-		c.object().own = own
-	}
-}
-
-// instanceDestroyed ends what instanceAttached began: the engine object is
-// being freed (or keeps living without the instance, its script removed),
-// and typed calls ask the engine again.
-func instanceDestroyed(value any) {
-	if c, ok := value.(Class); ok {
-		if own := c.object().own; own != nil {
-			own.Store(false)
-		}
-	}
-}

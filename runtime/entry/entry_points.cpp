@@ -13,6 +13,7 @@
 #include "runtime/entry/debug.h"
 #include "runtime/entry/holders.h"
 #include "runtime/entry/init_list.h"
+#include "runtime/entry/object_watch.h"
 #include "runtime/log/line_logger.h"
 #include "runtime/log/logger.h"
 #include "runtime/util/no_throw.h"
@@ -76,6 +77,7 @@ void Terminate() {
 void NativeScriptInit(void* handle) {
   if (DebugEnabled()) log::standard_logger.Println("Initializing NativeScript");
   nativescript_holder.handle = handle;
+  StartObjectWatch();
   if (nativescript_init_funcs.empty()) {
     log::standard_logger.Println(kMissingInitMessage);
     log::default_logger.Error(kMissingInitMessage);
@@ -84,7 +86,10 @@ void NativeScriptInit(void* handle) {
   RunEach(nativescript_init_funcs, "NativeScript initialization function failed");
 }
 
-void NativeScriptTerminate() { RunEach(nativescript_terminate_funcs, "NativeScript termination function failed"); }
+void NativeScriptTerminate() {
+  RunEach(nativescript_terminate_funcs, "NativeScript termination function failed");
+  StopObjectWatch();
+}
 
 }  // namespace
 }  // namespace quillon::runtime

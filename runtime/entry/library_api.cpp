@@ -8,6 +8,7 @@
 #include "runtime/entry/debug.h"
 #include "runtime/entry/holders.h"
 #include "runtime/entry/init_list.h"
+#include "runtime/entry/object_watch.h"
 #include "runtime/util/no_throw.h"
 
 namespace {
@@ -88,6 +89,13 @@ godot_object* quillon_instance_from_id(int64_t id) {
     resolved_for.store(api, std::memory_order_release);
   }
   return resolved_function.load(std::memory_order_relaxed)(static_cast<godot_int>(id));
+}
+
+quillon_object_watch quillon_watch_object(godot_object* object) {
+  const std::atomic<int64_t>* cell = quillon::runtime::WatchObject(object);
+  if (cell == nullptr) return {nullptr, 0};
+  static_assert(sizeof(std::atomic<int64_t>) == sizeof(int64_t) && std::atomic<int64_t>::is_always_lock_free);
+  return {reinterpret_cast<const int64_t*>(cell), cell->load(std::memory_order_acquire)};
 }
 
 void* quillon_instance_user_data(godot_object* object) {

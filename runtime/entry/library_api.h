@@ -64,6 +64,24 @@ QUILLON_EXPORT godot_object *quillon_gdnative_library(void);
  * engine has no such table, and before godot_gdnative_init. */
 QUILLON_EXPORT godot_object *quillon_instance_from_id(int64_t id);
 
+/* What a binding keeps of an engine object to tell later, in one load,
+ * whether it still lives: live_id points to a cell that holds id (the
+ * object's instance ID) while the object lives, and 0 from the moment the
+ * engine destroys it; the cell may then go to a later object, whose ID
+ * differs, so compare the cell with id (an atomic 64-bit load). live_id is
+ * null, and id 0, for a null object and when the engine keeps no
+ * per-object data for the library (no NativeScript 1.1 table, before
+ * godot_nativescript_init, after godot_nativescript_terminate): ask
+ * quillon_instance_from_id then. The first request for an object makes its
+ * cell; like every per-object data of the engine's, that is not safe from
+ * two threads at once for the same object. */
+typedef struct quillon_object_watch {
+  const int64_t *live_id;
+  int64_t id;
+} quillon_object_watch;
+
+QUILLON_EXPORT quillon_object_watch quillon_watch_object(godot_object *object);
+
 /* The user data of object's NativeScript instance: what the create function
  * of its class returned, or null when object has no NativeScript instance
  * (no script, or a script of another language). The instance may be of any

@@ -42,7 +42,7 @@ const std::set<std::string> kSharedExports = {
     "quillon_add_nativescript_init", "quillon_add_nativescript_terminate",
     "quillon_core_api",              "quillon_log_println",         "quillon_log_warning",
     "quillon_log_error",             "quillon_gdnative_library",    "quillon_instance_from_id",
-    "quillon_instance_user_data"};
+    "quillon_instance_user_data",    "quillon_watch_object"};
 
 // The bridge's symbols that a binding linking libquillon.a calls or hands
 // to the engine.

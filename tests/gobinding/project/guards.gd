@@ -16,6 +16,10 @@ func _init():
 	same(g.KeptName(), null, "a typed call on the freed node is refused")
 	same(g.KeptCall(), null, "a dynamic call on the freed node is refused")
 	same(g.KeptAsArgument(), null, "the freed node as an argument is refused")
+	var next = Node.new()
+	same(g.ChildCountOf(next), 0, "a new node reaches Go after the freed one")
+	same(g.KeptName(), null, "the freed node stays refused once a new node has taken its place")
+	next.free()
 
 	var kept = load("res://guarded.gdns").new()
 	kept.name = "KeptSelf"
