@@ -68,13 +68,14 @@ QUILLON_EXPORT godot_object *quillon_instance_from_id(int64_t id);
  * whether it still lives: live_id points to a cell that holds id (the
  * object's instance ID) while the object lives, and 0 from the moment the
  * engine destroys it; the cell may then go to a later object, whose ID
- * differs, so compare the cell with id (an atomic 64-bit load). live_id is
- * null, and id 0, for a null object and when the engine keeps no
- * per-object data for the library (no NativeScript 1.1 table, before
- * godot_nativescript_init, after godot_nativescript_terminate): ask
- * quillon_instance_from_id then. The first request for an object makes its
- * cell; like every per-object data of the engine's, that is not safe from
- * two threads at once for the same object. */
+ * differs, so compare the cell with id (an atomic 64-bit load, from any
+ * thread). The first request for an object makes its cell, as per-object
+ * data of the engine's, which the engine keeps without a lock: so live_id
+ * is null, and id 0, unless the caller is the thread that ran
+ * godot_nativescript_init (the engine's main thread), and also for a null
+ * or reference-counted object (any thread may destroy one; a holder of a
+ * reference keeps it alive) and when the engine has no NativeScript 1.1 or
+ * core 1.2 table. Ask quillon_instance_from_id then. */
 typedef struct quillon_object_watch {
   const int64_t *live_id;
   int64_t id;

@@ -79,6 +79,37 @@ constinit std::atomic<godot_method_bind*> instance_id_bind{nullptr};
 // hands back then, and give them out again should the library register
 // anew.
 constinit std::atomic<bool> recycle{false};
+// The engine's own bookkeeping of per-object data is not safe from several
+// threads at once, so cells are made and looked up on the thread that ran
+// godot_nativescript_init only, and never for a reference-counted object,
+// which any thread may destroy. The class tag of Reference, and the core
+// 1.2 functions that tell whether an object is one.
+constinit thread_local bool on_main_thread = false;
+using ClassTagOf = void* (*)(const godot_string_name*);
+using CastTo = godot_object* (*)(const godot_object*, void*);
+constinit CastTo cast_to = nullptr;
+constinit void* reference_tag = nullptr;
+
+// Finds cast_to and Reference's tag in the core 1.2 table, along the core
+// table's chain of newer versions: its functions follow the common header,
+// godot_get_class_tag sixteenth and godot_object_cast_to seventeenth.
+bool FindReferenceTest(const godot_gdnative_core_api_struct* api) {
+  constexpr size_t kGetClassTag = 15;
+  constexpr size_t kObjectCastTo = 16;
+  for (const godot_gdnative_api_struct* t = api->next; t != nullptr; t = t->next) {
+    if (t->version.major != 1 || t->version.minor != 2) continue;
+    void* const* functions = reinterpret_cast<void* const*>(reinterpret_cast<const char*>(t) + QUILLON_API_HEADER_SIZE);
+    const auto tag_of = reinterpret_cast<ClassTagOf>(functions[kGetClassTag]);
+    cast_to = reinterpret_cast<CastTo>(functions[kObjectCastTo]);
+    if (tag_of == nullptr || cast_to == nullptr) return false;
+    godot_string_name name;
+    api->godot_string_name_new_data(&name, "Reference");
+    reference_tag = tag_of(&name);
+    api->godot_string_name_destroy(&name);
+    return reference_tag != nullptr;
+  }
+  return false;
+}
 
 const godot_gdnative_ext_nativescript_1_1_api_struct* FindTable() {
   const godot_gdnative_ext_nativescript_api_struct* api = nativescript_holder.api;
@@ -123,7 +154,8 @@ void StartObjectWatch() {
   const godot_gdnative_ext_nativescript_1_1_api_struct* table = FindTable();
   if (api == nullptr || table == nullptr) return;
   godot_method_bind* bind = api->godot_method_bind_get_method("Object", "get_instance_id");
-  if (bind == nullptr) return;
+  if (bind == nullptr || !FindReferenceTest(api)) return;
+  on_main_thread = true;
   instance_id_bind.store(bind, std::memory_order_release);
 
   godot_instance_binding_functions functions{};
@@ -149,7 +181,8 @@ void StopObjectWatch() {
 
 const std::atomic<int64_t>* WatchObject(godot_object* object) {
   const godot_gdnative_ext_nativescript_1_1_api_struct* table = watch_table.load(std::memory_order_acquire);
-  if (table == nullptr || object == nullptr) return nullptr;
+  if (table == nullptr || object == nullptr || !on_main_thread) return nullptr;
+  if (cast_to(object, reference_tag) != nullptr) return nullptr;
   void* binding =
       table->godot_nativescript_get_instance_binding_data(watch_index.load(std::memory_order_relaxed), object);
   if (binding == nullptr) return nullptr;

@@ -32,11 +32,13 @@ void StartObjectWatch();
 void StopObjectWatch();
 
 // The cell of the live object at object, made on the first request, or
-// null when there is no watch (no 1.1 table, before
-// godot_nativescript_init, after terminate) or object is null. The engine
-// makes an object's binding data without a lock: two threads asking for
-// the same object's cell for the first time at once may leave one of them
-// with a cell that is never cleared.
+// null when there is no watch (no NativeScript 1.1 or core 1.2 table,
+// before godot_nativescript_init, after terminate), object is null or
+// reference-counted, or the caller is not the thread that ran
+// godot_nativescript_init. The engine keeps its objects' binding data
+// without a lock, so cells are made and read on that one thread; and a
+// reference-counted object, which any thread may destroy, gets none (a
+// holder of a reference keeps it alive anyway).
 const std::atomic<int64_t>* WatchObject(godot_object* object);
 
 }  // namespace quillon::runtime

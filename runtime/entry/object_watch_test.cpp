@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "runtime/engine/nativescript_1_1.h"
@@ -23,9 +24,26 @@ namespace {
 using quillon::runtime::testing::FakeEngine;
 using quillon::runtime::testing::FakeValues;
 
-// An engine object of the fake: its instance ID is all it has.
+// An engine object of the fake: its instance ID, and whether it is
+// reference-counted.
 struct FakeObject {
   int64_t id;
+  bool counted = false;
+};
+
+int reference_tag;
+
+void* ClassTag(const godot_string_name*) { return &reference_tag; }
+
+godot_object* CastTo(const godot_object* object, void* tag) {
+  const auto* o = reinterpret_cast<const FakeObject*>(object);
+  return tag == &reference_tag && o->counted ? const_cast<godot_object*>(object) : nullptr;
+}
+
+// The core 1.2 table as far as the watch reads it.
+struct Core12 {
+  godot_gdnative_api_struct header;
+  void* functions[18];
 };
 
 // The fake's binding registrations and each object's binding data. As in
@@ -100,6 +118,11 @@ class ObjectWatchTest : public ::testing::Test {
     table_.godot_nativescript_unregister_instance_binding_data_functions = Unregister;
     table_.godot_nativescript_get_instance_binding_data = GetBinding;
     engine_.nativescript().next = reinterpret_cast<const godot_gdnative_api_struct*>(&table_);
+    core12_.header.type = GDNATIVE_CORE;
+    core12_.header.version = {1, 2};
+    core12_.functions[15] = reinterpret_cast<void*>(ClassTag);
+    core12_.functions[16] = reinterpret_cast<void*>(CastTo);
+    engine_.core().next = &core12_.header;
     engine_.core().godot_method_bind_get_method = GetMethod;
     engine_.core().godot_method_bind_ptrcall = Ptrcall;
     SetNativeScriptInit({[] {}});
@@ -118,8 +141,8 @@ class ObjectWatchTest : public ::testing::Test {
     godot_nativescript_init(&handle_);
   }
 
-  godot_object* Make(int64_t id) {
-    objects_.push_back(std::make_unique<FakeObject>(FakeObject{id}));
+  godot_object* Make(int64_t id, bool counted = false) {
+    objects_.push_back(std::make_unique<FakeObject>(FakeObject{id, counted}));
     return reinterpret_cast<godot_object*>(objects_.back().get());
   }
 
@@ -128,6 +151,7 @@ class ObjectWatchTest : public ::testing::Test {
   FakeEngine engine_;
   FakeValues values_{engine_};
   godot_gdnative_ext_nativescript_1_1_api_struct table_{};
+  Core12 core12_{};
   Bindings bindings_;
   std::vector<std::unique_ptr<FakeObject>> objects_;
   int handle_ = 0;
@@ -150,6 +174,17 @@ TEST_F(ObjectWatchTest, CellHoldsTheIdUntilTheObjectGoesAndIsThenReusedUnderAnot
   EXPECT_EQ(second.live_id, first.live_id);  // handed on
   EXPECT_EQ(second.id, 202);
   EXPECT_NE(Load(first), first.id);  // the first object's holder still sees it gone
+}
+
+TEST_F(ObjectWatchTest, NoCellOffTheMainThreadOrForAReference) {
+  Start();
+  EXPECT_EQ(quillon_watch_object(Make(5, true)).live_id, nullptr);
+  godot_object* node = Make(6);
+  quillon_object_watch elsewhere{};
+  std::thread([&] { elsewhere = quillon_watch_object(node); }).join();
+  EXPECT_EQ(elsewhere.live_id, nullptr);
+  EXPECT_TRUE(bindings_.data.empty());  // the engine was not asked
+  EXPECT_NE(quillon_watch_object(node).live_id, nullptr);
 }
 
 TEST_F(ObjectWatchTest, NothingToWatchWithoutTheTableOrAnObject) {
