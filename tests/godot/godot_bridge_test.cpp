@@ -105,4 +105,18 @@ TEST_F(GodotBridgeTest, AnEmptyInitListIsReportedAsALineAndAnError) {
       << Output(r);
 }
 
+// The object watch in the engine: a node's cell holds its ID until the
+// engine frees it, and references and other threads get none.
+TEST_F(GodotBridgeTest, ObjectCellsFollowTheEnginesObjects) {
+  const fs::path work = fs::path(QUILLON_GODOT_WORK_DIR) / "watch";
+  const ProcessResult r = testsupport::RunGodotProject(QUILLON_GODOT_SERVER, work.string(), QUILLON_GODOT_PROJECT,
+                                                       {{"watch.gdnlib", QUILLON_WATCH_LIBRARY}}, "watch.gd");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.out, m, std::regex(R"(quillon watch: (\d+) passed, (\d+) failed)")))
+      << "no summary; exit " << r.exit_status << "\n" << Output(r);
+  EXPECT_EQ(std::stoi(m[2]), 0) << Output(r);
+  EXPECT_EQ(std::stoi(m[1]), 8) << Output(r);
+  EXPECT_EQ(r.err.find("ERROR:"), std::string::npos) << Output(r);
+}
+
 }  // namespace

@@ -107,20 +107,25 @@ func TakeString(s String) string {
 
 // fromWide is the UTF-8 text of wide characters.
 func fromWide(units []uint32) string {
-	n := 0
 	ascii := true
 	for _, u := range units {
 		if u >= utf8.RuneSelf {
 			ascii = false
+			break
 		}
-		n += utf8.RuneLen(toRune(u))
 	}
-	buf := make([]byte, 0, n)
+	var buf []byte
 	if ascii {
-		for _, u := range units {
-			buf = append(buf, byte(u))
+		buf = make([]byte, len(units))
+		for i, u := range units {
+			buf[i] = byte(u)
 		}
 	} else {
+		n := 0
+		for _, u := range units {
+			n += utf8.RuneLen(toRune(u))
+		}
+		buf = make([]byte, 0, n)
 		for _, u := range units {
 			buf = utf8.AppendRune(buf, toRune(u))
 		}
