@@ -2,7 +2,8 @@
 // (godot3-server) through libquillon, and reads what the engine printed: the
 // script's summary line, our logger's plain line, warning and error with the
 // function, file and line they name, the refused 51-argument call, and the
-// missing-init message of a library without classes.
+// missing-init message of a library without classes. The script also checks
+// libquillon's object watch, through a class of watch_library.cpp.
 //
 // The project is copied into the build directory, next to .gdnlib files that
 // name the built libraries, and the engine gets a HOME there.
@@ -30,7 +31,8 @@ const ProcessResult& RunEngine() {
         fs::path(QUILLON_GODOT_WORK_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     return testsupport::RunGodotProject(QUILLON_GODOT_SERVER, work.string(), QUILLON_GODOT_PROJECT,
                                         {{"player.gdnlib", QUILLON_PLAYER_LIBRARY},
-                                         {"no_init.gdnlib", QUILLON_NO_INIT_LIBRARY}},
+                                         {"no_init.gdnlib", QUILLON_NO_INIT_LIBRARY},
+                                         {"watch.gdnlib", QUILLON_WATCH_LIBRARY}},
                                         "test.gd");
   }();
   return result;
@@ -63,7 +65,7 @@ TEST_F(GodotBridgeTest, TheScriptsChecksAllPass) {
   ASSERT_TRUE(std::regex_search(r.out, m, std::regex(R"(quillon godot: (\d+) passed, (\d+) failed)")))
       << "no summary; exit " << r.exit_status << "\n" << Output(r);
   EXPECT_EQ(std::stoi(m[2]), 0) << Output(r);
-  EXPECT_GE(std::stoi(m[1]), 18) << Output(r);
+  EXPECT_GE(std::stoi(m[1]), 26) << Output(r);
   EXPECT_EQ(r.exit_status, 0) << Output(r);
 }
 
@@ -103,20 +105,6 @@ TEST_F(GodotBridgeTest, AnEmptyInitListIsReportedAsALineAndAnError) {
                                                   R"(initialization function was not set![^\n]*\n   At: [^\n]*)"
                                                   R"(runtime/entry/entry_points\.cpp:\d+\.)")))
       << Output(r);
-}
-
-// The object watch in the engine: a node's cell holds its ID until the
-// engine frees it, and references and other threads get none.
-TEST_F(GodotBridgeTest, ObjectCellsFollowTheEnginesObjects) {
-  const fs::path work = fs::path(QUILLON_GODOT_WORK_DIR) / "watch";
-  const ProcessResult r = testsupport::RunGodotProject(QUILLON_GODOT_SERVER, work.string(), QUILLON_GODOT_PROJECT,
-                                                       {{"watch.gdnlib", QUILLON_WATCH_LIBRARY}}, "watch.gd");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(r.out, m, std::regex(R"(quillon watch: (\d+) passed, (\d+) failed)")))
-      << "no summary; exit " << r.exit_status << "\n" << Output(r);
-  EXPECT_EQ(std::stoi(m[2]), 0) << Output(r);
-  EXPECT_EQ(std::stoi(m[1]), 8) << Output(r);
-  EXPECT_EQ(r.err.find("ERROR:"), std::string::npos) << Output(r);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A class that reports what libquillon's object watch gives for the objects
-// a script hands it, so that watch.gd can check the cells against the real
+// a script hands it, so that test.gd can check the cells against the real
 // engine: a node gets one, which the engine clears as it frees the node; a
 // reference-counted object and a call from another thread get none.
 #include <thread>

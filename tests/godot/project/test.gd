@@ -75,5 +75,28 @@ func _init():
 	var nothing = load("res://no_init.gdns")
 	check(nothing != null, "library without classes loaded")
 
+	check_watch()
 	print("quillon godot: %d passed, %d failed" % [passed, failed])
 	quit()
+
+
+# libquillon's object watch, through the Watcher of watch_library.cpp: a
+# node's cell holds its instance ID until the engine frees the node; a
+# reference-counted object and another thread get none.
+func check_watch():
+	var w = load("res://watcher.gdns").new()
+	var node = Node.new()
+	check(w.watched(node, node.get_instance_id()), "a node has a cell that holds its instance ID")
+	w.keep(node)
+	check(w.kept_lives(), "the cell holds the ID while the node lives")
+	node.free()
+	check(not w.kept_lives(), "the engine clears the cell as it frees the node")
+	var next = Node2D.new()
+	check(w.watched(next, next.get_instance_id()), "a later node's cell holds that node's ID")
+	check(not w.kept_lives(), "the freed node's holder still sees it gone")
+	check(not w.watched_elsewhere(next), "another thread gets no cell")
+	next.free()
+	var counted = Reference.new()
+	check(not w.watched(counted, counted.get_instance_id()), "a reference-counted object gets no cell")
+	var resource = Resource.new()
+	check(not w.watched(resource, resource.get_instance_id()), "nor does a Resource")
