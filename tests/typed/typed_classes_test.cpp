@@ -37,7 +37,7 @@ TEST(TypedClassesTest, AGoClassCallsTheEngineThroughTypedClasses) {
       "typed: pause modes enum=true constant=1 stop=true timer physics=true",
       "typed: pause mode seen from the script 0",
       "typed: engine 3.2",
-      "typed: collections last group=checkers children=1",
+      "typed: collections joined group=true children=1",
       "typed: go values holder=true wrong=false self=true sprite=false nil=false path=true as Node; "
       "get_node: the node at \"Sprite\" is a Sprite, not a Camera2D; "
       "get_node: the node at \"Sprite\" is a Sprite, not a *typed.Holder; "

@@ -82,11 +82,15 @@ func (c *Checker) EngineVersion() gdnative.String {
 }
 
 // Collections joins a group and reads the groups and children back as
-// Arrays.
+// Arrays. The engine orders a node's groups by where their names are in
+// memory, so the new one is looked for, not taken from a place.
 func (c *Checker) Collections() gdnative.String {
 	c.AddToGroup("checkers", false)
-	groups := c.GetGroups()
-	return gdnative.String(fmt.Sprintf("last group=%v children=%d", groups[len(groups)-1], len(c.GetChildren())))
+	joined := false
+	for _, g := range c.GetGroups() {
+		joined = joined || g == "checkers"
+	}
+	return gdnative.String(fmt.Sprintf("joined group=%v children=%d", joined, len(c.GetChildren())))
 }
 
 // ConnectSignal connects the renamed signal of a new child node to
