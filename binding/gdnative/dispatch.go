@@ -4,6 +4,8 @@ import (
 	"fmt"
 	"sync"
 	"unsafe"
+
+	"quillon.local/binding/internal/engine"
 )
 
 // The Go side of the instance callbacks. Each finds its registered Go
@@ -32,6 +34,9 @@ func createInstance(index uintptr, object Object, text *[instanceTextSize + 1]by
 	}
 	formatInstanceText((*[instanceTextSize]byte)(unsafe.Pointer(text)), id)
 	text[instanceTextSize] = 0
+	if class != nil {
+		engine.InstanceAttached(class)
+	}
 }
 
 // destroyInstance forgets the instance of text and runs its class's
@@ -47,6 +52,9 @@ func destroyInstance(index uintptr, text unsafe.Pointer) {
 	if r == nil {
 		report(c.site, "%s: destroy of an unknown or already freed instance", c.name)
 		return
+	}
+	if r.class != nil {
+		engine.InstanceDestroyed(r.class)
 	}
 	defer recoverInto(c.name, "destructor", c.site, nil)
 	c.destroy(r.value)

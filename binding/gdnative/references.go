@@ -47,6 +47,11 @@ func HoldObject(ptr unsafe.Pointer) Object {
 	return holding(ptr)
 }
 
+// HoldsReference tells whether o holds, for Go, one of the references of
+// its reference-counted engine object: then the object lives at least as
+// long as o or a copy of it is reachable.
+func (o Object) HoldsReference() bool { return o.held != nil && !o.held.released.Load() }
+
 // objectOfVariant is AsObject's work: the object of an object variant,
 // held as HoldObject holds it.
 func objectOfVariant(v *C.godot_variant) Object {

@@ -73,10 +73,15 @@ func (o *Object) ptr() objRef {
 	return o.ref(p)
 }
 
-// ref is o's engine object, at p, for a typed call: unchecked while its
-// cell says it lives, else with its ID, for the call to ask the engine.
+// ref is o's engine object, at p, for a typed call: unchecked while it is
+// known to live (see Object), else with its ID, for the call to ask the
+// engine.
 func (o *Object) ref(p unsafe.Pointer) objRef {
-	if o.cell != nil && o.cell.Load() == o.id {
+	if o.cell != nil {
+		if o.cell.Load() == o.id {
+			return objRef{p: p}
+		}
+	} else if o.owner.HoldsReference() || o.own != nil && o.own.Load() {
 		return objRef{p: p}
 	}
 	return objRef{p: p, id: o.id}

@@ -128,7 +128,10 @@
 // the object still lives: a call on an object freed since panics with
 // "previously freed" (reported by the binding's callbacks). The check is
 // one load from memory that the engine clears as it frees the object, with
-// no question to the engine's object table.
+// no question to the engine's object table. Reference-counted objects, and
+// objects first seen off the engine's main thread, have no such memory:
+// calls on them ask the engine, unless the value holds one of the object's
+// references or is a live instance's own.
 // Free goes through the engine's own free, which refuses a locked object
 // (one inside its own method); Free on a reference-counted object panics.
 //

@@ -8,6 +8,7 @@ import (
 	"unsafe"
 
 	"quillon.local/binding/gdnative"
+	"quillon.local/binding/internal/engine"
 )
 
 // Object is the root of the engine's classes: the engine object a Go value
@@ -17,22 +18,30 @@ import (
 // the cell in which the runtime keeps that ID while the object lives: a
 // typed call on an object freed since (a node kept in a Go field after its
 // parent freed it, say) sees the cell changed, asks the engine, and panics
-// with "previously freed" instead of reaching freed memory.
+// with "previously freed" instead of reaching freed memory. An object
+// without a cell needs no question either while Go holds one of its
+// references, or while it is the object of a live instance whose Go value
+// this is; otherwise every call asks the engine.
 type Object struct {
 	owner gdnative.Object
 	id    int64 // the engine's instance ID of owner; 0 for none
 	// cell is the runtime's cell of owner (quillon_watch_object): it holds
 	// id while owner lives, and something else from the moment the engine
-	// frees it. Nil when the runtime keeps no cell; then every typed call
-	// asks the engine. Shared by copies of o.
+	// frees it. Nil when the runtime keeps no cell (for a reference-counted
+	// object, or one first seen off the main thread). Shared by copies of o.
 	cell *atomic.Int64
+	// own is set, for an owner without a cell, while owner is the engine
+	// object of a live instance of a registered class whose Go value embeds
+	// o: the binding destroys the instance before the engine frees its
+	// object. Shared by copies of o.
+	own *atomic.Bool
 }
 
 // AttachObject makes o stand for the engine object owner. The create
 // wrapper of generated code calls it on a registered struct that embeds an
 // engine class, so that the struct's methods reach their own engine object.
 func (o *Object) AttachObject(owner gdnative.Object) {
-	o.owner, o.id, o.cell = owner, 0, nil
+	o.owner, o.id, o.cell, o.own = owner, 0, nil, nil
 	p := owner.Pointer()
 	if p == nil {
 		return
@@ -96,3 +105,26 @@ func (o *Object) GetNode(path string) (Object, error) {
 
 // IsNil tells whether o stands for no engine object.
 func (o *Object) IsNil() bool { return o.owner.IsNil() }
+
+func init() { engine.SetInstanceHooks(instanceAttached, instanceDestroyed) }
+
+// instanceAttached marks the Object of a new instance's Go value as its
+// instance's own (see Object.own), when the object has no cell.
+func instanceAttached(value any) {
+	if c, ok := value.(Class); ok && c.object().cell == nil {
+		own := new(atomic.Bool)
+		own.Store(true)
+		c.object().own = own
+	}
+}
+
+// instanceDestroyed ends what instanceAttached began: the engine object is
+// being freed (or keeps living without the instance, its script removed),
+// and typed calls ask the engine again.
+func instanceDestroyed(value any) {
+	if c, ok := value.(Class); ok {
+		if own := c.object().own; own != nil {
+			own.Store(false)
+		}
+	}
+}
