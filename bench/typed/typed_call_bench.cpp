@@ -6,7 +6,8 @@
 //      GetPosition from Go (on the registered instance's own node, and on
 //      another node), the dynamic Call("get_position") from Go, C++ through
 //      godot_method_bind_ptrcall and a GDScript loop, with the ratios; and
-//      an empty cgo call, the floor under every call from Go.
+//      an empty cgo call, the floor under every call from Go; and a typed
+//      call on a reference-counted object that Go holds (Image.get_width).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -97,14 +98,15 @@ int main() {
       QUILLON_GODOT_SERVER, QUILLON_GODOT_WORK_DIR, QUILLON_GODOT_PROJECT, {{"bench.gdnlib", QUILLON_BENCH_LIBRARY}},
       "bench.gd");
   std::smatch m;
-  double typed = 0, other = 0, cpp = 0, dynamic = 0, cgo = 0, gdscript = 0;
+  double typed = 0, other = 0, reference = 0, cpp = 0, dynamic = 0, cgo = 0, gdscript = 0;
   if (std::regex_search(r.out, m, std::regex("bench: cgo ([0-9.]+)"))) cgo = std::stod(m[1]);
   if (std::regex_search(r.out, m, std::regex("bench: typed ([0-9.]+)"))) typed = std::stod(m[1]);
   if (std::regex_search(r.out, m, std::regex("bench: typed other ([0-9.]+)"))) other = std::stod(m[1]);
+  if (std::regex_search(r.out, m, std::regex("bench: typed reference ([0-9.]+)"))) reference = std::stod(m[1]);
   if (std::regex_search(r.out, m, std::regex("bench: gdscript ([0-9.]+)"))) gdscript = std::stod(m[1]);
   if (std::regex_search(r.out, m, std::regex("bench: cpp ([0-9.]+)"))) cpp = std::stod(m[1]);
   if (std::regex_search(r.out, m, std::regex("bench: dynamic ([0-9.]+)"))) dynamic = std::stod(m[1]);
-  if (typed == 0 || other == 0 || cpp == 0 || dynamic == 0 || cgo == 0 || gdscript == 0) {
+  if (typed == 0 || other == 0 || reference == 0 || cpp == 0 || dynamic == 0 || cgo == 0 || gdscript == 0) {
     return Fail("no figures from the engine", r);
   }
   std::printf("get_position, ns per call: typed Go %.1f (on another node %.1f), dynamic Call %.1f, C++ ptrcall %.1f, "
@@ -112,8 +114,8 @@ int main() {
               typed, other, dynamic, cpp, gdscript);
   std::printf("typed / C++ = %.2f, dynamic / typed = %.1f\n", typed / cpp, dynamic / typed);
   std::printf("an empty cgo call from the same library: %.1f ns (%.1f x the C++ ptrcall)\n", cgo, cgo / cpp);
-  std::printf("typed - cgo = %.1f ns (goal <= 10: %s; on another node %.1f ns)\n", typed - cgo,
-              typed - cgo <= 10 ? "met" : "MISSED", other - cgo);
+  std::printf("typed - cgo = %.1f ns (goal <= 10: %s; on another node %.1f ns; Image.get_width on a held Image %.1f ns)\n",
+              typed - cgo, typed - cgo <= 10 ? "met" : "MISSED", other - cgo, reference - cgo);
   std::printf("typed / GDScript = %.2f (goal <= 0.5: %s)\n", typed / gdscript, typed / gdscript <= 0.5 ? "met" : "MISSED");
   if (std::regex_search(r.out, m, std::regex("bench: typed allocations ([0-9.]+)"))) {
     std::printf("Go heap allocations per typed GetPosition + SetPosition: %s\n", m[1].str().c_str());

@@ -39,8 +39,8 @@ func (b *TypedBench) Typed(n gdnative.Int) gdnative.Double {
 }
 
 // TypedOther returns the nanoseconds per call of n typed GetPosition calls
-// on another node, one that no registered instance owns: each asks the
-// engine whether the node is still there.
+// on another node, one that no registered instance owns: each checks the
+// node's cell.
 func (b *TypedBench) TypedOther(n gdnative.Int) gdnative.Double {
 	other := godot.NewNode2D()
 	defer other.Free()
@@ -49,6 +49,21 @@ func (b *TypedBench) TypedOther(n gdnative.Int) gdnative.Double {
 		sink = other.GetPosition()
 	}
 	return gdnative.Double(float64(time.Since(start).Nanoseconds()) / float64(n))
+}
+
+// TypedReference returns the nanoseconds per call of n typed GetWidth calls
+// on an Image that Go holds a reference to: reference-counted objects have
+// no cell, and a held one needs no check.
+func (b *TypedBench) TypedReference(n gdnative.Int) gdnative.Double {
+	image := godot.NewImage()
+	var width int64
+	start := time.Now()
+	for i := gdnative.Int(0); i < n; i++ {
+		width += image.GetWidth()
+	}
+	elapsed := time.Since(start)
+	sink.X += gdnative.Real(width)
+	return gdnative.Double(float64(elapsed.Nanoseconds()) / float64(n))
 }
 
 // TypedAllocs returns the Go heap allocations per call of n typed

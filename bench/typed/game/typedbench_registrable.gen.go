@@ -33,6 +33,11 @@ func quillonTypedBenchMethodTypedOther(quillonClass *quillonTypedBenchClass, qui
 	return gdnative.VariantFromResults(gdnative.Results(quillonClass.class.TypedOther(n)))
 }
 
+func quillonTypedBenchMethodTypedReference(quillonClass *quillonTypedBenchClass, quillonArgs []*gdnative.Variant) gdnative.Variant {
+	n := gdnative.VariantAs[gdnative.Int](quillonArgs[0])
+	return gdnative.VariantFromResults(gdnative.Results(quillonClass.class.TypedReference(n)))
+}
+
 func quillonTypedBenchMethodTypedAllocs(quillonClass *quillonTypedBenchClass, quillonArgs []*gdnative.Variant) gdnative.Variant {
 	n := gdnative.VariantAs[gdnative.Int](quillonArgs[0])
 	return gdnative.VariantFromResults(gdnative.Results(quillonClass.class.TypedAllocs(n)))
@@ -57,6 +62,7 @@ func nativeScriptInitTypedBench() {
 	gdnative.RegisterClass(quillonTypedBenchInstances, "TypedBench", "Node2D", quillonTypedBenchCreate, quillonTypedBenchDestroy)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "Typed", 1, quillonTypedBenchMethodTyped)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "TypedOther", 1, quillonTypedBenchMethodTypedOther)
+	gdnative.RegisterMethod(quillonTypedBenchInstances, "TypedReference", 1, quillonTypedBenchMethodTypedReference)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "TypedAllocs", 1, quillonTypedBenchMethodTypedAllocs)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "Dynamic", 1, quillonTypedBenchMethodDynamic)
 	gdnative.RegisterMethod(quillonTypedBenchInstances, "Cgo", 1, quillonTypedBenchMethodCgo)
