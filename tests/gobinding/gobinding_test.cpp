@@ -169,7 +169,7 @@ TEST_F(GoBindingTest, WhatGoDropsIsFreedOnTheMainThread) {
 // The console line of each refusal, at the user's line that made the call.
 TEST_F(GoBindingTest, CallsOnWhatIsNotThereAreRefusedAndReported) {
   const ProcessResult r = RunDriver("guards.gd");
-  ExpectAllPassed(r, "guards", 17);
+  ExpectAllPassed(r, "guards", 20);
   EXPECT_NE(r.out.find("\nguards: the engine went on\n"), std::string::npos) << Output(r);
   const std::string guards = kGame + "guards.go:";
   const struct {

@@ -58,6 +58,27 @@ func (g *Guarded) KeptSelfName() string {
 	return keptSelf.GetName() // the kept instance's name
 }
 
+// KeptReference is a reference-counted instance that keeps its own Go
+// value, to be called through it after the engine freed it.
+//
+// godot::register
+type KeptReference struct {
+	godot.Reference
+}
+
+// keptReference is a KeptReference's own Go value, kept past its end.
+var keptReference *KeptReference
+
+// KeepSelf keeps the instance's own Go value.
+func (r *KeptReference) KeepSelf() { keptReference = r }
+
+// KeptReferenceClass returns the engine class of the instance kept by
+// KeptReference.KeepSelf, through its own Go value: a panic once the
+// engine freed it.
+func (g *Guarded) KeptReferenceClass() string {
+	return keptReference.GetClass() // the kept reference's class
+}
+
 // FreeSelf frees the instance inside its own method: the engine refuses.
 // It returns whether the instance still answers a typed call afterwards.
 func (g *Guarded) FreeSelf() bool {

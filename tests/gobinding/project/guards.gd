@@ -30,6 +30,10 @@ func _init():
 	kept.free()
 	same(g.KeptSelfName(), null, "a typed call through a freed instance's own Go value is refused")
 
+	var gone = keep_counted(g)
+	check(gone.get_ref() == null, "the engine freed the reference-counted instance")
+	same(g.KeptReferenceClass(), null, "once its last reference went, a typed call through it is refused")
+
 	same(g.FreeSelf(), true, "Free inside its own method is refused: the instance stays")
 	check(is_instance_valid(g), "the instance lives")
 	var other = Node.new()
@@ -39,3 +43,12 @@ func _init():
 	g.free()
 	print("guards: the engine went on")
 	summary("guards")
+
+
+# A reference-counted instance that keeps its own Go value, checked while it
+# lives; its last reference goes with this function's locals.
+func keep_counted(g):
+	var counted = load("res://kept_reference.gdns").new()
+	counted.KeepSelf()
+	same(g.KeptReferenceClass(), "Reference", "a reference-counted instance answers through its own Go value")
+	return weakref(counted)
