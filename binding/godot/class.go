@@ -227,5 +227,5 @@ func (o *Object) Free() {
 	if _, err := o.owner.Call("free"); err != nil {
 		return // refused: the engine said why on its console
 	}
-	o.owner, o.id = gdnative.Object{}, 0
+	o.owner, o.id, o.cell, o.own = gdnative.Object{}, 0, nil, nil
 }
