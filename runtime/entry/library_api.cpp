@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/engine/forwarders.h"
+#include "runtime/entry/core_tables.h"
 #include "runtime/entry/debug.h"
 #include "runtime/entry/holders.h"
 #include "runtime/entry/init_list.h"
@@ -26,19 +27,12 @@ std::vector<std::function<void()>> Functions(const quillon_init_entry* entries, 
 
 using InstanceFromId = godot_object* (*)(godot_int);
 
-// The engine's godot_instance_from_id: in the 1.2 table, found along the
-// core table's chain of newer versions; its functions follow the common
-// header, and godot_instance_from_id is the eighteenth of them. Null when
-// the engine has no such table.
+// The engine's godot_instance_from_id: the eighteenth function of the core
+// 1.2 table. Null when the engine has no such table.
 InstanceFromId FindInstanceFromId(const godot_gdnative_core_api_struct* api) {
   constexpr size_t kInstanceFromId = 17;
-  for (const godot_gdnative_api_struct* t = api->next; t != nullptr; t = t->next) {
-    if (t->version.major != 1 || t->version.minor != 2) continue;
-    const auto* functions =
-        reinterpret_cast<const InstanceFromId*>(reinterpret_cast<const char*>(t) + QUILLON_API_HEADER_SIZE);
-    return functions[kInstanceFromId];
-  }
-  return nullptr;
+  void* const* functions = quillon::runtime::CoreTableFunctions(api, 2);
+  return functions == nullptr ? nullptr : reinterpret_cast<InstanceFromId>(functions[kInstanceFromId]);
 }
 
 // The function found, and the core table it was found in: the function is

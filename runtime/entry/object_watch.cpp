@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "runtime/engine/nativescript_1_1.h"
+#include "runtime/entry/core_tables.h"
 #include "runtime/entry/holders.h"
 
 namespace quillon::runtime {
@@ -90,25 +91,22 @@ using CastTo = godot_object* (*)(const godot_object*, void*);
 constinit CastTo cast_to = nullptr;
 constinit void* reference_tag = nullptr;
 
-// Finds cast_to and Reference's tag in the core 1.2 table, along the core
-// table's chain of newer versions: its functions follow the common header,
-// godot_get_class_tag sixteenth and godot_object_cast_to seventeenth.
+// Finds cast_to and Reference's tag in the core 1.2 table:
+// godot_get_class_tag is its sixteenth function, godot_object_cast_to its
+// seventeenth.
 bool FindReferenceTest(const godot_gdnative_core_api_struct* api) {
   constexpr size_t kGetClassTag = 15;
   constexpr size_t kObjectCastTo = 16;
-  for (const godot_gdnative_api_struct* t = api->next; t != nullptr; t = t->next) {
-    if (t->version.major != 1 || t->version.minor != 2) continue;
-    void* const* functions = reinterpret_cast<void* const*>(reinterpret_cast<const char*>(t) + QUILLON_API_HEADER_SIZE);
-    const auto tag_of = reinterpret_cast<ClassTagOf>(functions[kGetClassTag]);
-    cast_to = reinterpret_cast<CastTo>(functions[kObjectCastTo]);
-    if (tag_of == nullptr || cast_to == nullptr) return false;
-    godot_string_name name;
-    api->godot_string_name_new_data(&name, "Reference");
-    reference_tag = tag_of(&name);
-    api->godot_string_name_destroy(&name);
-    return reference_tag != nullptr;
-  }
-  return false;
+  void* const* functions = CoreTableFunctions(api, 2);
+  if (functions == nullptr) return false;
+  const auto tag_of = reinterpret_cast<ClassTagOf>(functions[kGetClassTag]);
+  cast_to = reinterpret_cast<CastTo>(functions[kObjectCastTo]);
+  if (tag_of == nullptr || cast_to == nullptr) return false;
+  godot_string_name name;
+  api->godot_string_name_new_data(&name, "Reference");
+  reference_tag = tag_of(&name);
+  api->godot_string_name_destroy(&name);
+  return reference_tag != nullptr;
 }
 
 const godot_gdnative_ext_nativescript_1_1_api_struct* FindTable() {
